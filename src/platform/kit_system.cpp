@@ -1,0 +1,349 @@
+// Window, GL context, back buffer, presentation, time.
+#include "platform/kit_system.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+#include <png.h>
+
+#include <ctime>
+#include <string>
+
+#include "platform/internal/screen.h"
+#include "platform/kit_test.h"
+
+namespace {
+
+struct SystemState {
+    int width = 800;
+    int height = 600;
+    int refreshRate = 60;
+    std::string title = "Kelvane";
+    int iconResource = 0;
+    bool windowed = false;       // the kit's default is full screen
+    int fullScreenMode = 2;
+    int scalingMode = 0;         // 0 smooth, 1 nearest
+    bool initialized = false;
+    bool closed = false;
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    kit_internal::RenderTarget backBuffer;
+    kit_internal::RenderTarget current;
+    int background[3] = {0, 0, 0};
+    int flipCount = 0;
+    bool virtualClock = false;
+    std::uint32_t virtualTicks = 0;
+    bool fixedDateTime = false;
+    LocalDateTime dateTime;
+};
+
+SystemState& S() {
+    static SystemState state;
+    return state;
+}
+
+bool CreateTarget(kit_internal::RenderTarget& t, int w, int h) {
+    t.width = w;
+    t.height = h;
+    glGenTextures(1, &t.colorTexture);
+    glBindTexture(GL_TEXTURE_2D, t.colorTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenRenderbuffers(1, &t.depthBuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, t.depthBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+    glGenFramebuffers(1, &t.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.colorTexture, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t.depthBuffer);
+    bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return ok;
+}
+
+void DestroyTarget(kit_internal::RenderTarget& t) {
+    if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
+    if (t.depthBuffer) glDeleteRenderbuffers(1, &t.depthBuffer);
+    if (t.colorTexture) glDeleteTextures(1, &t.colorTexture);
+    t = {};
+}
+
+void LoadWindowIcon(SDL_Window* window) {
+    // The icon ships as assets/icon.png beside the program's data; no icon is fine.
+    FILE* f = std::fopen("assets/icon.png", "rb");
+    if (!f) return;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_stdio(&image, f)) {
+        image.format = PNG_FORMAT_RGBA;
+        std::string pixels(PNG_IMAGE_SIZE(image), '\0');
+        if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+            SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+                pixels.data(), static_cast<int>(image.width), static_cast<int>(image.height), 32,
+                static_cast<int>(image.width) * 4, SDL_PIXELFORMAT_RGBA32);
+            if (surface) {
+                SDL_SetWindowIcon(window, surface);
+                SDL_FreeSurface(surface);
+            }
+        }
+    }
+    png_image_free(&image);
+    std::fclose(f);
+}
+
+}  // namespace
+
+int SetGraphicsMode(int width, int height, int colorBits, int refreshRate) {
+    if (S().initialized || width <= 0 || height <= 0) return -1;
+    S().width = width;
+    S().height = height;
+    S().refreshRate = refreshRate;
+    (void)colorBits;  // always 32-bit colour
+    return 0;
+}
+
+int SetWindowTitle(const char* titleUtf8) {
+    if (!titleUtf8) return -1;
+    S().title = titleUtf8;
+    if (S().window) SDL_SetWindowTitle(S().window, titleUtf8);
+    return 0;
+}
+
+int SetWindowIconResource(int resourceId) {
+    S().iconResource = resourceId;
+    return 0;
+}
+
+int SetWindowedMode(int windowed) {
+    S().windowed = windowed != 0;
+    return 0;
+}
+
+int SetFullScreenResolutionMode(int mode) {
+    S().fullScreenMode = mode;
+    return 0;
+}
+
+int SetFullScreenScalingMode(int mode) {
+    S().scalingMode = mode;
+    return 0;
+}
+
+bool KitIsInitialized() { return S().initialized; }
+
+int InitializeLibrary() {
+    SystemState& s = S();
+    if (s.initialized) return 0;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) return -1;
+    SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER);  // no pad is fine
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (!s.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    s.window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                s.width, s.height, flags);
+    if (!s.window) {
+        SDL_Quit();
+        return -1;
+    }
+    s.context = SDL_GL_CreateContext(s.window);
+    if (!s.context) {
+        SDL_DestroyWindow(s.window);
+        s.window = nullptr;
+        SDL_Quit();
+        return -1;
+    }
+    SDL_GL_MakeCurrent(s.window, s.context);
+    SDL_GL_SetSwapInterval(0);  // the frame loop paces itself
+    if (s.iconResource == 101) LoadWindowIcon(s.window);
+    if (!CreateTarget(s.backBuffer, s.width, s.height)) {
+        SDL_GL_DeleteContext(s.context);
+        SDL_DestroyWindow(s.window);
+        s.context = nullptr;
+        s.window = nullptr;
+        SDL_Quit();
+        return -1;
+    }
+    s.current = s.backBuffer;
+    s.initialized = true;
+    s.closed = false;
+    s.flipCount = 0;
+    kit_internal::BindCurrentTarget();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    return 0;
+}
+
+int ShutdownLibrary() {
+    SystemState& s = S();
+    if (!s.initialized) return 0;
+    kit_internal::Shutdown3D();
+    kit_internal::ShutdownText();
+    kit_internal::ShutdownImages();
+    kit_internal::ShutdownSound();
+    kit_internal::ShutdownInput();
+    DestroyTarget(s.backBuffer);
+    s.current = {};
+    SDL_GL_DeleteContext(s.context);
+    SDL_DestroyWindow(s.window);
+    s.context = nullptr;
+    s.window = nullptr;
+    s.initialized = false;
+    SDL_Quit();
+    return 0;
+}
+
+int ProcessWindowMessages() {
+    SystemState& s = S();
+    if (!s.initialized) return -1;
+    kit_internal::BeginInputFrame();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) s.closed = true;
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) s.closed = true;
+        kit_internal::HandleInputEvent(event);
+    }
+    return s.closed ? -1 : 0;
+}
+
+kit_internal::PresentRect kit_internal::CurrentPresentRect() {
+    PresentRect r;
+    SystemState& s = S();
+    if (!s.window) return r;
+    SDL_GetWindowSize(s.window, &r.windowW, &r.windowH);
+    SDL_GL_GetDrawableSize(s.window, &r.drawableW, &r.drawableH);
+    if (r.drawableW <= 0 || r.drawableH <= 0) return r;
+    // Largest size with the screen's aspect that fits, centred.
+    long long sw = s.width, sh = s.height;
+    if (static_cast<long long>(r.drawableW) * sh <= static_cast<long long>(r.drawableH) * sw) {
+        r.w = r.drawableW;
+        r.h = static_cast<int>(r.drawableW * sh / sw);
+    } else {
+        r.h = r.drawableH;
+        r.w = static_cast<int>(r.drawableH * sw / sh);
+    }
+    r.x = (r.drawableW - r.w) / 2;
+    r.y = (r.drawableH - r.h) / 2;
+    return r;
+}
+
+int FlipScreen() {
+    SystemState& s = S();
+    if (!s.initialized) return -1;
+    kit_internal::PresentRect r = kit_internal::CurrentPresentRect();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glViewport(0, 0, r.drawableW, r.drawableH);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.backBuffer.fbo);
+    // The back buffer is stored top row first; flip it while blitting to the window.
+    glBlitFramebuffer(0, 0, s.width, s.height, r.x, r.y + r.h, r.x + r.w, r.y, GL_COLOR_BUFFER_BIT,
+                      s.scalingMode == 1 ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    SDL_GL_SwapWindow(s.window);
+    ++s.flipCount;
+    kit_internal::BindCurrentTarget();
+    return 0;
+}
+
+int SetBackgroundColor(int r, int g, int b) {
+    S().background[0] = r;
+    S().background[1] = g;
+    S().background[2] = b;
+    return 0;
+}
+
+int ClearDrawScreen() {
+    SystemState& s = S();
+    if (!s.initialized) return -1;
+    kit_internal::BindCurrentTarget();
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(s.background[0] / 255.0f, s.background[1] / 255.0f, s.background[2] / 255.0f, 1.0f);
+    glClearDepth(1.0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    return 0;
+}
+
+std::uint32_t GetTickCountMs() {
+    if (S().virtualClock) return S().virtualTicks;
+    return static_cast<std::uint32_t>(SDL_GetTicks64());
+}
+
+LocalDateTime GetLocalDateTime() {
+    if (S().fixedDateTime) return S().dateTime;
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    LocalDateTime d;
+    d.year = tm.tm_year + 1900;
+    d.month = tm.tm_mon + 1;
+    d.day = tm.tm_mday;
+    d.hour = tm.tm_hour;
+    d.minute = tm.tm_min;
+    d.second = tm.tm_sec;
+    return d;
+}
+
+int ScreenWidth() { return S().width; }
+int ScreenHeight() { return S().height; }
+
+// ---- internal ----
+
+bool kit_internal::GlReady() { return S().initialized; }
+SDL_Window* kit_internal::Window() { return S().window; }
+kit_internal::RenderTarget& kit_internal::BackBuffer() { return S().backBuffer; }
+kit_internal::RenderTarget& kit_internal::CurrentTarget() { return S().current; }
+void kit_internal::SetCurrentTarget(const RenderTarget& target) { S().current = target; }
+
+void kit_internal::BindCurrentTarget() {
+    if (!S().initialized) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, S().current.fbo);
+    glViewport(0, 0, S().current.width, S().current.height);
+}
+
+// ---- test hooks ----
+
+void KitUseVirtualClock(bool on) { S().virtualClock = on; }
+void KitSetTicks(std::uint32_t ms) { S().virtualTicks = ms; }
+void KitAdvanceTicks(std::uint32_t ms) { S().virtualTicks += ms; }
+void KitSetDateTime(const LocalDateTime& when) {
+    S().fixedDateTime = true;
+    S().dateTime = when;
+}
+void KitClearDateTime() { S().fixedDateTime = false; }
+int KitFlipCount() { return S().flipCount; }
+
+void KitReadScreen(std::uint32_t* out) {
+    SystemState& s = S();
+    if (!s.initialized || !out) return;
+    glFinish();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.backBuffer.fbo);
+    std::string rgba(static_cast<size_t>(s.width) * s.height * 4, '\0');
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, s.width, s.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    // Rows are stored top row first in the back buffer (see FlipScreen).
+    for (int i = 0; i < s.width * s.height; ++i) {
+        auto p = reinterpret_cast<const unsigned char*>(rgba.data()) + i * 4;
+        out[i] = (std::uint32_t(p[3]) << 24) | (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
+    }
+    kit_internal::BindCurrentTarget();
+}
+
+std::uint32_t KitReadScreenPixel(int x, int y) {
+    SystemState& s = S();
+    if (!s.initialized || x < 0 || y < 0 || x >= s.width || y >= s.height) return 0;
+    glFinish();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.backBuffer.fbo);
+    unsigned char p[4] = {0, 0, 0, 0};
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+    kit_internal::BindCurrentTarget();
+    return (std::uint32_t(p[3]) << 24) | (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
+}

@@ -1,0 +1,4 @@
+// Fonts and text drawing.
+#include "platform/internal/screen.h"
+
+void kit_internal::ShutdownText() {}
