@@ -1,0 +1,23 @@
+#pragma once
+// Internal to the kit: the image table shared by the 2D and 3D parts.
+#include <epoxy/gl.h>
+
+#include "platform/internal/screen.h"
+
+namespace kit_internal {
+
+struct ImageEntry {
+    GLuint texture = 0;       // the GL texture holding the pixels (top row at GL row 0)
+    int textureWidth = 0;     // size of the whole texture
+    int textureHeight = 0;
+    int x = 0, y = 0;         // this image's rectangle inside the texture (cells of a divided
+    int width = 0, height = 0;//   sheet share their sheet's texture)
+    bool ownsTexture = true;  // false for cells cut from a sheet
+    bool drawable = false;    // made by MakeImage while drawable images were on
+    RenderTarget target;      // the framebuffer of a drawable image
+};
+
+// The entry of a live image handle, or nullptr for -1, a deleted or an unknown handle.
+ImageEntry* FindImage(int handle);
+
+}  // namespace kit_internal
