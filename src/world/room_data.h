@@ -1,0 +1,122 @@
+#pragma once
+// The room's live records that the room files fill: the box volumes, the placed map
+// pieces, the 60 area objects with their story conditions, the tile grids and the
+// coarse block grid. Everything lives for the whole run; ResetRoomData puts all of it
+// back to its program-start value (tests call it in SetUp).
+#include <array>
+#include <cstdint>
+
+// ---------------------------------------------------------------------------
+// Box volumes: walls, ceilings, slopes, camera boxes (BoxVolumeKind), corners in world
+// units. Up to 50 come from the room object file; the walks over them read entries
+// 0 through `count`.
+// ---------------------------------------------------------------------------
+inline constexpr int kBoxVolumeSlots = 55;
+inline constexpr int kBoxVolumeFileSlots = 50;  // slots the object file writes and reads
+struct BoxVolumeArrays {
+    std::int32_t count = 0;
+    std::array<std::int32_t, kBoxVolumeSlots> kind{};
+    std::array<std::int32_t, kBoxVolumeSlots> x1{};
+    std::array<std::int32_t, kBoxVolumeSlots> y1{};
+    std::array<std::int32_t, kBoxVolumeSlots> z1{};
+    std::array<std::int32_t, kBoxVolumeSlots> x2{};
+    std::array<std::int32_t, kBoxVolumeSlots> y2{};
+    std::array<std::int32_t, kBoxVolumeSlots> z2{};
+    std::array<std::int32_t, kBoxVolumeSlots> editorValue{};  // the editor's own, 0 from a file
+};
+inline BoxVolumeArrays BoxVolumes;
+
+// ---------------------------------------------------------------------------
+// Placed map pieces: kind 1-20, 21-40, 41-60 name a row of prop set A, B or C; 0 free.
+// ---------------------------------------------------------------------------
+inline constexpr int kPlacedPieceArraySize = 282;
+inline constexpr int kPlacedPieceSlots = 280;  // slots 0..279 used
+struct PlacedPieceArrays {
+    std::int32_t count = 0;  // pieces added
+    std::array<std::int32_t, kPlacedPieceArraySize> kind{};
+    std::array<std::int32_t, kPlacedPieceArraySize> facing{};  // 0,2,4,6,8 or degrees 10 and up
+    std::array<float, kPlacedPieceArraySize> x{};
+    std::array<float, kPlacedPieceArraySize> y{};
+    std::array<float, kPlacedPieceArraySize> z{};
+    std::array<float, kPlacedPieceArraySize> sizeValue{};
+    std::array<std::int8_t, kPlacedPieceArraySize> visibilityMode{};
+    std::array<std::int8_t, kPlacedPieceArraySize> editorHidden{};  // nonzero: not saved
+    std::array<std::int8_t, kPlacedPieceArraySize> noShadow{};      // -1: no shadow-map pass
+    std::array<std::uint8_t, kPlacedPieceArraySize> editorMark{};   // 1: marked for a group move
+};
+inline PlacedPieceArrays PlacedPieces;
+
+// ---------------------------------------------------------------------------
+// Area objects (AreaObjectKind in wpp; 0 = empty row) and their five story conditions
+// (type 60 tests rpg, 1..19 srpg[type]; a bound below 0 is open).
+// ---------------------------------------------------------------------------
+inline constexpr int kAreaObjectRows = 60;
+inline constexpr int kConditionStride = 7;  // rows of 7 entries, 5 used
+inline constexpr int kConditionsPerObject = 5;
+struct AreaObjectArrays {
+    std::array<std::int32_t, kAreaObjectRows> wpp{};   // kind
+    std::array<std::int32_t, kAreaObjectRows> wpno{};  // object number
+    std::array<std::int32_t, kAreaObjectRows> wjm{};   // first parameter
+    std::array<std::int32_t, kAreaObjectRows> wjs{};   // second parameter
+    std::array<std::int32_t, kAreaObjectRows> wjh{};   // third parameter
+    std::array<std::int32_t, kAreaObjectRows> progressParam{};  // set by the room definitions only
+    std::array<float, kAreaObjectRows> wpx{};
+    std::array<float, kAreaObjectRows> wpy{};
+    std::array<float, kAreaObjectRows> wpz{};
+    std::array<float, kAreaObjectRows> jx{};  // second point
+    std::array<float, kAreaObjectRows> jy{};
+    std::array<float, kAreaObjectRows> jz{};
+    std::array<std::array<std::int32_t, kConditionStride>, kAreaObjectRows> condType{};
+    std::array<std::array<std::int32_t, kConditionStride>, kAreaObjectRows> condMin{};
+    std::array<std::array<std::int32_t, kConditionStride>, kAreaObjectRows> condMax{};
+    std::array<std::int32_t, kAreaObjectRows> loadedKind{};  // kind as read, before the entry filter
+    std::array<std::uint8_t, kAreaObjectRows> conditionFailed{};  // 1: hidden and inactive
+    std::array<float, kAreaObjectRows> floorX{};
+    std::array<float, kAreaObjectRows> floorY{};
+    std::array<float, kAreaObjectRows> floorZ{};
+    std::array<std::uint8_t, kAreaObjectRows> floorState{};
+};
+inline AreaObjectArrays AreaObjects;
+
+// ---------------------------------------------------------------------------
+// Tile grids of 500-unit tiles [row][column], 165 bytes a row; the room's tiles are rows
+// and columns 40 to 79 + 2 x MapSize. AreaGridLayers is the image of the grid file
+// (layer A kinds, layer B quarter-turn codes 0, 2, 4, 6) that the editor writes back.
+// ---------------------------------------------------------------------------
+inline constexpr int kGridStride = 165;
+inline constexpr int kGridRowsUsed = 160;
+using TileGrid = std::array<std::array<std::uint8_t, kGridStride>, kGridStride>;
+struct AreaGridLayerArrays {
+    TileGrid kind{};
+    TileGrid turn{};
+};
+inline AreaGridLayerArrays AreaGridLayers;
+inline TileGrid TileKindGrid{};
+inline TileGrid TileTurnGrid{};
+
+// ---------------------------------------------------------------------------
+// The coarse block grid of 1000-unit blocks [row][column], 80 x 80 used. Row is the x
+// index, column the z index.
+// ---------------------------------------------------------------------------
+inline constexpr int kBlockGridStride = 85;
+inline constexpr int kBlockGridUsed = 80;
+using BlockGrid = std::array<std::array<std::int32_t, kBlockGridStride>, kBlockGridStride>;
+inline std::int8_t BlockGridPresent = 0;
+inline BlockGrid BlockGridKind{};
+inline BlockGrid BlockGridHeight{};
+inline BlockGrid BlockGridEdge{};
+inline BlockGrid BlockGridMark{};
+
+inline void ResetRoomData() {
+    BoxVolumes = {};
+    PlacedPieces = {};
+    AreaObjects = {};
+    AreaGridLayers = {};
+    TileKindGrid = {};
+    TileTurnGrid = {};
+    BlockGridPresent = 0;
+    BlockGridKind = {};
+    BlockGridHeight = {};
+    BlockGridEdge = {};
+    BlockGridMark = {};
+}
