@@ -1,1 +1,44 @@
 #pragma once
+// Sound effects (loaded whole, several voices each) and the one music stream.
+//
+// Paths are given as the game writes them (".\\wave\\kihon\\sya.wav") and resolved under the
+// game folder like every other file of the kit. Handles are int; a failed load gives -1 and every
+// call given -1, a deleted or an unknown handle does nothing (and returns -1).
+// The audio device and the mixer open on the first load or music call; a machine without sound
+// gives -1 for every load and silence for the music, and the game goes on.
+
+// Play types of PlaySoundHandle and PlayMusicFile.
+constexpr int kPlayTypeNormal = 0;  // once; the kit never blocks, so this plays like kPlayTypeBack
+constexpr int kPlayTypeBack = 1;    // once, in the background
+constexpr int kPlayTypeLoop = 3;    // looped, in the background
+
+// Loads a WAV or Ogg Vorbis file into memory. `voices` (1 to 16; other values are clamped) is how
+// many times the sound can play over itself at once; the third argument is accepted for callers
+// that pass it and has no effect. Returns the handle, or -1 for a missing, truncated or corrupt file.
+int LoadSoundFile(const char* path, int voices = 1, int unused = -1);
+
+// Starts the sound in the background and returns at once. With `fromStart` 1 a new voice starts
+// from the beginning; when all the sound's voices are busy, its oldest voice is restarted.
+// With `fromStart` 0 a sound that is already playing keeps playing and nothing new starts.
+int PlaySoundHandle(int handle, int playType = kPlayTypeBack, int fromStart = 1);
+
+// Stops every voice of the sound.
+int StopSound(int handle);
+
+// 0 (silent) to 255 (full); values outside are clamped. Applies to voices already playing too.
+int SetSoundVolume(int volume, int handle);
+
+// 1 while at least one voice of the sound plays, 0 when not, -1 for an invalid handle.
+int IsSoundPlaying(int handle);
+
+// Stops and frees one sound, or every sound (the music stream is not a sound and stays).
+int DeleteSound(int handle);
+int DeleteAllSounds();
+
+// Streams one music file (Ogg Vorbis, WAV or MP3) in place of whatever music played before.
+// playType kPlayTypeLoop loops it, any other value plays it once; never blocks.
+// Returns 0, or -1 (and silence) when the file is missing or cannot be decoded.
+int PlayMusicFile(const char* path, int playType = kPlayTypeLoop);
+int StopMusicFile();
+// 1 while the music stream plays, else 0.
+int IsMusicPlaying();

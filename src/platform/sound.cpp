@@ -1,4 +1,353 @@
-// Sound effects and the music stream.
-#include "platform/internal/screen.h"
+// Sound effects and the music stream, on SDL_mixer.
+//
+// Voices: every mixer channel plays one voice. Channels are shared by all sounds; a sound keeps
+// at most its own number of voices busy (its oldest voice is restarted when it plays again with
+// all of them busy). When every channel is busy the pool grows, up to kMaxChannels, and past that
+// the oldest voice of all is taken.
+//
+// Volume curve (the kit's 0-255 to the mixer's 0-128 chunk volume): amplitude follows the square
+// of the setting, which sounds roughly even along the scale:
+//     mixer = 0                                   for v <= 0
+//     mixer = max(1, round(128 * (v / 255)^2))    for 1 <= v <= 255 (v clamped to 255)
+// so 255 -> 128 (0 dB), 192 -> 73 (-5 dB), 128 -> 32 (-12 dB), 64 -> 8 (-24 dB), 1 -> 1.
+//
+// Output: 44.1 kHz, 16-bit stereo, 1024-sample buffers (about 23 ms), so a sound started in a
+// frame is heard within a frame or two.
+#include "platform/kit_sound.h"
 
-void kit_internal::ShutdownSound() {}
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/internal/screen.h"
+#include "platform/kit_files.h"
+#include "platform/kit_test.h"
+
+namespace {
+
+constexpr int kMaxSounds = 1024;
+constexpr int kSlotBits = 10;                 // handle = generation << kSlotBits | slot
+constexpr int kMaxGeneration = (1 << 20) - 1;
+constexpr int kMaxVoices = 16;
+constexpr int kFirstChannels = 32;
+constexpr int kMaxChannels = 256;
+constexpr int kSampleRate = 44100;
+constexpr int kBufferSamples = 1024;
+
+struct SoundEntry {
+    Mix_Chunk* chunk = nullptr;
+    int generation = 0;       // of the live handle; 0 while the slot is free
+    int voices = 1;
+    int volume = 255;
+    int plays = 0;            // voices started since the load
+    std::string path;         // as the game gave it
+};
+
+struct ChannelState {
+    int owner = -1;           // the handle whose voice this channel plays last
+    std::uint64_t startSerial = 0;
+};
+
+struct MusicState {
+    Mix_Music* music = nullptr;
+    std::string path;
+    int playType = 0;
+};
+
+struct SoundSystem {
+    bool open = false;
+    bool failed = false;      // opening failed once: no retry until the next shutdown
+    bool holdOutput = false;  // test hook: the device is paused, voices stay where they are
+    std::array<SoundEntry, kMaxSounds> sounds;
+    std::array<int, kMaxSounds> nextGeneration{};
+    std::vector<ChannelState> channels;
+    std::uint64_t serial = 0;
+    MusicState music;
+};
+
+SoundSystem& S() {
+    static SoundSystem state;
+    return state;
+}
+
+// Where a game path lands on disk.
+std::string ResolveSoundPath(const char* gamePath) { return ResolveGamePath(gamePath); }
+
+bool EnsureOpen() {
+    SoundSystem& s = S();
+    if (s.open) return true;
+    if (s.failed) return false;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        s.failed = true;
+        return false;
+    }
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);  // WAV needs no decoder; a missing one fails its loads
+    if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) != 0) {
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        s.failed = true;
+        return false;
+    }
+    // A WAV whose data chunk is shorter than it declares is a damaged file: refuse it rather
+    // than play the part that is left (the size of the outer RIFF chunk is not checked).
+    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
+    Mix_AllocateChannels(kFirstChannels);
+    s.channels.assign(kFirstChannels, ChannelState{});
+    s.open = true;
+    if (s.holdOutput) SDL_PauseAudio(1);
+    return true;
+}
+
+SoundEntry* Find(int handle) {
+    if (handle <= 0) return nullptr;
+    int slot = handle & (kMaxSounds - 1);
+    int generation = handle >> kSlotBits;
+    SoundEntry& e = S().sounds[static_cast<size_t>(slot)];
+    if (e.generation == 0 || e.generation != generation || !e.chunk) return nullptr;
+    return &e;
+}
+
+int MixerVolume(int volume) {
+    if (volume <= 0) return 0;
+    if (volume > 255) volume = 255;
+    double f = volume / 255.0;
+    int v = static_cast<int>(std::lround(MIX_MAX_VOLUME * f * f));
+    return v < 1 ? 1 : v;
+}
+
+bool ChannelPlays(int ch, int handle) {
+    return S().channels[static_cast<size_t>(ch)].owner == handle && Mix_Playing(ch) != 0;
+}
+
+// A channel for a new voice of `handle`: its own oldest voice when all of them are busy, else a
+// free channel, else a new one, else the oldest voice of all.
+int ChooseChannel(int handle, int voices) {
+    SoundSystem& s = S();
+    int count = static_cast<int>(s.channels.size());
+    int busy = 0, oldestOwn = -1;
+    for (int ch = 0; ch < count; ++ch) {
+        if (!ChannelPlays(ch, handle)) continue;
+        ++busy;
+        if (oldestOwn < 0 || s.channels[ch].startSerial < s.channels[oldestOwn].startSerial) oldestOwn = ch;
+    }
+    if (busy >= voices && oldestOwn >= 0) return oldestOwn;
+    for (int ch = 0; ch < count; ++ch) {
+        if (!Mix_Playing(ch)) return ch;
+    }
+    if (count < kMaxChannels) {
+        int grown = count * 2 > kMaxChannels ? kMaxChannels : count * 2;
+        Mix_AllocateChannels(grown);
+        s.channels.resize(static_cast<size_t>(grown));
+        return count;
+    }
+    int oldest = 0;
+    for (int ch = 1; ch < count; ++ch) {
+        if (s.channels[ch].startSerial < s.channels[oldest].startSerial) oldest = ch;
+    }
+    return oldest;
+}
+
+void StopVoices(int handle) {
+    SoundSystem& s = S();
+    for (int ch = 0; ch < static_cast<int>(s.channels.size()); ++ch) {
+        if (s.channels[ch].owner != handle) continue;
+        Mix_HaltChannel(ch);
+        s.channels[ch].owner = -1;
+    }
+}
+
+void FreeEntry(int handle, SoundEntry& e) {
+    StopVoices(handle);
+    Mix_FreeChunk(e.chunk);
+    e = SoundEntry{};
+}
+
+void FreeMusic() {
+    MusicState& m = S().music;
+    if (m.music) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(m.music);
+    }
+    m = MusicState{};
+}
+
+}  // namespace
+
+int LoadSoundFile(const char* path, int voices, int unused) {
+    (void)unused;
+    if (!path || !*path || !EnsureOpen()) return -1;
+    SoundSystem& s = S();
+    int slot = -1;
+    for (int i = 0; i < kMaxSounds; ++i) {
+        if (s.sounds[i].generation == 0) {
+            slot = i;
+            break;
+        }
+    }
+    if (slot < 0) return -1;
+    std::string file = ResolveSoundPath(path);
+    if (file.empty()) return -1;
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    if (!chunk) return -1;
+    if (chunk->alen == 0) {  // a header without samples plays nothing: treat it as unreadable
+        Mix_FreeChunk(chunk);
+        return -1;
+    }
+    int generation = s.nextGeneration[slot] % kMaxGeneration + 1;
+    s.nextGeneration[slot] = generation;
+    SoundEntry& e = s.sounds[slot];
+    e.chunk = chunk;
+    e.generation = generation;
+    e.voices = voices < 1 ? 1 : (voices > kMaxVoices ? kMaxVoices : voices);
+    e.volume = 255;
+    e.plays = 0;
+    e.path = path;
+    Mix_VolumeChunk(chunk, MixerVolume(e.volume));
+    return generation << kSlotBits | slot;
+}
+
+int PlaySoundHandle(int handle, int playType, int fromStart) {
+    SoundEntry* e = Find(handle);
+    if (!e) return -1;
+    SoundSystem& s = S();
+    if (fromStart == 0 && IsSoundPlaying(handle) == 1) return 0;
+    int ch = ChooseChannel(handle, e->voices);
+    Mix_HaltChannel(ch);
+    if (Mix_PlayChannel(ch, e->chunk, playType == kPlayTypeLoop ? -1 : 0) < 0) return -1;
+    s.channels[ch].owner = handle;
+    s.channels[ch].startSerial = ++s.serial;
+    ++e->plays;
+    return 0;
+}
+
+int StopSound(int handle) {
+    if (!Find(handle)) return -1;
+    StopVoices(handle);
+    return 0;
+}
+
+int SetSoundVolume(int volume, int handle) {
+    SoundEntry* e = Find(handle);
+    if (!e) return -1;
+    e->volume = volume < 0 ? 0 : (volume > 255 ? 255 : volume);
+    Mix_VolumeChunk(e->chunk, MixerVolume(e->volume));
+    return 0;
+}
+
+int IsSoundPlaying(int handle) {
+    if (!Find(handle)) return -1;
+    for (int ch = 0; ch < static_cast<int>(S().channels.size()); ++ch) {
+        if (ChannelPlays(ch, handle)) return 1;
+    }
+    return 0;
+}
+
+int DeleteSound(int handle) {
+    SoundEntry* e = Find(handle);
+    if (!e) return -1;
+    FreeEntry(handle, *e);
+    return 0;
+}
+
+int DeleteAllSounds() {
+    SoundSystem& s = S();
+    for (int slot = 0; slot < kMaxSounds; ++slot) {
+        SoundEntry& e = s.sounds[slot];
+        if (e.generation != 0) FreeEntry(e.generation << kSlotBits | slot, e);
+    }
+    return 0;
+}
+
+int PlayMusicFile(const char* path, int playType) {
+    FreeMusic();
+    if (!path || !*path || !EnsureOpen()) return -1;
+    std::string file = ResolveSoundPath(path);
+    if (file.empty()) return -1;
+    Mix_Music* music = Mix_LoadMUS(file.c_str());
+    if (!music) return -1;
+    // Mix_PlayMusic's loops: -1 forever, 0 once.
+    if (Mix_PlayMusic(music, playType == kPlayTypeLoop ? -1 : 0) != 0) {
+        Mix_FreeMusic(music);
+        return -1;
+    }
+    MusicState& m = S().music;
+    m.music = music;
+    m.path = path;
+    m.playType = playType;
+    return 0;
+}
+
+int StopMusicFile() {
+    FreeMusic();
+    return 0;
+}
+
+int IsMusicPlaying() { return S().music.music && Mix_PlayingMusic() ? 1 : 0; }
+
+void kit_internal::ShutdownSound() {
+    SoundSystem& s = S();
+    if (s.open) {
+        FreeMusic();
+        DeleteAllSounds();
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    s.open = false;
+    s.failed = false;
+    s.channels.clear();
+}
+
+// ---- test hooks ----
+
+void KitHoldSoundOutput(bool hold) {
+    S().holdOutput = hold;
+    if (S().open) SDL_PauseAudio(hold ? 1 : 0);
+}
+
+void KitCloseSound() { kit_internal::ShutdownSound(); }
+
+int KitSoundVoicesPlaying(int handle) {
+    if (!Find(handle)) return 0;
+    int n = 0;
+    for (int ch = 0; ch < static_cast<int>(S().channels.size()); ++ch) {
+        if (ChannelPlays(ch, handle)) ++n;
+    }
+    return n;
+}
+
+int KitSoundPlayStarts(int handle) {
+    SoundEntry* e = Find(handle);
+    return e ? e->plays : 0;
+}
+
+int KitSoundVolume(int handle) {
+    SoundEntry* e = Find(handle);
+    return e ? e->volume : -1;
+}
+
+int KitSoundMixerVolume(int handle) {
+    SoundEntry* e = Find(handle);
+    return e ? Mix_VolumeChunk(e->chunk, -1) : -1;
+}
+
+const char* KitSoundPath(int handle) {
+    SoundEntry* e = Find(handle);
+    return e ? e->path.c_str() : "";
+}
+
+int KitLiveSoundCount() {
+    int n = 0;
+    for (const SoundEntry& e : S().sounds) n += e.generation != 0 ? 1 : 0;
+    return n;
+}
+
+int KitSoundVolumeToMixer(int volume) { return MixerVolume(volume); }
+
+const char* KitMusicPath() { return S().music.path.c_str(); }
+int KitMusicPlayType() { return S().music.music ? S().music.playType : -1; }

@@ -1,0 +1,238 @@
+// The kit's sound effects and music stream, on the dummy audio driver.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/kit_files.h"
+#include "platform/kit_sound.h"
+#include "platform/kit_test.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+// A 16-bit mono PCM WAV of a sine tone.
+std::string MakeWav(int samples, int rate = 22050) {
+    auto u32 = [](std::uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+    auto u16 = [](std::uint16_t v) { return std::string{char(v), char(v >> 8)}; };
+    std::string data;
+    for (int i = 0; i < samples; ++i) {
+        auto s = static_cast<std::int16_t>(8000 * std::sin(i * 0.06));
+        data += u16(static_cast<std::uint16_t>(s));
+    }
+    std::string wav = "RIFF" + u32(36 + static_cast<std::uint32_t>(data.size())) + "WAVE";
+    wav += "fmt " + u32(16) + u16(1) + u16(1) + u32(rate) + u32(rate * 2) + u16(2) + u16(16);
+    wav += "data" + u32(static_cast<std::uint32_t>(data.size())) + data;
+    return wav;
+}
+
+bool HaveTool(const char* name) {
+    return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+std::string ReadAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class KitSound : public ::testing::Test {
+protected:
+    void SetUp() override {
+        KitCloseSound();
+        KitHoldSoundOutput(true);  // voices stay where they are while the test looks
+        SetGameFolder(folder.path().c_str());
+        wavBytes = MakeWav(22050);
+        folder.write("wave/kihon/tone.wav", wavBytes);
+    }
+    void TearDown() override {
+        KitCloseSound();
+        KitHoldSoundOutput(false);
+        SetGameFolder(nullptr);
+    }
+    // Encodes wave/kihon/tone.wav with a command line ("%in" and "%out" replaced); false on failure.
+    bool Encode(const std::string& tool, const std::string& args, const std::string& out) {
+        std::string in = (folder.path() / "wave/kihon/tone.wav").string();
+        std::string target = (folder.path() / out).string();
+        std::string cmd = tool + " " + args;
+        cmd.replace(cmd.find("%in"), 3, "'" + in + "'");
+        cmd.replace(cmd.find("%out"), 4, "'" + target + "'");
+        return std::system((cmd + " >/dev/null 2>&1").c_str()) == 0 && std::filesystem::exists(target);
+    }
+    TempFolder folder;
+    std::string wavBytes;
+};
+
+TEST_F(KitSound, LoadsWavAndOggFromGamePaths) {
+    int wav = LoadSoundFile(".\\wave\\kihon\\tone.wav", 1);
+    ASSERT_NE(wav, -1);
+    EXPECT_STREQ(KitSoundPath(wav), ".\\wave\\kihon\\tone.wav");
+    EXPECT_EQ(KitSoundVolume(wav), 255);
+    EXPECT_EQ(PlaySoundHandle(wav, kPlayTypeBack, 1), 0);
+    EXPECT_EQ(KitSoundVoicesPlaying(wav), 1);
+    EXPECT_EQ(IsSoundPlaying(wav), 1);
+    if (!HaveTool("oggenc")) GTEST_SKIP() << "oggenc is not installed";
+    ASSERT_TRUE(Encode("oggenc", "-Q -o %out %in", "wave/kouka/tone.ogg"));
+    int ogg = LoadSoundFile(".\\wave\\kouka\\tone.ogg", 3, -1);
+    ASSERT_NE(ogg, -1);
+    EXPECT_EQ(PlaySoundHandle(ogg, kPlayTypeBack, 1), 0);
+    EXPECT_EQ(KitSoundVoicesPlaying(ogg), 1);
+}
+
+TEST_F(KitSound, BadFilesGiveMinusOneAndMinusOneDoesNothing) {
+    const std::string headerOnly = wavBytes.substr(0, 44);
+    struct Case {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"empty.wav", ""},
+        {"garbage.wav", std::string(500, '\x5a')},
+        {"cut_header.wav", wavBytes.substr(0, 30)},
+        {"no_samples.wav", headerOnly},
+        {"cut_data.wav", wavBytes.substr(0, wavBytes.size() / 2)},
+        {"text.ogg", "OggS but not really an Ogg stream"},
+    };
+    for (const Case& c : cases) {
+        folder.write(std::string("bad/") + c.name, c.bytes);
+        EXPECT_EQ(LoadSoundFile((std::string(".\\bad\\") + c.name).c_str(), 3), -1) << c.name;
+    }
+    if (HaveTool("oggenc") && Encode("oggenc", "-Q -o %out %in", "bad/full.ogg")) {
+        std::string ogg = ReadAll(folder.path() / "bad/full.ogg");
+        folder.write("bad/cut.ogg", ogg.substr(0, 200));  // the stream headers are cut off
+        EXPECT_EQ(LoadSoundFile(".\\bad\\cut.ogg", 3), -1);
+    }
+    EXPECT_EQ(LoadSoundFile(".\\bad\\missing.wav", 3), -1);
+    EXPECT_EQ(LoadSoundFile(nullptr, 3), -1);
+    EXPECT_EQ(LoadSoundFile("", 3), -1);
+    EXPECT_EQ(KitLiveSoundCount(), 0);
+    for (int bad : {-1, 0, 12345, 0x7fffffff}) {
+        EXPECT_EQ(PlaySoundHandle(bad, kPlayTypeBack, 1), -1);
+        EXPECT_EQ(SetSoundVolume(100, bad), -1);
+        EXPECT_EQ(StopSound(bad), -1);
+        EXPECT_EQ(DeleteSound(bad), -1);
+        EXPECT_EQ(IsSoundPlaying(bad), -1);
+    }
+}
+
+TEST_F(KitSound, VoicesBoundHowOftenASoundOverlapsItself) {
+    int three = LoadSoundFile(".\\wave\\kihon\\tone.wav", 3);
+    int one = LoadSoundFile(".\\wave\\kihon\\tone.wav", 1);
+    ASSERT_NE(three, -1);
+    ASSERT_NE(one, -1);
+    for (int i = 0; i < 5; ++i) PlaySoundHandle(three, kPlayTypeBack, 1);
+    PlaySoundHandle(one, kPlayTypeBack, 1);
+    PlaySoundHandle(one, kPlayTypeBack, 1);
+    EXPECT_EQ(KitSoundVoicesPlaying(three), 3);
+    EXPECT_EQ(KitSoundPlayStarts(three), 5);
+    EXPECT_EQ(KitSoundVoicesPlaying(one), 1);
+    EXPECT_EQ(KitSoundPlayStarts(one), 2);
+    // Not from the start: a sound already playing goes on, nothing new starts.
+    PlaySoundHandle(one, kPlayTypeBack, 0);
+    EXPECT_EQ(KitSoundPlayStarts(one), 2);
+    EXPECT_EQ(StopSound(three), 0);
+    EXPECT_EQ(KitSoundVoicesPlaying(three), 0);
+    EXPECT_EQ(KitSoundVoicesPlaying(one), 1);  // the other sound is untouched
+}
+
+TEST_F(KitSound, ManyVoicesAtOnceNeverFailToStart) {
+    // More voices than the mixer's starting channels: the pool grows, then takes the oldest.
+    int handles[100];
+    for (int& h : handles) {
+        h = LoadSoundFile(".\\wave\\kihon\\tone.wav", 4);
+        ASSERT_NE(h, -1);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(PlaySoundHandle(h, kPlayTypeBack, 1), 0);
+    }
+    int playing = 0;
+    for (int h : handles) playing += KitSoundVoicesPlaying(h);
+    EXPECT_EQ(playing, 256);
+    EXPECT_EQ(KitSoundVoicesPlaying(handles[99]), 4);  // the newest voices won
+    EXPECT_EQ(KitSoundVoicesPlaying(handles[0]), 0);
+}
+
+TEST_F(KitSound, VolumeCurveAndClamping) {
+    struct Case {
+        int volume, stored, mixer;
+    } cases[] = {{255, 255, 128}, {128, 128, 32}, {64, 64, 8}, {1, 1, 1}, {0, 0, 0},
+                 {-7, 0, 0}, {400, 255, 128}};
+    int h = LoadSoundFile(".\\wave\\kihon\\tone.wav", 1);
+    ASSERT_NE(h, -1);
+    EXPECT_EQ(KitSoundMixerVolume(h), 128);  // full volume after the load
+    for (const Case& c : cases) {
+        EXPECT_EQ(SetSoundVolume(c.volume, h), 0);
+        EXPECT_EQ(KitSoundVolume(h), c.stored) << c.volume;
+        EXPECT_EQ(KitSoundMixerVolume(h), c.mixer) << c.volume;
+        EXPECT_EQ(KitSoundVolumeToMixer(c.volume), c.mixer) << c.volume;
+    }
+    // The curve never falls as the volume rises.
+    for (int v = 1; v <= 255; ++v) EXPECT_GE(KitSoundVolumeToMixer(v), KitSoundVolumeToMixer(v - 1));
+}
+
+TEST_F(KitSound, DeletedHandlesStayDeadWhenTheirSlotIsReused) {
+    int first = LoadSoundFile(".\\wave\\kihon\\tone.wav", 1);
+    PlaySoundHandle(first, kPlayTypeBack, 1);
+    EXPECT_EQ(DeleteSound(first), 0);
+    EXPECT_EQ(KitSoundVoicesPlaying(first), 0);
+    int second = LoadSoundFile(".\\wave\\kihon\\tone.wav", 1);
+    ASSERT_NE(second, -1);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(PlaySoundHandle(first, kPlayTypeBack, 1), -1);
+    EXPECT_EQ(SetSoundVolume(10, first), -1);
+    EXPECT_EQ(KitSoundVolume(second), 255);
+    LoadSoundFile(".\\wave\\kihon\\tone.wav", 1);
+    ASSERT_EQ(PlayMusicFile(".\\wave\\kihon\\tone.wav", kPlayTypeLoop), 0);
+    EXPECT_EQ(KitLiveSoundCount(), 2);
+    DeleteAllSounds();
+    EXPECT_EQ(KitLiveSoundCount(), 0);
+    EXPECT_EQ(PlaySoundHandle(second, kPlayTypeBack, 1), -1);
+    EXPECT_EQ(IsMusicPlaying(), 1);  // the music stream is not a sound
+}
+
+TEST_F(KitSound, MusicPlaysOneStreamInEachFormat) {
+    struct Case {
+        const char* tool;
+        const char* args;
+        const char* file;
+    } encoded[] = {{"oggenc", "-Q -o %out %in", "music/tone.ogg"},
+                   {"lame", "--quiet %in %out", "music/tone.mp3"}};
+    ASSERT_EQ(PlayMusicFile(".\\wave\\kihon\\tone.wav", kPlayTypeLoop), 0);
+    EXPECT_STREQ(KitMusicPath(), ".\\wave\\kihon\\tone.wav");
+    EXPECT_EQ(KitMusicPlayType(), kPlayTypeLoop);
+    EXPECT_EQ(IsMusicPlaying(), 1);
+    std::string missing;
+    for (const Case& c : encoded) {
+        if (!HaveTool(c.tool)) {
+            missing += std::string(" ") + c.tool;
+            continue;
+        }
+        ASSERT_TRUE(Encode(c.tool, c.args, c.file)) << c.file;
+        std::string game = std::string(".\\") + c.file;
+        game[game.find('/')] = '\\';
+        ASSERT_EQ(PlayMusicFile(game.c_str(), kPlayTypeBack), 0) << c.file;
+        EXPECT_EQ(KitMusicPath(), game);
+        EXPECT_EQ(KitMusicPlayType(), kPlayTypeBack);
+        EXPECT_EQ(IsMusicPlaying(), 1);
+    }
+    EXPECT_EQ(StopMusicFile(), 0);
+    EXPECT_EQ(IsMusicPlaying(), 0);
+    EXPECT_STREQ(KitMusicPath(), "");
+    EXPECT_EQ(KitMusicPlayType(), -1);
+    if (!missing.empty()) GTEST_SKIP() << "not installed:" << missing;
+}
+
+TEST_F(KitSound, BadMusicIsSilence) {
+    folder.write("music/garbage.ogg", std::string(3000, '\x11'));
+    folder.write("music/empty.mp3", "");
+    ASSERT_EQ(PlayMusicFile(".\\wave\\kihon\\tone.wav", kPlayTypeLoop), 0);
+    for (const char* bad : {".\\music\\missing.ogg", ".\\music\\garbage.ogg", ".\\music\\empty.mp3"}) {
+        EXPECT_EQ(PlayMusicFile(bad, kPlayTypeLoop), -1) << bad;
+        EXPECT_EQ(IsMusicPlaying(), 0) << bad;  // the old track does not go on either
+        EXPECT_STREQ(KitMusicPath(), "");
+    }
+    EXPECT_EQ(PlayMusicFile(nullptr, kPlayTypeLoop), -1);
+    EXPECT_EQ(StopMusicFile(), 0);  // stopping nothing is fine
+}
+
+}  // namespace
