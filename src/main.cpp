@@ -1,17 +1,4 @@
-// Program entry.
-#include "core/game_version.h"
-#include "platform/kit.h"
+// Program entry: takes no arguments and reads no command line.
+#include "core/frame_loop.h"
 
-int main() {
-    SetGraphicsMode(800, 600, 32, 60);
-    SetWindowTitle(kGameTitle);
-    SetWindowIconResource(101);
-    SetWindowedMode(1);
-    if (InitializeLibrary() < 0) return -1;
-    while (ProcessWindowMessages() == 0) {
-        ClearDrawScreen();
-        FlipScreen();
-    }
-    ShutdownLibrary();
-    return 0;
-}
+int main() { return RunGame(); }

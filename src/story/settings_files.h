@@ -1,7 +1,86 @@
 #pragma once
 // The system settings block, the configuration and the developer record, with their files.
+//
+// Each file is a raw little-endian image of fixed size with no header. A read fills the
+// file's image and the state is copied out of it field by field; a write copies the state
+// into the image and writes the image whole. A missing file leaves the state as it was; a
+// short file replaces only the bytes it holds; a file that cannot be created is not written
+// and the writer reports 0.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
-// 29 signed bytes: byte 3 the language (1 English, else Japanese), 10-14 the volumes (0-127), ...
+// 29 signed bytes: byte 3 the language (1 English, else Japanese), 5 card auto-paste,
+// 7 last save slot, 8 shadow type, 9 music off, 10-14 the volumes (0-127), 21-23 camera
+// options, 25 and 26 the episode clear marks.
 inline std::array<std::int8_t, 29> SystemSettings{};
+
+// Byte numbers of SystemSettings.
+inline constexpr int kSettingLanguage = 3;      // LanguageId: 1 English, else Japanese
+inline constexpr int kSettingAutoPaste = 5;
+inline constexpr int kSettingLastSaveSlot = 7;
+inline constexpr int kSettingShadowType = 8;
+inline constexpr int kSettingMusicOff = 9;
+inline constexpr int kSettingSeVolume = 11;
+inline constexpr int kSettingVoiceVolume = 14;
+inline constexpr int kSettingLockOnCamera = 21;
+inline constexpr int kSettingPadCameraX = 22;
+inline constexpr int kSettingPadCameraY = 23;
+inline constexpr int kSettingMainEpisodeClear = 25;
+inline constexpr int kSettingShortEpisodeClear = 26;
+
+// File paths, as the game writes them.
+inline constexpr const char* kSystemDataPath = ".\\save\\systemdata.svd";
+inline constexpr const char* kConfigDataPath = ".\\configdata.svd";
+inline constexpr const char* kDeveloperRecordReadPath = ".\\voviva\\rdata.svd";
+inline constexpr const char* kDeveloperRecordUserPath = ".\\voviva\\rdata_us.svd";
+inline constexpr const char* kDeveloperRecordDevPath = ".\\voviva\\rdata_my.svd";
+// The developer access code: four ASCII digits in this text file (only read, never written).
+inline constexpr const char* kDeveloperAccessCodePath = ".\\voviva\\devcode.txt";
+
+// File images, alive for the whole run.
+inline constexpr std::size_t kSystemFileBytes = 30;
+inline constexpr std::size_t kConfigFileBytes = 83;
+inline constexpr std::size_t kDeveloperRecordBytes = 8;
+inline std::array<std::uint8_t, kSystemFileBytes> SystemFileBuffer{};
+inline std::array<std::uint8_t, kConfigFileBytes> ConfigFileBuffer{};
+inline std::array<std::uint8_t, kDeveloperRecordBytes> DeveloperRecordBuffer{};
+
+// The developer record read at start-up; developer mode is on while the value equals the
+// configured access code.
+inline std::int32_t DeveloperRecordValue = 0;
+inline std::int8_t DeveloperRecordByte = 0;
+inline bool DeveloperRecordRead = false;  // the record file was opened at start-up
+inline std::int32_t DeveloperAccessCode = 0;
+inline bool DeveloperAccessCodeSet = false;
+
+// Opens an existing file and reads at most capacity bytes from its start into image; true
+// when the file was opened. A shorter file replaces only its own length; a missing one
+// leaves the image unchanged.
+bool ReadWholeFile(const char* path, std::uint8_t* image, std::size_t capacity);
+// Creates or truncates the file and writes count bytes of image; 1, or 0 when the file
+// cannot be created or written whole.
+int WriteWholeFile(const char* path, const std::uint8_t* image, std::size_t count);
+
+// Start-up defaults: volumes 127, language Japanese, auto-paste off, slot 0, music on,
+// camera options and clear marks 0 (other bytes keep their values).
+void ApplySystemSettingsDefaults();
+// Start-up defaults of PadAssignment (functions 1-8, 9-12, 20-25, 29) and the pad type.
+void ApplyPadAssignmentDefaults();
+
+void LoadSystemData();
+int SaveSystemData();
+void LoadConfigData();
+int SaveConfigData();
+// Reads the developer record and the developer access code.
+void LoadDeveloperRecord();
+// Writes the record to rdata_us.svd (which 0) or rdata_my.svd (which 1); any other value
+// writes nothing. Returns the write's result, 0 for nothing written.
+int SaveDeveloperRecord(int which);
+// True while developer mode is on: an access code is configured, the record file was read
+// and its value matches the code (a missing record never turns it on, whatever the code).
+bool IsDeveloperMode();
+
+// Puts the settings, the configuration images and the developer record back to their
+// program-start values (all zero, no access code).
+void ResetSettingsFiles();

@@ -1,0 +1,343 @@
+#pragma once
+// Shared state of the frame loop, input, sound requests, cameras, drawing and HUD.
+// Every value lives for the whole run; ResetFrameState puts all of it back to its
+// program-start value (tests call it in SetUp).
+#include <array>
+#include <cstdint>
+
+#include "platform/kit_types.h"
+
+// ---------------------------------------------------------------------------
+// Request words, served once at the end of the frame (the last writer wins).
+// ---------------------------------------------------------------------------
+// SceneRequestKind: 0 none, 1 change room, 5 exit to the field map, 6 leave the area, 21 quit.
+inline std::int8_t SceneRequest = 0;
+inline std::int32_t SoundEffectRequest = 0;  // base sound 1..59
+inline std::int32_t SoundIdRequest = 0;      // on-demand sound, 100 and up
+inline std::int32_t BgmRequest = 0;          // MusicTrackId wanted
+inline std::int32_t BgmPlaying = 0;          // MusicTrackId last switched to
+// TransitionKind: 0 none, 1 curtain with loading line, 7 captured still, 8 swirl,
+// 9 and 27 capture requests, 10 counting only, 20 curtain held for an event.
+inline std::int8_t TransitionType = 0;
+inline std::int8_t TransitionCounter = 0;
+inline std::int8_t CapturedTransitionType = 0;
+inline std::int8_t BlackScreenFlag = 0;
+inline std::int8_t AfterEventAction = 0;  // 7 keeps the screen black after the event
+
+// ---------------------------------------------------------------------------
+// Page bytes (the pages run while PageOpen is 1).
+// ---------------------------------------------------------------------------
+inline std::int8_t PageOpen = 0;
+inline std::int8_t CurrentPageId = 0;  // PageId: 0 pause, 50 field map, 60 title, 40..47 editor, ...
+inline std::int8_t PageStep = 0;
+inline std::int8_t PageCursor = 0;
+inline std::int8_t PageAuxA = 0;  // on the editor pages: the fixed editor view
+inline std::int8_t PageAuxB = 0;
+inline std::int8_t PageAuxC = 0;
+
+// ---------------------------------------------------------------------------
+// Field keys, cooldowns, developer overlay, demo.
+// ---------------------------------------------------------------------------
+inline std::int8_t PauseFlag = 0;
+inline std::int32_t InputCooldown = 0;
+inline std::int32_t TriggerCooldown = 0;
+inline std::int8_t SkillPageCountdown = 0;
+inline std::uint8_t DebugOverlayMode = 0;  // 0 off, 1 read-outs, 2 panel, 3..5 debug pages
+inline std::int8_t PlayerMeshIndex = 0;
+
+struct DemoStateRecord {
+    std::int8_t demoOn = 0;
+    std::int32_t demoCycle = 0;  // 0..499
+    std::int32_t demotim = 0;    // demo phase timer
+};
+inline DemoStateRecord DemoState;
+inline std::array<std::int32_t, 2> DemoCursorDrift{};
+inline std::array<std::int32_t, 2> DemoHeldDirection{};
+inline std::array<std::int32_t, 2> DemoLastDirection{};
+
+// Shop stock: list 0 cards (0 empty), list 1 consumables (-1 empty), list 2 equipment (0 empty).
+inline std::array<std::array<std::int32_t, 20>, 3> ShopStock{};
+
+// ---------------------------------------------------------------------------
+// The frame loop's own state.
+// ---------------------------------------------------------------------------
+inline std::uint32_t LastFrameTick = 0;
+struct FrameSkipRecord {
+    std::int8_t skipFlag = 0;    // 1: this frame draws no 3D and is not presented
+    std::int8_t skipBudget = 0;  // grows by 4 while the rate is low, drains by 1 every 2 frames
+};
+inline FrameSkipRecord FrameSkip;
+inline std::int32_t MeasuredFps = 0;   // frames in the last completed period of over 1000 ms
+inline std::int32_t FpsThreshold = 40;
+
+struct HintRotationRecord {
+    std::int8_t index = 0;
+    std::int32_t counter = 0;
+};
+inline HintRotationRecord HintRotation;
+
+struct MouseStateRecord {
+    std::int32_t buttons = -1;  // -1 none, 1 left, 2 right (right wins)
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::int32_t click = 0;  // result of the last DrawButtonWithMouse
+};
+inline MouseStateRecord MouseState;
+
+inline float ViewHeading = 0.0f;  // camera yaw in degrees + 90, below 360
+
+inline int GameFont = -1;
+inline int CursorImage = -1;
+inline int FireflyImage = -1;
+inline int SparkImage = -1;
+inline int BackgroundImage = -1;
+inline std::uint8_t LoadedBackgroundId = 255;  // 255: none loaded
+
+// Frame counters advanced by the frame drawing.
+inline float FramePhase = 0.0f;  // 0..59
+inline std::int32_t AnimFrame = 0;  // 0..3
+inline std::int8_t AnimSubCounter = 0;  // 0..5
+inline std::int32_t HpGaugeCycle = 0;  // 0..319
+inline float CameraRelativeHeading = 0.0f;
+
+struct BattleTimerRecord {
+    std::int8_t frames = 0;     // 0..59
+    std::int32_t seconds = 0;   // 0..999
+};
+inline BattleTimerRecord BattleTimer;
+
+// ---------------------------------------------------------------------------
+// Input settings (moved by the configuration file) and the per-frame input summary.
+// ---------------------------------------------------------------------------
+inline std::array<std::int8_t, 19> KeyCodeTable{};
+inline std::int8_t ScreenModeSetting = 0;  // 0 windowed, 1 full screen, 2 full screen scaled
+inline std::array<std::int8_t, 30> PadAssignment{};  // GameFunctionId -> PadCode
+inline std::array<std::int8_t, 30> PadOptions{};     // [0] pad off, [29] pad type
+
+inline std::array<std::int8_t, 14> InputCodes{};
+inline std::array<std::int8_t, 30> PadCodeHeld{};
+inline std::array<std::int8_t, 30> PadFunctionHeld{};
+inline std::array<std::int8_t, 30> ActionState{};  // 0 up, 1 pressed, 2 held, -3 released
+inline std::array<std::int8_t, 30> ActionHoldFrames{};
+struct MoveInputRecord {
+    float heading = 0.0f;
+    float x = 0.0f;
+    float y = 0.0f;
+};
+inline MoveInputRecord MoveInput;
+inline std::int8_t MoveDirH = 0;
+inline std::int8_t MoveDirV = 0;
+inline std::array<std::int8_t, 2> JumpDirectionCodes{};
+struct ReticleRecord {
+    std::int32_t x = 0, y = 0, prevX = 0, prevY = 0;
+};
+inline ReticleRecord Reticle;
+inline std::int8_t RayCueEnabled = 0;
+inline std::int8_t RayCuePlayed = 0;
+
+// ---------------------------------------------------------------------------
+// Cameras.
+// ---------------------------------------------------------------------------
+struct CameraYawPitchRecord {
+    float yaw = 4.71238898f;  // 3π/2
+    float pitch = 0.0f;
+};
+inline CameraYawPitchRecord CameraYawPitch;
+inline Vec3 CameraPosition;
+inline Vec3 CameraTarget;
+inline float CameraDistance = 500.0f;
+inline float CameraDistanceTarget = 500.0f;
+inline float CameraDistanceBase = 500.0f;
+inline std::int32_t CameraDistanceTimer = 0;
+inline std::int32_t CameraWallClearance = 115;
+struct CameraRecentreRecord {
+    std::int32_t active = 0;
+    float heading = 0.0f;
+};
+inline CameraRecentreRecord CameraRecentre;
+struct CameraBlendStartRecord {
+    float yaw = 0.0f;
+    float pitch = 0.0f;
+    std::int8_t count = 0;
+};
+inline CameraBlendStartRecord CameraBlendStart;
+inline std::int32_t CameraShakeTimer = 0;
+struct RoomCameraLimitRecord {
+    float floor = 0.0f;    // 0: no limit
+    float ceiling = 0.0f;  // 0: no limit
+};
+inline RoomCameraLimitRecord RoomCameraLimit;
+inline std::int8_t LockOnState = 0;  // 0 off, 1 enemy, 5 wire target
+inline Vec3 LockOnLookAt;
+inline Vec3 LockOnCameraPos;
+// Camera mode of the scripted camera: 0 follow, 1 fixed event camera, 8 pan.
+inline std::int8_t CameraMode = 0;
+struct EventCameraRecord {
+    std::int8_t lineCameraFlag = 0;
+    std::int8_t panActive = 0;
+    Vec3 eye, target, goalEye, goalTarget, eyeStep, targetStep;
+    std::int8_t panWait = 0;  // 1 waiting for a pan, 2 pan done
+};
+inline EventCameraRecord EventCamera;
+struct LineCameraRecord {
+    Vec3 eye, target;
+};
+inline LineCameraRecord LineCamera;
+
+// ---------------------------------------------------------------------------
+// HUD: pop-ups, notices, banners.
+// ---------------------------------------------------------------------------
+inline constexpr int kPopupSlots = 30;
+struct PopupPoolArrays {
+    std::array<std::int32_t, kPopupSlots> value{}, x{}, y{}, kind{};
+    std::array<std::int32_t, kPopupSlots> life{};  // 0 free, else frames lived from 1
+    std::array<std::int32_t, kPopupSlots> startY{}, extraTimer{};
+};
+inline PopupPoolArrays PopupPool;
+
+inline constexpr int kHudNoticeSlots = 20;
+struct HudNoticeArrays {
+    std::array<std::int32_t, kHudNoticeSlots> id{};  // 0 free
+    std::array<std::int32_t, kHudNoticeSlots> age{};
+    std::array<std::int32_t, kHudNoticeSlots> param{};
+    std::array<float, kHudNoticeSlots> x{}, y{};
+};
+inline HudNoticeArrays HudNotices;
+
+inline constexpr int kNoticeBannerSlots = 3;
+struct NoticeBannerArrays {
+    std::array<const char*, kNoticeBannerSlots> text{"", "", ""};
+    std::array<std::int8_t, kNoticeBannerSlots> timer{};  // 0 free
+    std::array<std::int8_t, kNoticeBannerSlots> style{};
+};
+inline NoticeBannerArrays NoticeBanners;
+
+inline constexpr const char* kIdleBannerText = "        ";
+inline const char* BannerTextJp = kIdleBannerText;
+inline const char* BannerTextEn = kIdleBannerText;
+inline std::int32_t BannerTimer = 0;
+inline std::array<const char*, 4> LocationTextSlots{"", "", "", ""};
+inline std::int8_t ItemPanelSlide = 0;
+inline std::int32_t LastUnitsDigit = 0;
+
+// ---------------------------------------------------------------------------
+// Drawing resources made at start-up, and shared scratch values.
+// ---------------------------------------------------------------------------
+struct ShadowMapRecord {
+    int handle = -1;
+    std::int32_t mode = 1;  // the room's shadow mode word: -1, 1 or 2
+};
+inline ShadowMapRecord ShadowMap;
+inline int WorkScreenA = -1;
+inline int WorkScreenB = -1;
+inline int ThumbnailScreen = -1;
+
+inline Vec3 WorkVector;
+inline std::int32_t ScratchResult = 0;
+inline std::int8_t ScratchFlag = 0;
+inline float ScratchAngle = 0.0f;
+inline std::array<char, 256> FormatWorkBuffer{};
+inline std::array<char, 256> FormatResultBuffer{};
+
+inline void ResetFrameState() {
+    SceneRequest = 0;
+    SoundEffectRequest = 0;
+    SoundIdRequest = 0;
+    BgmRequest = 0;
+    BgmPlaying = 0;
+    TransitionType = 0;
+    TransitionCounter = 0;
+    CapturedTransitionType = 0;
+    BlackScreenFlag = 0;
+    AfterEventAction = 0;
+    PageOpen = 0;
+    CurrentPageId = 0;
+    PageStep = 0;
+    PageCursor = 0;
+    PageAuxA = 0;
+    PageAuxB = 0;
+    PageAuxC = 0;
+    PauseFlag = 0;
+    InputCooldown = 0;
+    TriggerCooldown = 0;
+    SkillPageCountdown = 0;
+    DebugOverlayMode = 0;
+    PlayerMeshIndex = 0;
+    DemoState = {};
+    DemoCursorDrift = {};
+    DemoHeldDirection = {};
+    DemoLastDirection = {};
+    ShopStock = {};
+    LastFrameTick = 0;
+    FrameSkip = {};
+    MeasuredFps = 0;
+    FpsThreshold = 40;
+    HintRotation = {};
+    MouseState = {};
+    ViewHeading = 0.0f;
+    GameFont = -1;
+    CursorImage = -1;
+    FireflyImage = -1;
+    SparkImage = -1;
+    BackgroundImage = -1;
+    LoadedBackgroundId = 255;
+    FramePhase = 0.0f;
+    AnimFrame = 0;
+    AnimSubCounter = 0;
+    HpGaugeCycle = 0;
+    CameraRelativeHeading = 0.0f;
+    BattleTimer = {};
+    KeyCodeTable = {};
+    ScreenModeSetting = 0;
+    PadAssignment = {};
+    PadOptions = {};
+    InputCodes = {};
+    PadCodeHeld = {};
+    PadFunctionHeld = {};
+    ActionState = {};
+    ActionHoldFrames = {};
+    MoveInput = {};
+    MoveDirH = 0;
+    MoveDirV = 0;
+    JumpDirectionCodes = {};
+    Reticle = {};
+    RayCueEnabled = 0;
+    RayCuePlayed = 0;
+    CameraYawPitch = {};
+    CameraPosition = {};
+    CameraTarget = {};
+    CameraDistance = 500.0f;
+    CameraDistanceTarget = 500.0f;
+    CameraDistanceBase = 500.0f;
+    CameraDistanceTimer = 0;
+    CameraWallClearance = 115;
+    CameraRecentre = {};
+    CameraBlendStart = {};
+    CameraShakeTimer = 0;
+    RoomCameraLimit = {};
+    LockOnState = 0;
+    LockOnLookAt = {};
+    LockOnCameraPos = {};
+    CameraMode = 0;
+    EventCamera = {};
+    LineCamera = {};
+    PopupPool = {};
+    HudNotices = {};
+    NoticeBanners = {};
+    BannerTextJp = kIdleBannerText;
+    BannerTextEn = kIdleBannerText;
+    BannerTimer = 0;
+    LocationTextSlots = {"", "", "", ""};
+    ItemPanelSlide = 0;
+    LastUnitsDigit = 0;
+    ShadowMap = {};
+    WorkScreenA = -1;
+    WorkScreenB = -1;
+    ThumbnailScreen = -1;
+    WorkVector = {};
+    ScratchResult = 0;
+    ScratchFlag = 0;
+    ScratchAngle = 0.0f;
+    FormatWorkBuffer = {};
+    FormatResultBuffer = {};
+}

@@ -1,0 +1,277 @@
+#pragma once
+// Shared state of the playable characters: the player record, her stats, combat values,
+// lock-on and the per-frame counters of her control routines.
+// ResetPlayerState puts everything here back to its program-start value.
+#include <array>
+#include <cstdint>
+
+#include "platform/kit_types.h"
+
+// The one record of the playable character.
+struct PlayerRecordData {
+    Vec3 position;  // the feet
+    Vec3 facing{0.0f, 0.0f, -1.0f};
+    std::array<float, 3> controlFloats{};  // the second character's saved facing
+    float modelYaw = 0.0f;
+    int model = -1;
+    int shadowImage = -1;
+    std::int32_t pl_State = 0;  // PlayerStateId
+    std::int32_t sub = 0;
+    float verticalSpeed = 0.0f;  // positive upward
+    std::int32_t motionAttach = -1;
+    float motionTime = 0.0f;
+    std::int32_t prevMotionAttach = -1;
+    float prevMotionTime = 0.0f;
+    float motionBlend = 1.0f;
+    std::int32_t materialCount = 0;
+    int ribbonModel = -1;
+    int bowModelA = -1;
+    int buki2Model = -1;
+    int handModel = -1;
+    int wazaModel = -1;
+    int buki3Model = -1;
+    int buki4Model = -1;
+    int bowModelB = -1;
+};
+inline PlayerRecordData PlayerRecord;
+inline std::int32_t pltime = 0;  // frames LEFT in the current pl_State
+// PlayableCharacterKind: 1 the heroine, 5 and 10 the characters of editor-made areas.
+inline std::uint8_t PlayableCharacter = 1;
+inline Vec3 PlayerFramePosition;  // the heroine's position published for this frame
+inline Vec3 PositionScratch;      // her position at the start of the frame
+inline std::int32_t ahhb = 0;     // heading in whole degrees
+inline std::int32_t PlayerTargetHeading = 0;
+inline std::int32_t PlayerTurnHeading = 0;
+inline std::int32_t PlayerHeadingLatched = 0;
+inline float TargetAngle = 0.0f;
+inline std::int8_t PlayerDirectionCode = 0;
+
+// Weapon style (WeaponMode): 0 melee, 1 bow, 2 card style.
+inline std::int8_t WeaponStyle = 0;
+inline std::int8_t PreviousWeaponStyle = 0;
+inline std::uint8_t BattleStance = 0;
+inline std::int32_t AttackAlternation = 0;
+// [0] normal element, [1] its companion, [2] enhanced element, [3] its companion,
+// [4] ComboThreshold.
+inline std::array<std::int32_t, 5> WeaponParams{};
+
+// Stats.
+inline std::int32_t PlayerHp = 0;
+inline std::int32_t PlayerMaxHp = 0;
+inline std::int8_t PlayerStr = 0;
+inline std::int8_t PlayerMag = 0;
+inline std::int32_t PlayerExp = 0;
+inline std::int8_t PlayerLevel = 0;
+inline std::int32_t PlayerPoints = 0;
+inline std::int32_t PlayerPointsMax = 0;
+inline std::int32_t PlayerDamage = 0;
+// [1] costume variant, [2] extra-jump counter, [3] air hovers used, [4] status code,
+// [5] its timer.
+inline std::array<std::int8_t, 8> PlayerStatusBytes{};
+inline std::int8_t BuffTimer = 0;
+inline std::int8_t BuffStateB = 0;
+
+// Lock-on.
+inline std::int32_t LockOnTarget = -1;  // enemy slot, -1 none
+
+// Melee, bow, Arousal, combo.
+inline std::int8_t MeleeHitMode = 0;
+inline std::int32_t MeleeHitTimer = 0;
+inline Vec3 PlayerAttackPoint;
+inline std::int32_t MeleeCharge = 0;
+inline std::int8_t ThrustCount = 0;
+inline std::int8_t ThrustBudget = 0;
+inline std::int32_t BowCharge = 0;
+inline std::int32_t ArousalActive = 0;
+inline std::int32_t ArousalTimer = 0;
+inline std::int32_t ArousalGauge = 0;
+inline std::int32_t ComboCount = 0;
+inline std::int32_t ComboIdleFrames = 0;
+
+// Hits taken and per-frame countdowns.
+inline float KnockbackAngle = 0.0f;
+inline float KnockbackSpeed = 0.0f;
+inline std::int32_t StaggerGauge = 0;
+inline std::int8_t StaggerLatched = 0;
+inline std::int32_t StaggerLockTimer = 0;
+inline std::int32_t PlayerHitReactionKind = 0;
+inline std::int32_t GuardBreakFrames = 0;
+inline std::int32_t PlayerControlLock = 0;
+inline std::int32_t InvulnerableTimer = 0;
+inline std::int8_t DodgeCooldown = 0;
+inline std::int32_t AttackSuppressFrames = 0;
+inline std::int8_t WallKickPushFrames = 0;
+inline std::int32_t WallKickHeading = 0;
+inline std::uint8_t JumpRising = 0;
+inline std::uint8_t AirDashUsed = 0;
+inline std::uint8_t LandingSpinArmed = 0;
+inline std::int8_t RunStepFrames = 0;
+inline float ModelSpinAngle = 0.0f;
+inline float ModelFlipAngle = 0.0f;
+inline Vec3 ActionSlideVector;
+inline Vec3 GroundFacing;
+inline float keyx = 0.0f, keyy = 0.0f, keyz = 0.0f;
+struct MoveBasisData {
+    Vec3 forward{0.0f, 0.0f, 1.0f};
+    Vec3 zoneEye{0.0f, 0.0f, 1.0f};
+};
+inline MoveBasisData MoveBasis;
+inline std::int32_t PlayerMeshShowTimer = 0;
+
+struct PullStateData {
+    std::int8_t counter = 0;
+    std::int8_t lock = 0;
+    std::int8_t heightFlag = 0;
+    Vec3 PullTarget;
+};
+inline PullStateData PullState;
+
+// Second playable character: the wire.
+inline std::int32_t WireTargetState = 0;
+inline std::int32_t WireTimer = 0;
+
+// Touch rules.
+inline std::int32_t TouchedObjectCode = -1;  // TouchCode, -1 none
+inline std::int32_t TouchedObjectRow = -1;
+
+// Swing trail and Wish ring.
+struct SwingTrailData {
+    std::int8_t active = 0;
+    std::int32_t lastIndex = 0;
+    std::array<std::int32_t, 10> timer{};
+    std::array<Vec3, 10> point{};
+};
+inline SwingTrailData SwingTrail;
+struct WishRingData {
+    std::int32_t phase = 0;
+    std::int32_t counter = 0;
+    float radius = 0.0f;
+};
+inline WishRingData WishRing;
+
+// Card deck working values (the decks themselves live with the inventory).
+struct CardPasteWindowData {
+    std::int32_t timer = 0;
+    std::int32_t slot = 0;
+};
+inline CardPasteWindowData CardPasteWindow;
+struct CardCollectData {
+    std::int32_t stepTimer = 0;
+    std::int32_t count = 0;
+    std::int32_t carried = 0;
+    std::array<std::int32_t, 10> collected{};
+    std::array<std::int32_t, 10> released{};
+};
+inline CardCollectData CardCollect;
+inline std::int32_t ActiveDeckSlot = 0;
+inline std::int8_t DeckReloadCooldown = 0;
+inline std::int8_t AirCardCooldown = 0;
+inline std::int8_t CardStrikeWindow = 0;
+
+// Model attachments: per slot a bone frame, offsets and rotations (half turns).
+inline constexpr int kAttachmentSlots = 9;
+struct AttachmentParamsArrays {
+    std::array<std::int32_t, kAttachmentSlots> boneFrame{};
+    std::array<float, kAttachmentSlots> x{}, y{}, z{};
+    std::array<float, kAttachmentSlots> ha{}, hb{}, hc{};
+};
+inline AttachmentParamsArrays AttachmentParams;
+inline std::array<Mat4, 7> AttachmentMatrices{};
+inline Mat4 FrameLocalWorldMatrix;
+inline constexpr int kPlayerMaterialSlots = 64;
+inline std::array<std::int8_t, kPlayerMaterialSlots> PlayerMaterialClass{};
+inline std::array<std::int8_t, 14> PlayerMeshSlots{};
+inline std::array<std::int8_t, 64> PlayerGlowMeshClass{};
+inline std::int8_t PlayerFaceKind = 0;
+inline int PlayerFaceImage = -1;
+inline int PlayerPointLight = -1;
+
+inline void ResetPlayerState() {
+    PlayerRecord = {};
+    pltime = 0;
+    PlayableCharacter = 1;
+    PlayerFramePosition = {};
+    PositionScratch = {};
+    ahhb = 0;
+    PlayerTargetHeading = 0;
+    PlayerTurnHeading = 0;
+    PlayerHeadingLatched = 0;
+    TargetAngle = 0.0f;
+    PlayerDirectionCode = 0;
+    WeaponStyle = 0;
+    PreviousWeaponStyle = 0;
+    BattleStance = 0;
+    AttackAlternation = 0;
+    WeaponParams = {};
+    PlayerHp = 0;
+    PlayerMaxHp = 0;
+    PlayerStr = 0;
+    PlayerMag = 0;
+    PlayerExp = 0;
+    PlayerLevel = 0;
+    PlayerPoints = 0;
+    PlayerPointsMax = 0;
+    PlayerDamage = 0;
+    PlayerStatusBytes = {};
+    BuffTimer = 0;
+    BuffStateB = 0;
+    LockOnTarget = -1;
+    MeleeHitMode = 0;
+    MeleeHitTimer = 0;
+    PlayerAttackPoint = {};
+    MeleeCharge = 0;
+    ThrustCount = 0;
+    ThrustBudget = 0;
+    BowCharge = 0;
+    ArousalActive = 0;
+    ArousalTimer = 0;
+    ArousalGauge = 0;
+    ComboCount = 0;
+    ComboIdleFrames = 0;
+    KnockbackAngle = 0.0f;
+    KnockbackSpeed = 0.0f;
+    StaggerGauge = 0;
+    StaggerLatched = 0;
+    StaggerLockTimer = 0;
+    PlayerHitReactionKind = 0;
+    GuardBreakFrames = 0;
+    PlayerControlLock = 0;
+    InvulnerableTimer = 0;
+    DodgeCooldown = 0;
+    AttackSuppressFrames = 0;
+    WallKickPushFrames = 0;
+    WallKickHeading = 0;
+    JumpRising = 0;
+    AirDashUsed = 0;
+    LandingSpinArmed = 0;
+    RunStepFrames = 0;
+    ModelSpinAngle = 0.0f;
+    ModelFlipAngle = 0.0f;
+    ActionSlideVector = {};
+    GroundFacing = {};
+    keyx = keyy = keyz = 0.0f;
+    MoveBasis = {};
+    PlayerMeshShowTimer = 0;
+    PullState = {};
+    WireTargetState = 0;
+    WireTimer = 0;
+    TouchedObjectCode = -1;
+    TouchedObjectRow = -1;
+    SwingTrail = {};
+    WishRing = {};
+    CardPasteWindow = {};
+    CardCollect = {};
+    ActiveDeckSlot = 0;
+    DeckReloadCooldown = 0;
+    AirCardCooldown = 0;
+    CardStrikeWindow = 0;
+    AttachmentParams = {};
+    AttachmentMatrices = {};
+    FrameLocalWorldMatrix = {};
+    PlayerMaterialClass = {};
+    PlayerMeshSlots = {};
+    PlayerGlowMeshClass = {};
+    PlayerFaceKind = 0;
+    PlayerFaceImage = -1;
+    PlayerPointLight = -1;
+}

@@ -1,0 +1,139 @@
+#pragma once
+// Shared state of the story, menus and saves: progress, inventory, decks, equipment,
+// play counters, the running event and the save-slot cursor.
+// The settings block and the developer record live in story/settings_files.h.
+// ResetStoryState puts everything here back to its program-start value.
+#include <array>
+#include <cstdint>
+
+// Story progress and the 20 district progress bytes.
+inline std::int32_t rpg = 0;
+inline std::array<std::int8_t, 20> srpg{};
+// Opened-chest flags, six per byte, saved with the game.
+inline std::array<std::int8_t, 120> RoomFlagCodes{};
+
+// Inventory.
+inline std::array<std::int32_t, 30> ItemCounts{};  // per consumable id
+inline std::int8_t ItemInUse = -1;                 // consumable being used, -1 none
+inline std::array<std::int8_t, 60> OwnedCardCounts{};  // per CardId
+inline std::array<std::int32_t, 100> OwnedEquipment{};  // 0 empty
+inline std::int32_t Money = 0;
+inline std::int32_t SkillPoints = 0;
+inline std::int8_t SkillFragments = 0;
+inline std::array<std::int8_t, 50> SkillLevels{};
+inline std::array<std::int8_t, 50> SkillLevelsBackup{};
+// One equipment set per weapon style: entry 0 the weapon, 2..6 ornaments and clothes.
+inline std::array<std::array<std::int32_t, 10>, 3> EquipmentSets{};
+
+// Card decks: CardDeck is the live copy of the set DeckSelector names (0 R, 1 L).
+inline std::array<std::int32_t, 10> CardDeck{};
+inline std::array<std::int32_t, 10> RightDeck{};
+inline std::array<std::int32_t, 10> LeftDeck{};
+inline std::int8_t DeckSelector = 0;
+inline std::int32_t DeckEditWait = 0;
+inline std::int32_t DeckSlotChoice = 0;
+
+// Play statistics and difficulty.
+inline std::array<std::int32_t, 30> PlayCounters{};
+inline std::array<std::int8_t, 80> PlayCounterBytes{};
+inline std::array<std::int8_t, 120> EnemyPunishCounts{};
+inline std::int32_t HardMode = 0;
+inline std::int32_t DifficultyChangeable = 0;
+inline std::int8_t EpisodeChoice = 0;
+
+// Events and the message window.
+inline std::int32_t EventState = 0;  // 0 none, 1 running, 2 end requested, 3 closing
+inline std::int32_t EventPage = 0;
+inline std::int32_t EventWindowY = 480;
+inline std::int32_t EventFileNumber = 0;
+inline std::int32_t EventEntryNumber = 0;
+inline std::int8_t EventFileLoaded = 0;
+inline std::int32_t QueuedEvent = 0;
+inline std::int8_t ScriptCue = 0;
+inline std::int8_t EventCharacterFlag = -1;
+inline std::array<std::int32_t, 2> PortraitFade{};
+inline std::int32_t PortraitMode = 0;
+inline std::int8_t EventBackground = 0;
+inline std::int8_t SpecialModelMode = 0;
+inline std::int8_t MouseMoveEnabled = 0;
+inline constexpr int kEventLineSlots = 151;
+inline constexpr int kEventLineBytes = 127;
+inline std::array<std::array<char, kEventLineBytes>, kEventLineSlots> EventLines{};
+
+inline constexpr int kMessageLogEntries = 50;
+struct MessageLogData {
+    std::array<std::array<char, 128>, kMessageLogEntries> lines{};
+    std::array<std::int8_t, kMessageLogEntries> flags{};
+    std::int32_t writeIndex = 0;
+};
+inline MessageLogData MessageLog;
+inline std::int32_t BacklogScroll = 0;
+
+// Save slots.
+inline std::int8_t CurrentSaveSlot = 0;  // 0..31
+inline constexpr int kSaveSlotCount = 32;
+struct SaveSlotSummaryArrays {
+    std::array<std::int8_t, kSaveSlotCount> level{};  // 0 = empty slot
+    std::array<std::int32_t, kSaveSlotCount> maxHp{};
+    std::array<std::int32_t, kSaveSlotCount> area{};
+    std::array<std::int32_t, kSaveSlotCount> difficulty{};
+    std::array<std::int8_t, kSaveSlotCount> district7{};
+};
+inline SaveSlotSummaryArrays SaveSlotSummaries;
+
+// The field-map page.
+struct FieldMapCursorData {
+    std::int32_t x = 320;
+    std::int32_t y = 352;
+};
+inline FieldMapCursorData FieldMapCursor;
+inline std::int8_t FieldMapVariant = 0;  // 1: the map of the short episode
+
+inline void ResetStoryState() {
+    rpg = 0;
+    srpg = {};
+    RoomFlagCodes = {};
+    ItemCounts = {};
+    ItemInUse = -1;
+    OwnedCardCounts = {};
+    OwnedEquipment = {};
+    Money = 0;
+    SkillPoints = 0;
+    SkillFragments = 0;
+    SkillLevels = {};
+    SkillLevelsBackup = {};
+    EquipmentSets = {};
+    CardDeck = {};
+    RightDeck = {};
+    LeftDeck = {};
+    DeckSelector = 0;
+    DeckEditWait = 0;
+    DeckSlotChoice = 0;
+    PlayCounters = {};
+    PlayCounterBytes = {};
+    EnemyPunishCounts = {};
+    HardMode = 0;
+    DifficultyChangeable = 0;
+    EpisodeChoice = 0;
+    EventState = 0;
+    EventPage = 0;
+    EventWindowY = 480;
+    EventFileNumber = 0;
+    EventEntryNumber = 0;
+    EventFileLoaded = 0;
+    QueuedEvent = 0;
+    ScriptCue = 0;
+    EventCharacterFlag = -1;
+    PortraitFade = {};
+    PortraitMode = 0;
+    EventBackground = 0;
+    SpecialModelMode = 0;
+    MouseMoveEnabled = 0;
+    EventLines = {};
+    MessageLog = {};
+    BacklogScroll = 0;
+    CurrentSaveSlot = 0;
+    SaveSlotSummaries = {};
+    FieldMapCursor = {};
+    FieldMapVariant = 0;
+}

@@ -1,0 +1,214 @@
+#pragma once
+// Shared state of the world: where the game is, the room's settings, limits, model
+// handles and camera zones. The room's boxes, pieces, objects and grids live in
+// world/room_data.h. ResetAreaState puts everything here back to its program-start value.
+#include <array>
+#include <cstdint>
+
+#include "platform/kit_types.h"
+
+// Where the game is: below 200 built-in areas, 200 and up areas made with the editor.
+inline std::int32_t lmap = 0;
+inline std::int32_t smap = 0;
+
+// How the heroine arrives in the next room: kind 1 place her at the point, 95 keep her
+// position and apply the facing only, 0 nothing; consumed by the next room entry.
+struct ArrivalRecordData {
+    std::int8_t kind = 0;
+    std::int8_t facing = 0;  // DirectionCode 2, 4, 6 or 8; 0 keeps her facing
+    float x = 0.0f, y = 0.0f, z = 0.0f;
+    std::int32_t doorCounter = 0;
+};
+inline ArrivalRecordData ArrivalRecord;
+
+// Where the heroine came from (area, room, position truncated, direction code, camera).
+struct PreviousLocationData {
+    std::int32_t area = 0;
+    std::int32_t room = 0;
+    std::int32_t x = 0, y = 0, z = 0;
+    std::int8_t directionCode = 0;
+    float cameraYaw = 0.0f;
+    float cameraPitch = 0.0f;
+};
+inline PreviousLocationData PreviousLocation;
+
+// The current room's entry, for a retry.
+struct AreaEntryRecordData {
+    float x = 0.0f, y = 0.0f, z = 0.0f;
+    std::int32_t lmap = 0;
+    std::int32_t smap = 0;
+    std::int8_t arrivalSide = 0;
+};
+inline AreaEntryRecordData AreaEntryRecord;
+struct AreaEntrySnapshotData {
+    std::int32_t rpg = 0;
+    std::array<std::int8_t, 20> srpg{};
+    std::array<std::int32_t, 10> itemCounts{};
+};
+inline AreaEntrySnapshotData AreaEntrySnapshot;
+inline std::array<std::int32_t, 2> RandomCursorAtEntry{};
+
+// Fog: the preset applied now and the one the room asks for (FogPresetId).
+inline std::int8_t FogPreset = 0;
+inline std::int8_t RoomFogPreset = 1;
+
+// Seven limits: large-enemy floor, ceiling, water level, Lx, Lz, upper x, upper z
+// (-1 for the upper bounds: the same as Lx or Lz).
+inline constexpr std::array<float, 7> kRoomLimitsReset{0.0f, 9000.0f, -9900.0f, 99000.0f,
+                                                        99000.0f, -1.0f, -1.0f};
+inline std::array<float, 7> RoomLimits = kRoomLimitsReset;
+
+// Frame indices of the stage model found by name at area entry, -1 when absent.
+struct RoomModelFramesData {
+    std::int32_t collisionFrame = -1;
+    std::int32_t mainFrame = -1;
+    std::int32_t camm_d = -1;
+    std::int32_t gradeFrame = -1;
+    std::int32_t lampFrame = -1;
+    std::int32_t ugaFrame = -1;
+    std::int32_t ugbFrame = -1;
+    std::array<std::int32_t, 4> surfaceFrames{-1, -1, -1, -1};
+};
+inline RoomModelFramesData RoomModelFrames;
+
+// [0] 1 on a map point that must never skip (save point), [1] latched at a save point,
+// [2] the AreaObjects row of the exit passed (-1 none), [3] 1 when the warp needs decide.
+inline std::array<std::int8_t, 4> MapPointFlags{0, 0, -1, 0};
+
+// The room's fixed camera zones.
+struct CameraZonesData {
+    std::int8_t ccp = 0;        // 0 no zone camera, 1 or 2 zone camera active
+    std::int8_t basisHold = 0;  // frames the control routines keep their movement basis
+    std::array<float, 4> ccx{}, ccy{}, ccz{};  // eye
+    std::array<float, 4> crx{}, cry{}, crz{};  // point looked at
+    std::int8_t cs = 0;  // current zone 0..3
+};
+inline CameraZonesData CameraZones;
+inline Vec3 PieceCullEye;
+inline Vec3 PieceCullCentre;
+
+// Model handles of the room (-1 none) and the loaded-id byte of each cached loader.
+struct AreaModelHandlesData {
+    int stage = -1;
+    int farView = -1;
+    int secondStage = -1;
+    int itemBox = -1;
+    int propSetA = -1;
+    int propSetB = -1;
+    int propSetC = -1;
+    int largeObject = -1;
+    int largeObjectAlt = -1;
+    int box = -1;
+    int mob = -1;
+    int special = -1;
+    // Common models loaded with the player assets.
+    int coin = -1;
+    int card = -1;
+    int cardBurst = -1;
+};
+inline AreaModelHandlesData AreaModelHandles;
+// Cache entries: 0 far view, 1 item box, 2..4 prop sets A..C, 5 large object,
+// 6 large object second, 7 box, 8 mob, 9 special; 0 = none.
+inline std::array<std::int8_t, 10> ModelCacheIds{};
+
+// Per-room settings reset at area entry and set by the room definitions.
+inline constexpr std::array<std::int32_t, 5> kFootSoundTableReset{30, 35, 0, 0, 22};
+inline std::array<std::int32_t, 5> FootSoundTable = kFootSoundTableReset;
+inline std::int8_t RoomQuietMode = 0;
+inline std::int8_t NoMinimap = 0;
+inline std::int8_t RoomParticleMode = 0;
+inline std::int8_t RoomScreenOverlay = 0;
+inline std::int8_t EscapeLock = 0;  // 2: saving but no leaving from the pause menu
+inline std::int8_t WallMethod = 0;
+inline float StepHeight = 60.0f;
+inline std::int8_t TownRoom = 0;
+inline std::int32_t LockedBoxId = -1;
+inline std::int8_t BattleTimerRun = 0;
+inline std::int8_t MapSize = 0;
+inline std::int32_t MapOriginOffset = 0;
+inline std::int8_t RoomMarkerMode = 0;
+inline std::int8_t FarViewPresent = 0;
+inline std::int8_t FarViewFlag = 0;
+inline std::int32_t BoxParameter = 8;
+inline std::array<std::int8_t, 2> BoxKindFlags{};
+inline std::array<int, 3> ZoneBackdropImages{-1, -1, -1};
+inline std::int8_t ZoneBackdropMode = 0;
+inline constexpr const char* kUnknownRoomNameJp = "？？？？？？？？";
+inline constexpr const char* kUnknownRoomNameEn = "????????";
+inline const char* RoomNameJp = kUnknownRoomNameJp;
+inline const char* RoomNameEn = kUnknownRoomNameEn;
+inline std::int32_t EntryLockTimer = 0;
+inline std::int32_t PendingProgressStep = 0;
+struct PendingEntryData {
+    std::int32_t entryIndex = 0;
+    std::int32_t pendingCode = 0;
+};
+inline PendingEntryData PendingEntry;
+inline std::int8_t LoopRoomState = 0;
+
+// Shared result words of the world queries, read right after the call.
+inline std::int32_t ScratchInt = 0;
+struct GridCellData {
+    std::int32_t x = 0;
+    std::int32_t z = 0;
+};
+inline GridCellData GridQueryCell;
+inline std::int32_t TileQueryHeight = 0;
+inline std::int32_t GridSurfaceResult = 0;
+struct FloorQueryResultData {
+    float height = -9000.0f;  // -9000: none
+    std::int32_t row = -1;
+    float moveX = 0.0f, moveY = 0.0f, moveZ = 0.0f;  // the platform's movement this frame
+};
+inline FloorQueryResultData FloorQueryResult;
+
+inline void ResetAreaState() {
+    lmap = 0;
+    smap = 0;
+    ArrivalRecord = {};
+    PreviousLocation = {};
+    AreaEntryRecord = {};
+    AreaEntrySnapshot = {};
+    RandomCursorAtEntry = {};
+    FogPreset = 0;
+    RoomFogPreset = 1;
+    RoomLimits = kRoomLimitsReset;
+    RoomModelFrames = {};
+    MapPointFlags = {0, 0, -1, 0};
+    CameraZones = {};
+    PieceCullEye = {};
+    PieceCullCentre = {};
+    AreaModelHandles = {};
+    ModelCacheIds = {};
+    FootSoundTable = kFootSoundTableReset;
+    RoomQuietMode = 0;
+    NoMinimap = 0;
+    RoomParticleMode = 0;
+    RoomScreenOverlay = 0;
+    EscapeLock = 0;
+    WallMethod = 0;
+    StepHeight = 60.0f;
+    TownRoom = 0;
+    LockedBoxId = -1;
+    BattleTimerRun = 0;
+    MapSize = 0;
+    MapOriginOffset = 0;
+    RoomMarkerMode = 0;
+    FarViewPresent = 0;
+    FarViewFlag = 0;
+    BoxParameter = 8;
+    BoxKindFlags = {};
+    ZoneBackdropImages = {-1, -1, -1};
+    ZoneBackdropMode = 0;
+    RoomNameJp = kUnknownRoomNameJp;
+    RoomNameEn = kUnknownRoomNameEn;
+    EntryLockTimer = 0;
+    PendingProgressStep = 0;
+    PendingEntry = {};
+    LoopRoomState = 0;
+    ScratchInt = 0;
+    GridQueryCell = {};
+    TileQueryHeight = 0;
+    GridSurfaceResult = 0;
+    FloorQueryResult = {};
+}

@@ -1,0 +1,194 @@
+// The system settings, configuration and developer record files, byte for byte.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "core/frame_state.h"
+#include "platform/kit_files.h"
+#include "story/settings_files.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+std::string Bytes(std::initializer_list<int> values) {
+    std::string s;
+    for (int v : values) s.push_back(static_cast<char>(v));
+    return s;
+}
+
+std::string Sequence(int count, int start) {
+    std::string s;
+    for (int i = 0; i < count; ++i) s.push_back(static_cast<char>(start + i));
+    return s;
+}
+
+class SettingsFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetFrameState();
+        ResetSettingsFiles();
+        SetGameFolder(folder_.path().c_str());
+    }
+    void TearDown() override { SetGameFolder(nullptr); }
+
+    std::string ReadBack(const std::string& relative) const {
+        std::ifstream in(folder_.path() / relative, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    TempFolder folder_;
+};
+
+TEST_F(SettingsFilesTest, MissingFilesKeepTheStartUpDefaults) {
+    SystemSettings.fill(55);
+    ApplySystemSettingsDefaults();
+    ApplyPadAssignmentDefaults();
+    LoadSystemData();
+    LoadConfigData();
+    LoadDeveloperRecord();
+
+    for (int i = 10; i <= 14; ++i) EXPECT_EQ(SystemSettings[i], 127) << i;
+    for (int i : {3, 4, 5, 6, 7, 8, 9, 21, 22, 23, 25, 26}) EXPECT_EQ(SystemSettings[i], 0) << i;
+    // Bytes the defaults do not name keep what they held.
+    for (int i : {0, 1, 2, 15, 20, 24, 27, 28}) EXPECT_EQ(SystemSettings[i], 55) << i;
+
+    const int expected[30] = {0, 4, 1, 3, 2, 7, 8, 5, 6, 0, 0, 0, 0, 0, 0,
+                              0, 0, 0, 0, 0, 20, 21, 22, 23, 11, 12, 0, 0, 0, 0};
+    for (int f = 0; f < 30; ++f) EXPECT_EQ(PadAssignment[f], expected[f]) << "function " << f;
+    EXPECT_EQ(PadOptions[29], 0);
+    EXPECT_EQ(ScreenModeSetting, 0);
+    EXPECT_EQ(DeveloperRecordValue, 0);
+    EXPECT_FALSE(IsDeveloperMode());
+}
+
+TEST_F(SettingsFilesTest, SystemDataReadsTwentyNineBytesAndWritesThirty) {
+    folder_.write("save/systemdata.svd", Sequence(30, 0x60) + "extra bytes are not read");
+    LoadSystemData();
+    for (int i = 0; i < 29; ++i) EXPECT_EQ(SystemSettings[i], 0x60 + i) << i;
+
+    SystemSettings[kSettingLanguage] = 1;
+    SystemSettings[kSettingSeVolume] = -3;
+    ASSERT_EQ(SaveSystemData(), 1);
+    std::string expected = Sequence(30, 0x60);
+    expected[kSettingLanguage] = 1;
+    expected[kSettingSeVolume] = static_cast<char>(-3);
+    EXPECT_EQ(ReadBack("save/systemdata.svd"), expected);  // spare byte 29 as last read
+}
+
+TEST_F(SettingsFilesTest, ShortFilesFillOnlyWhatTheyHold) {
+    ApplySystemSettingsDefaults();
+    folder_.write("save/systemdata.svd", Bytes({9, 9, 9, 1, 0, 1}));
+    LoadSystemData();
+    EXPECT_EQ(SystemSettings[kSettingLanguage], 1);
+    EXPECT_EQ(SystemSettings[kSettingAutoPaste], 1);
+    EXPECT_EQ(SystemSettings[kSettingSeVolume], 127);
+    EXPECT_EQ(SystemSettings[kSettingVoiceVolume], 127);
+
+    ApplyPadAssignmentDefaults();
+    folder_.write("configdata.svd", Sequence(23, 1));  // key codes, spare, screen mode, 2 pad bytes
+    LoadConfigData();
+    for (int i = 0; i < 19; ++i) EXPECT_EQ(KeyCodeTable[i], 1 + i);
+    EXPECT_EQ(ScreenModeSetting, 21);
+    EXPECT_EQ(PadAssignment[0], 22);
+    EXPECT_EQ(PadAssignment[1], 23);
+    EXPECT_EQ(PadAssignment[2], 1);  // default kept
+    EXPECT_EQ(PadAssignment[20], 20);
+
+    folder_.write("voviva/rdata.svd", "");
+    DeveloperRecordValue = 1234;
+    LoadDeveloperRecord();
+    EXPECT_EQ(DeveloperRecordValue, 1234);
+}
+
+TEST_F(SettingsFilesTest, ConfigDataSlicesRoundTripByteForByte) {
+    std::string file = Sequence(83, 0x80);
+    folder_.write("configdata.svd", file);
+    LoadConfigData();
+    for (int i = 0; i < 19; ++i) EXPECT_EQ(KeyCodeTable[i], static_cast<std::int8_t>(0x80 + i));
+    EXPECT_EQ(ScreenModeSetting, static_cast<std::int8_t>(0x80 + 20));
+    for (int i = 0; i < 30; ++i) EXPECT_EQ(PadAssignment[i], static_cast<std::int8_t>(0x80 + 21 + i));
+    for (int i = 0; i < 30; ++i) EXPECT_EQ(PadOptions[i], static_cast<std::int8_t>(0x80 + 52 + i));
+
+    ScreenModeSetting = 2;
+    PadAssignment[7] = 9;
+    PadOptions[29] = 1;
+    ASSERT_EQ(SaveConfigData(), 1);
+    file[20] = 2;
+    file[21 + 7] = 9;
+    file[52 + 29] = 1;
+    EXPECT_EQ(ReadBack("configdata.svd"), file);  // spare bytes 19, 51, 82 as last read
+}
+
+TEST_F(SettingsFilesTest, FreshConfigFileHasZeroSpares) {
+    ApplyPadAssignmentDefaults();
+    ASSERT_EQ(SaveConfigData(), 1);
+    const std::string out = ReadBack("configdata.svd");
+    ASSERT_EQ(out.size(), 83u);
+    EXPECT_EQ(out[19], 0);
+    EXPECT_EQ(out[51], 0);
+    EXPECT_EQ(out[82], 0);
+    EXPECT_EQ(out[21 + 1], 4);
+    EXPECT_EQ(out[21 + 25], 12);
+}
+
+TEST_F(SettingsFilesTest, DeveloperRecordIsLittleEndianAndWrittenToTheOtherFiles) {
+    folder_.write("voviva/rdata.svd", Bytes({0x39, 0x30, 0, 0, 7, 1, 2, 3}));
+    LoadDeveloperRecord();
+    EXPECT_EQ(DeveloperRecordValue, 12345);
+    EXPECT_EQ(DeveloperRecordByte, 7);
+
+    DeveloperRecordValue = -2;
+    DeveloperRecordByte = 0;
+    ASSERT_EQ(SaveDeveloperRecord(0), 1);
+    EXPECT_EQ(ReadBack("voviva/rdata_us.svd"), Bytes({0xFE, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0}));
+    ASSERT_EQ(SaveDeveloperRecord(1), 1);
+    EXPECT_EQ(ReadBack("voviva/rdata_my.svd"), Bytes({0xFE, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0}));
+    EXPECT_EQ(SaveDeveloperRecord(2), 0);
+    EXPECT_FALSE(std::filesystem::exists(folder_.path() / "voviva/rdata2.svd"));
+    // The file read at start-up is never rewritten.
+    EXPECT_EQ(ReadBack("voviva/rdata.svd"), Bytes({0x39, 0x30, 0, 0, 7, 1, 2, 3}));
+}
+
+TEST_F(SettingsFilesTest, DeveloperModeNeedsAConfiguredMatchingCode) {
+    struct Case {
+        const char* codeFile;  // nullptr: no code file
+        int recordValue;
+        bool developer;
+    };
+    const Case cases[] = {
+        {nullptr, 0, false}, {"4711\n", 4711, true}, {" 4711 \r\n", 4711, true},
+        {"4711", 4712, false}, {"471", 471, false}, {"47110", 47110, false},
+        {"47a1", 4701, false}, {"0000", 0, true},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(folder_.path() / "voviva/devcode.txt");
+        if (c.codeFile != nullptr) folder_.write("voviva/devcode.txt", c.codeFile);
+        std::string record(8, '\0');
+        record[0] = static_cast<char>(c.recordValue & 0xFF);
+        record[1] = static_cast<char>((c.recordValue >> 8) & 0xFF);
+        record[2] = static_cast<char>((c.recordValue >> 16) & 0xFF);
+        folder_.write("voviva/rdata.svd", record);
+        LoadDeveloperRecord();
+        EXPECT_EQ(IsDeveloperMode(), c.developer) << (c.codeFile ? c.codeFile : "(none)");
+    }
+    // With no record file at all, a code of 0000 must not switch developer mode on.
+    std::filesystem::remove(folder_.path() / "voviva/rdata.svd");
+    ResetSettingsFiles();
+    LoadDeveloperRecord();
+    EXPECT_FALSE(IsDeveloperMode());
+}
+
+TEST_F(SettingsFilesTest, WriteThatCannotCreateTheFileReportsNotWritten) {
+    // No "save" folder: the system data file cannot be created.
+    EXPECT_EQ(SaveSystemData(), 0);
+    EXPECT_FALSE(std::filesystem::exists(folder_.path() / "save"));
+    // A folder in the file's place.
+    std::filesystem::create_directories(folder_.path() / "configdata.svd");
+    EXPECT_EQ(SaveConfigData(), 0);
+    EXPECT_EQ(SaveDeveloperRecord(1), 0);  // no voviva folder
+}
+
+}  // namespace
