@@ -1,9 +1,38 @@
-// Shared main for every test executable: headless SDL and a fixed locale.
+// Shared main for every test executable: headless SDL, and the sanitizer lists.
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
 
 #include <cstdlib>
+
+// What the GL driver, the window system and the font library keep for their whole life is not
+// a leak of ours; the sanitizer runtime reads these lists before main runs.
+extern "C" const char* __lsan_default_suppressions() {
+    return
+        "leak:libLLVM\n"
+        "leak:libgallium\n"
+        "leak:swrast_dri\n"
+        "leak:libEGL\n"
+        "leak:libGLX\n"
+        "leak:libGL\n"
+        "leak:libdrm\n"
+        "leak:libfontconfig\n"
+        "leak:libdbus\n"
+        "leak:libX11\n"
+        "leak:libasound\n"
+        "leak:libpulse\n"
+        "leak:libglib\n"
+        "leak:libepoxy\n"
+        "leak:libexpat\n"
+        "leak:libgbm\n"
+        "leak:libEGL_mesa\n"
+        "leak:libvulkan\n"
+        "leak:libwayland\n"
+        "leak:dri\n"
+        ;
+}
+
+extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
 
 int main(int argc, char** argv) {
     // The tests run without a display or a sound card; a user's own settings never matter here.
