@@ -1,4 +1,361 @@
-// Images: loading, drawable images, 2D drawing.
-#include "platform/internal/screen.h"
+// Images: the image table, decoding, loading, drawable images, the draw screen.
+#include <SDL.h>
+#include <png.h>
 
-void kit_internal::ShutdownImages() {}
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string>
+
+#include "platform/internal/draw2d.h"
+#include "platform/internal/images.h"
+#include "platform/internal/screen.h"
+#include "platform/kit_draw2d.h"
+#include "platform/kit_files.h"
+
+void ShutdownDraw2D();  // draw2d.cpp
+
+namespace {
+
+using kit_internal::ImageEntry;
+using kit_internal::Pixels;
+
+constexpr int kMaxImageSide = 16384;
+
+struct ImageTableArrays {
+    static constexpr int kCount = 8192;
+    std::array<ImageEntry, kCount> entry{};
+    std::array<bool, kCount> used{};
+    std::array<bool, kCount> hidden{};  // a sheet shared by its cells; never handed out
+    std::array<int, kCount> sheet{};    // for cells: the index of their sheet entry, else -1
+    std::array<int, kCount> cells{};    // for sheets: the number of live cells
+};
+ImageTableArrays Images;
+
+struct ImageSettings {
+    bool makeDrawable = false;
+    int drawScreen = BackBufferScreen;
+};
+ImageSettings Settings;
+
+int FreeSlot() {
+    for (int i = 0; i < ImageTableArrays::kCount; ++i) {
+        if (!Images.used[i]) return i;
+    }
+    return -1;
+}
+
+int Claim(const ImageEntry& e, bool hidden = false) {
+    int i = FreeSlot();
+    if (i < 0) return -1;
+    Images.used[i] = true;
+    Images.hidden[i] = hidden;
+    Images.entry[i] = e;
+    Images.sheet[i] = -1;
+    Images.cells[i] = 0;
+    return i;
+}
+
+GLuint MakeTexture(int w, int h, const std::uint8_t* rgba) {
+    GLuint t = 0;
+    glGenTextures(1, &t);
+    glBindTexture(GL_TEXTURE_2D, t);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return t;
+}
+
+void ReleaseGl(ImageEntry& e) {
+    if (!kit_internal::GlReady()) return;
+    if (e.drawable) {
+        if (e.target.fbo) glDeleteFramebuffers(1, &e.target.fbo);
+        if (e.target.depthBuffer) glDeleteRenderbuffers(1, &e.target.depthBuffer);
+        if (e.target.colorTexture) glDeleteTextures(1, &e.target.colorTexture);
+    } else if (e.ownsTexture && e.texture) {
+        glDeleteTextures(1, &e.texture);
+    }
+}
+
+void FreeEntry(int i) {
+    ReleaseGl(Images.entry[i]);
+    Images.entry[i] = {};
+    Images.used[i] = false;
+    Images.hidden[i] = false;
+    Images.sheet[i] = -1;
+    Images.cells[i] = 0;
+}
+
+bool DecodePng(const std::uint8_t* data, std::size_t size, Pixels& out) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, data, size)) {
+        png_image_free(&image);
+        return false;
+    }
+    if (image.width == 0 || image.height == 0 || image.width > kMaxImageSide || image.height > kMaxImageSide) {
+        png_image_free(&image);
+        return false;
+    }
+    bool alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> rgba(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return false;
+    }
+    out.width = static_cast<int>(image.width);
+    out.height = static_cast<int>(image.height);
+    out.hasAlpha = alpha;
+    out.rgba = std::move(rgba);
+    png_image_free(&image);
+    return true;
+}
+
+bool DecodeBmp(const std::uint8_t* data, std::size_t size, Pixels& out) {
+    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+    if (!rw) return false;
+    SDL_Surface* loaded = SDL_LoadBMP_RW(rw, 1);
+    if (!loaded) return false;
+    bool ok = false;
+    if (loaded->w > 0 && loaded->h > 0 && loaded->w <= kMaxImageSide && loaded->h <= kMaxImageSide) {
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        if (rgba) {
+            out.width = rgba->w;
+            out.height = rgba->h;
+            out.hasAlpha = false;  // BMP pictures are opaque; black is their transparent colour
+            out.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+            SDL_LockSurface(rgba);
+            for (int y = 0; y < rgba->h; ++y) {
+                const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch;
+                std::uint8_t* dst = &out.rgba[static_cast<std::size_t>(y) * rgba->w * 4];
+                std::memcpy(dst, row, static_cast<std::size_t>(rgba->w) * 4);
+                for (int x = 0; x < rgba->w; ++x) dst[x * 4 + 3] = 255;
+            }
+            SDL_UnlockSurface(rgba);
+            SDL_FreeSurface(rgba);
+            ok = true;
+        }
+    }
+    SDL_FreeSurface(loaded);
+    return ok;
+}
+
+}  // namespace
+
+// ---- internal ----
+
+kit_internal::ImageEntry* kit_internal::FindImage(int handle) {
+    if (handle < 0 || handle >= ImageTableArrays::kCount) return nullptr;
+    if (!Images.used[handle] || Images.hidden[handle]) return nullptr;
+    return &Images.entry[handle];
+}
+
+bool kit_internal::DecodeImage(const std::uint8_t* data, std::size_t size, Pixels& out) {
+    if (!data || size < 8) return false;
+    static const std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    if (std::memcmp(data, kPngSignature, 8) == 0) return DecodePng(data, size, out);
+    if (data[0] == 'B' && data[1] == 'M' && size <= 0x7FFFFFFF) return DecodeBmp(data, size, out);
+    return false;
+}
+
+bool kit_internal::LoadPixels(const char* gamePath, Pixels& out) {
+    std::string bytes;
+    if (!ReadWholeFileToString(gamePath, bytes)) return false;
+    return DecodeImage(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), out);
+}
+
+int kit_internal::CreateImageFromPixels(const Pixels& pixels, bool keyBlack) {
+    if (!GlReady() || pixels.width <= 0 || pixels.height <= 0 ||
+        pixels.rgba.size() < static_cast<std::size_t>(pixels.width) * pixels.height * 4) {
+        return -1;
+    }
+    if (FreeSlot() < 0) return -1;
+    const std::uint8_t* data = pixels.rgba.data();
+    std::vector<std::uint8_t> keyed;
+    if (keyBlack && !pixels.hasAlpha) {
+        keyed = pixels.rgba;
+        for (std::size_t i = 0; i + 3 < keyed.size(); i += 4) {
+            if (keyed[i] == 0 && keyed[i + 1] == 0 && keyed[i + 2] == 0) keyed[i + 3] = 0;
+        }
+        data = keyed.data();
+    }
+    ImageEntry e;
+    e.texture = MakeTexture(pixels.width, pixels.height, data);
+    e.textureWidth = e.width = pixels.width;
+    e.textureHeight = e.height = pixels.height;
+    return Claim(e);
+}
+
+void kit_internal::ShutdownImages() {
+    Flush2D();
+    for (int i = 0; i < ImageTableArrays::kCount; ++i) {
+        if (Images.used[i]) FreeEntry(i);
+    }
+    ShutdownDraw2D();
+    Settings = {};
+}
+
+// ---- the draw screen ----
+
+int SetDrawScreen(int screen) {
+    if (screen == BackBufferScreen) {
+        kit_internal::Flush2D();
+        Settings.drawScreen = BackBufferScreen;
+        kit_internal::SetCurrentTarget(kit_internal::BackBuffer());
+        kit_internal::BindCurrentTarget();
+        return 0;
+    }
+    ImageEntry* e = kit_internal::FindImage(screen);
+    if (!e || !e->drawable) return -1;
+    kit_internal::Flush2D();
+    Settings.drawScreen = screen;
+    kit_internal::SetCurrentTarget(e->target);
+    kit_internal::BindCurrentTarget();
+    return 0;
+}
+
+int GetDrawScreen() { return Settings.drawScreen; }
+
+// ---- loading and making ----
+
+int LoadImageFile(const char* path, int) {
+    if (!kit_internal::GlReady()) return -1;
+    Pixels pixels;
+    if (!kit_internal::LoadPixels(path, pixels)) return -1;
+    return kit_internal::CreateImageFromPixels(pixels, true);
+}
+
+int LoadImageFileDivided(const char* path, int count, int columns, int rows, int cellW, int cellH, int* handles) {
+    if (!handles || count <= 0) return -1;
+    for (int i = 0; i < count; ++i) handles[i] = -1;
+    if (columns <= 0 || rows <= 0 || cellW <= 0 || cellH <= 0 || count > columns * rows) return -1;
+    if (!kit_internal::GlReady()) return -1;
+    Pixels pixels;
+    if (!kit_internal::LoadPixels(path, pixels)) return -1;
+    int used = (count + columns - 1) / columns;  // rows that hold cells
+    int usedColumns = std::min(count, columns);
+    if (static_cast<long long>(usedColumns) * cellW > pixels.width || static_cast<long long>(used) * cellH > pixels.height) {
+        return -1;
+    }
+    int free = 0;
+    for (int i = 0; i < ImageTableArrays::kCount; ++i) free += Images.used[i] ? 0 : 1;
+    if (free < count + 1) return -1;
+    int sheetHandle = kit_internal::CreateImageFromPixels(pixels, true);
+    if (sheetHandle < 0) return -1;
+    Images.hidden[sheetHandle] = true;
+    const ImageEntry& sheet = Images.entry[sheetHandle];
+    for (int i = 0; i < count; ++i) {
+        ImageEntry cell;
+        cell.texture = sheet.texture;
+        cell.textureWidth = sheet.textureWidth;
+        cell.textureHeight = sheet.textureHeight;
+        cell.x = (i % columns) * cellW;
+        cell.y = (i / columns) * cellH;
+        cell.width = cellW;
+        cell.height = cellH;
+        cell.ownsTexture = false;
+        int h = Claim(cell);
+        Images.sheet[h] = sheetHandle;
+        ++Images.cells[sheetHandle];
+        handles[i] = h;
+    }
+    return 0;
+}
+
+int MakeImage(int w, int h) {
+    if (!kit_internal::GlReady() || w <= 0 || h <= 0 || w > kMaxImageSide || h > kMaxImageSide) return -1;
+    if (FreeSlot() < 0) return -1;
+    ImageEntry e;
+    e.textureWidth = e.width = w;
+    e.textureHeight = e.height = h;
+    if (!Settings.makeDrawable) {
+        std::vector<std::uint8_t> black(static_cast<std::size_t>(w) * h * 4, 0);
+        for (std::size_t i = 3; i < black.size(); i += 4) black[i] = 255;
+        e.texture = MakeTexture(w, h, black.data());
+        return Claim(e);
+    }
+    kit_internal::Flush2D();
+    kit_internal::RenderTarget& t = e.target;
+    t.width = w;
+    t.height = h;
+    t.colorTexture = MakeTexture(w, h, nullptr);
+    glGenRenderbuffers(1, &t.depthBuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, t.depthBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+    glGenFramebuffers(1, &t.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.colorTexture, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t.depthBuffer);
+    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete) {
+        glViewport(0, 0, w, h);
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDepthMask(GL_TRUE);
+        glClearColor(0, 0, 0, 1);
+        glClearDepth(1.0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
+    kit_internal::BindCurrentTarget();
+    e.texture = t.colorTexture;
+    e.drawable = true;
+    if (!complete) {
+        ReleaseGl(e);
+        return -1;
+    }
+    return Claim(e);
+}
+
+int SetCreateDrawableImages(int on) {
+    Settings.makeDrawable = on != 0;
+    return 0;
+}
+
+int DeleteImage(int image) {
+    if (!kit_internal::FindImage(image)) return -1;
+    kit_internal::Flush2D();  // queued draws may still sample it
+    if (Settings.drawScreen == image) SetDrawScreen(BackBufferScreen);
+    int sheet = Images.sheet[image];
+    FreeEntry(image);
+    if (sheet >= 0 && Images.used[sheet] && --Images.cells[sheet] <= 0) FreeEntry(sheet);
+    return 0;
+}
+
+int DeleteAllImages() {
+    kit_internal::Flush2D();
+    SetDrawScreen(BackBufferScreen);
+    for (int i = 0; i < ImageTableArrays::kCount; ++i) {
+        if (Images.used[i]) FreeEntry(i);
+    }
+    return 0;
+}
+
+int CopyScreenToImage(int x1, int y1, int x2, int y2, int image) {
+    ImageEntry* e = kit_internal::FindImage(image);
+    if (!e || !kit_internal::GlReady()) return -1;
+    const kit_internal::RenderTarget& src = kit_internal::CurrentTarget();
+    if (e->texture == src.colorTexture) return -1;
+    kit_internal::Flush2D();
+    int sx = std::max(x1, 0), sy = std::max(y1, 0);
+    int ex = std::min(x2, src.width), ey = std::min(y2, src.height);
+    int w = std::min(ex - sx, e->width), h = std::min(ey - sy, e->height);
+    if (w <= 0 || h <= 0) return 0;
+    // Both the target and every texture keep the top row at GL row 0, so rows copy straight.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, src.fbo);
+    glBindTexture(GL_TEXTURE_2D, e->texture);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, e->x, e->y, sx, sy, w, h);
+    kit_internal::BindCurrentTarget();
+    return 0;
+}
+
+int GetImageSize(int image, int* w, int* h) {
+    const ImageEntry* e = kit_internal::FindImage(image);
+    if (!e) return -1;
+    if (w) *w = e->width;
+    if (h) *h = e->height;
+    return 0;
+}

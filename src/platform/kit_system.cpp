@@ -8,6 +8,7 @@
 #include <ctime>
 #include <string>
 
+#include "platform/internal/draw2d.h"
 #include "platform/internal/screen.h"
 #include "platform/kit_test.h"
 
@@ -235,6 +236,7 @@ kit_internal::PresentRect kit_internal::CurrentPresentRect() {
 int FlipScreen() {
     SystemState& s = S();
     if (!s.initialized) return -1;
+    kit_internal::Flush2D();
     kit_internal::PresentRect r = kit_internal::CurrentPresentRect();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glViewport(0, 0, r.drawableW, r.drawableH);
@@ -262,6 +264,7 @@ int SetBackgroundColor(int r, int g, int b) {
 int ClearDrawScreen() {
     SystemState& s = S();
     if (!s.initialized) return -1;
+    kit_internal::Flush2D();
     kit_internal::BindCurrentTarget();
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -323,6 +326,7 @@ int KitFlipCount() { return S().flipCount; }
 void KitReadScreen(std::uint32_t* out) {
     SystemState& s = S();
     if (!s.initialized || !out) return;
+    kit_internal::Flush2D();
     glFinish();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, s.backBuffer.fbo);
     std::string rgba(static_cast<size_t>(s.width) * s.height * 4, '\0');
@@ -339,6 +343,7 @@ void KitReadScreen(std::uint32_t* out) {
 std::uint32_t KitReadScreenPixel(int x, int y) {
     SystemState& s = S();
     if (!s.initialized || x < 0 || y < 0 || x >= s.width || y >= s.height) return 0;
+    kit_internal::Flush2D();
     glFinish();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, s.backBuffer.fbo);
     unsigned char p[4] = {0, 0, 0, 0};

@@ -18,3 +18,44 @@ std::uint32_t KitReadScreenPixel(int x, int y);
 void KitReadScreen(std::uint32_t* out /* ScreenWidth()*ScreenHeight() */);
 // Number of FlipScreen calls since InitializeLibrary.
 int KitFlipCount();
+
+// ---- sound ----
+// Pauses (true) or resumes the sound output, so that voices stay playing while a test looks.
+// Holds across the lazy opening of the mixer.
+void KitHoldSoundOutput(bool hold);
+// Frees every sound and the music and closes the mixer (as ShutdownLibrary does).
+void KitCloseSound();
+// Voices of the sound playing now (0 for an invalid handle).
+int KitSoundVoicesPlaying(int handle);
+// Voices started since the sound was loaded (0 for an invalid handle).
+int KitSoundPlayStarts(int handle);
+// The 0-255 volume last set (255 after the load), or -1 for an invalid handle.
+int KitSoundVolume(int handle);
+// The mixer's chunk volume (0-128) of the sound, or -1 for an invalid handle.
+int KitSoundMixerVolume(int handle);
+// The path the sound was loaded from, as the game gave it ("" for an invalid handle).
+const char* KitSoundPath(int handle);
+// Number of loaded sounds.
+int KitLiveSoundCount();
+// The kit's volume curve: 0-255 to the mixer's 0-128.
+int KitSoundVolumeToMixer(int volume);
+// The music file playing (as the game gave it, "" when none) and its play type (-1 when none).
+const char* KitMusicPath();
+int KitMusicPlayType();
+
+// Scripted input: while on, the scripted keys, mouse and pads replace the devices' state.
+// Turning it on clears the script (no key, mouse at (0, 0), no button, no pad).
+#include "platform/kit_input.h"
+void KitScriptInput(bool on);
+bool KitScriptInputOn();
+void KitScriptKey(int keyCode, bool down);
+void KitScriptClearKeys();
+// Mouse position in screen pixels and the GetMouseButtons bits.
+void KitScriptMouse(int x, int y, int buttons);
+// Added to the wheel counts (as if turned during the next pump).
+void KitScriptWheel(int vertical, int horizontal);
+// nullptr: no pad of that kind.
+void KitScriptPadDirectInput(const PadDirectInputState* state);
+void KitScriptPadXInput(const PadXInputState* state);
+// Text typed during InputTextLine (UTF-8), consumed by the next pump; Enter ends the entry.
+void KitScriptTypeText(const char* utf8);

@@ -1,4 +1,362 @@
-// Fonts and text drawing.
-#include "platform/internal/screen.h"
+// Fonts and text drawing: FreeType glyphs cached in one atlas texture per font.
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
-void kit_internal::ShutdownText() {}
+#include <algorithm>
+#include <array>
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/internal/draw2d.h"
+#include "platform/internal/screen.h"
+#include "platform/kit_draw2d.h"
+#include "platform/kit_text.h"
+
+namespace {
+
+constexpr int kAtlasSize = 1024;
+constexpr int kDefaultSize = 16;
+constexpr int kDefaultHalfAdvance = 9;
+constexpr int kDefaultThickness = 6;
+constexpr char32_t kProbeGlyph = U'\u3042';  // a face must have Japanese glyphs
+
+struct Glyph {
+    int atlasX = 0, atlasY = 0, w = 0, h = 0;
+    int left = 0, top = 0, advance = 0;
+};
+
+struct FontArrays {
+    static constexpr int kCount = 32;
+    std::array<bool, kCount> used{};
+    std::array<FT_Face, kCount> face{};
+    std::array<int, kCount> size{};
+    std::array<int, kCount> halfAdvance{};
+    std::array<bool, kCount> bold{};
+    std::array<GLuint, kCount> atlas{};
+    std::array<int, kCount> penX{}, penY{}, rowH{};
+    std::array<std::unordered_map<char32_t, Glyph>, kCount> glyphs{};
+};
+FontArrays Fonts;
+
+struct TextState {
+    FT_Library library = nullptr;
+    bool libraryFailed = false;
+    int defaultFont = -1;
+    bool defaultTried = false;
+    bool fontconfigUsed = false;
+};
+TextState Text;
+
+FT_Library Library() {
+    if (!Text.library && !Text.libraryFailed) {
+        if (FT_Init_FreeType(&Text.library) != 0) {
+            Text.library = nullptr;
+            Text.libraryFailed = true;
+        }
+    }
+    return Text.library;
+}
+
+// The file of a face with Japanese glyphs: the named family when it has them, else the
+// IPA Gothic face, else any face for Japanese. "" when none is installed.
+std::string FindFontFile(const char* family) {
+    if (!FcInit()) return {};
+    Text.fontconfigUsed = true;
+    std::string found;
+    const char* tries[3] = {family && *family ? family : nullptr, "IPAGothic", nullptr};
+    for (int t = 0; t < 3 && found.empty(); ++t) {
+        if (t == 0 && !tries[0]) continue;
+        FcPattern* pattern = FcPatternCreate();
+        if (tries[t]) FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(tries[t]));
+        FcLangSet* langs = FcLangSetCreate();
+        FcLangSetAdd(langs, reinterpret_cast<const FcChar8*>("ja"));
+        FcPatternAddLangSet(pattern, FC_LANG, langs);
+        FcLangSetDestroy(langs);
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result;
+        FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+        if (match) {
+            FcCharSet* chars = nullptr;
+            FcChar8* file = nullptr;
+            if (FcPatternGetCharSet(match, FC_CHARSET, 0, &chars) == FcResultMatch &&
+                FcCharSetHasChar(chars, kProbeGlyph) &&
+                FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) {
+                found = reinterpret_cast<const char*>(file);
+            }
+            FcPatternDestroy(match);
+        }
+        FcPatternDestroy(pattern);
+    }
+    return found;
+}
+
+void ResetAtlas(int f) {
+    Fonts.glyphs[f].clear();
+    Fonts.penX[f] = 1;
+    Fonts.penY[f] = 1;
+    Fonts.rowH[f] = 0;
+    if (Fonts.atlas[f] && kit_internal::GlReady()) {
+        std::vector<std::uint8_t> clear(static_cast<std::size_t>(kAtlasSize) * kAtlasSize * 4, 0);
+        glBindTexture(GL_TEXTURE_2D, Fonts.atlas[f]);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kAtlasSize, kAtlasSize, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+    }
+}
+
+bool EnsureAtlas(int f) {
+    if (Fonts.atlas[f]) return true;
+    if (!kit_internal::GlReady()) return false;
+    std::vector<std::uint8_t> clear(static_cast<std::size_t>(kAtlasSize) * kAtlasSize * 4, 0);
+    glGenTextures(1, &Fonts.atlas[f]);
+    glBindTexture(GL_TEXTURE_2D, Fonts.atlas[f]);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kAtlasSize, kAtlasSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    Fonts.penX[f] = 1;
+    Fonts.penY[f] = 1;
+    Fonts.rowH[f] = 0;
+    return true;
+}
+
+// The cached glyph of code point cp, rasterized into the atlas on first use; nullptr when the
+// glyph cannot be had.
+const Glyph* GetGlyph(int f, char32_t cp) {
+    auto& cache = Fonts.glyphs[f];
+    auto it = cache.find(cp);
+    if (it != cache.end()) return &it->second;
+    FT_Face face = Fonts.face[f];
+    if (FT_Load_Char(face, cp, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) != 0) return nullptr;
+    if (Fonts.bold[f] && face->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
+        FT_Outline_Embolden(&face->glyph->outline, Fonts.size[f] * 2);  // 26.6: size/32 px
+    }
+    if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) return nullptr;
+    const FT_Bitmap& bm = face->glyph->bitmap;
+    Glyph g;
+    g.w = static_cast<int>(bm.width);
+    g.h = static_cast<int>(bm.rows);
+    g.left = face->glyph->bitmap_left;
+    g.top = face->glyph->bitmap_top;
+    g.advance = static_cast<int>(face->glyph->advance.x >> 6);
+    if (g.w > 0 && g.h > 0) {
+        if (g.w + 2 > kAtlasSize || g.h + 2 > kAtlasSize) return nullptr;
+        if (Fonts.penX[f] + g.w + 1 > kAtlasSize) {
+            Fonts.penX[f] = 1;
+            Fonts.penY[f] += Fonts.rowH[f] + 1;
+            Fonts.rowH[f] = 0;
+        }
+        if (Fonts.penY[f] + g.h + 1 > kAtlasSize) {
+            // The atlas is full: start it again (queued text still uses the old glyphs).
+            kit_internal::Flush2D();
+            ResetAtlas(f);
+        }
+        g.atlasX = Fonts.penX[f];
+        g.atlasY = Fonts.penY[f];
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(g.w) * g.h * 4);
+        for (int y = 0; y < g.h; ++y) {
+            const unsigned char* src = bm.buffer + static_cast<std::ptrdiff_t>(y) * bm.pitch;
+            for (int x = 0; x < g.w; ++x) {
+                std::uint8_t* d = &rgba[(static_cast<std::size_t>(y) * g.w + x) * 4];
+                d[0] = d[1] = d[2] = 255;
+                d[3] = bm.pixel_mode == FT_PIXEL_MODE_MONO ? ((src[x >> 3] >> (7 - (x & 7))) & 1 ? 255 : 0) : src[x];
+            }
+        }
+        kit_internal::Flush2D();  // queued quads must not see the atlas change under them
+        glBindTexture(GL_TEXTURE_2D, Fonts.atlas[f]);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, g.atlasX, g.atlasY, g.w, g.h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        Fonts.penX[f] += g.w + 1;
+        Fonts.rowH[f] = std::max(Fonts.rowH[f], g.h);
+    }
+    return &cache.emplace(cp, g).first->second;
+}
+
+// Next code point of UTF-8 text; bad bytes give U+FFFD and advance one byte.
+char32_t NextCodePoint(const char*& p) {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    auto cont = [](const char* q) { return (static_cast<unsigned char>(*q) & 0xC0) == 0x80; };
+    if (c < 0x80) {
+        ++p;
+        return c;
+    }
+    if ((c >> 5) == 6 && cont(p + 1)) {
+        char32_t cp = ((c & 0x1Fu) << 6) | (p[1] & 0x3Fu);
+        p += 2;
+        return cp;
+    }
+    if ((c >> 4) == 14 && cont(p + 1) && cont(p + 2)) {
+        char32_t cp = ((c & 0x0Fu) << 12) | ((p[1] & 0x3Fu) << 6) | (p[2] & 0x3Fu);
+        p += 3;
+        return cp;
+    }
+    if ((c >> 3) == 30 && cont(p + 1) && cont(p + 2) && cont(p + 3)) {
+        char32_t cp = ((c & 0x07u) << 18) | ((p[1] & 0x3Fu) << 12) | ((p[2] & 0x3Fu) << 6) | (p[3] & 0x3Fu);
+        p += 4;
+        return cp;
+    }
+    ++p;
+    return 0xFFFD;
+}
+
+int SjisUnits(char32_t cp) { return (cp < 0x80 || (cp >= 0xFF61 && cp <= 0xFF9F)) ? 1 : 2; }
+
+int MakeFont(const char* face, int size, int thickness, int halfAdvance) {
+    FT_Library lib = Library();
+    if (!lib) return -1;
+    int slot = -1;
+    for (int i = 0; i < FontArrays::kCount && slot < 0; ++i) {
+        if (!Fonts.used[i]) slot = i;
+    }
+    if (slot < 0) return -1;
+    std::string file = FindFontFile(face);
+    if (file.empty()) return -1;
+    FT_Face ftFace = nullptr;
+    if (FT_New_Face(lib, file.c_str(), 0, &ftFace) != 0) return -1;
+    if (FT_Set_Pixel_Sizes(ftFace, 0, static_cast<FT_UInt>(size)) != 0) {
+        FT_Done_Face(ftFace);
+        return -1;
+    }
+    Fonts.used[slot] = true;
+    Fonts.face[slot] = ftFace;
+    Fonts.size[slot] = size;
+    Fonts.halfAdvance[slot] = halfAdvance;
+    Fonts.bold[slot] = thickness >= 7;
+    Fonts.atlas[slot] = 0;
+    Fonts.glyphs[slot].clear();
+    return slot;
+}
+
+void FreeFont(int f) {
+    if (Fonts.face[f]) FT_Done_Face(Fonts.face[f]);
+    if (Fonts.atlas[f] && kit_internal::GlReady()) glDeleteTextures(1, &Fonts.atlas[f]);
+    Fonts.used[f] = false;
+    Fonts.face[f] = nullptr;
+    Fonts.atlas[f] = 0;
+    Fonts.glyphs[f].clear();
+}
+
+bool LiveFont(int f) { return f >= 0 && f < FontArrays::kCount && Fonts.used[f]; }
+
+int DefaultFont() {
+    if (!Text.defaultTried) {
+        Text.defaultTried = true;
+        Text.defaultFont = MakeFont(nullptr, kDefaultSize, kDefaultThickness, kDefaultHalfAdvance);
+    }
+    return Text.defaultFont;
+}
+
+int Draw(int x, int y, const char* text, std::uint32_t color, int f) {
+    if (!text || !LiveFont(f) || !kit_internal::GlReady() || !EnsureAtlas(f)) return -1;
+    FT_Face face = Fonts.face[f];
+    int ascender = static_cast<int>(face->size->metrics.ascender >> 6);
+    int lineHeight = static_cast<int>(face->size->metrics.height >> 6);
+    int unit = Fonts.halfAdvance[f];
+    std::uint32_t tint = kit_internal::BlendTint(color);
+    int penX = x, baseline = y + ascender;
+    const char* p = text;
+    while (*p) {
+        char32_t cp = NextCodePoint(p);
+        if (cp == '\n') {
+            penX = x;
+            baseline += lineHeight;
+            continue;
+        }
+        int cell = SjisUnits(cp) * unit;
+        const Glyph* g = cp == ' ' || cp == U'\u3000' ? nullptr : GetGlyph(f, cp);
+        if (g && g->w > 0) {
+            // Each glyph sits centred in its cell of Shift-JIS width.
+            int gx = penX + (cell - g->advance) / 2 + g->left;
+            int gy = baseline - g->top;
+            kit_internal::Quad2D q{};
+            float x0 = static_cast<float>(gx), y0 = static_cast<float>(gy);
+            float x1 = x0 + g->w, y1 = y0 + g->h;
+            float u0 = static_cast<float>(g->atlasX) / kAtlasSize, v0 = static_cast<float>(g->atlasY) / kAtlasSize;
+            float u1 = static_cast<float>(g->atlasX + g->w) / kAtlasSize, v1 = static_cast<float>(g->atlasY + g->h) / kAtlasSize;
+            q.x[0] = x0; q.y[0] = y0; q.u[0] = u0; q.v[0] = v0;
+            q.x[1] = x1; q.y[1] = y0; q.u[1] = u1; q.v[1] = v0;
+            q.x[2] = x1; q.y[2] = y1; q.u[2] = u1; q.v[2] = v1;
+            q.x[3] = x0; q.y[3] = y1; q.u[3] = u0; q.v[3] = v1;
+            q.argb = tint;
+            kit_internal::QueueQuad(Fonts.atlas[f], kit_internal::QuadFill::Transparent, q);
+        }
+        penX += cell;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void kit_internal::ShutdownText() {
+    Flush2D();
+    for (int f = 0; f < FontArrays::kCount; ++f) {
+        if (Fonts.used[f]) FreeFont(f);
+    }
+    if (Text.library) FT_Done_FreeType(Text.library);
+    if (Text.fontconfigUsed) FcFini();  // fontconfig's caches go with the kit
+    Text = {};
+}
+
+int CreateFontToHandle(const char* face, int size, int thickness, int, int, int, int, int) {
+    if (size <= 0) size = kDefaultSize;
+    size = std::min(size, 256);
+    if (thickness < 0) thickness = kDefaultThickness;
+    return MakeFont(face, size, thickness, std::max(1, size / 2));
+}
+
+int DeleteFontHandle(int font) {
+    if (!LiveFont(font) || font == Text.defaultFont) return -1;
+    kit_internal::Flush2D();
+    FreeFont(font);
+    return 0;
+}
+
+int DrawText(int x, int y, const char* text, std::uint32_t color, std::uint32_t) {
+    return Draw(x, y, text, color, DefaultFont());
+}
+
+int DrawTextWithFont(int x, int y, const char* text, std::uint32_t color, int font, std::uint32_t) {
+    return Draw(x, y, text, color, font);
+}
+
+int DrawFormattedText(int x, int y, std::uint32_t color, const char* format, ...) {
+    if (!format) return -1;
+    char buffer[1024];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    return Draw(x, y, buffer, color, DefaultFont());
+}
+
+int DrawFormattedTextWithFont(int x, int y, std::uint32_t color, int font, const char* format, ...) {
+    if (!format) return -1;
+    char buffer[1024];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    return Draw(x, y, buffer, color, font);
+}
+
+int GetFontHalfAdvance(int font) {
+    if (font < 0) return kDefaultHalfAdvance;
+    return LiveFont(font) ? Fonts.halfAdvance[font] : kDefaultHalfAdvance;
+}
+
+int GetFontSize(int font) {
+    if (font < 0) return kDefaultSize;
+    return LiveFont(font) ? Fonts.size[font] : kDefaultSize;
+}
+
+int GetTextWidth(const char* text, int font) {
+    if (!text) return 0;
+    return SjisByteLength(text) * GetFontHalfAdvance(font);
+}

@@ -21,3 +21,26 @@ struct ImageEntry {
 ImageEntry* FindImage(int handle);
 
 }  // namespace kit_internal
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kit_internal {
+
+// Decoded pixels: RGBA8, top row first.
+struct Pixels {
+    int width = 0;
+    int height = 0;
+    bool hasAlpha = false;   // false for BMP and PNGs without an alpha channel
+    std::vector<std::uint8_t> rgba;
+};
+// Decodes a PNG or BMP held in memory; false (and out untouched) when it is corrupt.
+bool DecodeImage(const std::uint8_t* data, std::size_t size, Pixels& out);
+// Reads and decodes a game path (".\dir\file"); false when missing or corrupt.
+bool LoadPixels(const char* gamePath, Pixels& out);
+// A new image handle holding the pixels as a texture (for model textures too); -1 on failure.
+// keyBlack: pictures without alpha make pure black transparent (as LoadImageFile does).
+int CreateImageFromPixels(const Pixels& pixels, bool keyBlack);
+
+}  // namespace kit_internal

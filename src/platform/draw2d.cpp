@@ -1,0 +1,426 @@
+// The 2D batch and the 2D drawing operations.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "platform/internal/draw2d.h"
+#include "platform/internal/images.h"
+#include "platform/internal/screen.h"
+#include "platform/kit_draw2d.h"
+
+namespace {
+
+struct Vertex {
+    float x, y, u, v;
+    std::uint8_t r, g, b, a;
+    std::uint8_t fill, pad0, pad1, pad2;
+};
+
+constexpr int kMaxQuads = 16384;  // 65536 vertices: the reach of 16-bit indices
+
+enum class BlendKind : std::uint8_t { Over, Add };
+
+struct BatchState {
+    GLuint program = 0;       // every fill
+    GLuint plainProgram = 0;  // transparent images only
+    GLint plainTargetSizeLoc = -1;
+    GLuint white = 0;         // a 1 x 1 white texture for batches of solid quads
+    bool anyOpaque = false, anySolid = false, anyImage = false;
+    GLuint vao = 0;
+    GLuint vbo = 0;
+    GLuint ebo = 0;
+    GLint targetSizeLoc = -1;
+    std::vector<Vertex> vertices;
+    GLuint texture = 0;           // texture of the queued quads (0: only solid quads so far)
+    BlendKind blend = BlendKind::Over;
+    GLuint fbo = 0;               // target of the queued quads
+    int targetW = 0, targetH = 0;
+    int blendMode = BlendNone;
+    int blendParam = 255;
+};
+
+BatchState Batch;
+
+const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aFill;
+uniform vec2 uTargetSize;
+out vec2 vUv;
+out vec4 vColor;
+out vec2 vFill;  // (opaque, solid): constant over a quad
+void main() {
+    gl_Position = vec4(aPos / uTargetSize * 2.0 - 1.0, 0.0, 1.0);
+    vUv = aUv;
+    vColor = aColor;
+    vFill = vec2(aFill > 0.5 && aFill < 1.5 ? 1.0 : 0.0, aFill > 1.5 ? 1.0 : 0.0);
+}
+)";
+
+const char* kFragmentShader = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vFill;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    // Without branches: the software rasterizers run branchy shaders far slower.
+    vec4 t = texture(uTexture, vUv);
+    t.a = max(t.a, vFill.x);
+    fragColor = mix(t, vec4(1.0), vFill.y) * vColor;
+}
+)";
+
+// The plain form for batches of transparent images (and of solid quads, with a white texel):
+// software rasterizers have fast paths for exactly this shader.
+const char* kPlainFragmentShader = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uTexture, vUv) * vColor;
+}
+)";
+
+GLuint CompileShader(GLenum kind, const char* source) {
+    GLuint s = glCreateShader(kind);
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+GLuint LinkProgram(const char* vertex, const char* fragment) {
+    GLuint vs = CompileShader(GL_VERTEX_SHADER, vertex);
+    GLuint fs = CompileShader(GL_FRAGMENT_SHADER, fragment);
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
+        return 0;
+    }
+    GLuint p = glCreateProgram();
+    glAttachShader(p, vs);
+    glAttachShader(p, fs);
+    glLinkProgram(p);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        glDeleteProgram(p);
+        return 0;
+    }
+    glUseProgram(p);
+    glUniform1i(glGetUniformLocation(p, "uTexture"), 0);
+    return p;
+}
+
+bool EnsureGlObjects() {
+    if (Batch.program) return true;
+    if (!kit_internal::GlReady()) return false;
+    GLuint p = LinkProgram(kVertexShader, kFragmentShader);
+    GLuint plain = LinkProgram(kVertexShader, kPlainFragmentShader);
+    if (!p || !plain) {
+        if (p) glDeleteProgram(p);
+        if (plain) glDeleteProgram(plain);
+        return false;
+    }
+    Batch.program = p;
+    Batch.targetSizeLoc = glGetUniformLocation(p, "uTargetSize");
+    Batch.plainProgram = plain;
+    Batch.plainTargetSizeLoc = glGetUniformLocation(plain, "uTargetSize");
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &Batch.white);
+    glBindTexture(GL_TEXTURE_2D, Batch.white);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    glGenVertexArrays(1, &Batch.vao);
+    glBindVertexArray(Batch.vao);
+    glGenBuffers(1, &Batch.vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, Batch.vbo);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(Vertex) * 4 * kMaxQuads, nullptr, GL_STREAM_DRAW);
+    glGenBuffers(1, &Batch.ebo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Batch.ebo);
+    std::vector<std::uint16_t> indices(static_cast<std::size_t>(kMaxQuads) * 6);
+    for (int q = 0; q < kMaxQuads; ++q) {
+        std::uint16_t b = static_cast<std::uint16_t>(q * 4);
+        std::uint16_t* i = &indices[static_cast<std::size_t>(q) * 6];
+        i[0] = b; i[1] = static_cast<std::uint16_t>(b + 1); i[2] = static_cast<std::uint16_t>(b + 2);
+        i[3] = b; i[4] = static_cast<std::uint16_t>(b + 2); i[5] = static_cast<std::uint16_t>(b + 3);
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(std::uint16_t), indices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, fill)));
+    glBindVertexArray(0);
+    Batch.vertices.reserve(static_cast<std::size_t>(kMaxQuads) * 4);
+    return true;
+}
+
+BlendKind KindOfMode(int mode) { return mode == BlendAdd ? BlendKind::Add : BlendKind::Over; }
+
+}  // namespace
+
+void kit_internal::Flush2D() {
+    if (Batch.vertices.empty()) return;
+    if (!GlReady() || !EnsureGlObjects()) {
+        Batch.vertices.clear();
+        return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, Batch.fbo);
+    glViewport(0, 0, Batch.targetW, Batch.targetH);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glEnable(GL_BLEND);
+    glBlendEquation(GL_FUNC_ADD);
+    if (Batch.blend == BlendKind::Add) {
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    } else {
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    GLuint texture = Batch.texture;
+    bool plain = !Batch.anyOpaque && !(Batch.anySolid && Batch.anyImage);
+    if (plain && !Batch.anyImage) texture = Batch.white;  // solid quads only
+    glUseProgram(plain ? Batch.plainProgram : Batch.program);
+    glUniform2f(plain ? Batch.plainTargetSizeLoc : Batch.targetSizeLoc, static_cast<float>(Batch.targetW),
+                static_cast<float>(Batch.targetH));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindVertexArray(Batch.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, Batch.vbo);
+    // Orphan the buffer so the driver need not wait for the previous batch.
+    glBufferData(GL_ARRAY_BUFFER, sizeof(Vertex) * 4 * kMaxQuads, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(Batch.vertices.size() * sizeof(Vertex)),
+                    Batch.vertices.data());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(Batch.vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    Batch.vertices.clear();
+    // Leave the current target bound, as the rest of the kit expects.
+    BindCurrentTarget();
+}
+
+void kit_internal::QueueQuad(GLuint texture, QuadFill fill, const Quad2D& q) {
+    if (!GlReady()) return;
+    const RenderTarget& target = CurrentTarget();
+    BlendKind blend = KindOfMode(Batch.blendMode);
+    bool textureClash = fill != QuadFill::Solid && Batch.texture != 0 && texture != Batch.texture;
+    if (!Batch.vertices.empty() &&
+        (textureClash || blend != Batch.blend || target.fbo != Batch.fbo || target.width != Batch.targetW ||
+         target.height != Batch.targetH || Batch.vertices.size() >= static_cast<std::size_t>(kMaxQuads) * 4)) {
+        Flush2D();
+    }
+    if (Batch.vertices.empty()) {
+        Batch.texture = 0;
+        Batch.anyOpaque = Batch.anySolid = Batch.anyImage = false;
+        Batch.blend = blend;
+        Batch.fbo = target.fbo;
+        Batch.targetW = target.width;
+        Batch.targetH = target.height;
+    }
+    if (fill != QuadFill::Solid) Batch.texture = texture;
+    Batch.anyOpaque |= fill == QuadFill::Opaque;
+    Batch.anySolid |= fill == QuadFill::Solid;
+    Batch.anyImage |= fill != QuadFill::Solid;
+    std::uint8_t a = static_cast<std::uint8_t>(q.argb >> 24), r = static_cast<std::uint8_t>(q.argb >> 16),
+                 g = static_cast<std::uint8_t>(q.argb >> 8), b = static_cast<std::uint8_t>(q.argb);
+    for (int i = 0; i < 4; ++i) {
+        Batch.vertices.push_back(Vertex{q.x[i], q.y[i], q.u[i], q.v[i], r, g, b, a,
+                                        static_cast<std::uint8_t>(fill), 0, 0, 0});
+    }
+}
+
+int kit_internal::CurrentBlendMode() { return Batch.blendMode; }
+int kit_internal::CurrentBlendParam() { return Batch.blendParam; }
+
+std::uint32_t kit_internal::BlendTint(std::uint32_t rgb) {
+    std::uint32_t a = Batch.blendMode == BlendNone ? 255u : static_cast<std::uint32_t>(Batch.blendParam);
+    return (a << 24) | (rgb & 0xFFFFFFu);
+}
+
+// Frees the batch's GL objects (the image part of the shutdown calls it).
+void ShutdownDraw2D() {
+    Batch.vertices.clear();
+    if (kit_internal::GlReady()) {
+        if (Batch.program) glDeleteProgram(Batch.program);
+        if (Batch.plainProgram) glDeleteProgram(Batch.plainProgram);
+        if (Batch.white) glDeleteTextures(1, &Batch.white);
+        if (Batch.vbo) glDeleteBuffers(1, &Batch.vbo);
+        if (Batch.ebo) glDeleteBuffers(1, &Batch.ebo);
+        if (Batch.vao) glDeleteVertexArrays(1, &Batch.vao);
+    }
+    int mode = Batch.blendMode, param = Batch.blendParam;
+    Batch = {};
+    Batch.blendMode = mode;
+    Batch.blendParam = param;
+}
+
+std::uint32_t GetColorCode(int r, int g, int b) {
+    r = std::clamp(r, 0, 255);
+    g = std::clamp(g, 0, 255);
+    b = std::clamp(b, 0, 255);
+    return (static_cast<std::uint32_t>(r) << 16) | (static_cast<std::uint32_t>(g) << 8) | static_cast<std::uint32_t>(b);
+}
+
+int SetBlendMode(int mode, int param) {
+    if (mode != BlendNone && mode != BlendAlpha && mode != BlendAdd) return -1;
+    Batch.blendMode = mode;
+    Batch.blendParam = std::clamp(param, 0, 255);
+    return 0;
+}
+
+namespace {
+
+using kit_internal::ImageEntry;
+using kit_internal::Quad2D;
+using kit_internal::QuadFill;
+
+// A quad of the source rectangle (sx, sy, w, h) of the image with the given corners.
+void QueueImageQuad(const ImageEntry& e, float sx, float sy, float w, float h, const float* xs,
+                    const float* ys, bool transparent, bool mirrored) {
+    if (!kit_internal::GlReady() || e.texture == 0) return;
+    if (e.texture == kit_internal::CurrentTarget().colorTexture) return;  // never sample the target itself
+    float tw = static_cast<float>(e.textureWidth), th = static_cast<float>(e.textureHeight);
+    float u0 = (e.x + sx) / tw, u1 = (e.x + sx + w) / tw;
+    float v0 = (e.y + sy) / th, v1 = (e.y + sy + h) / th;
+    if (mirrored) std::swap(u0, u1);
+    Quad2D q{};
+    for (int i = 0; i < 4; ++i) {
+        q.x[i] = xs[i];
+        q.y[i] = ys[i];
+    }
+    q.u[0] = u0; q.v[0] = v0;
+    q.u[1] = u1; q.v[1] = v0;
+    q.u[2] = u1; q.v[2] = v1;
+    q.u[3] = u0; q.v[3] = v1;
+    q.argb = kit_internal::BlendTint(0xFFFFFF);
+    kit_internal::QueueQuad(e.texture, transparent ? QuadFill::Transparent : QuadFill::Opaque, q);
+}
+
+void QueueAxisQuad(const ImageEntry& e, float sx, float sy, float w, float h, float x1, float y1, float x2,
+                   float y2, bool transparent, bool mirrored) {
+    const float xs[4] = {x1, x2, x2, x1};
+    const float ys[4] = {y1, y1, y2, y2};
+    QueueImageQuad(e, sx, sy, w, h, xs, ys, transparent, mirrored);
+}
+
+void QueueSolid(float x1, float y1, float x2, float y2, std::uint32_t color) {
+    if (x2 <= x1 || y2 <= y1) return;
+    Quad2D q{};
+    q.x[0] = x1; q.y[0] = y1;
+    q.x[1] = x2; q.y[1] = y1;
+    q.x[2] = x2; q.y[2] = y2;
+    q.x[3] = x1; q.y[3] = y2;
+    q.argb = kit_internal::BlendTint(color);
+    kit_internal::QueueQuad(0, QuadFill::Solid, q);
+}
+
+}  // namespace
+
+int DrawImage(int x, int y, int image, int transparent) {
+    const ImageEntry* e = kit_internal::FindImage(image);
+    if (!e) return -1;
+    QueueAxisQuad(*e, 0, 0, static_cast<float>(e->width), static_cast<float>(e->height), static_cast<float>(x),
+                  static_cast<float>(y), static_cast<float>(x + e->width), static_cast<float>(y + e->height),
+                  transparent != 0, false);
+    return 0;
+}
+
+int DrawImageRegion(int x, int y, int srcX, int srcY, int w, int h, int image, int transparent, int mirrored) {
+    const ImageEntry* e = kit_internal::FindImage(image);
+    if (!e) return -1;
+    // Only the part of the region that lies inside the image is drawn.
+    int sx0 = std::max(srcX, 0), sy0 = std::max(srcY, 0);
+    int sx1 = std::min(srcX + w, e->width), sy1 = std::min(srcY + h, e->height);
+    if (sx1 <= sx0 || sy1 <= sy0) return 0;
+    float left = static_cast<float>(mirrored ? x + (srcX + w - sx1) : x + (sx0 - srcX));
+    float top = static_cast<float>(y + (sy0 - srcY));
+    QueueAxisQuad(*e, static_cast<float>(sx0), static_cast<float>(sy0), static_cast<float>(sx1 - sx0),
+                  static_cast<float>(sy1 - sy0), left, top, left + static_cast<float>(sx1 - sx0),
+                  top + static_cast<float>(sy1 - sy0), transparent != 0, mirrored != 0);
+    return 0;
+}
+
+int DrawImageStretched(int x1, int y1, int x2, int y2, int image, int transparent) {
+    const ImageEntry* e = kit_internal::FindImage(image);
+    if (!e) return -1;
+    bool mirrored = x2 < x1;
+    float l = static_cast<float>(std::min(x1, x2)), r = static_cast<float>(std::max(x1, x2));
+    float t = static_cast<float>(y1), b = static_cast<float>(y2);
+    QueueAxisQuad(*e, 0, 0, static_cast<float>(e->width), static_cast<float>(e->height), l, t, r, b,
+                  transparent != 0, mirrored);
+    return 0;
+}
+
+int DrawImageRotated(int cx, int cy, double scale, double angle, int image, int transparent, int mirrored) {
+    const ImageEntry* e = kit_internal::FindImage(image);
+    if (!e) return -1;
+    double hw = e->width * 0.5 * scale, hh = e->height * 0.5 * scale;
+    double c = std::cos(angle), s = std::sin(angle);
+    const double dx[4] = {-hw, hw, hw, -hw};
+    const double dy[4] = {-hh, -hh, hh, hh};
+    float xs[4], ys[4];
+    for (int i = 0; i < 4; ++i) {
+        xs[i] = static_cast<float>(cx + dx[i] * c - dy[i] * s);
+        ys[i] = static_cast<float>(cy + dx[i] * s + dy[i] * c);
+    }
+    QueueImageQuad(*e, 0, 0, static_cast<float>(e->width), static_cast<float>(e->height), xs, ys,
+                   transparent != 0, mirrored != 0);
+    return 0;
+}
+
+int DrawRectangle(int x1, int y1, int x2, int y2, std::uint32_t color, int filled) {
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    if (x2 == x1 || y2 == y1) return 0;
+    float l = static_cast<float>(x1), t = static_cast<float>(y1), r = static_cast<float>(x2), b = static_cast<float>(y2);
+    if (filled) {
+        QueueSolid(l, t, r, b, color);
+        return 0;
+    }
+    QueueSolid(l, t, r, t + 1, color);                      // top
+    if (b - t > 1) QueueSolid(l, b - 1, r, b, color);       // bottom
+    if (b - t > 2) {
+        QueueSolid(l, t + 1, l + 1, b - 1, color);          // left
+        if (r - l > 1) QueueSolid(r - 1, t + 1, r, b - 1, color);  // right
+    }
+    return 0;
+}
+
+int DrawLine(int x1, int y1, int x2, int y2, std::uint32_t color) {
+    if (x1 == x2 && y1 == y2) return 0;
+    if (y1 == y2) return DrawRectangle(std::min(x1, x2 + 1), y1, std::max(x1 + 1, x2), y1 + 1, color, 1);
+    if (x1 == x2) return DrawRectangle(x1, std::min(y1, y2 + 1), x1 + 1, std::max(y1 + 1, y2), color, 1);
+    // A one pixel wide band along the segment between the pixel centres.
+    float ax = x1 + 0.5f, ay = y1 + 0.5f, bx = x2 + 0.5f, by = y2 + 0.5f;
+    float dx = bx - ax, dy = by - ay, len = std::sqrt(dx * dx + dy * dy);
+    float nx = -dy / len * 0.5f, ny = dx / len * 0.5f;
+    Quad2D q{};
+    q.x[0] = ax + nx; q.y[0] = ay + ny;
+    q.x[1] = bx + nx; q.y[1] = by + ny;
+    q.x[2] = bx - nx; q.y[2] = by - ny;
+    q.x[3] = ax - nx; q.y[3] = ay - ny;
+    q.argb = kit_internal::BlendTint(color);
+    kit_internal::QueueQuad(0, QuadFill::Solid, q);
+    return 0;
+}

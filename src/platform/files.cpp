@@ -1,0 +1,187 @@
+// Game files: path resolution, the text-file reader, whole-file reads and writes.
+#include "platform/kit_files.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string GameFolder;  // "" = the working directory
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        unsigned char ca = static_cast<unsigned char>(a[i]), cb = static_cast<unsigned char>(b[i]);
+        if (ca >= 'A' && ca <= 'Z') ca = static_cast<unsigned char>(ca - 'A' + 'a');
+        if (cb >= 'A' && cb <= 'Z') cb = static_cast<unsigned char>(cb - 'A' + 'a');
+        if (ca != cb) return false;
+    }
+    return true;
+}
+
+// The entry of folder whose name matches name ignoring letter case (the first in name order),
+// or "" when there is none.
+std::string FindIgnoringCase(const fs::path& folder, const std::string& name) {
+    std::error_code ec;
+    fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end;
+    std::string best;
+    for (; !ec && it != end; it.increment(ec)) {
+        std::string entry = it->path().filename().string();
+        if (SameIgnoringCase(entry, name) && (best.empty() || entry < best)) best = entry;
+    }
+    return best;
+}
+
+// Open text files: the whole file is read at open time.
+struct ReaderArrays {
+    static constexpr int kCount = 32;
+    std::array<bool, kCount> used{};
+    std::array<std::string, kCount> data{};
+    std::array<std::size_t, kCount> pos{};
+};
+ReaderArrays Readers;
+
+}  // namespace
+
+void SetGameFolder(const char* folder) { GameFolder = folder ? folder : ""; }
+const std::string& GetGameFolder() { return GameFolder; }
+
+std::string ResolveGamePath(const char* gamePath) {
+    if (!gamePath) return {};
+    std::string p(gamePath);
+    std::replace(p.begin(), p.end(), '\\', '/');
+    fs::path current;
+    std::size_t i = 0;
+    if (!p.empty() && p[0] == '/') {
+        current = "/";
+        i = 1;
+    } else if (!GameFolder.empty()) {
+        current = GameFolder;
+    }
+    bool exists = true;  // whether `current` names something that exists
+    while (i <= p.size()) {
+        std::size_t next = p.find('/', i);
+        if (next == std::string::npos) next = p.size();
+        std::string part = p.substr(i, next - i);
+        i = next + 1;
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
+            current /= part;
+            continue;
+        }
+        std::error_code ec;
+        fs::path exact = current / part;
+        if (exists && !fs::exists(exact, ec)) {
+            std::string match = FindIgnoringCase(current, part);
+            if (!match.empty()) {
+                current /= match;
+                continue;
+            }
+            exists = false;
+        }
+        current = exact;
+    }
+    std::string out = current.string();
+    return out.empty() ? std::string(".") : out;
+}
+
+bool GameFileExists(const char* gamePath) {
+    if (!gamePath) return false;
+    std::error_code ec;
+    return fs::is_regular_file(ResolveGamePath(gamePath), ec);
+}
+
+bool ReadWholeFileToString(const char* gamePath, std::string& out) {
+    if (!gamePath) return false;
+    std::string real = ResolveGamePath(gamePath);
+    std::error_code ec;
+    if (!fs::is_regular_file(real, ec)) return false;
+    std::ifstream in(real, std::ios::binary);
+    if (!in) return false;
+    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return false;
+    out = std::move(data);
+    return true;
+}
+
+int OpenFileForRead(const char* gamePath) {
+    for (int h = 0; h < ReaderArrays::kCount; ++h) {
+        if (Readers.used[h]) continue;
+        std::string data;
+        if (!ReadWholeFileToString(gamePath, data)) return -1;
+        Readers.used[h] = true;
+        Readers.data[h] = std::move(data);
+        Readers.pos[h] = 0;
+        return h;
+    }
+    return -1;  // too many open files
+}
+
+int ReadFileLine(int handle, char* buffer) {
+    if (!buffer) return -1;
+    buffer[0] = '\0';
+    if (handle < 0 || handle >= ReaderArrays::kCount || !Readers.used[handle]) return -1;
+    const std::string& d = Readers.data[handle];
+    std::size_t& pos = Readers.pos[handle];
+    if (pos >= d.size()) return -1;
+    std::size_t end = d.find('\n', pos);
+    std::size_t lineEnd = end == std::string::npos ? d.size() : end;
+    std::size_t textEnd = lineEnd;
+    if (textEnd > pos && d[textEnd - 1] == '\r') --textEnd;
+    std::size_t n = std::min<std::size_t>(textEnd - pos, 255);
+    std::memcpy(buffer, d.data() + pos, n);
+    buffer[n] = '\0';
+    pos = end == std::string::npos ? d.size() : end + 1;
+    return 0;
+}
+
+int CloseFile(int handle) {
+    if (handle < 0 || handle >= ReaderArrays::kCount || !Readers.used[handle]) return -1;
+    Readers.used[handle] = false;
+    Readers.data[handle].clear();
+    Readers.data[handle].shrink_to_fit();
+    Readers.pos[handle] = 0;
+    return 0;
+}
+
+bool ReadFileBytes(const char* gamePath, void* out, std::size_t capacity, std::size_t* bytesRead) {
+    if (bytesRead) *bytesRead = 0;
+    if (!gamePath || (!out && capacity > 0)) return false;
+    std::string real = ResolveGamePath(gamePath);
+    std::error_code ec;
+    if (!fs::is_regular_file(real, ec)) return false;
+    std::FILE* f = std::fopen(real.c_str(), "rb");
+    if (!f) return false;
+    std::size_t n = capacity ? std::fread(out, 1, capacity, f) : 0;
+    std::fclose(f);
+    if (bytesRead) *bytesRead = n;
+    return true;
+}
+
+bool WriteFileBytes(const char* gamePath, const void* data, std::size_t count, bool createFolders) {
+    if (!gamePath || (!data && count > 0)) return false;
+    std::string real = ResolveGamePath(gamePath);
+    if (createFolders) {
+        std::error_code ec;
+        fs::path parent = fs::path(real).parent_path();
+        if (!parent.empty()) fs::create_directories(parent, ec);
+    }
+    std::FILE* f = std::fopen(real.c_str(), "wb");
+    if (!f) return false;
+    bool ok = count == 0 || std::fwrite(data, 1, count, f) == count;
+    ok = (std::fflush(f) == 0) && ok;
+    ok = (std::fclose(f) == 0) && ok;
+    return ok;
+}
+
+std::FILE* OpenGameFile(const char* gamePath, const char* mode) {
+    if (!gamePath || !mode) return nullptr;
+    return std::fopen(ResolveGamePath(gamePath).c_str(), mode);
+}

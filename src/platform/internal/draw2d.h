@@ -1,0 +1,34 @@
+#pragma once
+// Internal to the kit: the 2D batch shared by images, text and the parts that draw in 3D.
+//
+// 2D draws are gathered into one batch and sent to GL when the texture or the blend changes,
+// when the draw target changes, and before anything else touches the target. Every part of
+// the kit that draws, clears, reads or presents a target calls Flush2D() first.
+#include <epoxy/gl.h>
+
+#include <cstdint>
+
+namespace kit_internal {
+
+void Flush2D();
+
+// The blend mode and its parameter last set with SetBlendMode (BlendNone/BlendAlpha/BlendAdd).
+int CurrentBlendMode();
+int CurrentBlendParam();
+
+// What a queued quad samples: its texture's alpha, the texture as opaque, or no texture.
+enum class QuadFill : std::uint8_t { Transparent = 0, Opaque = 1, Solid = 2 };
+
+// One quad: four corners in target pixels (top left, top right, bottom right, bottom left),
+// their texture coordinates (0..1, top row at v 0) and a colour (0xAARRGGBB, multiplied in).
+struct Quad2D {
+    float x[4], y[4];
+    float u[4], v[4];
+    std::uint32_t argb;
+};
+// Queues a quad with the current blend mode (texture 0 for QuadFill::Solid).
+void QueueQuad(GLuint texture, QuadFill fill, const Quad2D& quad);
+// The colour multiplier of the current blend (alpha = param for alpha blending).
+std::uint32_t BlendTint(std::uint32_t rgb);
+
+}  // namespace kit_internal

@@ -1,0 +1,112 @@
+// Game paths, the text-file reader and whole-file reads and writes.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "platform/kit_files.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+class GameFiles : public ::testing::Test {
+protected:
+    TempFolder folder;
+    void SetUp() override { SetGameFolder(folder.path().c_str()); }
+    void TearDown() override { SetGameFolder(nullptr); }
+    std::string Under(const std::string& relative) const { return (folder.path() / relative).string(); }
+};
+
+TEST_F(GameFiles, PathRule) {
+    folder.write("Menu/Card.PNG", "c");
+    folder.write("save/data01.svd", "d");
+    folder.write("map/Komono/a.txt", "a");
+    folder.write("hit/tikei1_0.txt", "lower");
+    folder.write("hit/TIKEI1_0.TXT", "upper");
+    const std::pair<const char*, const char*> cases[] = {
+        {".\\menu\\card.png", "Menu/Card.PNG"},            // letter case ignored per component
+        {".\\MENU\\CARD.png", "Menu/Card.PNG"},
+        {".\\save\\data01.svd", "save/data01.svd"},         // exact
+        {"./save/data01.svd", "save/data01.svd"},           // slashes work too
+        {"save\\data01.svd", "save/data01.svd"},            // no leading dot
+        {".\\map\\komono\\A.TXT", "map/Komono/a.txt"},
+        {".\\hit\\TIKEI1_0.TXT", "hit/TIKEI1_0.TXT"},       // an exact name wins over a near one
+        {".\\hit\\tikei1_0.txt", "hit/tikei1_0.txt"},
+        {".\\save\\scshot\\20170321.png", "save/scshot/20170321.png"},  // missing parts kept as given
+        {".\\Nothere\\File.txt", "Nothere/File.txt"},
+        {".\\\\save\\\\data01.svd", "save/data01.svd"},     // doubled separators
+    };
+    for (const auto& [game, real] : cases) {
+        EXPECT_EQ(std::filesystem::path(ResolveGamePath(game)), folder.path() / real) << game;
+    }
+    EXPECT_TRUE(GameFileExists(".\\menu\\CARD.png"));
+    EXPECT_FALSE(GameFileExists(".\\menu"));  // a folder is not a file
+    EXPECT_FALSE(GameFileExists(".\\menu\\none.png"));
+
+    SetGameFolder(nullptr);  // the working directory
+    EXPECT_EQ(ResolveGamePath(".\\zz_no_such\\f.txt"), "zz_no_such/f.txt");
+}
+
+TEST_F(GameFiles, ReaderGivesLinesWithoutBreaksThenMinusOne) {
+    std::string longLine(300, 'x');
+    folder.write("event/eve0001.txt", "ind01\r\n\r\nsecond\n" + longLine + "\nlast");
+    int h = OpenFileForRead(".\\event\\EVE0001.txt");
+    ASSERT_GE(h, 0);
+    char buf[256];
+    const char* expected[] = {"ind01", "", "second"};
+    for (const char* e : expected) {
+        ASSERT_EQ(ReadFileLine(h, buf), 0);
+        EXPECT_STREQ(buf, e);
+    }
+    ASSERT_EQ(ReadFileLine(h, buf), 0);
+    EXPECT_EQ(std::strlen(buf), 255u);  // cut to 255 bytes, the rest of the line dropped
+    ASSERT_EQ(ReadFileLine(h, buf), 0);
+    EXPECT_STREQ(buf, "last");
+    EXPECT_EQ(ReadFileLine(h, buf), -1);
+    EXPECT_STREQ(buf, "");
+    EXPECT_EQ(ReadFileLine(h, buf), -1);
+    EXPECT_EQ(CloseFile(h), 0);
+    EXPECT_EQ(CloseFile(h), -1);
+    EXPECT_EQ(ReadFileLine(h, buf), -1);
+    EXPECT_EQ(ReadFileLine(-1, buf), -1);
+    EXPECT_EQ(OpenFileForRead(".\\event\\eve0002.txt"), -1);
+}
+
+TEST_F(GameFiles, WholeFileReadAndWrite) {
+    const char data[] = "0123456789";
+    EXPECT_FALSE(WriteFileBytes(".\\save\\data01.svd", data, 10));  // no folder, none made
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "save"));
+    EXPECT_TRUE(WriteFileBytes(".\\save\\data01.svd", data, 10, true));
+
+    char image[6] = "-----";
+    std::size_t n = 0;
+    EXPECT_TRUE(ReadFileBytes(".\\SAVE\\DATA01.SVD", image, 5, &n));
+    EXPECT_EQ(n, 5u);
+    EXPECT_EQ(std::string(image, 5), "01234");
+
+    EXPECT_TRUE(WriteFileBytes(".\\save\\data01.svd", data, 3));  // truncates
+    char big[20];
+    std::memset(big, '#', sizeof big);
+    EXPECT_TRUE(ReadFileBytes(".\\save\\data01.svd", big, sizeof big, &n));
+    EXPECT_EQ(n, 3u);
+    EXPECT_EQ(std::string(big, 4), "012#");  // a short file replaces only its own length
+
+    char untouched[4] = "abc";
+    EXPECT_FALSE(ReadFileBytes(".\\save\\data02.svd", untouched, 3, &n));
+    EXPECT_EQ(n, 0u);
+    EXPECT_STREQ(untouched, "abc");
+    EXPECT_FALSE(ReadFileBytes(".\\save", untouched, 3));        // a folder
+    EXPECT_FALSE(WriteFileBytes(".\\save", data, 3));            // a folder cannot be written
+
+    std::FILE* f = OpenGameFile(".\\hit\\tikei1_0.txt", "w");
+    EXPECT_EQ(f, nullptr);  // its folder is missing
+    std::filesystem::create_directories(folder.path() / "Hit");
+    f = OpenGameFile(".\\hit\\tikei1_0.txt", "w");
+    ASSERT_NE(f, nullptr);
+    std::fputc('k', f);
+    std::fclose(f);
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "Hit" / "tikei1_0.txt"));
+}
+
+}  // namespace

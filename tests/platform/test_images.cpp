@@ -1,0 +1,288 @@
+// Loading PNG and BMP pictures and drawing them, read back from the screen.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/kit.h"
+#include "platform/kit_test.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+// 4 x 2 RGBA: red, green, blue, white / transparent, yellow at alpha 128, red, green.
+const unsigned char kPng[] = {
+    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00,
+    0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0x02, 0x08, 0x06, 0x00, 0x00, 0x00, 0x7f, 0xa8, 0x7d, 0x63, 0x00,
+    0x00, 0x00, 0x19, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0xf0, 0x1f, 0x0c, 0x19,
+    0xfe, 0x83, 0x01, 0x03, 0x08, 0x00, 0xa9, 0x06, 0x98, 0x04, 0x00, 0x1b, 0x99, 0x10, 0x71, 0x12, 0x9d,
+    0x84, 0x8a, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+
+constexpr std::uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kWhite = 0xFFFFFF;
+constexpr std::uint32_t kYellow = 0xFFFF00, kGrey = 0x323232;
+
+std::string PngBytes() { return std::string(reinterpret_cast<const char*>(kPng), sizeof kPng); }
+
+// A 24-bit bottom-up BMP, 2 x 2: top row black, magenta; bottom row cyan, white.
+std::string BmpBytes() {
+    auto u32 = [](std::string& s, std::uint32_t v) { for (int i = 0; i < 4; ++i) s.push_back(char((v >> (8 * i)) & 255)); };
+    auto u16 = [](std::string& s, std::uint16_t v) { s.push_back(char(v & 255)); s.push_back(char(v >> 8)); };
+    std::string s = "BM";
+    u32(s, 54 + 16); u32(s, 0); u32(s, 54);
+    u32(s, 40); u32(s, 2); u32(s, 2); u16(s, 1); u16(s, 24); u32(s, 0); u32(s, 16);
+    u32(s, 2835); u32(s, 2835); u32(s, 0); u32(s, 0);
+    const unsigned char rows[2][8] = {{255, 255, 0, 255, 255, 255, 0, 0},   // bottom: cyan, white (BGR)
+                                      {0, 0, 0, 255, 0, 255, 0, 0}};        // top: black, magenta
+    for (auto& r : rows) s.append(reinterpret_cast<const char*>(r), 8);
+    return s;
+}
+
+class Images : public ::testing::Test {
+protected:
+    TempFolder folder;
+    void SetUp() override {
+        SetGraphicsMode(800, 600, 32, 60);
+        SetWindowedMode(1);
+        ASSERT_EQ(InitializeLibrary(), 0);
+        SetGameFolder(folder.path().c_str());
+        SetDrawScreen(BackBufferScreen);
+        SetBlendMode(BlendNone, 255);
+        SetCreateDrawableImages(0);
+        SetBackgroundColor(50, 50, 50);
+        ClearDrawScreen();
+        folder.write("Menu/Sheet.PNG", PngBytes());
+        folder.write("efect/fudaefc.bmp", BmpBytes());
+    }
+    void TearDown() override {
+        ShutdownLibrary();
+        SetGameFolder(nullptr);
+        SetBackgroundColor(0, 0, 0);
+    }
+    static std::uint32_t Px(int x, int y) { return KitReadScreenPixel(x, y) & 0xFFFFFF; }
+    static void ExpectNear(std::uint32_t got, std::uint32_t want, int tolerance = 2) {
+        for (int shift : {16, 8, 0}) {
+            int g = (got >> shift) & 255, w = (want >> shift) & 255;
+            EXPECT_LE(std::abs(g - w), tolerance) << std::hex << "got " << got << " want " << want;
+        }
+    }
+};
+
+TEST_F(Images, PngDrawsWholeWithItsTransparencyOrOpaque) {
+    int h = LoadImageFile(".\\menu\\sheet.png");  // found ignoring letter case
+    ASSERT_GE(h, 0);
+    int w = 0, hh = 0;
+    EXPECT_EQ(GetImageSize(h, &w, &hh), 0);
+    EXPECT_EQ(w, 4);
+    EXPECT_EQ(hh, 2);
+
+    DrawImage(10, 20, h, 1);
+    EXPECT_EQ(Px(10, 20), kRed);
+    EXPECT_EQ(Px(11, 20), kGreen);
+    EXPECT_EQ(Px(12, 20), kBlue);
+    EXPECT_EQ(Px(13, 20), kWhite);
+    EXPECT_EQ(Px(10, 21), kGrey);                // fully transparent
+    ExpectNear(Px(11, 21), 0x999919);            // yellow at 128 over grey
+    EXPECT_EQ(Px(14, 20), kGrey);                // nothing beyond the picture
+    EXPECT_EQ(Px(10, 22), kGrey);
+
+    DrawImage(30, 20, h, 0);
+    EXPECT_EQ(Px(30, 21), 0x000000u);            // opaque: its black shows
+    EXPECT_EQ(Px(31, 21), kYellow);
+}
+
+TEST_F(Images, RegionMirroredStretchedAndRotated) {
+    int h = LoadImageFile(".\\Menu\\Sheet.PNG");
+    ASSERT_GE(h, 0);
+    DrawImageRegion(100, 100, 1, 0, 2, 2, h, 0);
+    EXPECT_EQ(Px(100, 100), kGreen);
+    EXPECT_EQ(Px(101, 100), kBlue);
+    EXPECT_EQ(Px(101, 101), kRed);
+    EXPECT_EQ(Px(102, 100), kGrey);
+
+    DrawImageRegion(120, 100, 1, 0, 2, 2, h, 0, 1);  // mirrored
+    EXPECT_EQ(Px(120, 100), kBlue);
+    EXPECT_EQ(Px(121, 100), kGreen);
+    EXPECT_EQ(Px(120, 101), kRed);
+
+    DrawImageStretched(200, 200, 208, 204, h, 0);  // twice the size, edges exclusive
+    EXPECT_EQ(Px(200, 200), kRed);
+    EXPECT_EQ(Px(201, 201), kRed);
+    EXPECT_EQ(Px(202, 200), kGreen);
+    EXPECT_EQ(Px(207, 201), kWhite);
+    EXPECT_EQ(Px(207, 203), kGreen);
+    EXPECT_EQ(Px(208, 200), kGrey);
+    EXPECT_EQ(Px(200, 204), kGrey);
+
+    // A quarter turn clockwise about the centre (300, 300): the top row becomes the right column.
+    DrawImageRotated(300, 300, 1.0, 3.14159265358979 / 2, h, 0);
+    EXPECT_EQ(Px(300, 298), kRed);
+    EXPECT_EQ(Px(300, 301), kWhite);
+    EXPECT_EQ(Px(299, 299), kYellow);
+    EXPECT_EQ(Px(299, 298), 0x000000u);
+    EXPECT_EQ(Px(301, 299), kGrey);
+    EXPECT_EQ(Px(298, 300), kGrey);
+
+    DrawImageRotated(400, 400, 2.0, 0.0, h, 1);  // scaled about its centre
+    EXPECT_EQ(Px(396, 398), kRed);
+    EXPECT_EQ(Px(403, 399), kWhite);
+    EXPECT_EQ(Px(404, 398), kGrey);
+}
+
+TEST_F(Images, AlphaBlendAtNOutOf255AndOff) {
+    int h = LoadImageFile(".\\menu\\sheet.png");
+    ASSERT_GE(h, 0);
+    SetBlendMode(BlendAlpha, 128);
+    DrawRectangle(0, 0, 10, 10, GetColorCode(255, 255, 255), 1);
+    ExpectNear(Px(5, 5), 0x999999);       // 255 * 128/255 + 50 * 127/255
+    DrawImage(20, 0, h, 1);
+    ExpectNear(Px(20, 0), 0x991919);
+    ExpectNear(Px(21, 1), 0x666625);      // the picture's own alpha multiplies in: 0.25
+    SetBlendMode(BlendAlpha, 0);
+    DrawRectangle(40, 0, 50, 10, GetColorCode(255, 0, 0), 1);
+    EXPECT_EQ(Px(45, 5), kGrey);
+    SetBlendMode(BlendNone, 0);           // off: the parameter does not matter
+    DrawRectangle(60, 0, 70, 10, GetColorCode(255, 0, 0), 1);
+    EXPECT_EQ(Px(65, 5), kRed);
+}
+
+TEST_F(Images, RectangleRightAndBottomEdgesAreExclusive) {
+    DrawRectangle(10, 10, 20, 15, GetColorCode(0, 0, 255), 1);
+    EXPECT_EQ(Px(10, 10), kBlue);
+    EXPECT_EQ(Px(19, 14), kBlue);
+    EXPECT_EQ(Px(20, 10), kGrey);
+    EXPECT_EQ(Px(10, 15), kGrey);
+    EXPECT_EQ(Px(9, 10), kGrey);
+
+    DrawRectangle(30, 30, 40, 40, GetColorCode(0, 255, 0), 0);  // outline
+    for (auto [x, y] : {std::pair{30, 30}, {39, 30}, {30, 39}, {39, 39}, {35, 30}, {30, 35}, {39, 35}, {35, 39}}) {
+        EXPECT_EQ(Px(x, y), kGreen) << x << "," << y;
+    }
+    EXPECT_EQ(Px(35, 35), kGrey);
+    EXPECT_EQ(Px(40, 35), kGrey);
+    EXPECT_EQ(Px(35, 40), kGrey);
+
+    DrawRectangle(50, 50, 50, 60, GetColorCode(255, 0, 0), 1);  // empty
+    EXPECT_EQ(Px(50, 50), kGrey);
+}
+
+TEST_F(Images, BmpLoadsWithBlackAsItsTransparentColour) {
+    int h = LoadImageFile(".\\efect\\fudaefc.bmp");
+    ASSERT_GE(h, 0);
+    DrawImage(0, 0, h, 1);
+    EXPECT_EQ(Px(0, 0), kGrey);        // black is transparent
+    EXPECT_EQ(Px(1, 0), 0xFF00FFu);
+    EXPECT_EQ(Px(0, 1), 0x00FFFFu);
+    EXPECT_EQ(Px(1, 1), kWhite);
+    DrawImage(10, 0, h, 0);
+    EXPECT_EQ(Px(10, 0), 0x000000u);
+}
+
+TEST_F(Images, DividedSheetGivesCellsRowByRow) {
+    int cells[4] = {7, 7, 7, 7};
+    ASSERT_EQ(LoadImageFileDivided(".\\menu\\sheet.png", 4, 2, 2, 2, 1, cells), 0);
+    const std::uint32_t firstPixel[4] = {kRed, kBlue, kGrey, kRed};
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_GE(cells[i], 0);
+        DrawImage(10 * i, 50, cells[i], 1);
+        EXPECT_EQ(Px(10 * i, 50), firstPixel[i]) << "cell " << i;
+        EXPECT_EQ(Px(10 * i + 2, 50), kGrey);
+    }
+    // Deleting one cell leaves its neighbours (which share the sheet) drawable.
+    EXPECT_EQ(DeleteImage(cells[0]), 0);
+    EXPECT_EQ(DrawImage(0, 60, cells[0], 1), -1);
+    DrawImage(0, 60, cells[1], 1);
+    EXPECT_EQ(Px(0, 60), kBlue);
+    for (int i = 1; i < 4; ++i) EXPECT_EQ(DeleteImage(cells[i]), 0);
+
+    // Cells that do not fit the picture: nothing is loaded.
+    int tooWide[2] = {7, 7};
+    EXPECT_EQ(LoadImageFileDivided(".\\menu\\sheet.png", 2, 2, 1, 3, 1, tooWide), -1);
+    EXPECT_EQ(tooWide[0], -1);
+    EXPECT_EQ(tooWide[1], -1);
+}
+
+TEST_F(Images, MissingCorruptOrTruncatedPicturesGiveMinusOne) {
+    std::string png = PngBytes();
+    std::string badCrc = png;
+    badCrc[45] = static_cast<char>(badCrc[45] ^ 0x55);  // inside the compressed data
+    std::string bmp = BmpBytes();
+    const std::pair<const char*, std::string> cases[] = {
+        {"truncated.png", png.substr(0, 40)},
+        {"halfdata.png", png.substr(0, 60)},
+        {"badcrc.png", badCrc},
+        {"garbage.png", std::string(300, 'x')},
+        {"empty.png", ""},
+        {"truncated.bmp", bmp.substr(0, 30)},
+        {"shortpixels.bmp", bmp.substr(0, 58)},
+    };
+    for (const auto& [name, bytes] : cases) {
+        folder.write(name, bytes);
+        std::string path = std::string(".\\") + name;
+        EXPECT_EQ(LoadImageFile(path.c_str()), -1) << name;
+        EXPECT_EQ(LoadSoftImageFile(path.c_str()), -1) << name;
+        int cells[2] = {5, 5};
+        EXPECT_EQ(LoadImageFileDivided(path.c_str(), 2, 2, 1, 1, 1, cells), -1) << name;
+        EXPECT_EQ(cells[0], -1);
+    }
+    EXPECT_EQ(LoadImageFile(".\\menu\\missing.png"), -1);
+    // Every call given -1 does nothing.
+    EXPECT_EQ(DrawImage(0, 0, -1, 1), -1);
+    EXPECT_EQ(DrawImageRegion(0, 0, 0, 0, 4, 4, -1, 1), -1);
+    EXPECT_EQ(DrawImageStretched(0, 0, 10, 10, -1, 1), -1);
+    EXPECT_EQ(DrawImageRotated(5, 5, 1.0, 0.0, -1, 1), -1);
+    EXPECT_EQ(DeleteImage(-1), -1);
+    EXPECT_EQ(SetDrawScreen(-1), -1);
+    EXPECT_EQ(Px(0, 0), kGrey);
+}
+
+TEST_F(Images, DrawableImageIsATargetAndAnImage) {
+    int plain = MakeImage(8, 8);
+    ASSERT_GE(plain, 0);
+    EXPECT_EQ(SetDrawScreen(plain), -1);  // not made as drawable
+
+    SetCreateDrawableImages(1);
+    int screen = MakeImage(50, 40);
+    SetCreateDrawableImages(0);
+    ASSERT_GE(screen, 0);
+    ASSERT_EQ(SetDrawScreen(screen), 0);
+    EXPECT_EQ(GetDrawScreen(), screen);
+    SetBackgroundColor(0, 255, 0);
+    ClearDrawScreen();
+    DrawRectangle(0, 0, 10, 10, GetColorCode(255, 0, 0), 1);
+    SetDrawScreen(BackBufferScreen);
+    EXPECT_EQ(Px(0, 0), kGrey);  // the back buffer was not touched
+
+    DrawImage(100, 100, screen, 0);
+    EXPECT_EQ(Px(100, 100), kRed);
+    EXPECT_EQ(Px(109, 109), kRed);
+    EXPECT_EQ(Px(115, 100), kGreen);
+    EXPECT_EQ(Px(149, 139), kGreen);
+    EXPECT_EQ(Px(150, 100), kGrey);
+
+    // Deleting the image drawn into puts drawing back on the back buffer.
+    SetDrawScreen(screen);
+    DeleteImage(screen);
+    EXPECT_EQ(GetDrawScreen(), BackBufferScreen);
+    DrawRectangle(0, 0, 1, 1, GetColorCode(0, 0, 255), 1);
+    EXPECT_EQ(Px(0, 0), kBlue);
+}
+
+TEST_F(Images, CopyScreenToImageKeepsWhatWasDrawnSoFar) {
+    SetCreateDrawableImages(1);
+    int work = MakeImage(800, 600);
+    SetCreateDrawableImages(0);
+    ASSERT_GE(work, 0);
+    DrawRectangle(700, 500, 710, 510, GetColorCode(255, 0, 0), 1);
+    ASSERT_EQ(CopyScreenToImage(0, 0, 800, 600, work), 0);
+    SetBackgroundColor(0, 0, 0);
+    ClearDrawScreen();
+    EXPECT_EQ(Px(705, 505), 0u);
+    DrawImage(0, 0, work, 0);
+    EXPECT_EQ(Px(705, 505), kRed);
+    EXPECT_EQ(Px(0, 0), kGrey);
+    EXPECT_EQ(Px(711, 505), kGrey);
+}
+
+}  // namespace

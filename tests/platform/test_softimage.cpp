@@ -1,0 +1,101 @@
+// Memory images: PNG saving and loading, screen captures.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/kit.h"
+#include "platform/kit_test.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+class SoftImages : public ::testing::Test {
+protected:
+    TempFolder folder;
+    void SetUp() override {
+        DeleteAllSoftImages();
+        SetGameFolder(folder.path().c_str());
+    }
+    void TearDown() override {
+        DeleteAllSoftImages();
+        SetGameFolder(nullptr);
+    }
+};
+
+TEST_F(SoftImages, PngSavedAndLoadedAgainIsTheSame) {
+    int soft = CreateSoftImage(3, 2);
+    ASSERT_GE(soft, 0);
+    EXPECT_EQ(GetSoftImagePixel(soft, 2, 1), 0xFF000000u);  // starts opaque black
+    SetSoftImagePixel(soft, 0, 0, 255, 0, 0, 255);
+    SetSoftImagePixel(soft, 1, 0, 1, 2, 3, 255);
+    SetSoftImagePixel(soft, 2, 1, 200, 100, 50, 10);        // no alpha channel: stays opaque
+    for (int level : {0, 6, 9, 42}) {
+        ASSERT_EQ(SaveSoftImagePng(".\\save\\svimg01.png", soft, level), -1);  // no folder yet
+        std::filesystem::create_directories(folder.path() / "save");
+        ASSERT_EQ(SaveSoftImagePng(".\\save\\svimg01.png", soft, level), 0) << level;
+        int back = LoadSoftImageFile(".\\save\\svimg01.png");
+        ASSERT_GE(back, 0);
+        int w = 0, h = 0;
+        GetSoftImageSize(back, &w, &h);
+        EXPECT_EQ(w, 3);
+        EXPECT_EQ(h, 2);
+        for (int y = 0; y < 2; ++y) {
+            for (int x = 0; x < 3; ++x) EXPECT_EQ(GetSoftImagePixel(back, x, y), GetSoftImagePixel(soft, x, y));
+        }
+        DeleteSoftImage(back);
+        std::filesystem::remove_all(folder.path() / "save");
+    }
+    EXPECT_EQ(GetSoftImagePixel(soft, 2, 1), 0xFFC86432u);
+    EXPECT_EQ(GetSoftImagePixel(soft, 3, 0), 0u);  // outside
+    EXPECT_EQ(SetSoftImagePixel(soft, -1, 0, 0, 0, 0, 0), -1);
+}
+
+TEST_F(SoftImages, BadHandlesAndSizesDoNothing) {
+    EXPECT_EQ(CreateSoftImage(0, 5), -1);
+    EXPECT_EQ(CreateSoftImage(5, -1), -1);
+    EXPECT_EQ(SaveSoftImagePng(".\\x.png", -1, 0), -1);
+    EXPECT_EQ(CaptureScreenToSoftImage(0, 0, 10, 10, -1), -1);
+    EXPECT_EQ(CreateImageFromSoftImage(-1), -1);
+    int soft = CreateSoftImage(2, 2);
+    EXPECT_EQ(DeleteSoftImage(soft), 0);
+    EXPECT_EQ(DeleteSoftImage(soft), -1);
+    EXPECT_EQ(GetSoftImagePixel(soft, 0, 0), 0u);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "x.png"));
+}
+
+TEST_F(SoftImages, CaptureOfTheDrawScreenSavesAndDrawsBack) {
+    SetGraphicsMode(800, 600, 32, 60);
+    SetWindowedMode(1);
+    ASSERT_EQ(InitializeLibrary(), 0);
+    SetDrawScreen(BackBufferScreen);
+    SetBlendMode(BlendNone, 255);
+    SetBackgroundColor(0, 0, 80);
+    ClearDrawScreen();
+    DrawRectangle(10, 20, 12, 22, GetColorCode(255, 128, 0), 1);
+
+    int shot = CreateSoftImage(800, 600);
+    ASSERT_EQ(CaptureScreenToSoftImage(0, 0, 800, 600, shot), 0);
+    EXPECT_EQ(GetSoftImagePixel(shot, 10, 20), 0xFFFF8000u);
+    EXPECT_EQ(GetSoftImagePixel(shot, 12, 20), 0xFF000050u);
+    int thumb = CreateSoftImage(4, 4);  // a smaller image takes the top left part
+    ASSERT_EQ(CaptureScreenToSoftImage(9, 19, 800, 600, thumb), 0);
+    EXPECT_EQ(GetSoftImagePixel(thumb, 1, 1), 0xFFFF8000u);
+    EXPECT_EQ(GetSoftImagePixel(thumb, 0, 0), 0xFF000050u);
+
+    ASSERT_EQ(SaveSoftImagePng(".\\shot.png", shot, 0), 0);
+    int image = LoadImageFile(".\\shot.png");
+    ASSERT_GE(image, 0);
+    SetBackgroundColor(0, 0, 0);
+    ClearDrawScreen();
+    DrawImage(0, 0, image, 0);
+    EXPECT_EQ(KitReadScreenPixel(11, 21) & 0xFFFFFF, 0xFF8000u);
+    EXPECT_EQ(KitReadScreenPixel(300, 300) & 0xFFFFFF, 0x000050u);
+    int fromSoft = CreateImageFromSoftImage(thumb);
+    ASSERT_GE(fromSoft, 0);
+    DrawImage(500, 500, fromSoft, 0);
+    EXPECT_EQ(KitReadScreenPixel(501, 501) & 0xFFFFFF, 0xFF8000u);
+    ShutdownLibrary();
+    SetBackgroundColor(0, 0, 0);
+}
+
+}  // namespace
