@@ -1,4 +1,903 @@
-// 3D drawing: camera, lights, fog, shadows, primitives.
-#include "platform/internal/screen.h"
+// 3D drawing: the shading program, shadow maps, primitives and model drawing.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
 
-void kit_internal::Shutdown3D() {}
+#include "platform/internal/draw2d.h"
+#include "platform/internal/images.h"
+#include "platform/internal/model_data.h"
+#include "platform/internal/render3d.h"
+#include "platform/internal/screen.h"
+#include "platform/kit_3d.h"
+#include "platform/kit_draw2d.h"
+#include "platform/kit_math3d.h"
+#include "platform/kit_model.h"
+
+namespace kit_internal {
+void Reset3DSettings();   // camera.cpp
+}
+
+using namespace kit_internal;
+
+namespace {
+
+const char* const MainVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uWorld;
+uniform mat4 uView;
+uniform mat4 uProj;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out float vViewZ;
+void main() {
+    vec4 w = uWorld * vec4(aPos, 1.0);
+    vWorld = w.xyz;
+    vNormal = mat3(uWorld) * aNormal;
+    vUv = aUv;
+    vColor = aColor;
+    vec4 v = uView * w;
+    vViewZ = v.z;
+    gl_Position = uProj * v;
+}
+)";
+
+const char* const MainFragmentShader = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in float vViewZ;
+out vec4 fragColor;
+uniform int uLit;
+uniform vec4 uDiffuse;
+uniform vec4 uAmbient;
+uniform vec4 uSpecular;
+uniform vec4 uEmissive;
+uniform float uPower;
+uniform vec4 uGlobalAmbient;
+uniform int uLightCount;
+uniform int uLightType[8];
+uniform vec3 uLightPos[8];
+uniform vec3 uLightDir[8];
+uniform vec4 uLightDif[8];
+uniform vec4 uLightAmb[8];
+uniform vec4 uLightSpc[8];
+uniform vec4 uLightAtt[8];
+uniform vec3 uEye;
+uniform int uUseTex;
+uniform int uTexAlpha;
+uniform sampler2D uTex;
+uniform int uFogOn;
+uniform float uFogStart;
+uniform float uFogEnd;
+uniform vec3 uFogColor;
+uniform float uAlphaScale;
+uniform int uAdditive;
+uniform int uShadowOn[3];
+uniform mat4 uShadowVP[3];
+uniform sampler2DShadow uShadow0;
+uniform sampler2DShadow uShadow1;
+uniform sampler2DShadow uShadow2;
+
+float ShadowAt(int i, sampler2DShadow map) {
+    if (uShadowOn[i] == 0) return 1.0;
+    vec4 p = uShadowVP[i] * vec4(vWorld, 1.0);
+    vec3 q = p.xyz * 0.5 + 0.5;
+    if (q.x < 0.0 || q.x > 1.0 || q.y < 0.0 || q.y > 1.0 || q.z > 1.0) return 1.0;
+    return texture(map, vec3(q.xy, q.z - 0.0015));
+}
+
+void main() {
+    vec4 tex = vec4(1.0);
+    if (uUseTex != 0) {
+        tex = texture(uTex, vUv);
+        if (uTexAlpha == 0) tex.a = 1.0;
+    }
+    vec4 color;
+    if (uLit != 0) {
+        float lit = ShadowAt(0, uShadow0) * ShadowAt(1, uShadow1) * ShadowAt(2, uShadow2);
+        float shade = 0.5 + 0.5 * lit;
+        vec3 n = normalize(vNormal);
+        vec3 toEye = normalize(uEye - vWorld);
+        vec3 sum = uGlobalAmbient.rgb * uAmbient.rgb + uEmissive.rgb;
+        vec3 spec = vec3(0.0);
+        for (int i = 0; i < uLightCount; ++i) {
+            vec3 l;
+            float att = 1.0;
+            if (uLightType[i] == 0) {
+                l = -uLightDir[i];
+            } else {
+                vec3 d = uLightPos[i] - vWorld;
+                float dist = length(d);
+                if (dist > uLightAtt[i].x) continue;
+                l = dist > 0.0 ? d / dist : vec3(0.0, 1.0, 0.0);
+                att = 1.0 / max(uLightAtt[i].y + uLightAtt[i].z * dist + uLightAtt[i].w * dist * dist, 0.0001);
+            }
+            float ndl = max(dot(n, l), 0.0);
+            sum += (uDiffuse.rgb * uLightDif[i].rgb * ndl * shade + uAmbient.rgb * uLightAmb[i].rgb) * att;
+            if (uPower > 0.0 && ndl > 0.0) {
+                vec3 h = normalize(l + toEye);
+                spec += uSpecular.rgb * uLightSpc[i].rgb * pow(max(dot(n, h), 0.0), uPower) * att * shade;
+            }
+        }
+        color = vec4(min(sum, vec3(1.0)) * tex.rgb * vColor.rgb + spec, uDiffuse.a * tex.a * vColor.a);
+    } else {
+        color = vColor * uDiffuse * tex;
+    }
+    color.a *= uAlphaScale;
+    if (color.a <= 0.0039) discard;
+    if (uFogOn != 0) {
+        float span = uFogEnd - uFogStart;
+        float f = span != 0.0 ? clamp((uFogEnd - vViewZ) / span, 0.0, 1.0) : (vViewZ < uFogEnd ? 1.0 : 0.0);
+        vec3 fogColor = uAdditive != 0 ? vec3(0.0) : uFogColor;
+        color.rgb = mix(fogColor, color.rgb, f);
+    }
+    fragColor = color;
+}
+)";
+
+const char* const DepthVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+uniform mat4 uWorld;
+uniform mat4 uLightVP;
+void main() { gl_Position = uLightVP * (uWorld * vec4(aPos, 1.0)); }
+)";
+const char* const DepthFragmentShader = R"(#version 330 core
+void main() {}
+)";
+
+struct MainUniforms {
+    GLint world, view, proj, lit, diffuse, ambient, specular, emissive, power, globalAmbient;
+    GLint lightCount, lightType, lightPos, lightDir, lightDif, lightAmb, lightSpc, lightAtt, eye;
+    GLint useTex, texAlpha, tex, fogOn, fogStart, fogEnd, fogColor, alphaScale, additive;
+    GLint shadowOn, shadowVP, shadow[3];
+};
+
+struct GlState {
+    bool ready = false;
+    bool failed = false;
+    GLuint mainProgram = 0, depthProgram = 0;
+    MainUniforms u{};
+    GLint depthWorld = -1, depthLightVP = -1;
+    GLuint streamVao = 0, streamVbo = 0, streamIbo = 0;
+    GLuint whiteTexture = 0;
+};
+GlState Gl;
+
+GLuint Compile(GLenum type, const char* src) {
+    GLuint s = glCreateShader(type);
+    glShaderSource(s, 1, &src, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) { glDeleteShader(s); return 0; }
+    return s;
+}
+
+GLuint Link(const char* vs, const char* fs) {
+    GLuint v = Compile(GL_VERTEX_SHADER, vs), f = Compile(GL_FRAGMENT_SHADER, fs);
+    if (!v || !f) { if (v) glDeleteShader(v); if (f) glDeleteShader(f); return 0; }
+    GLuint p = glCreateProgram();
+    glAttachShader(p, v);
+    glAttachShader(p, f);
+    glLinkProgram(p);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) { glDeleteProgram(p); return 0; }
+    return p;
+}
+
+bool EnsureGl() {
+    if (Gl.ready) return true;
+    if (Gl.failed || !GlReady()) return false;
+    Gl.mainProgram = Link(MainVertexShader, MainFragmentShader);
+    Gl.depthProgram = Link(DepthVertexShader, DepthFragmentShader);
+    if (!Gl.mainProgram || !Gl.depthProgram) { Gl.failed = true; return false; }
+    const GLuint p = Gl.mainProgram;
+    MainUniforms& u = Gl.u;
+    u.world = glGetUniformLocation(p, "uWorld");
+    u.view = glGetUniformLocation(p, "uView");
+    u.proj = glGetUniformLocation(p, "uProj");
+    u.lit = glGetUniformLocation(p, "uLit");
+    u.diffuse = glGetUniformLocation(p, "uDiffuse");
+    u.ambient = glGetUniformLocation(p, "uAmbient");
+    u.specular = glGetUniformLocation(p, "uSpecular");
+    u.emissive = glGetUniformLocation(p, "uEmissive");
+    u.power = glGetUniformLocation(p, "uPower");
+    u.globalAmbient = glGetUniformLocation(p, "uGlobalAmbient");
+    u.lightCount = glGetUniformLocation(p, "uLightCount");
+    u.lightType = glGetUniformLocation(p, "uLightType");
+    u.lightPos = glGetUniformLocation(p, "uLightPos");
+    u.lightDir = glGetUniformLocation(p, "uLightDir");
+    u.lightDif = glGetUniformLocation(p, "uLightDif");
+    u.lightAmb = glGetUniformLocation(p, "uLightAmb");
+    u.lightSpc = glGetUniformLocation(p, "uLightSpc");
+    u.lightAtt = glGetUniformLocation(p, "uLightAtt");
+    u.eye = glGetUniformLocation(p, "uEye");
+    u.useTex = glGetUniformLocation(p, "uUseTex");
+    u.texAlpha = glGetUniformLocation(p, "uTexAlpha");
+    u.tex = glGetUniformLocation(p, "uTex");
+    u.fogOn = glGetUniformLocation(p, "uFogOn");
+    u.fogStart = glGetUniformLocation(p, "uFogStart");
+    u.fogEnd = glGetUniformLocation(p, "uFogEnd");
+    u.fogColor = glGetUniformLocation(p, "uFogColor");
+    u.alphaScale = glGetUniformLocation(p, "uAlphaScale");
+    u.additive = glGetUniformLocation(p, "uAdditive");
+    u.shadowOn = glGetUniformLocation(p, "uShadowOn");
+    u.shadowVP = glGetUniformLocation(p, "uShadowVP");
+    u.shadow[0] = glGetUniformLocation(p, "uShadow0");
+    u.shadow[1] = glGetUniformLocation(p, "uShadow1");
+    u.shadow[2] = glGetUniformLocation(p, "uShadow2");
+    Gl.depthWorld = glGetUniformLocation(Gl.depthProgram, "uWorld");
+    Gl.depthLightVP = glGetUniformLocation(Gl.depthProgram, "uLightVP");
+
+    glGenVertexArrays(1, &Gl.streamVao);
+    glGenBuffers(1, &Gl.streamVbo);
+    glGenBuffers(1, &Gl.streamIbo);
+    glBindVertexArray(Gl.streamVao);
+    glBindBuffer(GL_ARRAY_BUFFER, Gl.streamVbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Gl.streamIbo);
+    const GLsizei stride = 12 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
+    glBindVertexArray(0);
+
+    glGenTextures(1, &Gl.whiteTexture);
+    glBindTexture(GL_TEXTURE_2D, Gl.whiteTexture);
+    const unsigned char white[4] = {255, 255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    Gl.ready = true;
+    return true;
+}
+
+void UploadMatrix(GLint loc, const Mat4& m) {
+    // Row-vector matrices uploaded as they are read as their transpose by GLSL, so that
+    // M_glsl * v equals v * M.
+    glUniformMatrix4fv(loc, 1, GL_FALSE, &m.m[0][0]);
+}
+
+void SetColor(GLint loc, const ColorF& c) { glUniform4f(loc, c.r, c.g, c.b, c.a); }
+
+ColorF ColorFromCode(unsigned int code) {
+    return ColorF{((code >> 16) & 255) / 255.0f, ((code >> 8) & 255) / 255.0f, (code & 255) / 255.0f, 1.0f};
+}
+
+// Depth, blend and target set-up shared by every scene draw.
+void BeginSceneDraw(bool zUse, bool zWrite, bool cull, bool mirrored) {
+    Flush2D();
+    BindCurrentTarget();
+    glUseProgram(Gl.mainProgram);
+    if (zUse) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+    glDepthMask(zWrite ? GL_TRUE : GL_FALSE);
+    if (cull) {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glFrontFace(mirrored ? GL_CW : GL_CCW);
+    } else {
+        glDisable(GL_CULL_FACE);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_CLAMP);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glEnable(GL_BLEND);
+    const int mode = CurrentBlendMode();
+    const float param = std::clamp(CurrentBlendParam(), 0, 255) / 255.0f;
+    if (mode == BlendAdd) {
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        glUniform1f(Gl.u.alphaScale, param);
+        glUniform1i(Gl.u.additive, 1);
+    } else {
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+        glUniform1f(Gl.u.alphaScale, mode == BlendAlpha ? param : 1.0f);
+        glUniform1i(Gl.u.additive, 0);
+    }
+    const MainUniforms& u = Gl.u;
+    UploadMatrix(u.view, ViewMatrix());
+    UploadMatrix(u.proj, ProjectionMatrix());
+    const Vec3 eye = Render3D.camera.eye;
+    glUniform3f(u.eye, eye.x, eye.y, eye.z);
+    const FogState& fog = Render3D.fog;
+    glUniform1i(u.fogOn, fog.enabled ? 1 : 0);
+    glUniform1f(u.fogStart, fog.start);
+    glUniform1f(u.fogEnd, fog.end);
+    glUniform3f(u.fogColor, fog.color.r, fog.color.g, fog.color.b);
+    glUniform1i(u.tex, 0);
+    for (int i = 0; i < ShadowSlots; ++i) glUniform1i(u.shadow[i], 1 + i);
+}
+
+void SetLightsAndShadows() {
+    const MainUniforms& u = Gl.u;
+    const LightArrays& l = Render3D.lights;
+    int type[MaxLights];
+    float pos[MaxLights * 3], dir[MaxLights * 3], dif[MaxLights * 4], amb[MaxLights * 4], spc[MaxLights * 4], att[MaxLights * 4];
+    int n = 0;
+    for (int i = 0; i < MaxLights; ++i) {
+        if (!l.used[i] || !l.enabled[i]) continue;
+        type[n] = l.type[i];
+        pos[n * 3] = l.position[i].x; pos[n * 3 + 1] = l.position[i].y; pos[n * 3 + 2] = l.position[i].z;
+        dir[n * 3] = l.direction[i].x; dir[n * 3 + 1] = l.direction[i].y; dir[n * 3 + 2] = l.direction[i].z;
+        const ColorF cs[3] = {l.diffuse[i], l.ambient[i], l.specular[i]};
+        float* outs[3] = {dif, amb, spc};
+        for (int k = 0; k < 3; ++k) {
+            outs[k][n * 4] = cs[k].r; outs[k][n * 4 + 1] = cs[k].g; outs[k][n * 4 + 2] = cs[k].b; outs[k][n * 4 + 3] = cs[k].a;
+        }
+        att[n * 4] = l.range[i]; att[n * 4 + 1] = l.atten0[i]; att[n * 4 + 2] = l.atten1[i]; att[n * 4 + 3] = l.atten2[i];
+        ++n;
+    }
+    glUniform1i(u.lightCount, n);
+    if (n > 0) {
+        glUniform1iv(u.lightType, n, type);
+        glUniform3fv(u.lightPos, n, pos);
+        glUniform3fv(u.lightDir, n, dir);
+        glUniform4fv(u.lightDif, n, dif);
+        glUniform4fv(u.lightAmb, n, amb);
+        glUniform4fv(u.lightSpc, n, spc);
+        glUniform4fv(u.lightAtt, n, att);
+    }
+    SetColor(u.globalAmbient, Render3D.globalAmbient);
+    int on[ShadowSlots] = {0, 0, 0};
+    Mat4 vps[ShadowSlots];
+    for (int s = 0; s < ShadowSlots; ++s) {
+        const int map = Render3D.useShadow[s];
+        glActiveTexture(GL_TEXTURE1 + s);
+        if (map >= 0 && map < MaxShadowMaps && Render3D.shadow.used[map] && map != Render3D.shadowPass) {
+            on[s] = 1;
+            vps[s] = ShadowViewProjection(map);
+            glBindTexture(GL_TEXTURE_2D, Render3D.shadow.depth[map]);
+        } else {
+            glBindTexture(GL_TEXTURE_2D, 0);
+        }
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glUniform1iv(u.shadowOn, ShadowSlots, on);
+    glUniformMatrix4fv(u.shadowVP, ShadowSlots, GL_FALSE, &vps[0].m[0][0]);
+}
+
+void NoShadows() {
+    int on[ShadowSlots] = {0, 0, 0};
+    glUniform1iv(Gl.u.shadowOn, ShadowSlots, on);
+    for (int s = 0; s < ShadowSlots; ++s) {
+        glActiveTexture(GL_TEXTURE1 + s);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
+
+// The image's texture and the texture coordinates of its rectangle.
+GLuint ImageTexture(int image, float& u0, float& v0, float& u1, float& v1) {
+    u0 = v0 = 0; u1 = v1 = 1;
+    ImageEntry* e = FindImage(image);
+    if (!e || !e->texture || e->textureWidth <= 0 || e->textureHeight <= 0) return 0;
+    u0 = static_cast<float>(e->x) / e->textureWidth;
+    v0 = static_cast<float>(e->y) / e->textureHeight;
+    u1 = static_cast<float>(e->x + e->width) / e->textureWidth;
+    v1 = static_cast<float>(e->y + e->height) / e->textureHeight;
+    return e->texture;
+}
+
+// Unlit primitives through the stream buffer (12 floats a vertex).
+void DrawStream(GLenum mode, const std::vector<float>& verts, const std::vector<unsigned short>* indices,
+                GLuint texture, bool textureAlpha) {
+    if (verts.empty() || Render3D.shadowPass >= 0) return;   // primitives cast no shadows
+    BeginSceneDraw(Render3D.zUse, Render3D.zWrite, Render3D.culling != 0 && mode == GL_TRIANGLES, false);
+    NoShadows();
+    const MainUniforms& u = Gl.u;
+    UploadMatrix(u.world, Mat4{});
+    glUniform1i(u.lit, 0);
+    SetColor(u.diffuse, ColorF{1, 1, 1, 1});
+    glUniform1i(u.useTex, texture ? 1 : 0);
+    glUniform1i(u.texAlpha, textureAlpha ? 1 : 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture ? texture : Gl.whiteTexture);
+    glBindVertexArray(Gl.streamVao);
+    glBindBuffer(GL_ARRAY_BUFFER, Gl.streamVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(float)), verts.data(), GL_STREAM_DRAW);
+    if (indices) {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Gl.streamIbo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices->size() * sizeof(unsigned short)), indices->data(), GL_STREAM_DRAW);
+        glDrawElements(mode, static_cast<GLsizei>(indices->size()), GL_UNSIGNED_SHORT, nullptr);
+    } else {
+        glDrawArrays(mode, 0, static_cast<GLsizei>(verts.size() / 12));
+    }
+    glBindVertexArray(0);
+}
+
+void PushVertex(std::vector<float>& out, Vec3 p, Vec3 n, float u, float v, const ColorF& c) {
+    const float data[12] = {p.x, p.y, p.z, n.x, n.y, n.z, u, v, c.r, c.g, c.b, c.a};
+    out.insert(out.end(), data, data + 12);
+}
+
+// ---- models ----
+
+void EnsureMeshGpu(MeshData& mesh) {
+    if (mesh.vao) return;
+    glGenVertexArrays(1, &mesh.vao);
+    glGenBuffers(1, &mesh.vbo);
+    glGenBuffers(1, &mesh.ibo);
+    glBindVertexArray(mesh.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
+    const std::size_t n = mesh.positions.size();
+    std::vector<float> data(n * 8);
+    for (std::size_t v = 0; v < n; ++v) {
+        float* d = &data[v * 8];
+        d[0] = mesh.positions[v].x; d[1] = mesh.positions[v].y; d[2] = mesh.positions[v].z;
+        d[3] = mesh.normals[v].x; d[4] = mesh.normals[v].y; d[5] = mesh.normals[v].z;
+        d[6] = mesh.uvs[v * 2]; d[7] = mesh.uvs[v * 2 + 1];
+    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                 mesh.bones.empty() ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
+                 mesh.indices.data(), GL_STATIC_DRAW);
+    const GLsizei stride = 8 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+    glDisableVertexAttribArray(3);
+    glBindVertexArray(0);
+}
+
+// Skinned meshes are posed on the CPU into world space once per pose.
+void UpdateSkinnedMesh(const ModelData& model, MeshData& mesh) {
+    if (mesh.skinnedStamp == model.poseStamp) return;
+    std::vector<Mat4> bone(mesh.bones.size());
+    for (std::size_t b = 0; b < mesh.bones.size(); ++b)
+        bone[b] = MultiplyMatrix(mesh.bones[b].offset, model.world[mesh.bones[b].frame]);
+    const Mat4& frameWorld = model.world[mesh.frame];
+    const std::size_t n = mesh.positions.size();
+    mesh.skinnedBuffer.resize(n * 8);
+    for (std::size_t v = 0; v < n; ++v) {
+        const Vec3 p = mesh.positions[v], nr = mesh.normals[v];
+        float m[4][3] = {};
+        float total = 0;
+        for (int k = 0; k < 4; ++k) {
+            const float w = mesh.boneWeight[v * 4 + k];
+            if (w <= 0) continue;
+            const Mat4& b = bone[mesh.boneIndex[v * 4 + k]];
+            for (int r = 0; r < 4; ++r)
+                for (int c = 0; c < 3; ++c) m[r][c] += b.m[r][c] * w;
+            total += w;
+        }
+        if (total < 1.0f) {
+            const float w = 1.0f - total;
+            for (int r = 0; r < 4; ++r)
+                for (int c = 0; c < 3; ++c) m[r][c] += frameWorld.m[r][c] * w;
+        } else if (total > 1.0f) {
+            for (int r = 0; r < 4; ++r)
+                for (int c = 0; c < 3; ++c) m[r][c] /= total;
+        }
+        float* d = &mesh.skinnedBuffer[v * 8];
+        for (int c = 0; c < 3; ++c) {
+            d[c] = p.x * m[0][c] + p.y * m[1][c] + p.z * m[2][c] + m[3][c];
+            d[3 + c] = nr.x * m[0][c] + nr.y * m[1][c] + nr.z * m[2][c];
+        }
+        d[6] = mesh.uvs[v * 2];
+        d[7] = mesh.uvs[v * 2 + 1];
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(mesh.skinnedBuffer.size() * sizeof(float)),
+                    mesh.skinnedBuffer.data());
+    mesh.skinnedStamp = model.poseStamp;
+}
+
+float Determinant3(const Mat4& m) {
+    return m.m[0][0] * (m.m[1][1] * m.m[2][2] - m.m[1][2] * m.m[2][1]) -
+           m.m[0][1] * (m.m[1][0] * m.m[2][2] - m.m[1][2] * m.m[2][0]) +
+           m.m[0][2] * (m.m[1][0] * m.m[2][1] - m.m[1][1] * m.m[2][0]);
+}
+
+void DrawMeshNow(ModelData& model, int meshIndex) {
+    MeshData& mesh = model.meshes[meshIndex];
+    if (!mesh.visible || !model.frames[mesh.frame].visible || mesh.indices.empty()) return;
+    EnsureMeshGpu(mesh);
+    const bool skinned = !mesh.bones.empty();
+    if (skinned) UpdateSkinnedMesh(model, mesh);
+    const Mat4 world = skinned ? Mat4{} : model.world[mesh.frame];
+    const bool mirrored = Determinant3(skinned ? ModelTransform(model) : world) < 0;
+
+    if (Render3D.shadowPass >= 0) {
+        glUniformMatrix4fv(Gl.depthWorld, 1, GL_FALSE, &world.m[0][0]);
+        glBindVertexArray(mesh.vao);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr);
+        glBindVertexArray(0);
+        return;
+    }
+    const MaterialData& mat = model.materials[mesh.material];
+    const MainUniforms& u = Gl.u;
+    if (mesh.culling) {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glFrontFace(mirrored ? GL_CW : GL_CCW);
+    } else {
+        glDisable(GL_CULL_FACE);
+    }
+    UploadMatrix(u.world, world);
+    ColorF dif = mat.diffuse;
+    dif.a *= mesh.opacity * model.opacity;
+    SetColor(u.diffuse, dif);
+    SetColor(u.ambient, mat.ambient);
+    SetColor(u.specular, mat.specular);
+    SetColor(u.emissive, mat.emissive);
+    glUniform1f(u.power, mat.power);
+    GLuint texture = 0;
+    bool texAlpha = true;
+    if (mat.texture >= 0 && mat.texture < static_cast<int>(model.textures.size())) {
+        const TextureData& t = model.textures[mat.texture];
+        float a, b, c, d;
+        texture = ImageTexture(t.image, a, b, c, d);
+        texAlpha = t.transparent;
+    }
+    glUniform1i(u.useTex, texture ? 1 : 0);
+    glUniform1i(u.texAlpha, texAlpha ? 1 : 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture ? texture : Gl.whiteTexture);
+    if (texture) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    }
+    glBindVertexArray(mesh.vao);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+}
+
+// Prepares a model draw; false when nothing can be drawn.
+bool BeginModelDraw(ModelData& model) {
+    if (!EnsureGl()) return false;
+    UpdatePose(model);
+    if (Render3D.shadowPass >= 0) {
+        glUseProgram(Gl.depthProgram);
+        const Mat4 vp = ShadowViewProjection(Render3D.shadowPass);
+        glUniformMatrix4fv(Gl.depthLightVP, 1, GL_FALSE, &vp.m[0][0]);
+        return true;
+    }
+    BeginSceneDraw(model.zUse, model.zWrite, false, false);
+    glUniform1i(Gl.u.lit, 1);
+    SetLightsAndShadows();
+    glVertexAttrib4f(3, 1, 1, 1, 1);
+    return true;
+}
+
+template <typename Pick>
+int DrawModelMeshes(int handle, Pick pick) {
+    ModelData* m = FindModel(handle);
+    if (!m) return -1;
+    if (!BeginModelDraw(*m)) return -1;
+    for (int i = 0; i < static_cast<int>(m->meshes.size()); ++i)
+        if (pick(*m, i)) DrawMeshNow(*m, i);
+    return 0;
+}
+
+}  // namespace
+
+namespace kit_internal {
+
+void ReleaseModelGpu(ModelData& model) {
+    for (MeshData& mesh : model.meshes) {
+        if (GlReady() && mesh.vao) {
+            glDeleteVertexArrays(1, &mesh.vao);
+            glDeleteBuffers(1, &mesh.vbo);
+            glDeleteBuffers(1, &mesh.ibo);
+        }
+        mesh.vao = mesh.vbo = mesh.ibo = 0;
+        mesh.skinnedStamp = 0;
+    }
+}
+
+Mat4 ShadowViewProjection(int map) {
+    const ShadowMapArrays& s = Render3D.shadow;
+    Vec3 d = s.direction[map];
+    if (VectorLength(d) <= 0) d = Vec3{0, -1, 0};
+    d = NormalizeVector(d);
+    Vec3 up = std::fabs(d.y) > 0.99f ? Vec3{0, 0, 1} : Vec3{0, 1, 0};
+    const Vec3 x = NormalizeVector(VectorCross(up, d));
+    const Vec3 y = VectorCross(d, x);
+    Mat4 view;
+    view.m[0][0] = x.x; view.m[0][1] = y.x; view.m[0][2] = d.x;
+    view.m[1][0] = x.y; view.m[1][1] = y.y; view.m[1][2] = d.y;
+    view.m[2][0] = x.z; view.m[2][1] = y.z; view.m[2][2] = d.z;
+    const Vec3 lo = s.areaMin[map], hi = s.areaMax[map];
+    float mn[3] = {1e30f, 1e30f, 1e30f}, mx[3] = {-1e30f, -1e30f, -1e30f};
+    for (int c = 0; c < 8; ++c) {
+        const Vec3 corner{(c & 1) ? hi.x : lo.x, (c & 2) ? hi.y : lo.y, (c & 4) ? hi.z : lo.z};
+        const Vec3 p = TransformPoint(corner, view);
+        const float v[3] = {p.x, p.y, p.z};
+        for (int k = 0; k < 3; ++k) { mn[k] = std::min(mn[k], v[k]); mx[k] = std::max(mx[k], v[k]); }
+    }
+    for (int k = 0; k < 3; ++k)
+        if (mx[k] - mn[k] < 1.0f) { mx[k] += 0.5f; mn[k] -= 0.5f; }
+    Mat4 proj;
+    proj.m[0][0] = 2.0f / (mx[0] - mn[0]);
+    proj.m[1][1] = 2.0f / (mx[1] - mn[1]);
+    proj.m[2][2] = 2.0f / (mx[2] - mn[2]);
+    proj.m[3][0] = -(mx[0] + mn[0]) / (mx[0] - mn[0]);
+    proj.m[3][1] = -(mx[1] + mn[1]) / (mx[1] - mn[1]);
+    proj.m[3][2] = -(mx[2] + mn[2]) / (mx[2] - mn[2]);
+    return MultiplyMatrix(view, proj);
+}
+
+void Shutdown3D() {
+    if (Render3D.shadowPass >= 0) EndShadowMapDraw();
+    DeleteAllModels();
+    for (int i = 0; i < MaxShadowMaps; ++i)
+        if (Render3D.shadow.used[i]) DeleteShadowMap(i);
+    if (Gl.ready && GlReady()) {
+        glDeleteProgram(Gl.mainProgram);
+        glDeleteProgram(Gl.depthProgram);
+        glDeleteVertexArrays(1, &Gl.streamVao);
+        glDeleteBuffers(1, &Gl.streamVbo);
+        glDeleteBuffers(1, &Gl.streamIbo);
+        glDeleteTextures(1, &Gl.whiteTexture);
+    }
+    Gl = GlState{};
+    Reset3DSettings();
+}
+
+}  // namespace kit_internal
+
+// ---- shadow maps ----
+
+int CreateShadowMap(int width, int height) {
+    if (!EnsureGl() || width <= 0 || height <= 0 || width > 8192 || height > 8192) return -1;
+    ShadowMapArrays& s = Render3D.shadow;
+    for (int i = 0; i < MaxShadowMaps; ++i) {
+        if (s.used[i]) continue;
+        Flush2D();
+        GLuint tex = 0, fbo = 0;
+        glGenTextures(1, &tex);
+        glBindTexture(GL_TEXTURE_2D, tex);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, width, height, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glGenFramebuffers(1, &fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, tex, 0);
+        glDrawBuffer(GL_NONE);
+        glReadBuffer(GL_NONE);
+        const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glClearDepth(1.0);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        BindCurrentTarget();
+        if (!complete) {
+            glDeleteFramebuffers(1, &fbo);
+            glDeleteTextures(1, &tex);
+            return -1;
+        }
+        s.used[i] = true;
+        s.width[i] = width;
+        s.height[i] = height;
+        s.fbo[i] = fbo;
+        s.depth[i] = tex;
+        s.areaMin[i] = Vec3{-1000, -1000, -1000};
+        s.areaMax[i] = Vec3{1000, 1000, 1000};
+        s.direction[i] = Vec3{0, -1, 0};
+        return i;
+    }
+    return -1;
+}
+
+namespace {
+bool LiveShadowMap(int map) { return map >= 0 && map < MaxShadowMaps && Render3D.shadow.used[map]; }
+}
+
+int SetShadowMapArea(int map, Vec3 lo, Vec3 hi) {
+    if (!LiveShadowMap(map)) return -1;
+    Render3D.shadow.areaMin[map] = Vec3{std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::min(lo.z, hi.z)};
+    Render3D.shadow.areaMax[map] = Vec3{std::max(lo.x, hi.x), std::max(lo.y, hi.y), std::max(lo.z, hi.z)};
+    return 0;
+}
+
+int SetShadowMapLightDirection(int map, Vec3 direction) {
+    if (!LiveShadowMap(map)) return -1;
+    Render3D.shadow.direction[map] = direction;
+    return 0;
+}
+
+int BeginShadowMapDraw(int map) {
+    if (!LiveShadowMap(map) || !EnsureGl()) return -1;
+    if (Render3D.shadowPass >= 0) EndShadowMapDraw();
+    Flush2D();
+    glBindFramebuffer(GL_FRAMEBUFFER, Render3D.shadow.fbo[map]);
+    glViewport(0, 0, Render3D.shadow.width[map], Render3D.shadow.height[map]);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearDepth(1.0);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_DEPTH_CLAMP);   // casters between the light and the box still cast
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    Render3D.shadowPass = map;
+    return 0;
+}
+
+int EndShadowMapDraw() {
+    if (Render3D.shadowPass < 0) return -1;
+    Render3D.shadowPass = -1;
+    if (GlReady()) {
+        glDisable(GL_DEPTH_CLAMP);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        BindCurrentTarget();
+    }
+    return 0;
+}
+
+int SetUseShadowMap(int slot, int map) {
+    if (slot < 0 || slot >= ShadowSlots) return -1;
+    if (map != -1 && !LiveShadowMap(map)) return -1;
+    Render3D.useShadow[slot] = map;
+    return 0;
+}
+
+int DeleteShadowMap(int map) {
+    if (!LiveShadowMap(map)) return -1;
+    if (Render3D.shadowPass == map) EndShadowMapDraw();
+    if (GlReady()) {
+        glDeleteFramebuffers(1, &Render3D.shadow.fbo[map]);
+        glDeleteTextures(1, &Render3D.shadow.depth[map]);
+    }
+    Render3D.shadow.used[map] = false;
+    Render3D.shadow.fbo[map] = Render3D.shadow.depth[map] = 0;
+    for (int& s : Render3D.useShadow)
+        if (s == map) s = -1;
+    return 0;
+}
+
+// ---- primitives ----
+
+int DrawLine3D(Vec3 a, Vec3 b, unsigned int color) {
+    if (!EnsureGl()) return -1;
+    const ColorF c = ColorFromCode(color);
+    std::vector<float> v;
+    PushVertex(v, a, Vec3{}, 0, 0, c);
+    PushVertex(v, b, Vec3{}, 0, 0, c);
+    DrawStream(GL_LINES, v, nullptr, 0, false);
+    return 0;
+}
+
+int DrawTriangle3D(Vec3 a, Vec3 b, Vec3 c, unsigned int color, int fill) {
+    if (!EnsureGl()) return -1;
+    const ColorF col = ColorFromCode(color);
+    std::vector<float> v;
+    if (fill) {
+        PushVertex(v, a, Vec3{}, 0, 0, col);
+        PushVertex(v, b, Vec3{}, 0, 0, col);
+        PushVertex(v, c, Vec3{}, 0, 0, col);
+        DrawStream(GL_TRIANGLES, v, nullptr, 0, false);
+    } else {
+        const Vec3 p[3] = {a, b, c};
+        for (int k = 0; k < 3; ++k) {
+            PushVertex(v, p[k], Vec3{}, 0, 0, col);
+            PushVertex(v, p[(k + 1) % 3], Vec3{}, 0, 0, col);
+        }
+        DrawStream(GL_LINES, v, nullptr, 0, false);
+    }
+    return 0;
+}
+
+int DrawSphere3D(Vec3 centre, float radius, int divisions, unsigned int diffuseColor, unsigned int, int fill) {
+    if (!EnsureGl()) return -1;
+    const int rings = std::clamp(divisions, 2, 64) + 1, segments = rings * 2;
+    const ColorF col = ColorFromCode(diffuseColor);
+    auto point = [&](int r, int s) {
+        const float th = 3.14159265f * r / rings, ph = 6.2831853f * s / segments;
+        return Vec3{centre.x + radius * std::sin(th) * std::cos(ph), centre.y + radius * std::cos(th),
+                    centre.z + radius * std::sin(th) * std::sin(ph)};
+    };
+    std::vector<float> v;
+    for (int r = 0; r < rings; ++r)
+        for (int s = 0; s < segments; ++s) {
+            const Vec3 a = point(r, s), b = point(r, s + 1), c = point(r + 1, s), d = point(r + 1, s + 1);
+            if (fill) {
+                PushVertex(v, a, Vec3{}, 0, 0, col); PushVertex(v, b, Vec3{}, 0, 0, col); PushVertex(v, c, Vec3{}, 0, 0, col);
+                PushVertex(v, b, Vec3{}, 0, 0, col); PushVertex(v, d, Vec3{}, 0, 0, col); PushVertex(v, c, Vec3{}, 0, 0, col);
+            } else {
+                PushVertex(v, a, Vec3{}, 0, 0, col); PushVertex(v, b, Vec3{}, 0, 0, col);
+                PushVertex(v, a, Vec3{}, 0, 0, col); PushVertex(v, c, Vec3{}, 0, 0, col);
+            }
+        }
+    DrawStream(fill ? GL_TRIANGLES : GL_LINES, v, nullptr, 0, false);
+    return 0;
+}
+
+int DrawBillboard(Vec3 pos, float cx, float cy, float size, float angle, int image, int transparent) {
+    if (!EnsureGl()) return -1;
+    ImageEntry* e = FindImage(image);
+    if (!e || e->width <= 0 || e->height <= 0) return -1;
+    float u0, v0, u1, v1;
+    const GLuint tex = ImageTexture(image, u0, v0, u1, v1);
+    const Mat4 view = ViewMatrix();
+    const Vec3 right{view.m[0][0], view.m[1][0], view.m[2][0]};
+    const Vec3 up{view.m[0][1], view.m[1][1], view.m[2][1]};
+    const Vec3 fwd{view.m[0][2], view.m[1][2], view.m[2][2]};
+    const float w = size, h = size * static_cast<float>(e->height) / static_cast<float>(e->width);
+    const float c = std::cos(angle), s = std::sin(angle);
+    auto corner = [&](float ix, float iy) {
+        const float ox = (ix - cx) * w, oy = (cy - iy) * h;
+        // turned clockwise on the screen
+        const float rx = ox * c + oy * s, ry = -ox * s + oy * c;
+        return VectorAdd(pos, VectorAdd(VectorScale(right, rx), VectorScale(up, ry)));
+    };
+    const ColorF white{1, 1, 1, 1};
+    const Vec3 n = VectorScale(fwd, -1.0f);
+    std::vector<float> v;
+    const Vec3 tl = corner(0, 0), tr = corner(1, 0), br = corner(1, 1), bl = corner(0, 1);
+    PushVertex(v, tl, n, u0, v0, white); PushVertex(v, tr, n, u1, v0, white); PushVertex(v, br, n, u1, v1, white);
+    PushVertex(v, tl, n, u0, v0, white); PushVertex(v, br, n, u1, v1, white); PushVertex(v, bl, n, u0, v1, white);
+    const int saveCull = Render3D.culling;
+    Render3D.culling = 0;
+    DrawStream(GL_TRIANGLES, v, nullptr, tex, transparent != 0);
+    Render3D.culling = saveCull;
+    return 0;
+}
+
+int DrawPolygonsIndexed3D(const Vertex3D* vertices, int vertexCount, const unsigned short* indices,
+                          int polygonCount, int image, int transparent) {
+    if (!EnsureGl() || !vertices || !indices || vertexCount <= 0 || polygonCount <= 0) return -1;
+    std::vector<unsigned short> idx;
+    idx.reserve(static_cast<std::size_t>(polygonCount) * 3);
+    for (int i = 0; i < polygonCount * 3; ++i) {
+        if (indices[i] >= vertexCount) return -1;   // an index past the vertices: draw nothing
+        idx.push_back(indices[i]);
+    }
+    float u0, v0, u1, v1;
+    const GLuint tex = ImageTexture(image, u0, v0, u1, v1);
+    std::vector<float> v;
+    v.reserve(static_cast<std::size_t>(vertexCount) * 12);
+    for (int i = 0; i < vertexCount; ++i) {
+        const Vertex3D& x = vertices[i];
+        const ColorF c{x.diffuse.r / 255.0f, x.diffuse.g / 255.0f, x.diffuse.b / 255.0f, x.diffuse.a / 255.0f};
+        PushVertex(v, x.position, x.normal, u0 + x.u * (u1 - u0), v0 + x.v * (v1 - v0), c);
+    }
+    DrawStream(GL_TRIANGLES, v, &idx, tex, transparent != 0);
+    return 0;
+}
+
+// ---- model drawing ----
+
+int DrawModel(int model) {
+    return DrawModelMeshes(model, [](const ModelData&, int) { return true; });
+}
+
+int DrawModelFrame(int model, int frame) {
+    ModelData* m = FindModel(model);
+    if (!m || frame < 0 || frame >= static_cast<int>(m->frames.size())) return -1;
+    return DrawModelMeshes(model, [frame](const ModelData& d, int i) { return d.meshes[i].frame == frame; });
+}
+
+int DrawModelMesh(int model, int mesh) {
+    ModelData* m = FindModel(model);
+    if (!m || mesh < 0 || mesh >= static_cast<int>(m->meshes.size())) return -1;
+    return DrawModelMeshes(model, [mesh](const ModelData&, int i) { return i == mesh; });
+}

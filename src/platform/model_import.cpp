@@ -1,0 +1,218 @@
+// Models through the importer library (.x text/binary/compressed, .gltf, .glb, .fbx, .obj ...).
+//
+// The importer hands every file over in a right-handed space with counter-clockwise front
+// faces and texture rows counted from the bottom. The game's world is left-handed (as .x files
+// store it), so everything is mirrored back on z, triangles are wound the other way again and
+// v is counted from the top.
+#include <assimp/Importer.hpp>
+#include <assimp/material.h>
+#include <assimp/postprocess.h>
+#include <assimp/scene.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "platform/internal/model_data.h"
+
+namespace kit_internal {
+
+namespace {
+
+// Row-vector matrix of an importer matrix, mirrored on z: S * A^T * S with S = diag(1, 1, -1).
+Mat4 ConvertMatrix(const aiMatrix4x4& a) {
+    Mat4 m;
+    const float src[4][4] = {{a.a1, a.a2, a.a3, a.a4}, {a.b1, a.b2, a.b3, a.b4},
+                             {a.c1, a.c2, a.c3, a.c4}, {a.d1, a.d2, a.d3, a.d4}};
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) m.m[i][j] = src[j][i];
+    for (int k = 0; k < 4; ++k) {
+        m.m[2][k] = -m.m[2][k];
+        m.m[k][2] = -m.m[k][2];
+    }
+    return m;
+}
+
+Vec3 ConvertPoint(const aiVector3D& v) { return Vec3{v.x, v.y, -v.z}; }
+
+ColorF GetColor(const aiMaterial* mat, const char* key, unsigned type, unsigned index, ColorF fallback) {
+    aiColor4D c;
+    if (mat->Get(key, type, index, c) == AI_SUCCESS) return ColorF{c.r, c.g, c.b, c.a};
+    return fallback;
+}
+
+struct Builder {
+    const aiScene* scene = nullptr;
+    ModelData* out = nullptr;
+    std::map<std::string, int> frameByName;
+
+    void AddNode(const aiNode* node, int parent, bool isRoot) {
+        const std::string name = node->mName.C_Str();
+        const bool synthetic = isRoot && !name.empty() && name[0] == '$' && node->mNumMeshes == 0;
+        int self = parent;
+        if (!synthetic) {
+            FrameData f;
+            f.name = name;
+            f.parent = parent;
+            f.fileLocal = ConvertMatrix(node->mTransformation);
+            self = static_cast<int>(out->frames.size());
+            out->frames.push_back(f);
+            frameByName.emplace(name, self);
+            for (unsigned i = 0; i < node->mNumMeshes; ++i) AddMesh(scene->mMeshes[node->mMeshes[i]], self);
+        }
+        for (unsigned c = 0; c < node->mNumChildren; ++c) AddNode(node->mChildren[c], self, false);
+    }
+
+    void AddMesh(const aiMesh* src, int frame) {
+        MeshData mesh;
+        mesh.frame = frame;
+        mesh.material = static_cast<int>(src->mMaterialIndex);
+        const unsigned n = src->mNumVertices;
+        mesh.positions.resize(n);
+        for (unsigned v = 0; v < n; ++v) mesh.positions[v] = ConvertPoint(src->mVertices[v]);
+        if (src->mNormals) {
+            mesh.normals.resize(n);
+            for (unsigned v = 0; v < n; ++v) mesh.normals[v] = ConvertPoint(src->mNormals[v]);
+        }
+        mesh.uvs.assign(n * 2, 0.0f);
+        if (src->mTextureCoords[0])
+            for (unsigned v = 0; v < n; ++v) {
+                mesh.uvs[v * 2] = src->mTextureCoords[0][v].x;
+                mesh.uvs[v * 2 + 1] = 1.0f - src->mTextureCoords[0][v].y;
+            }
+        for (unsigned f = 0; f < src->mNumFaces; ++f) {
+            const aiFace& face = src->mFaces[f];
+            if (face.mNumIndices != 3) continue;
+            mesh.indices.push_back(face.mIndices[0]);
+            mesh.indices.push_back(face.mIndices[2]);
+            mesh.indices.push_back(face.mIndices[1]);
+        }
+        if (src->mNumBones > 0) {
+            mesh.boneIndex.assign(n * 4, 0);
+            mesh.boneWeight.assign(n * 4, 0.0f);
+            for (unsigned b = 0; b < src->mNumBones; ++b) {
+                const aiBone* bone = src->mBones[b];
+                SkinBone sb;
+                sb.frame = -1;
+                sb.offset = ConvertMatrix(bone->mOffsetMatrix);
+                pendingBoneNames.emplace_back(out->meshes.size(), mesh.bones.size(), bone->mName.C_Str());
+                mesh.bones.push_back(sb);
+                for (unsigned w = 0; w < bone->mNumWeights; ++w) {
+                    const unsigned v = bone->mWeights[w].mVertexId;
+                    const float weight = bone->mWeights[w].mWeight;
+                    if (v >= n || !(weight > 0)) continue;
+                    // Keep the four strongest influences.
+                    int slot = 0;
+                    for (int k = 1; k < 4; ++k)
+                        if (mesh.boneWeight[v * 4 + k] < mesh.boneWeight[v * 4 + slot]) slot = k;
+                    if (weight > mesh.boneWeight[v * 4 + slot]) {
+                        mesh.boneWeight[v * 4 + slot] = weight;
+                        mesh.boneIndex[v * 4 + slot] = static_cast<std::uint16_t>(b);
+                    }
+                }
+            }
+        }
+        out->meshes.push_back(std::move(mesh));
+    }
+
+    struct PendingBone { std::size_t mesh, bone; std::string name;
+        PendingBone(std::size_t m, std::size_t b, std::string n) : mesh(m), bone(b), name(std::move(n)) {} };
+    std::vector<PendingBone> pendingBoneNames;
+
+    void ResolveBones() {
+        for (const PendingBone& p : pendingBoneNames) {
+            auto it = frameByName.find(p.name);
+            out->meshes[p.mesh].bones[p.bone].frame = it != frameByName.end() ? it->second : -1;
+        }
+    }
+
+    void AddMaterials() {
+        std::map<std::string, int> textureByFile;
+        for (unsigned i = 0; i < scene->mNumMaterials; ++i) {
+            const aiMaterial* src = scene->mMaterials[i];
+            MaterialData mat;
+            aiString name;
+            if (src->Get(AI_MATKEY_NAME, name) == AI_SUCCESS) mat.name = name.C_Str();
+            mat.diffuse = GetColor(src, AI_MATKEY_COLOR_DIFFUSE, ColorF{1, 1, 1, 1});
+            float opacity = 1.0f;
+            if (src->Get(AI_MATKEY_OPACITY, opacity) == AI_SUCCESS && std::isfinite(opacity)) mat.diffuse.a = opacity;
+            mat.ambient = GetColor(src, AI_MATKEY_COLOR_AMBIENT, ColorF{0, 0, 0, 0});
+            mat.specular = GetColor(src, AI_MATKEY_COLOR_SPECULAR, ColorF{0, 0, 0, 0});
+            mat.emissive = GetColor(src, AI_MATKEY_COLOR_EMISSIVE, ColorF{0, 0, 0, 0});
+            float power = 0;
+            if (src->Get(AI_MATKEY_SHININESS, power) == AI_SUCCESS && std::isfinite(power)) mat.power = power;
+            aiString file;
+            if (src->GetTexture(aiTextureType_DIFFUSE, 0, &file) == AI_SUCCESS && file.length > 0 &&
+                file.C_Str()[0] != '*') {
+                const std::string f = file.C_Str();
+                auto it = textureByFile.find(f);
+                if (it == textureByFile.end()) {
+                    TextureData t;
+                    t.file = f;
+                    it = textureByFile.emplace(f, static_cast<int>(out->textures.size())).first;
+                    out->textures.push_back(t);
+                }
+                mat.texture = it->second;
+            }
+            out->materials.push_back(mat);
+        }
+    }
+
+    void AddAnimations() {
+        for (unsigned i = 0; i < scene->mNumAnimations; ++i) {
+            const aiAnimation* src = scene->mAnimations[i];
+            AnimClip clip;
+            clip.name = src->mName.C_Str();
+            float last = 0;
+            for (unsigned c = 0; c < src->mNumChannels; ++c) {
+                const aiNodeAnim* na = src->mChannels[c];
+                AnimChannel ch;
+                ch.frameName = na->mNodeName.C_Str();
+                for (unsigned k = 0; k < na->mNumPositionKeys; ++k) {
+                    ch.position.push_back(VecKey{static_cast<float>(na->mPositionKeys[k].mTime), ConvertPoint(na->mPositionKeys[k].mValue)});
+                }
+                for (unsigned k = 0; k < na->mNumRotationKeys; ++k) {
+                    const aiQuaternion& q = na->mRotationKeys[k].mValue;
+                    QuatKey key;
+                    key.time = static_cast<float>(na->mRotationKeys[k].mTime);
+                    key.q[0] = -q.x; key.q[1] = -q.y; key.q[2] = q.z; key.q[3] = q.w;
+                    ch.rotation.push_back(key);
+                }
+                for (unsigned k = 0; k < na->mNumScalingKeys; ++k) {
+                    const aiVector3D& s = na->mScalingKeys[k].mValue;
+                    ch.scale.push_back(VecKey{static_cast<float>(na->mScalingKeys[k].mTime), Vec3{s.x, s.y, s.z}});
+                }
+                auto byTime = [](const auto& a, const auto& b) { return a.time < b.time; };
+                std::stable_sort(ch.position.begin(), ch.position.end(), byTime);
+                std::stable_sort(ch.rotation.begin(), ch.rotation.end(), byTime);
+                std::stable_sort(ch.scale.begin(), ch.scale.end(), byTime);
+                if (!ch.position.empty()) last = std::max(last, ch.position.back().time);
+                if (!ch.rotation.empty()) last = std::max(last, ch.rotation.back().time);
+                if (!ch.scale.empty()) last = std::max(last, ch.scale.back().time);
+                clip.channels.push_back(std::move(ch));
+            }
+            const float duration = static_cast<float>(src->mDuration);
+            clip.totalTime = std::isfinite(duration) && duration > last ? duration : last;
+            out->anims.push_back(std::move(clip));
+        }
+    }
+};
+
+}  // namespace
+
+bool LoadModelWithImporter(const std::string& realPath, ModelData& out) {
+    Assimp::Importer importer;
+    const aiScene* scene = importer.ReadFile(realPath, aiProcess_Triangulate | aiProcess_LimitBoneWeights);
+    if (!scene || !scene->mRootNode || (scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE)) return false;
+    Builder b;
+    b.scene = scene;
+    b.out = &out;
+    b.AddMaterials();
+    b.AddNode(scene->mRootNode, -1, true);
+    b.ResolveBones();
+    b.AddAnimations();
+    if (out.frames.empty()) return false;
+    return true;
+}
+
+}  // namespace kit_internal

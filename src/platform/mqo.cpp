@@ -1,0 +1,297 @@
+// The kit's own reader of .mqo text models.
+//
+// Each Object is one frame (nested by its depth value, a deeper object under the last shallower
+// one) holding one mesh per material its faces use, in material order. Coordinates are taken
+// as stored; a face's corners in file order wind clockwise seen from the front (as in .x
+// files). Quads split into (0 1 2) and (0 2 3); polygons of more corners fan from corner 0.
+// A file without its closing "Eof", with counts that do not match, or with faces that name
+// missing vertices is corrupt: the load fails.
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <tuple>
+
+#include "platform/internal/model_data.h"
+
+namespace kit_internal {
+
+namespace {
+
+struct Cursor {
+    const std::string& s;
+    std::size_t i = 0;
+    explicit Cursor(const std::string& text) : s(text) {}
+
+    bool End() const { return i >= s.size(); }
+    void SkipSpace() { while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i; }
+    // A word, a quoted string (without quotes), or one punctuation character.
+    std::string Token() {
+        SkipSpace();
+        if (End()) return "";
+        const char c = s[i];
+        if (c == '"') {
+            const std::size_t start = ++i;
+            while (i < s.size() && s[i] != '"') ++i;
+            std::string out = s.substr(start, i - start);
+            if (i < s.size()) ++i;
+            return out;
+        }
+        if (c == '{' || c == '}' || c == '(' || c == ')') { ++i; return std::string(1, c); }
+        const std::size_t start = i;
+        while (i < s.size() && !std::isspace(static_cast<unsigned char>(s[i])) && s[i] != '{' &&
+               s[i] != '}' && s[i] != '(' && s[i] != ')' && s[i] != '"')
+            ++i;
+        return s.substr(start, i - start);
+    }
+    std::string Peek() { const std::size_t save = i; std::string t = Token(); i = save; return t; }
+    // Skips a { ... } block whose opening brace comes next (nested blocks included).
+    bool SkipBlock() {
+        if (Token() != "{") return false;
+        int depth = 1;
+        while (!End() && depth > 0) {
+            const std::string t = Token();
+            if (t == "{") ++depth;
+            else if (t == "}") --depth;
+            else if (t.empty()) return false;
+        }
+        return depth == 0;
+    }
+    std::string RestOfLine() {
+        const std::size_t start = i;
+        while (i < s.size() && s[i] != '\n') ++i;
+        return s.substr(start, i - start);
+    }
+};
+
+bool ParseNumber(const std::string& t, float& out) {
+    if (t.empty()) return false;
+    char* end = nullptr;
+    out = std::strtof(t.c_str(), &end);
+    return end && *end == '\0' && std::isfinite(out);
+}
+bool ParseInt(const std::string& t, long& out) {
+    if (t.empty()) return false;
+    char* end = nullptr;
+    out = std::strtol(t.c_str(), &end, 10);
+    return end && *end == '\0';
+}
+
+// Values inside "name(a b c)" on a material or face line.
+std::map<std::string, std::vector<std::string>> ParseAttributes(const std::string& line) {
+    std::map<std::string, std::vector<std::string>> out;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && !std::isalpha(static_cast<unsigned char>(line[i]))) {
+            if (line[i] == '"') {   // skip quoted names
+                ++i;
+                while (i < line.size() && line[i] != '"') ++i;
+            }
+            ++i;
+        }
+        const std::size_t start = i;
+        while (i < line.size() && std::isalnum(static_cast<unsigned char>(line[i]))) ++i;
+        if (i >= line.size() || line[i] != '(') continue;
+        const std::string key = line.substr(start, i - start);
+        ++i;
+        std::vector<std::string> values;
+        std::string cur;
+        bool quoted = false;
+        while (i < line.size() && (quoted || line[i] != ')')) {
+            const char c = line[i++];
+            if (c == '"') { quoted = !quoted; continue; }
+            if (!quoted && std::isspace(static_cast<unsigned char>(c))) {
+                if (!cur.empty()) values.push_back(cur), cur.clear();
+            } else {
+                cur += c;
+            }
+        }
+        if (!cur.empty()) values.push_back(cur);
+        if (i < line.size()) ++i;
+        out[key] = values;
+    }
+    return out;
+}
+
+float Attr(const std::map<std::string, std::vector<std::string>>& a, const char* key, int index, float fallback) {
+    auto it = a.find(key);
+    float v;
+    if (it == a.end() || index >= static_cast<int>(it->second.size()) || !ParseNumber(it->second[index], v)) return fallback;
+    return v;
+}
+
+bool ParseMaterials(Cursor& c, ModelData& out) {
+    long count;
+    if (!ParseInt(c.Token(), count) || count < 0 || c.Token() != "{") return false;
+    std::map<std::string, int> textureByFile;
+    for (long m = 0; m < count; ++m) {
+        c.SkipSpace();
+        if (c.End() || c.s[c.i] != '"') return false;
+        MaterialData mat;
+        mat.name = c.Token();
+        const auto a = ParseAttributes(c.RestOfLine());
+        const float r = Attr(a, "col", 0, 1), g = Attr(a, "col", 1, 1), b = Attr(a, "col", 2, 1), al = Attr(a, "col", 3, 1);
+        const float dif = Attr(a, "dif", 0, 0.8f), amb = Attr(a, "amb", 0, 0.6f), emi = Attr(a, "emi", 0, 0.0f),
+                    spc = Attr(a, "spc", 0, 0.0f);
+        mat.diffuse = ColorF{r * dif, g * dif, b * dif, al};
+        mat.ambient = ColorF{r * amb, g * amb, b * amb, 1};
+        mat.emissive = ColorF{r * emi, g * emi, b * emi, 0};
+        mat.specular = ColorF{spc, spc, spc, 0};
+        mat.power = Attr(a, "power", 0, 5.0f);
+        auto tex = a.find("tex");
+        if (tex != a.end() && !tex->second.empty()) {
+            const std::string f = tex->second[0];
+            auto it = textureByFile.find(f);
+            if (it == textureByFile.end()) {
+                TextureData t;
+                t.file = f;
+                it = textureByFile.emplace(f, static_cast<int>(out.textures.size())).first;
+                out.textures.push_back(t);
+            }
+            mat.texture = it->second;
+        }
+        out.materials.push_back(mat);
+    }
+    return c.Token() == "}";
+}
+
+bool ParseObject(Cursor& c, ModelData& out, std::vector<int>& depthStack) {
+    FrameData frame;
+    frame.name = c.Token();
+    if (c.Token() != "{") return false;
+    long depth = 0;
+    std::vector<Vec3> vertices;
+    struct Face { std::vector<long> v; long material = -1; std::vector<float> uv; };
+    std::vector<Face> faces;
+    for (;;) {
+        const std::string t = c.Token();
+        if (t.empty()) return false;
+        if (t == "}") break;
+        if (t == "depth") {
+            if (!ParseInt(c.Token(), depth) || depth < 0) return false;
+        } else if (t == "vertex") {
+            long n;
+            if (!ParseInt(c.Token(), n) || n < 0 || c.Token() != "{") return false;
+            vertices.reserve(static_cast<std::size_t>(std::min<long>(n, 1 << 22)));
+            for (long k = 0; k < n; ++k) {
+                Vec3 v;
+                if (!ParseNumber(c.Token(), v.x) || !ParseNumber(c.Token(), v.y) || !ParseNumber(c.Token(), v.z)) return false;
+                vertices.push_back(v);
+            }
+            if (c.Token() != "}") return false;
+        } else if (t == "face") {
+            long n;
+            if (!ParseInt(c.Token(), n) || n < 0 || c.Token() != "{") return false;
+            for (long k = 0; k < n; ++k) {
+                long corners;
+                if (!ParseInt(c.Token(), corners) || corners < 1 || corners > 64) return false;
+                const auto a = ParseAttributes(c.RestOfLine());
+                Face f;
+                auto v = a.find("V");
+                if (v == a.end() || static_cast<long>(v->second.size()) != corners) return false;
+                for (const std::string& s : v->second) {
+                    long idx;
+                    if (!ParseInt(s, idx) || idx < 0 || idx >= static_cast<long>(vertices.size())) return false;
+                    f.v.push_back(idx);
+                }
+                f.material = static_cast<long>(Attr(a, "M", 0, -1));
+                auto uv = a.find("UV");
+                if (uv != a.end() && static_cast<long>(uv->second.size()) == corners * 2)
+                    for (const std::string& s : uv->second) {
+                        float x;
+                        f.uv.push_back(ParseNumber(s, x) ? x : 0.0f);
+                    }
+                faces.push_back(std::move(f));
+            }
+            if (c.Token() != "}") return false;
+        } else if (c.Peek() == "{") {
+            if (!c.SkipBlock()) return false;   // vertexattr, BVertex and the like
+        } else {
+            c.RestOfLine();   // a plain setting: "visible 15", "shading 1", ...
+        }
+    }
+    // Nesting by depth.
+    if (depthStack.size() > static_cast<std::size_t>(depth)) depthStack.resize(static_cast<std::size_t>(depth));
+    frame.parent = depth > 0 && !depthStack.empty() ? depthStack.back() : -1;
+    const int self = static_cast<int>(out.frames.size());
+    out.frames.push_back(frame);
+    while (depthStack.size() < static_cast<std::size_t>(depth)) depthStack.push_back(depthStack.empty() ? -1 : depthStack.back());
+    depthStack.push_back(self);
+
+    // One mesh per material, in material order.
+    std::map<long, std::size_t> meshByMaterial;
+    std::vector<MeshData> meshes;
+    std::vector<std::map<std::tuple<long, float, float>, std::uint32_t>> corner;
+    for (const Face& f : faces) {
+        if (f.v.size() < 3) continue;
+        const long mat = f.material >= 0 && f.material < static_cast<long>(out.materials.size()) ? f.material : -1;
+        auto it = meshByMaterial.find(mat);
+        if (it == meshByMaterial.end()) {
+            it = meshByMaterial.emplace(mat, meshes.size()).first;
+            MeshData m;
+            m.frame = self;
+            m.material = mat < 0 ? 0 : static_cast<int>(mat);
+            meshes.push_back(std::move(m));
+            corner.emplace_back();
+        }
+        MeshData& mesh = meshes[it->second];
+        auto& seen = corner[it->second];
+        auto index = [&](std::size_t k) {
+            const float u = f.uv.empty() ? 0.0f : f.uv[k * 2];
+            const float v = f.uv.empty() ? 0.0f : f.uv[k * 2 + 1];
+            const auto key = std::make_tuple(f.v[k], u, v);
+            auto found = seen.find(key);
+            if (found != seen.end()) return found->second;
+            const auto idx = static_cast<std::uint32_t>(mesh.positions.size());
+            mesh.positions.push_back(vertices[f.v[k]]);
+            mesh.uvs.push_back(u);
+            mesh.uvs.push_back(v);
+            seen.emplace(key, idx);
+            return idx;
+        };
+        for (std::size_t k = 1; k + 1 < f.v.size(); ++k) {
+            mesh.indices.push_back(index(0));
+            mesh.indices.push_back(index(k));
+            mesh.indices.push_back(index(k + 1));
+        }
+    }
+    for (auto& [mat, idx] : meshByMaterial) out.meshes.push_back(std::move(meshes[idx]));
+    return true;
+}
+
+}  // namespace
+
+bool ParseMqoText(const std::string& text, ModelData& out) {
+    Cursor c(text);
+    if (c.Token() != "Metasequoia" || c.Token() != "Document") return false;
+    std::vector<int> depthStack;
+    bool sawEof = false;
+    while (!c.End()) {
+        const std::string t = c.Token();
+        if (t.empty()) break;
+        if (t == "Eof") { sawEof = true; break; }
+        if (t == "Format") { c.RestOfLine(); continue; }
+        if (t == "Material") {
+            if (!ParseMaterials(c, out)) return false;
+        } else if (t == "Object") {
+            if (!ParseObject(c, out, depthStack)) return false;
+        } else if (c.Peek() == "{") {
+            if (!c.SkipBlock()) return false;   // Scene, IncludeXml, BackImage, Thumbnail ...
+        } else {
+            c.RestOfLine();
+        }
+    }
+    return sawEof && !out.frames.empty();
+}
+
+bool LoadMqoFile(const std::string& realPath, ModelData& out) {
+    std::ifstream in(realPath, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ParseMqoText(ss.str(), out);
+}
+
+}  // namespace kit_internal

@@ -1,0 +1,238 @@
+// Model loading, numbering, frames under a pose, motion blends and bad files.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "platform/kit_files.h"
+#include "platform/kit_math3d.h"
+#include "platform/kit_model.h"
+#include "platform/test_model_fixtures.h"
+#include "support/temp_folder.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+// The importer library leaks a little of its parse state on malformed .x files; that is its
+// own memory, not the kit's, so the leak checker looks away while those files load.
+struct ImporterLeaksIgnored {
+    ImporterLeaksIgnored() { __lsan_disable(); }
+    ~ImporterLeaksIgnored() { __lsan_enable(); }
+};
+#else
+struct ImporterLeaksIgnored {};
+#endif
+
+namespace {
+
+Vec3 Origin(const Mat4& m) { return Vec3{m.m[3][0], m.m[3][1], m.m[3][2]}; }
+
+void ExpectNear(Vec3 a, Vec3 b, float tol = 1e-3f) {
+    EXPECT_NEAR(a.x, b.x, tol);
+    EXPECT_NEAR(a.y, b.y, tol);
+    EXPECT_NEAR(a.z, b.z, tol);
+}
+
+class ModelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DeleteAllModels();
+        SetGameFolder(folder.path().string().c_str());
+        folder.write("chara/body.x", XModelText);
+        folder.write("map/stage.mqo", MqoModelText);
+    }
+    void TearDown() override {
+        DeleteAllModels();
+        SetGameFolder(nullptr);
+    }
+    TempFolder folder;
+};
+
+TEST_F(ModelTest, XFileNumbersFramesMeshesMaterialsAndMotionsInFileOrder) {
+    const int m = LoadModelFile(".\\chara\\body.x");
+    ASSERT_NE(m, -1);
+    ASSERT_EQ(GetModelFrameCount(m), 4);
+    const char* names[] = {"Root", "Body", "Arm", "Skin"};
+    for (int f = 0; f < 4; ++f) EXPECT_STREQ(GetModelFrameName(m, f), names[f]);
+    EXPECT_EQ(GetModelFrameParent(m, 2), 1);
+    EXPECT_EQ(GetModelFrameParent(m, 3), 0);
+    EXPECT_EQ(FindModelFrame(m, "Arm"), 2);
+    EXPECT_EQ(FindModelFrame(m, "arm"), -1);   // exact names only
+    ASSERT_EQ(GetModelMeshCount(m), 2);
+    EXPECT_EQ(GetModelMeshFrame(m, 0), 1);
+    EXPECT_EQ(GetModelMeshFrame(m, 1), 3);
+    ASSERT_EQ(GetModelMaterialCount(m), 2);
+    EXPECT_STREQ(GetModelMaterialName(m, GetModelMeshMaterial(m, 0)), "Red");
+    EXPECT_STREQ(GetModelMaterialName(m, GetModelMeshMaterial(m, 1)), "Blue");
+    EXPECT_FLOAT_EQ(GetModelMaterialDiffuse(m, GetModelMeshMaterial(m, 0)).r, 1.0f);
+    ASSERT_EQ(GetModelAnimCount(m), 3);
+    EXPECT_STREQ(GetModelAnimName(m, 0), "Walk");
+    EXPECT_FLOAT_EQ(GetModelAnimTotalTimeByIndex(m, 0), 10.0f);
+    EXPECT_FLOAT_EQ(GetModelAnimTotalTimeByIndex(m, 1), 20.0f);
+    // The file's own left-handed coordinates are kept (z is not mirrored).
+    ExpectNear(Origin(GetModelFrameMatrix(m, 3)), Vec3{0, 0, 7});
+    ExpectNear(GetModelMeshBoundsCorner(m, 0, 0), Vec3{-50, -50, 0});
+    ExpectNear(GetModelMeshBoundsCorner(m, 0, 1), Vec3{50, 50, 0});
+}
+
+TEST_F(ModelTest, FrameMatricesFollowModelTransformAndUserMatrix) {
+    const int m = LoadModelFile(".\\chara\\body.x");
+    ASSERT_NE(m, -1);
+    ExpectNear(Origin(GetModelFrameMatrix(m, 2)), Vec3{100, 100, 0});
+    SetModelPosition(m, Vec3{10, 0, 0});
+    SetModelRotation(m, Vec3{0, 3.14159265f / 2, 0});
+    // (100, 100, 0) turned a quarter about Y goes to (0, 100, -100), then moved by 10 on x.
+    ExpectNear(Origin(GetModelFrameMatrix(m, 2)), Vec3{10, 100, -100});
+    SetModelRotation(m, Vec3{});
+    SetModelScale(m, Vec3{2, 2, 2});
+    ExpectNear(Origin(GetModelFrameMatrix(m, 2)), Vec3{210, 200, 0});
+    SetModelMatrix(m, MakeTranslationMatrix(Vec3{0, 0, 5}));
+    ExpectNear(Origin(GetModelFrameMatrix(m, 2)), Vec3{100, 100, 5});
+
+    // A user matrix replaces the local matrix until it is reset.
+    Mat4 local = GetModelFrameLocalMatrix(m, 1);
+    local.m[3][1] = 0;
+    SetModelFrameMatrix(m, 1, local);
+    ExpectNear(Origin(GetModelFrameMatrix(m, 2)), Vec3{100, 0, 5});
+    ResetModelFrameMatrix(m, 1);
+    ExpectNear(Origin(GetModelFrameMatrix(m, 2)), Vec3{100, 100, 5});
+}
+
+TEST_F(ModelTest, MotionPoseIsTheWeightedBlendOfAttachments) {
+    const int m = LoadModelFile(".\\chara\\body.x");
+    ASSERT_NE(m, -1);
+    const int walk = AttachModelAnim(m, 0, -1, 1);
+    ASSERT_NE(walk, -1);
+    EXPECT_EQ(GetModelAttachedAnimIndex(m, walk), 0);
+    EXPECT_FLOAT_EQ(GetModelAnimTotalTime(m, walk), 10.0f);
+    SetModelAnimTime(m, walk, 10);
+    ExpectNear(Origin(GetModelFrameMatrix(m, 2)), Vec3{100, 150, 0});
+    SetModelAnimTime(m, walk, 5);
+    ExpectNear(Origin(GetModelFrameMatrix(m, 2)), Vec3{100, 125, 0});
+
+    // Half a motion: the file pose fills the other half.
+    SetModelAnimTime(m, walk, 10);
+    SetModelAnimBlendRate(m, walk, 0.5f);
+    ExpectNear(Origin(GetModelFrameMatrix(m, 2)), Vec3{100, 125, 0});
+
+    // Two motions on different frames at 1 each, then a cross-fade of one frame.
+    const int jump = AttachModelAnim(m, 1, m, 1);
+    ASSERT_NE(jump, -1);
+    SetModelAnimBlendRate(m, walk, 1.0f);
+    SetModelAnimTime(m, jump, 20);
+    // Each motion holds the frames it does not move at their file pose, so with weights 1 and 1
+    // Body averages Jump's (0, 300) with Walk's file pose (0, 100), and Arm averages Walk's
+    // (100, 50) with Jump's file pose (100, 0).
+    ExpectNear(Origin(GetModelFrameMatrix(m, 1)), Vec3{0, 200, 0});
+    ExpectNear(Origin(GetModelFrameMatrix(m, 2)), Vec3{100, 225, 0});
+    SetModelAnimBlendRate(m, walk, 0.0f);
+    ExpectNear(Origin(GetModelFrameMatrix(m, 2)), Vec3{100, 300, 0});
+    SetModelAnimBlendRate(m, walk, 1.0f);
+
+    // The skinned mesh follows its bone.
+    DetachModelAnim(m, jump);
+    EXPECT_EQ(GetModelAttachedAnimIndex(m, jump), -1);
+    ASSERT_EQ(SetupModelReferenceMesh(m, 3, 1), 0);
+    const ReferenceMesh ref = GetModelReferenceMesh(m, 3, 1);
+    ASSERT_EQ(ref.polygonCount, 2);
+    EXPECT_NEAR(ref.minPosition.y, 100.0f, 1e-3f);   // 50 at bind, raised by Walk at 10
+    EXPECT_NEAR(ref.maxPosition.y, 200.0f, 1e-3f);
+    FreeModelReferenceMesh(m, 3, 1);
+    EXPECT_EQ(GetModelReferenceMesh(m, 3, 1).polygonCount, 0);
+}
+
+TEST_F(ModelTest, ZeroLengthMotionAndBadTimesStayFinite) {
+    const int m = LoadModelFile(".\\chara\\body.x");
+    ASSERT_NE(m, -1);
+    const int still = AttachModelAnim(m, 2, -1, 1);
+    ASSERT_NE(still, -1);
+    const float total = GetModelAnimTotalTime(m, still);
+    EXPECT_EQ(total, 0.0f);
+    SetModelAnimTime(m, still, std::fmod(1.0f, total));   // what a wrap by the total gives
+    SetModelAnimBlendRate(m, still, NAN);
+    const Mat4 w = GetModelFrameMatrix(m, 2);
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) EXPECT_TRUE(std::isfinite(w.m[i][j]));
+}
+
+TEST_F(ModelTest, BadHandlesAndIndicesAreIgnored) {
+    const int m = LoadModelFile(".\\chara\\body.x");
+    ASSERT_NE(m, -1);
+    EXPECT_EQ(SetModelMeshVisible(m, 2, 0), -1);
+    EXPECT_EQ(SetModelMeshVisible(m, -1, 0), -1);
+    EXPECT_EQ(SetModelFrameVisible(m, 4, 0), -1);
+    EXPECT_EQ(SetModelMaterialDiffuse(m, 5, ColorF{}), -1);
+    EXPECT_EQ(AttachModelAnim(m, 3, -1, 1), -1);
+    EXPECT_EQ(GetModelAnimTotalTime(m, 7), 0.0f);
+    EXPECT_EQ(SetModelPosition(-1, Vec3{}), -1);
+    EXPECT_EQ(DrawModel(-1), -1);
+    ASSERT_EQ(DeleteModel(m), 0);
+    EXPECT_EQ(GetModelFrameCount(m), -1);   // a deleted handle stays dead
+    EXPECT_EQ(DeleteModel(m), -1);
+    const int again = LoadModelFile(".\\chara\\body.x");
+    EXPECT_NE(again, m);
+    EXPECT_EQ(GetModelFrameCount(m), -1);
+}
+
+TEST_F(ModelTest, MqoObjectsBecomeFramesWithMeshesPerMaterial) {
+    const int m = LoadModelFile(".\\MAP\\Stage.MQO");   // letter case does not matter
+    ASSERT_NE(m, -1);
+    ASSERT_EQ(GetModelFrameCount(m), 2);
+    EXPECT_EQ(FindModelFrame(m, "floor"), 0);
+    EXPECT_EQ(FindModelFrame(m, "block"), 1);
+    EXPECT_EQ(GetModelFrameParent(m, 1), 0);
+    ASSERT_EQ(GetModelMeshCount(m), 2);
+    EXPECT_EQ(GetModelMeshMaterial(m, 0), 0);
+    EXPECT_EQ(GetModelMeshMaterial(m, 1), 1);
+    EXPECT_STREQ(GetModelMaterialName(m, 1), "white");
+    // The texture is named but missing: the slot is there, without an image.
+    const int tex = GetModelMaterialDiffuseTexture(m, 1);
+    ASSERT_EQ(tex, 0);
+    EXPECT_EQ(GetModelTextureImage(m, tex), -1);
+    EXPECT_EQ(GetModelMaterialDiffuseTexture(m, 0), -1);
+    const ColorF dif = GetModelMaterialDiffuse(m, 1);
+    EXPECT_NEAR(dif.r, 0.8f, 1e-5f);
+    EXPECT_NEAR(GetModelMaterialAmbient(m, 0).g, 0.25f, 1e-5f);
+    // The quad became two triangles.
+    SetupModelReferenceMesh(m, 1, 0);
+    EXPECT_EQ(GetModelReferenceMesh(m, 1, 0).polygonCount, 2);
+}
+
+TEST_F(ModelTest, UnreadablePathFallsBackToAnotherEnding) {
+    folder.write("chara/hero.mv1", std::string("MV1\x01\x02\x03 closed format", 20));
+    EXPECT_EQ(LoadModelFile(".\\chara\\hero.mv1"), -1);   // nothing beside it yet
+    folder.write("chara/hero.mqo", MqoModelText);
+    const int fromMqo = LoadModelFile(".\\chara\\hero.mv1");
+    ASSERT_NE(fromMqo, -1);
+    EXPECT_EQ(GetModelFrameCount(fromMqo), 2);
+    folder.write("chara/hero.x", XModelText);   // .x comes before .mqo
+    const int fromX = LoadModelFile(".\\chara\\hero.mv1");
+    ASSERT_NE(fromX, -1);
+    EXPECT_EQ(GetModelFrameCount(fromX), 4);
+    // The missing .mv1 itself does not matter either.
+    EXPECT_NE(LoadModelFile(".\\chara\\body.mv1"), -1);
+}
+
+TEST_F(ModelTest, MissingTruncatedAndCorruptFilesGiveMinusOne) {
+    const std::string x = XModelText, mqo = MqoModelText;
+    struct Case { const char* name; std::string bytes; };
+    const Case cases[] = {
+        {"bad/trunc.x", x.substr(0, x.size() / 2)},
+        {"bad/garbage.x", "xof 0303txt 0032\nFrame { {{{ ;;; \x01\x02"},
+        {"bad/empty.x", ""},
+        {"bad/trunc.mqo", mqo.substr(0, mqo.size() / 2)},
+        {"bad/noeof.mqo", mqo.substr(0, mqo.find("Eof"))},
+        {"bad/badindex.mqo", [&] { std::string s = mqo; s.replace(s.find("V(0 1 2 3)"), 10, "V(0 1 2 9)"); return s; }()},
+        {"bad/random.mqo", std::string("\xff\xfe\x00\x10 not a model", 16)},
+    };
+    for (const Case& c : cases) {
+        ImporterLeaksIgnored ignore;
+        folder.write(c.name, c.bytes);
+        const std::string path = std::string(".\\") + c.name;
+        EXPECT_EQ(LoadModelFile(path.c_str()), -1) << c.name;
+    }
+    EXPECT_EQ(LoadModelFile(".\\nothing\\here.x"), -1);
+    EXPECT_EQ(LoadModelFile(""), -1);
+    EXPECT_EQ(LoadModelFile(nullptr), -1);
+}
+
+}  // namespace
