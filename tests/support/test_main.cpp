@@ -17,6 +17,7 @@ extern "C" const char* __lsan_default_suppressions() {
         "leak:libGL\n"
         "leak:libdrm\n"
         "leak:libfontconfig\n"
+        "leak:libassimp\n"
         "leak:libdbus\n"
         "leak:libX11\n"
         "leak:libasound\n"
