@@ -1,3 +1,4 @@
+#include "core/key_code_defaults.h"
 #include "core/frame_loop.h"
 
 #include <numbers>
@@ -192,6 +193,7 @@ int RunStartup() {
     CurrentSaveSlot = (lastSlot >= 0 && lastSlot < kSaveSlotCount) ? lastSlot : 0;
     // 4-6. Configuration, screen mode, developer record.
     ApplyPadAssignmentDefaults();
+    SetDefaultKeyCodeTable();
     LoadConfigData();
     ApplyScreenMode();
     LoadDeveloperRecord();

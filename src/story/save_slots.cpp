@@ -1,0 +1,357 @@
+#include "story/save_slots.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "core/frame_state.h"
+#include "heroine/player_state.h"
+#include "platform/kit_files.h"
+#include "platform/kit_model.h"
+#include "story/equipment_table.h"
+#include "story/settings_files.h"
+#include "story/story_state.h"
+#include "world/area_state.h"
+
+namespace {
+
+// Record layout (byte offsets). Every byte not named here is reserved and written as 0.
+constexpr std::size_t kAtArea = 0;                 // int32 lmap
+constexpr std::size_t kAtRoom = 4;                 // int32 smap
+constexpr std::size_t kAtHp = 8;                   // int32
+constexpr std::size_t kAtMaxHp = 12;               // int32
+constexpr std::size_t kAtExp = 16;                 // int32
+constexpr std::size_t kAtStr = 20;                 // byte
+constexpr std::size_t kAtMag = 21;                 // byte
+constexpr std::size_t kAtLevel = 22;               // byte, 0 = empty slot
+constexpr std::size_t kAtRpg = 24;                 // int32
+constexpr std::size_t kAtRightDeck = 28;           // int32 x 10
+constexpr std::size_t kAtCardDeck = 124;           // int32 x 10
+constexpr std::size_t kAtItemCounts = 220;         // int32 x 28
+constexpr std::size_t kStoredItemCounts = 28;      // entries 28 and 29 are not stored
+constexpr std::size_t kAtDifficultyChangeable = 332;  // int32
+constexpr std::size_t kAtHardMode = 336;           // int32
+constexpr std::size_t kAtDeckSelector = 340;       // int32, sign-extended; low byte restored
+constexpr std::size_t kAtSrpg = 348;               // byte x 20
+constexpr std::size_t kAtRoomFlags = 372;          // byte x 120
+constexpr std::size_t kAtPunishCounts = 492;       // byte x 120
+constexpr std::size_t kAtOwnedCards = 612;         // byte x 60
+constexpr std::size_t kAtMoney = 676;              // int32
+constexpr std::size_t kAtPosition = 724;           // float32 x 3
+constexpr std::size_t kAtArrivalFacing = 736;      // byte, always written 0
+constexpr std::size_t kAtSkillPoints = 740;        // int32
+constexpr std::size_t kAtSkillFragments = 744;     // byte
+constexpr std::size_t kAtSkillLevels = 745;        // byte x 50
+constexpr std::size_t kAtPlayCounters = 800;       // int32 x 30
+constexpr std::size_t kAtPlayCounterBytes = 928;   // byte x 80
+constexpr std::size_t kAtCameraYaw = 1012;         // float32
+constexpr std::size_t kAtCameraPitch = 1016;       // float32
+constexpr std::size_t kAtWeaponStyle = 1020;       // float32 (0.0, 1.0 or 2.0)
+constexpr std::size_t kAtArousalGauge = 1024;      // int32
+constexpr std::size_t kAtAttackAlternation = 1032;  // int32
+constexpr std::size_t kAtLeftDeck = 1036;          // int32 x 10
+constexpr std::size_t kAtEquipmentSets = 1564;     // 3 sets of int32 x 10
+constexpr std::size_t kEquipmentSetBytes = 40;
+constexpr std::size_t kAtOwnedEquipment = 1684;    // int32 x 100
+static_assert(kAtOwnedEquipment + 400 + 8 == kSaveSlotBytes);
+
+constexpr std::int32_t kHighestCardId = 59;
+constexpr std::int8_t kWeaponStyleCount = 3;
+constexpr std::int8_t kDeckSetCount = 2;
+
+// ---- little-endian fields of the image ----
+void PutInt32(std::size_t at, std::int32_t value) {
+    const auto u = static_cast<std::uint32_t>(value);
+    SaveFileBuffer[at] = static_cast<std::uint8_t>(u);
+    SaveFileBuffer[at + 1] = static_cast<std::uint8_t>(u >> 8);
+    SaveFileBuffer[at + 2] = static_cast<std::uint8_t>(u >> 16);
+    SaveFileBuffer[at + 3] = static_cast<std::uint8_t>(u >> 24);
+}
+
+std::int32_t GetInt32(std::size_t at) {
+    const std::uint32_t u = static_cast<std::uint32_t>(SaveFileBuffer[at]) |
+                            (static_cast<std::uint32_t>(SaveFileBuffer[at + 1]) << 8) |
+                            (static_cast<std::uint32_t>(SaveFileBuffer[at + 2]) << 16) |
+                            (static_cast<std::uint32_t>(SaveFileBuffer[at + 3]) << 24);
+    return static_cast<std::int32_t>(u);
+}
+
+void PutFloat(std::size_t at, float value) {
+    std::uint32_t u = 0;
+    std::memcpy(&u, &value, sizeof u);
+    PutInt32(at, static_cast<std::int32_t>(u));
+}
+
+float GetFloat(std::size_t at) {
+    const auto u = static_cast<std::uint32_t>(GetInt32(at));
+    float value = 0.0f;
+    std::memcpy(&value, &u, sizeof value);
+    return value;
+}
+
+void PutByte(std::size_t at, std::int8_t value) { SaveFileBuffer[at] = static_cast<std::uint8_t>(value); }
+std::int8_t GetByte(std::size_t at) { return static_cast<std::int8_t>(SaveFileBuffer[at]); }
+
+template <std::size_t N>
+void PutInt32s(std::size_t at, const std::array<std::int32_t, N>& values, std::size_t count = N) {
+    for (std::size_t i = 0; i < count; ++i) PutInt32(at + 4 * i, values[i]);
+}
+
+template <std::size_t N>
+void GetInt32s(std::size_t at, std::array<std::int32_t, N>& values, std::size_t count = N) {
+    for (std::size_t i = 0; i < count; ++i) values[i] = GetInt32(at + 4 * i);
+}
+
+template <std::size_t N>
+void PutBytes(std::size_t at, const std::array<std::int8_t, N>& values) {
+    for (std::size_t i = 0; i < N; ++i) PutByte(at + i, values[i]);
+}
+
+template <std::size_t N>
+void GetBytes(std::size_t at, std::array<std::int8_t, N>& values) {
+    for (std::size_t i = 0; i < N; ++i) values[i] = GetByte(at + i);
+}
+
+// ---- checks of loaded values that select table rows ----
+std::int32_t CheckedCardId(std::int32_t card) { return card >= 0 && card <= kHighestCardId ? card : 0; }
+
+template <std::size_t N>
+void CheckDeck(std::array<std::int32_t, N>& deck) {
+    for (std::int32_t& card : deck) card = CheckedCardId(card);
+}
+
+// An equipment id is kept when the equipment table knows it (a row of its own or a garment
+// range); anything else is an empty entry.
+bool IsKnownEquipment(std::int32_t id) {
+    for (const EquipmentRow& row : EquipmentRows) {
+        if (row.id == id) return true;
+    }
+    for (const GarmentRangeRow& range : GarmentRanges) {
+        if (id >= range.first && id <= range.last) return true;
+    }
+    return false;
+}
+
+template <std::size_t N>
+void CheckEquipment(std::array<std::int32_t, N>& ids) {
+    for (std::int32_t& id : ids) {
+        if (id != 0 && !IsKnownEquipment(id)) id = 0;
+    }
+}
+
+template <typename T, std::size_t N>
+void CheckCounts(std::array<T, N>& counts, std::size_t count = N) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (counts[i] < 0) counts[i] = 0;
+    }
+}
+
+// The stored weapon style is a float; anything but 0.0 to 2.x is the melee style.
+std::int8_t CheckedWeaponStyle(float stored) {
+    if (!(stored >= 0.0f && stored < static_cast<float>(kWeaponStyleCount))) return 0;
+    return static_cast<std::int8_t>(stored);
+}
+
+std::int8_t CheckedFacing(std::int8_t code) {
+    return code == 0 || code == 2 || code == 4 || code == 6 || code == 8 ? code : 0;
+}
+
+// ---- the image ----
+void PlayStateIntoImage() {
+    SaveFileBuffer.fill(0);
+    PutInt32(kAtArea, lmap);
+    PutInt32(kAtRoom, smap);
+    PutInt32(kAtHp, PlayerHp);
+    PutInt32(kAtMaxHp, PlayerMaxHp);
+    PutInt32(kAtExp, PlayerExp);
+    PutByte(kAtStr, PlayerStr);
+    PutByte(kAtMag, PlayerMag);
+    PutByte(kAtLevel, PlayerLevel);
+    PutInt32(kAtRpg, rpg);
+    PutInt32s(kAtRightDeck, RightDeck);
+    PutInt32s(kAtCardDeck, CardDeck);
+    PutInt32s(kAtItemCounts, ItemCounts, kStoredItemCounts);
+    PutInt32(kAtDifficultyChangeable, DifficultyChangeable);
+    PutInt32(kAtHardMode, HardMode);
+    PutInt32(kAtDeckSelector, DeckSelector);  // sign-extended
+    PutBytes(kAtSrpg, srpg);
+    PutBytes(kAtRoomFlags, RoomFlagCodes);
+    PutBytes(kAtPunishCounts, EnemyPunishCounts);
+    PutBytes(kAtOwnedCards, OwnedCardCounts);
+    PutInt32(kAtMoney, Money);
+    PutFloat(kAtPosition, PlayerFramePosition.x);
+    PutFloat(kAtPosition + 4, PlayerFramePosition.y);
+    PutFloat(kAtPosition + 8, PlayerFramePosition.z);
+    PutByte(kAtArrivalFacing, 0);  // keeps her facing on arrival
+    PutByte(kSaveCostumeOffset, PlayerStatusBytes[1]);
+    PutInt32(kAtSkillPoints, SkillPoints);
+    PutByte(kAtSkillFragments, SkillFragments);
+    PutBytes(kAtSkillLevels, SkillLevels);
+    PutInt32s(kAtPlayCounters, PlayCounters);
+    PutBytes(kAtPlayCounterBytes, PlayCounterBytes);
+    PutFloat(kAtCameraYaw, CameraYawPitch.yaw);
+    PutFloat(kAtCameraPitch, CameraYawPitch.pitch);
+    PutFloat(kAtWeaponStyle, static_cast<float>(WeaponStyle));
+    PutInt32(kAtArousalGauge, ArousalGauge);
+    PutInt32(kAtAttackAlternation, AttackAlternation);
+    PutInt32s(kAtLeftDeck, LeftDeck);
+    for (std::size_t set = 0; set < EquipmentSets.size(); ++set) {
+        PutInt32s(kAtEquipmentSets + kEquipmentSetBytes * set, EquipmentSets[set]);
+    }
+    PutInt32s(kAtOwnedEquipment, OwnedEquipment);
+}
+
+void PlayStateFromImage() {
+    lmap = GetInt32(kAtArea);
+    smap = GetInt32(kAtRoom);
+    PlayerHp = GetInt32(kAtHp);
+    PlayerMaxHp = GetInt32(kAtMaxHp);
+    PlayerExp = GetInt32(kAtExp);
+    PlayerStr = GetByte(kAtStr);
+    PlayerMag = GetByte(kAtMag);
+    PlayerLevel = GetByte(kAtLevel);
+    rpg = GetInt32(kAtRpg);
+    GetInt32s(kAtRightDeck, RightDeck);
+    CheckDeck(RightDeck);
+    GetInt32s(kAtCardDeck, CardDeck);
+    CheckDeck(CardDeck);
+    GetInt32s(kAtItemCounts, ItemCounts, kStoredItemCounts);
+    CheckCounts(ItemCounts, kStoredItemCounts);
+    DifficultyChangeable = GetInt32(kAtDifficultyChangeable);
+    HardMode = GetInt32(kAtHardMode);
+    DeckSelector = GetByte(kAtDeckSelector);  // the low byte
+    if (DeckSelector < 0 || DeckSelector >= kDeckSetCount) DeckSelector = 0;
+    GetBytes(kAtSrpg, srpg);
+    GetBytes(kAtRoomFlags, RoomFlagCodes);
+    GetBytes(kAtPunishCounts, EnemyPunishCounts);
+    CheckCounts(EnemyPunishCounts);
+    GetBytes(kAtOwnedCards, OwnedCardCounts);
+    CheckCounts(OwnedCardCounts);
+    Money = GetInt32(kAtMoney);
+    ArrivalRecord.x = GetFloat(kAtPosition);
+    ArrivalRecord.y = GetFloat(kAtPosition + 4);
+    ArrivalRecord.z = GetFloat(kAtPosition + 8);
+    SaveArrivalFacing = CheckedFacing(GetByte(kAtArrivalFacing));
+    SkillPoints = GetInt32(kAtSkillPoints);
+    SkillFragments = GetByte(kAtSkillFragments);
+    GetBytes(kAtSkillLevels, SkillLevels);
+    GetInt32s(kAtPlayCounters, PlayCounters);
+    GetBytes(kAtPlayCounterBytes, PlayCounterBytes);
+    CameraYawPitch.yaw = GetFloat(kAtCameraYaw);
+    CameraYawPitch.pitch = GetFloat(kAtCameraPitch);
+    WeaponStyle = CheckedWeaponStyle(GetFloat(kAtWeaponStyle));
+    ArousalGauge = GetInt32(kAtArousalGauge);
+    AttackAlternation = GetInt32(kAtAttackAlternation);
+    GetInt32s(kAtLeftDeck, LeftDeck);
+    CheckDeck(LeftDeck);
+    for (std::size_t set = 0; set < EquipmentSets.size(); ++set) {
+        GetInt32s(kAtEquipmentSets + kEquipmentSetBytes * set, EquipmentSets[set]);
+        CheckEquipment(EquipmentSets[set]);
+    }
+    GetInt32s(kAtOwnedEquipment, OwnedEquipment);
+    CheckEquipment(OwnedEquipment);
+}
+
+// Reads the slot's file into the image. Only a whole record counts: a missing or short file
+// (or a slot out of range) leaves the image all zeros, that is an empty slot.
+bool ReadSlotIntoImage(int slot) {
+    SaveFileBuffer.fill(0);
+    const char* path = SaveSlotPath(slot);
+    if (path == nullptr) return false;
+    std::size_t bytesRead = 0;
+    if (!ReadFileBytes(path, SaveFileBuffer.data(), kSaveSlotBytes, &bytesRead) || bytesRead < kSaveSlotBytes) {
+        SaveFileBuffer.fill(0);
+        return false;
+    }
+    return true;
+}
+
+void RemoveQuietly(const std::string& realPath) {
+    std::error_code ec;
+    std::filesystem::remove(realPath, ec);
+}
+
+}  // namespace
+
+const char* SaveSlotPath(int slot) {
+    static char path[32];
+    if (slot < 0 || slot >= kSaveSlotCount) return nullptr;
+    std::snprintf(path, sizeof path, ".\\save\\data%02d.svd", slot + 1);
+    return path;
+}
+
+int SaveGameToSlot() {
+    const int slot = CurrentSaveSlot;
+    const char* slotPath = SaveSlotPath(slot);
+    if (slotPath == nullptr) return 0;
+    const std::string target = ResolveGamePath(slotPath);
+    char tempPath[32];
+    std::snprintf(tempPath, sizeof tempPath, ".\\save\\data%02d.tmp", slot + 1);
+    const std::string temp = ResolveGamePath(tempPath);
+
+    PlayStateIntoImage();
+    // The slot is replaced only by a record that reached the disk whole.
+    if (WriteWholeFile(tempPath, SaveFileBuffer.data(), kSaveSlotBytes) != 1) {
+        RemoveQuietly(temp);
+        return 0;
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, target, ec);
+    if (ec) {
+        RemoveQuietly(temp);
+        return 0;
+    }
+    return 1;
+}
+
+bool LoadGameFromSlot() {
+    if (!ReadSlotIntoImage(CurrentSaveSlot)) return false;
+    PlayStateFromImage();
+    SkillPageCountdown = 0;
+    ArousalActive = 0;
+    ArousalTimer = 0;
+    ComboCount = 0;
+    ComboIdleFrames = 0;
+    PreviousWeaponStyle = 0;
+    BuffTimer = 0;
+    BuffStateB = 0;
+    FieldMapCursor = {320, 352};
+    return true;
+}
+
+bool ContinueFromSlot() {
+    if (!LoadGameFromSlot()) return false;
+    SceneRequest = 1;
+    // The facing vector stays as it is; the model goes back to its neutral turn.
+    SetModelRotation(PlayerRecord.model, Vec3{0.0f, PlayerRecord.modelYaw + 3.14159265f, 0.0f});
+    TransitionType = 1;
+    TransitionCounter = 16;
+    ArrivalRecord.kind = 1;
+    ArrivalRecord.facing = SaveArrivalFacing;
+    PlayerControlLock = 32;
+    PlayerStatusBytes[4] = 0;
+    PlayerStatusBytes[5] = 0;
+    if (PlayerHp < 1) PlayerHp = 1;
+    StaggerLockTimer = 0;
+    ItemInUse = -1;
+    return true;
+}
+
+void LoadSaveSlotSummaries() {
+    for (int slot = 0; slot < kSaveSlotCount; ++slot) {
+        ReadSlotIntoImage(slot);
+        SaveSlotSummaries.level[slot] = GetByte(kAtLevel);
+        SaveSlotSummaries.maxHp[slot] = GetInt32(kAtMaxHp);
+        SaveSlotSummaries.area[slot] = GetInt32(kAtArea);
+        SaveSlotSummaries.difficulty[slot] = GetInt32(kAtHardMode);
+        SaveSlotSummaries.district7[slot] = GetByte(kAtSrpg + 7);
+    }
+}
+
+void ResetSaveSlots() {
+    SaveFileBuffer.fill(0);
+    SaveArrivalFacing = 0;
+    JumpStartFlag = 0;
+}

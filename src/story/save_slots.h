@@ -1,0 +1,51 @@
+#pragma once
+// The 32 save slots: ".\save\data01.svd" to ".\save\data32.svd", 2092 bytes each, a raw
+// little-endian record with no header. The record is built field by field in SaveFileBuffer
+// and written whole; a read fills SaveFileBuffer and the play state is copied out of it.
+//
+// A save never destroys the slot it replaces: the record goes to a temporary file in the same
+// folder, which is renamed over the slot only once it is written whole. A slot file that is
+// missing or shorter than a record counts as empty: nothing of it is loaded and the image
+// holds zeros (level 0). Values that select table rows are checked when a slot is loaded.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+inline constexpr std::size_t kSaveSlotBytes = 2092;
+
+// The record image shared by the writer, the loader and the summary scan. After a load it
+// holds the loaded record (the load page takes the costume byte from it), after a save the
+// saved one, after a summary scan the last slot read (zeros when that slot was empty).
+inline std::array<std::uint8_t, kSaveSlotBytes> SaveFileBuffer{};
+// Record offset of the costume variant, which the loader leaves to the load page.
+inline constexpr std::size_t kSaveCostumeOffset = 738;
+
+// The arrival facing code read from the last loaded record (DirectionCode; 0 keeps her
+// facing). ContinueFromSlot hands it to ArrivalRecord.
+inline std::int8_t SaveArrivalFacing = 0;
+
+// Belongs to the heroine's shared state (cleared by the new-game reset; nothing reads it yet).
+inline std::int8_t JumpStartFlag = 0;
+
+// The slot file of slot 0-31 (".\save\dataNN.svd", NN = slot + 1), or nullptr for any other
+// slot. Valid until the next call.
+const char* SaveSlotPath(int slot);
+
+// Writes the play state into the file of CurrentSaveSlot. 1 when the slot file now holds the
+// new record; 0 when it could not be written (missing folder, full disk, slot out of range),
+// in which case the slot's previous file is left as it was.
+int SaveGameToSlot();
+// Restores the play state from the file of CurrentSaveSlot and clears the transient state.
+// False, with the play state untouched, when the slot is empty (missing or short file, slot
+// out of range).
+bool LoadGameFromSlot();
+// LoadGameFromSlot and everything needed to resume play there at the end of the frame
+// (room change request, curtain, arrival at the saved position). False, and nothing changed,
+// when the slot could not be loaded.
+bool ContinueFromSlot();
+// Fills SaveSlotSummaries for all 32 slots; a missing or short slot file gives level 0 and
+// zeros in its other entries.
+void LoadSaveSlotSummaries();
+
+// Puts the image and the scratch values here back to their program-start values.
+void ResetSaveSlots();
