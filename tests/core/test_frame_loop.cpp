@@ -124,12 +124,14 @@ TEST_F(FrameLoopTest, StartupWithoutSettingsFilesUsesTheDefaultsAndOpensTheTitle
     EXPECT_EQ(FrameSkip.skipFlag, 0);
     EXPECT_EQ(FrameSkip.skipBudget, 0);
     EXPECT_EQ(DebugOverlayMode, 0);
-    // The new-game state: the title page over area 1, room 10, with the title music asked for.
+    // The new-game state: the title page over area 1, room 10. The music is the room's own
+    // choice from here on: area entry resets the request and the room definition sets it.
     EXPECT_EQ(PageOpen, 1);
     EXPECT_EQ(CurrentPageId, 60);
     EXPECT_EQ(lmap, 1);
     EXPECT_EQ(smap, 10);
-    EXPECT_EQ(BgmRequest, 4);
+    const std::int32_t roomMusic = BgmRequest;
+    EXPECT_GT(roomMusic, 0);
     EXPECT_EQ(SceneRequest, 0);
     EXPECT_EQ(LoadedBackgroundId, 0);
     EXPECT_EQ(FogPreset, 1);
@@ -140,7 +142,7 @@ TEST_F(FrameLoopTest, StartupWithoutSettingsFilesUsesTheDefaultsAndOpensTheTitle
     EXPECT_EQ(FireflyImage, -1);
 
     Frame();
-    EXPECT_EQ(BgmPlaying, 4);  // the title track was switched to (its file is missing: silence)
+    EXPECT_EQ(BgmPlaying, roomMusic);  // switched to (its file is missing: silence)
     EXPECT_EQ(KitFlipCount(), flipsAtStart_ + 1);
 }
 
@@ -414,6 +416,12 @@ TEST_F(FrameLoopTest, LockOnIsDroppedWhenItsSlotHoldsNoEnemy) {
 
 class FrameSkipTest : public FrameLoopTest {
 protected:
+    void SetUp() override {
+        FrameLoopTest::SetUp();
+        // The new game opens behind the loading curtain; frames are never skipped under it.
+        TransitionType = 0;
+    }
+
     // Runs the skip step n times and returns how many frames were presented.
     int Present(int frames) {
         const int before = KitFlipCount();
