@@ -8,28 +8,4 @@
 #include "world/area_state.h"
 
 // ---- area entry ----
-void EnterArea() {
-    EnemySlots.kind = {};
-    EnemySlots.frameCounter = {};
-    EnemySlots.attackIndex = {};
-    NextSpawnTag = 0;
-    SkillUseCounters[0] = SkillUseCounters[1] = SkillUseCounters[2] = 0;
-    ShotPool.kind = {};
-    BulletPool.kind = {};
-    MarkerPool.kind = {};
-    DropPool.kind = {};
-    ParticlePool.kind = {};
-    ChainPool.kind = {};
-    ShotSerialCounter = 0;
-    EventFileLoaded = 0;
-    HintRotation = {};
-    ArrivalRecord.kind = 0;
-    AreaEntryRecord.lmap = lmap;
-    AreaEntryRecord.smap = smap;
-    RandomCursorAtEntry = RandomCursor;
-}
 
-void ApplyAreaFog(int fogPreset) {
-    if (FogPreset == static_cast<std::int8_t>(fogPreset)) return;
-    FogPreset = static_cast<std::int8_t>(fogPreset);
-}

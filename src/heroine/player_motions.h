@@ -1,0 +1,14 @@
+#pragma once
+// The playable character's motions, face texture, material colours and model switch.
+
+// Starts a motion of the player model (cross-fading from the current one).
+void SetPlayerMotion(int motion);
+// Slot -1: the player's cross-fade ends at once (motionBlend 1.0); slot >= 0: the blend rate
+// of that CharacterSlots slot := 1.0. Returns the slot.
+int FinishAnimBlend(int slot);
+// Face 1 (melee style) or 2 (the other styles) onto the heroine's face material.
+void SetPlayerFaceTexture(int face);
+// The material colours of the player model by class, weapon style and Arousal.
+void ApplyPlayerMaterialColors();
+// Switches the played character to kind 1, 5 or 10 (nothing when it is already that kind).
+void SwitchPlayableCharacter(int kind);

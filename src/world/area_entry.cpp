@@ -1,0 +1,523 @@
+#include "world/area_entry.h"
+
+#include <cstdint>
+
+#include "combat/combat_state.h"
+#include "core/frame_state.h"
+#include "core/maths.h"
+#include "core/popups.h"
+#include "core/sound_layer.h"
+#include "heroine/player_facing.h"
+#include "heroine/player_motions.h"
+#include "heroine/player_state.h"
+#include "heroine/player_stats.h"
+#include "platform/kit_3d.h"
+#include "platform/kit_collision.h"
+#include "platform/kit_draw2d.h"
+#include "platform/kit_model.h"
+#include "story/settings_files.h"
+#include "story/story_state.h"
+#include "world/area_entry_table.h"
+#include "world/area_objects.h"
+#include "world/area_state.h"
+#include "world/height_grids.h"
+#include "world/room_data.h"
+#include "world/room_definitions.h"
+#include "world/room_files.h"
+#include "world/scenery_models.h"
+#include "world/special_surfaces.h"
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+constexpr float kFieldOfView = 1.0472f;  // 60 degrees
+constexpr int kGridCellsCleared = 160;
+constexpr int kBoxSlotsCounted = kBoxVolumeFileSlots;  // every slot a room file can fill
+
+// The collision grid every role frame gets.
+void SetupFrameCollision(int model, int frame) { SetupModelCollision(model, frame, 32, 8, 32); }
+
+void HideFrame(int model, int frame) {
+    if (frame >= 0) SetModelFrameVisible(model, frame, 0);
+}
+
+// The follow camera turned to a facing of 0, 90, 180 or 270 degrees (any other keeps the
+// yaw); the pitch levels out in every case. Same turn as the cameras' SetCameraYawDegrees,
+// which area entry calls once the cameras expose it.
+void TurnCameraYaw(int degrees) {
+    switch (degrees) {
+        case 0: CameraYawPitch.yaw = 0.0f; break;
+        case 90: CameraYawPitch.yaw = kPi * 0.5f; break;
+        case 180: CameraYawPitch.yaw = kPi; break;
+        case 270: CameraYawPitch.yaw = kPi * 1.5f; break;
+        default: break;
+    }
+    CameraYawPitch.pitch = 0.0f;
+}
+
+// ---------------------------------------------------------------------------
+// Resets and carry-overs.
+// ---------------------------------------------------------------------------
+void ResetTransientState() {
+    CameraWallClearance = 115;
+    PullState.counter = 0;
+    PullState.lock = 0;
+    PullState.heightFlag = 0;
+    ResetSpecialSurfaces();
+    InitSurfaceQuad(0);
+    StepHeight = 60.0f;
+    BattleTimer.frames = 0;
+    BattleTimer.seconds = 0;
+    AttackCountOverride = 0;
+    SpecialModelMode = 0;
+
+    // The retry snapshot, before anything below changes the story state.
+    RandomCursorAtEntry = RandomCursor;
+    AreaEntrySnapshot.rpg = rpg;
+    for (int i = 0; i < 20; ++i) AreaEntrySnapshot.srpg[i] = srpg[i];
+    for (int i = 0; i < 10; ++i) AreaEntrySnapshot.itemCounts[i] = ItemCounts[i];
+
+    BannerTextJp = kIdleBannerText;
+    BannerTextEn = kIdleBannerText;
+    BannerTimer = 0;
+    for (int i = 0; i < kNoticeBannerSlots; ++i) {
+        NoticeBanners.style[i] = 0;
+        NoticeBanners.timer[i] = 0;
+    }
+    EpisodeChoice = srpg[7] >= 1 ? 1 : 0;
+
+    // Area 30, room 39 is entered as room 0.
+    if (lmap == 30 && smap == 39) {
+        smap = 0;
+        srpg[7] = 70;
+        PlaySoundById(131);
+    }
+    SetPlayerFaceTexture(WeaponStyle == 0 ? 1 : 2);
+    if (AfterEventAction == 7) {
+        TransitionType = 1;
+        TransitionCounter = 16;
+    }
+    AfterEventAction = 0;
+    SetCameraPerspective(kFieldOfView);
+    EntryLockTimer = -10;
+    for (int& image : ZoneBackdropImages) {
+        DeleteImage(image);
+        image = -1;
+    }
+    RoomNameEn = kUnknownRoomNameEn;
+    RoomNameJp = kUnknownRoomNameJp;
+    HintRotation = {};
+    LockOnState = 0;
+    LockOnTarget = -1;
+    // RoomDataFromFiles := 0 here (1 once the files are read) when the flag exists.
+    if (srpg[17] == 1) MouseMoveEnabled = 1;
+    if (srpg[17] == 0) MouseMoveEnabled = 0;
+    NextSpawnTag = 0;
+    KnockbackSpeed = 0.0f;
+    SwingTrail.active = 0;
+    TriggerCooldown = 0;
+    ItemInUse = -1;
+    // ClearEffectModelSlots (effect-model slots 4 to 9 freed) belongs here once the
+    // effect models expose it.
+    CameraShakeTimer = 0;
+    ZoneBackdropMode = 0;
+    for (std::int32_t& timer : SwingTrail.timer) {
+        if (timer > 0) timer = 0;
+    }
+    TownRoom = 0;
+    // The three words of CameraEase := 0 here when the cameras keep them.
+    LockedBoxId = -1;
+    BattleTimerRun = 0;
+    DeckEditWait = 0;
+    RecomputePlayerStats();
+    ApplyPlayerMaterialColors();
+    PlayerRecord.verticalSpeed = 0.0f;
+    RoomCameraLimit = {};
+    // GridCellOffset := (20, 20) and the bow charge's step counter := 0 here when they exist.
+    BowCharge = 0;
+    CardCollect.stepTimer = 0;
+    CardCollect.count = 0;
+    CardCollect.carried = 0;
+    EventCharacterFlag = -1;
+    ShadowMap.mode = 1;
+}
+
+// A progress step left by the touch rules: 1..19 raise that district byte, 60 the story
+// progress. 20..59 name no flag and are dropped; 0 and below, and 61 and up, stay pending.
+void ApplyPendingProgressStep() {
+    const std::int32_t step = PendingProgressStep;
+    if (step >= 1 && step <= 19) {
+        srpg[step] = static_cast<std::int8_t>(srpg[step] + 1);
+        PendingProgressStep = 0;
+    } else if (step == 60) {
+        rpg += 1;
+        PendingProgressStep = 0;
+    } else if (step >= 20 && step <= 59) {
+        PendingProgressStep = 0;
+    }
+}
+
+void StartHeroineState() {
+    if (BattleStance == 0) {
+        SetPlayerMotion(0);
+        PlayerRecord.pl_State = 0;
+    } else if (BattleStance == 1) {
+        SetPlayerMotion(11);
+        PlayerRecord.pl_State = 11;
+    }
+    FinishAnimBlend(-1);
+
+    // A pending entry of 500..999 starts her falling into the room at that entry index; one
+    // of 1000 and up takes effect one entry later.
+    PendingEntry.entryIndex = -1;
+    if (PendingEntry.pendingCode >= 500 && PendingEntry.pendingCode <= 999) {
+        PendingEntry.entryIndex = PendingEntry.pendingCode - 500;
+        PendingEntry.pendingCode = -1;
+        SetPlayerMotion(4);
+        PlayerRecord.pl_State = 4;
+        FinishAnimBlend(-1);
+        pltime = 30;
+        PlayerRecord.verticalSpeed = 10.0f;
+    }
+    if (PendingEntry.pendingCode >= 1000) PendingEntry.pendingCode -= 500;
+}
+
+void EmptyRoomTables() {
+    ChainPool.kind = {};
+    ClearAreaObjects();
+    ParticlePool.kind = {};
+    ShotSerialCounter = 0;
+    for (int i = 0; i < kShotSlots; ++i) ShotPool.kind[i] = 0;
+    for (int i = 0; i < kBulletSlots; ++i) BulletPool.kind[i] = 0;
+    EnemySlots.kind = {};
+    EnemySlots.frameCounter = {};
+    EnemySlots.attackIndex = {};
+    MarkerPool.kind = {};
+    DropPool.kind = {};
+    for (int i = 0; i < kBoxVolumeFileSlots; ++i) BoxVolumes.kind[i] = 0;
+    for (int i = 0; i < kPlacedPieceSlots; ++i) PlacedPieces.kind[i] = 0;
+    PlacedPieces.count = 0;
+
+    // ObjectHeightGrid and TerrainHeightMap (cells 0..79 + 4 x MapSize of the room being
+    // left) and TileFloorHeightGrid are cleared here too once the height grids exist.
+    for (int r = 0; r < kGridCellsCleared; ++r) {
+        for (int c = 0; c < kGridCellsCleared; ++c) {
+            TileKindGrid[r][c] = 0;
+            TileTurnGrid[r][c] = 0;
+        }
+    }
+}
+
+void ResetRoomDefaults() {
+    ArrivalRecord.doorCounter = 0;
+    FootSoundTable = kFootSoundTableReset;
+    RoomQuietMode = 0;
+    NoMinimap = 0;
+    RoomParticleMode = 0;
+    RoomScreenOverlay = 0;
+    EscapeLock = 0;  // the spare settings byte beside it too, when it exists
+    RoomFogPreset = 1;
+    PlayerStatusBytes[PlayerStatusBytes.size() - 1] = 0;
+    BlockGridPresent = 0;
+    WallMethod = 0;
+    RoomLimits = kRoomLimitsReset;
+    CameraZones.ccp = 0;
+    CameraZones.cs = 0;
+    FarViewPresent = 0;
+    CameraDistance = 800.0f;
+    MoveBasis.zoneEye = Vec3{0.0f, 0.0f, 1.0f};
+    BgmRequest = 1;
+    LockOnTarget = -1;
+    FieldEffect = 0;
+    FieldEffectTimer = 0;
+    EventFileLoaded = 0;
+
+    DeleteModel(AreaModelHandles.stage);
+    AreaModelHandles.stage = -1;
+    DeleteModel(AreaModelHandles.secondStage);
+    AreaModelHandles.secondStage = -1;
+    LoadItemBoxModel(1);
+    MapSize = 0;
+    MapOriginOffset = 0;
+}
+
+// ---------------------------------------------------------------------------
+// Room definition, files and objects.
+// ---------------------------------------------------------------------------
+void RunRoomDefinition() {
+    if (lmap < 200) {
+        DefineBuiltInRoom();
+    } else {
+        DefineEditorMadeRoom();
+        // The door model goes into effect-model slot 10 here (SpawnEffectModel kind 90 at
+        // (0, 4000, 1000)) once the effect models expose it.
+        SwitchPlayableCharacter((lmap == 209 || lmap == 215) ? 10 : 5);
+    }
+    if (MapSize == 20) MapOriginOffset = 10000;
+}
+
+void LoadRoomContents() {
+    LoadRoomFiles(0);
+    PlacedPieces.count = 0;
+    AddFilePiecesToRoom();
+    PrepareAreaObjectsAtEntry();
+
+    // Ambient particles around where the heroine stood in the previous room.
+    if (RoomParticleMode == 1) {
+        for (int i = 0; i < 15; ++i) {
+            RollRandomValue(24, 0);
+            RollRandomValue(24, 1);
+            RollRandomValue(24, 2);
+            // SpawnParticle(100, (r0 - 12) * 500 + px, r1 * 50 + py + 100, (r2 - 12) * 200 + pz)
+            // with r0..r2 = RandomSlots[0..2] and p = PlayerFramePosition, once the pools
+            // expose it.
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Arrival.
+// ---------------------------------------------------------------------------
+void PlaceHeroine() {
+    AreaEntryRecord.arrivalSide = ArrivalRecord.facing;
+    if (ArrivalRecord.kind == 1 || ArrivalRecord.kind == 95) {
+        if (ArrivalRecord.kind == 1) {
+            PlayerRecord.position = Vec3{ArrivalRecord.x, ArrivalRecord.y, ArrivalRecord.z};
+        }
+        ArrivalRecord.kind = 0;
+        Vec3 facing = PlayerRecord.facing;
+        switch (ArrivalRecord.facing) {
+            case 2: facing = Vec3{0.0f, 0.0f, -1.0f}; TurnCameraYaw(270); break;
+            case 8: facing = Vec3{0.0f, 0.0f, 1.0f}; TurnCameraYaw(90); break;
+            case 4: facing = Vec3{-1.0f, 0.0f, 0.0f}; TurnCameraYaw(180); break;
+            case 6: facing = Vec3{1.0f, 0.0f, 0.0f}; TurnCameraYaw(0); break;
+            default: break;
+        }
+        // Each turn is followed by UpdateFollowCamera once the cameras expose it.
+        if (ArrivalRecord.facing > 0) PlayerRecord.facing = facing;
+        CameraYawPitch.pitch -= 0.15f;
+    }
+    ApplyAreaFog(RoomFogPreset);
+    PositionScratch = PlayerRecord.position;
+    PlayerFramePosition = PositionScratch;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Role frames of the stage model.
+// ---------------------------------------------------------------------------
+void FindRoomModelFrames() {
+    const int stage = AreaModelHandles.stage;
+    RoomModelFramesData& f = RoomModelFrames;
+    f.collisionFrame = FindModelFrame(stage, "atari");
+    f.mainFrame = FindModelFrame(stage, "main");
+    f.camm_d = FindModelFrame(stage, "cam");
+    f.lampFrame = FindModelFrame(stage, "lamp");
+    f.gradeFrame = FindModelFrame(stage, "grade");
+    f.ugaFrame = FindModelFrame(stage, "uga");
+    f.ugbFrame = FindModelFrame(stage, "ugb");
+    HideFrame(stage, FindModelFrame(stage, "toumei"));
+
+    if (f.lampFrame >= 0) {
+        SetupFrameCollision(stage, f.lampFrame);
+        HideFrame(stage, f.lampFrame);
+    }
+
+    if (lmap == 5 && smap >= 10) {
+        SetupStageModelFrames();
+    } else {
+        if (f.camm_d >= 0) {
+            SetupFrameCollision(stage, f.camm_d);
+            HideFrame(stage, f.camm_d);
+        }
+        if (f.collisionFrame >= 0) {
+            SetupFrameCollision(stage, f.collisionFrame);
+            HideFrame(stage, f.collisionFrame);
+        } else if (f.mainFrame < 0) {
+            SetupFrameCollision(stage, -1);
+            f.collisionFrame = -1;
+        }
+        if (f.mainFrame >= 0) {
+            SetupFrameCollision(stage, f.mainFrame);
+            f.collisionFrame = f.mainFrame;
+            if (f.camm_d < 0) f.camm_d = f.mainFrame;
+        }
+        if (f.camm_d < 0) f.camm_d = -1;
+        if (f.collisionFrame < 0) f.collisionFrame = -1;
+        if (f.collisionFrame >= 0 && f.camm_d < 0) f.camm_d = f.collisionFrame;
+    }
+
+    if (f.ugaFrame >= 0) {
+        CopySurfaceTriangles(0);
+        HideFrame(stage, f.ugaFrame);
+    }
+    if (f.ugbFrame >= 0) {
+        CopySurfaceTriangles(1);
+        HideFrame(stage, f.ugbFrame);
+    }
+}
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Closing steps.
+// ---------------------------------------------------------------------------
+bool IsRestingRoom() {
+    return (lmap == 2 && smap == 0) || (lmap == 17 && smap == 0) || (lmap == 13 && smap == 0) ||
+           (lmap == 31 && smap == 11);
+}
+
+// Box count and kind flags. Every slot a room file can fill is counted (the editor writes
+// up to 50 boxes), so a saved room's boxes all take part in the walks over 0..count.
+void CountBoxVolumes() {
+    BoxKindFlags = {0, 0};
+    std::int32_t count = 0;
+    for (int i = 0; i < kBoxSlotsCounted; ++i) {
+        const std::int32_t kind = BoxVolumes.kind[i];
+        if (kind < 1) continue;
+        ++count;
+        if (kind == 10) BoxKindFlags[0] = 1;
+        if (kind == 20) BoxKindFlags[1] = 1;
+    }
+    BoxVolumes.count = count;
+}
+
+void FinishEntry() {
+    if (RoomLimits[5] == -1.0f) RoomLimits[5] = RoomLimits[3];
+    if (RoomLimits[6] == -1.0f) RoomLimits[6] = RoomLimits[4];
+    // TerrainScanState := (0, 0) before the build and BuiltGridPage := PlayerGridPage after
+    // it, once the height grids keep them.
+    BuildObjectHeightGrid();
+
+    if (TransitionType == 0 && CapturedTransitionType == 27) {
+        TransitionType = 7;
+        TransitionCounter = 3;
+        CapturedTransitionType = 0;
+    }
+    if (TransitionType == 0 && CapturedTransitionType == 9) {
+        TransitionType = 8;
+        TransitionCounter = 16;
+        CapturedTransitionType = 0;
+    }
+    CameraDistanceBase = CameraDistance;
+    CameraDistanceTarget = CameraDistance;
+
+    AreaEntryRecord.lmap = lmap;
+    AreaEntryRecord.smap = smap;
+    AreaEntryRecord.x = PlayerFramePosition.x;
+    AreaEntryRecord.y = PlayerFramePosition.y;
+    AreaEntryRecord.z = PlayerFramePosition.z;
+
+    if (IsRestingRoom() && PlayerMaxHp > PlayerHp) {
+        PlayerHp = PlayerMaxHp;
+        SpawnPopup(280, 240, PlayerMaxHp, 2);
+    }
+
+    const std::int8_t shadowType = SystemSettings[kSettingShadowType];
+    if (shadowType == 1 && ShadowMap.mode == 1) ShadowMap.mode = -1;
+    if (shadowType == 2) ShadowMap.mode = 0;
+
+    CountBoxVolumes();
+
+    if (lmap == 8) {
+        for (int i = 0; i < kPlacedPieceSlots; ++i) {
+            if (PlacedPieces.kind[i] == 12 || PlacedPieces.kind[i] == 15) {
+                PlacedPieces.noShadow[i] = -1;
+            }
+        }
+    }
+    SetPlayerFacing(80);
+}
+
+}  // namespace
+
+void EnterArea() {
+    ResetTransientState();
+    ApplyPendingProgressStep();
+    StartHeroineState();
+    SetShadowMapLightDirection(ShadowMap.handle, Vec3{0.25f, -0.5f, 0.25f});
+    StaggerLatched = 0;
+    StaggerGauge = 0;
+    StaggerLockTimer = 0;
+    FloorQueryResult.row = -1;
+    EmptyRoomTables();
+    ResetRoomDefaults();
+
+    RunRoomDefinition();
+    LoadRoomContents();
+
+    PlaceHeroine();
+    FindRoomModelFrames();
+    FinishEntry();
+}
+
+void ApplyAreaFog(int fogPreset) {
+    const auto preset = static_cast<std::int8_t>(fogPreset);
+    if (preset == FogPreset) return;
+    if (preset == 0) {
+        SetFogEnabled(0);
+        SetFogRange(0.0f, 35000.0f);
+    } else {
+        for (const FogPresetRow& row : FogPresetRows()) {
+            if (row.preset != preset) continue;
+            SetFogColor(row.r, row.g, row.b);
+            SetFogRange(row.start, row.end);
+            break;
+        }
+    }
+    FogPreset = preset;
+}
+
+void SetupStageModelFrames() {
+    const int stage = AreaModelHandles.stage;
+    RoomModelFramesData& f = RoomModelFrames;
+    const std::int32_t progress = srpg[10];
+
+    const int meshes = GetModelMeshCount(stage);
+    for (int m = 0; m < meshes; ++m) SetModelMeshBackfaceCulling(stage, m, 0);
+    f.gradeFrame = FindModelFrame(stage, "grade");
+
+    if (smap == 10) {
+        HideFrame(stage, FindModelFrame(stage, "m11"));
+        f.collisionFrame = FindModelFrame(stage, "w10");
+    } else if (smap < 40) {
+        f.collisionFrame = FindModelFrame(stage, "w11");
+    } else {
+        f.collisionFrame = FindModelFrame(stage, "w40");
+    }
+    if (smap < 40 || (smap == 40 && progress >= 50)) {
+        HideFrame(stage, FindModelFrame(stage, "m40"));
+    }
+    for (const char* name : {"a20", "a21", "a22", "a23", "a24", "w20", "w21", "w22", "w23", "w24",
+                             "w40"}) {
+        HideFrame(stage, FindModelFrame(stage, name));
+    }
+
+    if (smap == 20) {
+        CameraZones.ccp = 2;
+        if (progress >= 20 && progress <= 34) {
+            static constexpr const char* kBandFrames[] = {"w20", "w21", "w22", "w23", "w24"};
+            f.collisionFrame = FindModelFrame(stage, kBandFrames[(progress - 20) % 5]);
+        }
+        if (progress >= 24) BgmRequest = 16;
+        // The terrain map is rescanned column by column here (TerrainScanState (1, 0)) once
+        // the height grids keep that state.
+    }
+    f.camm_d = f.collisionFrame;
+
+    HideFrame(stage, FindModelFrame(stage, "w10"));
+    HideFrame(stage, FindModelFrame(stage, "w11"));
+    for (const StagePartRow& row : StagePartRows()) {
+        const int frame = FindModelFrame(stage, row.frame);
+        HideFrame(stage, frame);
+        for (const std::int32_t value : row.shownAt) {
+            if (value < 0 || value != progress) continue;
+            if (frame >= 0) SetModelFrameVisible(stage, frame, 1);
+            f.gradeFrame = frame;
+        }
+    }
+    SetupFrameCollision(stage, f.collisionFrame);
+}
+
+void DoNothing() {}
