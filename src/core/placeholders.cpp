@@ -43,19 +43,3 @@ void DrawFrame() {
     }
     PlayerFramePosition = PlayerRecord.position;
 }
-
-// ---- HUD notices ----
-void SpawnHudNotice(int noticeId, float x, float y, int param) {
-    for (int i = 0; i < kHudNoticeSlots; ++i) {
-        if (HudNotices.id[i] != 0) continue;
-        HudNotices.id[i] = noticeId;
-        HudNotices.age[i] = 0;
-        HudNotices.param[i] = param;
-        HudNotices.x[i] = x;
-        HudNotices.y[i] = (noticeId >= 400 && noticeId <= 449) ? 320.0f : y;
-        return;
-    }
-}
-
-// ---- transitions ----
-void RunScreenTransition(int, int) {}

@@ -1,0 +1,209 @@
+// Shadowed text, digit writers, notice banners and location texts.
+#include "core/text_drawing.h"
+
+#include <cstdlib>
+
+#include "core/frame_state.h"
+#include "core/text_drawing_table.h"
+#include "core/ui_images.h"
+#include "platform/kit.h"
+#include "story/lookup_result.h"
+#include "story/settings_files.h"
+#include "story/story_state.h"
+#include "world/area_state.h"
+
+namespace {
+
+struct ShadowColours {
+    std::uint32_t main;
+    std::uint32_t shadow;
+};
+
+ShadowColours Colours(int r, int g, int b, int sr, int sg, int sb) {
+    return {GetColorCode(r, g, b), GetColorCode(sr, sg, sb)};
+}
+
+void DrawWithDefaultFont(int x, int y, const char* text, ShadowColours c) {
+    if (text == nullptr) return;
+    DrawText(x + 2, y + 2, text, c.shadow, 0);
+    DrawText(x + 1, y + 1, text, c.shadow, 0);
+    DrawText(x, y, text, c.main, 0);
+}
+
+void DrawWithGameFont(int x, int y, const char* text, ShadowColours c) {
+    if (text == nullptr) return;
+    DrawTextWithFont(x + 2, y + 2, text, c.shadow, GameFont, 0);
+    DrawTextWithFont(x + 1, y + 1, text, c.shadow, GameFont, 0);
+    DrawTextWithFont(x, y, text, c.main, GameFont, 0);
+}
+
+ShadowColours White() { return Colours(255, 255, 255, 75, 75, 75); }
+ShadowColours Yellow() { return Colours(255, 255, 0, 75, 75, 0); }
+
+// TextColourCode of the coloured created-font members; false for a code without colours.
+bool ColourOfCode(int code, ShadowColours& out) {
+    switch (code) {
+        case 6: out = Colours(255, 255, 50, 75, 75, 25); return true;
+        case 5: out = Colours(50, 255, 255, 25, 75, 75); return true;
+        case 2: out = Colours(255, 50, 50, 75, 25, 25); return true;
+        default: return false;
+    }
+}
+
+// A banner line centred on x = 384 for the 24 px font, k px above the lowest place.
+void DrawBannerLine(const char* text, int k) {
+    if (text == nullptr) text = "";
+    const int n = SjisByteLength(text);
+    DrawUiSprite(181, 384 - 8 * n, 92 - k, 19 * n);
+    DrawShadowTextFont(384 - 6 * n, 96 - k, text);
+}
+
+void SplitDigits(std::int32_t value, int& thousands, int& hundreds, int& tens, int& units) {
+    thousands = (value / 1000) % 10;
+    hundreds = (value / 100) % 10;
+    tens = (value / 10) % 10;
+    units = value % 10;
+    LastUnitsDigit = units;
+    PortraitMode = tens;
+}
+
+}  // namespace
+
+const char* ChooseByLanguage(const char* jp, const char* en) {
+    return SystemSettings[kSettingLanguage] == 1 ? en : jp;
+}
+
+void DrawShadowTextFont(int x, int y, const char* text) { DrawWithGameFont(x, y, text, White()); }
+
+void DrawShadowTextFontLocalized(int x, int y, const char* jp, const char* en) {
+    DrawWithGameFont(x, y, ChooseByLanguage(jp, en), White());
+}
+
+void DrawShadowTextFontColored(int x, int y, const char* text, int colourCode) {
+    ShadowColours c{};
+    if (ColourOfCode(colourCode, c)) DrawWithGameFont(x, y, text, c);
+}
+
+void DrawShadowTextFontColoredLocalized(int x, int y, const char* jp, const char* en, int colourCode) {
+    DrawShadowTextFontColored(x, y, ChooseByLanguage(jp, en), colourCode);
+}
+
+void DrawShadowText(int x, int y, const char* text) { DrawWithDefaultFont(x, y, text, White()); }
+
+void DrawShadowTextLocalized(int x, int y, const char* jp, const char* en) {
+    DrawWithDefaultFont(x, y, ChooseByLanguage(jp, en), White());
+}
+
+void DrawShadowTextYellow(int x, int y, const char* text) { DrawWithDefaultFont(x, y, text, Yellow()); }
+
+void DrawShadowTextRedLocalized(int x, int y, const char* jp, const char* en) {
+    DrawWithDefaultFont(x, y, ChooseByLanguage(jp, en), Colours(255, 0, 0, 75, 0, 0));
+}
+
+void DrawShadowTextCyanLocalized(int x, int y, const char* jp, const char* en) {
+    DrawWithDefaultFont(x, y, ChooseByLanguage(jp, en), Colours(0, 255, 255, 0, 75, 75));
+}
+
+void DrawShadowTextYellowLocalized(int x, int y, const char* jp, const char* en) {
+    DrawWithDefaultFont(x, y, ChooseByLanguage(jp, en), Yellow());
+}
+
+// ---------------------------------------------------------------------------
+// Numbers.
+// ---------------------------------------------------------------------------
+void DrawNumberSmall(std::int32_t x, std::int32_t y, std::int32_t value, std::int32_t pad) {
+    int thousands, hundreds, tens, units;
+    SplitDigits(value, thousands, hundreds, tens, units);
+    if (value >= 1000 || pad == 1) DrawDigitSprite(x, y, thousands, 40);
+    if (value >= 100 || pad == 1) DrawDigitSprite(x + 16, y, hundreds, 40);
+    if (value > 9 || pad > 0) DrawDigitSprite(x + 32, y, tens, 40);
+    DrawDigitSprite(x + 48, y, units, 40);
+}
+
+void DrawNumberLarge(std::int32_t x, std::int32_t y, std::int32_t value, std::int32_t sheetRow) {
+    int thousands, hundreds, tens, units;
+    SplitDigits(value, thousands, hundreds, tens, units);
+    if (value >= 1000) DrawDigitSprite(x, y, thousands, sheetRow);
+    if (value >= 100) DrawDigitSprite(x + 32, y, hundreds, sheetRow);
+    if (value > 9) DrawDigitSprite(x + 64, y, tens, sheetRow);
+    DrawDigitSprite(x + 96, y, units, sheetRow);
+}
+
+// ---------------------------------------------------------------------------
+// Notice banners.
+// ---------------------------------------------------------------------------
+namespace {
+
+int ClaimBanner(const char* text) {
+    for (int i = 0; i < kNoticeBannerSlots; ++i) {
+        if (NoticeBanners.timer[i] != 0) continue;
+        NoticeBanners.text[i] = text;
+        NoticeBanners.timer[i] = 45;
+        NoticeBanners.style[i] = 3;
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int ShowNoticeBanner() { return ClaimBanner(LookupResult.text1); }
+
+int ShowNoticeBannerLocalized() { return ClaimBanner(ChooseByLanguage(LookupResult.text1, LookupResult.text2)); }
+
+void DrawNoticeBanners() {
+    int k = 0;
+    for (int i = 0; i < kNoticeBannerSlots; ++i) {
+        if (NoticeBanners.style[i] != 3) continue;
+        if (PauseFlag == 0) NoticeBanners.timer[i] -= 1;
+        DrawBannerLine(NoticeBanners.text[i], k);
+        if (NoticeBanners.timer[i] < 1) {
+            NoticeBanners.style[i] = 0;
+            NoticeBanners.timer[i] = 0;
+        }
+        k += 32;
+    }
+}
+
+void DrawCentredBanner() {
+    if (BannerTimer <= 0) return;
+    DrawBannerLine(ChooseByLanguage(BannerTextJp, BannerTextEn), 0);
+    BannerTimer -= 1;
+    if (BannerTimer < 1) {
+        BannerTextJp = kIdleBannerText;
+        BannerTextEn = kIdleBannerText;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Location texts.
+// ---------------------------------------------------------------------------
+std::int32_t LookupFieldMapSpotInfo(std::int32_t spotX, std::int32_t spotY, std::int32_t locationId,
+                                    std::int32_t) {
+    ScratchInt = 0;
+    LocationTextSlots[0] = kLocationBlank;
+    LocationTextSlots[1] = kLocationBlank;
+    LocationTextSlots[3] = kLocationBlank;
+    const bool onSpot = std::abs(FieldMapCursor.x - spotX) <= 16 && std::abs(FieldMapCursor.y - spotY) <= 16;
+    if (!onSpot) return locationId;
+    ScratchInt = 1;
+    for (const FieldMapSpotRow& row : FieldMapSpotTable) {
+        if (row.id != locationId) continue;
+        if (row.nameJp != nullptr) LocationTextSlots[0] = row.nameJp;
+        if (row.descriptionJp != nullptr) LocationTextSlots[1] = row.descriptionJp;
+        if (row.nameEn != nullptr) LocationTextSlots[3] = row.nameEn;
+        break;
+    }
+    return locationId;
+}
+
+void LookupAreaName(std::int32_t, std::int32_t, std::int32_t areaId) {
+    LocationTextSlots[0] = kLocationBlank;
+    LocationTextSlots[3] = kLocationBlank;
+    for (const AreaNameRow& row : AreaNameTable) {
+        if (row.area != areaId) continue;
+        LocationTextSlots[0] = row.nameJp;
+        LocationTextSlots[3] = row.nameEn;
+        break;
+    }
+}

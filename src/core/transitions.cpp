@@ -1,0 +1,126 @@
+// Screen transitions, the loading curtain and screenshots.
+#include "core/transitions.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "core/frame_state.h"
+#include "core/text_drawing.h"
+#include "core/ui_images.h"
+#include "platform/kit.h"
+#include "story/lookup_result.h"
+#include "story/story_state.h"
+
+namespace {
+
+constexpr int kOpaque = 0;
+constexpr int kTransparent = 1;
+constexpr std::uint32_t kBlack = 0x000000;
+
+void DrawStripeCurtain(int counter) {
+    if (counter >= 15) {
+        DrawRectangle(0, 0, 800, 600, kBlack, 1);
+        return;
+    }
+    for (int i = 0; i < 20; ++i) DrawRectangle(40 * i, 0, 40 * i + 3 * counter, 600, kBlack, 1);
+}
+
+const char* FormatDigits(std::int32_t value, std::int32_t cap, int width) {
+    std::int64_t v = value;
+    if (v < 0) v = -v;
+    if (v > cap) v = cap;
+    std::snprintf(FormatWorkBuffer.data(), FormatWorkBuffer.size(), "%0*d", width, static_cast<int>(v));
+    return FormatWorkBuffer.data();
+}
+
+}  // namespace
+
+void RunScreenTransition(int transitionType, int phase) {
+    if (phase == 20) {
+        if (transitionType != 9 && transitionType != 27) return;
+        if (WorkScreenA == -1 || WorkScreenB == -1) return;
+        CopyScreenToImage(0, 0, 800, 600, WorkScreenA);
+        SetDrawScreen(WorkScreenB);
+        DrawImage(0, 0, WorkScreenA, kOpaque);
+        SetDrawScreen(BackBufferScreen);
+        return;
+    }
+    if (phase > 20) return;
+    if (transitionType == 7) {
+        DrawImage(0, 0, WorkScreenB, kOpaque);
+    } else if (transitionType == 8) {
+        if (WorkScreenA == -1 || WorkScreenB == -1) return;
+        SetDrawScreen(WorkScreenB);
+        SetBlendMode(BlendAlpha, 128);
+        DrawImageRotated(400, 320, 1.0, TransitionCounter * 0.15707964, WorkScreenA, kTransparent);
+        SetBlendMode(BlendNone, 0);
+        SetDrawScreen(BackBufferScreen);
+        DrawImage(0, 0, WorkScreenB, kOpaque);
+    }
+}
+
+void DrawScreenTransitions() {
+    if (AfterEventAction == 7) DrawRectangle(0, 0, 800, 600, kBlack, 1);
+    if (TransitionType <= 0) return;
+    if (TransitionType != 20 || (EventWindowY == 320 && EventState > 0)) TransitionCounter -= 1;
+    if (TransitionCounter <= 0) {
+        // The kind is kept for the rest of this frame's drawing: the loading line shows once more.
+        const std::int8_t kind = TransitionType;
+        TransitionType = 0;
+        TransitionCounter = 0;
+        BlackScreenFlag = 0;
+        if (kind != 10) DrawShadowTextLocalized(692, 580, kLoadingTextJp, kLoadingTextEn);
+        return;
+    }
+    const std::int8_t kind = TransitionType;
+    if (kind == 7 || kind == 8) RunScreenTransition(kind, 0);
+    if (kind == 1 || kind == 20) DrawStripeCurtain(TransitionCounter);
+    if (kind != 10) DrawShadowTextLocalized(692, 580, kLoadingTextJp, kLoadingTextEn);
+}
+
+// ---------------------------------------------------------------------------
+// Screenshots.
+// ---------------------------------------------------------------------------
+const char* FormatFourDigits(std::int32_t value) { return FormatDigits(value, 9999, 4); }
+
+const char* FormatTwoDigits(std::int32_t value) { return FormatDigits(value, 99, 2); }
+
+std::int32_t BuildScreenshotPath(std::int32_t year, std::int32_t monthDay, std::int32_t hourMinute,
+                                 std::int32_t second) {
+    std::array<char, 64>& path = ScreenshotPathBuffer;
+    int n = std::snprintf(path.data(), path.size(), "%s", kScreenshotFolder);
+    n += std::snprintf(path.data() + n, path.size() - n, "%s", FormatFourDigits(year));
+    n += std::snprintf(path.data() + n, path.size() - n, "%s", FormatFourDigits(monthDay));
+    n += std::snprintf(path.data() + n, path.size() - n, "%s", FormatFourDigits(hourMinute));
+    n += std::snprintf(path.data() + n, path.size() - n, "%s", FormatTwoDigits(second));
+    std::snprintf(path.data() + n, path.size() - n, ".png");
+    LookupResult.text1 = path.data();
+    return 0;
+}
+
+void MakeScreenshotName(std::int32_t) {
+    const LocalDateTime now = GetLocalDateTime();
+    BuildScreenshotPath(now.year, now.month * 100 + now.day, now.hour * 100 + now.minute, now.second);
+}
+
+std::int32_t SaveScreenshot() {
+    const char* path = LookupResult.text1;
+    if (path == nullptr || path[0] == '\0') return -1;
+    CopyScreenToImage(0, 0, 800, 600, WorkScreenA);
+    SetDrawScreen(WorkScreenA);
+    CaptureScreenToSoftImage(0, 0, 800, 600, UiSheets.screenshotSoft);
+    SetDrawScreen(BackBufferScreen);
+    std::error_code error;
+    std::filesystem::create_directories(ResolveGamePath(kScreenshotFolder), error);
+    return SaveSoftImagePng(path, UiSheets.screenshotSoft, 0);
+}
+
+void HandleScreenshotKey() {
+    if (!IsKeyDown(KeyF4) || InputCooldown != 0 || FrameSkip.skipFlag != 0) return;
+    SoundEffectRequest = 15;
+    InputCooldown = 60;
+    MakeScreenshotName(0);
+    SaveScreenshot();
+}

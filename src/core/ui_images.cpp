@@ -1,0 +1,540 @@
+// Start-up pictures, cell drawers, buttons, caches, the fog fill, the FPS counter and the
+// save thumbnails.
+#include "core/ui_images.h"
+
+#include <cstdio>
+
+#include "core/frame_state.h"
+#include "core/ui_images_table.h"
+#include "heroine/player_state.h"
+#include "platform/kit.h"
+#include "story/settings_files.h"
+
+namespace {
+
+constexpr int kOpaque = 0;
+constexpr int kTransparent = 1;
+
+bool English() { return SystemSettings[kSettingLanguage] == 1; }
+
+void Cut(int sheet, int srcX, int srcY, int w, int h, int x, int y, int transparent = kTransparent,
+         int mirrored = 0) {
+    DrawImageRegion(x, y, srcX, srcY, w, h, sheet, transparent, mirrored);
+}
+
+void FreeHandle(int& handle) {
+    if (handle != -1) DeleteImage(handle);
+    handle = -1;
+}
+
+std::uint32_t Rgb(int r, int g, int b) { return GetColorCode(r, g, b); }
+
+}  // namespace
+
+EffectCellSheets MakeEmptyEffectCells() {
+    EffectCellSheets s;
+    s.tama01.fill(-1);
+    s.tama02.fill(-1);
+    s.tama03.fill(-1);
+    s.koudan.fill(-1);
+    s.hit02l.fill(-1);
+    s.hit03.fill(-1);
+    s.hit04.fill(-1);
+    s.yuge.fill(-1);
+    s.hibana1.fill(-1);
+    s.kihon01.fill(-1);
+    return s;
+}
+
+void ResetUiImageState() {
+    UiSheets = {};
+    CardImages.fill(-1);
+    PortraitImages.fill(-1);
+    PortraitSetLoaded = 0;
+    AnchorImages.fill(-1);
+    EffectCells = MakeEmptyEffectCells();
+    WaterSurfaceImage = -1;
+    WindSurfaceImage = -1;
+    MenuPicture = {};
+    SaveThumbnailCache.fill(-1);
+    FpsCounter = {};
+}
+
+// ---------------------------------------------------------------------------
+// Start-up, caches and the background.
+// ---------------------------------------------------------------------------
+void LoadStartupImages() {
+    if (ShadowMap.handle < 0) ShadowMap.handle = CreateShadowMap(2048, 2048);
+    for (const StartupImageRow& row : StartupImageTable) {
+        if (row.count == 0) {
+            *row.handles = LoadImageFile(row.path);
+        } else {
+            LoadImageFileDivided(row.path, row.count, row.columns, row.rows, row.cellW, row.cellH,
+                                 row.handles);
+        }
+    }
+    PortraitSetLoaded = 1;
+    UiSheets.seaSoft = LoadSoftImageFile(kSeaPicturePath);
+    UiSheets.seaPicture = CreateImageFromSoftImage(UiSheets.seaSoft);
+    UiSheets.thumbnailSoft = CreateSoftImage(120, 90);
+    UiSheets.screenshotSoft = CreateSoftImage(800, 600);
+    SetCreateDrawableImages(1);
+    WorkScreenA = MakeImage(800, 600);
+    WorkScreenB = MakeImage(800, 600);
+    ThumbnailScreen = MakeImage(120, 90);
+    SetCreateDrawableImages(0);
+}
+
+void FreeStartupImages() {
+    if (UiSheets.seaSoft != -1) DeleteSoftImage(UiSheets.seaSoft);
+    UiSheets.seaSoft = -1;
+    FreeHandle(UiSheets.seaPicture);
+}
+
+void SetHeroinePortraitSet(std::int32_t set) {
+    if (set == PortraitSetLoaded) return;
+    for (int& handle : PortraitImages) FreeHandle(handle);
+    if (set >= 1 && set <= 3) {
+        for (int i = 0; i < 3; ++i) PortraitImages[i] = LoadImageFile(PortraitSetFiles[set - 1][i]);
+    }
+    PortraitSetLoaded = static_cast<std::int8_t>(set);
+}
+
+void SetMenuPicture(std::int32_t pictureId) {
+    if (pictureId == MenuPicture.id) return;
+    if (MenuPicture.id > 0) FreeHandle(MenuPicture.handle);
+    MenuPicture.handle = -1;
+    for (const PictureNameRow& row : MenuPictureTable) {
+        if (row.id == pictureId) MenuPicture.handle = LoadImageFile(row.path);
+    }
+    MenuPicture.id = pictureId;
+}
+
+void LoadBackgroundImage(std::int32_t id) {
+    if (static_cast<std::uint8_t>(id) == LoadedBackgroundId) return;
+    // Read as a signed byte, so "none loaded" (255) frees nothing and the title picture (0) is freed.
+    if (static_cast<std::int8_t>(LoadedBackgroundId) >= 0) FreeHandle(BackgroundImage);
+    BackgroundImage = -1;
+    for (const PictureNameRow& row : BackgroundTable) {
+        if (row.id == id) BackgroundImage = LoadImageFile(row.path);
+    }
+    LoadedBackgroundId = static_cast<std::uint8_t>(id);
+}
+
+void FillFogBackground(std::int32_t preset) {
+    for (const FogFillRow& row : FogFillTable) {
+        if (row.preset == preset) {
+            DrawRectangle(0, 0, 800, 600, Rgb(row.r, row.g, row.b), 1);
+            return;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Save thumbnails.
+// ---------------------------------------------------------------------------
+const char* SaveThumbnailPath(std::int32_t slot) {
+    static char path[32];
+    if (slot < 0 || slot >= 32) return nullptr;
+    std::snprintf(path, sizeof path, ".\\save\\svimg%02d.png", static_cast<int>(slot + 1));
+    return path;
+}
+
+std::int32_t SaveSlotThumbnail(std::int32_t slot) {
+    const char* path = SaveThumbnailPath(slot);
+    if (path == nullptr) return -1;
+    CopyScreenToImage(0, 0, 800, 600, WorkScreenA);
+    SetDrawScreen(ThumbnailScreen);
+    DrawImageStretched(0, 0, 120, 90, WorkScreenA, kOpaque);
+    CaptureScreenToSoftImage(0, 0, 120, 90, UiSheets.thumbnailSoft);
+    SetDrawScreen(BackBufferScreen);
+    return SaveSoftImagePng(path, UiSheets.thumbnailSoft, 0);
+}
+
+void LoadSaveThumbnail(std::int32_t slot) {
+    const char* path = SaveThumbnailPath(slot);
+    if (path == nullptr) return;
+    int& entry = SaveThumbnailCache[slot % kSaveThumbnailCacheEntries];
+    FreeHandle(entry);
+    entry = LoadImageFile(path);
+}
+
+void DrawSaveThumbnail(std::int32_t entry, std::int32_t x, std::int32_t y) {
+    if (entry < 0 || entry >= kSaveThumbnailCacheEntries) return;
+    DrawImage(x, y, SaveThumbnailCache[entry], kOpaque);
+}
+
+void FreeSaveThumbnails() {
+    for (int& handle : SaveThumbnailCache) FreeHandle(handle);
+}
+
+// ---------------------------------------------------------------------------
+// Frames-per-second counter.
+// ---------------------------------------------------------------------------
+void DrawFpsCounter() {
+    FpsCounter.frames += 1;
+    const std::uint32_t t = GetTickCountMs();
+    if (t - FpsCounter.periodStart > 1000u) {
+        FpsCounter.rate = FpsCounter.frames;
+        FpsCounter.frames = 0;
+        FpsCounter.periodStart = t;
+    }
+    MeasuredFps = FpsCounter.rate;
+    const std::int32_t rate = FpsCounter.rate;
+    const bool low = rate < 40;
+    if (FrameSkip.skipBudget <= 0) {
+        DrawFormattedText(0, 0, low ? Rgb(255, 55, 55) : Rgb(255, 255, 255), "FPS:%d", static_cast<int>(rate));
+    } else {
+        DrawFormattedText(0, 0, low ? Rgb(255, 55, 55) : Rgb(255, 255, 120), "FPS:%d",
+                          static_cast<int>(rate / 2));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Cell drawers.
+// ---------------------------------------------------------------------------
+void DrawDigitSprite(std::int32_t x, std::int32_t y, std::int32_t digit, std::int32_t kind) {
+    const int sheet = UiSheets.digit;
+    const bool isDigit = digit >= 0 && digit <= 9;
+    switch (kind) {
+        case 0: case 1: case 2: case 3:
+            if (isDigit) Cut(sheet, digit * 32, kind * 48, 32, 48, x, y);
+            return;
+        case 40:
+            if (isDigit) Cut(sheet, digit * 12, 224, 12, 16, x, y);
+            return;
+        case 5: Cut(sheet, 0, 192, 128, 24, x, y); return;
+        case 6: Cut(sheet, 160, 192, 112, 48, x, y); return;
+        case 7: Cut(sheet, 160, 240, 112, 48, x, y); return;
+        case 8: Cut(sheet, 272, 240, 112, 48, x, y); return;
+        case 9: Cut(sheet, 48, 240, 112, 48, x, y); return;
+        case 10: Cut(sheet, 48, 288, 112, 48, x, y); return;
+        case 30: Cut(sheet, 320, 160, 40, 32, x, y); return;
+        case 31: Cut(sheet, 320, 192, 40, 32, x, y); return;
+        case 32: Cut(sheet, 288, 192, 32, 32, x, y); return;
+        default: return;
+    }
+}
+
+void DrawGaugeIcon(std::int32_t row, std::int32_t x, std::int32_t y, std::int32_t value) {
+    const int sheet = UiSheets.menuItem;
+    switch (value) {
+        case -20: Cut(sheet, 64, 224, 32, 16, x, y); return;
+        case -21: Cut(sheet, 64, 240, 32, 16, x, y); return;
+        case -22: Cut(sheet, 32, 240, 32, 16, x, y); return;
+        default: break;
+    }
+    int column;
+    if (value < 48) column = 0;
+    else if (value <= 50) column = 16;
+    else if (value <= 53) column = 32;
+    else if (value <= 56) column = 48;
+    else if (value <= 59) column = 64;
+    else return;
+    Cut(sheet, column, row * 16 + 192, 16, 16, x, y);
+}
+
+void DrawCardIcon(std::int32_t card, std::int32_t x, std::int32_t y) {
+    if (card >= 0) {
+        // Only the 60 loaded cards have a picture.
+        if (card < kCardImageCount) DrawImage(x, y, CardImages[card], kTransparent);
+        return;
+    }
+    if (card != -1 && card != -2) return;
+    const int phase = static_cast<int>(FramePhase);
+    SetBlendMode(BlendAlpha, (card == -1 ? 128 : 255) - phase);
+    DrawRectangle(x, y, x + 32, y + 48, Rgb(255, 255, 255), 1);
+    SetBlendMode(BlendNone, 0);
+}
+
+void DrawCardRotated(std::int32_t card, std::int32_t x, std::int32_t y, float angle) {
+    if (card < 0 || card >= kCardImageCount) return;
+    DrawImageRotated(x, y, 1.5, angle * 3.14159265358979, CardImages[card], kTransparent);
+}
+
+void DrawMenuIcon(std::int32_t id, std::int32_t x, std::int32_t y) {
+    if (id >= 0 && id <= 9) {
+        Cut(UiSheets.menuItem, id * 32, 0, 32, 48, x, y);
+    } else if (id == -1) {
+        Cut(UiSheets.menuItem, 96, 208, 32, 48, x, y);
+    } else if (id >= 100 && id <= 115) {
+        const int i = id - 100;
+        Cut(English() ? UiSheets.menuIconEn : UiSheets.menuIconJp, (i % 4) * 64, (i / 4) * 64, 64, 64, x, y);
+    }
+}
+
+std::int32_t HpGaugeFill(std::int32_t hp, std::int32_t maxHp) {
+    if (maxHp <= 0) return -1;
+    const std::int64_t fill = static_cast<std::int64_t>(hp) * 320 / maxHp;
+    if (fill < 0) return 0;
+    if (fill > 320) return 320;
+    return static_cast<std::int32_t>(fill);
+}
+
+void DrawHpGauge(std::int32_t, std::int32_t fill, std::int32_t, std::int32_t x, std::int32_t y) {
+    if (fill < 0) return;
+    if (fill > 320) fill = 320;
+    Cut(UiSheets.gauge, 0, 32, fill, 32, x, y + 4);
+    Cut(UiSheets.gauge, 0, 0, 320, 32, x, y + 4);
+}
+
+void DrawActionIcon(std::int32_t code, std::int32_t x, std::int32_t y) {
+    if (code >= 0 && code <= 9) Cut(UiSheets.menuItem, code * 32, 256, 32, 32, x, y);
+    else if (code >= 10 && code <= 19) Cut(UiSheets.menuItem, code * 32, 288, 32, 32, x, y);
+}
+
+void DrawCardEffectFrame(std::int32_t kind, std::int32_t x, std::int32_t y, std::int32_t frame) {
+    if (kind == 1 || kind == 2) Cut(UiSheets.cardEffect, frame * 48, (kind - 1) * 64, 48, 64, x, y);
+    else if (kind == 5) Cut(UiSheets.menuItem, 128 + frame * 32, 224, 32, 32, x, y);
+}
+
+void DrawMessageWindow(std::int32_t visible, std::int32_t y) {
+    if (visible == 1) DrawImage(80, y, UiSheets.messageWindow, kTransparent);
+}
+
+void DrawWindowFrame(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {
+    const int sheet = UiSheets.gauge;
+    for (std::int32_t j = 0; j <= h; ++j) {
+        for (std::int32_t i = 0; i <= w; ++i) {
+            const int sx = i == 0 ? 320 : (i == w ? 384 : 352);
+            const int sy = j == 0 ? 0 : (j == h ? 64 : 32);
+            Cut(sheet, sx, sy, 32, 32, x + 32 * i, y + 32 * j);
+        }
+    }
+}
+
+void DrawHeroinePortrait(std::int32_t pose, std::int32_t x, std::int32_t y, std::int32_t count) {
+    if (pose >= 1 && pose <= 3) {
+        if (WeaponStyle == 1) x -= 40;
+        if (WeaponStyle == 2) x -= 80;
+    }
+    switch (pose) {
+        case 1:
+            DrawImage(x, y, PortraitImages[0], kTransparent);
+            return;
+        case 2:
+        case 3:
+            DrawImage(x, y, PortraitImages[pose - 1], kTransparent);
+            Cut(PortraitImages[0], 0, 200, 520, 480, x, y + 200);
+            return;
+        case 5:
+            if (count > 0) Cut(UiSheets.gauge, 0, 128, count * 40, 64, x, y);
+            return;
+        case 7:
+            DrawImage(x, y, MenuPicture.handle, kTransparent);
+            return;
+        case 21:
+        case 22:
+        case 23: {
+            int sx = 178, sy = 32;
+            if (WeaponStyle == 1) { sx = 198; sy = 40; }
+            if (WeaponStyle == 2) { sx = 264; sy = 40; }
+            Cut(PortraitImages[pose - 21], sx, sy, 128, 128, x, y);
+            return;
+        }
+        case 33:
+            Cut(MenuPicture.handle, 136, 64, 128, 128, x, y);
+            return;
+        case 40:
+            DrawImage(x, y, UiSheets.orb, kTransparent);
+            return;
+        case 45:
+            SetBlendMode(BlendAlpha, 128);
+            Cut(PortraitImages[0], 0, 0, 512, 240, x, y);
+            SetBlendMode(BlendNone, 0);
+            return;
+        default:
+            return;
+    }
+}
+
+void DrawUiSprite(std::int32_t kind, std::int32_t x, std::int32_t y, std::int32_t param) {
+    const int digit = UiSheets.digit;
+    const int item = UiSheets.menuItem;
+    const std::int32_t p = param == 3 ? 1 : param;  // kinds 5 and 7 read 3 as 1
+    switch (kind) {
+        case 1: Cut(digit, param * 16 + 320, 16, 16, 16, x, y); return;
+        case 2: Cut(digit, param * 16 + 320, 32, 16, 16, x, y); return;
+        case 3: Cut(digit, param * 16 + 320, 48, 16, 16, x, y); return;
+        case 4: Cut(digit, param * 16 + 320, 320, 16, 16, x, y); return;
+        case 5: Cut(digit, 384, p * 48 + 96, 32, 48, x, y); return;
+        case 6: Cut(digit, 368, 128, 16, 16, x, y); return;
+        case 7:
+            Cut(digit, p * 16 + 320, 64, 16, 32, x, y);
+            Cut(digit, p * 16 + 368, 64, 16, 32, x + 16, y);
+            return;
+        case 8: {
+            const int e = param * 16;
+            Cut(digit, e + 320, 64, 16, 16, x, y);
+            Cut(digit, e + 368, 64, 16, 16, x + 48, y);
+            Cut(digit, e + 320, 80, 16, 16, x, y + 48);
+            Cut(digit, e + 368, 80, 16, 16, x + 48, y + 48);
+            return;
+        }
+        case 9: DrawRectangle(x, y - 4, x + 160, y + 28, Rgb(30, 160, 160), 1); return;
+        case 10: Cut(item, 128, 208, 32, 16, x, y); return;
+        case 12: Cut(digit, 320, 144, 32, 16, x, y); return;
+        case 13: Cut(item, 160, 208, 16, 16, x, y); return;
+        case 14: Cut(item, 176, 208, 16, 16, x, y + param); return;
+        case 15: Cut(item, param * 32, 128, 32, 32, x, y); return;
+        case 16:
+            if (param >= 1 && param <= 7) Cut(item, param * 32, 128, 32, 32, x, y);
+            else if (param == 0) Cut(item, 96, 64, 32, 32, x, y);
+            else if (param == 8) Cut(item, 0, 64, 32, 32, x, y);
+            else if (param == 9) Cut(item, 32, 64, 32, 32, x, y);
+            return;
+        case 40: Cut(item, param * 24, 320, 24, 24, x, y); return;
+        case 50: DrawRectangle(x, y, x + 160, y + 160, Rgb(0, 0, 0), 1); return;
+        case 51:
+            if (param >= 0 && param <= 15) {
+                const int grey = 150 - 10 * param;
+                DrawRectangle(x, y, x + 2, y + 2, Rgb(grey, grey, grey), 1);
+            } else if (param == 90) {
+                DrawRectangle(x, y, x + 2, y + 2, Rgb(130, 130, 150), 1);
+            }
+            return;
+        case 77: DrawImage(0, 0, UiSheets.seaPicture, kTransparent); return;
+        case 79: Cut(item, param * 16 + 96, 192, 16, 16, x, y); return;
+        case 80:
+            if (param == 0) Cut(item, 96, 160, 32, 32, x, y);
+            else if (param == 1) Cut(item, 128, 160, 32, 16, x, y);
+            else if (param == 2) Cut(item, 160, 160, 32, 32, x, y);
+            return;
+        case 81: Cut(item, param * 32 + 192, 160, 32, 32, x, y); return;
+        case 82:
+        case 83:
+        case 86: {
+            const int row = kind == 82 ? 344 : (kind == 83 ? 352 : 360);
+            std::int32_t length = param;
+            if (length > 16) {
+                Cut(item, 0, row, 128, 8, x, y);
+                y += 8;
+                length -= 16;
+            }
+            if (length > 0) Cut(item, 0, row, length * 8, 8, x, y);
+            return;
+        }
+        case 84: Cut(item, param * 32, 64, 32, 32, x, y); return;
+        case 85: Cut(item, 192, 344, 8, 12, x - 8, y - 2); return;
+        case 90:
+            if (param >= 0 && param <= 77 && param % 10 <= 7) {
+                Cut(UiSheets.itemSheet, 32 * (param % 10), 32 * (param / 10), 32, 32, x, y);
+            }
+            return;
+        case 181: DrawRectangle(x - 1, y + 35, x + param, y + 39, Rgb(255, 50, 50), 1); return;
+        case 182: DrawRectangle(x - 1, y + 35, x + param, y + 39, Rgb(50, 50, 255), 1); return;
+        case 221:
+            if (param >= 0 && param <= 3) Cut(CursorImage, param * 32, 64, 32, 32, x, y);
+            else if (param >= 4 && param <= 7) Cut(CursorImage, param * 32 - 128, 96, 32, 32, x, y);
+            return;
+        case 230: Cut(item, param * 32, English() ? 432 : 368, 32, 32, x, y); return;
+        case 231: Cut(item, param * 32, 400, 32, 32, x, y); return;
+        case 235:
+        case 236: {
+            const int a = AnimFrame;
+            const int w = kind == 235 ? 168 : 64;
+            const int h = kind == 235 ? 28 : 92;
+            DrawRectangle(x, y, x + w, y + h, Rgb(10 * a + 30, 10 * a + 160, 10 * a + 160), 1);
+            return;
+        }
+        case 260: Cut(item, 440, 48, 40, 40, x, y); return;
+        case 280: Cut(MenuPicture.handle, 0, param * 140, 200, 140, x, y); return;
+        case 281: DrawImage(x, y, MenuPicture.handle, kOpaque); return;
+        default: return;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Buttons.
+// ---------------------------------------------------------------------------
+void DrawButtonSprite(std::int32_t type, std::int32_t x, std::int32_t y, std::int32_t variant,
+                      std::int32_t state) {
+    const int sheet = UiSheets.button;
+    const bool lit = state == 1;
+    switch (type) {
+        case 1:
+            if (lit) Cut(sheet, 0, 32, 32, 32, x, y);
+            else Cut(sheet, 0, 0, 32, 32, x, y, kOpaque);
+            return;
+        case 2: Cut(sheet, 32, lit ? 32 : 0, 64, 32, x, y); return;
+        case 4: Cut(sheet, 128, 0, 128, 32, x, y); return;
+        case 5:
+            if (lit) Cut(sheet, 0, 32, 32, 32, x, y, kOpaque);
+            else Cut(sheet, variant * 32, 64, 32, 32, x, y);
+            return;
+        case 6:
+            if (lit) Cut(sheet, 0, 32, 32, 32, x, y, kOpaque);
+            else Cut(sheet, variant * 32, 96, 32, 32, x, y, kOpaque);
+            return;
+        case 10: Cut(sheet, 0, 128, 8, 8, x, y, kOpaque); return;
+        case 11: Cut(sheet, 8, 128, 8, 8, x, y, kOpaque); return;
+        case 20:
+        case 22: {
+            const std::int32_t v = (variant < 0 || variant > 19) ? 10 : variant;
+            if (lit) Cut(sheet, 0, 32, 16, 16, x, y, kTransparent, type == 20 ? 1 : 0);
+            else Cut(sheet, v * 16, type == 20 ? 144 : 160, 16, 16, x, y, kTransparent, type == 22 ? 1 : 0);
+            return;
+        }
+        case 24:
+            if (variant < 30) {
+                Cut(sheet, variant * 16, 128, 16, 16, x, y, kOpaque);
+            } else if (variant <= 39) {
+                Cut(sheet, 32, 128, 16, 16, x, y, kOpaque);
+                DrawDigitSprite(x + 2, y, variant - 30, 40);
+            }
+            return;
+        default: return;
+    }
+}
+
+ButtonExtent MouseButtonExtent(std::int32_t type) {
+    if (type == 2) return {63, 31};
+    if (type == 4) return {127, 31};
+    if (type == 30) return {63, 63};
+    if (type == 32) return {47, 47};
+    if (type >= 20 && type <= 29) return {15, 15};
+    return {31, 31};
+}
+
+ButtonExtent HoverButtonExtent(std::int32_t type) {
+    if (type == 4) return {127, 31};
+    if (type == 2) return {63, 31};
+    if (type >= 20 && type <= 29) return {15, 15};
+    return {31, 31};
+}
+
+namespace {
+
+bool MouseInside(std::int32_t x, std::int32_t y, ButtonExtent e) {
+    return MouseState.x >= x && MouseState.x <= x + e.w && MouseState.y >= y && MouseState.y <= y + e.h;
+}
+
+void DrawCaption(std::int32_t type, std::int32_t x, std::int32_t y, const char* caption) {
+    if ((type == 1 || type == 2) && caption != nullptr) DrawFormattedText(x + 4, y + 4, Rgb(0, 0, 0), "%s", caption);
+}
+
+}  // namespace
+
+std::int32_t DrawButtonWithMouse(std::int32_t type, std::int32_t x, std::int32_t y, std::int32_t variant,
+                                 const char* caption) {
+    MouseState.click = 0;
+    const bool inside = MouseInside(x, y, MouseButtonExtent(type));
+    if (PageOpen > 0 && inside) MouseState.click = 3;
+    if (inside && (MouseState.buttons == 1 || MouseState.buttons == 2)) {
+        DrawButtonSprite(type, x, y, variant, 1);
+        MouseState.click = MouseState.buttons;
+    } else {
+        DrawButtonSprite(type, x, y, variant, 0);
+    }
+    DrawCaption(type, x, y, caption);
+    return MouseState.click;
+}
+
+std::int32_t DrawHoverButton(std::int32_t type, std::int32_t x, std::int32_t y, std::int32_t variant,
+                             const char* caption) {
+    const bool inside = MouseInside(x, y, HoverButtonExtent(type));
+    DrawButtonSprite(type, x, y, variant, inside ? 1 : 0);
+    MouseState.click = inside ? 3 : 0;
+    DrawCaption(type, x, y, caption);
+    return MouseState.click;
+}
