@@ -14,15 +14,6 @@
 #include "story/story_state.h"
 
 // ---- cameras ----
-void ResetCameraYaw() {
-    CameraYawPitch.yaw = 4.71238898f;  // 3π/2
-    CameraYawPitch.pitch = 0.0f;
-}
-void UpdateCamera() {
-    if (CameraShakeTimer > 0) CameraShakeTimer -= 1;
-}
-void UpdateEditorCamera() {}
-void UpdateLockOnCamera() {}
 
 // ---- frame drawing ----
 void DrawFrame() {
