@@ -1,5 +1,7 @@
 #include "world/area_entry.h"
 
+#include "core/cameras.h"
+
 #include <cstdint>
 
 #include "combat/combat_state.h"
@@ -39,20 +41,6 @@ void SetupFrameCollision(int model, int frame) { SetupModelCollision(model, fram
 
 void HideFrame(int model, int frame) {
     if (frame >= 0) SetModelFrameVisible(model, frame, 0);
-}
-
-// The follow camera turned to a facing of 0, 90, 180 or 270 degrees (any other keeps the
-// yaw); the pitch levels out in every case. Same turn as the cameras' SetCameraYawDegrees,
-// which area entry calls once the cameras expose it.
-void TurnCameraYaw(int degrees) {
-    switch (degrees) {
-        case 0: CameraYawPitch.yaw = 0.0f; break;
-        case 90: CameraYawPitch.yaw = kPi * 0.5f; break;
-        case 180: CameraYawPitch.yaw = kPi; break;
-        case 270: CameraYawPitch.yaw = kPi * 1.5f; break;
-        default: break;
-    }
-    CameraYawPitch.pitch = 0.0f;
 }
 
 // ---------------------------------------------------------------------------
@@ -287,13 +275,12 @@ void PlaceHeroine() {
         ArrivalRecord.kind = 0;
         Vec3 facing = PlayerRecord.facing;
         switch (ArrivalRecord.facing) {
-            case 2: facing = Vec3{0.0f, 0.0f, -1.0f}; TurnCameraYaw(270); break;
-            case 8: facing = Vec3{0.0f, 0.0f, 1.0f}; TurnCameraYaw(90); break;
-            case 4: facing = Vec3{-1.0f, 0.0f, 0.0f}; TurnCameraYaw(180); break;
-            case 6: facing = Vec3{1.0f, 0.0f, 0.0f}; TurnCameraYaw(0); break;
+            case 2: facing = Vec3{0.0f, 0.0f, -1.0f}; SetCameraYawDegrees(270); UpdateFollowCamera(); break;
+            case 8: facing = Vec3{0.0f, 0.0f, 1.0f}; SetCameraYawDegrees(90); UpdateFollowCamera(); break;
+            case 4: facing = Vec3{-1.0f, 0.0f, 0.0f}; SetCameraYawDegrees(180); UpdateFollowCamera(); break;
+            case 6: facing = Vec3{1.0f, 0.0f, 0.0f}; SetCameraYawDegrees(0); UpdateFollowCamera(); break;
             default: break;
         }
-        // Each turn is followed by UpdateFollowCamera once the cameras expose it.
         if (ArrivalRecord.facing > 0) PlayerRecord.facing = facing;
         CameraYawPitch.pitch -= 0.15f;
     }
