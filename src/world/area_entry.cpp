@@ -121,7 +121,8 @@ void ResetTransientState() {
     ApplyPlayerMaterialColors();
     PlayerRecord.verticalSpeed = 0.0f;
     RoomCameraLimit = {};
-    // GridCellOffset := (20, 20) and the bow charge's step counter := 0 here when they exist.
+    GridCellOffset = {kGridCellOffsetAtEntry, kGridCellOffsetAtEntry};
+    // The bow charge's step counter := 0 here when it exists.
     BowCharge = 0;
     CardCollect.stepTimer = 0;
     CardCollect.count = 0;
@@ -186,8 +187,7 @@ void EmptyRoomTables() {
     for (int i = 0; i < kPlacedPieceSlots; ++i) PlacedPieces.kind[i] = 0;
     PlacedPieces.count = 0;
 
-    // ObjectHeightGrid and TerrainHeightMap (cells 0..79 + 4 x MapSize of the room being
-    // left) and TileFloorHeightGrid are cleared here too once the height grids exist.
+    ClearRoomHeightGrids(MapSize);  // MapSize is still the one of the room being left
     for (int r = 0; r < kGridCellsCleared; ++r) {
         for (int c = 0; c < kGridCellsCleared; ++c) {
             TileKindGrid[r][c] = 0;
@@ -373,9 +373,9 @@ void CountBoxVolumes() {
 void FinishEntry() {
     if (RoomLimits[5] == -1.0f) RoomLimits[5] = RoomLimits[3];
     if (RoomLimits[6] == -1.0f) RoomLimits[6] = RoomLimits[4];
-    // TerrainScanState := (0, 0) before the build and BuiltGridPage := PlayerGridPage after
-    // it, once the height grids keep them.
+    TerrainScanState = {0, 0};
     BuildObjectHeightGrid();
+    BuiltGridPage = PlayerGridPage;
 
     if (TransitionType == 0 && CapturedTransitionType == 27) {
         TransitionType = 7;
@@ -488,8 +488,7 @@ void SetupStageModelFrames() {
             f.collisionFrame = FindModelFrame(stage, kBandFrames[(progress - 20) % 5]);
         }
         if (progress >= 24) BgmRequest = 16;
-        // The terrain map is rescanned column by column here (TerrainScanState (1, 0)) once
-        // the height grids keep that state.
+        TerrainScanState = {1, 0};  // the terrain map is rescanned column by column
     }
     f.camm_d = f.collisionFrame;
 
