@@ -10,9 +10,6 @@
 
 // ---- pages and the message window ----
 void UpdateMenus() {}
-void UpdateMessageWindow() {}
-void LoadDialogueModels(int) {}
-void FreeDialogueModel(int) {}
 
 // ---- field map ----
 void GetFieldMapSpot(int, int&, int&, int&) {}

@@ -1,0 +1,7 @@
+#pragma once
+// Starting an animated effect model.
+#include <cstdint>
+
+// Effect kind into slot 0-10, or the first suitable slot for -1, at (x, y, z); facing is a
+// direction code. Returns 0.
+int SpawnEffectModel(std::int32_t kind, std::int32_t slot, float x, float y, float z, std::int32_t facing);
