@@ -11,31 +11,6 @@
 #include "story/new_game.h"
 
 // ---- player model and assets ----
-void LoadPlayerAssets() {
-    PlayerRecord.modelYaw = 0.0f;
-    BattleStance = 1;
-    LoadDialogueModels(0);
-    InitNewGame();
-}
-
-void FreePlayerAndEnemyModels() {
-    for (int* handle : {&PlayerRecord.model, &PlayerRecord.ribbonModel, &PlayerRecord.bowModelA,
-                        &PlayerRecord.buki2Model, &PlayerRecord.handModel, &PlayerRecord.wazaModel,
-                        &PlayerRecord.buki3Model, &PlayerRecord.buki4Model, &PlayerRecord.bowModelB}) {
-        if (*handle >= 0) DeleteModel(*handle);
-        *handle = -1;
-    }
-    if (PlayerRecord.shadowImage >= 0) DeleteImage(PlayerRecord.shadowImage);
-    PlayerRecord.shadowImage = -1;
-    for (int slot = 0; slot < kEnemySlotCount; ++slot) {
-        if (EnemySlots.loadedModelKind[slot] > 0 && CharacterSlots.model[slot] >= 0) {
-            DeleteModel(CharacterSlots.model[slot]);
-        }
-        CharacterSlots.model[slot] = -1;
-        EnemySlots.loadedModelKind[slot] = 0;
-    }
-}
-
 // ---- control routines ----
 void UpdateHeroineControl(float, float, float, float, float, float) {}
 void UpdateCharacterType5Control(float, float, float, float, float, float) {}

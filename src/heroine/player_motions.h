@@ -1,14 +1,21 @@
 #pragma once
-// The playable character's motions, face texture, material colours and model switch.
+// The playable character's motions, face texture, material colours, mesh visibility and
+// model switch.
 
-// Starts a motion of the player model (cross-fading from the current one).
+// Starts a motion of the player model, cross-fading from the current one over ten frames
+// (at once when no motion was attached). Clears the sub-state.
 void SetPlayerMotion(int motion);
+// Once per play frame after the movement step: advances the cross-fade and both motion
+// clocks, with the per-state holds and speed-ups.
+void UpdatePlayerMotion();
 // Slot -1: the player's cross-fade ends at once (motionBlend 1.0); slot >= 0: the blend rate
 // of that CharacterSlots slot := 1.0. Returns the slot.
 int FinishAnimBlend(int slot);
 // Face 1 (melee style) or 2 (the other styles) onto the heroine's face material.
 void SetPlayerFaceTexture(int face);
-// The material colours of the player model by class, weapon style and Arousal.
+// The material colours of the player model by class, weapon style, outfit and Arousal.
 void ApplyPlayerMaterialColors();
 // Switches the played character to kind 1, 5 or 10 (nothing when it is already that kind).
 void SwitchPlayableCharacter(int kind);
+// Which meshes show for the weapon style; the motion index has no effect.
+void UpdatePlayerPropVisibility(int motion, int unused);

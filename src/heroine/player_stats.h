@@ -2,5 +2,5 @@
 // The heroine's derived stats.
 
 // Maximum HP, strength, magic and the weapon parameters from the skills, the equipment and
-// the deck sets.
+// the deck sets; HP is held to the new maximum.
 void RecomputePlayerStats();

@@ -1,0 +1,80 @@
+// The damage the heroine takes after her cards and status, and the sound of her feet on the
+// ground under her.
+#include "heroine/player_damage.h"
+
+#include "core/frame_state.h"
+#include "core/maths.h"
+#include "heroine/player_state.h"
+#include "heroine/player_stats_table.h"
+#include "story/story_state.h"
+#include "world/area_state.h"
+#include "world/terrain_queries.h"
+
+namespace {
+
+bool IsElemental(int attackType) { return attackType >= 1 && attackType <= 7; }
+
+// Status codes: 7 quarters physical hits, 8 voids elemental ones, 9 both.
+constexpr std::int8_t kStatusGuardPhysical = 7;
+constexpr std::int8_t kStatusGuardElements = 8;
+constexpr std::int8_t kStatusGuardBoth = 9;
+
+}  // namespace
+
+void ComputeDamageToPlayer(int incoming, int attackType) {
+    std::int32_t damage = incoming;
+    const std::array<std::int32_t, 10>& selected = DeckSelector == 1 ? LeftDeck : RightDeck;
+    for (std::size_t i = 0; i < CardDeck.size(); ++i) {
+        const std::int32_t card = CardDeck[i];
+        for (const GuardCardRow& row : GuardCardRows) {
+            if (row.card == card && row.attackType == attackType) damage -= row.reduction;
+        }
+        if (selected[i] == kLuckCard && IsElemental(attackType)) {
+            RollRandomValue(32, 4);
+            if (RandomSlots[4] < 16 || ArousalActive == 1) damage -= 1;
+        }
+        if (RightDeck[i] == kDeadlyCard || LeftDeck[i] == kDeadlyCard) damage = kDeadlyDamage;
+    }
+
+    if (damage < kDeadlyDamage) {
+        const std::int8_t status = PlayerStatusBytes[4];
+        if (attackType == -1 && (status == kStatusGuardPhysical || status == kStatusGuardBoth)) {
+            damage /= 4;
+        }
+        if (IsElemental(attackType) && (status == kStatusGuardElements || status == kStatusGuardBoth)) {
+            damage = 0;
+        }
+    }
+    // Untouchable for the first 120 frames of Arousal, whatever the hit.
+    if (ArousalTimer >= SkillLevels[5] * 60 + 180) damage = 0;
+    if (damage < 0) damage = 0;
+    PlayerDamage = damage;
+}
+
+void RequestFootstepSound(int foot) {
+    if (foot != 0 && foot != 1) return;
+    const Vec3 p = PlayerFramePosition;
+
+    // Under water: the splash instead of the plain step.
+    if (p.y < RoomLimits[2]) {
+        SoundIdRequest = foot == 1 ? 430 : 431;
+        if (SoundEffectRequest == FootSoundTable[0] || SoundEffectRequest == FootSoundTable[1] ||
+            SoundEffectRequest == 23) {
+            SoundEffectRequest = 0;
+        }
+        return;
+    }
+    const std::int32_t alternative = FootSoundTable[2 + foot];
+    if (lmap == 20 && smap == 0 && p.z < -1000.0f) SoundEffectRequest = alternative;
+    if (lmap >= 200) {
+        SoundEffectRequest = FootSoundTable[foot];
+        GetEditorMapTile(p.x, p.z);
+        if (ScratchInt == 21) SoundEffectRequest = alternative;
+        if (FloorQueryResult.height >= 0.0f) SoundEffectRequest = 32;
+    }
+    if (FootSoundTable[2] > 0) {
+        int type = 0;
+        GetAreaGridType(p.x, p.z, type);
+        if ((type == 1 && p.y < 100.0f) || type == 11) SoundEffectRequest = alternative;
+    }
+}
