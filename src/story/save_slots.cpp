@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/frame_state.h"
+#include "heroine/player_facing.h"
 #include "heroine/player_state.h"
 #include "platform/kit_files.h"
 #include "platform/kit_model.h"
@@ -325,7 +326,7 @@ bool ContinueFromSlot() {
     if (!LoadGameFromSlot()) return false;
     SceneRequest = 1;
     // The facing vector stays as it is; the model goes back to its neutral turn.
-    SetModelRotation(PlayerRecord.model, Vec3{0.0f, PlayerRecord.modelYaw + 3.14159265f, 0.0f});
+    ApplyPlayerModelRotation();
     TransitionType = 1;
     TransitionCounter = 16;
     ArrivalRecord.kind = 1;
