@@ -3,6 +3,7 @@
 #include "combat/combat_state.h"
 #include "combat/enemy_spawning.h"
 #include "core/frame_state.h"
+#include "heroine/player_model.h"
 #include "heroine/player_state.h"
 #include "platform/kit_3d.h"
 #include "platform/kit_draw2d.h"
@@ -206,4 +207,4 @@ void SpawnChanceEnemies(std::int32_t area, std::int32_t room, std::int32_t roll,
     }
 }
 
-void PlaceHeroineAtOrigin() { PlayerRecord.position = Vec3{0.0f, 0.0f, 1.0f}; }
+void PlaceHeroineAtOrigin() { ResetPlayerPosition(0.0f, 0.0f, 1.0f); }

@@ -59,7 +59,9 @@ protected:
     }
 
     // The object file of area 1, room 0.
-    void WriteObjectFile(const std::string& text) { folder_.write("hit/tikei1_0.txt", text); }
+    void WriteObjectFile(const std::string& text, const char* path = "hit/tikei1_0.txt") {
+        folder_.write(path, text);
+    }
     void WriteGridFile(const std::string& text) { folder_.write("map/komono1_0.txt", text); }
 
     TempFolder folder_;
@@ -82,6 +84,9 @@ const char* const kSmallRoom =
     "f\n";
 
 TEST_F(AreaEntryTest, ResetsTheRoomAndTakesItsContentsFromTheFiles) {
+    // Area 6 room 0 has no definition of its own, so every room default shows.
+    lmap = 6;
+    smap = 0;
     // What the room being left still holds.
     EnemySlots.kind[3] = 12;
     ShotPool.kind[5] = 2;
@@ -114,7 +119,7 @@ TEST_F(AreaEntryTest, ResetsTheRoomAndTakesItsContentsFromTheFiles) {
     RollRandomValue(16, 0);
     const auto cursorBefore = RandomCursor;
 
-    WriteObjectFile(kSmallRoom);
+    WriteObjectFile(kSmallRoom, "hit/tikei6_0.txt");
     EnterArea();
 
     for (int i = 0; i < kEnemySlotCount; ++i) EXPECT_EQ(EnemySlots.kind[i], 0);
@@ -144,7 +149,7 @@ TEST_F(AreaEntryTest, ResetsTheRoomAndTakesItsContentsFromTheFiles) {
     EXPECT_EQ(BoxKindFlags[0], 0);
     EXPECT_EQ(BoxKindFlags[1], 1);
 
-    // Room defaults (the placeholder definition sets nothing).
+    // Room defaults: a room without a definition keeps them.
     EXPECT_EQ(WallMethod, 0);
     EXPECT_EQ(RoomFogPreset, 1);
     EXPECT_EQ(FogPreset, 1);
@@ -172,7 +177,7 @@ TEST_F(AreaEntryTest, ResetsTheRoomAndTakesItsContentsFromTheFiles) {
     EXPECT_EQ(AreaEntrySnapshot.srpg[19], 3);
     EXPECT_EQ(AreaEntrySnapshot.itemCounts[9], 6);
     EXPECT_EQ(RandomCursorAtEntry, cursorBefore);
-    EXPECT_EQ(AreaEntryRecord.lmap, 1);
+    EXPECT_EQ(AreaEntryRecord.lmap, 6);
     EXPECT_EQ(AreaEntryRecord.smap, 0);
 }
 
@@ -302,7 +307,9 @@ TEST_F(AreaEntryTest, RoomsWithEntryRulesOfTheirOwn) {
     smap = 39;
     EnterArea();
     EXPECT_EQ(smap, 0);
-    EXPECT_EQ(srpg[7], 70);
+    // Entry sets the episode byte to 70; room 0's own definition then restarts the episode.
+    EXPECT_EQ(srpg[7], 0);
+    EXPECT_EQ(srpg[8], 1);
     EXPECT_EQ(EpisodeChoice, 0);
     EXPECT_EQ(AreaEntryRecord.smap, 0);
     EXPECT_EQ(AreaEntrySnapshot.srpg[7], 0);
@@ -311,10 +318,10 @@ TEST_F(AreaEntryTest, RoomsWithEntryRulesOfTheirOwn) {
     ResetEverything();
     lmap = 13;
     PlayerHp = 10;
-    PlayerMaxHp = 50;
-    EnterArea();
-    EXPECT_EQ(PlayerHp, 50);
-    EXPECT_EQ(PopupPool.value[0], 50);
+    EnterArea();  // the stats are recomputed at entry, then the room heals to the maximum
+    EXPECT_GT(PlayerMaxHp, 10);
+    EXPECT_EQ(PlayerHp, PlayerMaxHp);
+    EXPECT_EQ(PopupPool.value[0], PlayerMaxHp);
     EXPECT_EQ(PopupPool.kind[0], 2);
 
     // Editor-made areas switch the playable character.
