@@ -350,6 +350,7 @@ void ServeEndOfFrameRequests() {
         if (WearsClockOrnament() && BattleTimerRun == 1) SpawnHudNotice(390, 0.0f, 0.0f, 0);
         SceneRequest = 0;
         CameraZones.cs = 0;
+        DoNothing();
         EnterArea();
     }
     // 6. The field map; request 21 is left for the loop test.
@@ -367,6 +368,7 @@ void RunFrameLoop() {
 }
 
 int RunShutdown() {
+    DoNothing();
     DeleteAllSounds();
     FreePlayerAndEnemyModels();
     FreeStartupImages();

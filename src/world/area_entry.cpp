@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "combat/combat_state.h"
+#include "combat/effect_model_spawn.h"
+#include "combat/pool_spawns.h"
 #include "core/frame_state.h"
 #include "core/maths.h"
 #include "core/popups.h"
@@ -97,7 +99,7 @@ void ResetTransientState() {
     HintRotation = {};
     LockOnState = 0;
     LockOnTarget = -1;
-    // RoomDataFromFiles := 0 here (1 once the files are read) when the flag exists.
+    RoomDataFromFiles = 0;
     if (srpg[17] == 1) MouseMoveEnabled = 1;
     if (srpg[17] == 0) MouseMoveEnabled = 0;
     NextSpawnTag = 0;
@@ -113,7 +115,7 @@ void ResetTransientState() {
         if (timer > 0) timer = 0;
     }
     TownRoom = 0;
-    // The three words of CameraEase := 0 here when the cameras keep them.
+    CameraEase = {};
     LockedBoxId = -1;
     BattleTimerRun = 0;
     DeckEditWait = 0;
@@ -203,7 +205,8 @@ void ResetRoomDefaults() {
     NoMinimap = 0;
     RoomParticleMode = 0;
     RoomScreenOverlay = 0;
-    EscapeLock = 0;  // the spare settings byte beside it too, when it exists
+    EscapeLock = 0;
+    EntrySpareByte = 0;
     RoomFogPreset = 1;
     PlayerStatusBytes[PlayerStatusBytes.size() - 1] = 0;
     BlockGridPresent = 0;
@@ -237,14 +240,14 @@ void RunRoomDefinition() {
         DefineBuiltInRoom();
     } else {
         DefineEditorMadeRoom();
-        // The door model goes into effect-model slot 10 here (SpawnEffectModel kind 90 at
-        // (0, 4000, 1000)) once the effect models expose it.
+        SpawnEffectModel(90, 10, 0.0f, 4000.0f, 1000.0f, 0);  // the door model
         SwitchPlayableCharacter((lmap == 209 || lmap == 215) ? 10 : 5);
     }
     if (MapSize == 20) MapOriginOffset = 10000;
 }
 
 void LoadRoomContents() {
+    RoomDataFromFiles = 1;
     LoadRoomFiles(0);
     PlacedPieces.count = 0;
     AddFilePiecesToRoom();
@@ -256,9 +259,10 @@ void LoadRoomContents() {
             RollRandomValue(24, 0);
             RollRandomValue(24, 1);
             RollRandomValue(24, 2);
-            // SpawnParticle(100, (r0 - 12) * 500 + px, r1 * 50 + py + 100, (r2 - 12) * 200 + pz)
-            // with r0..r2 = RandomSlots[0..2] and p = PlayerFramePosition, once the pools
-            // expose it.
+            const Vec3 p = PlayerFramePosition;
+            SpawnParticle(100, static_cast<float>((RandomSlots[0] - 12) * 500) + p.x,
+                          static_cast<float>(RandomSlots[1] * 50) + p.y + 100.0f,
+                          static_cast<float>((RandomSlots[2] - 12) * 200) + p.z);
         }
     }
 }

@@ -145,6 +145,12 @@ struct PendingEntryData {
 };
 inline PendingEntryData PendingEntry;
 inline std::int8_t LoopRoomState = 0;
+// 0 while a room definition runs, 1 once the room files have been read.
+inline std::int8_t RoomDataFromFiles = 0;
+// The follow camera's three easing words, cleared at every entry.
+inline std::array<std::int32_t, 3> CameraEase{};
+// The settings byte beside EscapeLock that area entry clears; nothing else reads it.
+inline std::int8_t EntrySpareByte = 0;
 
 // Shared result words of the world queries, read right after the call.
 inline std::int32_t ScratchInt = 0;
@@ -198,6 +204,9 @@ inline void ResetAreaState() {
     FarViewFlag = 0;
     BoxParameter = 8;
     BoxKindFlags = {};
+    RoomDataFromFiles = 0;
+    CameraEase = {};
+    EntrySpareByte = 0;
     ZoneBackdropImages = {-1, -1, -1};
     ZoneBackdropMode = 0;
     RoomNameJp = kUnknownRoomNameJp;
