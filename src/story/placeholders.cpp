@@ -9,7 +9,6 @@
 #include "world/area_state.h"
 
 // ---- pages and the message window ----
-void UpdateMenus() {}
 
 // ---- field map ----
 void GetFieldMapSpot(int, int&, int&, int&) {}

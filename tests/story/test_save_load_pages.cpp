@@ -1,0 +1,362 @@
+// The save and load pages, driven frame by frame over real slot files.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "combat/combat_state.h"
+#include "core/frame_state.h"
+#include "core/maths.h"
+#include "core/ui_images.h"
+#include "devtools/editor_state.h"
+#include "heroine/player_state.h"
+#include "platform/kit.h"
+#include "platform/kit_test.h"
+#include "story/lookup_result.h"
+#include "story/pages.h"
+#include "story/save_load_pages.h"
+#include "story/save_slots.h"
+#include "story/settings_files.h"
+#include "story/story_state.h"
+#include "support/temp_folder.h"
+#include "world/area_state.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::int8_t kUp = 8, kDown = 2, kLeft = 4, kRight = 6, kDecide = 26, kCancel = 24;
+
+class SaveLoadPagesTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        SetGraphicsMode(800, 600, 32, 60);
+        SetWindowedMode(1);
+        ASSERT_EQ(InitializeLibrary(), 0);
+    }
+    static void TearDownTestSuite() { ShutdownLibrary(); }
+
+    void SetUp() override {
+        ResetFrameState();
+        ResetStoryState();
+        ResetPlayerState();
+        ResetAreaState();
+        ResetCombatState();
+        ResetEditorState();
+        ResetRandomRoll();
+        ResetSettingsFiles();
+        ResetSaveSlots();
+        ResetUiImageState();
+        ResetSaveLoadPages();
+        LookupResult = {};
+        DeleteAllModels();
+        fs::create_directories(folder_.path() / "save");
+        SetGameFolder(folder_.path().c_str());
+        LoadStartupImages();  // the work screens of the thumbnails
+        SetDrawScreen(BackBufferScreen);
+        PlayerLevel = 4;
+        PlayerMaxHp = 48;
+        PageOpen = 1;
+    }
+    void TearDown() override {
+        FreeSaveThumbnails();
+        DeleteAllModels();
+        SetGameFolder(nullptr);
+    }
+
+    void Frame(std::int8_t horizontal = 0, std::int8_t vertical = 0, std::int8_t button = 0) {
+        InputCodes[0] = horizontal;
+        InputCodes[1] = vertical;
+        InputCodes[2] = button;
+        UpdateMenus();
+        InputCodes = {};
+    }
+    void Press(std::int8_t horizontal, std::int8_t vertical, std::int8_t button = 0) {
+        InputCooldown = 0;
+        SoundEffectRequest = 0;
+        Frame(horizontal, vertical, button);
+    }
+    void Open(std::int8_t page, int slot) {
+        CurrentSaveSlot = static_cast<std::int8_t>(slot);
+        OpenSaveLoadPage(page);
+    }
+    // A slot file holding the play state as it stands.
+    void WriteSlot(int slot) {
+        const std::int8_t keep = CurrentSaveSlot;
+        CurrentSaveSlot = static_cast<std::int8_t>(slot);
+        ASSERT_EQ(SaveGameToSlot(), 1);
+        CurrentSaveSlot = keep;
+    }
+    std::string ReadFile(const std::string& relative) {
+        std::ifstream in(folder_.path() / relative, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    // The first screen row in the box with a lit pixel, or -1.
+    int FirstLitRow(int x1, int y1, int x2, int y2) {
+        for (int y = y1; y < y2; ++y) {
+            for (int x = x1; x < x2; ++x) {
+                if ((KitReadScreenPixel(x, y) & 0xffffff) > 0x303030) return y;
+            }
+        }
+        return -1;
+    }
+    int RedPixels(int x1, int y1, int x2, int y2) {
+        int n = 0;
+        for (int y = y1; y < y2; ++y) {
+            for (int x = x1; x < x2; ++x) {
+                const std::uint32_t p = KitReadScreenPixel(x, y);
+                n += ((p >> 16) & 0xff) > 200 && ((p >> 8) & 0xff) < 100 && (p & 0xff) < 100;
+            }
+        }
+        return n;
+    }
+
+    TempFolder folder_;
+};
+
+TEST_F(SaveLoadPagesTest, OpeningPutsTheCursorOnTheCurrentSlot) {
+    struct Case {
+        int slot, slotPage, column, row;
+    };
+    for (const Case c : {Case{0, 0, 0, 0}, Case{13, 1, 1, 1}, Case{31, 3, 1, 3}, Case{90, 0, 0, 0}, Case{-3, 0, 0, 0}}) {
+        SCOPED_TRACE(c.slot);
+        PageAuxB = 40;
+        Open(68, c.slot);
+        EXPECT_EQ(CurrentPageId, 68);
+        EXPECT_EQ(PageAuxA, c.slotPage);
+        EXPECT_EQ(PageStep, c.column);
+        EXPECT_EQ(PageCursor, c.row);
+        EXPECT_EQ(PageAuxB, 0);
+        EXPECT_EQ(SoundEffectRequest, 15);
+        EXPECT_EQ(InputCooldown, 24);
+        Frame();  // a slot byte that is no slot draws without trouble
+    }
+}
+
+TEST_F(SaveLoadPagesTest, SaveWritesTheSlotAndReturnsToThePauseMenu) {
+    Open(7, 0);
+    Press(0, kDown);
+    Press(0, kDown);
+    ASSERT_EQ(SlotUnderCursor(), 2);
+    Press(0, 0, kDecide);
+
+    EXPECT_EQ(ReadFile("save/data03.svd").size(), kSaveSlotBytes);
+    EXPECT_TRUE(fs::exists(folder_.path() / "save/svimg03.png"));
+    EXPECT_EQ(CurrentSaveSlot, 2);
+    EXPECT_EQ(SystemSettings[kSettingLastSaveSlot], 2);
+    const std::string system = ReadFile("save/systemdata.svd");
+    ASSERT_EQ(system.size(), 30u);
+    EXPECT_EQ(system[7], 2);
+    EXPECT_EQ(PageOpen, 1);
+    EXPECT_EQ(CurrentPageId, 0);
+    EXPECT_EQ(PageStep, 0);
+    EXPECT_EQ(PageCursor, 2);
+    EXPECT_EQ(SoundEffectRequest, 53);
+    EXPECT_EQ(InputCooldown, 24);
+
+    // The summaries are read when a page opens, not while it is up.
+    EXPECT_EQ(SaveSlotSummaries.level[2], 0);
+    Open(7, CurrentSaveSlot);
+    EXPECT_EQ(SaveSlotSummaries.level[2], 4);
+    EXPECT_EQ(SaveSlotSummaries.maxHp[2], 48);
+}
+
+TEST_F(SaveLoadPagesTest, SavingOverAUsedSlotReplacesItAtOnce) {
+    WriteSlot(5);
+    Open(7, 5);
+    PlayerLevel = 9;
+    Press(0, 0, kDecide);
+    ASSERT_EQ(CurrentPageId, 0);
+    EXPECT_EQ(ReadFile("save/data06.svd")[22], 9);
+    EXPECT_TRUE(fs::exists(folder_.path() / "save/svimg06.png"));
+}
+
+// A save that cannot be written says so on the page instead of returning as if it were done.
+TEST_F(SaveLoadPagesTest, FailedSaveStaysOnThePageAndShowsIt) {
+    CurrentSaveSlot = 1;
+    Open(7, 1);
+    fs::remove_all(folder_.path() / "save");
+    Press(kRight, 0);  // column 1: slot 4
+    Press(0, 0, kDecide);
+
+    EXPECT_EQ(CurrentPageId, 7);
+    EXPECT_EQ(SaveFailedNotice, 1);
+    EXPECT_EQ(SoundEffectRequest, 16);
+    EXPECT_EQ(InputCooldown, 24);
+    EXPECT_EQ(CurrentSaveSlot, 1);
+    EXPECT_EQ(SystemSettings[kSettingLastSaveSlot], 0);
+    EXPECT_FALSE(fs::exists(folder_.path() / "save"));
+    EXPECT_GT(RedPixels(240, 44, 440, 62), 0);
+
+    Press(0, 0, kCancel);
+    EXPECT_EQ(CurrentPageId, 0);
+    EXPECT_EQ(SaveFailedNotice, 0);
+}
+
+TEST_F(SaveLoadPagesTest, LoadRestoresTheSlotAndResumesPlay) {
+    lmap = 5;
+    smap = 3;
+    Money = 777;
+    PlayerStatusBytes[1] = 1;  // the second costume
+    WriteSlot(9);
+    ResetStoryState();
+    ResetPlayerState();
+    lmap = 1;
+    smap = 10;
+    MessageLog.writeIndex = 7;
+    MessageLog.lines[0][0] = 'x';
+    HudNotices.id[0] = 403;
+    ItemPanelSlide = 5;
+
+    Open(8, 9);
+    ASSERT_EQ(SaveSlotSummaries.level[9], 4);
+    Press(0, 0, kDecide);
+
+    EXPECT_EQ(PageOpen, 0);
+    EXPECT_EQ(CurrentPageId, 0);
+    EXPECT_EQ(SceneRequest, 1);
+    EXPECT_EQ(lmap, 5);
+    EXPECT_EQ(smap, 3);
+    EXPECT_EQ(Money, 777);
+    EXPECT_EQ(PlayerStatusBytes[1], 1);
+    EXPECT_EQ(CurrentSaveSlot, 9);
+    EXPECT_EQ(SystemSettings[kSettingLastSaveSlot], 9);
+    EXPECT_EQ(ReadFile("save/systemdata.svd")[7], 9);
+    EXPECT_EQ(MessageLog.writeIndex, 0);
+    EXPECT_EQ(MessageLog.lines[0][0], 0);
+    EXPECT_EQ(HudNotices.id[0], 0);
+    EXPECT_EQ(ItemPanelSlide, 0);
+    EXPECT_EQ(PageAuxA, 0);
+    EXPECT_EQ(SoundEffectRequest, 15);
+}
+
+TEST_F(SaveLoadPagesTest, EmptySlotRefusesToLoad) {
+    WriteSlot(0);
+    for (std::int8_t page : {std::int8_t{8}, std::int8_t{68}}) {
+        SCOPED_TRACE(static_cast<int>(page));
+        Open(page, 1);
+        Money = 12;
+        Press(0, 0, kDecide);
+        EXPECT_EQ(CurrentPageId, page);
+        EXPECT_EQ(PageOpen, 1);
+        EXPECT_EQ(SceneRequest, 0);
+        EXPECT_EQ(Money, 12);
+        EXPECT_EQ(SoundEffectRequest, 0);
+        EXPECT_EQ(InputCooldown, 0);
+    }
+}
+
+TEST_F(SaveLoadPagesTest, SlotWhoseFileWentAwayIsRefused) {
+    WriteSlot(3);
+    Open(68, 3);
+    ASSERT_GT(SaveSlotSummaries.level[3], 0);
+    fs::remove(folder_.path() / "save/data04.svd");
+    Money = 12;
+    Press(0, 0, kDecide);
+    EXPECT_EQ(CurrentPageId, 68);
+    EXPECT_EQ(PageOpen, 1);
+    EXPECT_EQ(SceneRequest, 0);
+    EXPECT_EQ(Money, 12);
+    EXPECT_EQ(SoundEffectRequest, 16);
+    EXPECT_EQ(SaveSlotSummaries.level[3], 0);
+}
+
+TEST_F(SaveLoadPagesTest, CancelReturnsToThePageThatOpenedIt) {
+    struct Case {
+        std::int8_t page;
+        int to, step, cursor;
+    };
+    for (const Case c : {Case{7, 0, 0, 2}, Case{8, 0, 1, 2}, Case{68, 60, -1, 1}}) {
+        SCOPED_TRACE(static_cast<int>(c.page));
+        Open(c.page, 6);
+        LoadSaveThumbnail(6);
+        Press(0, 0, kCancel);
+        EXPECT_EQ(CurrentPageId, c.to);
+        if (c.step >= 0) {
+            EXPECT_EQ(PageStep, c.step);
+        }
+        EXPECT_EQ(PageCursor, c.cursor);
+        EXPECT_EQ(SoundEffectRequest, 16);
+        EXPECT_EQ(InputCooldown, 24);
+        EXPECT_EQ(PageOpen, 1);
+    }
+}
+
+TEST_F(SaveLoadPagesTest, CursorWrapsOverRowsColumnsAndSlotPages) {
+    Open(8, 31);  // slot page 3, column 1, row 3
+    Press(0, kDown);
+    EXPECT_EQ(PageCursor, 0);
+    EXPECT_EQ(InputCooldown, 10);
+    Press(0, kUp);
+    EXPECT_EQ(PageCursor, 3);
+    Press(kRight, 0);
+    EXPECT_EQ(PageAuxA, 0);
+    EXPECT_EQ(PageStep, 0);
+    EXPECT_EQ(InputCooldown, 16);
+    EXPECT_EQ(SoundEffectRequest, 16);
+    Press(kRight, 0);
+    EXPECT_EQ(PageAuxA, 0);
+    EXPECT_EQ(PageStep, 1);
+    Press(kLeft, 0);
+    Press(kLeft, 0);
+    EXPECT_EQ(PageAuxA, 3);
+    EXPECT_EQ(PageStep, 1);
+    EXPECT_EQ(SlotUnderCursor(), 31);
+}
+
+// After a change of slot page the first thumbnail loads at clock 10 (the fifth frame) and the
+// eighth at clock 80 (the fortieth).
+TEST_F(SaveLoadPagesTest, ThumbnailsFillOneEveryFifthFrameAfterAPageChange) {
+    WriteSlot(0);
+    WriteSlot(7);
+    ASSERT_EQ(SaveSlotThumbnail(0), 0);
+    ASSERT_EQ(SaveSlotThumbnail(7), 0);
+    Open(68, 31);
+    Press(kRight, 0);  // to slot page 0
+    ASSERT_EQ(PageAuxB, 0);
+    for (int frame = 1; frame <= 40; ++frame) {
+        Frame();
+        EXPECT_EQ(PageAuxB, 2 * frame);
+        if (frame == 4) {
+            EXPECT_EQ(SaveThumbnailCache[0], -1);
+        }
+        if (frame == 5) {
+            EXPECT_NE(SaveThumbnailCache[0], -1);
+        }
+        if (frame == 39) {
+            EXPECT_EQ(SaveThumbnailCache[7], -1);
+        }
+    }
+    EXPECT_NE(SaveThumbnailCache[7], -1);
+    for (int frame = 0; frame < 10; ++frame) Frame();
+    EXPECT_EQ(PageAuxB, 90);
+}
+
+TEST_F(SaveLoadPagesTest, OnlyThePauseMenuPagesBobTheCurrentSlotLabel) {
+    for (std::int8_t page : {std::int8_t{8}, std::int8_t{68}}) {
+        SCOPED_TRACE(static_cast<int>(page));
+        Open(page, 0);
+        AnimFrame = 3;
+        ClearDrawScreen();
+        Frame();
+        EXPECT_EQ(FirstLitRow(80, 78, 150, 100) - FirstLitRow(440, 78, 510, 100), page == 8 ? 3 : 0);
+    }
+}
+
+TEST_F(SaveLoadPagesTest, ShortEpisodeSlotShowsItsEpisodeInRed) {
+    for (int district : {0, 1}) {
+        SCOPED_TRACE(district);
+        srpg[7] = static_cast<std::int8_t>(district);
+        WriteSlot(0);
+        Open(8, 0);
+        ClearDrawScreen();
+        Frame();
+        EXPECT_EQ(RedPixels(208, 170, 300, 188) > 0, district == 1);
+    }
+}
+
+}  // namespace
