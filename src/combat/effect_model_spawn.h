@@ -3,5 +3,5 @@
 #include <cstdint>
 
 // Effect kind into slot 0-10, or the first suitable slot for -1, at (x, y, z); facing is a
-// direction code. Returns 0.
+// direction code (kind 11 only). A slot outside 0-10 (other than -1) is ignored. Returns 0.
 int SpawnEffectModel(std::int32_t kind, std::int32_t slot, float x, float y, float z, std::int32_t facing);

@@ -8,15 +8,4 @@
 #include "platform/kit.h"
 
 void UpdateObjectPools() {}
-void UpdateEnemySlot(int) {}
 
-void UpdateEffectModel(int, int& out) { out = 0; }
-
-void FreeEffectModels() {
-    for (int slot = 0; slot < kEffectModelSlots; ++slot) {
-        if (EffectModelSlots.model[slot] >= 0) DeleteModel(EffectModelSlots.model[slot]);
-        EffectModelSlots.model[slot] = -1;
-    }
-}
-
-void CheckReticleRayTargets() {}

@@ -21,7 +21,3 @@ void SpawnParticle(std::int32_t kind, float x, float y, float z) {
 }
 
 void SpawnShot(std::int32_t, float, float, float, std::int32_t, std::int32_t, std::int32_t) {}
-
-int SpawnEffectModel(std::int32_t, std::int32_t, float, float, float, std::int32_t) { return 0; }
-
-void SetEnemyMotion(int, int) {}

@@ -1,0 +1,65 @@
+#include "combat/aim_reticle.h"
+
+#include <cmath>
+
+#include "combat/chains.h"
+#include "combat/combat_state.h"
+#include "core/frame_state.h"
+#include "heroine/player_state.h"
+#include "platform/kit.h"
+
+namespace {
+
+constexpr float kBulletPickReach = 150.0f;
+constexpr float kBodyPickReach = 200.0f;
+constexpr std::int32_t kTargetedCooldown = 20;
+constexpr std::int32_t kRayPointsNeeded = 10;
+
+}  // namespace
+
+float DistancePointToSegment(Vec3 a, Vec3 b, Vec3 p) {
+    const Vec3 ab = VectorSub(b, a);
+    const float len2 = VectorDot(ab, ab);
+    float t = 0.0f;
+    if (len2 > 0.0f) t = std::fmax(0.0f, std::fmin(1.0f, VectorDot(VectorSub(p, a), ab) / len2));
+    return VectorLength(VectorSub(p, VectorAdd(a, VectorScale(ab, t))));
+}
+
+void CheckReticleRayTargets() {
+    const float rx = static_cast<float>(Reticle.x);
+    const float ry = static_cast<float>(Reticle.y);
+    const Vec3 nearPoint = ScreenToWorld(Vec3{rx, ry, 0.0f});
+    const Vec3 farPoint = ScreenToWorld(Vec3{rx, ry, 1.0f});
+    AimRay.nearPoint = nearPoint;
+    AimRay.farPoint = farPoint;
+    const bool rightHeld = InputCodes[5] == 2;
+
+    for (int b = 0; b < kBulletSlots; ++b) {
+        if (BulletPool.kind[b] <= 0 || BulletPool.shotDown[b] != 0) continue;
+        const float d = DistancePointToSegment(
+            nearPoint, farPoint, Vec3{BulletPool.x[b], BulletPool.y[b], BulletPool.z[b]});
+        if (d > kBulletPickReach || !rightHeld || BulletPool.subKind[b] == 2) continue;
+        if (DebugOverlayMode >= 1) SpawnChain(kChainThrowAtBullet, static_cast<float>(b));
+        BulletPool.shotDown[b] = 1;
+    }
+
+    if (!rightHeld || PlayerPoints < kRayPointsNeeded) return;
+    for (int e = 0; e < kEnemySlotCount; ++e) {
+        if (EnemySlots.kind[e] <= 0 || EnemySlots.hp[e] <= 0) continue;
+        const float d = DistancePointToSegment(
+            nearPoint, farPoint, Vec3{EnemySlots.x[e], EnemySlots.y[e] + 200.0f, EnemySlots.z[e]});
+        if (d <= kBodyPickReach && EnemySlots.targetedTimer[e] == 0) {
+            EnemySlots.targetedTimer[e] = kTargetedCooldown;
+            SpawnChain(kChainThrowAtEnemy, static_cast<float>(e));
+        }
+    }
+    if (RayCueEnabled == 1 && PlayerHp > 0) {
+        const float d = DistancePointToSegment(
+            nearPoint, farPoint,
+            Vec3{PlayerFramePosition.x, PlayerFramePosition.y + 200.0f, PlayerFramePosition.z});
+        if (d <= kBodyPickReach && RayCuePlayed == 0 && PlayerRecord.pl_State == 11) {
+            SoundEffectRequest = 38;
+            RayCuePlayed = 1;
+        }
+    }
+}

@@ -1,0 +1,419 @@
+#include "combat/bow_cards.h"
+
+#include <cmath>
+
+#include "combat/bow_cards_table.h"
+#include "combat/combat_state.h"
+#include "combat/pool_spawns.h"
+#include "core/frame_state.h"
+#include "core/maths.h"
+#include "core/sound_layer.h"
+#include "heroine/player_state.h"
+#include "story/story_state.h"
+#include "world/area_state.h"
+#include "world/terrain_queries.h"
+
+namespace {
+
+constexpr float kDegToRad = 3.14159265f / 180.0f;
+constexpr float kRadToDeg = 180.0f / 3.14159265f;
+
+const CardBurstRow kNoBurstEffect{0, 0, 0.0f, 0, 0, 0, 0, 0, -1, 0, 0, 0, 0};
+
+const CardBurstRow& BurstRow(std::int32_t card) {
+    for (const CardBurstRow& row : kCardBurstTable) {
+        if (row.card == card) return row;
+    }
+    return kNoBurstEffect;
+}
+
+bool InRange(std::int32_t v, std::int32_t lo, std::int32_t hi) { return v >= lo && v <= hi; }
+
+// The locked enemy slot when it is a slot at all, else -1.
+int LockedSlot() {
+    return LockOnTarget >= 0 && LockOnTarget < kEnemySlotCount ? LockOnTarget : -1;
+}
+bool TargetAlive(int e) { return e >= 0 && EnemySlots.kind[e] > 0 && EnemySlots.hp[e] > 0; }
+
+// Heading (degrees) from the shot to enemy slot e.
+float HeadingToTarget(int s, int e) {
+    float a = 0.0f;
+    DirectionToAngle(EnemySlots.x[e] - ShotPool.x[s], -(EnemySlots.z[e] - ShotPool.z[s]), a);
+    return a * kRadToDeg - 90.0f;
+}
+// Elevation (degrees, positive upward) from the shot to the middle of enemy slot e.
+float ElevationToTarget(int s, int e) {
+    float d = 0.0f;
+    Distance3D(EnemySlots.x[e], 0.0f, EnemySlots.z[e], ShotPool.x[s], 0.0f, ShotPool.z[s], d);
+    float a = 0.0f;
+    DirectionToAngle(d, -((EnemySlots.y[e] + EnemySlots.height[e] * 0.5f) - ShotPool.y[s]), a);
+    return a * kRadToDeg - 180.0f;
+}
+
+void SetSpeedAlong(int s, float speed, float headingDeg) {
+    ShotPool.vx[s] = speed * std::sin(headingDeg * kDegToRad);
+    ShotPool.vz[s] = -speed * std::cos(headingDeg * kDegToRad);
+}
+
+void StopShot(int s) {
+    ShotPool.vx[s] = 0.0f;
+    ShotPool.vy[s] = 0.0f;
+    ShotPool.vz[s] = 0.0f;
+}
+
+void Particle(std::int32_t kind, int s, float lift = 0.0f) {
+    SpawnParticle(kind, ShotPool.x[s], ShotPool.y[s] + lift, ShotPool.z[s]);
+}
+
+// The stage line through the shot along its velocity, both ways.
+bool MapProbe(int s, Vec3& hitPoint) {
+    if (RoomQuietMode < 0) return false;
+    const auto& p = ShotPool;
+    int hit = 0;
+    ProbeStageLine(p.x[s] + p.vx[s], p.y[s] + p.vy[s], p.z[s] + p.vz[s], p.x[s] - p.vx[s],
+                   p.y[s] - p.vy[s], p.z[s] - p.vz[s], hit, hitPoint.x, hitPoint.y, hitPoint.z);
+    return hit != 0;
+}
+
+// A raised cell of the area grid that the shot has sunk into.
+bool BelowGridFloor(int s) {
+    GetAreaGridHeight(ShotPool.x[s], ShotPool.z[s]);
+    const std::int32_t h = ScratchInt;
+    return h > 0 && ShotPool.y[s] < static_cast<float>(h);
+}
+
+bool ProbeGround(int s, float& height) {
+    int hit = 0;
+    ProbeGroundHeight(ShotPool.x[s], ShotPool.y[s], ShotPool.z[s], ShotPool.vy[s], hit, height);
+    return hit != 0;
+}
+
+void ReleaseHeldCard(int s, std::int32_t from) {
+    ShotPool.life[s] = 255.0f;
+    SoundEffectRequest = 55;
+    std::int32_t to = from == 192 ? 190 : 189;
+    if (ArousalActive > 0) to = 188;
+    ShotPool.kind[s] = to;
+}
+
+// Kind 191: a caught card, aimed once and then launched as 190.
+void StepCaughtCard(int s) {
+    const int e = LockedSlot();
+    if (e >= 0 && ShotPool.life[s] == 250.0f && EnemySlots.kind[e] > 0) {
+        const float h = HeadingToTarget(s, e) + ShotPool.spread[s];
+        SetSpeedAlong(s, 150.0f, h);
+        ShotPool.angle[s] = h;
+        ShotPool.pitch[s] = 0.0f;
+    }
+    ShotPool.life[s] -= 1.0f;
+    if (ShotPool.life[s] <= 245.0f) {
+        ShotPool.life[s] = 255.0f;
+        SoundEffectRequest = 55;
+        ShotPool.kind[s] = 190;
+    }
+}
+
+// Kinds 192 to 194: held bow cards waiting for the release.
+void StepHeldCard(int s) {
+    const std::int32_t kind = ShotPool.kind[s];
+    ShotPool.life[s] -= 1.0f;
+    const std::int32_t state = PlayerRecord.pl_State;
+    const bool quickRelease = state == 6 && SkillLevels[25] >= 3;
+    const int e = LockedSlot();
+    if (e >= 0 && EnemySlots.kind[e] > 0 && ((state == 134 && pltime >= 54) || quickRelease)) {
+        const float h = HeadingToTarget(s, e) + ShotPool.spread[s];
+        SetSpeedAlong(s, 150.0f, h);
+        ShotPool.angle[s] = h;
+        ShotPool.vy[s] = 0.0f;
+        if (kind == 192) ShotPool.pitch[s] = ElevationToTarget(s, e);
+    }
+    const bool release = (kind == 194 && ShotPool.life[s] < 220.0f) || quickRelease ||
+                         ((state == 34 || state == 134 || state == 36) && pltime <= 20);
+    if (release) ReleaseHeldCard(s, kind);
+    if (ShotPool.life[s] <= 0.0f) {
+        ShotPool.kind[s] = 0;
+        Particle(11, s);
+    }
+}
+
+// Kinds 186, 188, 189 and 190: bow cards in flight.
+void StepFlyingBowCard(int s) {
+    auto& p = ShotPool;
+    const std::int32_t card = p.card[s];
+    if (p.life[s] == 255.0f) {
+        if (card == 4 || card == 14) Particle(12, s);
+        else if (card == 5 || card == 15) Particle(13, s);
+        else if (card == 6 || card == 16) Particle(14, s);
+        else if (card == 7 || card == 17) Particle(15, s);
+    }
+    if (p.kind[s] == 186 && p.life[s] > 200.0f) Particle(156, s);
+    const int e = LockedSlot();
+    if (p.kind[s] == 188 && e >= 0 && p.life[s] <= 240.0f && TargetAlive(e)) {
+        const float t = HeadingToTarget(s, e);
+        SetSpeedAlong(s, 150.0f, t);
+        p.angle[s] = (t + 2.0f * p.angle[s]) / 3.0f;
+        p.pitch[s] = ElevationToTarget(s, e);
+    }
+    if (p.kind[s] == 189) {
+        if (p.pitch[s] > -45.0f) p.pitch[s] -= 1.0f;
+        p.vy[s] = 120.0f * std::sin(p.pitch[s] * kDegToRad);
+        SetSpeedAlong(s, 120.0f, p.angle[s]);
+    } else {
+        p.vy[s] = 150.0f * std::sin(p.pitch[s] * kDegToRad);
+    }
+    p.y[s] += p.vy[s];
+    float ground = 0.0f;
+    if (p.life[s] < 250.0f && ProbeGround(s, ground)) {
+        p.y[s] = ground;
+        StopShot(s);
+        p.kind[s] = 0;
+        p.life[s] = 0.0f;
+    }
+    p.x[s] += p.vx[s];
+    p.z[s] += p.vz[s];
+    Vec3 hit;
+    if (p.life[s] < 250.0f && p.kind[s] > 0 && MapProbe(s, hit)) {
+        p.x[s] = hit.x;
+        p.y[s] = hit.y;
+        p.z[s] = hit.z;
+        StopShot(s);
+        p.kind[s] = 0;
+        p.life[s] = 0.0f;
+        p.angle[s] += 180.0f;
+    }
+    if (BelowGridFloor(s)) p.life[s] = 0.0f;
+    p.life[s] -= 1.0f;
+    if (p.life[s] <= 0.0f) {
+        p.kind[s] = 0;
+        Particle(card >= 4 && card <= 7 ? card + 8 : 11, s);
+    }
+}
+
+// Kind 201 homing on the lock-on target with the skill.
+void StepThrownCardHoming(int s) {
+    const int e = LockedSlot();
+    const bool skilled = (SkillLevels[34] >= 1 && WeaponStyle == 2) || SkillLevels[34] >= 3;
+    if (e < 0 || !skilled || !TargetAlive(e) || ShotPool.life[s] > 240.0f) return;
+    float a = ShotPool.angle[s];
+    float t = HeadingToTarget(s, e);
+    if (a < 0.0f) a += 360.0f; else if (a >= 360.0f) a -= 360.0f;
+    if (t < 0.0f) t += 360.0f; else if (t >= 360.0f) t -= 360.0f;
+    ShotPool.angle[s] = (3.0f * a + t) / 4.0f;
+    SetSpeedAlong(s, 60.0f, ShotPool.angle[s]);
+}
+
+// A drifting component never settles below 1 in size.
+float DriftDamp(float v) {
+    v *= 0.8f;
+    if (v > 0.0f && v < 1.0f) return 1.0f;
+    if (v < 0.0f && v > -1.0f) return -1.0f;
+    return v;
+}
+
+// Kinds 201, 202 and 203: thrown, dropped and knocked-up cards.
+void StepLooseCard(int s) {
+    auto& p = ShotPool;
+    if (p.kind[s] == 202) {
+        p.y[s] += p.vy[s];
+        p.vx[s] = DriftDamp(p.vx[s]);
+        p.vz[s] = DriftDamp(p.vz[s]);
+        p.vy[s] += 0.2f;
+        if (p.vy[s] > 4.0f) {
+            p.vx[s] *= -12.0f;
+            p.vz[s] *= -12.0f;
+            p.vy[s] = -8.0f;
+        }
+    } else if (p.kind[s] == 203) {
+        p.y[s] += p.vy[s];
+        p.vy[s] -= 2.0f;
+        if (p.vy[s] <= 1.0f) {
+            p.kind[s] = 202;
+            p.vy[s] = 0.0f;
+        }
+        p.vx[s] *= 0.8f;
+        p.vz[s] *= 0.8f;
+    }
+    float ground = 0.0f;
+    if (ProbeGround(s, ground)) {
+        p.y[s] = ground;
+        StopShot(s);
+        p.kind[s] = 200;
+    }
+    p.x[s] += p.vx[s];
+    p.z[s] += p.vz[s];
+    Vec3 hit;
+    if (p.kind[s] == 201 && MapProbe(s, hit)) {
+        StopShot(s);
+        p.kind[s] = 204;
+        p.x[s] = hit.x;
+        p.y[s] = hit.y;
+        p.z[s] = hit.z;
+        p.angle[s] += 180.0f;
+        int wall = 0;
+        HitsWallBox(p.x[s], p.y[s], p.z[s], 80.0f, wall);
+        if (wall != 0) {
+            p.kind[s] = 0;
+            Particle(1, s);
+        }
+    }
+    // Cards that came to rest (200 on the ground, 204 on a wall) no longer age.
+    if (InRange(p.kind[s], 201, 203)) {
+        p.life[s] -= 1.0f;
+        if (p.life[s] <= 0.0f) {
+            p.kind[s] = 0;
+            Particle(11, s);
+        }
+    }
+}
+
+float ShotDistance(int a, int b) {
+    float d = 0.0f;
+    Distance3D(ShotPool.x[a], ShotPool.y[a], ShotPool.z[a], ShotPool.x[b], ShotPool.y[b],
+               ShotPool.z[b], d);
+    return d;
+}
+
+// Kinds 200 to 210: the Wish ring, passing bow cards and blasts.
+void StepPlacedCard(int s) {
+    auto& p = ShotPool;
+    if (WishRing.phase > 0) {
+        float d = 0.0f;
+        Distance3D(PlayerFramePosition.x, PlayerFramePosition.y, PlayerFramePosition.z, p.x[s],
+                   p.y[s], p.z[s], d);
+        if (d < WishRing.radius) {
+            if (WeaponStyle == 1) {
+                if (p.y[s] >= PlayerFramePosition.y + 20.0f) {
+                    p.kind[s] = 192;
+                    p.vy[s] = 0.0f;
+                    p.pitch[s] = 0.0f;
+                } else {
+                    p.kind[s] = 193;
+                    p.vy[s] = 32.0f;
+                    p.pitch[s] = 32.0f;
+                }
+                SetSpeedAlong(s, 150.0f, static_cast<float>(ahhb));
+                SoundEffectRequest = 9;
+                p.life[s] = 510.0f;
+                p.angle[s] = static_cast<float>(ahhb);
+            } else {
+                BurstPlacedCard(s);
+            }
+        }
+    }
+    for (int j = 0; j < kShotSlots; ++j) {
+        if (j == s) continue;
+        const std::int32_t other = p.kind[j];
+        if (other == 190 && p.kind[s] == 200 && ShotDistance(s, j) < 500.0f) {
+            p.kind[s] = 203;
+            p.vy[s] = 48.0f;
+            RollRandomValue(-16, 1);
+            p.vx[s] = static_cast<float>(RandomSlots[1]);
+            RollRandomValue(-16, 2);
+            p.vz[s] = static_cast<float>(RandomSlots[2]);
+            p.life[s] = 255.0f;
+        }
+        if (InRange(other, 186, 190) && p.kind[s] == 202 && SkillLevels[23] >= 3 &&
+            ShotDistance(s, j) < 500.0f) {
+            p.kind[s] = 191;
+            p.vx[s] = p.vx[j];
+            p.vy[s] = p.vy[j];
+            p.vz[s] = p.vz[j];
+            p.angle[s] = p.angle[j];
+            p.pitch[s] = p.pitch[j];
+            SoundEffectRequest = 9;
+            p.life[s] = 255.0f;
+        }
+        if (InRange(other, 250, 269) && p.hitRadius[j] >= 80.0f && InRange(p.kind[s], 200, 210) &&
+            ShotDistance(s, j) < p.hitRadius[j]) {
+            BurstPlacedCard(s);
+        }
+    }
+}
+
+// Kinds 250 to 269: the expanding sphere of a burst card.
+void StepBlast(int s) {
+    auto& p = ShotPool;
+    p.life[s] += 0.2f;
+    if (p.life[s] >= 4.0f) {
+        p.kind[s] = 0;
+        return;
+    }
+    if (BurstRow(p.card[s]).largeBlast != 0) {
+        p.hitRadius[s] = std::fmin(1200.0f, p.hitRadius[s] + 60.0f * p.life[s]);
+    } else {
+        p.hitRadius[s] = std::fmin(400.0f, p.hitRadius[s] + 20.0f * p.life[s]);
+    }
+}
+
+void AddSwingTrailPoint(int s) {
+    if (SwingTrail.active == 0) {
+        SwingTrail.active = 1;
+        SwingTrail.lastIndex = 0;
+    } else {
+        SwingTrail.lastIndex += 1;
+    }
+    const std::int32_t i = SwingTrail.lastIndex;
+    if (i >= 0 && i < 10) {
+        SwingTrail.point[i] = Vec3{ShotPool.x[s], ShotPool.y[s], ShotPool.z[s]};
+        SwingTrail.timer[i] = 40;
+    }
+}
+
+}  // namespace
+
+std::int32_t CardBlastKind(std::int32_t card, std::int32_t placedKind) {
+    return (placedKind == 204 ? 260 : 250) + BurstRow(card).blastOffset;
+}
+
+void BurstPlacedCard(int s) {
+    if (s < 0 || s >= kShotSlots) return;
+    auto& p = ShotPool;
+    const std::int32_t placedKind = p.kind[s];
+    const std::int32_t card = p.card[s];
+    const std::int32_t serial = p.serial[s];
+    const bool onGround = placedKind == 200;
+    const CardBurstRow& row = BurstRow(card);
+    p.life[s] = 0.0f;
+    SoundEffectRequest = 4;
+    p.hitRadius[s] = 0.0f;
+    // The card's own effect.
+    if (onGround && row.groundParticle > 0) {
+        Particle(row.groundParticle, s);
+        if (row.sound > 0) SoundEffectRequest = row.sound;
+    } else {
+        if (row.particle > 0) Particle(row.particle, s, row.particleLift);
+        if (row.sound > 0) SoundEffectRequest = row.sound;
+        if (row.secondParticle > 0) Particle(row.secondParticle, s);
+    }
+    if (row.swingTrail != 0) AddSwingTrailPoint(s);
+    const float x = p.x[s], y = p.y[s], z = p.z[s];
+    if (row.ringShot > 0) SpawnShot(row.ringShot, x, y + 50.0f, z, 0, 0, 0);
+    if (WeaponStyle == 2) {
+        BurstFollowUpCard = card;
+        if (row.followUp >= 0 && !(row.followUpOffGroundOnly != 0 && onGround)) {
+            SpawnShot(953, x, y, z, 0, 0, row.followUp);
+        }
+    }
+    if (row.pull != 0) {
+        SpawnParticle(1, x, y, z);
+        PullState.PullTarget = Vec3{x, y, z};
+        PullState.counter = 60;
+        PlayBaseSound(51);
+    }
+    // A spawn above may have evicted this very slot from a full pool and put its new shot
+    // here; that shot stays as it is and the card's blast is lost.
+    if (p.serial[s] != serial) return;
+    p.kind[s] = CardBlastKind(card, placedKind);
+}
+
+void UpdateCardShot(int s) {
+    if (s < 0 || s >= kShotSlots) return;
+    auto& p = ShotPool;
+    if (p.kind[s] == 191) StepCaughtCard(s);
+    if (InRange(p.kind[s], 192, 194)) StepHeldCard(s);
+    if (p.kind[s] == 186 || InRange(p.kind[s], 188, 190)) StepFlyingBowCard(s);
+    if (p.kind[s] == 201) StepThrownCardHoming(s);
+    if (InRange(p.kind[s], 201, 203)) StepLooseCard(s);
+    if (InRange(p.kind[s], 200, 210)) StepPlacedCard(s);
+    if (InRange(p.kind[s], 250, 269)) StepBlast(s);
+}
