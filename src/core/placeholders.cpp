@@ -16,21 +16,3 @@
 // ---- cameras ----
 
 // ---- frame drawing ----
-void DrawFrame() {
-    if (PageOpen == 1) {
-        UpdateMenus();
-    } else if (EventState > 0) {
-        UpdateMessageWindow();
-    }
-    DrawFpsCounter();
-    if (PauseFlag == 0) {
-        FramePhase += 1.0f;
-        if (FramePhase > 59.0f) FramePhase = 0.0f;
-        AnimSubCounter += 1;
-        if (AnimSubCounter > 5) {
-            AnimSubCounter = 0;
-            AnimFrame = AnimFrame >= 3 ? 0 : AnimFrame + 1;
-        }
-    }
-    PlayerFramePosition = PlayerRecord.position;
-}

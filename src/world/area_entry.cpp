@@ -6,6 +6,7 @@
 
 #include "combat/combat_state.h"
 #include "combat/effect_model_spawn.h"
+#include "combat/effect_models.h"
 #include "combat/pool_spawns.h"
 #include "core/frame_state.h"
 #include "core/maths.h"
@@ -107,8 +108,7 @@ void ResetTransientState() {
     SwingTrail.active = 0;
     TriggerCooldown = 0;
     ItemInUse = -1;
-    // ClearEffectModelSlots (effect-model slots 4 to 9 freed) belongs here once the
-    // effect models expose it.
+    ClearEffectModelSlots();  // effect-model slots 4 to 9 freed
     CameraShakeTimer = 0;
     ZoneBackdropMode = 0;
     for (std::int32_t& timer : SwingTrail.timer) {

@@ -1,0 +1,59 @@
+#include "core/frame_drawing.h"
+
+#include "core/actor_pass.h"
+#include "core/area_ambience.h"
+#include "core/developer_readouts.h"
+#include "core/editor_panel.h"
+#include "core/effect_pass.h"
+#include "core/frame_state.h"
+#include "core/hud.h"
+#include "core/popups.h"
+#include "core/scene_passes.h"
+#include "core/text_drawing.h"
+#include "core/transitions.h"
+#include "core/ui_images.h"
+#include "story/story_state.h"
+#include "world/area_state.h"
+#include "world/special_surfaces.h"
+
+void DrawFrame() {
+    // The 3D scene.
+    AdvanceFrameCounters();
+    RunBattleTimer();
+    RunAreaAmbience();
+    SetClipRangeAndLamps();
+    DrawShadowPass();
+    DrawBlockGrid();
+    DrawFarView();
+    AdvanceSurfaceScroll();
+    DrawStagePass();
+    if (CameraZones.ccp == 1 || CameraZones.ccp == 2) UpdateCameraZones();
+    DrawWallOutlines();
+    DrawActorPass();
+    DrawEffectPass();
+    DrawHudMouseButtons();
+    DrawDeveloperGridReadout();
+    DrawAreaObjects();
+    DrawSceneOverlays();
+    if (PageOpen == 0) DrawPopups();
+    RunTrapVolleys();
+    // The HUD, the pages and the windows.
+    DrawHudEnemyPanel();
+    if (EventState == 0 && PageOpen == 0 && TransitionType == 0) {
+        DrawNoticeBanners();
+        DrawCentredBanner();
+    }
+    DrawPlayerHud();
+    DispatchPagesAndWindows();
+    DrawDeveloperPanel();
+    UpdateHeadingAndWireLine();
+    // The layers over the pages.
+    DrawHudNotices();
+    DrawHudRoomName();
+    DrawFpsCounter();
+    DrawHudMinimap();
+    PublishHeroinePosition();
+    DrawDeveloperReadouts();
+    DrawScreenTransitions();
+    HandleScreenshotKey();
+}
