@@ -1,8 +1,12 @@
 #pragma once
-// The heroine's control routine (playable character 1).
+// The heroine's control routine (playable character 1): one ordered chain of tests on
+// pl_State, its sub-state and its countdown pltime, run once per play frame. Later tests see
+// the states earlier tests set in the same call. It builds one move vector, hands it to the
+// movement step and then advances the motion.
 
 // One play frame; given the camera target and the camera position of the previous frame.
 void UpdateHeroineControl(float targetX, float targetY, float targetZ, float eyeX, float eyeY,
                           float eyeZ);
-// Picks the nearest live enemy into LockOnTarget and out (-1 none).
+// Picks the nearest live enemy slot (kind and HP above 0; ties keep the lower slot) into
+// LockOnTarget and out (-1 none); on a hit keeps its names in TargetNameJp / TargetNameEn.
 void FindNearestEnemy(int& out);

@@ -12,11 +12,5 @@
 
 // ---- player model and assets ----
 // ---- control routines ----
-void UpdateHeroineControl(float, float, float, float, float, float) {}
 void UpdateCharacterType5Control(float, float, float, float, float, float) {}
 void UpdateCharacterType10Control(float, float, float, float, float, float) {}
-
-void FindNearestEnemy(int& out) {
-    out = -1;
-    LockOnTarget = -1;
-}

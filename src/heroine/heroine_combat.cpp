@@ -1,0 +1,645 @@
+// The heroine's fighting: weapon styles, melee stances and strikes, charges and skill moves,
+// the dangerous frames of each strike, the bow, Arousal and Wish.
+#include "heroine/heroine_combat.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "combat/combat_state.h"
+#include "combat/pool_spawns.h"
+#include "core/frame_state.h"
+#include "core/input_poll.h"
+#include "core/popups.h"
+#include "core/sound_layer.h"
+#include "core/ui_images.h"
+#include "heroine/card_deck.h"
+#include "heroine/player_facing.h"
+#include "heroine/player_model.h"
+#include "heroine/player_motions.h"
+#include "heroine/player_state.h"
+#include "heroine/player_stats.h"
+#include "story/story_state.h"
+
+namespace {
+
+bool In(int value, std::initializer_list<int> set) {
+    return std::find(set.begin(), set.end(), value) != set.end();
+}
+
+bool Arousal() { return ArousalActive == 1; }
+bool Pressed(int action) { return ActionState[action] == kActionPressed; }
+bool Down(int action) { return ActionState[action] > 0; }
+int State() { return PlayerRecord.pl_State; }
+int Skill(int id) { return SkillLevels[id]; }
+int MeleeWeapon() { return EquipmentSets[0][0]; }
+int BowId() { return EquipmentSets[1][0]; }
+int Phase() { return static_cast<int>(FramePhase); }
+bool Throwable(int card) { return card >= 1 && card <= 49; }
+bool JumpCard(int card) { return card == 7 || card == 39 || card == 50; }
+
+// position + facing x d, y + h.
+Vec3 Ahead(float d, float h) {
+    const PlayerRecordData& p = PlayerRecord;
+    return Vec3{p.position.x + p.facing.x * d, p.position.y + p.facing.y * d + h,
+                p.position.z + p.facing.z * d};
+}
+
+Vec3 AtHeroine(float h) {
+    return Vec3{PlayerFramePosition.x, PlayerFramePosition.y + h, PlayerFramePosition.z};
+}
+
+Vec3 Hand(int slot) {
+    Vec3 v;
+    GetPlayerFramePosition(PlayerRecord.model, slot, v.x, v.y, v.z);
+    return v;
+}
+
+void Particle(int kind, Vec3 at) { SpawnParticle(kind, at.x, at.y, at.z); }
+void ParticleAtHeroine(int kind) { Particle(kind, PlayerFramePosition); }
+
+Vec3 FlatFacing() {
+    Vec3 f = PlayerRecord.facing;
+    f.y = 0.0f;
+    return f;
+}
+
+// A strike becomes dangerous (melee style only).
+void SetMeleeHit(Vec3 point, int mode, int frames) {
+    if (WeaponStyle != 0) return;
+    PlayerAttackPoint = point;
+    MeleeHitMode = static_cast<std::int8_t>(mode);
+    MeleeHitTimer = frames;
+}
+
+// The air states' common ending: rising or falling by the vertical speed.
+void AirExit() {
+    if (PlayerRecord.verticalSpeed >= 0.0f) {
+        EnterHeroineState(4, 4, 0, true);
+    } else {
+        EnterHeroineState(7, 7, 0, true);
+    }
+}
+
+void BackToBattleIdle() { EnterHeroineState(11, 11, 0, true); }
+
+int BowSoundOf(int card) {
+    for (const BowSoundRow& row : BowSoundRows) {
+        if (row.card == card) return row.sound;
+    }
+    return 0;
+}
+
+// The arrow kind of a release; the first arrow of bow 202 in the air may be the light one.
+int ArrowKind(bool allowLight) {
+    const bool full = BowCharge >= 120;
+    if (allowLight && BowId() == 202 && State() == 36 && !Arousal() && !full) return 1189;
+    if (!Arousal()) return full ? 188 : 190;
+    return full ? 186 : 188;
+}
+
+void SpawnShotAt(int kind, Vec3 at, int power, int param, int extra) {
+    SpawnShot(kind, at.x, at.y, at.z, power, param, extra);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Shared helpers.
+// ---------------------------------------------------------------------------
+void EnterHeroineState(int state, int motion, int time, bool noBlend) {
+    SetPlayerMotion(motion);
+    if (noBlend) FinishAnimBlend(-1);
+    PlayerRecord.pl_State = state;
+    pltime = time;
+}
+
+bool HeroineEnhanced() { return Arousal() || ComboCount >= WeaponParams[4]; }
+
+bool HeroineAttackPressed() { return AttackSuppressFrames <= 0 && Pressed(kActionDecide); }
+bool HeroineAttackDown() { return AttackSuppressFrames <= 0 && Down(kActionDecide); }
+
+int HeroineVerticalCode() { return JumpDirectionCodes[1] != 0 ? JumpDirectionCodes[1] : MoveDirV; }
+int HeroineHorizontalCode() {
+    return JumpDirectionCodes[0] != 0 ? JumpDirectionCodes[0] : MoveDirH;
+}
+
+bool HeroinePulled() { return PullState.counter > 0; }
+
+bool IsHeroineAirborneState(int state) {
+    return In(state, {4, 7, 6, 25, 27, 36, 47, 124, 127, 146, 213, 336, 436, 531, 631});
+}
+
+int SpendAirMoveCard(const CardSpendRow* rows, int count, float height) {
+    for (int slot = 0; slot < static_cast<int>(CardDeck.size()); ++slot) {
+        const int card = CardDeck[slot];
+        for (int r = 0; r < count; ++r) {
+            if (card < rows[r].first || card > rows[r].last) continue;
+            ActiveDeckSlot = slot;
+            SpawnShotAt(rows[r].shot, AtHeroine(height), 0, 0, 0);
+            CardDeck[slot] = 0;
+            for (int i = 1; i < static_cast<int>(CardDeck.size()); ++i) {
+                if (CardDeck[i - 1] == 0) {
+                    CardDeck[i - 1] = CardDeck[i];
+                    CardDeck[i] = 0;
+                }
+            }
+            return card;
+        }
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Action block, first part.
+// ---------------------------------------------------------------------------
+void UpdateHeroineWish() {
+    if (!Pressed(kActionWish) || PlayerControlLock != 0 || WishRing.phase != 0 || State() == 0) {
+        return;
+    }
+    if (BattleStance == 1 && State() == 11) EnterHeroineState(15, 15, 44, false);
+    SoundEffectRequest = 38;
+    const int status = PlayerStatusBytes[4];
+    const float base = static_cast<float>(PlayerMag) * ((status == 6 || status == 9) ? 2.0f : 1.0f);
+    EnemySlots.attackValues.fill(base);
+    WishRing.phase = 1;
+    WishRing.counter = 0;
+    WishRing.radius = 80.0f;
+}
+
+void UpdateHeroineThrustClamps() {
+    if (State() == 44 && pltime > 30 && HeroineAttackPressed() && Skill(16) >= 1 &&
+        ThrustBudget > 0) {
+        ThrustCount = static_cast<std::int8_t>(std::min(127, ThrustCount + (Arousal() ? 2 : 1)));
+        ThrustBudget = static_cast<std::int8_t>(ThrustBudget - 1);
+    }
+    if (!In(State(), {31, 131, 531, 631})) MeleeCharge = 0;
+}
+
+void UpdateHeroineBowRelease() {
+    const int state = State();
+    if (state != 34 && state != 36) return;
+    const Vec3 at = PlayerRecord.position;
+    if (pltime == 25) {
+        SetPlayerFacing(1);
+        if (state == 36) PlayerRecord.verticalSpeed = BowId() == 202 ? 80.0f : 40.0f;
+        PullCardToFront(9);
+        if (!Throwable(CardDeck[0])) {
+            RefillCardDeck();
+        } else {
+            const int sound = BowSoundOf(CardDeck[0]);
+            if (sound > 0) SoundEffectRequest = sound;
+            const Vec3 first{at.x, at.y + 220.0f, at.z};
+            SpawnShotAt(ArrowKind(true), first, 0, 0, 0);
+            if (Arousal() && BowCharge >= 120) {
+                PlayBaseSound(24);
+                CameraShakeTimer = 32;
+                Particle(247, first);
+            } else {
+                PlayBaseSound(55);
+            }
+            if (BowId() == 203) {
+                PullCardToFront(9);
+                if (Throwable(CardDeck[0])) {
+                    SpawnShotAt(ArrowKind(false), Vec3{at.x, at.y + 250.0f, at.z}, 0, 0, 0);
+                }
+            }
+        }
+    }
+    if (Arousal() && BowCharge >= 120 && In(pltime, {20, 15, 10, 5})) {
+        SpawnShotAt(1186, Vec3{at.x, at.y + 220.0f, at.z}, 0, 0, 0);
+    }
+}
+
+void UpdateHeroineAirDash() {
+    const int state = State();
+    const bool place = state == 4 || state == 7 || (state == 11 && HeroinePulled());
+    const bool direction = HeroineVerticalCode() != 0 || HeroineHorizontalCode() != 0;
+    if (!Pressed(kActionCancel) || Skill(15) <= 7 || WeaponStyle != 0 || AttackAlternation != 0 ||
+        !place || !direction) {
+        return;
+    }
+    const int card = SpendAirMoveCard(AirDashSpendRows.data(), kAirDashSpendRows, 0.0f);
+    if (card == 0) return;
+    const bool enhanced = HeroineEnhanced();
+    PlayerRecord.verticalSpeed = (enhanced && WeaponParams[2] != 0) ? 24.0f : 80.0f;
+    if (JumpCard(card)) {
+        ParticleAtHeroine(15);
+        SoundEffectRequest = 38;
+    } else {
+        SoundEffectRequest = 4;
+    }
+    ParticleAtHeroine(enhanced ? 185 : 184);
+    EnterHeroineState(631, 46, 39, true);
+    ModelSpinAngle = 0.0f;
+    ActionSlideVector = FlatFacing();
+    InvulnerableTimer = 8;
+    AirDashUsed = 1;
+    LandingSpinArmed = 0;
+}
+
+// ---------------------------------------------------------------------------
+// Action block, second part.
+// ---------------------------------------------------------------------------
+void UpdateHeroineArousalStart() {
+    if (!Pressed(kActionArousal) || ArousalActive != 0 || ArousalGauge <= 99) return;
+    ArousalActive = 1;
+    ArousalTimer = Skill(5) * 60 + 300;
+    ApplyPlayerMaterialColors();
+    PlayBaseSound(46);
+    ParticleAtHeroine(187);
+    ArousalGauge = 0;
+    PlayCounters[1] = std::min(PlayCounters[1] + 1, 10000);
+    SetHeroinePortraitSet(WeaponStyle + 1);
+    SpawnHudNotice(340, 320.0f, 440.0f, 0);
+    if (MeleeWeapon() == 124) BuffTimer = 120;
+}
+
+void UpdateHeroineWeapon113() {
+    if (WeaponStyle != 0 || MeleeWeapon() != 113) return;
+    const int state = State();
+    const bool window = Arousal() ? (pltime >= 7 && pltime <= 13) : (pltime >= 20 && pltime <= 26);
+    if ((state == 10 || state == 12) && window && Pressed(kActionArousal)) {
+        PlayBaseSound(38);
+        SpawnShotAt(51, Hand(5), 0, 1, 3);
+    }
+    if (AttackAlternation == 0 && MeleeHitMode == 0) {
+        ActionState[kActionArousal] = 0;
+        ActionHoldFrames[kActionArousal] = 0;
+    }
+}
+
+void UpdateHeroineStanceSwitch() {
+    if (WeaponStyle == 0) {
+        const bool arousalKey = Pressed(kActionArousal);
+        const bool trigger = Pressed(kActionReverse) ||
+                             (arousalKey && ArousalGauge < 100 && !Arousal()) ||
+                             (arousalKey && Arousal() && AttackAlternation == 1);
+        if (trigger && State() == 11) {
+            EnterHeroineState(21, 21, 24, false);
+            SoundEffectRequest = 21;
+        } else if (trigger && State() == 8) {
+            EnterHeroineState(29, 29, 19, true);
+            SoundEffectRequest = 21;
+        }
+    }
+    if ((State() == 21 && pltime == 9) || (State() == 29 && pltime == 5)) {
+        AttackAlternation = AttackAlternation == 0 ? 1 : 0;
+    }
+}
+
+void UpdateHeroineWeaponStyleChange() {
+    if (!Pressed(kActionChange) || PlayerHp <= 0 || BowId() <= 0) return;
+    PlayBaseSound(47);
+    const int old = WeaponStyle;
+    const int state = State();
+    if (EquipmentSets[2][0] != 301) {
+        WeaponStyle = static_cast<std::int8_t>(WeaponStyle >= 1 ? 0 : 1);
+    } else if (WeaponStyle == 2) {
+        WeaponStyle = PreviousWeaponStyle;
+    } else {
+        PreviousWeaponStyle = WeaponStyle;
+        WeaponStyle = static_cast<std::int8_t>(WeaponStyle == 0 ? 1 : 0);
+        if (In(state, {4, 6, 7, 25, 27, 36, 124, 127, 213, 336, 436, 531, 631})) WeaponStyle = 2;
+    }
+    UpdatePlayerPropVisibility(state, pltime);
+    ApplyPlayerMaterialColors();
+    SetPlayerFaceTexture(WeaponStyle == 0 ? 1 : 2);
+    RecomputePlayerStats();
+    if (WeaponStyle != 2) ChainPool.kind.fill(0);
+    ParticleAtHeroine(240);
+
+    if (old == WeaponStyle) return;
+    if (old == 1) {
+        if (state == 134 || state == 34) BackToBattleIdle();
+        if (state == 36) AirExit();
+    } else if (old == 2) {
+        if (state == 42) BackToBattleIdle();
+        if (state == 336) AirExit();
+    } else if (old == 0) {
+        if (In(state, {28, 31, 38, 39, 49, 50, 44, 118})) {
+            BackToBattleIdle();
+            MeleeCharge = 0;
+            if (state == 44 || state == 118) ThrustCount = 0;
+        }
+    }
+}
+
+void UpdateHeroineStanceAttack() {
+    if (WeaponStyle != 0 || AttackAlternation != 1) return;
+    if (PlayerControlLock == 0 && HeroineAttackPressed() && BattleStance == 1 &&
+        HeroineVerticalCode() != 8 && State() == 11) {
+        EnterHeroineState(14, 14, 19, true);
+        SoundEffectRequest = 21;
+        SetMeleeHit(Ahead(300.0f, 200.0f), 5, 20);
+    }
+}
+
+void UpdateHeroineBowCharge() {
+    const int state = State();
+    if (WeaponStyle == 1 && PlayerControlLock == 0 && HeroineAttackPressed() && BattleStance == 1 &&
+        ((state == 11 && !HeroinePulled()) || state == 8 || state == 5 ||
+         (Arousal() && state == 34 && pltime < 20))) {
+        PullCardToFront(9);
+        if (!Throwable(CardDeck[0])) {
+            RefillCardDeck();
+        } else {
+            EnterHeroineState(134, 34, 59, true);
+            SoundEffectRequest = 1;
+            BowCharge = 0;
+        }
+    }
+    if (State() != 134) return;
+    ++BowCharge;
+    if (Skill(26) < 4 && BowCharge > 60) BowCharge = 60;
+    if (BowCharge == 61) ParticleAtHeroine(189);
+    if (BowCharge > 60 && Phase() % 15 == 0) SoundEffectRequest = 38;
+    if (BowCharge == 120) {
+        PlayBaseSound(18);
+        if (Arousal()) {
+            ParticleAtHeroine(248);
+            PlayBaseSound(11);
+            CameraShakeTimer = 8;
+        }
+        Particle(63, Hand(4));
+    }
+    if (BowCharge > 121) BowCharge = 121;
+    if (!Down(kActionDecide)) PlayerRecord.pl_State = 34;
+}
+
+void UpdateHeroineAirBow() {
+    const int state = State();
+    if (WeaponStyle != 1 || Skill(22) < 1 || !HeroineAttackPressed()) return;
+    if (!(state == 4 || state == 7 || (Arousal() && state == 36 && pltime < 20) ||
+          (state == 11 && HeroinePulled()))) {
+        return;
+    }
+    if (CardDeck[0] == 0) {
+        RefillCardDeck();
+        return;
+    }
+    BowCharge = 0;
+    EnterHeroineState(36, 36, 59, false);
+    if (BowId() == 202 && PlayerRecord.verticalSpeed < -2.0f) PlayerRecord.verticalSpeed = -2.0f;
+}
+
+namespace {
+
+void EnterLunge(int state, int motion) {
+    EnterHeroineState(state, motion, 39, true);
+    InvulnerableTimer = 8;
+    ModelFlipAngle = 0.0f;
+}
+
+// Stance 0 of the melee style: the strike chain, the skill moves and the held charge.
+void StanceZeroMoves() {
+    const bool arousal = Arousal();
+    const int vertical = HeroineVerticalCode();
+    // One press starts one strike: a strike entered in this call does not take the same press
+    // again as its chain input (in Arousal strike 10 opens already inside its chain window).
+    bool attack = HeroineAttackPressed();
+    const bool airAttack = arousal ? HeroineAttackDown() : attack;
+
+    if (attack && PlayerControlLock == 0 && BattleStance == 1 && vertical != 8 &&
+        In(State(), {5, 8, 11, 35, 38, 39, 49, 50})) {
+        EnterHeroineState(10, 10, arousal ? 14 : 29, true);
+        SoundEffectRequest = 21;
+        attack = false;
+    }
+    if (attack && State() == 10 && pltime < 16) {
+        EnterHeroineState(12, 30, arousal ? 14 : 29, true);
+        SoundEffectRequest = 21;
+        attack = false;
+    }
+    if (attack && State() == 12 && pltime < 11) {
+        EnterHeroineState(10, 10, arousal ? 14 : 29, false);
+        SoundEffectRequest = 21;
+        attack = false;
+    }
+    if ((State() == 10 || State() == 12) && pltime < 26 && Skill(12) >= 1 &&
+        ((HeroineAttackDown() && vertical == 2) || Down(kActionJump))) {
+        EnterHeroineState(112, 12, 44, false);
+        SoundEffectRequest = 21;
+    }
+    if ((State() == 10 || State() == 12) && Skill(16) >= 1 && attack && vertical == 8) {
+        EnterHeroineState(44, 44, 49, false);
+        SoundEffectRequest = 1;
+        ThrustCount = static_cast<std::int8_t>(arousal ? 3 : 1);
+        ThrustBudget = static_cast<std::int8_t>(std::min(127, Skill(16) * 2));
+    }
+    if (In(State(), {5, 8, 11, 26, 38, 39, 49, 50}) && Skill(11) >= 1 && attack && vertical == 8) {
+        if (Skill(11) < 6 || !arousal) {
+            EnterLunge(118, 18);
+        } else {
+            EnterLunge(113, 13);
+            SoundEffectRequest = 38;
+            ParticleAtHeroine(182);
+        }
+        SoundEffectRequest = 1;
+        ActionSlideVector = FlatFacing();
+    }
+    // The air lunge is tested before the air strikes: both start on Attack in the air, and
+    // the lunge alone asks for the forward code and a card.
+    if ((In(State(), {4, 7, 27, 127}) || (State() == 124 && arousal)) && Skill(13) >= 2 &&
+        attack && vertical == 8) {
+        const int card = SpendAirMoveCard(AirLungeSpendRows.data(), kAirDashSpendRows, 160.0f);
+        if (card != 0) {
+            if (JumpCard(card)) {
+                ParticleAtHeroine(15);
+                SoundEffectRequest = 38;
+            } else {
+                SoundEffectRequest = 4;
+            }
+            EnterLunge(213, 13);
+            ActionSlideVector = Vec3{GroundFacing.x, 0.0f, GroundFacing.z};
+            PlayerRecord.verticalSpeed = 40.0f;
+        }
+    }
+    if (airAttack && PlayerControlLock == 0 && BattleStance == 1 &&
+        (State() == 4 || State() == 7 || (State() == 47 && pltime < (arousal ? 6 : 11)) ||
+         (State() == 11 && HeroinePulled()))) {
+        PullState.lock = 0;
+        EnterHeroineState(146, 46, arousal ? 29 : 59, false);
+        SoundEffectRequest = 1;
+    }
+    if (airAttack && PlayerControlLock == 0 && BattleStance == 1 && State() == 146 &&
+        pltime < (arousal ? 10 : 20)) {
+        PullState.lock = 0;
+        EnterHeroineState(47, 47, arousal ? 15 : 29, false);
+        SoundEffectRequest = 1;
+    }
+    if ((State() == 5 || State() == 8) && Skill(17) >= 1 && Down(kActionCancel) &&
+        LandingSpinArmed == 2) {
+        EnterHeroineState(28, 28, 29, false);
+        SoundEffectRequest = 21;
+        InvulnerableTimer = 8;
+    }
+    if (Pressed(kActionCancel) && State() == 7 && Skill(17) >= 1) LandingSpinArmed = 1;
+
+    // The held charge.
+    const bool holding = AttackSuppressFrames <= 0 && ActionState[kActionDecide] == kActionHeld &&
+                         ActionHoldFrames[kActionDecide] > 15;
+    if (holding && ((State() == 11 && arousal) || (State() == 10 && pltime < 6 && !arousal))) {
+        EnterHeroineState(31, 31, 39, true);
+        SoundEffectRequest = 1;
+        ModelSpinAngle = 0.0f;
+        if (Skill(14) >= 4) ParticleAtHeroine(189);
+        MeleeCharge = 0;
+    }
+    if (State() != 31) return;
+    if (MeleeWeapon() == 123 && Phase() % 6 == 0) {
+        const Vec3 hand = Hand(5);
+        Particle(12, hand);
+        SpawnShotAt(1051, hand, 0, 5, 1);
+        SoundEffectRequest = 4;
+    }
+    MeleeCharge += (arousal && MeleeCharge < 59) ? 2 : 1;
+    if (MeleeCharge == 60 || MeleeCharge == 120) {
+        PlayBaseSound(18);
+        Particle(63, Hand(5));
+    }
+    const int cap = Skill(14) < 4 ? 30 : (Skill(14) <= 7 ? 90 : 127);
+    MeleeCharge = std::min(MeleeCharge, cap);
+    if (pltime >= 41) return;
+    if (!Down(kActionDecide)) {
+        PlayerRecord.pl_State = 131;
+        if (MeleeCharge < 60) {
+            SoundEffectRequest = 21;
+        } else {
+            SoundEffectRequest = 51;
+            ParticleAtHeroine(185);
+        }
+    } else if (Skill(15) >= 4 && (vertical == 8 || Pressed(kActionJump))) {
+        PlayerRecord.verticalSpeed = 64.0f;
+        const int card =
+            SpendAirMoveCard(ChargedSpinSpendRows.data(), kChargedSpinSpendRows, 0.0f);
+        if (card != 0) {
+            ParticleAtHeroine(JumpCard(card) ? 15 : (card == 8 ? 191 : 192));
+            if (CameraDistanceTimer == 0) {
+                CameraDistanceTarget = CameraDistanceBase + 300.0f;
+                CameraDistanceTimer = 90;
+            }
+            PlayerRecord.verticalSpeed = 100.0f;
+        }
+        PlayerRecord.pl_State = 531;
+        if (MeleeCharge < 60) {
+            SoundEffectRequest = 38;
+            ParticleAtHeroine(184);
+        } else {
+            SoundEffectRequest = 51;
+            ParticleAtHeroine(185);
+        }
+        ActionSlideVector = Vec3{GroundFacing.x, 0.0f, GroundFacing.z};
+        InvulnerableTimer = 8;
+    }
+}
+
+// The frames on which the strikes of the current state are dangerous.
+void MeleeHitFrames() {
+    const int state = State();
+    const bool arousal = Arousal();
+    for (const MeleeHitRow& row : MeleeHitRows) {
+        if (row.state == state && pltime == (arousal ? row.arousalTime : row.time)) {
+            SetMeleeHit(Ahead(row.ahead, row.height), row.mode, row.frames);
+        }
+    }
+    if (state == 28 && In(pltime, {29, 21, 13, 5})) {
+        SetMeleeHit(AtHeroine(200.0f), 15, 29);
+        InvulnerableTimer = 8;
+    }
+    if (state == 131 && pltime == 26) SetMeleeHit(AtHeroine(200.0f), MeleeCharge > 59 ? 32 : 31, 10);
+    if (state == 531 || state == 631) {
+        const bool plain = In(pltime, {26, 20, 14, 8});
+        const bool extra = arousal && In(pltime, {23, 17, 11, 5});
+        if (plain || extra) {
+            SoundEffectRequest = plain ? 21 : 38;
+            const bool strong =
+                (state == 531 && MeleeCharge > 59) || (state == 631 && HeroineEnhanced());
+            SetMeleeHit(AtHeroine(200.0f), strong ? 34 : 33, 10);
+        }
+    }
+}
+
+}  // namespace
+
+void UpdateHeroineMeleeMoves() {
+    if (WeaponStyle == 0 && AttackAlternation == 0) StanceZeroMoves();
+    if (State() != 7) LandingSpinArmed = 0;
+    MeleeHitFrames();
+}
+
+// ---------------------------------------------------------------------------
+// Steps after the action block.
+// ---------------------------------------------------------------------------
+void UpdateHeroineLungeHits() {
+    const int state = State();
+    if (WeaponStyle == 0 && (state == 113 || state == 213)) {
+        SetMeleeHit(Ahead(800.0f, 150.0f), 18, 4);
+        InvulnerableTimer = 8;
+    }
+    if (EventState == 0 && WeaponStyle == 0 && AttackAlternation == 1 && HeroineAttackPressed() &&
+        state == 8 && RunStepFrames > 4 && HeroineVerticalCode() == 8) {
+        InvulnerableTimer = 8;
+        EnterHeroineState(25, 25, 29, false);
+        SoundEffectRequest = 21;
+        SetMeleeHit(Ahead(500.0f, 50.0f), 4, 30);
+        PlayerRecord.verticalSpeed = 48.0f;
+    }
+    if (MeleeHitMode == 2 || MeleeHitMode == 4) {
+        PlayerAttackPoint = Ahead(500.0f, 50.0f);
+        const bool left = (MeleeHitMode == 4 && State() != 25) || (MeleeHitMode == 2 && State() != 33);
+        if (left && MeleeHitTimer > 10) MeleeHitTimer = 10;
+    }
+    if (MeleeHitMode >= 31 && MeleeHitMode <= 34) PlayerAttackPoint = AtHeroine(200.0f);
+}
+
+void UpdateHeroineLungeReactions() {
+    if (PlayerHitReactionKind == 18) {
+        if (State() == 113) {
+            EnterHeroineState(313, 13, 19, true);
+        } else if (State() == 213) {
+            EnterHeroineState(124, 24, 29, true);
+            SoundEffectRequest = 1;
+            ModelFlipAngle = 0.0f;
+            ActionSlideVector = FlatFacing();
+            InvulnerableTimer = 8;
+            PlayerRecord.verticalSpeed = 10.0f;
+        }
+    }
+    PlayerHitReactionKind = 0;
+}
+
+void UpdateHeroineComboAndArousal() {
+    const int state = State();
+    if (ComboCount > 0 && state != 31 && state != 134) {
+        ++ComboIdleFrames;
+        if (ComboIdleFrames >= 180) {
+            ComboCount = 0;
+            ComboIdleFrames = 0;
+        }
+    }
+    if (ArousalActive != 1) return;
+    if (EventState == 0 && PageOpen == 0 && PauseFlag == 0 && state != 17 && state != 134) {
+        bool drop = true;
+        if (state == 31 && !(MeleeWeapon() == 123 && WeaponStyle == 0)) drop = false;
+        if (drop && (PlayerRecord.sub == 207 || state == 336) && Phase() % 3 != 0) drop = false;
+        if (drop) --ArousalTimer;
+    }
+    if (ArousalTimer <= 0) {
+        ArousalActive = 0;
+        ApplyPlayerMaterialColors();
+    }
+}
+
+void UpdateHeroineSwingTrail() {
+    if (MeleeWeapon() != 121 || WeaponStyle != 0 || AttackAlternation != 0 || MeleeHitMode <= 0 ||
+        !HeroineEnhanced()) {
+        return;
+    }
+    if (FramePhase != 2.0f && FramePhase != 22.0f && FramePhase != 42.0f) return;
+    const int index = SwingTrail.active == 0 ? 0 : SwingTrail.lastIndex + 1;
+    if (index < 0 || index >= static_cast<int>(SwingTrail.point.size())) return;
+    SwingTrail.active = 1;
+    SwingTrail.lastIndex = index;
+    SwingTrail.point[index] = Hand(5);
+    SwingTrail.timer[index] = 40;
+}
