@@ -1,0 +1,589 @@
+// The area-object rules of the movement step: one walk over the 60 rows, then the save
+// point, the decide requirement of warps and the warp itself.
+#include "heroine/touch_rules.h"
+
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+#include "combat/collected_drops.h"
+#include "combat/combat_state.h"
+#include "combat/enemy_spawning.h"
+#include "combat/pool_spawns.h"
+#include "core/frame_state.h"
+#include "core/input_poll.h"
+#include "core/maths.h"
+#include "core/popups.h"
+#include "core/sound_layer.h"
+#include "core/ui_images.h"
+#include "heroine/player_facing.h"
+#include "heroine/player_motions.h"
+#include "heroine/player_state.h"
+#include "story/settings_files.h"
+#include "story/story_state.h"
+#include "world/area_objects.h"
+#include "world/area_state.h"
+#include "world/room_data.h"
+
+namespace {
+
+constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
+constexpr std::int8_t kWarpBack = 60;  // MapPointFlags[2]: back to the previous location
+
+AreaObjectArrays& Obj() { return AreaObjects; }
+
+bool RoomClear() {
+    for (int slot = 0; slot < kEnemySlotCount; ++slot) {
+        if (EnemySlots.kind[slot] != 0) return false;
+    }
+    return true;
+}
+
+bool AnyEnemy() { return !RoomClear(); }
+
+bool NoTransitionOr20() { return TransitionType == 0 || TransitionType == 20; }
+
+bool Touched(int row, Vec3 p) {
+    return std::fabs(p.x - Obj().wpx[row]) <= kTouchReachXZ &&
+           std::fabs(p.z - Obj().wpz[row]) <= kTouchReachXZ &&
+           std::fabs(p.y - Obj().wpy[row]) <= kTouchReachY && PlayerRecord.pl_State != 6;
+}
+
+bool ConditionsHold(int row) {
+    std::int32_t out = 0;
+    CheckTriggerConditions(row, out);
+    return out == 1;
+}
+
+void SetWarpRow(int row) { MapPointFlags[2] = static_cast<std::int8_t>(row); }
+
+// ---- A. Rules that run whether or not the object is touched (first part) ----
+
+void RunMovingFloor(int row) {
+    AreaObjectArrays& o = Obj();
+    float sx = 0.005f * (o.jx[row] - o.wpx[row]);
+    float sy = 0.005f * (o.jy[row] - o.wpy[row]);
+    float sz = 0.005f * (o.jz[row] - o.wpz[row]);
+    if (o.floorState[row] == 1) {
+        sx = -sx;
+        sy = -sy;
+        sz = -sz;
+    }
+    o.floorX[row] += sx;
+    o.floorY[row] += sy;
+    o.floorZ[row] += sz;
+    if (FloorQueryResult.row == row) {
+        FloorQueryResult.moveX = sx;
+        FloorQueryResult.moveY = sy;
+        FloorQueryResult.moveZ = sz;
+    }
+    const bool out = o.floorState[row] == 0;
+    const auto bucket = [](float v) { return static_cast<std::int32_t>(v * 0.01f); };
+    bool atEnd = false;
+    if (o.wpp[row] == 151) {
+        atEnd = bucket(o.floorY[row]) == bucket(out ? o.jy[row] : o.wpy[row]);
+    } else {
+        atEnd = bucket(o.floorX[row]) == bucket(out ? o.jx[row] : o.wpx[row]) &&
+                bucket(o.floorZ[row]) == bucket(out ? o.jz[row] : o.wpz[row]);
+    }
+    if (atEnd) o.floorState[row] = out ? 1 : 0;
+}
+
+void RunTimedPad(int row, Vec3 p) {
+    AreaObjectArrays& o = Obj();
+    if (o.floorY[row] == 0.0f) {
+        o.floorX[row] += 1.0f;
+        if (o.floorX[row] > 120.0f) o.floorY[row] = 1.0f;
+    } else if (o.floorY[row] == 1.0f) {
+        o.floorX[row] -= 1.0f;
+        if (o.floorX[row] <= 0.0f) o.floorY[row] = 0.0f;
+    }
+    if (PendingEntry.entryIndex == row) {
+        o.floorX[row] = 0.0f;
+        o.floorY[row] = 0.0f;
+        if (std::fabs(p.x - o.wpx[row]) > 1000.0f || std::fabs(p.z - o.wpz[row]) > 1000.0f) {
+            PendingEntry.entryIndex = -1;
+        }
+    }
+}
+
+void RunUntouchedFirst(int row, Vec3 p) {
+    AreaObjectArrays& o = Obj();
+    const std::int32_t kind = o.wpp[row];
+    if (kind == 91) {
+        if (ArrivalRecord.doorCounter > 57) o.wpp[row] = 92;
+    } else if (kind >= 126 && kind <= 129) {
+        if (o.floorY[row] == 1.0f) {
+            o.floorY[row] = 0.0f;
+            const std::int32_t side = o.wjh[row];
+            const std::int32_t facing = side == 8 ? 0 : side == 6 ? 90 : side == 4 ? 270 : 180;
+            SpawnEnemy(o.wjm[row], o.wpx[row], o.wpy[row], o.wpz[row], facing);
+        }
+    } else if (kind == 150 || kind == 151) {
+        RunMovingFloor(row);
+    } else if (kind == 6 || kind == 72) {
+        RunTimedPad(row, p);
+    }
+}
+
+// ---- B. Chests ----
+
+void GiveSkill(std::int32_t amount) {
+    if (amount == 100) {
+        SkillPoints += 1;
+        SpawnHudNotice(411, 320.0f, 200.0f, 0);
+        SpawnHudNotice(301, 320.0f, 200.0f, 0);
+    } else if (amount < 100) {
+        SpawnHudNotice(404, 320.0f, 200.0f, amount);
+        // Counted wide: a full gauge plus a large find must not wrap the byte.
+        std::int32_t fragments = SkillFragments + amount;
+        if (fragments > 100) {
+            fragments -= 100;
+            SkillPoints += 1;
+            SpawnHudNotice(410, 320.0f, 200.0f, 0);
+            SpawnHudNotice(301, 320.0f, 200.0f, 0);
+        }
+        if (fragments > 127) fragments = 127;
+        if (fragments < -128) fragments = -128;
+        SkillFragments = static_cast<std::int8_t>(fragments);
+    }
+    if (SkillPoints > 999) SkillPoints = 999;
+    ItemPanelSlide = -2;
+}
+
+void GiveChestContents(std::int32_t kind, std::int32_t what) {
+    switch (kind) {
+        case 40:
+            if (what < 0 || what >= static_cast<std::int32_t>(ItemCounts.size())) return;
+            ItemCounts[what] = ItemCounts[what] + 1 > 10 ? 10 : ItemCounts[what] + 1;
+            SpawnHudNotice(406, 320.0f, 200.0f, what);
+            return;
+        case 41:
+            if (what < 0 || what >= static_cast<std::int32_t>(OwnedCardCounts.size())) return;
+            SpawnHudNotice(400, 320.0f, 200.0f, what);
+            if (OwnedCardCounts[what] < 99) OwnedCardCounts[what] += 1;
+            return;
+        case 42:
+            SpawnHudNotice(403, 320.0f, 200.0f, what);
+            Money = Money + what > 999999 ? 999999 : Money + what;
+            if (PlayCounterBytes[4] < 99) PlayCounterBytes[4] += 1;
+            return;
+        case 43:
+            GiveSkill(what);
+            return;
+        case 44: {
+            SpawnHudNotice(405, 320.0f, 200.0f, what);
+            for (std::int32_t owned : OwnedEquipment) {
+                if (owned == what) return;
+            }
+            for (std::int32_t& entry : OwnedEquipment) {
+                if (entry == 0) {
+                    entry = what;
+                    return;
+                }
+            }
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+void TouchChest(int row, Vec3 p) {
+    AreaObjectArrays& o = Obj();
+    const bool lockedBox = LockedBoxId >= 1 && o.wpno[row] == LockedBoxId;
+    if (lockedBox || o.floorX[row] == 30.0f) {
+        if (KnockbackSpeed == 0.0f && o.wpno[row] < 30 && o.wpno[row] == LockedBoxId) {
+            SpawnHudNotice(430, 320.0f, 200.0f, 0);
+            float angle = 0.0f;
+            DirectionToAngle(o.wpx[row] - p.x, -(o.wpz[row] - p.z), angle);
+            KnockbackAngle = angle * kRadToDeg + 90.0f;
+            KnockbackSpeed = 60.0f;
+            PlayBaseSound(51);
+            CameraShakeTimer = 24;
+        }
+        if (o.floorX[row] == 30.0f) {
+            TouchedObjectCode = -8;
+            TouchedObjectRow = row;
+        }
+        return;
+    }
+    if (o.wpp[row] == 45) return;
+    std::int32_t group = 0, flag = 0;
+    // A chest whose number names no flag cannot remember being opened: it gives nothing.
+    if (ChestFlagIndex(o.wjm[row], group, flag)) {
+        OpenedBoxGroup = group;
+        UnpackFlagTriples(RoomFlagCodes[group], OpenedBoxFlags);
+        if (OpenedBoxFlags[flag] == 0) {
+            PlayBaseSound(5);
+            OpenedBoxFlags[flag] = 1;
+            PackFlagTriples(OpenedBoxFlags, RoomFlagCodes[group]);
+            GiveChestContents(o.wpp[row], o.wjh[row]);
+        }
+    }
+    o.wpp[row] = 0;
+}
+
+// ---- B. Rules while the object is touched ----
+
+void RunTouched(int row, Vec3 p) {
+    AreaObjectArrays& o = Obj();
+    const std::int32_t kind = o.wpp[row];
+    PlayerRecordData& pr = PlayerRecord;
+    switch (kind) {
+        case 92:
+            SetWarpRow(row);
+            if (InputCodes[2] == 0) InputCodes[2] = kButtonDecide;
+            return;
+        case 90:
+            if (InputCodes[2] == kButtonDecide && ArrivalRecord.doorCounter == 0 &&
+                PlayerControlLock == 0 && PageOpen == 0 && EventState == 0 &&
+                TransitionType == 0) {
+                ArrivalRecord.doorCounter = 1;
+                o.wpp[row] = 91;
+                SoundIdRequest = 401;
+                if (EffectModelSlots.state[10] >= 90) EffectModelSlots.hold[10] = 0;
+            }
+            return;
+        case 3:
+            MapPointFlags[0] = 1;
+            return;
+        case 1:
+        case 2:
+            SetWarpRow(row);
+            MapPointFlags[3] = 1;
+            AttackSuppressFrames = 16;
+            return;
+        case 5:
+            if (EventState == 0 && QueuedEvent == 0) SetWarpRow(row);
+            return;
+        case 6:
+        case 72:
+            if (EventState == 0 && QueuedEvent == 0 && o.floorX[row] >= 80.0f &&
+                PendingEntry.entryIndex != row) {
+                SetWarpRow(row);
+                PendingEntry.entryIndex = row;
+                PendingEntry.pendingCode = row + 1000;
+                if (lmap == 20 && smap == 36) SpawnHudNotice(436, 320.0f, 240.0f, 0);
+            }
+            return;
+        case 7:
+        case 8:
+            if (MapPointFlags[2] < 0) {
+                TouchedObjectCode = row;
+                AttackSuppressFrames = 16;
+            }
+            return;
+        case 70:
+            if (pr.pl_State == 8 || pr.pl_State == 11 || (pr.pl_State == 5 && pltime < 20)) {
+                pr.pl_State = 4;
+                pr.verticalSpeed = 120.0f;
+                SetPlayerMotion(4);
+                pltime = 30;
+                PlaySoundById(233);
+            }
+            return;
+        case 40:
+        case 41:
+        case 42:
+        case 43:
+        case 44:
+        case 45:
+            TouchChest(row, p);
+            return;
+        case 9:
+            TouchedObjectCode = -5;
+            AttackSuppressFrames = 16;
+            return;
+        case 14:
+            AttackSuppressFrames = 16;
+            if (lmap == 2 && smap == 30) TouchedObjectCode = -14;
+            return;
+        default:
+            return;
+    }
+}
+
+// ---- C. Rules that run whether or not the object is touched (second part) ----
+
+void RunSpawner(int row, Vec3 p, bool tagged) {
+    AreaObjectArrays& o = Obj();
+    if (!(o.floorState[row] > 0 && std::fabs(p.x - o.wpx[row]) <= 3250.0f &&
+          std::fabs(p.z - o.wpz[row]) <= 3250.0f && std::fabs(p.y - o.wpy[row]) <= 700.0f)) {
+        return;
+    }
+    if (tagged) NextSpawnTag = 1;
+    SpawnEnemy(o.wjm[row], o.wpx[row], o.wpy[row], o.wpz[row], o.wjh[row]);
+    o.floorState[row] = static_cast<std::uint8_t>(o.floorState[row] - 1);
+    SoundEffectRequest = 38;
+    SpawnParticle(186, o.wpx[row], o.wpy[row], o.wpz[row]);
+    if (tagged) CameraShakeTimer = 12;
+}
+
+void RunConditionalExit(int row) {
+    AreaObjectArrays& o = Obj();
+    SetWarpRow(row);
+    if (o.wpp[row] == 322) {
+        const std::int32_t type = o.condType[row][0];
+        const bool bounded = o.condMin[row][0] >= 0 && o.condMax[row][0] >= 0;
+        if (bounded && ((type >= 1 && type <= 19) || type == 60)) PendingProgressStep = type;
+    }
+    ApplyCollectedDrops();
+}
+
+void RunEpisodeClear() {
+    SystemSettings[kSettingShortEpisodeClear] = 1;
+    SaveSystemData();
+    PlayerHp = PlayerMaxHp;
+    LoadBackgroundImage(0);
+    PageOpen = 1;
+    CurrentPageId = 60;
+    InputCooldown = 24;
+    BgmRequest = 4;
+    PageStep = 0;
+    PageCursor = 1;
+    SetPlayerMotion(11);
+    PlayerRecord.pl_State = 11;
+}
+
+void StartTriggeredEvent(int row) {
+    AreaObjectArrays& o = Obj();
+    QueuedEvent = 1;
+    EventFileNumber = o.wjm[row];
+    EventEntryNumber = o.wjs[row];
+    const std::int32_t k = o.condType[row][0];
+    const std::int32_t value = o.wjh[row];
+    if (k >= 1 && k <= 19 && value > 0 && srpg[k] < value) {
+        srpg[k] = static_cast<std::int8_t>(value > 127 ? 127 : value);
+    } else if (k == 60 && value > 0 && value > rpg) {
+        rpg = value;
+    }
+    if (o.wpp[row] >= 20 && o.wpp[row] <= 22) o.wpp[row] = 0;
+    RefreshAreaObjectVisibility();
+}
+
+void RunEventTrigger(int row, Vec3 p) {
+    AreaObjectArrays& o = Obj();
+    if (!(QueuedEvent == 0 && PageOpen == 0 && EventState == 0 && NoTransitionOr20())) return;
+    const std::int32_t kind = o.wpp[row];
+    const bool nearX = std::fabs(p.x - o.wpx[row]) <= 400.0f;
+    const bool nearZ = std::fabs(p.z - o.wpz[row]) <= 400.0f;
+    switch (kind) {
+        case 20:
+            if (o.condType[row][0] != 0 && ConditionsHold(row)) StartTriggeredEvent(row);
+            return;
+        case 21:
+            if (nearX && ConditionsHold(row)) StartTriggeredEvent(row);
+            return;
+        case 22:
+            if (nearZ && ConditionsHold(row)) StartTriggeredEvent(row);
+            return;
+        case 25:
+            if (nearX && nearZ && std::fabs(p.y - o.wpy[row]) <= 200.0f && TriggerCooldown <= 0 &&
+                ConditionsHold(row)) {
+                AttackSuppressFrames = 16;
+                if (InputCodes[2] == kButtonDecide) StartTriggeredEvent(row);
+            }
+            return;
+        default:
+            return;
+    }
+}
+
+void RunUntouchedSecond(int row, Vec3 p) {
+    AreaObjectArrays& o = Obj();
+    const std::int32_t kind = o.wpp[row];
+    if (kind >= 11 && kind <= 15) {
+        if (RoomClear()) o.wpp[row] = kind - 10;
+    } else if (kind == 30) {
+        if (EventState == 0 && QueuedEvent == 0 && RoomClear()) o.wpp[row] = 20;
+    } else if (kind == 39) {
+        if (EventState == 0 && QueuedEvent == 0 && AnyEnemy()) o.wpp[row] = 30;
+    } else if (kind == 95) {
+        if (RoomClear()) o.wpp[row] = 90;
+    } else if (kind == 31) {
+        if (RoomClear()) {
+            MapPointFlags[2] = kWarpBack;
+            ApplyCollectedDrops();
+        }
+    } else if (kind == 35) {
+        if (RoomClear()) SetWarpRow(row);
+    } else if (kind == 36) {
+        if (RoomClear()) o.wpp[row] = 322;
+    } else if (kind == 122) {
+        RunSpawner(row, p, true);
+    } else if (kind == 123) {
+        if (o.wpno[row] == srpg[10]) RunSpawner(row, p, false);
+    } else if (kind == 32) {
+        if (o.progressParam[row] <= rpg && EventState == 0) {
+            SetWarpRow(row);
+            TouchedObjectCode = -1;
+        }
+    } else if (kind == 33) {
+        if (srpg[2] >= o.progressParam[row] && EventState == 0) SetWarpRow(row);
+    } else if (kind == 34) {
+        if (srpg[7] == o.progressParam[row] && EventState == 0) SetWarpRow(row);
+    } else if (kind == 320 || kind == 322 || kind == 329) {
+        if (QueuedEvent == 0 && EventState == 0 && MapPointFlags[2] < 0 && NoTransitionOr20() &&
+            ConditionsHold(row)) {
+            if (kind == 329) {
+                RunEpisodeClear();
+            } else {
+                RunConditionalExit(row);
+            }
+        }
+    } else if (kind >= 20 && kind <= 25) {
+        RunEventTrigger(row, p);
+    }
+}
+
+// ---- D. After the loop ----
+
+void RunSavePoint() {
+    if (MapPointFlags[0] == 0 && MapPointFlags[1] == 1) {
+        SoundEffectRequest = 16;
+        MapPointFlags[1] = 0;
+    }
+    if (MapPointFlags[0] >= 1 && MapPointFlags[1] == 0) {
+        SoundEffectRequest = 15;
+        MapPointFlags[1] = 1;
+        if (PlayerHp < PlayerMaxHp && HardMode == 0) {
+            PlayerHp = PlayerMaxHp;
+            SpawnPopup(280, 240, PlayerMaxHp, 2);
+        }
+    }
+}
+
+Vec3 FacingFromCode(std::int8_t code) {
+    switch (code) {
+        case 8: return Vec3{0.0f, 0.0f, 1.0f};
+        case 2: return Vec3{0.0f, 0.0f, -1.0f};
+        case 6: return Vec3{1.0f, 0.0f, 0.0f};
+        case 4: return Vec3{-1.0f, 0.0f, 0.0f};
+        default: return PlayerRecord.facing;
+    }
+}
+
+void WarpBack() {
+    lmap = PreviousLocation.area;
+    smap = PreviousLocation.room;
+    SceneRequest = 1;
+    FacingScratch = FacingFromCode(PreviousLocation.directionCode);
+    PlayerRecord.facing = FacingScratch;
+    ApplyPlayerModelRotation();
+    if (TransitionType == 0) {
+        TransitionType = 1;
+        TransitionCounter = 16;
+    }
+    CameraYawPitch.yaw = PreviousLocation.cameraYaw;
+    CameraYawPitch.pitch = PreviousLocation.cameraPitch;
+    ArrivalRecord.kind = 1;
+    ArrivalRecord.x = static_cast<float>(PreviousLocation.x);
+    ArrivalRecord.y = static_cast<float>(PreviousLocation.y);
+    ArrivalRecord.z = static_cast<float>(PreviousLocation.z);
+    ArrivalRecord.facing = PreviousLocation.directionCode;
+    PlayerControlLock = 32;
+}
+
+void RequestDoorSound() {
+    const std::int32_t sound = FootSoundTable[4];
+    if (sound >= 1 && sound <= 99) {
+        SoundEffectRequest = sound;
+    } else if (sound >= 100) {
+        SoundIdRequest = sound;
+    }
+}
+
+void WarpThroughRow(int r, Vec3 p) {
+    AreaObjectArrays& o = Obj();
+    PreviousLocation.area = lmap;
+    PreviousLocation.room = smap;
+    PreviousLocation.x = static_cast<std::int32_t>(p.x);
+    PreviousLocation.y = static_cast<std::int32_t>(p.y);
+    PreviousLocation.z = static_cast<std::int32_t>(p.z);
+    PreviousLocation.directionCode = PlayerDirectionCode;
+    PreviousLocation.cameraYaw = CameraYawPitch.yaw;
+    PreviousLocation.cameraPitch = CameraYawPitch.pitch;
+    if (o.wjm[r] < 0) {
+        ArrivalRecord.kind = 0;
+        SceneRequest = 5;
+        return;
+    }
+    const std::int32_t kind = o.wpp[r];
+    const bool conditional = kind == 320 || kind == 322;
+    if (lmap == 24 && smap == 1 && kind == 322 && srpg[13] == 50 && BattleTimer.seconds <= 150) {
+        srpg[13] = 55;
+    }
+    lmap = o.wjm[r];
+    smap = o.wjs[r];
+    SceneRequest = 1;
+    const bool padCurtain = kind == 6 || kind == 72 || (conditional && o.wpno[r] == 9);
+    if (padCurtain) {
+        if (TransitionType == 0) {
+            TransitionType = 9;
+            TransitionCounter = 20;
+        }
+        SoundIdRequest = 101;
+    } else {
+        if (!conditional) RequestDoorSound();
+        if (TransitionType == 0) {
+            if (kind == 2) {
+                TransitionType = 27;
+                TransitionCounter = 20;
+                CameraBlendStart = CameraBlendStartRecord{CameraYawPitch.yaw, CameraYawPitch.pitch, 24};
+            } else {
+                TransitionType = 1;
+                TransitionCounter = 16;
+            }
+        }
+    }
+    ArrivalRecord.kind = 1;
+    ArrivalRecord.x = o.jx[r];
+    ArrivalRecord.y = o.jy[r];
+    ArrivalRecord.z = o.jz[r];
+    ArrivalRecord.facing = static_cast<std::int8_t>(o.wjh[r]);
+    PlayerControlLock = 32;
+    if (kind == 2) {
+        ArrivalRecord.x += p.x - o.wpx[r];
+        ArrivalRecord.z += p.z - o.wpz[r];
+    }
+}
+
+void RunWarp(Vec3 p) {
+    if (MapPointFlags[3] == 1 && ActionState[kActionDecide] != kActionPressed &&
+        MapPointFlags[2] >= 0) {
+        MapPointFlags[2] = -1;
+    }
+    if (!(PlayerControlLock == 0 && PageOpen == 0 && EventState == 0 && TransitionType == 0)) return;
+    const std::int8_t target = MapPointFlags[2];
+    if (target == kWarpBack) {
+        WarpBack();
+    } else if (target >= 0 && target < kAreaObjectRows) {
+        WarpThroughRow(target, p);
+    } else {
+        return;
+    }
+    MeleeHitMode = 0;
+    MeleeHitTimer = 0;
+}
+
+}  // namespace
+
+void ApplyAreaObjectTouchRules() {
+    const Vec3 p = PositionScratch;
+    MapPointFlags[0] = 0;
+    MapPointFlags[2] = -1;
+    MapPointFlags[3] = -1;
+    TouchedObjectCode = -1;
+    FloorQueryResult.moveX = 0.0f;
+    FloorQueryResult.moveY = 0.0f;
+    FloorQueryResult.moveZ = 0.0f;
+    for (int row = 0; row < kAreaObjectRows; ++row) {
+        if (Obj().wpp[row] < 1) continue;
+        RunUntouchedFirst(row, p);
+        if (Obj().wpp[row] >= 1 && Touched(row, p)) RunTouched(row, p);
+        if (Obj().wpp[row] >= 1) RunUntouchedSecond(row, p);
+    }
+    RunSavePoint();
+    RunWarp(p);
+}
