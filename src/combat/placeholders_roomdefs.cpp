@@ -1,5 +1,3 @@
 // Stand-in for the enemy spawner until the enemy slots are built: it spawns nothing, so
 // every room starts without enemies in its slots. Goes away when the real one lands.
 #include "combat/enemy_spawning.h"
-
-int SpawnEnemy(std::int32_t, float, float, float, std::int32_t) { return -1; }

@@ -1,0 +1,763 @@
+// The enemy frame: timers and the walking step, special movement, pushes and pulls,
+// separation and the heroine's body, gravity, collision with the stage, boxes and grids,
+// the room limits, death with its payout, motion expiry and the write-back.
+#include "combat/enemy_frame.h"
+
+#include <array>
+#include <cmath>
+
+#include "combat/combat_state.h"
+#include "combat/effect_model_spawn.h"
+#include "combat/enemy_attacks.h"
+#include "combat/enemy_data.h"
+#include "combat/enemy_hits.h"
+#include "combat/enemy_motion.h"
+#include "combat/enemy_slots.h"
+#include "combat/enemy_spawning.h"
+#include "combat/pool_spawns.h"
+#include "core/frame_state.h"
+#include "core/maths.h"
+#include "core/sound_layer.h"
+#include "heroine/player_motions.h"
+#include "heroine/player_state.h"
+#include "platform/kit.h"
+#include "story/story_state.h"
+#include "world/area_state.h"
+#include "world/height_grids.h"
+#include "world/room_data.h"
+#include "world/terrain_queries.h"
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+constexpr int kMaxWalls = 2048;
+constexpr int kMaxFloors = 2048;
+constexpr float kBodyHeight = 400.0f;
+constexpr float kBodyRadius = 200.0f;
+constexpr float kWallCornerLift = 60.0f;
+constexpr int kPushOutPasses = 16;
+constexpr float kBoxReach = 150.0f;
+constexpr float kBoxEdge = 50.0f;
+constexpr float kGridProbe = 75.0f;
+constexpr float kEditorProbe = 150.0f;
+constexpr std::int32_t kMoneyCharm = 890;  // doubles money, no experience
+constexpr std::int32_t kWaitingObjectKind = 39;
+constexpr std::int32_t kWholeScreenTalkKind = 20;
+constexpr const char* kMikomatagiBanner = "　　眼福じゃった…　　";
+
+float Deg(float degrees) { return degrees * kPi / 180.0f; }
+
+float AngleToHeroineDegrees(const Vec3& from) {
+    float radians = 0.0f;
+    DirectionToAngle(PlayerFramePosition.x - from.x, PlayerFramePosition.z - from.z, radians);
+    return radians * 180.0f / kPi;
+}
+
+float DistanceBetween(const Vec3& a, const Vec3& b) {
+    float d = 0.0f;
+    Distance3D(a.x, a.y, a.z, b.x, b.y, b.z, d);
+    return d;
+}
+
+float PlanarDistance(const Vec3& a, const Vec3& b) {
+    const float dx = a.x - b.x;
+    const float dz = a.z - b.z;
+    return std::sqrt(dx * dx + dz * dz);
+}
+
+bool NullifiesPhysical(int slot) { return EnemySlots.affinity[slot][0] == 100; }
+
+bool WearsMoneyCharm() {
+    for (const auto& set : EquipmentSets)
+        if (set[5] == kMoneyCharm) return true;
+    return false;
+}
+
+// The slot's attack-table entry at its attack index; an index past the table holds no entry.
+std::int32_t CurrentAttackEntry(int slot) {
+    const std::uint8_t index = EnemySlots.attackIndex[slot];
+    return index < EnemySlots.attackTable[slot].size() ? EnemySlots.attackTable[slot][index] : -1;
+}
+
+// The bounds of the room on x and z (an upper bound of -1 stands for the lower one's size).
+float UpperX() { return RoomLimits[5] == -1.0f ? RoomLimits[3] : RoomLimits[5]; }
+float UpperZ() { return RoomLimits[6] == -1.0f ? RoomLimits[4] : RoomLimits[6]; }
+void ClampToRoom(Vec3& p, std::int32_t kind) {
+    if (p.x < -RoomLimits[3]) p.x = -RoomLimits[3];
+    if (p.x > UpperX()) p.x = UpperX();
+    if (p.z < -RoomLimits[4]) p.z = -RoomLimits[4];
+    if (kind != 88 && p.z > UpperZ()) p.z = UpperZ();
+}
+
+void SlamIntoWall(int slot) {
+    if (NullifiesPhysical(slot) || EnemySlots.race[slot] == 0) return;
+    PlayBaseSound(44);
+    EnemySlots.pendingDamage[slot] = 2;
+}
+
+// A drop of a death at EnemyTargetPoint + (0, 200, 0): the first free of the drop slots, with a
+// toss of three rolls (vx -4..3, vy 16..31, vz -4..3); a full pool loses it.
+void DropAt(std::int32_t kind, std::int32_t item) {
+    for (int d = 0; d < kDropSlots; ++d) {
+        if (DropPool.kind[d] != 0) continue;
+        DropPool.x[d] = EnemyTargetPoint.x;
+        DropPool.y[d] = EnemyTargetPoint.y + 200.0f;
+        DropPool.z[d] = EnemyTargetPoint.z;
+        DropPool.frame[d] = 0;
+        DropPool.item[d] = item;
+        DropPool.kind[d] = kind;
+        RollRandomValue(8, 6);
+        DropPool.vx[d] = static_cast<float>(RandomSlots[6] - 4);
+        RollRandomValue(16, 6);
+        DropPool.vy[d] = static_cast<float>(RandomSlots[6] + 16);
+        RollRandomValue(8, 6);
+        DropPool.vz[d] = static_cast<float>(RandomSlots[6] - 4);
+        return;
+    }
+}
+
+void StartMotion(int slot, EnemyFrameLocals& f, int motion) {
+    SetEnemyMotion(motion, slot);
+    f.motionState = motion;
+    FinishAnimBlend(slot);
+}
+
+// ---- step 3b -------------------------------------------------------------------------------
+void RunFrameTimers(int slot, EnemyFrameLocals& f, float dx, float dy, float dz) {
+    EnemySlotArrays& e = EnemySlots;
+    if (e.targetedTimer[slot] > 0) --e.targetedTimer[slot];
+    if (e.frameCounter[slot] > 120) e.frameCounter[slot] = 120;
+    if (e.holdTimer[slot] == 0)
+        f.position = Vec3{f.oldPosition.x + dx, f.oldPosition.y + dy, f.oldPosition.z + dz};
+    if (e.flinchTimer[slot] > 0) --e.flinchTimer[slot];
+    if (e.sealTimer[slot] > 0 && e.holdTimer[slot] == 0) {
+        --e.sealTimer[slot];
+        if (e.sealTimer[slot] <= 0) {
+            e.sealTimer[slot] = 0;
+            e.motionTimer[slot] = 59;
+            StartMotion(slot, f, 3);
+        }
+    }
+}
+
+// ---- step 4 --------------------------------------------------------------------------------
+void RunSpecialMovement(int slot, EnemyFrameLocals& f) {
+    EnemySlotArrays& e = EnemySlots;
+    Vec3& p = f.position;
+    const std::int32_t kind = e.kind[slot];
+    const Vec3 hero = PlayerFramePosition;
+
+    if (kind == 95 && CurrentAttackEntry(slot) == 0 && f.motionState == 3 && e.sealTimer[slot] == 0) {
+        if (e.frameCounter[slot] < 40) {
+            if (e.frameCounter[slot] == 10) SoundEffectRequest = 38;
+            if (p.y < 3000.0f) {
+                f.verticalSpeed = 64.0f;
+                e.airborne[slot] = 1;
+            }
+            const float a = Deg(AngleToHeroineDegrees(p));
+            p.x += 80.0f * std::sin(a);
+            p.z += 80.0f * std::cos(a);
+            e.approachSpeed[slot] = 1.0f;
+        } else {
+            e.approachSpeed[slot] = 30.0f;
+        }
+    }
+    if (kind == 95) {
+        if (p.y < 2000.0f) p.y = 2000.0f;
+        if (e.hp[slot] < e.maxHp[slot] - 100 && rpg < 24 && lmap == 8 && smap == 41) rpg = 24;
+    }
+    if (kind == 94 && e.hp[slot] < e.maxHp[slot] - 20 && srpg[10] < 45 && lmap == 5 && smap == 41)
+        srpg[10] = 45;
+
+    if (EventState > 0 || e.flinchTimer[slot] > 0) e.approachSpeed[slot] = 0.0f;
+    const float k = e.approachSpeed[slot];
+    if (k > 0.0f) {
+        const float a = Deg(AngleToHeroineDegrees(p));
+        p.x -= k * std::cos(a);
+        p.z += k * std::sin(a);
+    }
+    const float s = e.pushSpeed[slot];
+    if (s > 0.0f) {
+        p.x += s * std::sin(Deg(e.pushAngle[slot]));
+        p.z -= s * std::cos(Deg(e.pushAngle[slot]));
+    }
+
+    if (e.pullTimer[slot] > 0 && EventState == 0 && QueuedEvent == 0) {
+        int low = 0;
+        int high = 0;
+        HitsStageLine(hero.x, hero.y + 25.0f, hero.z, e.x[slot], e.y[slot] + 25.0f, e.z[slot], low);
+        HitsStageLine(hero.x, hero.y + 300.0f, hero.z, e.x[slot], e.y[slot] + 300.0f, e.z[slot], high);
+        if (low != 0 || high != 0) {
+            e.pullTimer[slot] = 0;
+        } else {
+            e.pullTimer[slot] = e.pullTimer[slot] > 3 ? static_cast<std::uint8_t>(e.pullTimer[slot] - 3) : 0;
+            p.x += (hero.x - p.x) * 0.2f;
+            p.z += (hero.z - p.z) * 0.2f;
+        }
+        const float y = e.y[slot];
+        auto follow = [&](float vy) {
+            f.verticalSpeed = vy;
+            e.airborne[slot] = 1;
+        };
+        if (hero.y + 100.0f < y) follow(-10.0f);
+        if (hero.y - 100.0f > y) follow(10.0f);
+        if (hero.y + 500.0f < y) follow(-50.0f);
+        if (hero.y - 500.0f > y) follow(50.0f);
+        if (PlayerRecord.verticalSpeed != 0.0f) {
+            if (hero.y <= y && y <= hero.y + 100.0f) follow(-1.0f);
+            if (hero.y - 100.0f <= y && y <= hero.y) follow(1.0f);
+        }
+        if (DistanceBetween(p, hero) < 2.0f * e.radius[slot]) e.pullTimer[slot] = 0;
+    }
+}
+
+// ---- step 5 --------------------------------------------------------------------------------
+void RunSeparationAndGravity(int slot, EnemyFrameLocals& f, float dx, float dz) {
+    EnemySlotArrays& e = EnemySlots;
+    Vec3& p = f.position;
+    for (int j = 0; j < kEnemySlotCount; ++j) {
+        if (j == slot || e.kind[j] <= 0) continue;
+        const Vec3 other{e.x[j], e.y[j], e.z[j]};
+        if (!(DistanceBetween(p, other) < e.radius[slot] + e.radius[j])) continue;
+        p.x += e.x[slot] < e.x[j] ? -15.0f : 15.0f;
+        p.z += e.z[slot] < e.z[j] ? -15.0f : 15.0f;
+        if (e.pushSpeed[slot] > 5.0f && e.airborne[j] == 0) {
+            if (!NullifiesPhysical(slot) && !NullifiesPhysical(j) && e.race[slot] != 0 && e.race[j] != 0) {
+                e.pushSpeed[j] = 80.0f;
+                e.pushAngle[j] = e.pushAngle[slot];
+                f.verticalSpeed = 60.0f;
+                e.airborne[slot] = 1;
+                PlayBaseSound(44);
+                e.pendingDamage[slot] = 5;
+                e.pendingDamage[j] = 5;
+            }
+            if (e.race[slot] == 0) {
+                e.pushSpeed[j] = 80.0f;
+                e.pushAngle[j] = e.pushAngle[slot];
+                SoundIdRequest = 233;
+                if (e.race[j] != 0) e.pushSpeed[slot] = 0.0f;
+            }
+            if (e.race[j] == 0) {
+                e.pushAngle[slot] += 180.0f;
+                SoundIdRequest = 233;
+            }
+        }
+    }
+
+    const Vec3 hero = PlayerFramePosition;
+    if (DistanceBetween(p, hero) < 120.0f + e.radius[slot] && p.y + e.height[slot] > hero.y &&
+        hero.y + 600.0f > p.y) {
+        if (PlanarDistance(p, hero) < PlanarDistance(f.oldPosition, hero)) {
+            p.x = f.oldPosition.x;
+            p.z = f.oldPosition.z;
+            f.blockedByHeroine = true;
+        }
+    }
+
+    if (std::fabs(dx) > 0.01f || std::fabs(dz) > 0.01f || e.approachSpeed[slot] > 0.0f ||
+        e.pushSpeed[slot] > 0.0f)
+        f.moving = true;
+
+    const bool slowCard = f.cards.card48 >= 0;
+    if (e.pushSpeed[slot] > 0.0f) {
+        e.pushSpeed[slot] -= 1.0f;
+        if (!slowCard || static_cast<std::int32_t>(FramePhase) % 2 == 0) e.pushSpeed[slot] -= 1.0f;
+    }
+    if (e.airborne[slot] == 1) {
+        p.y += f.verticalSpeed;
+        f.verticalSpeed -= slowCard ? 1.0f : 2.0f;
+        if (f.verticalSpeed == 0.0f) f.verticalSpeed = -1.0f;
+        if (f.verticalSpeed < -50.0f) f.verticalSpeed = -50.0f;
+    }
+    if (f.blockedByHeroine) f.moving = true;
+}
+
+// ---- step 6 --------------------------------------------------------------------------------
+struct StagePolygons {
+    CollisionResultList list;
+    std::array<int, kMaxWalls> walls{};
+    int wallCount = 0;
+    std::array<int, kMaxFloors> floors{};
+    int floorCount = 0;
+};
+
+bool BodyTouchesWall(const StagePolygons& s, int wall, const Vec3& p) {
+    const CollisionPolygon& poly = s.list.polygons[s.walls[wall]];
+    return HitCapsuleTriangle(p, Vec3{p.x, p.y + kBodyHeight, p.z}, kBodyRadius, poly.position[0],
+                              poly.position[1], poly.position[2]) != 0;
+}
+
+bool BodyTouchesAnyWall(const StagePolygons& s, const Vec3& p) {
+    for (int w = 0; w < s.wallCount; ++w)
+        if (BodyTouchesWall(s, w, p)) return true;
+    return false;
+}
+
+void CollideWithStage(int slot, EnemyFrameLocals& f, StagePolygons& s) {
+    EnemySlotArrays& e = EnemySlots;
+    Vec3& p = f.position;
+    const Vec3& o = f.oldPosition;
+    const Vec3 move = VectorSub(p, o);
+    s.list = CollideModelWithSphere(AreaModelHandles.stage, RoomModelFrames.collisionFrame, p,
+                                    VectorLength(move) * 2.0f + 500.0f);
+    for (int i = 0; i < s.list.count; ++i) {
+        const CollisionPolygon& poly = s.list.polygons[i];
+        if (std::fabs(poly.normal.y) < 0.000001f) {
+            const bool above = poly.position[0].y > p.y + kWallCornerLift ||
+                               poly.position[1].y > p.y + kWallCornerLift ||
+                               poly.position[2].y > p.y + kWallCornerLift;
+            if (above && s.wallCount < kMaxWalls) s.walls[s.wallCount++] = i;
+        } else if (s.floorCount < kMaxFloors) {
+            s.floors[s.floorCount++] = i;
+        }
+    }
+
+    if (s.wallCount > 0 && WallMethod < 20) {
+        bool hit = false;
+        if (f.moving) {
+            for (int w = 0; w < s.wallCount; ++w) {
+                if (!BodyTouchesWall(s, w, p)) continue;
+                hit = true;
+                const Vec3 n = s.list.polygons[s.walls[w]].normal;
+                const Vec3 slide = VectorCross(n, VectorCross(move, n));
+                p = VectorAdd(o, slide);
+                if (!BodyTouchesAnyWall(s, p)) {
+                    hit = false;
+                    break;
+                }
+            }
+        } else {
+            hit = BodyTouchesAnyWall(s, p);
+        }
+        if (hit) {
+            const float push = ArousalActive > 0 ? 15.0f : 5.0f;
+            bool clear = false;
+            for (int pass = 0; pass < kPushOutPasses && !clear; ++pass) {
+                for (int w = 0; w < s.wallCount; ++w) {
+                    if (!BodyTouchesWall(s, w, p)) continue;
+                    p = VectorAdd(p, VectorScale(s.list.polygons[s.walls[w]].normal, push));
+                    if (!BodyTouchesAnyWall(s, p)) {
+                        clear = true;
+                        break;
+                    }
+                }
+            }
+            if (e.pushSpeed[slot] > 0.0f) {
+                p.x = o.x;
+                p.z = o.z;
+            }
+            if (e.pushSpeed[slot] > 5.0f) {
+                e.pushSpeed[slot] = 0.0f;
+                SlamIntoWall(slot);
+            }
+        }
+    }
+
+    if (s.floorCount > 0) {
+        if (f.verticalSpeed > 0.0f) {
+            bool found = false;
+            float ceiling = 0.0f;
+            for (int i = 0; i < s.floorCount; ++i) {
+                const CollisionPolygon& poly = s.list.polygons[s.floors[i]];
+                const HitResult h = HitLineTriangle(p, Vec3{p.x, p.y + kBodyHeight, p.z}, poly.position[0],
+                                                    poly.position[1], poly.position[2]);
+                if (h.hit != 0 && (!found || h.position.y < ceiling)) {
+                    found = true;
+                    ceiling = h.position.y;
+                }
+            }
+            if (found) {
+                p.y = ceiling - kBodyHeight;
+                f.verticalSpeed = -f.verticalSpeed;
+            }
+        } else {
+            const float reach = e.airborne[slot] != 0 ? -1.0f : -40.0f;
+            bool found = false;
+            float floor = 0.0f;
+            for (int i = 0; i < s.floorCount; ++i) {
+                const CollisionPolygon& poly = s.list.polygons[s.floors[i]];
+                const HitResult h = HitLineTriangle(Vec3{p.x, p.y + kBodyHeight, p.z}, Vec3{p.x, p.y + reach, p.z},
+                                                    poly.position[0], poly.position[1], poly.position[2]);
+                if (h.hit != 0 && (!found || h.position.y > floor)) {
+                    found = true;
+                    floor = h.position.y;
+                }
+            }
+            if (found) {
+                p.y = floor;
+                f.verticalSpeed = 0.0f;
+                e.airborne[slot] = 0;
+            } else if (e.airborne[slot] == 0) {
+                f.verticalSpeed = 20.0f;
+                e.airborne[slot] = 1;
+            }
+        }
+    }
+}
+
+void CollideWithEditorFloor(int slot, EnemyFrameLocals& f) {
+    if (!(f.verticalSpeed <= 0.0f)) return;
+    Vec3& p = f.position;
+    GetEditorMapTile(p.x, p.z);
+    const float h = static_cast<float>(TileQueryHeight) * 100.0f;
+    if (ScratchInt > 0 && p.y <= h && f.oldPosition.y >= h) {
+        p.y = h;
+        f.verticalSpeed = 0.0f;
+        EnemySlots.airborne[slot] = 0;
+    } else if (EnemySlots.airborne[slot] == 0) {
+        f.verticalSpeed = 20.0f;
+        EnemySlots.airborne[slot] = 1;
+    }
+}
+
+void CollideWithBoxVolumes(EnemyFrameLocals& f) {
+    const Vec3& p = f.position;
+    const Vec3& o = f.oldPosition;
+    Vec3 q = p;
+    const std::int32_t last = BoxVolumes.count < kBoxVolumeSlots ? BoxVolumes.count : kBoxVolumeSlots - 1;
+    auto inReach = [&](int b) {
+        return BoxVolumes.kind[b] >= 1 && static_cast<float>(BoxVolumes.y1[b]) <= p.y + kBoxReach &&
+               static_cast<float>(BoxVolumes.y2[b]) > p.y;
+    };
+    for (int b = 0; b <= last; ++b) {
+        if (!inReach(b)) continue;
+        const float x1 = static_cast<float>(BoxVolumes.x1[b]), x2 = static_cast<float>(BoxVolumes.x2[b]);
+        const float z1 = static_cast<float>(BoxVolumes.z1[b]), z2 = static_cast<float>(BoxVolumes.z2[b]);
+        const float y2 = static_cast<float>(BoxVolumes.y2[b]);
+        const bool zOverlap = z1 < o.z + kBoxReach && z2 > o.z - kBoxReach;
+        if (p.x > o.x && x1 < p.x + kBoxReach && x1 + kBoxEdge > p.x && zOverlap) {
+            if (y2 - kBoxEdge <= p.y) q.y = y2; else q.x = x1 - kBoxReach;
+        } else if (p.x < o.x && x2 > p.x - kBoxReach && x2 - kBoxEdge < p.x && zOverlap) {
+            if (y2 - kBoxEdge <= p.y) q.y = y2; else q.x = x2 + kBoxReach;
+        }
+    }
+    for (int b = 0; b <= last; ++b) {
+        if (!inReach(b)) continue;
+        const float x1 = static_cast<float>(BoxVolumes.x1[b]), x2 = static_cast<float>(BoxVolumes.x2[b]);
+        const float z1 = static_cast<float>(BoxVolumes.z1[b]), z2 = static_cast<float>(BoxVolumes.z2[b]);
+        const float y2 = static_cast<float>(BoxVolumes.y2[b]);
+        const bool xOverlap = x1 < q.x + kBoxReach && x2 > q.x - kBoxReach;
+        if (p.z > o.z && z1 < p.z + kBoxReach && z1 + kBoxEdge > p.z && xOverlap) {
+            if (y2 - kBoxEdge <= p.y) q.y = y2; else q.z = z1 - kBoxReach;
+        } else if (p.z < o.z && z2 > p.z - kBoxReach && z2 - kBoxEdge < p.z && xOverlap) {
+            if (y2 - kBoxEdge <= p.y) q.y = y2; else q.z = z2 + kBoxReach;
+        }
+    }
+    if (MapSize == 20) {
+        q.x = std::fmin(std::fmax(q.x, -14900.0f), 14900.0f);
+        q.z = std::fmin(std::fmax(q.z, -14900.0f), 14900.0f);
+    }
+    if (q.y > 9900.0f) q.y = 9900.0f;
+    f.position = q;
+}
+
+void CollideWithEditorWalls(int slot, EnemyFrameLocals& f) {
+    EnemySlotArrays& e = EnemySlots;
+    Vec3& p = f.position;
+    const Vec3& o = f.oldPosition;
+    auto blocked = [&](float x, float z) {
+        GetEditorMapTile(x, z);
+        return static_cast<float>(TileQueryHeight) * 100.0f > p.y;
+    };
+    auto knock = [&]() {
+        if (e.pushSpeed[slot] > 5.0f) {
+            f.verticalSpeed = 60.0f;
+            e.airborne[slot] = 1;
+            e.pushSpeed[slot] = 0.0f;
+            PlayBaseSound(44);
+            e.pendingDamage[slot] = 2;
+        }
+    };
+    if (p.x < o.x ? blocked(p.x - kEditorProbe, p.z) : (p.x > o.x && blocked(p.x + kEditorProbe, p.z))) {
+        p.x = o.x;
+        knock();
+    }
+    if (p.z < o.z ? blocked(p.x, p.z - kEditorProbe) : (p.z > o.z && blocked(p.x, p.z + kEditorProbe))) {
+        p.z = o.z;
+        knock();
+    }
+}
+
+void CollideWithGridWalls(int slot, EnemyFrameLocals& f) {
+    EnemySlotArrays& e = EnemySlots;
+    Vec3& p = f.position;
+    const Vec3& o = f.oldPosition;
+    const float m = static_cast<float>(MapOriginOffset);
+    auto probe = [](float x, float z) {
+        GetAreaGridHeight(x, z);
+        return ScratchInt > 0;
+    };
+    auto knock = [&]() {
+        if (!(e.pushSpeed[slot] > 5.0f)) return;
+        e.pushSpeed[slot] = 0.0f;
+        if (NullifiesPhysical(slot) || e.race[slot] == 0) return;
+        f.verticalSpeed = 60.0f;
+        e.airborne[slot] = 1;
+        PlayBaseSound(44);
+        e.pendingDamage[slot] = 2;
+    };
+    if (p.x < o.x && probe(p.x - kGridProbe, p.z)) {
+        p.x = 250.0f * static_cast<float>(GridQueryCell.x - GridCellOffset.x) + 325.0f - m - 10000.0f + GridPageOrigin.x;
+        knock();
+    } else if (p.x > o.x && probe(p.x + kGridProbe, p.z)) {
+        p.x = 250.0f * static_cast<float>(GridQueryCell.x - GridCellOffset.x) - 75.0f - m - 10000.0f + GridPageOrigin.x;
+        knock();
+    }
+    if (p.z < o.z && probe(p.x, p.z - kGridProbe)) {
+        p.z = 10075.0f + m - 250.0f * static_cast<float>(GridQueryCell.z - GridCellOffset.z) + GridPageOrigin.z;
+        knock();
+    } else if (p.z > o.z && probe(p.x, p.z + kGridProbe)) {
+        p.z = 9675.0f + m - 250.0f * static_cast<float>(GridQueryCell.z - GridCellOffset.z) + GridPageOrigin.z;
+        knock();
+    }
+}
+
+void RunCollision(int slot, EnemyFrameLocals& f, StagePolygons& stage) {
+    EnemySlotArrays& e = EnemySlots;
+    const std::int32_t kind = e.kind[slot];
+    if (BlockGridPresent == 0) CollideWithStage(slot, f, stage);
+    if (WallMethod == 30) CollideWithEditorFloor(slot, f);
+    EnemyTargetPoint = f.position;
+    if (WallMethod >= 20) CollideWithBoxVolumes(f);
+    if (WallMethod == 0) ClampToRoom(f.position, kind);
+    if (WallMethod == 30) CollideWithEditorWalls(slot, f);
+    CollideWithGridWalls(slot, f);
+    if (kind >= 51 && kind <= 59) f.position = f.oldPosition;
+    if (kind < 120) ClampToRoom(f.position, kind);
+    if (f.position.y < RoomLimits[0] && kind >= 80) {
+        f.position.y = RoomLimits[0];
+        f.verticalSpeed = 0.0f;
+        e.airborne[slot] = 0;
+    }
+    if (f.position.y > RoomLimits[1] && RoomLimits[1] > 2000.0f) f.position.y = RoomLimits[1];
+    e.x[slot] = f.position.x;
+    e.y[slot] = f.position.y;
+    e.z[slot] = f.position.z;
+    EnemyTargetPoint = f.position;
+}
+
+// ---- step 7 --------------------------------------------------------------------------------
+void ShowDeathMeshes(int slot) {
+    if (EnemySlots.kind[slot] != 21) return;
+    SetEnemyMeshVisible(slot, 0, 2);
+    SetEnemyMeshVisible(slot, 1, 1);
+}
+
+void StartDeath(int slot, EnemyFrameLocals& f) {
+    EnemySlotArrays& e = EnemySlots;
+    e.holdTimer[slot] = e.motionFrames[slot][5];
+    e.sealTimer[slot] = 0;
+    e.hidden[slot] = 0;
+    StartMotion(slot, f, 5);
+    ShowDeathMeshes(slot);
+    PlayBaseSound(25);
+
+    RollRandomValue(32, 7);
+    const std::int32_t r = RandomSlots[7];
+    if (r == 12 || DebugOverlayMode == 1) {
+        GetEnemyData(e.kind[slot]);
+        if (LookupEnemyExtra >= 1) DropAt(21, LookupEnemyExtra);
+    }
+    if (r <= 10) DropAt(11, 0);
+    if (r <= 5) DropAt(11, 0);
+    if (WearsMoneyCharm()) e.money[slot] *= 2;
+    PayOutCoinBurst(e.money[slot]);
+}
+
+void FinishDeath(int slot, EnemyFrameLocals& f) {
+    EnemySlotArrays& e = EnemySlots;
+    const std::int32_t kind = e.kind[slot];
+    const std::int32_t race = e.race[slot];
+    const Vec3 at = EnemyTargetPoint;
+    if (WearsMoneyCharm()) e.exp[slot] = 0;
+    PlayerExp += e.exp[slot];
+    if (kind >= 1 && kind <= 119 && EnemyPunishCounts[kind] < 100) ++EnemyPunishCounts[kind];
+    if (PlayerHp >= 1 && PlayerHp <= 5 && PlayCounterBytes[7] < 99) ++PlayCounterBytes[7];
+    if (WeaponStyle == 1 && PlayCounterBytes[8] < 99) ++PlayCounterBytes[8];
+    if (PlayCounters[5] < 10000) ++PlayCounters[5];
+    if (kind <= 80) {
+        if (race == 1 || race == 12 || race == 16) {
+            PlayBaseSound(45);
+            SpawnEffectModel(1, 0, at.x, at.y + 5.0f, at.z, 0);
+        } else {
+            SpawnParticle(5, at.x, at.y + 150.0f, at.z);
+        }
+    }
+    if (kind == 85) SpawnEnemy(98, at.x, at.y, at.z, static_cast<std::int32_t>(e.angle[slot]));
+    if (kind == 96) {
+        LockedBoxId = -1;
+        BannerTextJp = kMikomatagiBanner;
+        BannerTimer = 90;
+    }
+    if (kind >= 81) {
+        if (race == 1 || race == 12) {
+            PlayBaseSound(45);
+            SpawnEffectModel(2, 0, at.x, at.y + 5.0f, at.z, 0);
+        } else {
+            PlayBaseSound(3);
+            SpawnEffectModel(3, 0, at.x, at.y + 5.0f, at.z, 0);
+        }
+    }
+    if (lmap == 30 && smap == 1 && SkillUseCounters[0] > 0) {
+        --SkillUseCounters[0];
+        SkillUseCounters[2] = 1;
+    }
+    e.kind[slot] = 0;
+    for (int row = 0; row < kAreaObjectRows; ++row)
+        if (AreaObjects.wpp[row] == kWaitingObjectKind) AreaObjects.wpp[row] = kWholeScreenTalkKind;
+    StartMotion(slot, f, 0);
+}
+
+void RunDeathAndTimers(int slot, EnemyFrameLocals& f) {
+    EnemySlotArrays& e = EnemySlots;
+    const std::int32_t kind = e.kind[slot];
+    if (FieldEffect == 3 && f.motionState != 5 && (kind == 6 || kind == 21)) {
+        e.hp[slot] = 0;
+        e.holdTimer[slot] = e.motionFrames[slot][5];
+        PlayBaseSound(25);
+        StartMotion(slot, f, 5);
+        ShowDeathMeshes(slot);
+    }
+    if (e.holdTimer[slot] > 0 && f.motionState != 5) {
+        e.holdTimer[slot] -= e.sealTimer[slot] > 0 ? 2 : 1;
+        if (e.holdTimer[slot] <= 1) {
+            if (e.sealTimer[slot] == 0) StartMotion(slot, f, 3);
+            e.holdTimer[slot] = 0;
+        }
+    }
+    if (e.hidden[slot] > 0) --e.hidden[slot];
+
+    const std::int32_t race = e.race[slot];
+    if (f.cards.poisonCount >= 1 && e.hp[slot] > 0 && static_cast<std::int32_t>(FramePhase) == 57 &&
+        EventState == 0 && PageOpen == 0 && PauseFlag == 0 && race < 12 && race != 6 && race != 7)
+        e.hp[slot] -= f.cards.poisonCount;
+
+    if (e.hp[slot] <= 0 && f.motionState != 4 && f.motionState != 5 && EventState == 0 && PageOpen == 0)
+        StartDeath(slot, f);
+
+    if (f.motionState == 5) {
+        --e.holdTimer[slot];
+        const std::int32_t phase = static_cast<std::int32_t>(FramePhase);
+        if ((phase == 0 || phase == 16 || phase == 32 || phase == 48) && (race == 12 || race == 13)) {
+            PlayBaseSound(9);
+            RollRandomValue(-16, 4);
+            RollRandomValue(-16, 5);
+            RollRandomValue(-16, 6);
+            const Vec3 at = EnemyTargetPoint;
+            SpawnParticle(AnimFrame == 0 ? 71 : 70, at.x + 25.0f * static_cast<float>(RandomSlots[4]),
+                          at.y + 160.0f + 5.0f * static_cast<float>(RandomSlots[5]),
+                          at.z + 25.0f * static_cast<float>(RandomSlots[6]));
+        }
+        if (kind >= 41 && kind <= 49 && e.holdTimer[slot] == 15) PlaySoundById(111);
+        if (e.holdTimer[slot] <= 1) FinishDeath(slot, f);
+    }
+
+    if (e.motionTimer[slot] > 0 && e.sealTimer[slot] == 0) {
+        --e.motionTimer[slot];
+        if (e.motionTimer[slot] <= 1) {
+            const std::int32_t s = f.motionState;
+            if (s == 2 && e.skillTimer[slot] > 0) {
+                e.motionTimer[slot] = e.motionFrames[slot][2];
+            } else if (s == 2 || s == 1 || s == 6 || s == 7 || s == 9 || s == 10) {
+                e.motionTimer[slot] = 59;
+                StartMotion(slot, f, 3);
+            } else if (s == 8) {
+                if (e.motionFrames[slot][9] > 0) {
+                    SetEnemyMotion(9, slot);
+                    f.motionState = 9;
+                    e.motionTimer[slot] = e.motionFrames[slot][9];
+                } else {
+                    StartMotion(slot, f, 3);
+                    e.motionTimer[slot] = 0;
+                }
+            }
+        }
+    }
+}
+
+// ---- step 8b and 10 ------------------------------------------------------------------------
+void GateBeforeAttacks(int slot, EnemyFrameLocals& f) {
+    EnemyTargetPoint = f.position;
+    const std::int32_t s = f.motionState;
+    if ((TransitionType > 0 && s != 0) || (EventState > 0 && s != 0 && s != 1 && s != 3)) {
+        SetEnemyMotion(0, slot);
+        f.motionState = 0;
+    }
+}
+
+void WriteBack(int slot, EnemyFrameLocals& f) {
+    EnemySlotArrays& e = EnemySlots;
+    if (ScriptCue == 50 && e.kind[slot] == 128) {
+        SetEnemyMotion(1, slot);
+        f.motionState = 1;
+        e.motionTimer[slot] = e.motionFrames[slot][1];
+        ScriptCue = static_cast<std::int8_t>(255);  // the cue is used up
+    }
+    if (e.turnHold[slot] > 0) --e.turnHold[slot];
+    CharacterTransforms.position[slot] = f.position;
+    CharacterSlots.motionState[slot] = f.motionState;
+    CharacterSlots.verticalSpeed[slot] = f.verticalSpeed;
+    SetModelPosition(CharacterSlots.model[slot], f.position);
+    e.x[slot] = f.position.x;
+    e.y[slot] = f.position.y;
+    e.z[slot] = f.position.z;
+}
+
+}  // namespace
+
+void PayOutCoinBurst(std::int32_t amount) {
+    struct Step {
+        std::int32_t value;
+        int count;
+    };
+    constexpr Step kSteps[] = {{500, 4}, {100, 4}, {50, 1}, {10, 4}, {5, 1}};
+    std::int32_t left = amount;
+    for (const Step& step : kSteps) {
+        for (int i = 0; i < step.count; ++i) {
+            if (left > step.value) {
+                left -= step.value;
+                DropAt(1, step.value);
+            }
+        }
+    }
+    for (int i = 0; i < 4; ++i)
+        if (left > 1) DropAt(1, 1);
+}
+
+void UpdateEnemy(float dx, float dy, float dz, int slot) {
+    if (slot < 0 || slot >= kEnemySlotCount) return;
+    EnemyFrameLocals f;
+    ScanEnemyCardQueue(slot, f);
+
+    f.position = CharacterTransforms.position[slot];
+    f.oldPosition = f.position;
+    f.motionState = CharacterSlots.motionState[slot];
+    f.verticalSpeed = CharacterSlots.verticalSpeed[slot];
+
+    RunEnemyAttackCycle(slot, f);
+    RunFrameTimers(slot, f, dx, dy, dz);
+    {
+        std::int32_t state = f.motionState;
+        float vy = f.verticalSpeed;
+        Vec3 p = f.position;
+        RunEnemyAttackPattern(slot, EnemySlots.attackIndex[slot], f.position.x, f.position.y,
+                              f.position.z, f.motionState, f.verticalSpeed, &state, &vy, &p.x,
+                              &p.y, &p.z);
+        f.motionState = state;
+        f.verticalSpeed = vy;
+        f.position = p;
+    }
+    RunSpecialMovement(slot, f);
+    RunSeparationAndGravity(slot, f, dx, dz);
+
+    StagePolygons stage;
+    RunCollision(slot, f, stage);
+
+    RunDeathAndTimers(slot, f);
+    ApplyEnemyHitsTaken(slot, f);
+    GateBeforeAttacks(slot, f);
+    if (EventState == 0 && TransitionType == 0) RunEnemyNamedAttacks(slot, f);
+
+    WriteBack(slot, f);
+    FreeCollisionResultList(&stage.list);
+}

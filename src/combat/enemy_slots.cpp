@@ -1,0 +1,212 @@
+// The enemy slot step: root-frame cancel, aim, turning, the walking step of the kind, and the
+// calls into the enemy frame and the model's motions.
+#include "combat/enemy_slots.h"
+
+#include <cmath>
+
+#include "combat/combat_state.h"
+#include "combat/enemies.h"
+#include "combat/enemy_frame.h"
+#include "combat/enemy_motion.h"
+#include "core/maths.h"
+#include "core/sound_layer.h"
+#include "heroine/player_state.h"
+#include "platform/kit.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr float kPiF = 3.14159265f;
+constexpr float kTwoPiF = 6.28318531f;
+constexpr float kTurnStep = 0.0872665f;  // 5 degrees
+constexpr int kRootFrame = 2;
+constexpr std::int32_t kTurnHoldFrames = 5;
+constexpr std::int32_t kTurnCooldownFrames = 6;
+constexpr float kWalkSpeed = 15.0f;
+constexpr float kFarRoamReach = 1600.0f;
+constexpr float kLeashReach = 3000.0f;
+constexpr float kLeashTeleportReach = 7000.0f;
+constexpr float kLeashHop = 500.0f;
+constexpr int kRoamSound = 126;
+constexpr int kKind91RoamSound = 132;
+
+bool IsEnemySlot(int slot) { return slot >= 0 && slot < kEnemySlotCount; }
+
+// Keeps the model's motions from carrying it forward: frame 2 loses its z translation.
+void CancelRootFrameDrift(int model) {
+    ResetModelFrameMatrix(model, kRootFrame);
+    Mat4 local = GetModelFrameLocalMatrix(model, kRootFrame);
+    local.m[3][2] = 0.0f;
+    SetModelFrameMatrix(model, kRootFrame, local);
+}
+
+bool AdoptsAim(std::int32_t kind, std::int32_t motionState) {
+    const std::int32_t s = motionState;
+    if (s != 0 && s != 2 && s != 4 && s != 5 && s != 7) return true;
+    if (s == 2 && (kind == 65 || kind == 16)) return true;
+    if ((kind == 91 || kind == 92) && (s == 1 || s == 2 || FieldEffect == 27)) return true;
+    return false;
+}
+
+bool FartherThanOnXOrZ(const Vec3& enemy, float limit) {
+    return std::fabs(PlayerFramePosition.x - enemy.x) > limit ||
+           std::fabs(PlayerFramePosition.z - enemy.z) > limit;
+}
+
+}  // namespace
+
+void SetEnemyMeshVisible(int slot, int mode, int mesh) {
+    if (!IsEnemySlot(slot)) return;
+    if (mode == 0) SetModelMeshVisible(CharacterSlots.model[slot], mesh, 1);
+    if (mode == 1) SetModelMeshVisible(CharacterSlots.model[slot], mesh, 0);
+}
+
+EnemyAim ComputeEnemyAim(std::int32_t kind, std::int32_t motionState, float enemyX, float,
+                         float enemyZ, float heroineX, float, float heroineZ,
+                         std::int32_t frameCounter, std::int32_t turnHold) {
+    std::int8_t code = 3;
+    switch (kind) {
+        case 61: code = 1; break;
+        case 62: code = 2; break;
+        case 83: case 87: case 92: code = 16; break;
+        case 2: case 3: case 81: case 86: case 91: code = 8; break;
+        case 22: case 23: case 82: code = 0; break;
+        default: break;
+    }
+    float dx = heroineX - enemyX;
+    float dz = heroineZ - enemyZ;
+    if (dx == 0.0f) dx = 0.001f;
+    if (dz == 0.0f) dz = 0.001f;
+    std::int32_t angle = static_cast<std::int32_t>(std::atan2(static_cast<double>(dx), static_cast<double>(dz)) * 180.0 / kPi);
+    for (int pass = 0; pass < 2; ++pass) {
+        if (angle < 0) angle += 360;
+        if (angle >= 360) angle -= 360;
+    }
+    if (kind >= 121) {
+        angle = 0;
+        code = 0;
+    }
+    if (kind == 88 || kind == 96) code = 0;
+    if (kind >= 51 && kind <= 59) {
+        angle = 90;
+        code = 0;
+    }
+    if (turnHold > 0) {
+        angle = -1;
+        code = 0;
+    }
+    const bool leapBeat = motionState == 8 && (frameCounter == 30 || frameCounter == 60 ||
+                                               frameCounter == 90 || frameCounter == 120);
+    if (kind == 84) {
+        code = -1;
+        if (motionState == 3) code = 2;
+        if (leapBeat) code = -2;
+    }
+    if ((kind == 89 || kind == 91) && leapBeat) code = -8;
+    return EnemyAim{angle, code};
+}
+
+void UpdateEnemySlot(int slot) {
+    if (!IsEnemySlot(slot) || EnemySlots.kind[slot] <= 0) return;
+    EnemySlotArrays& e = EnemySlots;
+    CharacterSlotArrays& c = CharacterSlots;
+    const int model = c.model[slot];
+
+    CancelRootFrameDrift(model);
+
+    const Vec3 position = CharacterTransforms.position[slot];
+    e.x[slot] = position.x;
+    e.y[slot] = position.y;
+    e.z[slot] = position.z;
+
+    const std::int32_t kind = e.kind[slot];
+    const std::int32_t state = c.motionState[slot];
+    const EnemyAim aim =
+        ComputeEnemyAim(kind, state, position.x, position.y, position.z, PlayerFramePosition.x,
+                        PlayerFramePosition.y, PlayerFramePosition.z, e.frameCounter[slot],
+                        e.turnHold[slot]);
+    const float aimAngle = static_cast<float>(aim.angle);
+    if (AdoptsAim(kind, state)) e.angle[slot] = aimAngle;
+    if (aimAngle != e.angle[slot]) e.turnHold[slot] = kTurnHoldFrames;
+
+    // Facing and turning.
+    float yaw = c.yaw[slot];
+    Vec3 direction{-0.1f, 0.0f, 0.1f};
+    const float a = e.angle[slot] * kPiF / 180.0f;
+    const Vec3 facing{std::sin(a), 0.0f, std::cos(a)};
+    if (state == 0) {
+        direction = facing;
+        yaw = a;
+    }
+    if (e.turnCooldown[slot] > 0) --e.turnCooldown[slot];
+    if (state == 2 || state == 6 || state == 7) e.turnCooldown[slot] = 0;
+    if (state > 0 && e.turnCooldown[slot] == 0) {
+        direction = facing;
+        float target = a;
+        for (int pass = 0; pass < 2; ++pass) {
+            if (target > yaw + kPiF) target -= kTwoPiF;
+            if (target < yaw - kPiF) target += kTwoPiF;
+        }
+        if (target + kTurnStep < yaw) yaw -= kTurnStep;
+        if (yaw < target - kTurnStep) yaw += kTurnStep;
+        if (target - kTurnStep <= yaw && yaw <= target + kTurnStep) e.turnCooldown[slot] = kTurnCooldownFrames;
+    }
+    CharacterTransforms.walkDirection[slot] = direction;
+    c.yaw[slot] = yaw;
+
+    Vec3 step{0.0f, 0.0f, 0.1f};
+    if (aim.speedCode == -8 && e.pullTimer[slot] == 0 && SkillUseCounters[2] == 0 &&
+        FartherThanOnXOrZ(position, kFarRoamReach)) {
+        RollRandomValue(4, 4);
+        const std::int32_t r = RandomSlots[4];
+        if (kind == 91) PlaySoundById(kKind91RoamSound);
+        PlaySoundById(kRoamSound);
+        SkillUseCounters[2] = r == 1 ? 4 : (r == 2 ? 6 : 8);
+    }
+    if (aim.speedCode == -2 && SkillUseCounters[0] >= 1) {
+        if (FartherThanOnXOrZ(position, kLeashReach)) {
+            e.pullTimer[slot] = 60;
+            PlaySoundById(kRoamSound);
+            e.hidden[slot] = 15;
+        }
+        if (FartherThanOnXOrZ(position, kLeashTeleportReach) ||
+            std::fabs(PlayerFramePosition.y - position.y) > kLeashReach) {
+            SkillUseCounters[2] = 5;
+            PlaySoundById(kRoamSound);
+        }
+        if (e.pullTimer[slot] == 0) {
+            RollRandomValue(4, 4);
+            const std::int32_t r = RandomSlots[4];
+            PlaySoundById(kRoamSound);
+            if (r == 0) step = Vec3{kLeashHop, 0.0f, 0.0f};
+            if (r == 1) step = Vec3{-kLeashHop, 0.0f, 0.0f};
+            if (r == 2) step = Vec3{0.0f, 0.0f, kLeashHop};
+            if (r == 3) step = Vec3{0.0f, 0.0f, -kLeashHop};
+        }
+    }
+    if (aim.speedCode >= 1) {
+        const float length = 5.0f * static_cast<float>(aim.speedCode) * 0.5f;
+        step = Vec3{direction.x * length, direction.y * length, direction.z * length};
+        e.approachSpeed[slot] = kWalkSpeed;
+        bool still = e.holdTimer[slot] > 0;
+        if (e.motionFrames[slot][8] < 1) {
+            if (state != 3) still = true;
+        } else if (state < 8) {
+            still = true;
+        }
+        if (still) {
+            step = Vec3{};
+            e.approachSpeed[slot] = 0.0f;
+        }
+    }
+    if (aim.speedCode == 0) {
+        step = Vec3{};
+        e.approachSpeed[slot] = 0.0f;
+    }
+
+    if (e.kind[slot] > 0) {
+        ApplyEnemyRotation(slot);
+        UpdateEnemy(step.x, step.y, step.z, slot);
+        AdvanceEnemyMotion(slot);
+    }
+}

@@ -1,0 +1,406 @@
+// The enemy frame: separation, pushes, the heroine's body, collision with a stage model, the
+// room limits, death with its payout, poison and motion expiry.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "combat/combat_state.h"
+#include "combat/enemy_frame.h"
+#include "combat/enemy_spawning.h"
+#include "core/frame_state.h"
+#include "core/maths.h"
+#include "heroine/player_state.h"
+#include "platform/kit_collision.h"
+#include "platform/kit_files.h"
+#include "platform/kit_model.h"
+#include "story/story_state.h"
+#include "support/temp_folder.h"
+#include "world/area_state.h"
+#include "world/height_grids.h"
+#include "world/room_data.h"
+
+namespace {
+
+// A floor of 10000 x 10000 at y 0 facing up, and a wall across it at x 1000 facing -x.
+constexpr const char* kStageText = R"(Metasequoia Document
+Format Text Ver 1.0
+
+Material 1 {
+	"grey" shader(3) col(0.500 0.500 0.500 1.000) dif(0.800) amb(0.600) emi(0.000) spc(0.000) power(5.00)
+}
+Object "floor" {
+	depth 0
+	visible 15
+	vertex 4 {
+		-5000.0000 0.0000 -5000.0000
+		-5000.0000 0.0000 5000.0000
+		5000.0000 0.0000 5000.0000
+		5000.0000 0.0000 -5000.0000
+	}
+	face 2 {
+		3 V(0 1 2) M(0)
+		3 V(0 2 3) M(0)
+	}
+}
+Object "wall" {
+	depth 0
+	visible 15
+	vertex 4 {
+		1000.0000 0.0000 -5000.0000
+		1000.0000 2000.0000 -5000.0000
+		1000.0000 2000.0000 5000.0000
+		1000.0000 0.0000 5000.0000
+	}
+	face 2 {
+		3 V(0 1 2) M(0)
+		3 V(0 2 3) M(0)
+	}
+}
+Eof
+)";
+
+class EnemyFrame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DeleteAllModels();
+        SetGameFolder(folder.path().string().c_str());
+        ResetCombatState();
+        ResetFrameState();
+        ResetAreaState();
+        ResetRoomData();
+        ResetHeightGrids();
+        ResetStoryState();
+        ResetPlayerState();
+        ResetRandomRoll();
+        FramePhase = 1.0f;
+        PlayerFramePosition = Vec3{20000.0f, 0.0f, 20000.0f};
+    }
+    void TearDown() override {
+        DeleteAllModels();
+        SetGameFolder(nullptr);
+    }
+    int Place(std::int32_t kind, float x, float y, float z) {
+        const int slot = SpawnEnemy(kind, x, y, z, 0);
+        EXPECT_GE(slot, 0);
+        return slot;
+    }
+    void LoadStage() {
+        folder.write("map/stage.mqo", kStageText);
+        AreaModelHandles.stage = LoadModelFile(".\\map\\stage.mqo");
+        ASSERT_NE(AreaModelHandles.stage, -1);
+        SetupModelCollision(AreaModelHandles.stage, -1);
+    }
+    Vec3 At(int slot) const { return CharacterTransforms.position[slot]; }
+    TempFolder folder;
+};
+
+int CountDrops(std::int32_t kind) {
+    int n = 0;
+    for (std::int32_t k : DropPool.kind) n += k == kind ? 1 : 0;
+    return n;
+}
+
+std::int32_t CoinTotal() {
+    std::int32_t total = 0;
+    for (int d = 0; d < kDropSlots; ++d)
+        if (DropPool.kind[d] == 1) total += DropPool.item[d];
+    return total;
+}
+
+TEST_F(EnemyFrame, OverlappingEnemiesMoveApart) {
+    const int a = Place(1, 0.0f, 0.0f, 0.0f);
+    const int b = Place(1, 100.0f, 0.0f, 100.0f);
+    UpdateEnemy(0.0f, 0.0f, 0.0f, a);
+    UpdateEnemy(0.0f, 0.0f, 0.0f, b);
+    EXPECT_FLOAT_EQ(At(a).x, -15.0f);
+    EXPECT_FLOAT_EQ(At(a).z, -15.0f);
+    EXPECT_FLOAT_EQ(At(b).x, 115.0f);
+    EXPECT_FLOAT_EQ(At(b).z, 115.0f);
+    EXPECT_EQ(EnemySlots.pendingDamage[a], 0);
+    // Far apart nothing happens.
+    const int c = Place(1, 3000.0f, 0.0f, 0.0f);
+    UpdateEnemy(0.0f, 0.0f, 0.0f, c);
+    EXPECT_FLOAT_EQ(At(c).x, 3000.0f);
+}
+
+TEST_F(EnemyFrame, PushedEnemyPassesThePushOn) {
+    struct Case {
+        std::int32_t raceA, raceB;
+        std::int32_t damageA, damageB;
+        float pushB, pushLeftA;
+        std::uint8_t airborneA;
+    };
+    // Both solid: both take 5 and A is thrown up; A of race 0 passes the push and stops; B of
+    // race 0 turns A's push around.
+    const Case cases[] = {{2, 2, 5, 5, 80.0f, 8.0f, 1}, {0, 2, 0, 0, 80.0f, 0.0f, 0}, {2, 0, 0, 0, 0.0f, 8.0f, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("races " + std::to_string(c.raceA) + "," + std::to_string(c.raceB));
+        EnemySlots = {};
+        CharacterTransforms = {};
+        const int a = Place(1, 0.0f, 0.0f, 0.0f);
+        const int b = Place(1, 300.0f, 0.0f, 0.0f);
+        EnemySlots.race[a] = c.raceA;
+        EnemySlots.race[b] = c.raceB;
+        EnemySlots.pushSpeed[a] = 10.0f;
+        EnemySlots.pushAngle[a] = 90.0f;   // toward +x
+        UpdateEnemy(0.0f, 0.0f, 0.0f, a);
+        EXPECT_EQ(EnemySlots.pendingDamage[a], c.damageA);
+        EXPECT_EQ(EnemySlots.pendingDamage[b], c.damageB);
+        EXPECT_FLOAT_EQ(EnemySlots.pushSpeed[b], c.pushB);
+        EXPECT_FLOAT_EQ(EnemySlots.pushSpeed[a], c.pushLeftA);
+        EXPECT_EQ(EnemySlots.airborne[a], c.airborneA);
+    }
+}
+
+TEST_F(EnemyFrame, PushDecayAndGravityWithAndWithoutCard48) {
+    const int slot = Place(1, 0.0f, 1000.0f, 0.0f);
+    EnemySlots.pushSpeed[slot] = 20.0f;
+    EnemySlots.airborne[slot] = 1;
+    CharacterSlots.verticalSpeed[slot] = 0.0f;
+    UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+    EXPECT_FLOAT_EQ(EnemySlots.pushSpeed[slot], 18.0f);
+    EXPECT_FLOAT_EQ(CharacterSlots.verticalSpeed[slot], -2.0f);
+
+    EnemySlots.cardQueue[slot][0][3] = 48;
+    FramePhase = 1.0f;   // odd: only the base loss
+    UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+    EXPECT_FLOAT_EQ(EnemySlots.pushSpeed[slot], 17.0f);
+    EXPECT_FLOAT_EQ(CharacterSlots.verticalSpeed[slot], -3.0f);
+    FramePhase = 2.0f;
+    UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+    EXPECT_FLOAT_EQ(EnemySlots.pushSpeed[slot], 15.0f);
+
+    CharacterSlots.verticalSpeed[slot] = -49.5f;   // the fall is held at -50
+    UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+    EXPECT_FLOAT_EQ(CharacterSlots.verticalSpeed[slot], -50.0f);
+}
+
+TEST_F(EnemyFrame, EnemyCannotWalkIntoTheHeroine) {
+    const int slot = Place(1, 0.0f, 0.0f, 0.0f);
+    PlayerFramePosition = Vec3{300.0f, 0.0f, 0.0f};
+    UpdateEnemy(50.0f, 0.0f, 0.0f, slot);   // closer while the bodies overlap
+    EXPECT_FLOAT_EQ(At(slot).x, 0.0f);
+    UpdateEnemy(-50.0f, 0.0f, 0.0f, slot);  // away is allowed
+    EXPECT_FLOAT_EQ(At(slot).x, -50.0f);
+    PlayerFramePosition = Vec3{300.0f, 2000.0f, 0.0f};   // above the body: no block
+    UpdateEnemy(50.0f, 0.0f, 0.0f, slot);
+    EXPECT_FLOAT_EQ(At(slot).x, 0.0f);
+}
+
+TEST_F(EnemyFrame, SlidesAlongAStageWallAndStandsOnItsFloor) {
+    LoadStage();
+    const int slot = Place(1, 700.0f, 0.0f, 0.0f);
+    UpdateEnemy(200.0f, 0.0f, 200.0f, slot);   // into the wall at x 1000, slanting
+    EXPECT_NEAR(At(slot).x, 700.0f, 1e-3f);
+    EXPECT_NEAR(At(slot).z, 200.0f, 1e-3f);
+    EXPECT_NEAR(At(slot).y, 0.0f, 1e-3f);
+    EXPECT_EQ(EnemySlots.airborne[slot], 0);
+
+    // Standing a little above the floor snaps onto it; far above it starts falling.
+    const int high = Place(1, -2000.0f, 30.0f, 0.0f);
+    UpdateEnemy(0.0f, 0.0f, 0.0f, high);
+    EXPECT_NEAR(At(high).y, 0.0f, 1e-3f);
+    const int air = Place(1, -3000.0f, 300.0f, 0.0f);
+    UpdateEnemy(0.0f, 0.0f, 0.0f, air);
+    EXPECT_EQ(EnemySlots.airborne[air], 1);
+    EXPECT_FLOAT_EQ(CharacterSlots.verticalSpeed[air], 20.0f);   // the ledge hop
+    for (int i = 0; i < 60 && EnemySlots.airborne[air] == 1; ++i) UpdateEnemy(0.0f, 0.0f, 0.0f, air);
+    EXPECT_EQ(EnemySlots.airborne[air], 0);
+    EXPECT_NEAR(At(air).y, 0.0f, 1e-3f);
+}
+
+TEST_F(EnemyFrame, PushedIntoAWallStopsAndTakesDamage) {
+    LoadStage();
+    struct Case {
+        std::int32_t race;
+        std::uint8_t nullifies;
+        std::int32_t damage;
+    };
+    // Already against the wall and pushed on into it.
+    for (const Case& c : {Case{2, 0, 2}, Case{0, 0, 0}, Case{2, 1, 0}}) {
+        EnemySlots = {};
+        const int slot = Place(1, 810.0f, 0.0f, 0.0f);
+        EnemySlots.race[slot] = c.race;
+        if (c.nullifies) EnemySlots.affinity[slot][0] = 100;
+        EnemySlots.pushSpeed[slot] = 30.0f;
+        EnemySlots.pushAngle[slot] = 90.0f;
+        UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+        EXPECT_FLOAT_EQ(EnemySlots.pushSpeed[slot], 0.0f);
+        EXPECT_NEAR(At(slot).x, 810.0f, 1e-3f);
+        EXPECT_EQ(EnemySlots.pendingDamage[slot], c.damage) << c.race;
+    }
+}
+
+TEST_F(EnemyFrame, RoomLimitsAndFixedKinds) {
+    RoomLimits[3] = 1000.0f;
+    RoomLimits[4] = 1000.0f;
+    RoomLimits[5] = 1000.0f;
+    RoomLimits[6] = 1000.0f;
+    const int walker = Place(1, 990.0f, 0.0f, 990.0f);
+    UpdateEnemy(50.0f, 0.0f, 50.0f, walker);
+    EXPECT_FLOAT_EQ(At(walker).x, 1000.0f);
+    EXPECT_FLOAT_EQ(At(walker).z, 1000.0f);
+    const int queen = Place(88, -3000.0f, 0.0f, 990.0f);   // may pass the z maximum
+    UpdateEnemy(0.0f, 0.0f, 50.0f, queen);
+    EXPECT_FLOAT_EQ(At(queen).x, -1000.0f);
+    EXPECT_FLOAT_EQ(At(queen).z, 1040.0f);
+    WallMethod = 20;   // only the all-kinds clamp applies now
+    const int story = Place(121, 3000.0f, 0.0f, -3000.0f);
+    UpdateEnemy(10.0f, 0.0f, 0.0f, story);
+    EXPECT_FLOAT_EQ(At(story).x, 3010.0f);
+    const int fixed = Place(53, 0.0f, 0.0f, -500.0f);
+    EnemySlots.pushSpeed[fixed] = 40.0f;
+    UpdateEnemy(30.0f, 0.0f, 30.0f, fixed);
+    EXPECT_FLOAT_EQ(At(fixed).x, 0.0f);
+    EXPECT_FLOAT_EQ(At(fixed).z, -500.0f);
+    // Large enemies stand no lower than the room's large-enemy floor.
+    RoomLimits[0] = 200.0f;
+    const int large = Place(88, 0.0f, 100.0f, 2000.0f);
+    UpdateEnemy(0.0f, 0.0f, 0.0f, large);
+    EXPECT_FLOAT_EQ(At(large).y, 200.0f);
+}
+
+TEST_F(EnemyFrame, DeathPaysOutAndFreesTheSlot) {
+    AreaObjects.wpp[4] = 39;
+    PlayerHp = 3;
+    WeaponStyle = 1;
+    const int slot = Place(61, 100.0f, 0.0f, 100.0f);   // race 10, exp 27, motion 5 lasts 57
+    EnemySlots.money[slot] = 500;
+    EnemySlots.hp[slot] = 0;
+
+    const std::array<std::int32_t, 2> cursor = RandomCursor;
+    UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+    const std::array<std::int32_t, 2> after = RandomCursor;
+    RandomCursor = cursor;
+    RollRandomValue(32, 7);
+    const std::int32_t r = RandomSlots[7];
+    RandomCursor = after;
+
+    EXPECT_EQ(CharacterSlots.motionState[slot], 5);
+    EXPECT_EQ(EnemySlots.holdTimer[slot], 56);
+    EXPECT_EQ(CoinTotal(), 499);
+    EXPECT_EQ(CountDrops(1), 14);
+    EXPECT_EQ(CountDrops(11), (r <= 10 ? 1 : 0) + (r <= 5 ? 1 : 0));
+    EXPECT_EQ(CountDrops(21), r == 12 ? 1 : 0);
+    EXPECT_EQ(EnemySlots.kind[slot], 61);
+
+    int frames = 1;
+    while (EnemySlots.kind[slot] != 0 && frames < 200) {
+        UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 56);
+    EXPECT_EQ(PlayerExp, 27);
+    EXPECT_EQ(EnemyPunishCounts[61], 1);
+    EXPECT_EQ(PlayCounters[5], 1);
+    EXPECT_EQ(PlayCounterBytes[7], 1);
+    EXPECT_EQ(PlayCounterBytes[8], 1);
+    EXPECT_EQ(AreaObjects.wpp[4], 20);
+    EXPECT_EQ(CharacterSlots.motionState[slot], 0);
+    bool smoke = false;
+    for (int p = 0; p < kParticleSlots; ++p) smoke = smoke || ParticlePool.kind[p] == 5;
+    EXPECT_TRUE(smoke);
+}
+
+TEST_F(EnemyFrame, DeathWaitsForTheHitReactionAndTheEvent) {
+    const int slot = Place(1, 0.0f, 0.0f, 0.0f);
+    EnemySlots.hp[slot] = 0;
+    CharacterSlots.motionState[slot] = 4;
+    UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+    EXPECT_EQ(CharacterSlots.motionState[slot], 4);
+    CharacterSlots.motionState[slot] = 0;
+    EventState = 1;
+    UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+    EXPECT_EQ(CharacterSlots.motionState[slot], 0);
+    EventState = 0;
+    UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+    EXPECT_EQ(CharacterSlots.motionState[slot], 5);
+}
+
+TEST_F(EnemyFrame, MoneyCharmDoublesMoneyAndTakesTheExperience) {
+    EquipmentSets[1][5] = 890;
+    const int slot = Place(61, 0.0f, 0.0f, 0.0f);
+    EnemySlots.money[slot] = 4;   // doubled to 8: a 5 and four 1s
+    EnemySlots.hp[slot] = 0;
+    for (int i = 0; i < 100 && EnemySlots.kind[slot] != 0; ++i) UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+    EXPECT_EQ(EnemySlots.kind[slot], 0);
+    EXPECT_EQ(CoinTotal(), 9);
+    EXPECT_EQ(PlayerExp, 0);
+}
+
+TEST_F(EnemyFrame, Kind85LeavesAKind98Behind) {
+    const int slot = Place(85, 400.0f, 0.0f, 400.0f);
+    EnemySlots.hp[slot] = 0;
+    for (int i = 0; i < 100 && EnemySlots.kind[slot] != 0; ++i) UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+    EXPECT_EQ(EnemySlots.kind[slot], 0);
+    EXPECT_EQ(EnemySlots.kind[slot + 1], 98);
+    EXPECT_FLOAT_EQ(EnemySlots.x[slot + 1], 400.0f);
+}
+
+TEST_F(EnemyFrame, CoinBursts) {
+    struct Case {
+        std::int32_t amount, coins, total;
+    };
+    for (const Case& c : {Case{1, 0, 0}, Case{3, 4, 4}, Case{500, 14, 499}, Case{5000, 18, 2499}, Case{0, 0, 0}}) {
+        DropPool = {};
+        PayOutCoinBurst(c.amount);
+        EXPECT_EQ(CountDrops(1), c.coins) << c.amount;
+        EXPECT_EQ(CoinTotal(), c.total) << c.amount;
+    }
+}
+
+TEST_F(EnemyFrame, PoisonCostsOneHpPerCardOnPhase57) {
+    struct Case {
+        std::int32_t race;
+        float phase;
+        std::int32_t hpLeft;
+    };
+    for (const Case& c : {Case{2, 57.0f, 48}, Case{2, 56.0f, 50}, Case{6, 57.0f, 50}, Case{12, 57.0f, 50}}) {
+        EnemySlots = {};
+        const int slot = Place(2, 0.0f, 0.0f, 0.0f);
+        EnemySlots.race[slot] = c.race;
+        EnemySlots.cardQueue[slot][0][0] = 44;
+        EnemySlots.cardQueue[slot][0][5] = 44;
+        FramePhase = c.phase;
+        UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+        EXPECT_EQ(EnemySlots.hp[slot], c.hpLeft) << c.race << " " << c.phase;
+    }
+}
+
+TEST_F(EnemyFrame, MotionExpiryAndTheHoldTimer) {
+    const int slot = Place(17, 0.0f, 0.0f, 0.0f);   // entry 9 is 0
+    CharacterSlots.motionState[slot] = 2;
+    EnemySlots.motionTimer[slot] = 2;
+    UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+    EXPECT_EQ(CharacterSlots.motionState[slot], 3);
+    EXPECT_EQ(EnemySlots.motionTimer[slot], 59);
+
+    CharacterSlots.motionState[slot] = 8;
+    EnemySlots.motionTimer[slot] = 2;
+    UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+    EXPECT_EQ(CharacterSlots.motionState[slot], 3);
+    EXPECT_EQ(EnemySlots.motionTimer[slot], 0);
+
+    const int leaper = Place(91, 3000.0f, 0.0f, 0.0f);   // entry 9 is 29
+    CharacterSlots.motionState[leaper] = 8;
+    EnemySlots.motionTimer[leaper] = 2;
+    UpdateEnemy(0.0f, 0.0f, 0.0f, leaper);
+    EXPECT_EQ(CharacterSlots.motionState[leaper], 9);
+    EXPECT_EQ(EnemySlots.motionTimer[leaper], 29);
+
+    CharacterSlots.motionState[slot] = 4;
+    EnemySlots.holdTimer[slot] = 3;
+    UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+    EXPECT_EQ(EnemySlots.holdTimer[slot], 2);
+    UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+    EXPECT_EQ(EnemySlots.holdTimer[slot], 0);
+    EXPECT_EQ(CharacterSlots.motionState[slot], 3);
+}
+
+TEST_F(EnemyFrame, OutOfRangeSlotsDoNothing) {
+    UpdateEnemy(1.0f, 1.0f, 1.0f, -1);
+    UpdateEnemy(1.0f, 1.0f, 1.0f, 10);
+    EXPECT_FLOAT_EQ(CharacterTransforms.position[0].x, 0.0f);
+}
+
+}  // namespace
