@@ -18,23 +18,50 @@ struct Vertex {
 };
 
 constexpr int kMaxQuads = 16384;  // 65536 vertices: the reach of 16-bit indices
+// A batch at least this big is sent to the rasterizer at once, so that it works on it while
+// the next batch is gathered.
+constexpr std::size_t kEarlySubmitQuads = 512;
 
 enum class BlendKind : std::uint8_t { Over, Add };
 
+// One linked program and the uniform values it holds, so they are set only on change.
+struct Program {
+    GLuint id = 0;
+    GLint targetSizeLoc = -1;
+    GLint tintLoc = -1;
+    float targetW = -1, targetH = -1;
+    std::uint32_t tint = 0;
+    bool tintSet = false;
+};
+
+// A colour-only framebuffer over a target's colour texture: 2D drawing never uses depth or
+// stencil, and without them attached software rasterizers set up axis-aligned quads as
+// rectangles rather than clipped triangles.
+struct ColorOnlyTarget {
+    GLuint targetFbo = 0;
+    GLuint colorTexture = 0;
+    GLuint fbo = 0;
+};
+
 struct BatchState {
-    GLuint program = 0;       // every fill
-    GLuint plainProgram = 0;  // transparent images only
-    GLint plainTargetSizeLoc = -1;
+    Program general;  // every fill, colour per vertex
+    Program plain;    // transparent images (and solid quads, with a white texel), colour per vertex
+    Program tinted;   // as plain, with one colour for the whole batch
+    Program copy;     // the back buffer onto the window
     GLuint white = 0;         // a 1 x 1 white texture for batches of solid quads
+    GLuint nearestSampler = 0, smoothSampler = 0;
     bool anyOpaque = false, anySolid = false, anyImage = false;
+    bool oneTint = true;      // every queued quad has the colour `tint`
+    std::uint32_t tint = 0;
     GLuint vao = 0;
     GLuint vbo = 0;
     GLuint ebo = 0;
-    GLint targetSizeLoc = -1;
     std::vector<Vertex> vertices;
+    std::vector<ColorOnlyTarget> colorOnly;
     GLuint texture = 0;           // texture of the queued quads (0: only solid quads so far)
     BlendKind blend = BlendKind::Over;
     GLuint fbo = 0;               // target of the queued quads
+    GLuint colorTexture = 0;
     int targetW = 0, targetH = 0;
     int blendMode = BlendNone;
     int blendParam = 255;
@@ -73,8 +100,21 @@ void main() {
 }
 )";
 
-// The plain form for batches of transparent images (and of solid quads, with a white texel):
-// software rasterizers have fast paths for exactly this shader.
+// The plain form for batches of transparent images (and of solid quads, with a white texel).
+const char* kPlainVertexShader = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uTargetSize;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    gl_Position = vec4(aPos / uTargetSize * 2.0 - 1.0, 0.0, 1.0);
+    vUv = aUv;
+    vColor = aColor;
+}
+)";
+
 const char* kPlainFragmentShader = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
@@ -82,6 +122,38 @@ uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
     fragColor = texture(uTexture, vUv) * vColor;
+}
+)";
+
+// Texture and position only; the colour is a uniform, so there is one value less to carry
+// to every pixel (and software rasterizers have row-wise paths for texel-times-constant).
+const char* kTexturedVertexShader = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+uniform vec2 uTargetSize;
+out vec2 vUv;
+void main() {
+    gl_Position = vec4(aPos / uTargetSize * 2.0 - 1.0, 0.0, 1.0);
+    vUv = aUv;
+}
+)";
+
+const char* kTintedFragmentShader = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform vec4 uTint;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uTexture, vUv) * uTint;
+}
+)";
+
+const char* kCopyFragmentShader = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uTexture, vUv);
 }
 )";
 
@@ -98,13 +170,13 @@ GLuint CompileShader(GLenum kind, const char* source) {
     return s;
 }
 
-GLuint LinkProgram(const char* vertex, const char* fragment) {
+bool LinkProgram(const char* vertex, const char* fragment, Program& out) {
     GLuint vs = CompileShader(GL_VERTEX_SHADER, vertex);
     GLuint fs = CompileShader(GL_FRAGMENT_SHADER, fragment);
     if (!vs || !fs) {
         if (vs) glDeleteShader(vs);
         if (fs) glDeleteShader(fs);
-        return 0;
+        return false;
     }
     GLuint p = glCreateProgram();
     glAttachShader(p, vs);
@@ -116,33 +188,72 @@ GLuint LinkProgram(const char* vertex, const char* fragment) {
     glGetProgramiv(p, GL_LINK_STATUS, &ok);
     if (!ok) {
         glDeleteProgram(p);
-        return 0;
+        return false;
     }
     glUseProgram(p);
     glUniform1i(glGetUniformLocation(p, "uTexture"), 0);
-    return p;
+    out = Program{};
+    out.id = p;
+    out.targetSizeLoc = glGetUniformLocation(p, "uTargetSize");
+    out.tintLoc = glGetUniformLocation(p, "uTint");
+    return true;
+}
+
+void UseProgram(Program& p, float targetW, float targetH) {
+    glUseProgram(p.id);
+    if (p.targetW != targetW || p.targetH != targetH) {
+        glUniform2f(p.targetSizeLoc, targetW, targetH);
+        p.targetW = targetW;
+        p.targetH = targetH;
+    }
+}
+
+void SetTint(Program& p, std::uint32_t argb) {
+    if (p.tintSet && p.tint == argb) return;
+    glUniform4f(p.tintLoc, static_cast<float>((argb >> 16) & 0xFF) / 255.0f,
+                static_cast<float>((argb >> 8) & 0xFF) / 255.0f, static_cast<float>(argb & 0xFF) / 255.0f,
+                static_cast<float>(argb >> 24) / 255.0f);
+    p.tint = argb;
+    p.tintSet = true;
+}
+
+void DeletePrograms() {
+    for (Program* p : {&Batch.general, &Batch.plain, &Batch.tinted, &Batch.copy}) {
+        if (p->id) glDeleteProgram(p->id);
+        *p = Program{};
+    }
+}
+
+GLuint MakeSampler(GLint filter) {
+    GLuint s = 0;
+    glGenSamplers(1, &s);
+    glSamplerParameteri(s, GL_TEXTURE_MIN_FILTER, filter);
+    glSamplerParameteri(s, GL_TEXTURE_MAG_FILTER, filter);
+    glSamplerParameteri(s, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(s, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return s;
 }
 
 bool EnsureGlObjects() {
-    if (Batch.program) return true;
+    if (Batch.general.id) return true;
     if (!kit_internal::GlReady()) return false;
-    GLuint p = LinkProgram(kVertexShader, kFragmentShader);
-    GLuint plain = LinkProgram(kVertexShader, kPlainFragmentShader);
-    if (!p || !plain) {
-        if (p) glDeleteProgram(p);
-        if (plain) glDeleteProgram(plain);
+    if (!LinkProgram(kVertexShader, kFragmentShader, Batch.general) ||
+        !LinkProgram(kPlainVertexShader, kPlainFragmentShader, Batch.plain) ||
+        !LinkProgram(kTexturedVertexShader, kTintedFragmentShader, Batch.tinted) ||
+        !LinkProgram(kTexturedVertexShader, kCopyFragmentShader, Batch.copy)) {
+        DeletePrograms();
         return false;
     }
-    Batch.program = p;
-    Batch.targetSizeLoc = glGetUniformLocation(p, "uTargetSize");
-    Batch.plainProgram = plain;
-    Batch.plainTargetSizeLoc = glGetUniformLocation(plain, "uTargetSize");
     const std::uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &Batch.white);
     glBindTexture(GL_TEXTURE_2D, Batch.white);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_BGRA, GL_UNSIGNED_BYTE, white);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    Batch.nearestSampler = MakeSampler(GL_NEAREST);
+    Batch.smoothSampler = MakeSampler(GL_LINEAR);
 
     glGenVertexArrays(1, &Batch.vao);
     glBindVertexArray(Batch.vao);
@@ -174,6 +285,32 @@ bool EnsureGlObjects() {
 
 BlendKind KindOfMode(int mode) { return mode == BlendAdd ? BlendKind::Add : BlendKind::Over; }
 
+// The colour-only framebuffer of the target with this framebuffer and colour texture.
+GLuint ColorOnlyFbo(GLuint targetFbo, GLuint colorTexture) {
+    for (const ColorOnlyTarget& c : Batch.colorOnly) {
+        if (c.targetFbo == targetFbo && c.colorTexture == colorTexture) return c.fbo;
+    }
+    if (colorTexture == 0) return targetFbo;
+    ColorOnlyTarget c;
+    c.targetFbo = targetFbo;
+    c.colorTexture = colorTexture;
+    glGenFramebuffers(1, &c.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, c.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTexture, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        glBindFramebuffer(GL_FRAMEBUFFER, targetFbo);
+        glDeleteFramebuffers(1, &c.fbo);
+        return targetFbo;
+    }
+    Batch.colorOnly.push_back(c);
+    return c.fbo;
+}
+
+// Writes one quad's vertices at v (corners as in Quad2D).
+void PutQuad(Vertex* v, const float* xs, const float* ys, const float* us, const float* vs) {
+    for (int i = 0; i < 4; ++i) v[i] = Vertex{xs[i], ys[i], us[i], vs[i], 255, 255, 255, 255, 0, 0, 0, 0};
+}
+
 }  // namespace
 
 void kit_internal::Flush2D() {
@@ -182,7 +319,7 @@ void kit_internal::Flush2D() {
         Batch.vertices.clear();
         return;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, Batch.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, ColorOnlyFbo(Batch.fbo, Batch.colorTexture));
     glViewport(0, 0, Batch.targetW, Batch.targetH);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
@@ -200,9 +337,13 @@ void kit_internal::Flush2D() {
     GLuint texture = Batch.texture;
     bool plain = !Batch.anyOpaque && !(Batch.anySolid && Batch.anyImage);
     if (plain && !Batch.anyImage) texture = Batch.white;  // solid quads only
-    glUseProgram(plain ? Batch.plainProgram : Batch.program);
-    glUniform2f(plain ? Batch.plainTargetSizeLoc : Batch.targetSizeLoc, static_cast<float>(Batch.targetW),
-                static_cast<float>(Batch.targetH));
+    float w = static_cast<float>(Batch.targetW), h = static_cast<float>(Batch.targetH);
+    if (plain && Batch.oneTint) {
+        UseProgram(Batch.tinted, w, h);
+        SetTint(Batch.tinted, Batch.tint);
+    } else {
+        UseProgram(plain ? Batch.plain : Batch.general, w, h);
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     glBindVertexArray(Batch.vao);
@@ -211,11 +352,13 @@ void kit_internal::Flush2D() {
     glBufferData(GL_ARRAY_BUFFER, sizeof(Vertex) * 4 * kMaxQuads, nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(Batch.vertices.size() * sizeof(Vertex)),
                     Batch.vertices.data());
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(Batch.vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+    std::size_t quads = Batch.vertices.size() / 4;
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT, nullptr);
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     Batch.vertices.clear();
+    if (quads >= kEarlySubmitQuads) glFlush();
     // Leave the current target bound, as the rest of the kit expects.
     BindCurrentTarget();
 }
@@ -233,8 +376,11 @@ void kit_internal::QueueQuad(GLuint texture, QuadFill fill, const Quad2D& q) {
     if (Batch.vertices.empty()) {
         Batch.texture = 0;
         Batch.anyOpaque = Batch.anySolid = Batch.anyImage = false;
+        Batch.oneTint = true;
+        Batch.tint = q.argb;
         Batch.blend = blend;
         Batch.fbo = target.fbo;
+        Batch.colorTexture = target.colorTexture;
         Batch.targetW = target.width;
         Batch.targetH = target.height;
     }
@@ -242,12 +388,78 @@ void kit_internal::QueueQuad(GLuint texture, QuadFill fill, const Quad2D& q) {
     Batch.anyOpaque |= fill == QuadFill::Opaque;
     Batch.anySolid |= fill == QuadFill::Solid;
     Batch.anyImage |= fill != QuadFill::Solid;
+    Batch.oneTint &= q.argb == Batch.tint;
     std::uint8_t a = static_cast<std::uint8_t>(q.argb >> 24), r = static_cast<std::uint8_t>(q.argb >> 16),
                  g = static_cast<std::uint8_t>(q.argb >> 8), b = static_cast<std::uint8_t>(q.argb);
+    std::size_t at = Batch.vertices.size();
+    Batch.vertices.resize(at + 4);
+    Vertex* v = &Batch.vertices[at];
     for (int i = 0; i < 4; ++i) {
-        Batch.vertices.push_back(Vertex{q.x[i], q.y[i], q.u[i], q.v[i], r, g, b, a,
-                                        static_cast<std::uint8_t>(fill), 0, 0, 0});
+        v[i] = Vertex{q.x[i], q.y[i], q.u[i], q.v[i], r, g, b, a, static_cast<std::uint8_t>(fill), 0, 0, 0};
     }
+}
+
+void kit_internal::ForgetTarget2D(GLuint targetFbo) {
+    if (Batch.fbo == targetFbo) Flush2D();
+    for (std::size_t i = 0; i < Batch.colorOnly.size();) {
+        if (Batch.colorOnly[i].targetFbo == targetFbo) {
+            if (GlReady()) glDeleteFramebuffers(1, &Batch.colorOnly[i].fbo);
+            Batch.colorOnly.erase(Batch.colorOnly.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
+    }
+}
+
+void kit_internal::ClearTargetColor(const RenderTarget& target, float r, float g, float b) {
+    if (!GlReady()) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, ColorOnlyFbo(target.fbo, target.colorTexture));
+    glViewport(0, 0, target.width, target.height);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(r, g, b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    BindCurrentTarget();
+}
+
+void kit_internal::PresentTarget(const RenderTarget& source, const PresentRect& r, bool smooth) {
+    if (!GlReady() || !EnsureGlObjects()) return;
+    Flush2D();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, r.drawableW, r.drawableH);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (r.x > 0 || r.y > 0 || r.x + r.w < r.drawableW || r.y + r.h < r.drawableH) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);  // the bars beside the picture
+    }
+    if (r.w <= 0 || r.h <= 0 || source.colorTexture == 0) return;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
+    UseProgram(Batch.copy, static_cast<float>(r.drawableW), static_cast<float>(r.drawableH));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, source.colorTexture);
+    // At one to one every pixel samples its texel's centre, where both filters agree.
+    bool oneToOne = r.w == source.width && r.h == source.height;
+    glBindSampler(0, smooth && !oneToOne ? Batch.smoothSampler : Batch.nearestSampler);
+    // Window rows count from the bottom; the target keeps its top row at row 0.
+    float x0 = static_cast<float>(r.x), x1 = static_cast<float>(r.x + r.w);
+    float yTop = static_cast<float>(r.y + r.h), yBottom = static_cast<float>(r.y);
+    const float xs[4] = {x0, x1, x1, x0};
+    const float ys[4] = {yTop, yTop, yBottom, yBottom};
+    const float us[4] = {0, 1, 1, 0};
+    const float vs[4] = {0, 0, 1, 1};
+    Vertex quad[4];
+    PutQuad(quad, xs, ys, us, vs);
+    glBindVertexArray(Batch.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, Batch.vbo);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(Vertex) * 4 * kMaxQuads, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof quad, quad);
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+    glBindVertexArray(0);
+    glBindSampler(0, 0);
 }
 
 int kit_internal::CurrentBlendMode() { return Batch.blendMode; }
@@ -262,9 +474,11 @@ std::uint32_t kit_internal::BlendTint(std::uint32_t rgb) {
 void ShutdownDraw2D() {
     Batch.vertices.clear();
     if (kit_internal::GlReady()) {
-        if (Batch.program) glDeleteProgram(Batch.program);
-        if (Batch.plainProgram) glDeleteProgram(Batch.plainProgram);
+        DeletePrograms();
+        for (const ColorOnlyTarget& c : Batch.colorOnly) glDeleteFramebuffers(1, &c.fbo);
         if (Batch.white) glDeleteTextures(1, &Batch.white);
+        if (Batch.nearestSampler) glDeleteSamplers(1, &Batch.nearestSampler);
+        if (Batch.smoothSampler) glDeleteSamplers(1, &Batch.smoothSampler);
         if (Batch.vbo) glDeleteBuffers(1, &Batch.vbo);
         if (Batch.ebo) glDeleteBuffers(1, &Batch.ebo);
         if (Batch.vao) glDeleteVertexArrays(1, &Batch.vao);

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/internal/draw2d.h"
 #include "platform/internal/images.h"
@@ -56,12 +58,20 @@ int Claim(const ImageEntry& e, bool hidden = false) {
     return i;
 }
 
+// Textures are kept in BGRA byte order, as the targets and the window are, so that drawing
+// one onto another needs no reordering of the bytes.
 GLuint MakeTexture(int w, int h, const std::uint8_t* rgba) {
+    std::vector<std::uint8_t> bgra;
+    if (rgba) {
+        std::size_t n = static_cast<std::size_t>(w) * h * 4;
+        bgra.assign(rgba, rgba + n);
+        for (std::size_t i = 0; i < n; i += 4) std::swap(bgra[i], bgra[i + 2]);
+    }
     GLuint t = 0;
     glGenTextures(1, &t);
     glBindTexture(GL_TEXTURE_2D, t);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_BGRA, GL_UNSIGNED_BYTE, rgba ? bgra.data() : nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -72,6 +82,7 @@ GLuint MakeTexture(int w, int h, const std::uint8_t* rgba) {
 void ReleaseGl(ImageEntry& e) {
     if (!kit_internal::GlReady()) return;
     if (e.drawable) {
+        if (e.target.fbo) kit_internal::ForgetTarget2D(e.target.fbo);
         if (e.target.fbo) glDeleteFramebuffers(1, &e.target.fbo);
         if (e.target.depthBuffer) glDeleteRenderbuffers(1, &e.target.depthBuffer);
         if (e.target.colorTexture) glDeleteTextures(1, &e.target.colorTexture);

@@ -47,7 +47,8 @@ bool CreateTarget(kit_internal::RenderTarget& t, int w, int h) {
     t.height = h;
     glGenTextures(1, &t.colorTexture);
     glBindTexture(GL_TEXTURE_2D, t.colorTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // Stored in the window's own byte order (BGRA), like every texture of the 2D path.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -65,6 +66,7 @@ bool CreateTarget(kit_internal::RenderTarget& t, int w, int h) {
 }
 
 void DestroyTarget(kit_internal::RenderTarget& t) {
+    if (t.fbo) kit_internal::ForgetTarget2D(t.fbo);
     if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
     if (t.depthBuffer) glDeleteRenderbuffers(1, &t.depthBuffer);
     if (t.colorTexture) glDeleteTextures(1, &t.colorTexture);
@@ -237,17 +239,8 @@ int FlipScreen() {
     SystemState& s = S();
     if (!s.initialized) return -1;
     kit_internal::Flush2D();
-    kit_internal::PresentRect r = kit_internal::CurrentPresentRect();
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glViewport(0, 0, r.drawableW, r.drawableH);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.backBuffer.fbo);
-    // The back buffer is stored top row first; flip it while blitting to the window.
-    glBlitFramebuffer(0, 0, s.width, s.height, r.x, r.y + r.h, r.x + r.w, r.y, GL_COLOR_BUFFER_BIT,
-                      s.scalingMode == 1 ? GL_NEAREST : GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // The back buffer is stored top row first; it is drawn upright onto the window.
+    kit_internal::PresentTarget(s.backBuffer, kit_internal::CurrentPresentRect(), s.scalingMode != 1);
     SDL_GL_SwapWindow(s.window);
     ++s.flipCount;
     kit_internal::BindCurrentTarget();
@@ -268,9 +261,11 @@ int ClearDrawScreen() {
     kit_internal::BindCurrentTarget();
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    glClearColor(s.background[0] / 255.0f, s.background[1] / 255.0f, s.background[2] / 255.0f, 1.0f);
     glClearDepth(1.0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    // The colour through the 2D framebuffer, so that it lands with the 2D drawing that follows.
+    kit_internal::ClearTargetColor(s.current, s.background[0] / 255.0f, s.background[1] / 255.0f,
+                                   s.background[2] / 255.0f);
     return 0;
 }
 

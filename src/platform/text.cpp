@@ -105,10 +105,12 @@ void ResetAtlas(int f) {
         std::vector<std::uint8_t> clear(static_cast<std::size_t>(kAtlasSize) * kAtlasSize * 4, 0);
         glBindTexture(GL_TEXTURE_2D, Fonts.atlas[f]);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kAtlasSize, kAtlasSize, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kAtlasSize, kAtlasSize, GL_BGRA, GL_UNSIGNED_BYTE, clear.data());
     }
 }
 
+// The atlas holds white texels with the glyph's coverage as alpha, so RGBA and BGRA bytes are
+// the same; it is stored as BGRA like every other texture of the 2D path.
 bool EnsureAtlas(int f) {
     if (Fonts.atlas[f]) return true;
     if (!kit_internal::GlReady()) return false;
@@ -116,7 +118,7 @@ bool EnsureAtlas(int f) {
     glGenTextures(1, &Fonts.atlas[f]);
     glBindTexture(GL_TEXTURE_2D, Fonts.atlas[f]);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kAtlasSize, kAtlasSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kAtlasSize, kAtlasSize, 0, GL_BGRA, GL_UNSIGNED_BYTE, clear.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -172,7 +174,7 @@ const Glyph* GetGlyph(int f, char32_t cp) {
         kit_internal::Flush2D();  // queued quads must not see the atlas change under them
         glBindTexture(GL_TEXTURE_2D, Fonts.atlas[f]);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, g.atlasX, g.atlasY, g.w, g.h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, g.atlasX, g.atlasY, g.w, g.h, GL_BGRA, GL_UNSIGNED_BYTE, rgba.data());
         Fonts.penX[f] += g.w + 1;
         Fonts.rowH[f] = std::max(Fonts.rowH[f], g.h);
     }

@@ -2,7 +2,8 @@
 // and prints the frames per second of each and their ratio.
 //
 // Workload per frame: 2,000 sprite cells with alpha from one sheet and 100 text lines;
-// 300 frames. Usage: bench-2d [frames]
+// 300 frames, drawn in turns of up to ten rounds by each side. Both draw at 800 x 600 and
+// present every frame. Usage: bench-2d [frames]
 #include <SDL.h>
 #include <dlfcn.h>
 
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <unistd.h>
 #include <filesystem>
 #include <string>
@@ -78,6 +80,14 @@ double Seconds(std::chrono::steady_clock::time_point a, std::chrono::steady_cloc
     return std::chrono::duration<double>(b - a).count();
 }
 
+// CPU time of the whole process (every rasterizer thread too): the work done, whatever else
+// the machine is busy with.
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -140,28 +150,10 @@ int main(int argc, char** argv) {
     CaptureScreenToSoftImage(0, 0, alphabetWidth, 16, glyphSoft);
     SaveSoftImagePng(".\\glyphs.png", glyphSoft, 1);
 
-    auto kitStart = std::chrono::steady_clock::now();
-    for (int f = 0; f < frames; ++f) {
-        ProcessWindowMessages();
-        SetDrawScreen(BackBufferScreen);
-        ClearDrawScreen();
-        SetBlendMode(BlendAlpha, 200);
-        for (const Sprite& s : sprites) DrawImage(s.x + f % 7, s.y, cells[s.cell], 1);
-        SetBlendMode(BlendNone, 255);
-        for (int i = 0; i < kLines; ++i) {
-            DrawText(8 + (i % 3) * 40, (i * 6) % 600, lineText[i].c_str(), GetColorCode(255, 255, 100));
-        }
-        FlipScreen();
-    }
-    KitReadScreenPixel(0, 0);  // waits for the last frame
-    double kitSeconds = Seconds(kitStart, std::chrono::steady_clock::now());
-    ShutdownLibrary();
+    SDL_Window* kitWindow = SDL_GL_GetCurrentWindow();
+    SDL_GLContext kitContext = SDL_GL_GetCurrentContext();
 
-    // ---- SDL's renderer, same pictures, same quads ----
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "bench-2d: SDL could not start: %s\n", SDL_GetError());
-        return 1;
-    }
+    // ---- SDL's renderer, same pictures, same quads, its own window of the same size ----
     SDL_Window* window = SDL_CreateWindow("bench-2d", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800, 600, 0);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     if (!renderer) renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
@@ -190,8 +182,19 @@ int main(int argc, char** argv) {
     SDL_Texture* glyphTexture = textureOf(glyphSoft);
     SDL_SetTextureColorMod(glyphTexture, 255, 255, 100);
 
-    auto sdlStart = std::chrono::steady_clock::now();
-    for (int f = 0; f < frames; ++f) {
+    auto kitFrame = [&](int f) {
+        ProcessWindowMessages();
+        SetDrawScreen(BackBufferScreen);
+        ClearDrawScreen();
+        SetBlendMode(BlendAlpha, 200);
+        for (const Sprite& s : sprites) DrawImage(s.x + f % 7, s.y, cells[s.cell], 1);
+        SetBlendMode(BlendNone, 255);
+        for (int i = 0; i < kLines; ++i) {
+            DrawText(8 + (i % 3) * 40, (i * 6) % 600, lineText[i].c_str(), GetColorCode(255, 255, 100));
+        }
+        FlipScreen();
+    };
+    auto sdlFrame = [&](int f) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
         }
@@ -214,25 +217,61 @@ int main(int argc, char** argv) {
             }
         }
         SDL_RenderPresent(renderer);
-    }
+    };
     SDL_Surface* one = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Rect px{0, 0, 1, 1};
-    SDL_RenderReadPixels(renderer, &px, SDL_PIXELFORMAT_ARGB8888, one->pixels, one->pitch);  // waits
+    auto sdlWait = [&] {
+        SDL_Rect px{0, 0, 1, 1};
+        SDL_RenderReadPixels(renderer, &px, SDL_PIXELFORMAT_ARGB8888, one->pixels, one->pitch);
+    };
+
+    // The two take turns in short rounds, so that both meet the same load from the rest of
+    // the machine; each round ends when its last frame is done.
+    const int rounds = std::max(1, std::min(10, frames / 10));
+    double kitSeconds = 0, sdlSeconds = 0, kitCpu = 0, sdlCpu = 0;
+    std::vector<double> kitRound, sdlRound;
+    int done = 0;
+    for (int r = 0; r < rounds; ++r) {
+        int n = (frames - done) / (rounds - r);
+        SDL_GL_MakeCurrent(kitWindow, kitContext);
+        auto t0 = std::chrono::steady_clock::now();
+        double c0 = CpuSeconds();
+        for (int f = done; f < done + n; ++f) kitFrame(f);
+        KitReadScreenPixel(0, 0);  // waits for the last frame
+        double c1 = CpuSeconds();
+        auto t1 = std::chrono::steady_clock::now();
+        for (int f = done; f < done + n; ++f) sdlFrame(f);
+        sdlWait();
+        double c2 = CpuSeconds();
+        auto t2 = std::chrono::steady_clock::now();
+        kitSeconds += Seconds(t0, t1);
+        sdlSeconds += Seconds(t1, t2);
+        kitCpu += c1 - c0;
+        sdlCpu += c2 - c1;
+        kitRound.push_back(n / Seconds(t0, t1));
+        sdlRound.push_back(n / Seconds(t1, t2));
+        done += n;
+    }
     SDL_FreeSurface(one);
-    double sdlSeconds = Seconds(sdlStart, std::chrono::steady_clock::now());
     SDL_DestroyTexture(sheet);
     SDL_DestroyTexture(glyphTexture);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
-    SDL_Quit();
+    SDL_GL_MakeCurrent(kitWindow, kitContext);
+    ShutdownLibrary();
     DeleteAllSoftImages();
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
 
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
     double kitFps = frames / kitSeconds, sdlFps = frames / sdlSeconds;
     std::printf("workload: %d sprites with alpha + %d text lines a frame, %d frames\n", kSprites, kLines, frames);
-    std::printf("kit:          %8.1f frames/s\n", kitFps);
-    std::printf("SDL (%s): %8.1f frames/s\n", info.name ? info.name : "?", sdlFps);
+    std::printf("kit:          %8.1f frames/s  %7.2f ms CPU a frame\n", kitFps, kitCpu * 1000.0 / frames);
+    std::printf("SDL (%s): %8.1f frames/s  %7.2f ms CPU a frame\n", info.name ? info.name : "?", sdlFps,
+                sdlCpu * 1000.0 / frames);
+    std::printf("median of %d rounds: kit %.1f, SDL %.1f frames/s\n", rounds, median(kitRound), median(sdlRound));
     std::printf("ratio kit/SDL: %.2f %s\n", kitFps / sdlFps, kitFps >= sdlFps ? "(goal met)" : "(below goal)");
     return 0;
 }

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "platform/internal/screen.h"
+
 namespace kit_internal {
 
 void Flush2D();
@@ -30,5 +32,16 @@ struct Quad2D {
 void QueueQuad(GLuint texture, QuadFill fill, const Quad2D& quad);
 // The colour multiplier of the current blend (alpha = param for alpha blending).
 std::uint32_t BlendTint(std::uint32_t rgb);
+
+// 2D drawing goes to a colour-only framebuffer over each target's colour texture (software
+// rasterizers draw quads far faster without a depth buffer attached). A target's framebuffer
+// must be forgotten here before it is deleted.
+void ForgetTarget2D(GLuint targetFbo);
+// Clears the target's colour (alpha 1) without touching its depth and stencil; leaves the
+// current target bound.
+void ClearTargetColor(const RenderTarget& target, float r, float g, float b);
+// Draws the target's colour onto the window's framebuffer (bound afterwards) at the rectangle
+// r, top row at the top, with black bars around it; smooth filtering when it is scaled.
+void PresentTarget(const RenderTarget& source, const PresentRect& r, bool smooth);
 
 }  // namespace kit_internal
