@@ -1,5 +1,7 @@
 #include "world/area_objects.h"
 
+#include "combat/enemy_spawning.h"
+
 #include "core/frame_state.h"
 #include "core/maths.h"
 #include "story/story_state.h"
@@ -166,6 +168,16 @@ void FilterAreaObjectsAtEntry() {
     }
 }
 
+namespace {
+
+// An enemy standing in the room from the start.
+void SpawnAreaObjectEnemy(int row) {
+    SpawnEnemy(AreaObjects.wjm[row], AreaObjects.wpx[row], AreaObjects.wpy[row], AreaObjects.wpz[row],
+               AreaObjects.wjh[row]);
+}
+
+}  // namespace
+
 void PrepareAreaObjectKinds() {
     for (int i = 0; i < kAreaObjectRows; ++i) {
         const std::int32_t kind = AreaObjects.wpp[i];
@@ -173,10 +185,10 @@ void PrepareAreaObjectKinds() {
             if (ChestOpenedBefore(i)) AreaObjects.wpp[i] = 0;
             AreaObjects.floorX[i] = AreaObjects.wpno[i] >= 30 ? 30.0f : 0.0f;
         } else if (kind == 120) {
-            // TODO(enemies): SpawnEnemy(wjm, wpx, wpy, wpz, wjh) once the enemy slots have it.
+            SpawnAreaObjectEnemy(i);
         } else if (kind == 121) {
             RollRandomValue(32, 4);
-            // TODO(enemies): when RandomSlots[4] < 12, the same spawn as kind 120.
+            if (RandomSlots[4] < 12) SpawnAreaObjectEnemy(i);
         } else if (kind == 122 || kind == 123) {
             AreaObjects.floorState[i] = static_cast<std::uint8_t>(AreaObjects.wjs[i]);
         } else if (kind >= 126 && kind <= 129) {

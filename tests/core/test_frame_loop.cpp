@@ -359,6 +359,8 @@ TEST_F(FrameLoopTest, OnlyAnExitWithASpotMovesTheFieldMapCursor) {
                           {5, -1, 7, false}, {5, 60, 7, false}};
     for (const Case& c : cases) {
         ClosePage();
+        // The exit row stands as the touch rules left it: no play step rewrites it this frame.
+        PauseFlag = 1;
         AreaObjects = {};
         MapPointFlags[2] = c.exitRow;
         if (c.exitRow >= 0 && c.exitRow < kAreaObjectRows) AreaObjects.wjs[c.exitRow] = c.spot;
@@ -372,6 +374,7 @@ TEST_F(FrameLoopTest, OnlyAnExitWithASpotMovesTheFieldMapCursor) {
         }
         EXPECT_EQ(FieldMapCursor.x, expectedX) << "row " << int(c.exitRow);
         EXPECT_EQ(FieldMapCursor.y, expectedY) << "row " << int(c.exitRow);
+        PauseFlag = 0;
     }
 }
 
