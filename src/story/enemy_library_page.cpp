@@ -1,0 +1,167 @@
+// The enemy library page.
+#include "story/enemy_library_page.h"
+
+#include <cstdlib>
+
+#include "combat/enemy_data.h"
+#include "core/frame_state.h"
+#include "core/text_drawing.h"
+#include "core/ui_images.h"
+#include "platform/kit.h"
+#include "story/content_lookups.h"
+#include "story/enemy_library_page_table.h"
+#include "story/pages.h"
+#include "story/story_state.h"
+
+namespace {
+
+constexpr int kRowsPerPage = 10;
+constexpr int kLibraryPages = 5;
+constexpr int kLastEntry = 48;
+constexpr int kElementPositions = 10;
+
+std::uint32_t StatColour() { return GetColorCode(160, 255, 200); }
+std::uint32_t White() { return GetColorCode(255, 255, 255); }
+std::uint32_t Yellowish() { return GetColorCode(255, 255, 55); }
+
+bool KindKnown(std::int32_t kind) {
+    return kind >= 0 && kind < static_cast<std::int32_t>(EnemyPunishCounts.size()) && EnemyPunishCounts[kind] > 0;
+}
+
+void StepCursors() {
+    if (StepPageCursorVertical(PageCursor, kRowsPerPage)) return;
+    if (InputCooldown != 0 || (InputCodes[0] != 4 && InputCodes[0] != 6)) return;
+    int page = PageStep >= 0 && PageStep < kLibraryPages ? PageStep : 0;
+    page = (page + (InputCodes[0] == 6 ? 1 : -1) + kLibraryPages) % kLibraryPages;
+    PageStep = static_cast<std::int8_t>(page);
+    InputCooldown = kCooldownCursor;
+    SoundEffectRequest = kSoundBack;
+}
+
+void DrawAffinities(const char* letters) {
+    // A text shorter than ten letters counts as 0 for the missing positions.
+    bool ended = letters == nullptr;
+    for (int j = 0; j < kElementPositions; ++j) {
+        const char letter = ended ? '\0' : letters[j];
+        if (letter == '\0') ended = true;
+        const std::int32_t value = LibraryAffinityValue(letter);
+        DrawUiSprite(16, 56 * j + 40, 380, j);
+        DrawNumberSmall(56 * j + 12, 412, std::abs(value), 0);
+        const int x = 56 * j + 40;
+        if (value >= 120) DrawText(x, 432, ChooseByLanguage("吸収", "Absor"), GetColorCode(55, 255, 55));
+        else if (value >= 100) DrawText(x, 432, ChooseByLanguage("無効", "Guard"), Yellowish());
+        else if (value == 99) DrawText(x, 432, ChooseByLanguage("超耐", "Metal"), Yellowish());
+        else if (value >= 1) DrawText(x, 432, ChooseByLanguage("耐性", "Dif"), Yellowish());
+        else if (value < 0) DrawText(x, 432, ChooseByLanguage("弱点", "Weak"), GetColorCode(55, 255, 255));
+    }
+}
+
+void DrawKindNote(std::int32_t kind) {
+    if (kind == 47) DrawShadowTextRedLocalized(40, 460, "貼り付け無効", "Past invalid");
+    if (kind == 95) DrawShadowTextRedLocalized(40, 460, "矢属性で麻痺する", "Paralyzed by arrow");
+    if (kind == 86 || kind == 87) DrawShadowTextRedLocalized(40, 460, "ひるみ耐性", "Knock diffend");
+    if (kind == 88 || kind == 89) DrawShadowTextRedLocalized(40, 460, "ひるみ耐性強", "Knock diffend High");
+}
+
+void DrawDrop(std::int32_t drop) {
+    if (drop <= 0) {
+        DrawShadowTextLocalized(80, 320, "なし", "none");
+    } else if (drop <= 59) {
+        GetCardInfo(drop);
+        DrawShadowText(80, 320, LookupResult.text1);
+    } else if (drop >= 100 && drop <= 119) {
+        GetConsumableInfo(drop - 100);
+        DrawShadowText(80, 320, LookupResult.text1);
+    } else if (drop >= 1000) {
+        GetEquipmentInfo(drop - 1000);
+        DrawShadowText(72, 320, LookupResult.text1);
+    }
+}
+
+// Right after the row's GetEnemyData: LookupResult still holds the enemy.
+void DrawDetails(std::int32_t kind) {
+    const LookupRecord enemy = LookupResult;
+    const std::int32_t drop = LookupEnemyExtra;
+    const bool english = LookupLanguageIsEnglish();
+    DrawAffinities(enemy.text2);
+    DrawKindNote(kind);
+    DrawUiSprite(40, 16, 144, enemy.enemyRace);
+    const int defeated = EnemyPunishCounts[kind];
+    const std::int32_t money = enemy.enemyMoney;
+    if (english) {
+        DrawShadowText(40, 144, enemy.text3);
+        DrawShadowText(40, 164, enemy.text1);
+        DrawFormattedText(16, 200, White(), "Punishment:%d", defeated);
+        DrawFormattedText(16, 230, StatColour(), "HP    :%d", enemy.value);
+        DrawFormattedText(16, 250, StatColour(), "STR   :%d", enemy.enemyAttack);
+        DrawFormattedText(16, 280, StatColour(), "EXP   :%d", enemy.enemyExp);
+        if (money > 0) DrawFormattedText(16, 300, StatColour(), "YEN:%d～%d", money, money + 15);
+        else DrawFormattedText(16, 300, StatColour(), "YEN:%d", money);
+        DrawText(16, 320, "ITEM:", StatColour());
+    } else {
+        DrawShadowText(40, 144, enemy.text1);
+        DrawFormattedText(16, 200, White(), "おしおきした回数:%d", defeated);
+        DrawFormattedText(16, 230, StatColour(), "ＨＰ　:%d", enemy.value);
+        DrawFormattedText(16, 250, StatColour(), "攻撃力:%d", enemy.enemyAttack);
+        DrawFormattedText(16, 280, StatColour(), "経験値:%d", enemy.enemyExp);
+        if (money > 0) DrawFormattedText(16, 300, StatColour(), "所持金:%d～%d", money, money + 15);
+        else DrawFormattedText(16, 300, StatColour(), "所持金:%d", money);
+        DrawText(16, 320, "所持品:", StatColour());
+    }
+    DrawDrop(drop);
+}
+
+}  // namespace
+
+std::int32_t LibraryAffinityValue(char letter) {
+    switch (letter) {
+        case 'f': return -50;
+        case 'h': return 50;
+        case 'j': return -100;
+        case 'k': return 120;
+        case 'm': return 100;
+        case 'c': return 99;
+        default: return 0;
+    }
+}
+
+void GetLibraryEnemyKind(std::int32_t row, std::int32_t& kind) {
+    kind = row >= 0 && row <= kLastEntry ? LibraryKindOrder[row] : 0;
+}
+
+void UpdateEnemyLibraryPage() {
+    DrawWindowFrame(400, 20, 11, 9);
+    DrawWindowFrame(0, 128, 10, 6);
+    DrawWindowFrame(24, 360, 17, 3);
+    DrawUiSprite(4, 400, 192, AnimFrame);
+    DrawUiSprite(1, 768, 192, AnimFrame);
+    DrawText(440, 40, ChooseByLanguage("今までに戦った事のある魔物の一覧です", "Library of enemies"), GetColorCode(125, 125, 255));
+    if (PageCursor < 0 || PageCursor >= kRowsPerPage) PageCursor = 0;
+    if (PageStep < 0 || PageStep >= kLibraryPages) PageStep = 0;
+    DrawUiSprite(1, 420, 24 * PageCursor + 80, AnimFrame);
+
+    if (PageCancelPressed()) {
+        CurrentPageId = kPagePauseMenu;
+        PageStep = 1;
+        PageCursor = 1;
+        SoundEffectRequest = kSoundBack;
+        InputCooldown = kCooldownAction;
+        return;
+    }
+    StepCursors();
+    DrawFormattedText(680, 60, GetColorCode(200, 200, 200), "page %d/5", PageStep + 1);
+
+    for (int i = 0; i < kRowsPerPage; ++i) {
+        const int n = kRowsPerPage * PageStep + i;
+        if (n > kLastEntry) continue;
+        const std::int32_t kind = LibraryKinds[n];
+        if (!KindKnown(kind)) {
+            DrawShadowTextLocalized(440, 24 * i + 84, "？？？？", "????");
+            continue;
+        }
+        GetEnemyData(kind);
+        DrawShadowText(464, 24 * i + 84, LookupResult.text1);
+        DrawUiSprite(40, 440, 24 * i + 84, LookupResult.enemyRace);
+        if (i == PageCursor) DrawDetails(kind);
+    }
+}

@@ -1,0 +1,10 @@
+// Library rows 0-48: the enemy kind shown in each, ten a page.
+#include "story/enemy_library_page_table.h"
+
+constexpr std::array<std::int32_t, 49> LibraryKindOrder = {{
+    1, 2, 3, 4, 6, 7, 8, 11, 12, 13,
+    14, 15, 16, 17, 18, 19, 21, 22, 23, 25,
+    26, 31, 35, 41, 42, 46, 47, 51, 61, 62,
+    65, 97, 96, 81, 95, 83, 82, 84, 94, 85,
+    98, 86, 87, 50, 88, 91, 92, 99, 89,
+}};

@@ -1,0 +1,217 @@
+// The field-map page.
+#include "story/field_map_page.h"
+
+#include <algorithm>
+
+#include "core/frame_state.h"
+#include "core/text_drawing.h"
+#include "core/ui_images.h"
+#include "heroine/player_state.h"
+#include "platform/kit.h"
+#include "story/content_lookups.h"
+#include "story/field_map_table.h"
+#include "story/pages.h"
+#include "story/story_state.h"
+#include "world/area_state.h"
+
+namespace {
+
+constexpr std::int32_t kCursorStep = 4;
+constexpr std::int32_t kCursorMaxX = 776;
+constexpr std::int32_t kCursorMaxY = 576;
+constexpr std::int32_t kChosenCooldown = 32;
+constexpr std::int32_t kChosenControlLock = 32;
+constexpr std::int8_t kArrivalPlace = 1;
+
+bool ValidSpot(int spot) { return spot >= 0 && spot < kFieldMapSpotCount; }
+
+void ShowSpotAt(int spot, int style, int x, int y) {
+    if (!ValidSpot(spot)) return;
+    FieldMapSpots.mark[spot] = static_cast<std::uint8_t>(style);
+    FieldMapSpots.x[spot] = x;
+    FieldMapSpots.y[spot] = y;
+}
+
+void ShowMainSpot(int spot) {
+    int style = 0, x = 0, y = 0;
+    GetFieldMapSpot(spot, style, x, y);
+    ShowSpotAt(spot, style, x, y);
+}
+
+void ShowShortSpot(int spot) {
+    for (const FieldMapSpotPlaceRow& row : FieldMapShortSpots) {
+        if (row.spot == spot) ShowSpotAt(spot, row.style, row.x, row.y);
+    }
+}
+
+void SetBadge(int spot, int badge) { FieldMapSpots.badge[spot] = static_cast<std::uint8_t>(badge); }
+
+void LayOutMainMap() {
+    const bool dev = DebugOverlayMode == 1;
+    ShowMainSpot(1);
+    if (rpg >= 20 || dev) {
+        ShowMainSpot(11);
+        ShowMainSpot(8);
+        if (rpg == 20) SetBadge(8, 1);
+    }
+    if (srpg[16] >= 5) ShowMainSpot(20);
+    if (rpg >= 30 || dev) {
+        ShowMainSpot(2);
+        ShowMainSpot(15);
+        if (rpg == 30) SetBadge(2, 1);
+        if (rpg >= 50 && rpg < 60 && srpg[4] >= 50 && srpg[1] >= 50) SetBadge(2, 2);
+        if (srpg[2] >= 50 && rpg < 67) SetBadge(2, 2);
+    }
+    if (rpg >= 50 || dev) {
+        ShowMainSpot(12);
+        ShowMainSpot(9);
+        ShowMainSpot(13);
+        ShowMainSpot(3);
+        if (rpg == 50) {
+            SetBadge(12, 1);
+            SetBadge(9, 1);
+        }
+        if (srpg[4] >= 50) SetBadge(12, 0);
+        if (srpg[1] >= 50) SetBadge(9, 0);
+        if (srpg[5] == 0) SetBadge(3, 1);
+    }
+    if (rpg >= 60 || dev) {
+        ShowMainSpot(7);
+        ShowMainSpot(10);
+        if (rpg == 60 && srpg[2] < 50) {
+            SetBadge(7, 1);
+            SetBadge(10, 1);
+        }
+        if (rpg == 67) SetBadge(10, 2);
+        if (rpg >= 70 && rpg < 73) SetBadge(2, 2);
+    }
+    if (rpg >= 73 || dev) {
+        ShowMainSpot(16);
+        if (rpg == 73) SetBadge(16, 1);
+        if (rpg >= 77 && rpg <= 79) SetBadge(16, 2);
+    }
+    if (rpg >= 75 || dev) {
+        ShowMainSpot(5);
+        if (rpg == 75) SetBadge(5, 1);
+    }
+    if (rpg >= 80 || dev) ShowMainSpot(17);
+    if (srpg[13] >= 15 || dev) ShowMainSpot(19);
+}
+
+void LayOutShortMap() {
+    ShowShortSpot(14);
+    ShowShortSpot(6);
+    if (srpg[7] < 35) SetBadge(6, 1);
+    if (srpg[7] >= 35 || DebugOverlayMode == 1) {
+        ShowShortSpot(18);
+        ShowShortSpot(21);
+        if (srpg[7] >= 35 && srpg[7] <= 54) SetBadge(18, 1);
+        if (srpg[7] >= 55) SetBadge(18, 2);
+    }
+}
+
+void MoveCursor() {
+    if (InputCooldown != 0) return;
+    const bool up = InputCodes[1] == 8 || InputCodes[11] == 8;
+    const bool down = InputCodes[1] == 2 || InputCodes[11] == 2;
+    const bool left = InputCodes[0] == 4 || InputCodes[10] == 4;
+    const bool right = InputCodes[0] == 6 || InputCodes[10] == 6;
+    if (up) FieldMapCursor.y = std::max<std::int32_t>(FieldMapCursor.y - kCursorStep, 0);
+    if (down) FieldMapCursor.y = std::min<std::int32_t>(FieldMapCursor.y + kCursorStep, kCursorMaxY);
+    if (left) FieldMapCursor.x = std::max<std::int32_t>(FieldMapCursor.x - kCursorStep, 0);
+    if (right) FieldMapCursor.x = std::min<std::int32_t>(FieldMapCursor.x + kCursorStep, kCursorMaxX);
+}
+
+void DrawMarkers() {
+    const std::int32_t phase = static_cast<std::int32_t>(FramePhase);
+    for (int spot = 0; spot < kFieldMapSpotCount; ++spot) {
+        const int mark = FieldMapSpots.mark[spot];
+        if (mark == 0) continue;
+        const int x = FieldMapSpots.x[spot];
+        const int y = FieldMapSpots.y[spot];
+        DrawGaugeIcon(mark - 1, x, y, phase);
+        if (spot == 13) DrawGaugeIcon(-21, x - 8, y - 16 + AnimFrame, phase);
+        if (FieldMapSpots.badge[spot] == 1) DrawGaugeIcon(-20, x - 8, y - 16 + AnimFrame, phase);
+        if (FieldMapSpots.badge[spot] == 2) DrawGaugeIcon(-22, x - 8, y - 16 + AnimFrame, phase);
+    }
+}
+
+bool EnterSpot(int spot) {
+    for (const FieldMapDestinationRow& row : FieldMapDestinations) {
+        if (row.spot != spot) continue;
+        lmap = row.area;
+        smap = row.room;
+        ArrivalRecord.kind = kArrivalPlace;
+        ArrivalRecord.facing = row.facing;
+        ArrivalRecord.x = row.x;
+        ArrivalRecord.y = row.y;
+        ArrivalRecord.z = row.z;
+        PageOpen = 0;
+        CurrentPageId = kPagePauseMenu;
+        SoundEffectRequest = kSoundDecide;
+        InputCooldown = kChosenCooldown;
+        PlayerControlLock = kChosenControlLock;
+        SceneRequest = 1;
+        TransitionType = 1;
+        TransitionCounter = 16;
+        return true;
+    }
+    return false;
+}
+
+void HoverAndChoose() {
+    for (int spot = 0; spot < kFieldMapSpotCount; ++spot) {
+        if (FieldMapSpots.mark[spot] == 0) continue;
+        LookupFieldMapSpotInfo(FieldMapSpots.x[spot], FieldMapSpots.y[spot], spot, 0);
+        if (ScratchInt != 1) continue;
+        const int windowY = FieldMapSpots.y[spot] >= 128 ? 16 : 504;
+        DrawMessageWindow(1, windowY);
+        if (LookupLanguageIsEnglish()) DrawShadowText(400, windowY + 8, LocationTextSlots[3]);
+        DrawShadowText(112, windowY + 8, LocationTextSlots[0]);
+        DrawShadowText(112, windowY + 32, LocationTextSlots[1]);
+        if (PageDecidePressed() && ArrivalRecord.kind == 0) EnterSpot(spot);
+    }
+}
+
+void DrawMapCursor() {
+    const int f = AnimFrame == 3 ? 1 : AnimFrame;
+    const int x = FieldMapCursor.x;
+    const int y = FieldMapCursor.y;
+    DrawImageRegion(x + 32, y - 32 + f, 16 * f, 48, 16, 16, CursorImage, 1);
+    DrawImageRegion(x - 4, y - 48, 32 * f, 0, 32, 48, CursorImage, 1);
+    DrawUiSprite(3, x, y, AnimFrame);
+}
+
+}  // namespace
+
+void GetFieldMapSpot(int spot, int& pageCode, int& x, int& y) {
+    for (const FieldMapSpotPlaceRow& row : FieldMapMainSpots) {
+        if (row.spot != spot) continue;
+        pageCode = row.style;
+        x = row.x;
+        y = row.y;
+        return;
+    }
+}
+
+void LayOutFieldMapSpots() {
+    FieldMapSpots.mark = {};
+    FieldMapSpots.badge = {};
+    if (FieldMapVariant == 1) LayOutShortMap();
+    else LayOutMainMap();
+}
+
+void UpdateFieldMapPage() {
+    const int c = TransitionCounter;
+    if (TransitionType != 0 && c != 0) {
+        DrawImageStretched(-40 * c, -30 * c, 640 + 80 * c, 480 + 60 * c, BackgroundImage, 1);
+    } else {
+        DrawImage(0, 0, BackgroundImage, 1);
+    }
+    MoveCursor();
+    LayOutFieldMapSpots();
+    if (TransitionType != 0) return;
+    DrawMarkers();
+    HoverAndChoose();
+    DrawMapCursor();
+}

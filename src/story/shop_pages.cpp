@@ -1,0 +1,267 @@
+// The shop tabs: items, cards and equipment bought from ShopStock with Money.
+#include "story/shop_pages.h"
+
+#include "core/frame_state.h"
+#include "core/popups.h"
+#include "core/text_drawing.h"
+#include "core/ui_images.h"
+#include "platform/kit.h"
+#include "story/content_lookups.h"
+#include "story/deck_pages.h"
+#include "story/pages.h"
+#include "story/shop_pages_table.h"
+#include "story/story_state.h"
+#include "world/area_state.h"
+
+namespace {
+
+constexpr int kItemColumns = 10;
+constexpr int kStockColumns = 20;
+constexpr std::int32_t kItemHoldLimit = 10;
+constexpr std::int32_t kCardHoldLimit = 99;
+constexpr std::int32_t kSoundIdPurchase = 122;
+constexpr std::int32_t kNoticeItemFull = 420;
+constexpr std::int32_t kNoticeCardFull = 421;
+constexpr std::int32_t kNoticeNoMoney = 425;
+constexpr float kNoticeX = 320.0f;
+constexpr float kNoticeY = 200.0f;
+constexpr int kCursorSprite = 5;
+constexpr int kEquipmentCursorSprite = 7;
+constexpr int kEquipmentIconSprite = 90;
+constexpr int kElementSprite = 15;
+
+std::uint32_t PriceColour() { return GetColorCode(255, 255, 55); }
+std::uint32_t White() { return GetColorCode(255, 255, 255); }
+
+// Left and right move the column over 0 to columns - 1, wrapping.
+bool StepColumn(std::int8_t& column, int columns) {
+    if (InputCooldown != 0) return false;
+    int step = 0;
+    if (InputCodes[0] == 4) step = -1;
+    else if (InputCodes[0] == 6) step = 1;
+    else return false;
+    int c = column >= 0 && column < columns ? column : 0;
+    c = (c + step + columns) % columns;
+    column = static_cast<std::int8_t>(c);
+    InputCooldown = kCooldownCursor;
+    SoundEffectRequest = kSoundBack;
+    return true;
+}
+
+// The column of this tab, with a value left by another page brought into range.
+int Column(int columns) {
+    if (PageCursor < 0) PageCursor = 0;
+    if (PageCursor >= columns) PageCursor = static_cast<std::int8_t>(columns - 1);
+    return PageCursor;
+}
+
+void Refuse(std::int32_t notice) {
+    SpawnHudNotice(notice, kNoticeX, kNoticeY, 0);
+    SoundEffectRequest = kSoundBack;
+}
+
+void Purchased() {
+    SoundEffectRequest = kSoundDecide;
+    SoundIdRequest = kSoundIdPurchase;
+}
+
+void CloseShop() {
+    PageOpen = 0;
+    CurrentPageId = kPagePauseMenu;
+    SoundEffectRequest = kSoundBack;
+    InputCooldown = kCooldownAction;
+}
+
+// Up and down switch between the tabs: items <-> cards <-> equipment <-> items.
+bool StepShopTab() {
+    if (InputCooldown != 0) return false;
+    const bool up = InputCodes[1] == 8;
+    const bool down = InputCodes[1] == 2;
+    if (!up && !down) return false;
+    std::int8_t next = CurrentPageId;
+    if (CurrentPageId == kPageItemShop) next = up ? kPageCardShop : kPageEquipmentShop;
+    else if (CurrentPageId == kPageCardShop) next = up ? kPageEquipmentShop : kPageItemShop;
+    else if (CurrentPageId == kPageEquipmentShop) next = up ? kPageItemShop : kPageCardShop;
+    CurrentPageId = next;
+    if (next == kPageItemShop && PageCursor > kItemColumns - 1) PageCursor = kItemColumns - 1;
+    SoundEffectRequest = kSoundBack;
+    InputCooldown = kCooldownAction;
+    return true;
+}
+
+void DrawShopkeeperLine(int tab) {
+    for (const ShopkeeperLineRow& row : ShopkeeperLines) {
+        if (row.area != lmap) continue;
+        const char* line = row.items;
+        if (tab == kPageCardShop) {
+            line = row.cardsLate != nullptr && rpg >= row.lateFromRpg ? row.cardsLate : row.cards;
+        } else if (tab == kPageEquipmentShop) {
+            line = row.equipment;
+        }
+        DrawText(32, 16, line, GetColorCode(255, 125, 125));
+        return;
+    }
+}
+
+void DrawStockWindows() {
+    DrawWindowFrame(16, 304, 20, 3);
+    DrawWindowFrame(16, 472, 23, 3);
+}
+
+void DrawPrice(std::int32_t price) {
+    DrawFormattedText(80, 400, PriceColour(), ChooseByLanguage("おねだん　%d", "price  %d"), price);
+}
+
+void DrawCardTexts() {
+    DrawShadowText(40, 490, LookupResult.text1);
+    DrawShadowText(96, 520, LookupResult.text2);
+    DrawShadowText(96, 540, LookupResult.text3);
+    DrawShadowText(96, 560, LookupResult.text4);
+    DrawUiSprite(kElementSprite, 40, 530, LookupResult.statA);
+}
+
+}  // namespace
+
+void DrawShopFrame() {
+    DrawFormattedText(80, 448, PriceColour(), ChooseByLanguage("所持金　￥%d", "Money in hand  %d YEN"), Money);
+    DrawWindowFrame(598, 96, 5, 4);
+    if (CurrentPageId == kPageCardShop) DrawUiSprite(9, 616, 120, 0);
+    if (CurrentPageId == kPageItemShop) DrawUiSprite(9, 616, 160, 0);
+    if (CurrentPageId == kPageEquipmentShop) DrawUiSprite(9, 616, 200, 0);
+    DrawShadowTextLocalized(632, 120, "お札購入", "Buy - Card");
+    DrawShadowTextLocalized(632, 160, "アイテム購入", "Buy - Item");
+    DrawShadowTextLocalized(632, 200, "装備購入", "Buy - Equipment");
+    DrawShadowTextCyanLocalized(400, 436, "【Ｚ】購入【Ｘ】出る【←、→】選択", "[Z]:Buy  [X]:leave  [Left,Right]:select");
+    DrawShadowTextCyanLocalized(400, 456, "【↑、↓】購入品目切替", "[Up]or[Down]:items select");
+}
+
+void DrawShopStockStrip() {
+    DrawStockWindows();
+    for (int i = 0; i < kItemColumns; ++i) {
+        const std::int32_t item = ShopStock[1][i];
+        if (item >= 0) DrawMenuIcon(item, 32 * i + 32, 340);
+        else DrawCardIcon(0, 32 * i + 32, 340);
+    }
+}
+
+void UpdateItemShopPage() {
+    DrawShopkeeperLine(kPageItemShop);
+    DrawShadowTextCyanLocalized(32, 320, "消費アイテムを購入します", "Buy - Normal Item");
+
+    const int column = Column(kItemColumns);
+    const std::int32_t item = ShopStock[1][column];
+    const bool known = item >= 0 && item < static_cast<std::int32_t>(ItemCounts.size());
+    if (known) {
+        GetConsumableInfo(item);
+        const std::int32_t price = LookupResult.value;
+        DrawPrice(price);
+        DrawFormattedText(240, 400, White(), ChooseByLanguage("持っている数　%d/10", "this item in hand  %d/10"),
+                          ItemCounts[item]);
+        DrawMenuIcon(item, 48, 506);
+        DrawShadowText(96, 490, LookupResult.text1);
+        DrawShadowText(96, 530, LookupResult.text2);
+        DrawShadowText(96, 560, LookupResult.text3);
+        if (PageDecidePressed()) {
+            if (ItemCounts[item] >= kItemHoldLimit) {
+                Refuse(kNoticeItemFull);
+            } else if (price <= Money) {
+                ItemCounts[item] += 1;
+                Money -= price;
+                Purchased();
+            } else {
+                Refuse(kNoticeNoMoney);
+            }
+            InputCooldown = kCooldownAction;
+        }
+    }
+    if (PageCancelPressed()) CloseShop();
+    StepColumn(PageCursor, kItemColumns);
+    StepShopTab();
+    DrawUiSprite(kCursorSprite, 32 * PageCursor + 32, 340, AnimFrame);
+}
+
+void UpdateCardShopPage() {
+    DrawStockWindows();
+    DrawShopkeeperLine(kPageCardShop);
+    DrawShadowTextCyanLocalized(32, 320, "御札を購入します", "Buy - Card");
+    for (int i = 0; i < kStockColumns; ++i) DrawCardIcon(ShopStock[0][i], 32 * i + 32, 340);
+    DrawOwnedCards(40, 56, 80);
+
+    if (PageCancelPressed()) CloseShop();
+    StepColumn(PageCursor, kStockColumns);
+    StepShopTab();
+    if (CurrentPageId != kPageCardShop) return;
+    const int column = Column(kStockColumns);
+    DrawUiSprite(kCursorSprite, 32 * column + 32, 340, AnimFrame);
+
+    const std::int32_t card = ShopStock[0][column];
+    if (card <= 0 || card >= static_cast<std::int32_t>(OwnedCardCounts.size())) return;
+    GetCardInfo(card);
+    const std::int32_t price = LookupResult.value;
+    DrawPrice(price);
+    DrawCardTexts();
+    if (!PageDecidePressed()) return;
+    if (OwnedCardCounts[card] >= kCardHoldLimit) {
+        Refuse(kNoticeCardFull);
+    } else if (price <= Money) {
+        Money -= price;
+        Purchased();
+        OwnedCardCounts[card] = static_cast<std::int8_t>(OwnedCardCounts[card] + 1);
+    } else {
+        Refuse(kNoticeNoMoney);
+    }
+    InputCooldown = kCooldownAction;
+}
+
+void UpdateEquipmentShopPage() {
+    DrawStockWindows();
+    DrawShopkeeperLine(kPageEquipmentShop);
+    DrawShadowTextCyanLocalized(32, 320, "装備を購入します", "Buy - Equipment");
+    const int shown = Column(kStockColumns);
+    for (int i = 0; i < kStockColumns; ++i) {
+        GetEquipmentInfo(ShopStock[2][i]);
+        DrawUiSprite(kEquipmentIconSprite, 32 * i + 32, 348, LookupResult.value);
+        if (i != shown) continue;
+        DrawUiSprite(kEquipmentIconSprite, 32, 490, LookupResult.value);
+        DrawShadowText(80, 490, LookupResult.text1);
+        DrawShadowText(80, 515, LookupResult.text2);
+        DrawShadowText(80, 535, LookupResult.text3);
+        DrawShadowText(80, 555, LookupResult.text4);
+        DrawShadowText(80, 575, LookupResult.text5);
+    }
+
+    if (PageCancelPressed()) CloseShop();
+    StepColumn(PageCursor, kStockColumns);
+    StepShopTab();
+    if (CurrentPageId != kPageEquipmentShop) return;
+    const int column = Column(kStockColumns);
+    std::int32_t& entry = ShopStock[2][column];
+    if (entry > 0) {
+        GetEquipmentInfo(entry);
+        const std::int32_t price = LookupResult.statA;
+        DrawPrice(price);
+        if (PageDecidePressed()) {
+            int free = -1;
+            for (int i = 0; i < static_cast<int>(OwnedEquipment.size()); ++i) {
+                if (OwnedEquipment[i] == 0) {
+                    free = i;
+                    break;
+                }
+            }
+            if (price > Money) {
+                Refuse(kNoticeNoMoney);
+            } else if (free < 0) {
+                // Nowhere to keep it: the money stays and the item stays on offer.
+                Refuse(kNoticeItemFull);
+            } else {
+                SoundEffectRequest = kSoundDecide;
+                Money -= price;
+                SoundIdRequest = kSoundIdPurchase;
+                OwnedEquipment[free] = entry;
+                entry = 0;
+            }
+            InputCooldown = kCooldownAction;
+        }
+    }
+    DrawUiSprite(kEquipmentCursorSprite, 32 * column + 32, 348, AnimFrame);
+}

@@ -1,0 +1,77 @@
+// The item-use page.
+#include <gtest/gtest.h>
+
+#include "core/frame_state.h"
+#include "core/input_poll.h"
+#include "platform/kit.h"
+#include "story/pages.h"
+#include "story/story_state.h"
+
+namespace {
+
+class ItemPagesTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        SetGraphicsMode(800, 600, 32, 60);
+        SetWindowedMode(1);
+        ASSERT_EQ(InitializeLibrary(), 0);
+    }
+    static void TearDownTestSuite() { ShutdownLibrary(); }
+
+    void SetUp() override {
+        ResetFrameState();
+        ResetStoryState();
+        PageOpen = 1;
+        CurrentPageId = kPageItemUse;
+    }
+    void Frame(std::int8_t h, int action) {
+        InputCodes[0] = h;
+        if (action > 0) ActionState[action] = kActionPressed;
+        UpdateMenus();
+        InputCodes = {};
+        ActionState = {};
+    }
+};
+
+TEST_F(ItemPagesTest, DecideUsesTheItemUnderTheCursorAndCloses) {
+    ItemCounts[3] = 2;
+    for (int i = 0; i < 3; ++i) {
+        InputCooldown = 0;
+        Frame(6, 0);
+    }
+    ASSERT_EQ(PageCursor, 3);
+    InputCooldown = 0;
+    Frame(0, kActionDecide);
+    EXPECT_EQ(ItemInUse, 3);
+    EXPECT_EQ(ItemCounts[3], 1);
+    EXPECT_EQ(PageOpen, 0);
+    EXPECT_EQ(PageCursor, 0);
+    EXPECT_EQ(InputCooldown, kCooldownAction);
+    EXPECT_EQ(SoundEffectRequest, kSoundDecide);
+}
+
+TEST_F(ItemPagesTest, ItemNotHeldOrCooldownDoesNothing) {
+    PageCursor = 5;
+    Frame(0, kActionDecide);
+    EXPECT_EQ(ItemInUse, -1);
+    EXPECT_EQ(PageOpen, 1);
+    ItemCounts[5] = 1;
+    InputCooldown = 3;
+    Frame(0, kActionDecide);
+    EXPECT_EQ(ItemInUse, -1);
+    EXPECT_EQ(ItemCounts[5], 1);
+}
+
+TEST_F(ItemPagesTest, CancelReturnsToPauseMenuAndCursorWraps) {
+    Frame(4, 0);
+    EXPECT_EQ(PageCursor, 9);
+    InputCooldown = 0;
+    PageStep = 3;
+    Frame(0, kActionCancel);
+    EXPECT_EQ(CurrentPageId, kPagePauseMenu);
+    EXPECT_EQ(PageOpen, 1);
+    EXPECT_EQ(PageStep, 0);
+    EXPECT_EQ(PageCursor, 0);
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+// The shop tabs, driven frame by frame through the page driver.
+#include <gtest/gtest.h>
+
+#include "core/frame_state.h"
+#include "heroine/player_state.h"
+#include "platform/kit.h"
+#include "story/content_lookups.h"
+#include "story/pages.h"
+#include "story/story_state.h"
+#include "world/area_state.h"
+
+namespace {
+
+constexpr std::int8_t kUp = 8, kDown = 2, kRight = 6, kDecide = 26, kCancel = 24;
+
+class ShopPagesTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        SetGraphicsMode(800, 600, 32, 60);
+        SetWindowedMode(1);
+        ASSERT_EQ(InitializeLibrary(), 0);
+    }
+    static void TearDownTestSuite() { ShutdownLibrary(); }
+
+    void SetUp() override {
+        ResetFrameState();
+        ResetStoryState();
+        ResetPlayerState();
+        ResetAreaState();
+        LookupResult = {};
+        ShopStock[0].fill(0);
+        ShopStock[1].fill(-1);
+        ShopStock[2].fill(0);
+        PageOpen = 1;
+        CurrentPageId = kPageItemShop;
+    }
+    void Press(std::int8_t h, std::int8_t v, std::int8_t button) {
+        InputCooldown = 0;
+        SoundEffectRequest = 0;
+        SoundIdRequest = 0;
+        InputCodes[0] = h;
+        InputCodes[1] = v;
+        InputCodes[2] = button;
+        UpdateMenus();
+        InputCodes = {};
+    }
+    static std::int32_t ConsumablePrice(int id) {
+        GetConsumableInfo(id);
+        return LookupResult.value;
+    }
+    static std::int32_t CardPrice(int id) {
+        GetCardInfo(id);
+        return LookupResult.value;
+    }
+    static bool NoticeShown(std::int32_t id) {
+        for (std::int32_t n : HudNotices.id) {
+            if (n == id) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(ShopPagesTest, ItemPurchaseByMoneyAndHoldLimit) {
+    const std::int32_t price = ConsumablePrice(2);
+    ASSERT_GT(price, 0);
+    struct Case {
+        std::int32_t money;
+        std::int32_t held;
+        std::int32_t heldAfter;
+        std::int32_t moneyAfter;
+        std::int32_t notice;  // 0 none
+    } cases[] = {
+        {price, 3, 4, 0, 0},                  // exactly enough leaves 0
+        {price + 5, 0, 1, 5, 0},
+        {price - 1, 3, 3, price - 1, 425},    // too poor
+        {price * 10, 10, 10, price * 10, 420},  // full, even with money enough
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        ShopStock[1][4] = 2;
+        PageCursor = 4;
+        Money = c.money;
+        ItemCounts[2] = c.held;
+        Press(0, 0, kDecide);
+        SCOPED_TRACE(c.money);
+        EXPECT_EQ(ItemCounts[2], c.heldAfter);
+        EXPECT_EQ(Money, c.moneyAfter);
+        EXPECT_EQ(InputCooldown, kCooldownAction);
+        if (c.notice == 0) {
+            EXPECT_EQ(SoundEffectRequest, kSoundDecide);
+            EXPECT_EQ(SoundIdRequest, 122);
+        } else {
+            EXPECT_TRUE(NoticeShown(c.notice));
+            EXPECT_EQ(SoundEffectRequest, kSoundBack);
+            EXPECT_EQ(SoundIdRequest, 0);
+        }
+    }
+}
+
+TEST_F(ShopPagesTest, EmptyItemEntryAndCancel) {
+    Money = 1000;
+    PageCursor = 0;  // entry -1: nothing on offer
+    Press(0, 0, kDecide);
+    EXPECT_EQ(Money, 1000);
+    EXPECT_EQ(InputCooldown, 0);
+    Press(0, 0, kCancel);
+    EXPECT_EQ(PageOpen, 0);
+    EXPECT_EQ(CurrentPageId, kPagePauseMenu);
+}
+
+TEST_F(ShopPagesTest, TabsCycleAndItemColumnStaysInTen) {
+    CurrentPageId = kPageCardShop;
+    PageCursor = 15;
+    Press(0, kDown, 0);
+    EXPECT_EQ(CurrentPageId, kPageItemShop);
+    EXPECT_EQ(PageCursor, 9);
+    Press(0, kDown, 0);
+    EXPECT_EQ(CurrentPageId, kPageEquipmentShop);
+    Press(0, kDown, 0);
+    EXPECT_EQ(CurrentPageId, kPageCardShop);
+    Press(0, kUp, 0);
+    EXPECT_EQ(CurrentPageId, kPageEquipmentShop);
+    // The item column wraps within 0-9.
+    CurrentPageId = kPageItemShop;
+    PageCursor = 9;
+    Press(kRight, 0, 0);
+    EXPECT_EQ(PageCursor, 0);
+}
+
+TEST_F(ShopPagesTest, CardShopRefusesAtNinetyNineWithCardNotice) {
+    CurrentPageId = kPageCardShop;
+    ShopStock[0][12] = 5;
+    PageCursor = 12;
+    Money = 1000000;
+    OwnedCardCounts[5] = 99;
+    Press(0, 0, kDecide);
+    EXPECT_EQ(OwnedCardCounts[5], 99);
+    EXPECT_EQ(Money, 1000000);
+    EXPECT_TRUE(NoticeShown(421));
+    EXPECT_FALSE(NoticeShown(425));
+
+    OwnedCardCounts[5] = 98;
+    Press(0, 0, kDecide);
+    EXPECT_EQ(OwnedCardCounts[5], 99);
+    EXPECT_EQ(Money, 1000000 - CardPrice(5));
+}
+
+TEST_F(ShopPagesTest, EquipmentSoldOnceIntoFirstEmptyEntry) {
+    CurrentPageId = kPageEquipmentShop;
+    GetEquipmentInfo(202);
+    const std::int32_t price = LookupResult.statA;
+    ShopStock[2][3] = 202;
+    PageCursor = 3;
+    Money = price * 2;
+    OwnedEquipment[0] = 100;
+    Press(0, 0, kDecide);
+    EXPECT_EQ(OwnedEquipment[1], 202);
+    EXPECT_EQ(ShopStock[2][3], 0);
+    EXPECT_EQ(Money, price);
+    Press(0, 0, kDecide);
+    EXPECT_EQ(Money, price);
+    EXPECT_EQ(OwnedEquipment[2], 0);
+}
+
+TEST_F(ShopPagesTest, EquipmentRefusedWhenNoEntryIsFree) {
+    CurrentPageId = kPageEquipmentShop;
+    OwnedEquipment.fill(100);
+    ShopStock[2][0] = 202;
+    Money = 100000;
+    Press(0, 0, kDecide);
+    EXPECT_EQ(Money, 100000);
+    EXPECT_EQ(ShopStock[2][0], 202);
+    EXPECT_EQ(SoundEffectRequest, kSoundBack);
+}
+
+}  // namespace
