@@ -1,0 +1,563 @@
+#include "combat/boss_phases.h"
+
+#include <cmath>
+
+#include "combat/boss_skills.h"
+#include "combat/combat_state.h"
+#include "combat/enemy_hits.h"
+#include "combat/enemy_motion.h"
+#include "combat/enemy_spawning.h"
+#include "combat/pool_spawns.h"
+#include "core/frame_state.h"
+#include "core/maths.h"
+#include "core/sound_layer.h"
+#include "core/text_drawing.h"
+#include "heroine/player_motions.h"
+#include "heroine/player_state.h"
+#include "story/lookup_result.h"
+#include "story/story_state.h"
+
+namespace {
+
+constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+
+// What every rule of one call reads.
+struct PhaseCall {
+    int slot;
+    EnemyFrameLocals& frame;
+    std::int32_t act;    // the current attack-table entry
+    std::int32_t m;      // motion state
+    std::int32_t fc;     // frameCounter
+    std::int32_t phase;  // FramePhase
+    bool hard;
+};
+
+bool Every(const PhaseCall& c, int n) { return c.phase % n == 0; }
+
+// attackUsed holds -1 (the blocked value) as 255.
+std::int32_t AttackUsed(int slot) {
+    return static_cast<std::int8_t>(EnemySlots.attackUsed[slot]);
+}
+void SetAttackUsed(int slot, std::int32_t v) {
+    EnemySlots.attackUsed[slot] = static_cast<std::uint8_t>(static_cast<std::int8_t>(v));
+}
+
+float HpRatio(int slot) {
+    const std::int32_t maxHp = EnemySlots.maxHp[slot];
+    if (maxHp <= 0) return 0.0f;
+    return static_cast<float>(EnemySlots.hp[slot]) / static_cast<float>(maxHp);
+}
+
+std::int32_t Roll(int mode, int slot) {
+    RollRandomValue(mode, slot);
+    return RandomSlots[static_cast<std::size_t>(slot)];
+}
+
+void Notice(const char* jp) {
+    LookupResult.text1 = jp;
+    ShowNoticeBanner();
+}
+void LocalizedNotice(const char* jp, const char* en) {
+    LookupResult.text1 = jp;
+    LookupResult.text2 = en;
+    ShowNoticeBannerLocalized();
+}
+void CentreBanner(const char* jp) {
+    BannerTimer = 90;
+    BannerTextJp = jp;
+}
+
+void RunSkill(const PhaseCall& c, std::int32_t id, float rise) {
+    const Vec3& p = c.frame.position;
+    ExecuteEnemySkill(c.slot, id, p.x, p.y + rise, p.z,
+                      static_cast<std::int32_t>(EnemySlots.angle[c.slot]) + 90);
+}
+
+// A bullet of the slot's own volleys: from the working position raised by `rise`.
+void Bullet(const PhaseCall& c, std::int32_t type, float rise, std::int32_t damage,
+            std::int32_t angle, std::int32_t attackType) {
+    const Vec3& p = c.frame.position;
+    SpawnEnemyBullet(type, p.x, p.y + rise, p.z, damage, angle, attackType);
+}
+
+void StartHitReaction(const PhaseCall& c) {
+    const int s = c.slot;
+    EnemySlots.holdTimer[s] = EnemySlots.motionFrames[s][4];
+    SetEnemyMotion(4, s);
+    c.frame.motionState = 4;
+    EnemySlots.motionTimer[s] = 0;
+    FinishAnimBlend(s);
+}
+
+// CheckSealCard with the queue position of card 47; mode 0 also breaks the attack off.
+bool Seal(const PhaseCall& c, int mode) {
+    std::int32_t sealed = 0;
+    CheckSealCard(c.slot, c.frame.cards.card47, mode, &sealed);
+    if (sealed != 0 && mode == 0) {
+        EnemySlots.skillTimer[c.slot] = 0;
+        EnemySlots.namedAttackActive[c.slot] = 0;
+        StartHitReaction(c);
+    }
+    return sealed != 0;
+}
+
+// A start: the frame where fc is `at` and attackUsed is 0.
+bool Start(const PhaseCall& c, std::int32_t at, std::int32_t active) {
+    if (c.fc != at || AttackUsed(c.slot) != 0) return false;
+    SetAttackUsed(c.slot, 1);
+    EnemySlots.namedAttackActive[c.slot] = active;
+    return true;
+}
+
+bool Active(const PhaseCall& c) { return EnemySlots.namedAttackActive[c.slot] > 0; }
+
+void BeginFieldEffect(std::int32_t id, std::int32_t timer) {
+    FieldEffect = id;
+    FieldEffectTimer = timer;
+}
+
+bool FieldIn(std::int32_t lo, std::int32_t hi) { return FieldEffect >= lo && FieldEffect <= hi; }
+
+// The heroine's distance in 250-unit steps from the slot's stored position.
+float HeroineSteps(int slot) {
+    float d = 0.0f;
+    Distance3DScaled(PlayerFramePosition.x, PlayerFramePosition.y, PlayerFramePosition.z,
+                     EnemySlots.x[slot], EnemySlots.y[slot], EnemySlots.z[slot], d);
+    return d;
+}
+
+void Kind78(const PhaseCall& c) {
+    const int s = c.slot;
+    if (c.m == 2 && c.act == 5 && FieldEffect == 0) {
+        const float d = HeroineSteps(s);
+        const std::int32_t hp = EnemySlots.hp[s];
+        std::int32_t id = 12, timer = -30;
+        if (d >= 5.0f) id = 14, timer = -60;
+        if (hp > 499) {
+            id = 13, timer = 0;
+            if (d >= 5.0f && d <= 15.0f) id = 15, timer = -30;
+            if (hp <= 750 && d >= 10.0f) id = 28, timer = 0;
+        }
+        if (hp <= 250 && d >= 15.0f) id = 28, timer = 0;
+        BeginFieldEffect(id, timer);
+    }
+    if (FieldIn(12, 29)) RunSkill(c, FieldEffect, 200.0f);
+}
+
+void Kind82(const PhaseCall& c) {
+    const int s = c.slot;
+    if (c.m != 2) return;
+    const Vec3& p = c.frame.position;
+    if (c.act == 5) {
+        if (Start(c, 5, 2)) {
+            Notice("　　　百年舞落ち葉　　　");
+            PlayBaseSound(11);
+            CameraShakeTimer = 32;
+        }
+        if (Active(c) && c.fc >= 5 && Every(c, 5)) {
+            Bullet(c, 11, 2500.0f, 4, 0, 7);
+            Bullet(c, 11, 2500.0f, 4, 0, 4);
+            PlayBaseSound(38);
+        }
+    } else if (c.act == 6 && SkillUseCounters[0] == 0) {
+        if (Start(c, 5, 2)) {
+            Notice("　精密射撃　氷結弾　　");
+            SpawnParticle(230, PlayerFramePosition.x, PlayerFramePosition.y + 4.0f,
+                          PlayerFramePosition.z);
+            PlayBaseSound(38);
+            Seal(c, 0);
+        }
+        if (Active(c) && c.fc >= 30 && Every(c, 5)) {
+            Bullet(c, 603, 2500.0f, 2, 0, 2);
+            PlayBaseSound(37);
+        }
+    } else if (c.act == 6 && SkillUseCounters[0] == 1) {
+        if (Start(c, 5, 2)) {
+            Notice("　　ダーく　ざッパー　　");
+            SpawnParticle(221, p.x, p.y + 4.0f, p.z);
+            PlayBaseSound(26);
+            Seal(c, 1);
+        }
+        const bool sealed = EnemySlots.sealedThisCycle[s] != 0;
+        if (Active(c) && (c.fc == 30 || (!sealed && (c.fc == 25 || c.fc == 35)))) {
+            PlaySoundById(107);
+            for (int i = 0; i < 12; ++i) {
+                const std::int32_t type = Roll(32, 0) < 8 ? 0 : 7;
+                Bullet(c, 17, 2000.0f, c.hard ? 10 : 2, 30 * i, type);
+            }
+        }
+    } else if (c.act == 9 && SkillUseCounters[1] == 0) {
+        RunSkill(c, 70, 0.0f);
+    }
+}
+
+void Kind83(const PhaseCall& c) {
+    if (c.m == 2 && c.act == 5 && FieldEffect == 0) {
+        BeginFieldEffect(c.phase < 30 ? 6 : 5, 0);
+    }
+    if (c.m == 2 && c.act == 7 && FieldEffect == 0) {
+        const std::int32_t k1 = EnemySlots.kind[1], k2 = EnemySlots.kind[2];
+        if (k2 == 0) {
+            BeginFieldEffect(2, 0);
+            Notice("　プチドリアード召喚　");
+        } else if (k1 == 0) {
+            BeginFieldEffect(1, 0);
+            Notice("　グリーンゲル召喚　");
+        } else if ((k1 == 6 && k2 == 21) || (k1 == 21 && k2 == 6)) {
+            BeginFieldEffect(3, 0);
+            Notice("２体生贄にウンディーネ召喚");
+        }
+    }
+    if (FieldIn(1, 3) || FieldIn(5, 6)) RunSkill(c, FieldEffect, 0.0f);
+}
+
+void Kind84(const PhaseCall& c) {
+    const int s = c.slot;
+    if (c.m == 2 && c.act == 5 && FieldEffect == 0) {
+        BeginFieldEffect(HpRatio(s) > 0.5f ? 20 : 21, 0);
+    }
+    if (FieldIn(20, 21)) RunSkill(c, FieldEffect, 250.0f);
+
+    EnemyWorkPosition = c.frame.position;
+    if (SkillUseCounters[2] == 5) {
+        SkillUseCounters[2] = 0;
+        c.frame.position = Vec3{PlayerFramePosition.x, PlayerFramePosition.y + 500.0f,
+                                PlayerFramePosition.z};
+    }
+    const std::int32_t hp = EnemySlots.hp[s];
+    if (hp > 0 && HpRatio(s) < 0.3f && c.phase == 30 && ArousalActive != 0 && PlayerHp > 0 &&
+        FieldEffect == 0) {
+        Notice("　　２Ｇフィールド　　");
+        BeginFieldEffect(31, 0);
+        CameraShakeTimer = 32;
+        PlaySoundById(108);
+        SpawnParticle(247, PlayerFramePosition.x, PlayerFramePosition.y + 200.0f,
+                      PlayerFramePosition.z);
+    }
+    if (FieldEffect == 30 && BannerTimer == 0) CentreBanner("　　反撃　重力操作　　");
+    if (SkillUseCounters[0] == 0 && (EnemySlots.kind[1] == 0 || HpRatio(s) < 0.8f)) {
+        SkillUseCounters[0] = 1;
+        Notice("ほう？　やるやないか！");
+        constexpr std::int32_t table[5] = {2, 3, 0, 5, 1};
+        for (int i = 0; i < 5; ++i) EnemySlots.attackTable[s][i] = table[i];
+    }
+}
+
+void Kind86(const PhaseCall& c) {
+    const int s = c.slot;
+    if (c.m == 2 && c.act == 5 && FieldEffect == 0 && AttackUsed(s) == 0) {
+        BeginFieldEffect(36, 0);
+        Seal(c, 1);
+    }
+    if (FieldEffect == 36) RunSkill(c, 36, 1200.0f);
+
+    if (c.m == 2 && c.act == 6 && SkillUseCounters[0] == 0) {
+        if (Start(c, 5, 2)) {
+            Notice("　　サンダーウォール　　");
+            SpawnParticle(230, c.frame.position.x, c.frame.position.y, c.frame.position.z);
+            PlayBaseSound(26);
+            Seal(c, 1);
+        }
+        if (Active(c) && c.fc >= 20) {
+            const bool isSealed = EnemySlots.sealedThisCycle[s] != 0;
+            if (!c.hard && Every(c, isSealed ? 12 : 3)) {
+                SoundEffectRequest = 28;
+                Bullet(c, 33, 50.0f, 9, Roll(32, 0), 3);
+            } else if (c.hard && !isSealed) {
+                Bullet(c, 33, 50.0f, 18, Roll(32, 0), 3);
+                if (Every(c, 3)) SoundEffectRequest = 28;
+            }
+        }
+    } else if (c.m == 2 && c.act == 6 && SkillUseCounters[0] == 1) {
+        if (Start(c, 20, 1)) Notice("　　これはどうかしら？　");
+        if (Active(c) && Every(c, 3)) {
+            SoundEffectRequest = 28;
+            Bullet(c, 2, 1200.0f, 7, Roll(32, 0), 1);
+        }
+    }
+
+    if (c.act == 7 && c.m == 3 && SkillUseCounters[0] == 0) {
+        const float r = HpRatio(s);
+        if (EnemySlots.kind[1] == 0 || EnemySlots.kind[2] == 0) {
+            if (r >= 0.4f && r < 0.6f) RunSkill(c, 80, 0.0f);
+            else if (r >= 0.6f && r < 0.9f) RunSkill(c, 81, 0.0f);
+        }
+        if (r < 0.4f && AttackUsed(s) <= 0) {
+            SkillUseCounters[0] = 1;
+            SkillUseCounters[2] = 0;
+            SkillUseCounters[1] = 1;
+            const Vec3& p = c.frame.position;
+            SpawnParticle(247, p.x, p.y + 250.0f, p.z);
+            PlaySoundById(108);
+            SetAttackUsed(s, 1);
+            LocalizedNotice("　　　高速移動　　　　", "High speed movement");
+        }
+    }
+
+    if (SkillUseCounters[0] == 1) {
+        SkillUseCounters[1] += 5;
+        if (SkillUseCounters[1] > 359) {
+            SkillUseCounters[1] -= 360;
+            SkillUseCounters[2] += 1;
+            if (Seal(c, 0)) {
+                SkillUseCounters[0] = 0;
+                SetAttackUsed(s, -1);
+            }
+        }
+        if (SkillUseCounters[2] > 3) {
+            SkillUseCounters[0] = 0;
+            SetAttackUsed(s, -1);
+            SpawnParticle(248, c.frame.position.x, c.frame.position.y + 50.0f, c.frame.position.z);
+        }
+        const float a = static_cast<float>(SkillUseCounters[1]) * kDegToRad;
+        c.frame.position.x = 3500.0f * std::cos(a);
+        c.frame.position.z = 3500.0f * std::sin(a);
+        Bullet(c, 22, 50.0f, EnemySlots.attackPower[s],
+               static_cast<std::int32_t>(EnemySlots.angle[s]) + 90, -1);
+    }
+}
+
+void Kind87(const PhaseCall& c) {
+    const int s = c.slot;
+    if (c.m == 2 && FieldEffect == 0 && (c.act == 5 || c.act == 6)) {
+        BeginFieldEffect(c.act == 5 ? 10 : 11, 0);
+    }
+    if (FieldIn(10, 11)) RunSkill(c, FieldEffect, 0.0f);
+
+    const float r = HpRatio(s);
+    const Vec3& p = c.frame.position;
+    if (r < 0.9f && SkillUseCounters[0] == 0 && c.m == 3) {
+        SkillUseCounters[0] = 1;
+        CentreBanner("　三日月姉様を召喚　");
+        CameraShakeTimer = 32;
+        PlayBaseSound(26);
+        SpawnEnemy(19, -1500.0f, 0.0f, 2500.0f, 180);
+        SpawnParticle(221, -1500.0f, 0.0f, 2500.0f);
+        SpawnParticle(221, p.x, p.y, p.z);
+    }
+    const bool overlay = DebugOverlayMode != 0 && SkillUseCounters[0] < 2;
+    if (c.m == 3 && ((r < 0.3f && SkillUseCounters[0] == 1) || overlay)) {
+        SkillUseCounters[0] = 2;
+        EnemySlots.sealTimer[s] = 240;
+        CentreBanner("　邪悪な何かが現れた！　");
+        CameraShakeTimer = 32;
+        PlaySoundById(108);
+        for (float x : {-1500.0f, 1500.0f}) {
+            SpawnEnemy(47, x, 0.0f, 2500.0f, 180);
+            SpawnParticle(246, x, 200.0f, 2500.0f);
+        }
+    }
+}
+
+// The card shots of kinds 53 and 54 in flight.
+int CardShotsInFlight() {
+    int n = 0;
+    for (int i = 0; i < kShotSlots; ++i) n += (ShotPool.kind[i] == 53 || ShotPool.kind[i] == 54);
+    return n;
+}
+
+void Kind89(const PhaseCall& c) {
+    const int s = c.slot;
+    if (c.m == 2 && c.act == 5 && FieldEffect == 0 && AttackUsed(s) == 0) {
+        if (CardShotsInFlight() >= 3) {
+            BeginFieldEffect(96, 0);
+        } else {
+            const std::int32_t step = SkillUseCounters[0];
+            if (step == 0) {
+                BeginFieldEffect(95, 0);
+                c.frame.verticalSpeed = 56.0f;
+                EnemySlots.airborne[s] = 1;
+            } else if (step == 1) {
+                BeginFieldEffect(40, 0);
+                c.frame.verticalSpeed = 80.0f;
+                EnemySlots.airborne[s] = 1;
+            } else {
+                BeginFieldEffect(94, 0);
+            }
+            SkillUseCounters[0] = step + 1 > 2 ? 0 : step + 1;
+        }
+    }
+    if (FieldEffect > 0 && IsEnemySkillId(FieldEffect)) RunSkill(c, FieldEffect, 250.0f);
+}
+
+void Kind91(const PhaseCall& c) {
+    const int s = c.slot;
+    if (c.m == 2 && c.act == 5 && FieldEffect == 0) {
+        if (c.phase >= 30) {
+            BeginFieldEffect(29, 0);
+        } else {
+            BeginFieldEffect(22, 0);
+            Seal(c, 1);
+            if (EnemySlots.frameCounter[s] < 60) EnemySlots.frameCounter[s] = 60;
+        }
+    }
+    if (c.m == 2 && c.act == 6 && FieldEffect == 0) {
+        const float r = HpRatio(s);
+        BeginFieldEffect((r < 0.6f && c.phase <= 30) || r < 0.3f ? 24 : 23, 0);
+        Seal(c, 1);
+    }
+    if (FieldEffect == 29 && Seal(c, 0)) {
+        BeginFieldEffect(0, 0);
+        return;
+    }
+    if (FieldEffect == 22 || FieldEffect == 29 || FieldEffect == 23 || FieldEffect == 24) {
+        RunSkill(c, FieldEffect, 250.0f);
+    }
+}
+
+void Kind92(const PhaseCall& c) {
+    const int s = c.slot;
+    if (c.m == 2 && c.act == 5 && FieldEffect == 0) {
+        std::int32_t id = 25;
+        if (c.phase >= 30 || DebugOverlayMode != 0) {
+            id = 28;
+            if (c.frame.position.y <= 2.0f) {
+                c.frame.verticalSpeed = 64.0f;
+                EnemySlots.airborne[s] = 1;
+            }
+        }
+        if (HpRatio(s) < 0.5f) id = 27;
+        BeginFieldEffect(id, 0);
+        CharacterSlots.subState[s] = 0;
+    }
+    if (c.m == 2 && c.act == 6 && FieldEffect == 0) {
+        c.frame.verticalSpeed = 32.0f;
+        BeginFieldEffect(26, 0);
+        EnemySlots.airborne[s] = 1;
+        Seal(c, 1);
+        if (CharacterSlots.motionState[s] == 2) {
+            SetEnemyMotion(13, s);
+            EnemySlots.motionTimer[s] = 59;
+            FinishAnimBlend(s);
+            CharacterSlots.subState[s] = 13;
+        }
+    }
+    if (FieldEffect == 25 || FieldEffect == 27 || FieldEffect == 28 || FieldEffect == 26) {
+        RunSkill(c, FieldEffect, 250.0f);
+    }
+}
+
+// Kinds 91 and 92 end their skills as soon as the cycle moves on.
+void EndSkillOutsideActions(const PhaseCall& c) {
+    if (c.act == 5 || c.act == 6) return;
+    const int s = c.slot;
+    if (CharacterSlots.subState[s] == 13 && c.m == 2 && FieldEffect == 26) {
+        SetEnemyMotion(3, s);
+        c.frame.motionState = 3;
+        EnemySlots.motionTimer[s] = 0;
+        FinishAnimBlend(s);
+        SoundEffectRequest = 1;
+    }
+    BeginFieldEffect(0, 0);
+    CharacterSlots.subState[s] = 0;
+}
+
+void Kind95(const PhaseCall& c) {
+    if (c.m != 2) return;
+    if (c.act == 5) {
+        if (Start(c, 20, 1)) {
+            SoundEffectRequest = 27;
+            LocalizedNotice("氷雪乱舞", "Ice and snow storm dance");
+            Seal(c, 0);
+        }
+        if (Active(c) && Every(c, 3)) {
+            Bullet(c, 18, 1500.0f, 2, 6 * c.phase, 2);
+            if (c.hard) Bullet(c, 18, 1500.0f, 8, 6 * c.phase + 30, 7);
+        }
+    } else if (c.act == 6) {
+        if (Start(c, 20, 1)) {
+            LocalizedNotice("雷迅", "Speedy thunder");
+            Seal(c, 0);
+        }
+        PortraitMode = 0;
+        if (Active(c) && Every(c, 3)) {
+            SoundEffectRequest = 28;
+            SpawnEnemyBullet(500, c.frame.position.x, 2050.0f, c.frame.position.z, 0,
+                             6 * c.phase, 0);
+            if (Every(c, 6)) SoundEffectRequest = 28;
+        }
+    }
+}
+
+void Kind96(const PhaseCall& c) {
+    const int s = c.slot;
+    c.frame.position.x = c.frame.oldPosition.x;
+    c.frame.position.z = c.frame.oldPosition.z;
+    const std::int32_t r = Roll(16, 0);
+    if (c.phase != 3 || c.m < 2) return;
+    const std::int32_t hp = EnemySlots.hp[s], maxHp = EnemySlots.maxHp[s];
+    if (hp >= maxHp - 50) {
+        if (BannerTimer == 0) CentreBanner(r < 8 ? "ひゃあ～巫女さんじゃあ！" : "一つ　わしと勝負せぬか？");
+    } else if (r < 4) {
+        constexpr const char* lines[4] = {"どひゃあ！　旨いぃぃ！", "　　　むひょお～　　　",
+                                          "　よい突きじゃあ！　　", "　　もっと強く～！　　"};
+        CentreBanner(lines[r]);
+    }
+}
+
+void Kind98(const PhaseCall& c) {
+    if (c.m != 2) return;
+    if (c.act == 5) RunSkill(c, 74, 0.0f);
+    if (c.act == 6) RunSkill(c, 75, 0.0f);
+}
+
+void Kind99(const PhaseCall& c) {
+    const int s = c.slot;
+    if (c.m == 2 && c.act == 5 && FieldEffect == 0 && AttackUsed(s) == 0) {
+        if (SkillUseCounters[0] == 0) {
+            BeginFieldEffect(100, 0);
+        } else {
+            BeginFieldEffect(40, 0);
+            c.frame.verticalSpeed = 80.0f;
+            EnemySlots.airborne[s] = 1;
+        }
+        SkillUseCounters[0] = SkillUseCounters[0] + 1 > 1 ? 0 : SkillUseCounters[0] + 1;
+    }
+    if (FieldEffect > 0 && IsEnemySkillId(FieldEffect)) RunSkill(c, FieldEffect, 250.0f);
+}
+
+}  // namespace
+
+bool IsBossPhaseKind(std::int32_t kind) {
+    switch (kind) {
+    case 78: case 82: case 83: case 84: case 86: case 87: case 89:
+    case 91: case 92: case 95: case 96: case 98: case 99: return true;
+    default: return false;
+    }
+}
+
+void RunBossAttackPhases(int slot, EnemyFrameLocals& frame) {
+    if (slot < 0 || slot >= kEnemySlotCount) return;
+    const std::int32_t kind = EnemySlots.kind[slot];
+    if (!IsBossPhaseKind(kind)) return;
+    const std::size_t index = EnemySlots.attackIndex[slot] % EnemySlots.attackTable[slot].size();
+    PhaseCall c{slot,
+                frame,
+                EnemySlots.attackTable[slot][index],
+                frame.motionState,
+                EnemySlots.frameCounter[slot],
+                static_cast<std::int32_t>(FramePhase),
+                HardMode == 1};
+    switch (kind) {
+    case 78: Kind78(c); break;
+    case 82: Kind82(c); break;
+    case 83: Kind83(c); break;
+    case 84: Kind84(c); break;
+    case 86: Kind86(c); break;
+    case 87: Kind87(c); break;
+    case 89: Kind89(c); break;
+    case 91:
+        Kind91(c);
+        EndSkillOutsideActions(c);
+        break;
+    case 92:
+        Kind92(c);
+        EndSkillOutsideActions(c);
+        break;
+    case 95: Kind95(c); break;
+    case 96: Kind96(c); break;
+    case 98: Kind98(c); break;
+    case 99: Kind99(c); break;
+    default: break;
+    }
+}

@@ -1,0 +1,676 @@
+#include "combat/boss_skills.h"
+
+#include <cmath>
+
+#include "combat/boss_skills_table.h"
+#include "combat/combat_state.h"
+#include "combat/enemy_spawning.h"
+#include "combat/pool_spawns.h"
+#include "core/frame_state.h"
+#include "core/maths.h"
+#include "core/sound_layer.h"
+#include "core/text_drawing.h"
+#include "heroine/player_state.h"
+#include "story/lookup_result.h"
+#include "story/story_state.h"
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+constexpr float kDegToRad = kPi / 180.0f;
+
+// Everything one call of a skill works with.
+struct SkillCall {
+    int slot;
+    std::int32_t id;
+    float x, y, z;
+    std::int32_t a;     // straight ahead, degrees
+    std::int32_t phase; // FramePhase 0..59
+    bool hard;
+    std::int32_t m;     // 1, or 2 in hard mode
+    bool sealed;
+};
+
+bool Every(const SkillCall& c, int n) { return c.phase % n == 0; }
+
+// 120 units ahead of the call's position, in the bullets' direction convention.
+Vec3 FrontPoint(const SkillCall& c) {
+    const float r = static_cast<float>(c.a) * kDegToRad;
+    return Vec3{c.x - 120.0f * std::cos(r), c.y, c.z + 120.0f * std::sin(r)};
+}
+
+std::int32_t Roll(int mode, int slot) {
+    RollRandomValue(mode, slot);
+    return RandomSlots[static_cast<std::size_t>(slot)];
+}
+
+void Bullet(std::int32_t type, float x, float y, float z, std::int32_t damage, std::int32_t angle,
+            std::int32_t attackType) {
+    SpawnEnemyBullet(type, x, y, z, damage, angle, attackType);
+}
+
+void Ring(std::int32_t type, float x, float y, float z, int n, std::int32_t a,
+          std::int32_t damage, std::int32_t attackType) {
+    for (int i = 0; i < n; ++i) Bullet(type, x, y, z, damage, a + (360 / n) * i, attackType);
+}
+
+void FourPointParticles(std::int32_t kind, float x, float y, float z) {
+    SpawnParticle(kind, x + 400.0f, y, z);
+    SpawnParticle(kind, x - 400.0f, y, z);
+    SpawnParticle(kind, x, y, z + 400.0f);
+    SpawnParticle(kind, x, y, z - 400.0f);
+}
+
+void Notice(const char* jp) {
+    LookupResult.text1 = jp;
+    ShowNoticeBanner();
+}
+
+void LocalizedNotice(const char* jp, const char* en) {
+    LookupResult.text1 = jp;
+    LookupResult.text2 = en;
+    ShowNoticeBannerLocalized();
+}
+
+void CentreBanner(const char* jp) {
+    BannerTimer = 90;
+    BannerTextJp = jp;
+}
+
+// The heading (degrees) that pushes the heroine away from (x, z), plus `offset`.
+float PushAngleFrom(float x, float z, float offset) {
+    float radians = 0.0f;
+    DirectionToAngle(x - PlayerFramePosition.x, PlayerFramePosition.z - z, radians);
+    return radians / kDegToRad + offset;
+}
+
+// Each live kind-47 minion in slots 1..3 repeats a volley from its own position.
+template <typename Volley>
+void RepeatByMinions(Volley&& volley) {
+    for (int s = 1; s <= 3; ++s) {
+        if (EnemySlots.kind[s] != 47 || EnemySlots.hp[s] <= 0) continue;
+        volley(EnemySlots.x[s], EnemySlots.y[s], EnemySlots.z[s]);
+        EnemySlots.sealTimer[s] = 30;
+    }
+}
+
+void RunStart(const SkillCall& c, const BossSkillRow& row) {
+    const int s = c.slot;
+    EnemySlots.attackUsed[s] = 1;
+    if (row.namedAttackActive != 0) EnemySlots.namedAttackActive[s] = row.namedAttackActive;
+    if (row.skillTimer != 0) EnemySlots.skillTimer[s] = row.skillTimer;
+
+    switch (row.banner) {
+    case SkillBanner::Notice: Notice(row.textJp); break;
+    case SkillBanner::Localized: LocalizedNotice(row.textJp, row.textEn); break;
+    case SkillBanner::CentreIfIdle:
+        if (BannerTimer == 0) CentreBanner(row.textJp);
+        break;
+    case SkillBanner::None: break;
+    }
+
+    // The evolving skills name themselves by their use counters.
+    if (c.id == 10) {
+        std::int32_t& uses = SkillUseCounters[1];
+        if (uses == 1 || (uses == 0 && EnemySlots.hp[s] < EnemySlots.maxHp[s] * 0.7f)) ++uses;
+        Notice(uses == 0   ? "　　　インパクト　　　"
+               : uses == 1 ? "　インパクトを変化！　"
+                           : "センチュリアインパクト");
+    } else if (c.id == 11) {
+        std::int32_t& uses = SkillUseCounters[2];
+        if (uses < 20) ++uses;
+        if (uses < 4) Notice("　ファイアブラスト");
+        else if (uses == 4) Notice("ファイアブラストを変化！");
+        else if (uses < 15) Notice("　アグニッシュブラスト");
+        if (uses == 15) Notice("アグニッシュブラストを超強化！");
+        if (uses > 14) Notice("真アグニッシュブラスト");
+    } else if (c.id == 27) {
+        if (SkillUseCounters[3] > 0) {
+            SkillUseCounters[3] = 2;
+            LocalizedNotice("センチュリアインパクト", "Centuria Impact");
+        } else {
+            LocalizedNotice("新たな術式を検索…", "New Card... Searching...");
+        }
+    } else if (c.id == 43) {
+        if (!c.hard) SpawnParticle(230, PlayerFramePosition.x, 4.0f, PlayerFramePosition.z);
+    }
+
+    if (row.particle != 0) SpawnParticle(row.particle, c.x, c.y + row.particleRise, c.z);
+    if (row.soundEffectRequest != 0) SoundEffectRequest = row.soundEffectRequest;
+    if (row.soundIdRequest != 0) SoundIdRequest = row.soundIdRequest;
+    if (row.soundId != 0) PlaySoundById(row.soundId);
+
+    if (c.id == 80 || c.id == 81) {
+        CameraShakeTimer = 24;
+        const std::int32_t k = Roll(1, 0);
+        const float px = 200.0f * static_cast<float>(Roll(-16, 5));
+        const float pz = 200.0f * static_cast<float>(Roll(-16, 6));
+        SpawnParticle(230, px, 4.0f, pz);
+        SpawnEnemy(c.id == 80 ? 41 + k : 46, px, 0.0f, pz, c.a);
+    }
+    if (row.baseSound != 0) PlayBaseSound(row.baseSound);
+}
+
+// Skills 1 to 3: the summons of kind 83.
+void EmitSummon(const SkillCall& c) {
+    if (FieldEffectTimer != 55) return;
+    SoundEffectRequest = 4;
+    CameraShakeTimer = 24;
+    std::int32_t kind = 6;
+    Vec3 at{500.0f, 0.0f, 0.0f};
+    if (c.id == 2) {
+        kind = 21;
+        at = Vec3{0.0f, 0.0f, 500.0f};
+    } else if (c.id == 3) {
+        kind = 35;
+        at = Vec3{0.0f, 0.0f, 0.0f};
+    }
+    SpawnEnemy(kind, at.x, at.y, at.z, 270);
+    SpawnParticle(1, at.x, at.y + 4.0f, at.z);
+    SpawnParticle(220, at.x, at.y + 4.0f, at.z);
+    PlayBaseSound(26);
+}
+
+void Emit10(const SkillCall& c) {
+    const std::int32_t uses = SkillUseCounters[1];
+    const std::int32_t t = EnemySlots.skillTimer[c.slot];
+    auto volley = [&](float x, float y, float z) {
+        SoundIdRequest = 107;
+        Ring(31, x, y + 200.0f, z, 6, c.a, 2, 0);
+    };
+    if (uses == 0) {
+        if (Every(c, 10) && t > 0 && t < 61) volley(c.x, c.y, c.z);
+    } else if (uses >= 2) {
+        if (Every(c, 5) && t > 0) {
+            volley(c.x, c.y, c.z);
+            RepeatByMinions(volley);
+        }
+    }
+}
+
+void Emit11(const SkillCall& c) {
+    const std::int32_t uses = SkillUseCounters[2];
+    if (EnemySlots.skillTimer[c.slot] <= 0 || uses == 4 || uses == 15) return;
+    if (uses < 4) {
+        if (!Every(c, 20)) return;
+        SoundEffectRequest = 4;
+        FourPointParticles(12, c.x, c.y + 200.0f, c.z);
+        for (int i = -1; i <= 5; ++i) Bullet(25, c.x, c.y + 200.0f, c.z, 6 * c.m, c.a + 10 * i, 1);
+        return;
+    }
+    if (!Every(c, 10)) return;
+    const std::int32_t damage = (uses < 15 ? 12 : 24) * c.m;
+    auto volley = [&](float x, float y, float z) {
+        FourPointParticles(12, x, y + 200.0f, z);
+        for (int i = -1; i <= 5; ++i) Bullet(25, x, y + 200.0f, z, damage, c.a + 20 * i, 1);
+    };
+    SoundEffectRequest = 4;
+    volley(c.x, c.y, c.z);
+    RepeatByMinions(volley);
+}
+
+void Emit12To15(const SkillCall& c) {
+    const std::int32_t t = FieldEffectTimer;
+    switch (c.id) {
+    case 12:
+        if (t == -30) {
+            CentreBanner("ねむねデトネイション");
+            SoundEffectRequest = 26;
+            CameraShakeTimer = 16;
+            FourPointParticles(14, c.x, c.y, c.z);
+        }
+        if (t >= 0 && Every(c, 5)) {
+            SoundIdRequest = 107;
+            Ring(31, c.x, c.y, c.z, 6, c.a, 1, 0);
+        }
+        break;
+    case 13:
+        if (t == 0) SoundEffectRequest = 26;
+        if (t > 59 && Every(c, 10)) {
+            SoundEffectRequest = 38;
+            FourPointParticles(15, c.x, c.y, c.z);
+            for (int i = -2; i <= 2; ++i) Bullet(25, c.x, c.y, c.z, 2, c.a + 30 * i, 4);
+        }
+        break;
+    case 14:
+        if (t == -58) {
+            SoundEffectRequest = 37;
+            CentreBanner("　　　氷と炎の舞　　　");
+            FourPointParticles(13, c.x, c.y, c.z);
+            for (int i = -1; i <= 5; ++i) Bullet(26, c.x, c.y, c.z, 0, 60 * i, 2);
+        }
+        if (t == -28) {
+            SoundEffectRequest = 37;
+            FourPointParticles(13, c.x, c.y, c.z);
+            Bullet(29, c.x, c.y, c.z, 0, c.a, 2);
+        }
+        if (t >= -30 && t <= 60 && Every(c, 6)) {
+            SoundEffectRequest = 4;
+            FourPointParticles(12, c.x, c.y, c.z);
+            for (int i = -2; i <= 2; ++i) Bullet(27, c.x, c.y, c.z, 4, c.a + 20 * i, 1);
+        }
+        break;
+    case 15:
+        if (t == -30) {
+            SoundEffectRequest = 26;
+            FourPointParticles(12, c.x, c.y, c.z);
+        }
+        if (t >= 0 && Every(c, 20)) {
+            SoundEffectRequest = 4;
+            Ring(28, c.x, c.y, c.z, 12, c.a, 3, 1);
+        }
+        break;
+    default: break;
+    }
+}
+
+// Skills 28 and 75: falling hazards at random spots, the last ones on the heroine.
+void EmitScatter(const SkillCall& c, std::int32_t type, std::int32_t damage, bool withSound) {
+    const std::int32_t t = EnemySlots.skillTimer[c.slot];
+    if (!Every(c, 15) || t >= 361) return;
+    const std::int32_t r4 = Roll(-16, 4);
+    const std::int32_t r5 = Roll(-16, 5);
+    if (withSound) SoundEffectRequest = 38;
+    if (c.phase == 30 && t < 61) {
+        Bullet(type, PlayerFramePosition.x, 0.0f, PlayerFramePosition.z, damage, -2 * t, 0);
+    } else {
+        Bullet(type, 250.0f * static_cast<float>(r4), 0.0f, 250.0f * static_cast<float>(r5), damage,
+               -2 * t, 0);
+    }
+}
+
+void Emit25(const SkillCall& c) {
+    const std::int32_t t = EnemySlots.skillTimer[c.slot];
+    if (t == 61) PlaySoundById(108);
+    if (Every(c, 6) && ((t > 0 && t < 31) || (t > 40 && t < 61))) {
+        const std::int32_t turn = (t < 31 ? -2 : 2) * c.phase;
+        SoundIdRequest = 132;
+        for (int i = 0; i < 6; ++i) Bullet(21, c.x, c.y, c.z, 2 * c.m, c.a + 60 * i + turn, 7);
+    }
+    if (c.hard && t == 80) {
+        SoundEffectRequest = 38;
+        SpawnParticle(26, c.x, c.y + 400.0f, c.z);
+        float d = 0.0f;
+        Distance3D(c.x, c.y, c.z, PlayerFramePosition.x, PlayerFramePosition.y,
+                   PlayerFramePosition.z, d);
+        if (d <= 4000.0f) {
+            CameraShakeTimer = 16;
+            KnockbackAngle = PushAngleFrom(c.x, c.z, -90.0f);
+            KnockbackSpeed = 80.0f;
+        }
+    }
+}
+
+void Emit26(const SkillCall& c) {
+    const std::int32_t t = EnemySlots.skillTimer[c.slot];
+    if (!Every(c, 4) || t <= 0 || t >= 61) return;
+    const Vec3 f = FrontPoint(c);
+    SoundEffectRequest = 37;
+    SpawnParticle(23, f.x, f.y, f.z);
+    if (!c.sealed) Bullet(38, f.x, f.y, f.z, 4, c.a, 2);
+    Bullet(39, f.x, f.y, f.z, c.m, c.a, 2);
+    if (c.hard) {
+        Bullet(38, f.x, f.y, f.z, 4, c.a - 20, 2);
+        Bullet(38, f.x, f.y, f.z, 4, c.a + 20, 2);
+    }
+}
+
+void Emit27(const SkillCall& c) {
+    const std::int32_t t = EnemySlots.skillTimer[c.slot];
+    if (SkillUseCounters[3] < 2) {
+        if (t == 5) {
+            SkillUseCounters[3] = 1;
+            PlayBaseSound(18);
+            LocalizedNotice("　　　　　センチュリアインパクトの転写完了!!",
+                            "          [Centuria Impact] Copy..All done!!");
+        }
+        return;
+    }
+    if (t == 61) PlaySoundById(108);
+    if (Every(c, 5) && t > 5 && t < 66) {
+        SoundIdRequest = 107;
+        Ring(31, c.x, c.y, c.z, 6, c.a, 2 * c.m, 0);
+    }
+}
+
+// Skills 36 and 37: the heat beam with its piercing core.
+void EmitHeatBeam(const SkillCall& c, std::int32_t outer, std::int32_t core, std::int32_t hardCore) {
+    if (!Every(c, 4)) return;
+    const Vec3 f = FrontPoint(c);
+    SoundEffectRequest = 38;
+    SpawnParticle(22, f.x, f.y, f.z);
+    Bullet(36, f.x, f.y, f.z, outer, c.a, 1);
+    if (c.hard) {
+        Bullet(36, f.x, f.y, f.z, outer, c.a - 30, 1);
+        Bullet(36, f.x, f.y, f.z, outer, c.a + 30, 1);
+    }
+    if (!c.sealed) Bullet(37, f.x, f.y, f.z, c.hard ? hardCore : core, c.a, 3);
+}
+
+void Emit41(const SkillCall& c) {
+    if (!Every(c, 3)) return;
+    const Vec3 f = FrontPoint(c);
+    SoundEffectRequest = 38;
+    SpawnParticle(22, f.x, f.y, f.z);
+    if (!c.sealed) {
+        Bullet(41, f.x, f.y, f.z, 5, c.a, 1);
+        if (c.hard) {
+            Bullet(41, f.x, f.y, f.z, 5, c.a + 45, 1);
+            Bullet(41, f.x, f.y, f.z, 5, c.a - 45, 1);
+        }
+        return;
+    }
+    Bullet(41, f.x, f.y, f.z, 2, c.a, 1);
+    // Sealed in hard mode the side bullets stay, thinned to the sealed damage and turned 50
+    // and -40 degrees off the line: a bullet never carries a negative damage.
+    if (c.hard) {
+        Bullet(41, f.x, f.y, f.z, 2, c.a + 50, 1);
+        Bullet(41, f.x, f.y, f.z, 2, c.a - 40, 1);
+    }
+}
+
+void Emit42(const SkillCall& c) {
+    const std::int32_t fc = EnemySlots.frameCounter[c.slot];
+    if (!(fc == 30 || (!c.sealed && (fc == 25 || fc == 35)))) return;
+    PlaySoundById(107);
+    const std::int32_t damage = c.hard ? 10 : 2;
+    for (int i = 0; i < 12; ++i) {
+        const std::int32_t type = Roll(32, 0) < 8 ? 0 : 7;
+        Bullet(17, c.x, c.y, c.z, damage, 30 * i, type);
+    }
+}
+
+void Emit43(const SkillCall& c) {
+    if (FieldEffectTimer <= 20) return;
+    const Vec3 f = FrontPoint(c);
+    if (Every(c, 6) && !c.sealed) {
+        SoundEffectRequest = 38;
+        SpawnParticle(1, f.x, f.y, f.z);
+        Bullet(603, c.x, c.y, c.z, 5 * c.m, 0, 7);
+    }
+    if (Every(c, 10)) {
+        SpawnParticle(1, f.x, f.y, f.z);
+        Bullet(603, c.x, c.y, c.z, 4 * c.m, 0, 0);
+    }
+}
+
+void Emit45(const SkillCall& c) {
+    const std::int32_t t = FieldEffectTimer;
+    if (t != 20 && t != 40 && t != 60) return;
+    const Vec3 f = FrontPoint(c);
+    SoundEffectRequest = 38;
+    SpawnParticle(21, f.x, f.y, f.z);
+    Bullet(100, f.x, f.y, f.z, 10, 4 * t, 9);
+    const bool room = EnemySlots.kind[1] == 0 || EnemySlots.kind[2] == 0 || c.hard;
+    if (room && t == 20) SpawnEnemy(50, -2500.0f, 0.0f, 0.0f, 180);
+    if (room && t == 60) SpawnEnemy(50, 2500.0f, 0.0f, 0.0f, 180);
+}
+
+void Emit60(const SkillCall& c) {
+    const std::int32_t s = SkillUseCounters[2];
+    if (s <= 0 || !Every(c, 3)) return;
+    const float v = static_cast<float>(1 + Roll(4, 0));
+    const std::int32_t damage = c.hard ? 28 : 7;
+    const float bx = s > 49 ? c.x + 1500.0f - 30.0f * static_cast<float>(s)
+                            : c.x - 1500.0f + 30.0f * static_cast<float>(s + 50);
+    SpawnParticle(25, bx, c.y + 10.0f * v, c.z - 1700.0f + 20.0f * v);
+    Bullet(11, bx, c.y, c.z - 1700.0f, damage, c.a, 4);
+}
+
+void Emit70(const SkillCall& c) {
+    const std::int32_t t = EnemySlots.skillTimer[c.slot];
+    if (t == 400 || t == 380) {
+        SpawnParticle(221, c.x, c.y + (t == 400 ? 1004.0f : 2004.0f), c.z);
+        PlayBaseSound(26);
+    }
+    if (t == 370) PlaySoundById(109);
+    if (t >= 361) return;
+    if (c.phase == 35) {
+        KnockbackAngle = PushAngleFrom(c.x, c.z, 90.0f);
+        KnockbackSpeed = 20.0f;
+        PlaySoundById(108);
+        SpawnParticle(245, c.x, c.y + 750.0f, c.z);
+    }
+    if (Every(c, 4)) {
+        SoundEffectRequest = 9;
+        CameraShakeTimer = 16;
+        Bullet(16, c.x, c.y + 2500.0f, c.z, c.hard ? 40 : 8, 2 * t, 4);
+    }
+}
+
+// Skills 74 and 94: the earth slicer, at `rise` above (or below) the call.
+void EmitSlicer(const SkillCall& c, float rise, std::int32_t damage) {
+    const std::int32_t t = EnemySlots.skillTimer[c.slot];
+    if (!Every(c, 2) || t >= 361) return;
+    if (Every(c, 4)) {
+        SoundEffectRequest = 4;
+        SpawnParticle(1, c.x, c.y + rise, c.z);
+    }
+    Bullet(520, c.x, c.y + rise, c.z, damage, -2 * t, 5);
+}
+
+void Emit87(const SkillCall& c) {
+    const std::int32_t t = EnemySlots.motionTimer[c.slot];
+    if (!Every(c, 8) || t < 20 || t > 100) return;
+    SoundEffectRequest = 28;
+    const std::int32_t a = c.a + t - 60;
+    const std::int32_t damage = 2 * c.m;
+    Bullet(587, c.x, c.y + 340.0f, c.z, damage, a + 7, 2);
+    Bullet(587, c.x, c.y + 340.0f, c.z, damage, a - 7, 1);
+    Bullet(587, c.x, c.y + 300.0f, c.z, damage, a + 5, 4);
+    Bullet(587, c.x, c.y + 300.0f, c.z, damage, a - 5, 3);
+}
+
+void Emit96(const SkillCall& c) {
+    if (EnemySlots.skillTimer[c.slot] != 15) return;
+    for (int i = 0; i < kShotSlots; ++i) {
+        if (ShotPool.kind[i] != 53) continue;
+        ShotPool.kind[i] = 0;
+        Bullet(616, c.x, c.y, c.z, 16 * c.m, c.a + Roll(-16, 0), 7);
+    }
+    PlayBaseSound(8);
+    CameraShakeTimer = 16;
+}
+
+void Emit100(const SkillCall& c) {
+    const int s = c.slot;
+    const std::int32_t t = EnemySlots.skillTimer[s];
+    const float sx = EnemySlots.x[s], sy = EnemySlots.y[s], sz = EnemySlots.z[s];
+    if (t >= 10 && t <= 30 && t % 5 == 0) {
+        SoundEffectRequest = 28;
+        for (float rise : {50.0f, 1000.0f}) {
+            Bullet(505, sx, sy + rise, sz, 0, c.a + t, 0);
+            Bullet(505, sx, sy + rise, sz, 0, c.a - t, 0);
+        }
+    } else if (t == 5) {
+        Bullet(505, sx, sy + 50.0f, sz, 0, c.a, 0);
+        Bullet(505, sx, sy + 1000.0f, sz, 0, c.a, 0);
+    }
+    if (Every(c, 6)) SoundEffectRequest = 28;
+}
+
+void RunEmission(const SkillCall& c) {
+    const int s = c.slot;
+    const std::int32_t t = EnemySlots.skillTimer[s];
+    switch (c.id) {
+    case 1:
+    case 2:
+    case 3: EmitSummon(c); break;
+    case 5:
+        if (Every(c, 10)) {
+            SoundEffectRequest = 28;
+            const std::int32_t a = c.a + 8 * Roll(-16, 0);
+            Bullet(1, c.x, c.y + 250.0f, c.z, 3 * c.m, a, 1);
+            if (c.hard) {
+                Bullet(1, c.x, c.y + 250.0f, c.z, 3 * c.m, a - 20, 1);
+                Bullet(1, c.x, c.y + 250.0f, c.z, 3 * c.m, a + 20, 1);
+            }
+        }
+        break;
+    case 6:
+        if (!c.hard && Every(c, 10)) {
+            SoundEffectRequest = 37;
+            Ring(13, c.x, c.y + 250.0f, c.z, 6, c.a, 2, 2);
+        } else if (c.hard && Every(c, 4)) {
+            SoundEffectRequest = 37;
+            Ring(13, c.x, c.y + 250.0f, c.z, 24, c.a, 8, 2);
+        }
+        break;
+    case 10: Emit10(c); break;
+    case 11: Emit11(c); break;
+    case 12:
+    case 13:
+    case 14:
+    case 15: Emit12To15(c); break;
+    case 20:
+        if (FieldEffectTimer == 5) {
+            SoundEffectRequest = 38;
+            for (int i = 0; i < 7; ++i) Bullet(25, c.x, c.y, c.z, 3, c.a, 4);
+            if (c.hard) {
+                for (int i = 0; i < 10; ++i) Bullet(25, c.x, c.y, c.z, 12, c.a, 4);
+            }
+        }
+        break;
+    case 21:
+        // The slow wheel in normal mode, the fast and heavy one in hard mode.
+        if (!c.hard && Every(c, 10)) {
+            SoundEffectRequest = 38;
+            Ring(32, c.x, c.y, c.z, 6, c.a, 5, 4);
+        } else if (c.hard && Every(c, 4)) {
+            SoundEffectRequest = 38;
+            Ring(32, c.x, c.y, c.z, 6, c.a, 10, 4);
+        }
+        break;
+    case 22:
+        if (FieldEffectTimer == 5) {
+            SoundEffectRequest = 38;
+            const int n = c.sealed ? 3 : 7;
+            for (int i = 0; i < n; ++i) Bullet(25, c.x, c.y, c.z, 2 * c.m, c.a, 4);
+        }
+        break;
+    case 23:
+        if (Every(c, c.sealed ? 20 : 10)) {
+            SoundEffectRequest = 38;
+            Ring(32, c.x, c.y, c.z, 6, c.a, 4 * c.m, 1);
+        }
+        break;
+    case 24:
+        if (FieldEffectTimer == 8) {
+            SpawnParticle(247, EnemySlots.x[s], EnemySlots.y[s] + 250.0f, EnemySlots.z[s]);
+            PlaySoundById(108);
+            CameraShakeTimer = 32;
+        }
+        if (Every(c, 3)) {
+            const Vec3 f = FrontPoint(c);
+            SoundEffectRequest = 28;
+            SpawnParticle(24, f.x, f.y, f.z);
+            if (!c.sealed || c.phase == 0 || c.phase == 30) Bullet(43, c.x, c.y, c.z, c.m, c.a, 3);
+        }
+        break;
+    case 25: Emit25(c); break;
+    case 26: Emit26(c); break;
+    case 27: Emit27(c); break;
+    case 28:
+        if (t == 370) PlaySoundById(131);
+        EmitScatter(c, 507, 10 * c.m, false);
+        break;
+    case 29:
+        if (t >= 5 && t <= 45 && t % 10 == 5) {
+            SoundEffectRequest = 38;
+            const std::int32_t a = 4 * t + c.a;
+            Bullet(506, EnemySlots.x[s], 2.0f, EnemySlots.z[s], 0, a, 0);
+            if (c.hard) Bullet(506, EnemySlots.x[s], 2.0f, EnemySlots.z[s], 0, a - 180, 0);
+        }
+        break;
+    case 36: EmitHeatBeam(c, 3, 8, 32); break;
+    case 37: EmitHeatBeam(c, 1, 4, 16); break;
+    case 40:
+        if (Every(c, 3)) {
+            SoundEffectRequest = 37;
+            if (Every(c, 15)) {
+                SpawnParticle(371, c.x, c.y, c.z);
+            } else {
+                const Vec3 f = FrontPoint(c);
+                SpawnParticle(23, f.x, f.y, f.z);
+            }
+            Bullet(40, c.x, c.y, c.z, c.sealed ? 8 : 16, c.a, 2);
+        }
+        break;
+    case 41: Emit41(c); break;
+    case 42: Emit42(c); break;
+    case 43: Emit43(c); break;
+    case 45: Emit45(c); break;
+    case 46:
+        if (c.phase == 20 || c.phase == 40) {
+            const Vec3 f = FrontPoint(c);
+            SoundEffectRequest = 38;
+            SpawnParticle(21, f.x, f.y, f.z);
+            Bullet(100, f.x, f.y, f.z, 10, c.phase, 9);
+        }
+        break;
+    case 47:
+        if (Every(c, 3)) {
+            if (Every(c, 6)) {
+                SoundEffectRequest = 38;
+                CameraShakeTimer = 8;
+            }
+            const Vec3 f = FrontPoint(c);
+            SpawnParticle(25, f.x, f.y, f.z);
+            const std::int32_t r = Roll(-16, 0);
+            Bullet(616, c.x, c.y, c.z, 32 * c.m, c.a + r, c.phase < 50 ? 4 : 7);
+        }
+        break;
+    case 60: Emit60(c); break;
+    case 70: Emit70(c); break;
+    case 74: EmitSlicer(c, 150.0f, c.hard ? 30 : 5); break;
+    case 75: EmitScatter(c, 501, c.hard ? 50 : 5, true); break;
+    case 87: Emit87(c); break;
+    case 94: EmitSlicer(c, -100.0f, c.hard ? 120 : 20); break;
+    case 95:
+        if (t < 11) {
+            EnemySlots.attackUsed[s] = 0;
+            EnemySlots.namedAttackActive[s] = 0;
+            FieldEffect = 47;
+            FieldEffectTimer = 0;
+        }
+        break;
+    case 96: Emit96(c); break;
+    case 100: Emit100(c); break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+bool IsEnemySkillId(std::int32_t skillId) { return FindBossSkillRow(skillId) != nullptr; }
+
+void ExecuteEnemySkill(int slot, std::int32_t skillId, float x, float y, float z,
+                       std::int32_t angle) {
+    if (slot < 0 || slot >= kEnemySlotCount) return;
+    const BossSkillRow* row = FindBossSkillRow(skillId);
+    if (row == nullptr) return;
+
+    SkillCall c{};
+    c.slot = slot;
+    c.id = skillId;
+    c.x = x;
+    c.y = y;
+    c.z = z;
+    c.a = angle;
+    c.phase = static_cast<std::int32_t>(FramePhase);
+    c.hard = HardMode == 1;
+    c.m = c.hard ? 2 : 1;
+
+    if (EnemySlots.attackUsed[slot] == 0) RunStart(c, *row);
+
+    if (row->stopsWhenPulled && EnemySlots.pullTimer[slot] > 0) {
+        EnemySlots.skillTimer[slot] = 0;
+        EnemySlots.namedAttackActive[slot] = 0;
+        return;
+    }
+    if (row->gate != SkillGate::Timers && EnemySlots.namedAttackActive[slot] <= 0) return;
+    if (row->gate == SkillGate::ActiveUsed && EnemySlots.attackUsed[slot] != 1) return;
+
+    c.sealed = EnemySlots.sealedThisCycle[slot] != 0;
+    RunEmission(c);
+}

@@ -1,0 +1,235 @@
+// The boss attack phases: skill choice by action code, HP thresholds, summons, the circling
+// run, the own volleys at their listed frames, and the seal card against a running skill.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "combat/boss_phases.h"
+#include "combat/combat_state.h"
+#include "core/frame_state.h"
+#include "core/maths.h"
+#include "heroine/player_state.h"
+#include "story/lookup_result.h"
+#include "story/story_state.h"
+
+namespace {
+
+class BossPhases : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetCombatState();
+        ResetFrameState();
+        ResetStoryState();
+        ResetPlayerState();
+        ResetRandomRoll();
+        LookupResult = {};
+        EnemyWorkPosition = {};
+        frame = {};
+    }
+    // Slot 0 holds `kind` with the attack table's current entry `act`, in motion state m.
+    void Boss(std::int32_t kind, std::int32_t act, std::int32_t m, std::int32_t hp = 1000) {
+        EnemySlots.kind[0] = kind;
+        EnemySlots.hp[0] = hp;
+        EnemySlots.maxHp[0] = 1000;
+        EnemySlots.attackTable[0][0] = act;
+        EnemySlots.attackIndex[0] = 0;
+        frame.motionState = m;
+    }
+    // One frame of the phase rules with the frame counter and FramePhase stepping on.
+    int Step() {
+        RunBossAttackPhases(0, frame);
+        ++EnemySlots.frameCounter[0];
+        FramePhase = static_cast<float>((static_cast<int>(FramePhase) + 1) % 60);
+        int n = 0;
+        for (int b = 0; b < kBulletSlots; ++b) n += BulletPool.kind[b] > 0 ? 1 : 0;
+        BulletPool = {};
+        return n;
+    }
+    void PasteSealCard(int position) {
+        EnemySlots.cardQueue[0][0][position] = 47;
+        frame.cards.card47 = static_cast<std::int8_t>(position);
+    }
+    EnemyFrameLocals frame;
+};
+
+TEST_F(BossPhases, OtherKindsAndBadSlotsDoNothing) {
+    Boss(5, 5, 2);
+    RunBossAttackPhases(0, frame);
+    RunBossAttackPhases(-1, frame);
+    RunBossAttackPhases(10, frame);
+    EXPECT_EQ(FieldEffect, 0);
+    EXPECT_EQ(EnemySlots.attackUsed[0], 0);
+    EXPECT_FALSE(IsBossPhaseKind(88));  // not served here yet
+}
+
+TEST_F(BossPhases, SummonerCallsHelpersAtItsHpThresholds) {
+    Boss(87, 0, 3, 950);
+    Step();
+    EXPECT_EQ(SkillUseCounters[0], 0);
+
+    EnemySlots.hp[0] = 899;
+    Step();
+    EXPECT_EQ(SkillUseCounters[0], 1);
+    EXPECT_EQ(EnemySlots.kind[1], 19);
+    EXPECT_STREQ(BannerTextJp, "　三日月姉様を召喚　");
+    Step();
+    EXPECT_EQ(EnemySlots.kind[2], 0);  // once only
+
+    EnemySlots.hp[0] = 299;
+    frame.motionState = 2;  // only while moving
+    Step();
+    EXPECT_EQ(SkillUseCounters[0], 1);
+    frame.motionState = 3;
+    Step();
+    EXPECT_EQ(SkillUseCounters[0], 2);
+    EXPECT_EQ(EnemySlots.kind[2], 47);
+    EXPECT_EQ(EnemySlots.kind[3], 47);
+    EXPECT_EQ(EnemySlots.sealTimer[0], 240);
+    EXPECT_STREQ(BannerTextJp, "　邪悪な何かが現れた！　");
+}
+
+TEST_F(BossPhases, SummonerStartsItsImpactAndRunsItWhileTheFieldHoldsIt) {
+    Boss(87, 5, 2);
+    Step();
+    EXPECT_EQ(FieldEffect, 10);
+    EXPECT_EQ(FieldEffectTimer, 0);
+    EXPECT_EQ(EnemySlots.attackUsed[0], 1);
+    EXPECT_EQ(EnemySlots.skillTimer[0], 180);
+    // Another entry does not replace a running skill.
+    EnemySlots.attackTable[0][0] = 6;
+    Step();
+    EXPECT_EQ(FieldEffect, 10);
+}
+
+TEST_F(BossPhases, TwinElementBossChoosesBySteps) {
+    struct Case {
+        std::int32_t hp;
+        float distance;  // to the heroine along x
+        std::int32_t skill, timer;
+    };
+    const Case cases[] = {
+        {400, 500.0f, 12, -30},  {400, 1500.0f, 14, -60},  {800, 500.0f, 13, 0},
+        {800, 2000.0f, 15, -30}, {700, 3000.0f, 28, 0},    {800, 4000.0f, 13, 0},
+        {200, 4000.0f, 28, 0},   {300, 4000.0f, 14, -60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hp * 10000 + static_cast<int>(c.distance));
+        SetUp();
+        Boss(78, 5, 2, c.hp);
+        PlayerFramePosition = Vec3{c.distance, 0.0f, 0.0f};
+        RunBossAttackPhases(0, frame);
+        EXPECT_EQ(FieldEffect, c.skill);
+        EXPECT_EQ(FieldEffectTimer, c.timer);
+    }
+}
+
+TEST_F(BossPhases, LeafFallStartsAtFrame5AndFiresEveryFifthPhase) {
+    Boss(82, 5, 2);
+    int before = 0;
+    for (int i = 0; i < 5; ++i) before += Step();
+    EXPECT_EQ(before, 0);
+    EXPECT_EQ(EnemySlots.attackUsed[0], 0);
+    const int atStart = Step();  // fc 5 and phase 5
+    EXPECT_EQ(atStart, 2);
+    EXPECT_EQ(EnemySlots.namedAttackActive[0], 2);
+    EXPECT_STREQ(NoticeBanners.text[0], "　　　百年舞落ち葉　　　");
+    int fired = 0;
+    for (int i = 6; i < 60; ++i) fired += Step();
+    EXPECT_EQ(fired, 2 * 10);  // phases 10, 15, ..., 55
+}
+
+TEST_F(BossPhases, GomoryReflectsWhenThreeCardShotsFlyAndKeepsItsStep) {
+    Boss(89, 5, 2);
+    ShotPool.kind[0] = 53;
+    ShotPool.kind[1] = 54;
+    ShotPool.kind[2] = 53;
+    RunBossAttackPhases(0, frame);
+    EXPECT_EQ(FieldEffect, 96);
+    EXPECT_EQ(SkillUseCounters[0], 0);
+
+    SetUp();
+    Boss(89, 5, 2);
+    ShotPool.kind[0] = 53;
+    RunBossAttackPhases(0, frame);
+    EXPECT_EQ(FieldEffect, 95);
+    EXPECT_EQ(SkillUseCounters[0], 1);
+    EXPECT_FLOAT_EQ(frame.verticalSpeed, 56.0f);
+    EXPECT_EQ(EnemySlots.airborne[0], 1);
+}
+
+TEST_F(BossPhases, SealCardCancelsTheTorchCardsOnTheNextFrame) {
+    Boss(91, 5, 2);
+    FramePhase = 45.0f;
+    EnemySlots.motionFrames[0][4] = 20;
+    Step();
+    EXPECT_EQ(FieldEffect, 29);
+    EXPECT_EQ(EnemySlots.skillTimer[0], 120);
+    PasteSealCard(3);
+    Step();
+    EXPECT_EQ(FieldEffect, 0);
+    EXPECT_EQ(FieldEffectTimer, 0);
+    EXPECT_EQ(EnemySlots.skillTimer[0], 0);
+    EXPECT_EQ(frame.motionState, 4);
+    EXPECT_EQ(EnemySlots.holdTimer[0], 20);
+    EXPECT_EQ(EnemySlots.cardQueue[0][0][3], 1);  // the card is used up
+}
+
+TEST_F(BossPhases, FoxSkillsEndAsSoonAsTheCycleMovesOn) {
+    Boss(92, 6, 2);
+    Step();
+    EXPECT_EQ(FieldEffect, 26);
+    EnemySlots.attackTable[0][0] = 0;
+    Step();
+    EXPECT_EQ(FieldEffect, 0);
+}
+
+TEST_F(BossPhases, HighSpeedRunLastsFourTurnsOrEndsAtATurnWhenSealed) {
+    for (bool seal : {false, true}) {
+        SCOPED_TRACE(seal);
+        SetUp();
+        Boss(86, 7, 3, 300);
+        EnemySlots.attackPower[0] = 7;
+        Step();
+        ASSERT_EQ(SkillUseCounters[0], 1);
+        frame.motionState = 0;
+        if (seal) PasteSealCard(0);
+        int frames = 1;
+        while (SkillUseCounters[0] == 1 && frames < 1000) {
+            Step();
+            ++frames;
+            const float r = std::hypot(frame.position.x, frame.position.z);
+            EXPECT_NEAR(r, 3500.0f, 0.5f);
+        }
+        EXPECT_EQ(frames, seal ? 72 : 4 * 72);
+        EXPECT_EQ(static_cast<std::int8_t>(EnemySlots.attackUsed[0]), -1);
+        EXPECT_EQ(frame.motionState, seal ? 4 : 0);  // the seal also makes it reel
+    }
+}
+
+TEST_F(BossPhases, TalkingCharacterNeverLeavesItsSpot) {
+    Boss(96, 0, 3);
+    frame.oldPosition = Vec3{100.0f, 0.0f, 200.0f};
+    frame.position = Vec3{900.0f, 30.0f, -400.0f};
+    FramePhase = 3.0f;
+    RunBossAttackPhases(0, frame);
+    EXPECT_FLOAT_EQ(frame.position.x, 100.0f);
+    EXPECT_FLOAT_EQ(frame.position.z, 200.0f);
+    EXPECT_FLOAT_EQ(frame.position.y, 30.0f);
+    EXPECT_EQ(BannerTimer, 90);
+}
+
+TEST_F(BossPhases, WindBossRewritesItsTableAndServesTheTeleport) {
+    Boss(84, 0, 3, 790);
+    EnemySlots.kind[1] = 5;
+    SkillUseCounters[2] = 5;
+    PlayerFramePosition = Vec3{10.0f, 20.0f, 30.0f};
+    RunBossAttackPhases(0, frame);
+    EXPECT_EQ(SkillUseCounters[0], 1);
+    EXPECT_EQ(SkillUseCounters[2], 0);
+    EXPECT_FLOAT_EQ(frame.position.y, 520.0f);
+    const std::int32_t expected[5] = {2, 3, 0, 5, 1};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(EnemySlots.attackTable[0][i], expected[i]);
+    EXPECT_STREQ(NoticeBanners.text[0], "ほう？　やるやないか！");
+}
+
+}  // namespace
