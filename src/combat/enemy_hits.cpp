@@ -1,0 +1,529 @@
+// The hits an enemy takes from everything but the heroine's melee moves: thrown cards, attack
+// areas, bow cards, card blasts, dropped cards, queued collision damage and the contact hit.
+#include "combat/enemy_hits.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "combat/combat_state.h"
+#include "combat/element_affinity.h"
+#include "combat/enemy_data.h"
+#include "combat/enemy_motion.h"
+#include "combat/melee_hits.h"
+#include "combat/pasted_cards.h"
+#include "combat/pool_spawns.h"
+#include "core/frame_state.h"
+#include "core/maths.h"
+#include "core/popups.h"
+#include "core/sound_layer.h"
+#include "heroine/player_motions.h"
+#include "heroine/player_state.h"
+#include "platform/kit_3d.h"
+#include "story/content_lookups.h"
+#include "story/story_state.h"
+
+namespace {
+
+constexpr std::int32_t kAbsorbed = -3;
+
+bool ValidSlot(int slot) { return slot >= 0 && slot < kEnemySlotCount; }
+
+std::int32_t StatusCode() { return PlayerStatusBytes[4]; }
+bool DoublesPhysical() { return StatusCode() == 5 || StatusCode() == 9; }
+bool DoublesMagic() { return StatusCode() == 6 || StatusCode() == 9; }
+std::int32_t PhaseInt() { return static_cast<std::int32_t>(FramePhase); }
+
+float Distance(float x1, float y1, float z1, float x2, float y2, float z2) {
+    float d = 0.0f;
+    Distance3D(x1, y1, z1, x2, y2, z2, d);
+    return d;
+}
+
+// The element rows of a card code: 4/14 -> 1, 5/15 -> 2, ... 9/19 -> 6, 44/29 -> 7.
+struct ElementRow {
+    std::int32_t cardA, cardB;
+};
+constexpr ElementRow kElementRows[7] = {{4, 14}, {5, 15}, {6, 16}, {7, 17},
+                                        {8, 18}, {9, 19}, {44, 29}};
+
+// Runs the element rows over the damage. forced[r] makes row r + 1 apply whatever the card;
+// sounds[r] (when above 0) is requested by an applying row. Returns the last applying row's
+// element (0 when none) and leaves the damage in `damage`.
+std::int32_t ApplyElementByCard(int slot, std::int32_t card, std::int32_t second,
+                                std::int32_t& damage, const bool* forced = nullptr,
+                                const std::int32_t* sounds = nullptr) {
+    std::int32_t element = 0;
+    for (int r = 0; r < 7; ++r) {
+        const bool applies = card == kElementRows[r].cardA || card == kElementRows[r].cardB ||
+                             (forced != nullptr && forced[r]);
+        if (!applies) continue;
+        ApplyElementAffinity(slot, damage, r + 1, second, damage);
+        element = r + 1;
+        if (sounds != nullptr && sounds[r] > 0) SoundEffectRequest = sounds[r];
+    }
+    return element;
+}
+
+// Cards 10 and 11 give the heroine the drained amount, or cost it on an absorbing enemy.
+void DrainForHeroine(std::int32_t drained) {
+    if (drained <= 0) return;
+    if (CardHitResult.effectiveness != kAbsorbed) {
+        PlayerHp = std::min(PlayerHp + drained, PlayerMaxHp);
+        SpawnPopup(280, 240, drained, 2);
+    } else {
+        PlayerHp = std::max(PlayerHp - drained, 0);
+        SpawnPopup(280, 240, drained, 1);
+    }
+}
+
+bool InYWindow(float slotY, float slotHeight, float shotY, float w) {
+    return slotY < shotY + w && shotY - w <= slotY + slotHeight;
+}
+
+// The distance from (shot x, 0, shot z) to (slot x, 150, slot z).
+float LiftDistance(int j, const Vec3& at) {
+    return Distance(ShotPool.x[j], 0.0f, ShotPool.z[j], at.x, 150.0f, at.z);
+}
+
+Vec3 ShotPoint(int j) { return {ShotPool.x[j], ShotPool.y[j], ShotPool.z[j]}; }
+
+// The point between the shot and the slot, 80 above the shot: where a shot's pop-up shows.
+Vec3 PopupMidpoint(int j, const Vec3& at) {
+    return {(ShotPool.x[j] + at.x) * 0.5f, ShotPool.y[j] + 80.0f, (ShotPool.z[j] + at.z) * 0.5f};
+}
+
+void RemoveShot(int j) { ShotPool.kind[j] = 0; }
+
+void StartChainOnSlot(int slot) {
+    EnemySlots.hitThisSwing[slot] = 1;
+    EnemySlots.cardIndex[slot] = 0;
+}
+
+// Kind 70: a fixed blow of 10 with no affinity.
+void HitByBlow(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
+    auto& e = EnemySlots;
+    if (Distance(ShotPool.x[j], ShotPool.y[j], ShotPool.z[j], at.x, at.y + 150.0f, at.z) >= 200.0f)
+        return;
+    SoundEffectRequest = 10;
+    SpawnParticle(63, ShotPool.x[j], ShotPool.y[j], ShotPool.z[j]);
+    e.hp[slot] -= 10;
+    CardHitResult.effectiveness = 0;
+    ShowDamagePopupAt(PopupMidpoint(j, at), -64, -80, 10, false);
+    if (e.sealTimer[slot] == 0) FlinchSlot(slot, frame.motionState, false);
+    RemoveShot(j);
+    LockOnHitSlot(slot);
+}
+
+// Kinds 43 to 55: the thrown cards.
+void HitByCardShot(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
+    auto& e = EnemySlots;
+    const std::int32_t kind = ShotPool.kind[j];
+    const std::int32_t extra = ShotPool.extra[j];
+    const std::int32_t card = ShotPool.card[j];
+    float reach = kind == 46 ? 1200.0f : 300.0f;
+    if (kind != 53 && kind != 54) reach += e.radius[slot];
+    const float w = kind == 46 ? 250.0f : 25.0f;
+    if (!(LiftDistance(j, at) < reach && InYWindow(at.y, e.height[slot], ShotPool.y[j], w))) return;
+
+    GetCardInfo(card);
+    const bool arousal = ArousalActive != 0;
+    std::int32_t d = 0;
+    switch (kind) {
+        case 52:
+        case 53:
+        case 54: {
+            d = static_cast<std::int32_t>(PlayerMag * 0.5 + PlayerMag * SkillLevels[30] * 0.1);
+            if (DoublesMagic()) d *= 2;
+            if (kind == 52) d *= 2;
+            d = static_cast<std::int32_t>(d * LookupCardMultiplier);
+            if (card == 39) d += 1;
+            break;
+        }
+        case 55:
+        case 49: d = arousal ? 4 : 2; break;
+        case 43:
+            d = static_cast<std::int32_t>(PlayerStr * (DoublesPhysical() ? 1.8 : 0.9));
+            if (BuffTimer > 0) d *= 2;
+            break;
+        case 44: d = arousal ? 10 : 1; break;
+        case 50: d = 9; break;
+        case 51:
+            d = extra == 3 ? 5 : ShotPool.power[j];
+            if (arousal) d *= 2;
+            break;
+        case 45:
+        case 46:
+            d = ShotPool.power[j];
+            if (DoublesMagic()) d *= 2;
+            break;
+        default: d = 0; break;  // 47 and 48 are never made
+    }
+    CardHitResult.damageAmount = d;
+    CardHitResult.effectiveness = 0;
+
+    bool forced[7] = {};
+    forced[0] = kind == 51 && extra == 1;
+    forced[2] = (kind == 51 || kind == 45) && extra == 3;
+    forced[5] = kind == 55 || (kind == 45 && extra == 6);
+    forced[6] = kind == 50 && extra == 7;
+    const std::int32_t element = ApplyElementByCard(slot, card, 0, d, forced);
+    if (kind == 49) ApplyElementAffinity(slot, d, 8, 0, d);
+    if (kind == 43) ApplyElementAffinity(slot, d, 1, 9, d);
+
+    const Vec3 s = ShotPoint(j);
+    if (kind != 51 && kind != 45 && kind != 46 && kind != 49 && kind != 44 && kind != 43)
+        SpawnParticle(150 + element, s.x, s.y, s.z);
+    else if (kind == 51 && extra == 1) SpawnParticle(22, s.x, s.y, s.z);
+    else if (kind == 51 && extra == 3) SpawnParticle(24, s.x, s.y, s.z);
+    else if (kind == 44) SpawnParticle(11, s.x, s.y, s.z);
+    else if (kind == 43) SpawnParticle(1, s.x, s.y, s.z);
+
+    if (d > 0) {
+        SoundEffectRequest = kind == 52 ? 58 : (kind == 51 && extra == 1) ? 4 : 9;
+        AddHitToCombo();
+        if (kind != 55 && kind != 51 && kind != 50 && kind != 49 && kind != 44 && kind != 43)
+            AddHitToArousal();
+    }
+    ShowDamagePopupAt(PopupMidpoint(j, at), -64, -80, d, true);
+    if (card == 20 || card == 21) ChargeHeroineForCard(d);
+
+    const std::int32_t slotKind = e.kind[slot];
+    const bool exempt = ((slotKind == 86 || slotKind == 87) && FramePhase < 50.0f) ||
+                        slotKind == 88 || slotKind == 89;
+    if ((d > 0 && e.sealTimer[slot] == 0 && CardHitResult.effectiveness >= 1 && !exempt) ||
+        frame.motionState == 0)
+        FlinchSlot(slot, frame.motionState, true);
+    ApplyDamageToSlot(slot, d);
+    LockOnHitSlot(slot);
+
+    if (kind == 43) {
+        ShotPool.kind[j] = 39;
+        ShotPool.life[j] = 180.0f;
+    } else if (kind != 55) {
+        RemoveShot(j);
+    }
+    if (card == 10 || card == 11) DrainForHeroine(d);
+}
+
+// Kind 54 also hurts every enemy near it, every fourth frame.
+void HitByBouncingCardArea(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
+    auto& e = EnemySlots;
+    if (PhaseInt() % 4 != 0) return;
+    if (Distance(ShotPool.x[j], ShotPool.y[j], ShotPool.z[j], at.x, at.y + e.height[slot] * 0.5f,
+                 at.z) >= 1000.0f)
+        return;
+    std::int32_t d = 1;
+    CardHitResult.damageAmount = d;
+    CardHitResult.effectiveness = 0;
+    ApplyElementByCard(slot, ShotPool.card[j], 0, d);
+    if (d > 0) SoundEffectRequest = 9;
+    ShowDamagePopupAt(PopupMidpoint(j, at), -64, -80, d, true);
+    if (frame.motionState == 0) FlinchSlot(slot, frame.motionState, true);
+    ShotPool.life[j] -= 15.0f;
+    ApplyDamageToSlot(slot, d);
+    LockOnHitSlot(slot);
+}
+
+// Kind 231: the sweeper that carries the released cards, one card per sixth frame.
+void HitBySweeper(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
+    auto& e = EnemySlots;
+    if (PhaseInt() % 6 != 0) return;
+    float r = Distance(ShotPool.x[j], ShotPool.y[j], ShotPool.z[j], at.x,
+                       at.y + e.height[slot] * 0.5f, at.z);
+    if (e.radius[slot] >= 700.0f) r *= 0.75f;
+    const int i = PhaseInt() / 6;
+    if (i < 0 || i >= 10) return;
+    const std::int32_t c = CardCollect.released[static_cast<std::size_t>(i)];
+    const float n = static_cast<float>(CardCollect.carried);
+    if (c <= 0) return;
+    const bool inRange = ArousalActive == 1 ? r < n * 300.0f + e.radius[slot] + 1000.0f
+                                            : r < n * 100.0f + e.radius[slot];
+    if (!inRange) return;
+    GetCardInfo(c);
+    std::int32_t d = PlayerMag;
+    if (DoublesMagic()) d *= 2;
+    d = static_cast<std::int32_t>(d * LookupCardMultiplier);
+    CardHitResult.damageAmount = d;
+    CardHitResult.effectiveness = 0;
+    ApplyElementByCard(slot, c, 0, d);
+    if (d > 0) {
+        SoundEffectRequest = 9;
+        AddHitToCombo();
+        AddHitToArousal();
+    }
+    ShowDamagePopupAt(PopupMidpoint(j, at), -64, -80, d, true);
+    if ((d > 0 && e.sealTimer[slot] == 0 && CardHitResult.effectiveness >= 1) ||
+        frame.motionState == 0)
+        FlinchSlot(slot, frame.motionState, true);
+    ShotPool.life[j] -= 15.0f;
+    ApplyDamageToSlot(slot, d);
+    LockOnHitSlot(slot);
+}
+
+// Kinds 186 to 190: the bow cards.
+void HitByBowCard(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
+    auto& e = EnemySlots;
+    const std::int32_t kind = ShotPool.kind[j];
+    const std::int32_t card = ShotPool.card[j];
+    if (!(LiftDistance(j, at) < e.radius[slot] && InYWindow(at.y, e.height[slot], ShotPool.y[j], 25.0f)))
+        return;
+    const Vec3 s = ShotPoint(j);
+    SoundEffectRequest = 58;
+    SpawnParticle(63, s.x, s.y, s.z);
+    GetCardInfo(card);
+    const std::int32_t str = PlayerStr, mag = PlayerMag, st = StatusCode();
+    std::int32_t base = 0;
+    if (BuffTimer > 0) {
+        base = 2 * str + mag;
+        if (st == 5) base += 2 * str;
+        if (st == 6) base += mag;
+        if (st == 9) base += 2 * str + mag;
+    } else {
+        base = str + mag;
+        if (st == 5) base += str;
+        if (st == 6) base += mag;
+        if (st == 9) base += str + mag;
+    }
+    std::int32_t d = static_cast<std::int32_t>(base * LookupCardMultiplier);
+    if (card == 3) d += 1;
+    if (card == 9) d += 2;
+    if (card == 39) d += 2;
+    if (kind == 186) d *= 2;
+    CardHitResult.damageAmount = d;
+    CardHitResult.effectiveness = 0;
+    // A card without an element row still meets position 9, except on kind 186.
+    if (ApplyElementByCard(slot, card, 9, d) == 0 && kind != 186) ApplyElementAffinity(slot, d, 0, 9, d);
+    if (d > 0) {
+        AddHitToCombo();
+        AddHitToArousal();
+    }
+    ShowDamagePopupAt(PopupMidpoint(j, at), -64, -80, d, true);
+    if (card == 20 || card == 21) ChargeHeroineForCard(d);
+    if ((e.sealTimer[slot] == 0 && CardHitResult.effectiveness >= 0) || frame.motionState == 0)
+        FlinchSlot(slot, frame.motionState, true);
+    if (e.kind[slot] == 95 && FramePhase < 20.0f && e.sealTimer[slot] == 0 &&
+        CardHitResult.effectiveness >= 1) {
+        e.sealTimer[slot] = 240;
+        SoundIdRequest = 440;
+        CameraShakeTimer = 16;
+    }
+    RemoveShot(j);
+    ApplyDamageToSlot(slot, d);
+    LockOnHitSlot(slot);
+    if (card == 10 || card == 11) DrainForHeroine(static_cast<std::int32_t>(d * 0.5));
+    if (card == 12) SpawnShot(152, s.x, s.y, s.z, 0, 0, 0);
+    if (card == 13) SpawnShot(151, s.x, s.y, s.z, 0, 0, 0);
+}
+
+// Kind 201: a dropped card that pastes itself onto the slot.
+void HitByDroppedCard(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
+    auto& e = EnemySlots;
+    if (e.kind[slot] == 47) return;
+    if (!(LiftDistance(j, at) < e.radius[slot] && InYWindow(at.y, e.height[slot], ShotPool.y[j], 25.0f)))
+        return;
+    SoundEffectRequest = 9;
+    SpawnParticle(50, ShotPool.x[j], ShotPool.y[j], ShotPool.z[j]);
+    PasteCardInFirstEmptyEntry(slot, ShotPool.aux[j], 0);
+    std::int32_t d = 1;
+    CardHitResult.damageAmount = d;
+    CardHitResult.effectiveness = 0;
+    ApplyElementAffinity(slot, d, 0, 0, d);
+    ShowDamagePopupAt(EnemyTargetPoint, -64, -80, d, true);
+    ApplyDamageToSlot(slot, d);
+    RemoveShot(j);
+    LockOnHitSlot(slot);
+    if (frame.motionState == 0) FlinchSlot(slot, frame.motionState, true);
+}
+
+// Kinds 250 to 269: the card blasts, once per shot and slot.
+void HitByCardBlast(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
+    auto& e = EnemySlots;
+    auto& flag = e.shotHitFlags[slot][static_cast<std::size_t>(j)];
+    if (!(ShotPool.hitRadius[j] >= 80.0f && flag == 0)) return;
+    if (Distance(ShotPool.x[j], ShotPool.y[j], ShotPool.z[j], e.x[slot], e.y[slot], e.z[slot]) >=
+        ShotPool.hitRadius[j])
+        return;
+    const std::int32_t card = ShotPool.card[j];
+    if (e.hitThisSwing[slot] == 0) StartChainOnSlot(slot);
+    flag = 1;
+    AddHitToCombo();
+    AddHitToArousal();
+    SoundEffectRequest = 10;
+    if (card == 7 && ShotPool.y[j] <= at.y + 200.0f) {
+        frame.verticalSpeed = 40.0f;
+        e.airborne[slot] = 1;
+    }
+    if (card == 8 && ShotPool.y[j] <= at.y + 200.0f) {
+        frame.verticalSpeed = 64.0f;
+        e.airborne[slot] = 1;
+        SoundEffectRequest = 59;
+    }
+    GetCardInfo(card);
+    std::int32_t d = PlayerMag;
+    if (DoublesMagic()) d *= 2;
+    d = static_cast<std::int32_t>(d * LookupCardMultiplier);
+    CardHitResult.damageAmount = d;
+    CardHitResult.effectiveness = 0;
+    constexpr std::int32_t kBlastSounds[7] = {4, 37, 9, 38, 0, 0, 0};
+    ApplyElementByCard(slot, card, 0, d, nullptr, kBlastSounds);
+    ApplyDamageToSlot(slot, d);
+    if (CardHitResult.effectiveness >= 0 || frame.motionState == 0)
+        FlinchSlot(slot, frame.motionState, false);
+    ShowDamagePopupAt(PopupMidpoint(j, at), -64, -80, d, true);
+    if (card == 20 || card == 21) ChargeHeroineForCard(d);
+    if (d > 0) {
+        AddHitToCombo();
+        AddHitToArousal();
+    }
+    if (LockOnTarget == -1) LockOnHitSlot(slot);
+}
+
+}  // namespace
+
+void AddHitToCombo() {
+    ComboCount = std::min(ComboCount + 1, 999);
+    ComboIdleFrames = 0;
+}
+
+void AddHitToArousal() { ArousalGauge = std::min(ArousalGauge + 1, 100); }
+
+void LockOnHitSlot(int slot) {
+    if (!ValidSlot(slot)) return;
+    LockOnTarget = slot;
+    GetEnemyData(EnemySlots.kind[slot]);
+    TargetNameJp = LookupResult.text1;
+    TargetNameEn = LookupResult.text3;
+}
+
+void ApplyDamageToSlot(int slot, std::int32_t damage) {
+    if (!ValidSlot(slot)) return;
+    auto& e = EnemySlots;
+    if (CardHitResult.effectiveness != kAbsorbed) e.hp[slot] -= damage;
+    else e.hp[slot] = std::min(e.hp[slot] + damage, e.maxHp[slot]);
+}
+
+void ShowDamagePopupAt(Vec3 point, std::int32_t dx, std::int32_t dy, std::int32_t damage,
+                       bool withEffectiveness) {
+    WorkVector = WorldToScreen(point);
+    if (!(WorkVector.z > 0.0f && WorkVector.z < 1.0f)) return;
+    if (withEffectiveness) ShowHitEffectivenessPopup();
+    SpawnPopup(static_cast<std::int32_t>(WorkVector.x) + dx,
+               static_cast<std::int32_t>(WorkVector.y) + dy, damage,
+               CardHitResult.effectiveness == kAbsorbed ? 3 : 0);
+}
+
+void FlinchSlot(int slot, std::int32_t& motionState, bool push) {
+    if (!ValidSlot(slot)) return;
+    auto& e = EnemySlots;
+    e.holdTimer[slot] = e.motionFrames[slot][4];
+    SetEnemyMotion(4, slot);
+    motionState = 4;
+    e.motionTimer[slot] = 0;
+    FinishAnimBlend(slot);
+    if (push) {
+        e.pushSpeed[slot] = e.kind[slot] == 88 ? 4.0f : 40.0f;
+        e.pushAngle[slot] = static_cast<float>(ahhb);
+    }
+}
+
+void ChargeHeroineForCard(std::int32_t damage) {
+    SpawnPopup(320, 240, damage, 1);
+    if (PlayerHp > 0) PlayerHp = std::max(PlayerHp - damage, 1);
+}
+
+void ScanEnemyCardQueue(int slot, EnemyFrameLocals& frame) {
+    frame.cards = {};
+    if (!ValidSlot(slot)) return;
+    const auto& codes = EnemySlots.cardQueue[slot][0];
+    for (int i = 0; i < 10; ++i) {
+        const std::int32_t code = codes[static_cast<std::size_t>(i)];
+        const auto at = static_cast<std::int8_t>(i);
+        if (code == 44) ++frame.cards.poisonCount;
+        if (code == 46) frame.cards.card46 = at;
+        if (code == 47) frame.cards.card47 = at;
+        if (code == 48) frame.cards.card48 = at;
+        if (code == 49) frame.cards.card49 = at;
+    }
+}
+
+void ApplyEnemyHitsTaken(int slot, EnemyFrameLocals& frame) {
+    if (!ValidSlot(slot)) return;
+    auto& e = EnemySlots;
+    if (e.kind[slot] <= 0) return;
+    const Vec3 at = frame.position;
+
+    // A story character takes no hits at all, so the Wish ring does not set its cards off.
+    if (e.storyCharacter[slot] != 1 && WishRing.phase > 0 && e.hitThisSwing[slot] == 0 &&
+        Distance(PlayerFramePosition.x, PlayerFramePosition.y, PlayerFramePosition.z, e.x[slot],
+                 e.y[slot], e.z[slot]) < WishRing.radius)
+        StartChainOnSlot(slot);
+
+    if (e.storyCharacter[slot] != 1) {
+        for (int j = 0; j < kShotSlots; ++j) {
+            const std::int32_t kind = ShotPool.kind[j];
+            if (kind == 0) continue;
+            const bool alive = e.hp[slot] > 0;
+            if (kind == 70 && alive) HitByBlow(slot, j, at, frame);
+            else if (kind >= 43 && kind <= 55 && alive) {
+                HitByCardShot(slot, j, at, frame);
+                if (ShotPool.kind[j] == 54 && e.hp[slot] > 0) HitByBouncingCardArea(slot, j, at, frame);
+            } else if (kind == 231 && alive) HitBySweeper(slot, j, at, frame);
+            else if (kind >= 186 && kind <= 190 && alive) HitByBowCard(slot, j, at, frame);
+            else if (kind == 201) HitByDroppedCard(slot, j, at, frame);
+            else if (kind >= 250 && kind <= 269) HitByCardBlast(slot, j, at, frame);
+        }
+    }
+    RunPastedCardChain(slot, frame);
+}
+
+void ApplyQueuedEnemyDamage(int slot, EnemyFrameLocals& frame) {
+    if (!ValidSlot(slot)) return;
+    auto& e = EnemySlots;
+    const bool canBeHit = e.kind[slot] > 0 && e.hp[slot] > 0 && frame.motionState != 5;
+    if (e.pendingDamage[slot] >= 1 && canBeHit) {
+        HitScore += 20;
+        CardHitResult.effectiveness = 0;
+        std::int32_t d = e.pendingDamage[slot];
+        CardHitResult.damageAmount = d;
+        ApplyElementAffinity(slot, d, 0, 0, d);
+        ShowDamagePopupAt(EnemyTargetPoint, -80, -80, d, true);
+        ApplyDamageToSlot(slot, d);
+        e.pendingDamage[slot] = 0;
+    }
+    if (e.contactHit[slot] == 1 && e.kind[slot] > 0 && e.hp[slot] > 0 && frame.motionState != 5) {
+        HitScore += 10;
+        if (e.sealTimer[slot] == 0) FlinchSlot(slot, frame.motionState, false);
+        CardHitResult.effectiveness = 0;
+        ShowDamagePopupAt(PlayerFramePosition, -80, -80, 3, false);
+        e.hp[slot] -= 3;
+    }
+    e.contactHit[slot] = 0;
+    if (e.holdTimer[slot] <= 0 && MeleeHitMode != 31 && MeleeHitMode != 32) e.hitLatch[slot] = 0;
+    if (e.storyCharacter[slot] == 0) {
+        std::int32_t state = frame.motionState;
+        float vy = frame.verticalSpeed;
+        ApplyPlayerHitToEnemy(slot, e.attackIndex[slot],
+                              static_cast<std::int32_t>(EnemyTargetPoint.x),
+                              static_cast<std::int32_t>(EnemyTargetPoint.y),
+                              static_cast<std::int32_t>(EnemyTargetPoint.z), frame.motionState,
+                              frame.verticalSpeed, &state, &vy);
+        frame.verticalSpeed = vy;
+    }
+    if (e.hp[slot] < 0) e.hp[slot] = 0;
+}
+
+void CheckSealCard(int slot, int position, int mode, std::int32_t* out) {
+    if (out != nullptr) *out = 0;
+    if (!ValidSlot(slot) || !IsQueueIndex(position)) return;
+    auto& entry = EnemySlots.cardQueue[slot][0][static_cast<std::size_t>(position)];
+    if (entry != 47) return;
+    entry = 1;
+    if (mode == 0) {
+        EnemySlots.attackUsed[slot] = 1;
+        EnemySlots.sealTimer[slot] = 60;
+    }
+    PlaySoundById(141);
+    if (out != nullptr) *out = 1;
+    SpawnHudNotice(351 + mode, 320.0f, 240.0f, 0);
+    if (mode == 1) EnemySlots.sealedThisCycle[slot] = 1;
+}

@@ -1,0 +1,275 @@
+// The cards pasted on the enemies and the chain that fires them.
+#include "combat/pasted_cards.h"
+
+#include <algorithm>
+
+#include "combat/combat_state.h"
+#include "combat/element_affinity.h"
+#include "combat/enemy_hits.h"
+#include "combat/enemy_hits_table.h"
+#include "combat/enemy_motion.h"
+#include "combat/pool_spawns.h"
+#include "core/frame_state.h"
+#include "core/popups.h"
+#include "core/sound_layer.h"
+#include "heroine/player_motions.h"
+#include "heroine/player_state.h"
+#include "platform/kit_3d.h"
+#include "story/story_state.h"
+#include "world/area_state.h"
+
+namespace {
+
+constexpr std::int32_t kAbsorbed = -3;
+
+bool ValidSlot(int slot) { return slot >= 0 && slot < kEnemySlotCount; }
+
+// The element a fired card hits with (0 none).
+std::int32_t FiredCardElement(std::int32_t card) {
+    switch (card) {
+        case 4: case 14: return 1;
+        case 5: case 15: return 2;
+        case 6: case 16: return 3;
+        case 7: case 17: return 4;
+        case 8: case 18: return 5;
+        case 9: case 19: return 6;
+        case 44: return 7;
+        default: return 0;
+    }
+}
+
+// The current attack-table entry of the slot, or nullptr when the index is out of the table.
+std::int32_t* CurrentAttackEntry(int slot) {
+    const int index = EnemySlots.attackIndex[slot];
+    if (!IsQueueIndex(index)) return nullptr;
+    return &EnemySlots.attackTable[slot][static_cast<std::size_t>(index)];
+}
+
+void AddSwingTrailPoint(const Vec3& at) {
+    if (SwingTrail.active == 0) {
+        SwingTrail.active = 1;
+        SwingTrail.lastIndex = 0;
+    } else {
+        ++SwingTrail.lastIndex;
+    }
+    const int i = SwingTrail.lastIndex;
+    if (i >= 0 && i < 10) {
+        SwingTrail.point[static_cast<std::size_t>(i)] = {at.x, at.y + 120.0f, at.z};
+        SwingTrail.timer[static_cast<std::size_t>(i)] = 40;
+    }
+}
+
+void EndOfChainStep(int slot) {
+    auto& e = EnemySlots;
+    ++e.cardIndex[slot];
+    if (e.cardIndex[slot] > 9 || e.cardIndex[slot] < 0) {
+        e.hitThisSwing[slot] = 0;
+        e.cardIndex[slot] = 0;
+        if (lmap == 32 && smap == 4 && SkillUseCounters[3] > 2) srpg[7] = 49;
+        SkillUseCounters[3] = 0;
+    }
+}
+
+// What the enemy frame does after a card fired.
+void ApplyFiredCardEffect(int slot, EnemyFrameLocals& frame) {
+    auto& e = EnemySlots;
+    const Vec3 p = frame.position;
+    EnemyTargetPoint = p;
+    if (e.hp[slot] > 0 && CardHitResult.effectiveness >= 0) {
+        SetEnemyMotion(4, slot);
+        frame.motionState = 4;
+        FinishAnimBlend(slot);
+    }
+    if (e.kind[slot] >= 82) BulletPool.kind.fill(0);
+    float& vy = frame.verticalSpeed;
+    switch (CardHitResult.effectCode) {
+        case 1:
+            if (vy == 0.0f) {
+                SpawnParticle(191, p.x, p.y, p.z);
+                vy = 64.0f;
+                SoundEffectRequest = 59;
+                e.airborne[slot] = 1;
+                e.flinchTimer[slot] = std::max(e.flinchTimer[slot], 60);
+            }
+            break;
+        case 2:
+            SoundEffectRequest = 38;
+            SpawnParticle(15, p.x, p.y + 50.0f, p.z);
+            vy = 40.0f;
+            e.airborne[slot] = 1;
+            e.flinchTimer[slot] = std::max(e.flinchTimer[slot], 60);
+            break;
+        case 3:
+            if (vy == 0.0f) SpawnParticle(190, p.x, p.y, p.z);
+            break;
+        case 45:
+            if (lmap == 32 && smap == 4) {
+                SoundIdRequest = 108;
+                CameraShakeTimer = 32;
+                SpawnParticle(245, p.x, p.y + 50.0f, p.z);
+            }
+            break;
+        case 26:
+            CardHitResult.cardValue /= 2;
+            PayOutCoinBurst(CardHitResult.cardValue);
+            break;
+        case 41:
+            e.pullTimer[slot] = 60;
+            PlayBaseSound(51);
+            break;
+        case -9: SpawnParticle(210, p.x, p.y + 2.0f, p.z); break;
+        case -14: SpawnParticle(32, p.x, p.y + 400.0f, p.z); break;
+        case -17: SpawnParticle(214, p.x, p.y, p.z); break;
+        case -18: SpawnParticle(215, p.x, p.y, p.z); break;
+        case -19: SpawnParticle(211, p.x, p.y + 2.0f, p.z); break;
+        case -38: SpawnParticle(31, p.x, p.y + 400.0f, p.z); break;
+        case 12:
+            PlayBaseSound(11);
+            SpawnShot(152, p.x, p.y + 50.0f, p.z, 0, 0, 0);
+            break;
+        case 13: SpawnShot(151, p.x, p.y + 200.0f, p.z, 0, 0, 0); break;
+        case 27:
+            PlayBaseSound(11);
+            SpawnShot(150, p.x, p.y + 800.0f, p.z, 0, 0, 0);
+            break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+void PasteCardInFirstEmptyEntry(int slot, std::int32_t card, std::uint8_t level) {
+    if (!ValidSlot(slot) || card <= 0) return;
+    auto& queue = EnemySlots.cardQueue[slot][0];
+    for (std::size_t i = 0; i < 10; ++i) {
+        if (queue[i] == 0) {
+            queue[i] = card;
+            EnemySlots.cardLevels[slot][i] = level;
+            return;
+        }
+    }
+}
+
+void PasteCardPushingOldest(int slot, std::int32_t card) {
+    if (!ValidSlot(slot) || card <= 0) return;
+    auto& queue = EnemySlots.cardQueue[slot][0];
+    for (std::size_t i = 0; i < 10; ++i) {
+        if (queue[i] == 0) {
+            queue[i] = card;
+            return;
+        }
+    }
+    for (std::size_t i = 0; i < 9; ++i) queue[i] = queue[i + 1];
+    queue[9] = card;
+}
+
+void TriggerAttachedCard(int slot) {
+    if (!ValidSlot(slot)) return;
+    auto& e = EnemySlots;
+    const int i = e.cardIndex[slot];
+    CardHitResult.fired = 0;
+    CardHitResult.effectCode = 0;
+    CardHitResult.effectiveness = 0;
+    if (!IsQueueIndex(i)) {
+        EndOfChainStep(slot);
+        return;
+    }
+    const auto qi = static_cast<std::size_t>(i);
+    const std::int32_t card = e.cardQueue[slot][0][qi];
+    if (card <= 0) {
+        EndOfChainStep(slot);
+        return;
+    }
+    const Vec3 at{e.x[slot], e.y[slot], e.z[slot]};
+    const PastedCardRow& row = FindPastedCardRow(card);
+    const std::uint8_t level = e.cardLevels[slot][qi];
+    SoundEffectRequest = row.sound;
+    CardHitResult.fired = 1;
+    const double m = level == 2   ? row.multiplierLevel2
+                     : level == 1 ? row.multiplierLevel1
+                                  : row.multiplierLevel0;
+    if (card == 5) SpawnParticle(190, at.x, at.y, at.z);
+
+    if (i == 0) {
+        const std::int32_t status = PlayerStatusBytes[4];
+        e.attackValues[slot] = static_cast<float>(PlayerMag * ((status == 6 || status == 9) ? 2 : 1));
+    }
+    const double v = e.attackValues[slot] * m;
+    e.holdTimer[slot] = e.motionFrames[slot][4];
+    WorkVector = WorldToScreen(at);
+
+    if (card == 6 || card == 16) AddSwingTrailPoint(at);
+    const bool grounded = e.airborne[slot] == 0;
+    switch (card) {
+        case 7: CardHitResult.effectCode = 2; break;
+        case 8: if (grounded) CardHitResult.effectCode = 1; break;
+        case 15: if (grounded) CardHitResult.effectCode = 3; break;
+        case 9: case 14: case 17: case 18: case 19: case 38: CardHitResult.effectCode = -card; break;
+        default: break;
+    }
+    if (card == 40) {
+        SpawnParticle(1, at.x, at.y, at.z);
+        PullState.counter = 60;
+        PullState.PullTarget = at;
+        PlayBaseSound(51);
+    }
+    SpawnParticle(row.particle, EnemyTargetPoint.x, EnemyTargetPoint.y + 300.0f, EnemyTargetPoint.z);
+    std::int32_t d = static_cast<std::int32_t>(v);
+    CardHitResult.damageAmount = d;
+    const std::int32_t element = FiredCardElement(card);
+    if (element > 0) ApplyElementAffinity(slot, d, element, 0, d);
+    if (card == 45 && e.kind[slot] == 91) {
+        ++SkillUseCounters[3];
+        CardHitResult.effectCode = 45;
+    }
+
+    if (WorkVector.z > 0.0f && WorkVector.z < 1.0f) {
+        ShowHitEffectivenessPopup();
+        SpawnPopup(static_cast<std::int32_t>(WorkVector.x) - 64,
+                   static_cast<std::int32_t>(WorkVector.y) - 80, d,
+                   CardHitResult.effectiveness == kAbsorbed ? 3 : 0);
+    }
+    if (d > 0) {
+        AddHitToCombo();
+        AddHitToArousal();
+    }
+    if (card == 10 || card == 11) {
+        SpawnPopup(320, 240, d, 2);
+        PlayerHp = std::min(PlayerHp + d, PlayerMaxHp);
+    }
+    if (card == 20 || card == 21) ChargeHeroineForCard(d);
+    if (card == 25 && d > 99) {
+        std::int32_t* entry = CurrentAttackEntry(slot);
+        if (entry != nullptr && *entry == 4) {
+            SoundEffectRequest = 3;
+            *entry = 0;
+            SpawnHudNotice(5, 224.0f, 40.0f, 0);
+        }
+    }
+    if (card == 12 || card == 13 || card == 41) CardHitResult.effectCode = card;
+    if (card == 26) {
+        CardHitResult.effectCode = 26;
+        CardHitResult.cardValue = d;
+    }
+    if (card == 27 && d > 99) CardHitResult.effectCode = 27;
+
+    ApplyDamageToSlot(slot, d);
+    e.motionTimer[slot] = 0;
+    if (LockOnTarget == slot) SpawnHudNotice(1, 276.0f + 32.0f * static_cast<float>(i), 36.0f, 0);
+    e.cardQueue[slot][0][qi] = 0;
+    e.attackValues[slot] = static_cast<float>(v);
+    EndOfChainStep(slot);
+}
+
+void RunPastedCardChain(int slot, EnemyFrameLocals& frame) {
+    if (!ValidSlot(slot)) return;
+    auto& e = EnemySlots;
+    if (e.hitThisSwing[slot] == 1) {
+        TriggerAttachedCard(slot);
+        if (CardHitResult.fired == 1) ApplyFiredCardEffect(slot, frame);
+    }
+    if (e.hitThisSwing[slot] >= 1) {
+        ++e.hitThisSwing[slot];
+        if (e.hitThisSwing[slot] >= 6) e.hitThisSwing[slot] = 1;
+    }
+}

@@ -1,0 +1,128 @@
+// The cards pasted on an enemy and the chain that fires them.
+#include <gtest/gtest.h>
+
+#include "combat/combat_state.h"
+#include "combat/pasted_cards.h"
+#include "core/frame_state.h"
+#include "heroine/player_state.h"
+#include "platform/kit_3d.h"
+#include "story/story_state.h"
+
+namespace {
+
+class PastedCards : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetCombatState();
+        ResetPlayerState();
+        ResetFrameState();
+        ResetStoryState();
+        SetCameraPositionAndTarget({0.0f, 500.0f, -3000.0f}, {0.0f, 0.0f, 0.0f});
+        PlayerMag = 10;
+        PlayerHp = PlayerMaxHp = 100;
+        auto& e = EnemySlots;
+        e.kind[0] = 1;
+        e.hp[0] = e.maxHp[0] = 1000;
+        e.motionFrames[0][4] = 12;
+        frame.motionState = 1;
+    }
+    EnemyFrameLocals frame;
+    // Runs the chain frame by frame until it ends; returns the frames it ran.
+    int RunChain() {
+        EnemySlots.hitThisSwing[0] = 1;
+        EnemySlots.cardIndex[0] = 0;
+        int frames = 0;
+        while (EnemySlots.hitThisSwing[0] != 0 && frames < 1000) {
+            RunPastedCardChain(0, frame);
+            ++frames;
+        }
+        return frames;
+    }
+};
+
+TEST_F(PastedCards, CostCardsCompoundAndCostTheHeroineTheSame) {
+    EnemySlots.cardQueue[0][0][0] = 20;
+    EnemySlots.cardQueue[0][0][1] = 21;
+    PlayerHp = 70;
+    EnemySlots.hitThisSwing[0] = 1;
+    RunPastedCardChain(0, frame);
+    EXPECT_EQ(EnemySlots.hp[0], 1000 - 20);
+    EXPECT_EQ(PlayerHp, 50);
+    for (int i = 0; i < 5; ++i) RunPastedCardChain(0, frame);
+    EXPECT_EQ(EnemySlots.hp[0], 1000 - 20 - 60);
+    EXPECT_EQ(PlayerHp, 1);
+    EXPECT_EQ(EnemySlots.cardQueue[0][0][0], 0);
+    EXPECT_EQ(EnemySlots.cardQueue[0][0][1], 0);
+    EXPECT_EQ(ComboCount, 2);
+}
+
+TEST_F(PastedCards, EmptyQueueRunsAFiftyFrameChainThatFiresNothing) {
+    EXPECT_EQ(RunChain(), 46);  // fires on frames 0, 5, ..., 45
+    EXPECT_EQ(EnemySlots.hp[0], 1000);
+    EXPECT_EQ(EnemySlots.cardIndex[0], 0);
+    EXPECT_EQ(CardHitResult.fired, 0);
+}
+
+TEST_F(PastedCards, MultiplierFollowsTheCardLevel) {
+    struct Case {
+        std::int32_t card;
+        std::uint8_t level;
+        double m;
+    };
+    const Case cases[] = {{23, 0, 0.1}, {23, 1, 0.5}, {23, 2, 2.3}, {1, 0, 1.0}, {1, 2, 1.4},
+                          {22, 0, 0.7}, {10, 2, 1.0}, {99, 0, 1.0}};
+    for (const Case& c : cases) {
+        SetUp();
+        PlayerMag = 100;
+        EnemySlots.cardQueue[0][0][0] = c.card;
+        EnemySlots.cardLevels[0][0] = c.level;
+        EnemySlots.hitThisSwing[0] = 1;
+        RunPastedCardChain(0, frame);
+        const auto d = static_cast<std::int32_t>(100.0f * c.m);
+        EXPECT_NEAR(EnemySlots.attackValues[0], 100.0 * c.m, 1e-3) << c.card << "/" << int(c.level);
+        EXPECT_NEAR(1000 - EnemySlots.hp[0], d, 1) << c.card << "/" << int(c.level);
+    }
+}
+
+TEST_F(PastedCards, ChainStartsFromTheHeldValueWhenEntryZeroIsEmpty) {
+    EnemySlots.attackValues[0] = 50.0f;
+    EnemySlots.cardQueue[0][0][1] = 20;
+    RunChain();
+    EXPECT_EQ(EnemySlots.hp[0], 1000 - 100);
+}
+
+TEST_F(PastedCards, FiredCardEffectsReachTheHeroineSide) {
+    EnemySlots.x[0] = 500.0f;
+    EnemySlots.cardQueue[0][0][0] = 6;
+    EnemySlots.cardQueue[0][0][1] = 40;
+    EnemySlots.cardQueue[0][0][2] = 7;
+    RunChain();
+    EXPECT_EQ(SwingTrail.active, 1);
+    EXPECT_EQ(SwingTrail.point[0].y, 120.0f);
+    EXPECT_EQ(SwingTrail.timer[0], 40);
+    EXPECT_EQ(PullState.counter, 60);
+    EXPECT_EQ(PullState.PullTarget.x, 500.0f);
+    EXPECT_EQ(frame.verticalSpeed, 40.0f);  // card 7 lifts the enemy
+    EXPECT_EQ(EnemySlots.airborne[0], 1);
+}
+
+TEST_F(PastedCards, PastingFillsUpToTenEntries) {
+    for (int i = 1; i <= 11; ++i) PasteCardInFirstEmptyEntry(0, i, 1);
+    for (std::size_t i = 0; i < 10; ++i) EXPECT_EQ(EnemySlots.cardQueue[0][0][i], static_cast<int>(i) + 1);
+    EXPECT_EQ(EnemySlots.cardQueue[0][0][10], 0);
+    PasteCardPushingOldest(0, 30);
+    EXPECT_EQ(EnemySlots.cardQueue[0][0][0], 2);
+    EXPECT_EQ(EnemySlots.cardQueue[0][0][9], 30);
+    PasteCardInFirstEmptyEntry(12, 5, 1);  // out of range: nothing
+    PasteCardPushingOldest(-1, 5);
+}
+
+TEST_F(PastedCards, CorruptCardIndexEndsTheChainSafely) {
+    EnemySlots.hitThisSwing[0] = 1;
+    EnemySlots.cardIndex[0] = 57;
+    RunPastedCardChain(0, frame);
+    EXPECT_EQ(EnemySlots.hitThisSwing[0], 0);
+    EXPECT_EQ(EnemySlots.cardIndex[0], 0);
+}
+
+}  // namespace
