@@ -143,8 +143,11 @@ TEST_F(EnemyFrame, PushedEnemyPassesThePushOn) {
         EnemySlots.race[b] = c.raceB;
         EnemySlots.pushSpeed[a] = 10.0f;
         EnemySlots.pushAngle[a] = 90.0f;   // toward +x
+        const std::int32_t hpA = EnemySlots.hp[a];
         UpdateEnemy(0.0f, 0.0f, 0.0f, a);
-        EXPECT_EQ(EnemySlots.pendingDamage[a], c.damageA);
+        // A's own frame takes its queued damage at once; B's waits for B's frame.
+        EXPECT_EQ(hpA - EnemySlots.hp[a], c.damageA);
+        EXPECT_EQ(EnemySlots.pendingDamage[a], 0);
         EXPECT_EQ(EnemySlots.pendingDamage[b], c.damageB);
         EXPECT_FLOAT_EQ(EnemySlots.pushSpeed[b], c.pushB);
         EXPECT_FLOAT_EQ(EnemySlots.pushSpeed[a], c.pushLeftA);
@@ -224,10 +227,11 @@ TEST_F(EnemyFrame, PushedIntoAWallStopsAndTakesDamage) {
         if (c.nullifies) EnemySlots.affinity[slot][0] = 100;
         EnemySlots.pushSpeed[slot] = 30.0f;
         EnemySlots.pushAngle[slot] = 90.0f;
+        const std::int32_t hp = EnemySlots.hp[slot];
         UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
         EXPECT_FLOAT_EQ(EnemySlots.pushSpeed[slot], 0.0f);
         EXPECT_NEAR(At(slot).x, 810.0f, 1e-3f);
-        EXPECT_EQ(EnemySlots.pendingDamage[slot], c.damage) << c.race;
+        EXPECT_EQ(hp - EnemySlots.hp[slot], c.damage) << c.race;  // queued and taken this frame
     }
 }
 
