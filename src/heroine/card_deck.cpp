@@ -1,0 +1,450 @@
+// The card deck: the deck model and its routines, the reloads, the special cards used from
+// slot 0, the thrown cards, the card style's strikes, dash, wave and collect, the passive
+// cards and the pasting of cards onto an enemy after a melee hit.
+#include "heroine/card_deck.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
+#include "combat/combat_state.h"
+#include "combat/pool_spawns.h"
+#include "core/frame_state.h"
+#include "core/input_poll.h"
+#include "core/maths.h"
+#include "core/popups.h"
+#include "core/sound_layer.h"
+#include "heroine/card_deck_table.h"
+#include "heroine/heroine_combat.h"
+#include "heroine/player_facing.h"
+#include "heroine/player_model.h"
+#include "heroine/player_state.h"
+#include "story/settings_files.h"
+#include "story/story_state.h"
+
+namespace {
+
+constexpr int kDeckSlots = 10;
+constexpr int kPasteEntries = 10;
+
+bool In(int value, std::initializer_list<int> set) {
+    return std::find(set.begin(), set.end(), value) != set.end();
+}
+
+int State() { return PlayerRecord.pl_State; }
+bool Pressed(int action) { return ActionState[action] == kActionPressed; }
+bool Down(int action) { return ActionState[action] > 0; }
+bool Throwable(int card) { return card >= 1 && card <= 49; }
+bool InClass(int card, int cardClass) {
+    if (Throwable(card)) return true;
+    return cardClass == 10 && In(card, {53, 54, 57, 58});
+}
+bool Glide() { return PlayerRecord.sub == 207; }
+
+Vec3 AtHeroine(float h) {
+    const Vec3 p = PlayerRecord.position;
+    return Vec3{p.x, p.y + h, p.z};
+}
+
+Vec3 Hand(int slot) {
+    Vec3 v;
+    GetPlayerFramePosition(PlayerRecord.model, slot, v.x, v.y, v.z);
+    return v;
+}
+
+void Shot(int kind, Vec3 at, int power, int param, int extra) {
+    SpawnShot(kind, at.x, at.y, at.z, power, param, extra);
+}
+
+void Particle(int kind, Vec3 at) { SpawnParticle(kind, at.x, at.y, at.z); }
+
+void Heal(int amount) {
+    if (amount <= 0) return;
+    PlayerHp = std::min(PlayerHp + amount, PlayerMaxHp);
+    SpawnPopup(280, 240, amount, 2);
+}
+
+bool LockedSlot(int slot) { return slot >= 0 && slot < kEnemySlotCount; }
+
+const CardReleaseRow* ReleaseRowOf(int card) {
+    for (const CardReleaseRow& row : CardReleaseRows) {
+        if (row.card == card) return &row;
+    }
+    return nullptr;
+}
+
+int ElementOf(int card) {
+    for (const CardElementRow& row : CardElementRows) {
+        if (row.card == card) return row.element;
+    }
+    return 0;
+}
+
+std::uint8_t PasteLevelOf(int card, bool excellent) {
+    for (const CardPasteLevelRow& row : CardPasteLevelRows) {
+        if (row.card == card) return excellent ? row.excellent : row.good;
+    }
+    return 0;
+}
+
+// A special throwable fires its shot at `at`, with its sound.
+void FireSpecial(const CardReleaseRow& row, Vec3 at) {
+    if (row.sound > 0) SoundEffectRequest = row.sound;
+    if (row.soundId > 0) SoundIdRequest = row.soundId;
+    Shot(row.shot, at, row.power, row.param, row.extra);
+}
+
+// ---- the card style's moves ----
+void CardWave() {
+    if (!HeroineAttackPressed() || CardStrikeWindow < 1 || CardStrikeWindow > 21 ||
+        SkillLevels[31] < 1 || !(State() == 141 || State() == 241)) {
+        return;
+    }
+    EnterHeroineState(43, 43, 59, false);
+    SoundIdRequest = 131;
+    Particle(3, PlayerRecord.position);
+    if (SkillLevels[31] >= 4) {
+        const auto& other = DeckSelector == 1 ? RightDeck : LeftDeck;
+        int n = 0;
+        for (int card : other) n += Throwable(card) ? 1 : 0;
+        for (int i = 0; i < kDeckSlots; ++i) {
+            if (Throwable(other[i])) Shot(1194, AtHeroine(160.0f), 0, i - (10 - n) / 2, 0);
+        }
+    }
+    for (int s = 0; s < kShotSlots; ++s) {
+        if (ShotPool.kind[s] == 53) {
+            ShotPool.kind[s] = 52;
+            ShotPool.life[s] = 90.0f;
+        }
+    }
+}
+
+void CardStrike() {
+    if (!HeroineAttackPressed() || !In(State(), {11, 8, 141, 241})) return;
+    PullCardToFront(10);
+    const int card = CardDeck[0];
+    if (!InClass(card, 10)) {
+        RefillCardDeck();
+        return;
+    }
+    const int next = State() == 141 ? 241 : 141;
+    EnterHeroineState(next, 41, 59, false);
+    SoundIdRequest = 131;
+    PlayerRecord.sub = 0;
+    CardStrikeWindow = 60;
+    const float a = static_cast<float>(ahhb) * 3.14159265f / 180.0f;
+    const Vec3 p = PlayerRecord.position;
+    const Vec3 offset{p.x + 64.0f * std::sin(a), p.y + 200.0f, p.z - 64.0f * std::cos(a)};
+    if (card == 12) {
+        const Vec3 hand = Hand(4);
+        Shot(1049, hand, 0, ahhb, 0);
+        Shot(1048, hand, 0, ahhb, 0);
+        Shot(1048, hand, 0, ahhb, 0);
+    } else if (Throwable(card)) {
+        Shot(53, offset, 0, 0, ElementOf(card));
+    } else if (const CardReleaseRow* row = ReleaseRowOf(card)) {
+        FireSpecial(*row, card == 57 ? offset : AtHeroine(200.0f));
+    }
+}
+
+void CardDash() {
+    if (!(State() == 141 || State() == 241)) return;
+    if (HeroineVerticalCode() == 0 && HeroineHorizontalCode() == 0) return;
+    EnterHeroineState(42, 42, 59, true);
+    ModelSpinAngle = 0.0f;
+    ActionSlideVector = PlayerRecord.facing;
+    InvulnerableTimer = 8;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Deck routines.
+// ---------------------------------------------------------------------------
+void PullCardToFront(int cardClass) {
+    for (int i = 0; i < kDeckSlots; ++i) {
+        if (!InClass(CardDeck[i], cardClass)) continue;
+        if (i != 0) std::swap(CardDeck[0], CardDeck[i]);
+        return;
+    }
+}
+
+void CompactDeckSlots() {
+    for (int i = 0; i + 1 < kDeckSlots; ++i) {
+        if (CardDeck[i] == 0) {
+            CardDeck[i] = CardDeck[i + 1];
+            CardDeck[i + 1] = 0;
+        }
+    }
+}
+
+void MoveAutoCardToBack() {
+    if (CardDeck[0] != 50) return;
+    CardDeck[0] = 0;
+    CompactDeckSlots();
+    for (auto& card : CardDeck) {
+        if (card == 0) {
+            card = 50;
+            return;
+        }
+    }
+}
+
+void RefillCardDeck() {
+    CardDeck = DeckSelector == 1 ? LeftDeck : RightDeck;
+    BuffTimer = 0;
+    SoundEffectRequest = 12;
+    DeckReloadCooldown = 30;
+}
+
+void ShiftCardDeck() {
+    for (int i = 0; i + 1 < kDeckSlots; ++i) CardDeck[i] = CardDeck[i + 1];
+    CardDeck[kDeckSlots - 1] = 0;
+}
+
+// ---------------------------------------------------------------------------
+// Per-frame steps.
+// ---------------------------------------------------------------------------
+void UpdateDeckReloadButtons() {
+    if (DeckReloadCooldown != 0 || PlayerHp <= 0) return;
+    // R-Deck acts on its first held frame (the press frame after the hold count starts).
+    const bool right = ActionState[kActionRightDeck] == kActionHeld &&
+                       ActionHoldFrames[kActionRightDeck] == 2;
+    const bool left = Pressed(kActionLeftDeck);
+    if (!right && !left) return;
+    if (right) DeckSelector = 0;
+    if (left) DeckSelector = 1;
+    RefillCardDeck();
+}
+
+void UseSpecialCards() {
+    const int card = CardDeck[0];
+    if (!Pressed(kActionCard) || PlayerHp <= 0 || !In(card, {51, 52, 55, 56, 59})) return;
+    SetPlayerFacing(1);
+    const int phase = static_cast<int>(FramePhase);
+    switch (card) {
+        case 51:
+            PlayBaseSound(51);
+            if (LockedSlot(LockOnTarget)) {
+                PullState.counter = 60;
+                PullState.PullTarget = Vec3{EnemySlots.x[LockOnTarget], EnemySlots.y[LockOnTarget],
+                                            EnemySlots.z[LockOnTarget]};
+            }
+            break;
+        case 52:
+            PlayBaseSound(51);
+            if (LockedSlot(LockOnTarget)) EnemySlots.pullTimer[LockOnTarget] = 60;
+            break;
+        case 55:
+            BuffTimer = 120;
+            SoundEffectRequest = 18;
+            break;
+        case 56: {
+            int heal = static_cast<int>(FramePhase * 0.1f) + 1;
+            if (static_cast<float>(PlayerHp) <= 0.1f * static_cast<float>(PlayerMaxHp) && phase >= 30) {
+                heal = static_cast<int>(0.5f * static_cast<float>(PlayerMaxHp));
+            }
+            Heal(heal);
+            SoundEffectRequest = 11;
+            break;
+        }
+        case 59: {
+            SoundIdRequest = 107;
+            for (int i = 0; i < 9; ++i) Shot(44, AtHeroine(180.0f), 1, 60 * i, 0);
+            ShiftCardDeck();
+            if (FramePhase < 50.0f) {
+                for (auto& entry : CardDeck) {
+                    if (entry == 0) {
+                        entry = 59;
+                        break;
+                    }
+                }
+            }
+            break;
+        }
+    }
+    if (card != 59) {
+        ShiftCardDeck();
+        if (State() == 8) AirCardCooldown = 20;
+    }
+    ActionState[kActionCard] = 0;
+}
+
+void UpdateCardThrowReleases() {
+    if (!(State() == 26 || State() == 27) || pltime != 12) return;
+    SetPlayerFacing(1);
+    PullCardToFront(10);
+    const int card = CardDeck[0];
+    if (!InClass(card, 10)) {
+        RefillCardDeck();
+        return;
+    }
+    if (Throwable(card)) {
+        Shot(201, AtHeroine(200.0f), 0, 0, 0);
+    } else if (const CardReleaseRow* row = ReleaseRowOf(card)) {
+        FireSpecial(*row, AtHeroine(200.0f));
+    }
+}
+
+void UpdateCardStrikes() {
+    if (CardStrikeWindow > 0) --CardStrikeWindow;
+    if (WeaponStyle != 2) return;
+    if (CardStrikeWindow == 30 && SkillLevels[31] >= 1 && (State() == 141 || State() == 241)) {
+        Particle(159, Hand(2));
+    }
+    // The wave is tested first: a strike would restart the window it needs.
+    CardWave();
+    CardStrike();
+    CardDash();
+}
+
+void UpdateCardThrows() {
+    if (!Down(kActionCard)) return;
+    const bool pressed = Pressed(kActionCard);
+    const int state = State();
+    if (pressed && ((state == 11 && !HeroinePulled()) || In(state, {38, 39, 49, 50}))) {
+        EnterHeroineState(26, 26, 29, false);
+        if (Throwable(CardDeck[0])) SoundEffectRequest = 1;
+        return;
+    }
+    if (pressed && (state == 4 || (state == 7 && !Glide()) || (state == 11 && HeroinePulled()))) {
+        EnterHeroineState(27, 27, 34, false);
+        if (Throwable(CardDeck[0])) SoundEffectRequest = 1;
+        PlayerRecord.verticalSpeed = 40.0f;
+        const int multi = SkillLevels[24];
+        if ((multi > 1 && WeaponStyle == 1) || multi > 2) {
+            PlayerRecord.pl_State = 127;
+            const Vec3 hand = Hand(1);
+            for (int i = 0; i < kDeckSlots; ++i) {
+                PullCardToFront(9);
+                if (!Throwable(CardDeck[0])) break;
+                Shot(1202, hand, 0, i, 0);
+            }
+        }
+        return;
+    }
+    if ((state == 8 || state == 42 || (state == 7 && Glide())) && (pressed || AirCardCooldown == 0)) {
+        PullCardToFront(9);
+        if (!Throwable(CardDeck[0])) return;
+        SoundEffectRequest = 1;
+        AirCardCooldown = 20;
+        Shot(202, Hand(1), 0, 0, 0);
+    }
+}
+
+void UpdateCardCollect() {
+    PlayerRecordData& p = PlayerRecord;
+    if (WeaponStyle == 2 && HeroineAttackDown() && ActionHoldFrames[kActionDecide] > 9 &&
+        BattleStance == 1 && SkillLevels[32] > 7 && (State() == 4 || State() == 7)) {
+        PullCardToFront(9);
+        if (Throwable(CardDeck[0]) || SkillLevels[32] > 31) {
+            EnterHeroineState(336, 36, 59, false);
+            CardCollect.stepTimer = 0;
+            CardCollect.count = 0;
+            CardCollect.collected = {};
+        }
+    }
+    if (State() != 336) return;
+    ++CardCollect.stepTimer;
+    if (CardCollect.stepTimer > (ArousalActive == 1 ? 9 : 29)) {
+        CardCollect.stepTimer = 0;
+        if (CardCollect.count >= 0 && CardCollect.count < kDeckSlots) {
+            PullCardToFront(9);
+            if (Throwable(CardDeck[0])) {
+                CardCollect.collected[CardCollect.count] = CardDeck[0];
+                ++CardCollect.count;
+                SoundIdRequest = 132;
+                CardDeck[0] = 0;
+                ShiftCardDeck();
+                Particle(63, Hand(4));
+            }
+        }
+    }
+    if (HeroineAttackDown()) return;
+    if (CardCollect.count == 0) {
+        EnterHeroineState(7, 7, pltime, true);
+        p.verticalSpeed = -1.0f;
+        return;
+    }
+    p.pl_State = 436;
+    PlayBaseSound(11);
+    Particle(247, p.position);
+    CameraShakeTimer = 32;
+    CardCollect.carried = CardCollect.count;
+    CardCollect.released = CardCollect.collected;
+    for (int s = 0; s < kShotSlots; ++s) {
+        if (ShotPool.kind[s] == 231) ShotPool.kind[s] = 0;
+    }
+    Shot(231, AtHeroine(200.0f), 0, 0, 0);
+    SoundEffectRequest = 3;
+}
+
+void UpdatePassiveCards() {
+    int heal = 0;
+    const int mode = PlayerHp < 1 ? 16 : 8;
+    const auto takeOff = [](int slot) {
+        CardDeck[slot] = 0;
+        CompactDeckSlots();
+    };
+    for (int slot = 0; slot < kDeckSlots; ++slot) {
+        const int card = CardDeck[slot];
+        if (card == 35) {
+            RollRandomValue(24, 0);
+            if (RandomSlots[0] < 2) {
+                takeOff(slot);
+            }
+        } else if (card == 36 || card == 39) {
+            RollRandomValue(mode, 0);
+            if (RandomSlots[0] == 1 || RandomSlots[0] == 2) {
+                ++heal;
+                takeOff(slot);
+            }
+        }
+        // The card in the slot now (the one moved in after a removal) is tested as a 37 only.
+        if (CardDeck[slot] == 37) {
+            RollRandomValue(mode, 0);
+            const int r = RandomSlots[0];
+            if (r >= 1 && r <= 3) ++heal;
+            if (r == 1) takeOff(slot);
+        }
+    }
+    Heal(heal);
+}
+
+void UpdateCardPasting() {
+    if (CardPasteWindow.timer < 1) return;
+    --CardPasteWindow.timer;
+    RollRandomValue(32, 5);
+    const bool autoPaste = SystemSettings[kSettingAutoPaste] == 1;
+    const bool paste = autoPaste ? RandomSlots[5] < 7 : Pressed(kActionCard);
+    if (!paste) return;
+    PullCardToFront(0);
+    const int card = CardDeck[0];
+    const int slot = CardPasteWindow.slot;
+    if (!Throwable(card) || slot < 0 || slot >= kEnemySlotCount) {
+        if (!Throwable(card)) SpawnPopup(280, 240, 0, 32);
+        CardPasteWindow.timer = 0;
+        return;
+    }
+    const int left = CardPasteWindow.timer;
+    const bool excellent = left >= 3;
+    SpawnPopup(280, 240, 0, excellent ? 31 : 30);
+    SoundEffectRequest = excellent ? 57 : 56;
+    auto& queue = EnemySlots.cardQueue[slot][0];
+    auto& levels = EnemySlots.cardLevels[slot];
+    int entry = 0;
+    while (entry < kPasteEntries && queue[entry] != 0) ++entry;
+    if (entry == kPasteEntries) {
+        for (int i = 0; i + 1 < kPasteEntries; ++i) {
+            queue[i] = queue[i + 1];
+            levels[i] = levels[i + 1];
+        }
+        entry = kPasteEntries - 1;
+    }
+    queue[entry] = card;
+    levels[entry] = PasteLevelOf(card, excellent);
+    if (card == 24 || card == 39) Heal(left + 1);
+    ShiftCardDeck();
+    CardPasteWindow.timer = 0;
+}

@@ -1,0 +1,686 @@
+// The control routine of playable character 5: the heroine's record, states, move basis,
+// wall kicks, locomotion and gravity, but its own fighter. It reads the button code of the
+// input summary and the mouse: swipes attack and dash, the aim ray lends a wire target, it
+// stomps, hovers and takes a spinning form that refills its points.
+#include "heroine/second_character.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "combat/chains.h"
+#include "combat/combat_state.h"
+#include "combat/effect_model_spawn.h"
+#include "combat/pool_spawns.h"
+#include "core/frame_state.h"
+#include "core/input_poll.h"
+#include "core/maths.h"
+#include "core/popups.h"
+#include "core/sound_layer.h"
+#include "core/ui_images.h"
+#include "heroine/heroine_control.h"
+#include "heroine/player_damage.h"
+#include "heroine/player_facing.h"
+#include "heroine/player_motions.h"
+#include "heroine/player_movement.h"
+#include "heroine/player_state.h"
+#include "platform/kit_math3d.h"
+#include "platform/kit_model.h"
+#include "story/story_state.h"
+#include "world/area_state.h"
+
+namespace {
+
+constexpr int kButtonShotKey = 56;  // the stomp / shot key of the second character
+
+bool In(int value, std::initializer_list<int> set) {
+    return std::find(set.begin(), set.end(), value) != set.end();
+}
+
+PlayerRecordData& P() { return PlayerRecord; }
+int State() { return PlayerRecord.pl_State; }
+int Button() { return InputCodes[2]; }
+bool NoStagger() { return StaggerLatched == 0; }
+bool EventRunning() { return EventState != 0; }
+Vec3 Add(Vec3 a, Vec3 b) { return Vec3{a.x + b.x, a.y + b.y, a.z + b.z}; }
+Vec3 Scale(Vec3 a, float s) { return Vec3{a.x * s, a.y * s, a.z * s}; }
+Vec3 Flat(Vec3 a) { return Vec3{a.x, 0.0f, a.z}; }
+std::int8_t& ExtraJumpByte() { return PlayerStatusBytes[2]; }
+std::int8_t& HoverByte() { return PlayerStatusBytes[3]; }
+int MouseDx() { return Reticle.x - Reticle.prevX; }
+int MouseDy() { return Reticle.y - Reticle.prevY; }
+
+void Enter(int state, int motion, int time, bool noBlend) {
+    SetPlayerMotion(motion);
+    if (noBlend) FinishAnimBlend(-1);
+    PlayerRecord.pl_State = state;
+    pltime = time;
+}
+
+Vec3 At(float h) {
+    const Vec3 p = PlayerRecord.position;
+    return Vec3{p.x, p.y + h, p.z};
+}
+void Particle(int kind, Vec3 at) { SpawnParticle(kind, at.x, at.y, at.z); }
+void EffectModel(int kind, int facing) {
+    const Vec3 at = At(5.0f);
+    SpawnEffectModel(kind, 0, at.x, at.y, at.z, facing);
+}
+
+void Heal(int amount) {
+    if (amount <= 0) return;
+    PlayerHp = std::min(PlayerHp + amount, PlayerMaxHp);
+    SpawnPopup(280, 240, amount, 2);
+}
+
+// A strike becomes dangerous: the point ahead along the facing at a height.
+void StrikeAhead(float distance, float height, int mode) {
+    const PlayerRecordData& p = PlayerRecord;
+    PlayerAttackPoint = Vec3{p.position.x + p.facing.x * distance, p.position.y + height,
+                             p.position.z + p.facing.z * distance};
+    MeleeHitMode = static_cast<std::int8_t>(mode);
+    MeleeHitTimer = 30;
+}
+
+struct Type5Frame {
+    Vec3 forward, left, move;
+    Vec3 wireAssist;  // the camera forward added while travelling along the wire
+    bool moved = false;
+    int startState = 0;
+};
+Type5Frame Frame;
+
+void RootMotionInPlace() {
+    const int model = P().model;
+    if (model < 0) return;
+    ResetModelFrameMatrix(model, 2);
+    Mat4 local = GetModelFrameLocalMatrix(model, 2);
+    local.m[3][2] = 0.0f;
+    SetModelFrameMatrix(model, 2, local);
+}
+
+// Only a pad button releases a held basis; only the primary direction codes hold it.
+void MoveBasisStep(float tx, float ty, float tz, float ex, float ey, float ez) {
+    Vec3 f = CameraZones.ccp == 0 ? Vec3{tx - ex, ty - ey, tz - ez} : MoveBasis.zoneEye;
+    if (InputCodes[3] > 0) CameraZones.basisHold = 0;
+    if (CameraZones.basisHold > 0) {
+        --CameraZones.basisHold;
+        f = Vec3{keyx, keyy, keyz};
+    } else {
+        keyx = f.x;
+        keyy = f.y;
+        keyz = f.z;
+    }
+    f.y = 0.0f;
+    Frame.forward = NormalizeVector(f);
+    Frame.left = NormalizeVector(Vec3{-f.z, 0.0f, f.x});
+    MoveBasis.forward = NormalizeVector(MoveBasis.forward);
+}
+
+void ReadMoveInput() {
+    const int state = State();
+    if (state == 6) {
+        Frame.move = Frame.forward;
+        Frame.moved = true;
+        return;
+    }
+    if (state == 26 && WireTargetState == 1) Frame.wireAssist = Frame.forward;
+    if (!In(state, {0, 2, 4, 7, 8, 11, 25}) || Button() == kButtonCamera || Button() == kButtonCancel ||
+        WallKickPushFrames != 0) {
+        return;
+    }
+    const auto take = [](Vec3 v, bool primary) {
+        Frame.move = Add(Frame.move, v);
+        if (primary) CameraZones.basisHold = 2;
+        Frame.moved = true;
+    };
+    if (InputCodes[0] == 4 || InputCodes[10] == 4) take(Frame.left, InputCodes[0] == 4);
+    if (InputCodes[0] == 6 || InputCodes[10] == 6) take(Scale(Frame.left, -1.0f), InputCodes[0] == 6);
+    if (InputCodes[1] == 8 || InputCodes[11] == 8) take(Frame.forward, InputCodes[1] == 8);
+    if (InputCodes[1] == 2 || InputCodes[11] == 2) take(Scale(Frame.forward, -1.0f), InputCodes[1] == 2);
+}
+
+bool ProbeWallAtSide(int type) {
+    ScratchInt = 0;
+    ProbePlayerSurroundings(type);
+    return ScratchInt != 0;
+}
+
+void WallKicks() {
+    const int state = State();
+    const float vs = P().verticalSpeed;
+    if (!(state == 4 || state == 7) || WallKickPushFrames >= 21 || !(vs > -50.0f && vs < 60.0f) ||
+        Button() != kButtonJump) {
+        return;
+    }
+    const auto kick = [](int type, int newState) {
+        if (!ProbeWallAtSide(type)) return false;
+        SoundEffectRequest = 30;
+        Enter(newState, newState, 19, false);
+        P().verticalSpeed = 0.0f;
+        return true;
+    };
+    if (!kick(2, 22)) kick(1, 23);
+}
+
+bool BackCode() { return InputCodes[1] == 2 || InputCodes[11] == 2; }
+bool AirborneForAirMoves() {
+    const int state = State();
+    return ((state == 4 || state == 7) && P().verticalSpeed < 20.0f) || state == 13;
+}
+
+void JumpsAndAirMoves() {
+    PlayerRecordData& p = P();
+    const int button = Button();
+    if (button == kButtonJump && In(State(), {0, 2, 11})) {
+        Enter(3, 3, 30, false);
+    } else if (button == kButtonJump && State() == 8) {
+        p.verticalSpeed = 80.0f;
+        Enter(4, 4, 30, false);
+        SoundEffectRequest = 1;
+    }
+    // Double jump.
+    if (button == kButtonJump && AirborneForAirMoves() && ExtraJumpByte() == 0 && NoStagger()) {
+        Enter(4, 4, 0, false);
+        SoundEffectRequest = 1;
+        Particle(1, At(50.0f));
+        ExtraJumpByte() = 1;
+        p.verticalSpeed = 80.0f;
+    }
+    // Fall rescue.
+    if (p.position.y < -4000.0f && NoStagger() && HoverByte() < 2 && AirborneForAirMoves()) {
+        Enter(4, 4, 0, false);
+        SoundEffectRequest = 38;
+        Particle(1, p.position);
+        ExtraJumpByte() = 0;
+        ++HoverByte();
+        p.verticalSpeed = 200.0f;
+    }
+    // Hover.
+    if (button == kButtonCancel && NoStagger() && HoverByte() < 2 && Reticle.y < Reticle.prevY + 4 &&
+        In(State(), {4, 6, 7, 25})) {
+        Enter(13, 13, 29, true);
+        SoundEffectRequest = 38;
+        p.verticalSpeed = 0.0f;
+        ++HoverByte();
+        EffectModel(11, 0);
+    }
+    // Back steps.
+    const auto backStep = [&p] {
+        SoundEffectRequest = 1;
+        Enter(24, 24, 24, false);
+        p.controlFloats = {p.facing.x, p.facing.y, p.facing.z};
+    };
+    if (State() == 11 && button == kButtonCancel && BackCode() && ExtraJumpByte() == 0) {
+        const Vec3 f = p.facing;
+        backStep();
+        ExtraJumpByte() = 1;
+        MoveBasis.forward = Vec3{-f.x, -f.y, -f.z};
+    } else if ((AirborneForAirMoves() && button == kButtonCancel && BackCode()) ||
+               (State() == 17 && BackCode())) {
+        const bool fromBounce = State() == 17;
+        const Vec3 f = p.facing;
+        backStep();
+        MoveBasis.forward = f;
+        Particle(1, At(50.0f));
+        p.verticalSpeed = 80.0f;
+        MeleeHitMode = 0;
+        ExtraJumpByte() = fromBounce ? 0 : 1;
+        if (fromBounce) HoverByte() = 2;
+    }
+    // Stomp.
+    if (State() == 7 && ((button == kButtonDecide && MouseDy() >= 4) || button == kButtonShotKey)) {
+        Enter(77, 7, 19, false);
+        SoundEffectRequest = 38;
+        p.verticalSpeed = -50.0f;
+    }
+}
+
+void EventCue() {
+    if (!EventRunning() || ScriptCue != 9) return;
+    if (State() == 11) {
+        Enter(0, 0, 0, false);
+        BattleStance = 0;
+    }
+    ScriptCue = -1;
+}
+
+void ActionBlock() {
+    PlayerRecordData& p = P();
+    const int button = Button();
+    if (DemoState.demoOn != 0 && PlayerHp < 10) {
+        PlayerHp = 10;
+        PlayerStatusBytes[4] = 4;
+        reinterpret_cast<std::uint8_t&>(PlayerStatusBytes[5]) = 240;
+    }
+    if (PlayerHp < 1 && (State() == 0 || State() == 11)) Enter(16, 16, 119, false);
+    // The field effect 30 knocks the character down at its 25th frame.
+    if (FieldEffect == 30 && FieldEffectTimer == 25 && !In(State(), {4, 5, 6, 7, 33})) {
+        Enter(5, 5, 19, false);
+        p.motionBlend = 1.0f;
+        StaggerGauge = 75;
+        StaggerLatched = 1;
+        SoundEffectRequest = 19;
+        if (PlayerHp > 0) {
+            PlayerHp = std::max(1, PlayerHp - 8);
+            SpawnPopup(320, 240, 8, 1);
+        }
+        const Vec3 q = p.position;
+        SpawnParticle(1, q.x - 50.0f, q.y + 50.0f, q.z - 50.0f);
+        SpawnParticle(1, q.x + 50.0f, q.y + 50.0f, q.z - 50.0f);
+        SpawnParticle(1, q.x, q.y + 50.0f, q.z + 50.0f);
+    }
+    if (BattleStance == 1 && State() == 11 && ItemInUse >= 0) Enter(27, 27, 59, false);
+    // Strike and its follow-ups.
+    if (button == kButtonDecide && PlayerControlLock == 0 && BattleStance == 1 && InputCodes[1] != 8 &&
+        State() == 11 && NoStagger()) {
+        Enter(10, 10, 29, true);
+        SoundEffectRequest = 21;
+        StrikeAhead(100.0f, 200.0f, 1);
+    }
+    if (State() == 10 && pltime >= 4 && pltime <= 20 && AttackAlternation == 0 && NoStagger()) {
+        if (MouseDx() >= 2 || InputCodes[10] == 4) {
+            Enter(12, 12, 49, false);
+            SoundEffectRequest = 21;
+            StrikeAhead(100.0f, 200.0f, 7);
+        } else if (MouseDx() <= -2 || InputCodes[10] == 6) {
+            Enter(31, 31, 49, false);
+            SoundEffectRequest = 21;
+            StrikeAhead(100.0f, 200.0f, 7);
+        }
+    }
+    // Wish: the pose lasts 119 frames.
+    if (button == kButtonWish && PlayerControlLock == 0 && WishRing.phase == 0 && State() != 0) {
+        if (BattleStance == 1 && State() == 11) Enter(15, 15, 119, false);
+        SoundEffectRequest = 38;
+        const int status = PlayerStatusBytes[4];
+        const float base = static_cast<float>(PlayerMag) * ((status == 6 || status == 9) ? 2.0f : 1.0f);
+        EnemySlots.attackValues.fill(base);
+        WishRing.phase = 1;
+        WishRing.counter = 0;
+        WishRing.radius = 80.0f;
+    }
+    // Lock toggle.
+    if (button == kButtonLockOnRequest && PlayerControlLock == 0 && LockOnState == 0) {
+        int found = -1;
+        FindNearestEnemy(found);
+        if (found >= 0) {
+            SoundEffectRequest = 6;
+            const Vec3 q = p.position;
+            const Vec3 f = Frame.forward;
+            LockOnLookAt = Vec3{q.x + f.x * 1500.0f, q.y + 200.0f, q.z + f.z * 1500.0f};
+            LockOnCameraPos = Vec3{q.x - f.x * 500.0f, q.y + 500.0f, q.z - f.z * 500.0f};
+            LockOnState = static_cast<std::int8_t>(LockOnState + 1);
+            if (LockOnState > 1) LockOnState = 0;
+        }
+    }
+    // The aim ray passed near the character.
+    if (RayCuePlayed == 1 && WireTargetState == 0 && State() != 15 && PlayerHp > 0) {
+        Enter(29, 29, 59, false);
+        RollRandomValue(4, 0);
+        SpawnMarker(RandomSlots[0] + 1, p.position.x, p.position.y, p.position.z);
+        Particle(170, At(150.0f));
+    }
+}
+
+void RisingAttack() {
+    if (Button() != kButtonDecide || State() != 8 || RunStepFrames <= 30 || !NoStagger()) return;
+    if (InputCodes[0] == 0 && InputCodes[1] == 0 && InputCodes[10] == 0 && InputCodes[11] == 0) return;
+    SoundEffectRequest = 21;
+    StrikeAhead(100.0f, 50.0f, 4);
+    Enter(25, 25, 29, false);
+    P().verticalSpeed = 48.0f;
+}
+
+void MouseMoves() {
+    const int button = Button();
+    const bool ready = (State() == 11 || State() == 8) && NoStagger();
+    if (ready && ((InputCodes[5] == 1 && Reticle.y > Reticle.prevY) || button == kButtonShotKey)) {
+        Enter(126, 26, 29, false);
+        SoundEffectRequest = 1;
+        const Vec3 at = At(200.0f);
+        SpawnShot(70, at.x, at.y, at.z, 0, 0, 0);
+    }
+    const bool rightHeld = InputCodes[7] > 3;
+    const bool avoid = button == kButtonCancel;
+    const auto sideDash = [](int state, int facing) {
+        Enter(state, state, 29, false);
+        SoundEffectRequest = 38;
+        SetPlayerFacing(7);
+        EffectModel(11, facing);
+    };
+    if ((State() == 11 || State() == 8) && NoStagger()) {
+        if ((rightHeld && InputCodes[0] == 4 && MouseDx() < -4) || (InputCodes[10] == 4 && avoid)) {
+            sideDash(18, 6);
+        } else if ((rightHeld && InputCodes[0] == 6 && MouseDx() > 4) || (InputCodes[10] == 6 && avoid)) {
+            sideDash(19, 4);
+        }
+    }
+    if ((State() == 11 || State() == 8) && NoStagger() &&
+        ((rightHeld && InputCodes[1] == 8 && MouseDy() > 4) || (InputCodes[11] == 8 && avoid))) {
+        Enter(108, 8, 59, false);
+        SoundEffectRequest = 38;
+        SetPlayerFacing(7);
+        PlayerPoints = 0;
+        ClearChains(9);
+    }
+}
+
+void Locomotion() {
+    PlayerRecordData& p = P();
+    const int state = State();
+    if (!Frame.moved) {
+        if ((state == 2 || state == 8 || state == 9) && pltime == 0) {
+            const int idle = BattleStance == 0 ? 0 : 11;
+            Enter(idle, idle, 0, false);
+        }
+        Frame.move = Vec3{};
+        return;
+    }
+    if (state != 33) p.facing = NormalizeVector(Frame.move);
+    const float speed = state == 6 ? 0.05f : BattleStance == 1 ? 25.0f : 5.0f;
+    Frame.move = Scale(p.facing, speed);
+    if (state == 0 || state == 9 || state == 11) {
+        if (BattleStance == 1) {
+            Enter(8, 8, 20, false);
+        } else {
+            Enter(2, 2, 40, false);
+        }
+    }
+    if ((State() == 2 || State() == 8) && pltime < 10) {
+        pltime = State() == 2 ? 40 : 20;
+        SoundEffectRequest = FootSoundTable[0];
+        if (FootSoundTable[2] > 0) RequestFootstepSound(0);
+    }
+}
+
+// Item use at the 30th frame left of its pose: the item acts and one of it is spent.
+void UseItem() {
+    const int item = ItemInUse;
+    if (item >= 0 && item < static_cast<int>(ItemCounts.size())) {
+        SoundEffectRequest = 17;
+        if (item == 0) Heal(20);
+        if (item == 1) Heal(50);
+        if (item >= 3 && item <= 5) {
+            PlayerStatusBytes[4] = static_cast<std::int8_t>(item + 1);
+            reinterpret_cast<std::uint8_t&>(PlayerStatusBytes[5]) = 240;
+        }
+        if (ItemCounts[item] > 0) --ItemCounts[item];
+    }
+    ItemInUse = -1;
+}
+
+void PerStateMoves() {
+    PlayerRecordData& p = P();
+    const int state = State();
+    const Vec3 facing = Flat(p.facing);
+    switch (state) {
+        case 13:
+            if (pltime == 29 || pltime == 25) Particle(50, p.position);
+            if (Button() != kButtonCancel) pltime = std::max(0, pltime - 6);
+            if (pltime <= 0) {
+                if (Button() == kButtonDecide) {
+                    pltime = 19;
+                    SoundEffectRequest = 38;
+                } else {
+                    Enter(7, 7, 0, false);
+                    break;
+                }
+            }
+            Frame.move = Scale(facing, 90.0f);
+            break;
+        case 18:
+            Frame.move = Scale(Frame.left, 45.0f);
+            break;
+        case 19:
+            Frame.move = Scale(Frame.left, -45.0f);
+            break;
+        case 24: {
+            const Vec3 v = MoveBasis.forward;
+            if (pltime > 10) {
+                p.facing = v;
+                Frame.move = Scale(Flat(v), 25.0f);
+            }
+            if (pltime < 15) Frame.move = Scale(Flat(v), p.verticalSpeed >= 1.0f ? -90.0f : 60.0f);
+            break;
+        }
+        case 25: {
+            Frame.move = Scale(facing, 50.0f);
+            const int t = LockOnTarget;
+            if (t >= 1 && t < kEnemySlotCount && EnemySlots.kind[t] > 0 && EnemySlots.hp[t] > 0) {
+                const float ty = EnemySlots.y[t];
+                if (p.position.y > ty + 150.0f && p.verticalSpeed > -80.0f) p.verticalSpeed -= 5.0f;
+                if (p.position.y < ty + 100.0f && p.verticalSpeed < 80.0f) p.verticalSpeed += 5.0f;
+            }
+            break;
+        }
+        case 27:
+            if (pltime == 30) UseItem();
+            break;
+        case 77:
+            p.verticalSpeed = std::max(-240.0f, p.verticalSpeed - 20.0f);
+            if (MeleeHitMode == -7) {
+                Enter(17, 17, 119, false);
+                SoundEffectRequest = 38;
+                MeleeHitMode = 0;
+            }
+            break;
+        case 17:
+            p.verticalSpeed = std::max(-40.0f, p.verticalSpeed - 20.0f);
+            break;
+        case 108: {
+            Vec3 d = Frame.forward;
+            if (InputCodes[0] == 4) d = Frame.left;
+            if (InputCodes[0] == 6) d = Scale(Frame.left, -1.0f);
+            if (InputCodes[1] == 2) d = Scale(Frame.forward, -1.0f);
+            Frame.move = Scale(d, 45.0f);
+            PlayerAttackPoint = At(50.0f);
+            MeleeHitMode = 15;
+            if (MeleeHitTimer < 23) MeleeHitTimer = 26;
+            if (static_cast<int>(FramePhase) % 3 == 0) {
+                RollRandomValue(-16, 0);
+                const int r1 = RandomSlots[0];
+                RollRandomValue(-16, 1);
+                const int r2 = RandomSlots[1];
+                SpawnParticle(63, p.position.x + 15.0f * r1, p.position.y + 150.0f,
+                              p.position.z + 15.0f * r2);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void RefillFromRightSet() {
+    CardDeck = RightDeck;
+    SoundEffectRequest = 12;
+    DeckReloadCooldown = 30;
+}
+
+void Wire() {
+    PlayerRecordData& p = P();
+    if (WireTargetState == -1) {
+        WireTargetState = -2;
+        WireTimer = 0;
+        SoundEffectRequest = 46;
+        Enter(26, 26, 119, false);
+        ClearChains(9);
+    } else if (WireTargetState == -2 && State() == 26) {
+        ++WireTimer;
+        if (WireTimer > 19) {
+            WireTargetState = 1;
+            WireTimer = 0;
+            SoundEffectRequest = 47;
+            Enter(26, 26, 119, false);
+        }
+    } else if (WireTargetState == 1 && State() == 26) {
+        Frame.move = Add(Scale(Flat(p.facing), 120.0f), Frame.wireAssist);
+        ++WireTimer;
+        if (WireTimer == 15) SoundEffectRequest = 38;
+        const float wy = LockOnLookAt.y;
+        const float y = p.position.y;
+        float my = 0.0f;
+        if (wy < y - 210.0f) my = -10.0f;
+        if (wy > y - 190.0f) my = 10.0f;
+        if (wy < y - 500.0f) my = -90.0f;
+        if (wy > y + 100.0f) my = 90.0f;
+        Frame.move.y = my;
+        float distance = 0.0f;
+        Distance3DScaled(p.position.x, 0.0f, p.position.z, LockOnLookAt.x, 0.0f, LockOnLookAt.z, distance);
+        if (WireTimer >= 80 || distance < 3.0f) {
+            WireTargetState = 0;
+            SoundEffectRequest = 14;
+            LockOnState = 0;
+            Enter(4, 4, 0, true);
+            p.verticalSpeed = 5.0f;
+            const Vec3 at = At(150.0f);
+            SpawnEffectModel(22, -1, at.x, at.y, at.z, 0);
+        }
+    }
+    if (WireTargetState != 0 && State() != 26) {
+        WireTargetState = 0;
+        LockOnState = 0;
+    }
+    if (State() == 26 && pltime == 12) {
+        SetPlayerFacing(1);
+        if (CardDeck[0] != 0) {
+            const Vec3 at = At(200.0f);
+            SpawnShot(201, at.x, at.y, at.z, 0, 0, 0);
+        } else {
+            RefillFromRightSet();
+        }
+    }
+}
+
+void Exits() {
+    if (pltime <= 0) return;
+    --pltime;
+    if (pltime != 0) return;
+    PlayerRecordData& p = P();
+    const int state = State();
+    if (state == 5) {
+        const int idle = BattleStance == 0 ? 0 : 11;
+        Enter(idle, idle, 0, true);
+    } else if (In(state, {9, 10, 12, 15, 18, 19, 27, 29, 31, 126})) {
+        if (state == 27 || state == 29) ItemInUse = -1;
+        Enter(11, 11, 0, true);
+    } else if (state == 25) {
+        Enter(5, 5, 19, false);
+    } else if (state == 22 || state == 23) {
+        const int heading = ahhb;
+        Enter(4, 4, 0, false);
+        p.verticalSpeed = 80.0f;
+        WallKickPushFrames = 40;
+        SoundEffectRequest = 1;
+        WallKickHeading = state == 22 ? heading - 90 : heading + 90;
+    } else if (state == 16) {
+        PlayerHp = PlayerMaxHp;
+        LoadBackgroundImage(0);
+        PageOpen = 1;
+        CurrentPageId = 60;
+        InputCooldown = 24;
+        BgmRequest = 4;
+        PageStep = 0;
+        PageCursor = 0;
+        Enter(11, 11, 0, false);
+    } else if (state == 108) {
+        Particle(50, At(40.0f));
+        Enter(5, 5, 28, true);
+        PlayerMeshShowTimer = 32;
+        PlayerPoints = PlayerPointsMax;
+    } else if (state == 24) {
+        p.facing = Vec3{p.controlFloats[0], p.controlFloats[1], p.controlFloats[2]};
+        Enter(7, 7, 0, false);
+    } else if (state == 17) {
+        Enter(4, 4, 0, true);
+        p.verticalSpeed = 80.0f;
+    }
+}
+
+void Gravity() {
+    PlayerRecordData& p = P();
+    const int state = State();
+    if (In(state, {4, 6, 7, 24, 25, 33})) {
+        p.verticalSpeed -= state == 6 ? 1.0f : 4.0f;
+        if (p.verticalSpeed < 0.0f && state != 24 && state != 25 &&
+            GetModelAttachedAnimIndex(p.model, p.motionAttach) == 4) {
+            Enter(7, 7, pltime, false);
+        }
+        Frame.move.y = p.verticalSpeed;
+    } else if (state == 77 || state == 17) {
+        Frame.move.y = p.verticalSpeed;
+    } else if (!(state == 26 && WireTargetState == 1)) {
+        Frame.move.y = 0.0f;
+    }
+}
+
+void Timers() {
+    if (StaggerGauge > 0 && !EventRunning() && StaggerLockTimer == 0 && !In(State(), {10, 12, 13, 14})) {
+        --StaggerGauge;
+        if (StaggerGauge == 0) StaggerLatched = 0;
+    }
+    std::uint8_t& statusTimer = reinterpret_cast<std::uint8_t&>(PlayerStatusBytes[5]);
+    if (PlayerStatusBytes[4] > 0 && !EventRunning() && static_cast<int>(FramePhase) % 5 == 0) {
+        if (statusTimer > 0) --statusTimer;
+        if (PlayerStatusBytes[4] == 4 && statusTimer % 10 == 0) Heal(PlayerMaxHp / 8);
+        if (statusTimer == 0) PlayerStatusBytes[4] = 0;
+    }
+    if (FieldEffect > 0) {
+        ++FieldEffectTimer;
+        if (FieldEffectTimer > 119) {
+            FieldEffect = 0;
+            FieldEffectTimer = 0;
+        }
+    }
+}
+
+void PassiveCards() {
+    if (FramePhase != 12.0f || EventRunning() || PageOpen != 0) return;
+    int heal = 0;
+    for (int card : CardDeck) heal += (card == 36 || card == 37) ? 1 : 0;
+    Heal(heal);
+}
+
+}  // namespace
+
+void UpdateCharacterType5Control(float targetX, float targetY, float targetZ, float eyeX,
+                                 float eyeY, float eyeZ) {
+    PlayerRecordData& p = P();
+    Frame = {};
+    Frame.startState = State();
+    RootMotionInPlace();
+    MoveBasisStep(targetX, targetY, targetZ, eyeX, eyeY, eyeZ);
+    ReadMoveInput();
+    WallKicks();
+    JumpsAndAirMoves();
+    EventCue();
+    if (!EventRunning()) ActionBlock();
+    RayCuePlayed = 0;
+    if (PlayerControlLock > 0) --PlayerControlLock;
+    if (State() == 8) {
+        RunStepFrames = static_cast<std::int8_t>(std::min(35, RunStepFrames + 1));
+    } else {
+        RunStepFrames = 0;
+    }
+    if (State() == 3 && pltime < 2) {
+        p.verticalSpeed = 80.0f;
+        Enter(4, 4, pltime, false);
+        SoundEffectRequest = 1;
+    }
+    RisingAttack();
+    MouseMoves();
+    Locomotion();
+    PerStateMoves();
+    Wire();
+    Exits();
+    Gravity();
+    Timers();
+    PassiveCards();
+    if ((State() == 8 || State() == 11) && PlayerPoints < PlayerPointsMax) ++PlayerPoints;
+    if (In(State(), {10, 12, 15, 21}) || In(Frame.startState, {10, 12, 31})) {
+        UpdatePlayerPropVisibility(State(), pltime);
+    }
+    if (State() != 24 && !(State() == 6 && Frame.moved)) SetPlayerFacing(5);
+    MovePlayerWithCollision(Frame.move.x, Frame.move.y, Frame.move.z);
+    UpdatePlayerMotion();
+}

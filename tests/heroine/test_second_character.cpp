@@ -1,0 +1,255 @@
+// Playable character 5 frame by frame: the crouch before a jump, the two hovers per jump, the
+// fall rescue, the strike, the stomp, the spinning form, item use and the wire with its card.
+#include <gtest/gtest.h>
+
+#include "combat/combat_state.h"
+#include "core/frame_state.h"
+#include "core/input_poll.h"
+#include "core/maths.h"
+#include "heroine/player_state.h"
+#include "heroine/second_character.h"
+#include "story/story_state.h"
+#include "world/area_state.h"
+
+namespace {
+
+class SecondCharacterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetFrameState();
+        ResetPlayerState();
+        ResetCombatState();
+        ResetStoryState();
+        ResetAreaState();
+        ResetRandomRoll();
+        PlayableCharacter = 5;
+        BattleStance = 1;
+        PlayerRecord.pl_State = 11;
+        PlayerHp = 50;
+        PlayerMaxHp = 100;
+        PlayerPointsMax = 40;
+    }
+    static void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            UpdateCharacterType5Control(0.0f, 0.0f, -1000.0f, 0.0f, 0.0f, 0.0f);
+            InputCodes[2] = 0;
+        }
+    }
+    static void Airborne() {
+        PlayerRecord.pl_State = 7;
+        PlayerRecord.position.y = 2000.0f;
+        PlayerRecord.verticalSpeed = 0.0f;
+    }
+    static int State() { return PlayerRecord.pl_State; }
+    static int Shots(int kind) {
+        int n = 0;
+        for (int s = 0; s < kShotSlots; ++s) n += ShotPool.kind[s] == kind ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(SecondCharacterTest, JumpPressCrouchesButARunJumpsAtOnce) {
+    InputCodes[2] = kButtonJump;
+    Step();
+    ASSERT_EQ(State(), 3);
+    int crouch = 0;
+    while (State() == 3 && crouch < 60) {
+        Step();
+        if (State() == 3) ++crouch;
+    }
+    EXPECT_EQ(crouch, 28);
+    EXPECT_EQ(State(), 4);
+
+    SetUp();
+    PlayerRecord.pl_State = 8;
+    pltime = 10;
+    InputCodes[2] = kButtonJump;
+    Step();
+    EXPECT_EQ(State(), 4);
+}
+
+TEST_F(SecondCharacterTest, TwoHoversThenRefusedUntilLanding) {
+    Airborne();
+    for (int hover = 1; hover <= 2; ++hover) {
+        InputCodes[2] = kButtonCancel;
+        Step();
+        EXPECT_EQ(State(), 13) << hover;
+        EXPECT_EQ(PlayerStatusBytes[3], hover);
+        // Let go: the hover burns 6 a frame and falls.
+        int frames = 0;
+        while (State() == 13 && frames < 20) {
+            Step();
+            ++frames;
+        }
+        EXPECT_EQ(State(), 7);
+        PlayerRecord.verticalSpeed = 0.0f;
+    }
+    InputCodes[2] = kButtonCancel;
+    Step();
+    EXPECT_NE(State(), 13);
+    EXPECT_EQ(PlayerStatusBytes[3], 2);
+}
+
+TEST_F(SecondCharacterTest, HoverHeldWithAttackRenews) {
+    Airborne();
+    InputCodes[2] = kButtonCancel;
+    Step();
+    ASSERT_EQ(State(), 13);
+    pltime = 6;
+    InputCodes[2] = kButtonDecide;
+    Step();
+    EXPECT_EQ(State(), 13);
+    EXPECT_EQ(pltime, 18);  // renewed at 19, then counted down once
+    EXPECT_EQ(SoundEffectRequest, 38);
+}
+
+TEST_F(SecondCharacterTest, FallRescueOnlyWhileHoversRemain) {
+    struct Case {
+        std::int8_t hovers;
+        bool rescued;
+    };
+    for (const Case c : {Case{0, true}, Case{1, true}, Case{2, false}}) {
+        SetUp();
+        Airborne();
+        PlayerRecord.position.y = -4500.0f;
+        PlayerStatusBytes[3] = c.hovers;
+        Step();
+        EXPECT_EQ(PlayerRecord.verticalSpeed > 100.0f, c.rescued) << int(c.hovers);
+        EXPECT_EQ(PlayerStatusBytes[3], c.rescued ? c.hovers + 1 : c.hovers);
+    }
+}
+
+TEST_F(SecondCharacterTest, StrikeIsDangerousAtOnceAndEndsInIdle) {
+    InputCodes[2] = kButtonDecide;
+    Step();
+    ASSERT_EQ(State(), 10);
+    EXPECT_EQ(MeleeHitMode, 1);
+    EXPECT_EQ(MeleeHitTimer, 30);
+    EXPECT_EQ(SoundEffectRequest, 21);
+    // The mouse swiped right mid-strike: the follow-up 12.
+    pltime = 15;
+    Reticle.prevX = 100;
+    Reticle.x = 103;
+    Step();
+    EXPECT_EQ(State(), 12);
+    EXPECT_EQ(MeleeHitMode, 7);
+    Reticle = {};
+    Step(48);
+    EXPECT_EQ(State(), 11);
+}
+
+TEST_F(SecondCharacterTest, StompFallsFasterAndBouncesOnContact) {
+    Airborne();
+    InputCodes[2] = 56;
+    Step();
+    ASSERT_EQ(State(), 77);
+    const float first = PlayerRecord.verticalSpeed;
+    Step(20);
+    EXPECT_LT(PlayerRecord.verticalSpeed, first);
+    EXPECT_GE(PlayerRecord.verticalSpeed, -240.0f);
+    MeleeHitMode = -7;  // the movement step reports the stomp contact
+    Step();
+    EXPECT_EQ(State(), 17);
+    EXPECT_EQ(MeleeHitMode, 0);
+    EXPECT_EQ(pltime, 118);
+}
+
+TEST_F(SecondCharacterTest, SpinningFormSpendsAndRefillsPoints) {
+    PlayerPoints = 40;
+    InputCodes[11] = 8;
+    InputCodes[2] = kButtonCancel;
+    Step();
+    ASSERT_EQ(State(), 108);
+    EXPECT_EQ(PlayerPoints, 0);
+    EXPECT_EQ(MeleeHitMode, 15);
+    InputCodes[11] = 0;
+    Step(58);
+    EXPECT_EQ(State(), 5);
+    EXPECT_EQ(PlayerPoints, 40);
+    EXPECT_EQ(PlayerMeshShowTimer, 32);
+}
+
+TEST_F(SecondCharacterTest, ItemUseHealsAndSpendsTheItem) {
+    ItemCounts[1] = 2;
+    ItemInUse = 1;
+    Step();
+    ASSERT_EQ(State(), 27);
+    Step(28);
+    EXPECT_EQ(PlayerHp, 50);
+    Step();
+    EXPECT_EQ(PlayerHp, 100);
+    EXPECT_EQ(ItemCounts[1], 1);
+    EXPECT_EQ(ItemInUse, -1);
+    Step(30);
+    EXPECT_EQ(State(), 11);
+}
+
+TEST_F(SecondCharacterTest, GoingDownOpensTheTitlePage) {
+    PlayerHp = 0;
+    Step();
+    ASSERT_EQ(State(), 16);
+    Step(118);
+    EXPECT_EQ(State(), 11);
+    EXPECT_EQ(PlayerHp, 100);
+    EXPECT_EQ(PageOpen, 1);
+    EXPECT_EQ(CurrentPageId, 60);
+    EXPECT_EQ(BgmRequest, 4);
+}
+
+class SecondCharacterWireTest : public SecondCharacterTest {
+protected:
+    void StartTravel(float wireX) {
+        PlayerRecord.facing = {1.0f, 0.0f, 0.0f};
+        LockOnLookAt = {wireX, 0.0f, 0.0f};
+        WireTargetState = -1;
+        Step();
+        ASSERT_EQ(State(), 26);
+        ASSERT_EQ(WireTargetState, -2);
+        Step(20);
+        ASSERT_EQ(WireTargetState, 1);
+    }
+};
+
+TEST_F(SecondCharacterWireTest, AimingThrowsACardAtTwelveFramesLeft) {
+    CardDeck = {5, 6, 0, 0, 0, 0, 0, 0, 0, 0};
+    RightDeck = {1, 2, 3, 0, 0, 0, 0, 0, 0, 0};
+    WireTargetState = -1;
+    Step();
+    pltime = 12;
+    Step();
+    EXPECT_EQ(Shots(201), 1);
+    EXPECT_EQ(CardDeck[0], 6);
+    // With slot 0 empty the deck is refilled from the R set instead.
+    CardDeck = {};
+    pltime = 12;
+    Step();
+    EXPECT_EQ(CardDeck, RightDeck);
+    EXPECT_EQ(DeckReloadCooldown, 30);
+}
+
+TEST_F(SecondCharacterWireTest, TravelEndsNearTheWirePoint) {
+    StartTravel(2000.0f);
+    // 120 units a frame from x 0: within 750 of x 2000 once past 1250.
+    int frames = 0;
+    while (WireTargetState == 1 && frames < 100) {
+        Step();
+        ++frames;
+    }
+    EXPECT_EQ(WireTargetState, 0);
+    EXPECT_EQ(State(), 4);
+    EXPECT_EQ(SoundEffectRequest, 14);
+    EXPECT_LE(frames, 15);
+}
+
+TEST_F(SecondCharacterWireTest, TravelEndsAfterEightyFramesWhenFar) {
+    StartTravel(1.0e7f);
+    int frames = 0;
+    while (WireTargetState == 1 && frames < 200) {
+        Step();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 80);
+    EXPECT_EQ(LockOnState, 0);
+}
+
+}  // namespace
