@@ -1,6 +1,7 @@
 #include "core/field_hot_keys.h"
 
 #include "combat/combat_state.h"
+#include "combat/enemy_slots.h"
 #include "core/demo_autopilot.h"
 #include "core/frame_state.h"
 #include "core/input_poll.h"
@@ -33,14 +34,6 @@ constexpr std::int32_t kTouchChestPrompt = -8;
 constexpr std::int32_t kTouchStoryChoice = -14;
 constexpr std::int32_t kTouchEventRows = 10;
 
-// Hides (hide 1) or shows (hide 0) one mesh of an enemy slot's model; any other value does
-// nothing, and so does a mesh index below 0.
-void SetEnemySlotMeshVisible(int slot, int hide, int mesh) {
-    if (slot < 0 || slot >= kEnemySlotCount || mesh < 0) return;
-    if (hide != 0 && hide != 1) return;
-    SetModelMeshVisible(CharacterSlots.model[slot], mesh, hide == 0 ? 1 : 0);
-}
-
 void OpenPage(std::int8_t page, std::int32_t cooldown, std::int8_t cursor) {
     PageOpen = 1;
     CurrentPageId = page;
@@ -69,7 +62,7 @@ void RunDeveloperKeys() {
         SetModelMeshVisible(PlayerRecord.model, PlayerMeshIndex, 1);
         InputCooldown = 24;
         SoundEffectRequest = 6;
-        if (EnemySlots.kind[0] > 0) SetEnemySlotMeshVisible(0, 1, PlayerMeshIndex - 1);
+        if (EnemySlots.kind[0] > 0) SetEnemyMeshVisible(0, 1, PlayerMeshIndex - 1);
     }
     if (IsKeyDown(KeyF5) && InputCooldown == 0) {
         InputCooldown = 24;
