@@ -11,4 +11,3 @@
 // ---- pages and the message window ----
 
 // ---- field map ----
-void GetFieldMapSpot(int, int&, int&, int&) {}

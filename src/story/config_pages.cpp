@@ -1,0 +1,182 @@
+// The configuration page (6) of the pause menu.
+#include "story/config_pages.h"
+
+#include <cstdio>
+
+#include "core/frame_state.h"
+#include "core/sound_layer.h"
+#include "core/text_drawing.h"
+#include "core/ui_images.h"
+#include "platform/kit.h"
+#include "story/config_pages_table.h"
+#include "story/pages.h"
+#include "story/settings_files.h"
+#include "story/story_state.h"
+#include "world/area_state.h"
+
+namespace {
+
+constexpr int kRows = 13;
+constexpr int kRowLanguage = 0;
+constexpr int kRowDifficulty = 1;
+constexpr int kRowMusic = 2;
+constexpr int kRowVolume = 3;
+constexpr int kRowTitle = 12;
+constexpr int kLabelX = 240;
+constexpr int kValueX = 480;
+constexpr int kVolumeMax = 127;
+constexpr std::int32_t kCooldownVolume = 2;
+constexpr int kBgmTitle = 4;
+
+int RowY(int row) { return 32 * row + 120; }
+
+std::uint32_t Grey() { return GetColorCode(155, 155, 155); }
+std::uint32_t White() { return GetColorCode(255, 255, 255); }
+
+bool English() { return SystemSettings[kSettingLanguage] == 1; }
+
+bool DifficultyOpen() { return DifficultyChangeable == 1; }
+
+const ConfigChoiceRow* ChoiceRow(int row) {
+    for (const ConfigChoiceRow& r : ConfigChoiceRows) {
+        if (r.row == row) return &r;
+    }
+    return nullptr;
+}
+
+// The value a byte shows: a value outside the row's list shows as the first one.
+int ShownValue(const ConfigChoiceRow& r) {
+    const int v = SystemSettings[r.settingByte];
+    return v >= 0 && v < r.valueCount ? v : 0;
+}
+
+void DrawChoiceRow(const ConfigChoiceRow& r) {
+    const int y = RowY(r.row);
+    DrawShadowTextLocalized(kLabelX, y, r.labelJp, r.labelEn);
+    const int v = ShownValue(r);
+    DrawShadowTextLocalized(kValueX, y, r.valueJp[v], r.valueEn[v]);
+}
+
+void DrawRows() {
+    for (const ConfigChoiceRow& r : ConfigChoiceRows) DrawChoiceRow(r);
+
+    const int yDifficulty = RowY(kRowDifficulty);
+    if (DifficultyOpen()) {
+        DrawShadowTextLocalized(kLabelX, yDifficulty, "難易度変更", "Difficulty");
+        if (HardMode == 1) {
+            DrawShadowTextRedLocalized(kValueX, yDifficulty, "HARD", "HARD");
+        } else {
+            DrawShadowTextYellowLocalized(kValueX, yDifficulty, "NORMAL", "NORMAL");
+        }
+        if (BattleTimerRun != 0) {
+            DrawShadowTextRedLocalized(240, 172, "ボスバトル中は変更できない", "can not change in BOSS room");
+        }
+    } else {
+        DrawShadowTextLocalized(kLabelX, yDifficulty, "難易度変更　不可", "Difficulty Fix");
+    }
+
+    DrawShadowText(kLabelX, RowY(kRowMusic), "BGM");
+    DrawShadowText(320, RowY(kRowMusic), SystemSettings[kSettingMusicOff] == 1 ? "OFF" : "ON");
+    if (English()) {
+        DrawText(280, 200, "(BGM is application after next area.)", Grey());
+    } else {
+        DrawText(384, 184, "（マップ切り替え後から適用されます）", Grey());
+    }
+
+    char line[48];
+    std::snprintf(line, sizeof line, "SE                %d", static_cast<int>(SystemSettings[kSettingSeVolume]));
+    DrawText(kLabelX, RowY(kRowVolume), line, White());
+
+    DrawText(280, 296, English() ? "(Shadow type is application after next area.)" : "（影の表示はマップ切り替え後から適用されます）",
+             Grey());
+
+    DrawShadowTextLocalized(kLabelX, RowY(kRowTitle), "タイトルへ戻る", "return to title");
+}
+
+void DrawHeader() {
+    DrawWindowFrame(160, 20, 17, 17);
+    DrawShadowTextLocalized(200, 40, "コンフィグ", "CONFIG");
+    DrawShadowTextCyanLocalized(200, 60, "＊フルスクリーンモードと　ゲームパッドの設定は",
+                                "* about [Full screen] and [Game controller] setting,");
+    DrawShadowTextCyanLocalized(200, 80, "　タイトル画面で設定してください。", "  Please return to title.");
+}
+
+void StepChoice(const ConfigChoiceRow& r) {
+    const int v = SystemSettings[r.settingByte];
+    const int next = v >= 0 && v < r.valueCount - 1 ? v + 1 : 0;
+    SystemSettings[r.settingByte] = static_cast<std::int8_t>(next);
+}
+
+// Decide on a row that changes a setting: the change, the sound, the cooldown and the write.
+void ChangeRow(int row) {
+    if (const ConfigChoiceRow* r = ChoiceRow(row)) {
+        StepChoice(*r);
+    } else if (row == kRowDifficulty) {
+        if (DifficultyOpen() && BattleTimerRun == 0) HardMode = HardMode == 1 ? 0 : 1;
+    } else if (row == kRowMusic) {
+        SystemSettings[kSettingMusicOff] = SystemSettings[kSettingMusicOff] == 1 ? 0 : 1;
+    } else {
+        return;
+    }
+    SoundEffectRequest = kSoundDecide;
+    InputCooldown = kCooldownAction;
+    SaveSystemData();
+}
+
+void ReturnToTitle() {
+    LoadBackgroundImage(0);
+    SoundEffectRequest = kSoundDecide;
+    CurrentPageId = kPageTitle;
+    PageOpen = 1;
+    PageStep = 0;
+    PageCursor = 0;
+    InputCooldown = kCooldownAction;
+    BgmRequest = kBgmTitle;
+}
+
+// Left and right on the volume row, one step per 2 frames while held; stops at 0 and 127.
+void StepVolume() {
+    DrawUiSprite(4, 372, 216, 0);
+    DrawUiSprite(1, 424, 216, 0);
+    if (InputCooldown != 0) return;
+    int step = 0;
+    if (InputCodes[0] == 4) step = -1;
+    if (InputCodes[0] == 6) step = 1;
+    if (step == 0) return;
+    const int volume = SystemSettings[kSettingSeVolume];
+    int next = volume + step;
+    if (next < 0) next = 0;
+    if (next > kVolumeMax) next = kVolumeMax;
+    if (next == volume) return;
+    SystemSettings[kSettingSeVolume] = static_cast<std::int8_t>(next);
+    SoundEffectRequest = kSoundBack;
+    InputCooldown = kCooldownVolume;
+    ApplySeVolume(next);
+    SaveSystemData();
+}
+
+}  // namespace
+
+void UpdateConfigurationPage() {
+    DrawHeader();
+    DrawRows();
+
+    if (PageCancelPressed()) {
+        CurrentPageId = kPagePauseMenu;
+        PageStep = 2;
+        PageCursor = 2;
+        SoundEffectRequest = kSoundBack;
+        InputCooldown = kCooldownAction;
+        return;
+    }
+    StepPageCursorVertical(PageCursor, kRows);
+    if (PageDecidePressed()) {
+        if (PageCursor == kRowTitle) {
+            ReturnToTitle();
+            return;
+        }
+        ChangeRow(PageCursor);
+    }
+    if (PageCursor == kRowVolume) StepVolume();
+    DrawUiSprite(1, 224, RowY(PageCursor), AnimFrame);
+}

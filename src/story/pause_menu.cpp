@@ -1,0 +1,344 @@
+// The pause menu's top page and the step that runs the pages of the range 0-39.
+#include "story/pause_menu.h"
+
+#include <cstdio>
+
+#include "combat/combat_state.h"
+#include "combat/enemy_data.h"
+#include "core/frame_state.h"
+#include "core/input_poll.h"
+#include "core/popups.h"
+#include "core/text_drawing.h"
+#include "core/ui_images.h"
+#include "heroine/player_state.h"
+#include "platform/kit.h"
+#include "story/config_pages.h"
+#include "story/enemy_library_page.h"
+#include "story/equipment_pages.h"
+#include "story/item_pages.h"
+#include "story/lookup_result.h"
+#include "story/pages.h"
+#include "story/picture_pages.h"
+#include "story/prompt_pages.h"
+#include "story/save_load_pages.h"
+#include "story/settings_files.h"
+#include "story/shop_pages.h"
+#include "story/skill_pages.h"
+#include "story/story_state.h"
+#include "world/area_state.h"
+
+namespace {
+
+constexpr int kGridSize = 3;
+constexpr int kCooldownClose = 16;
+constexpr int kSoundOpenedFromPage = 16;
+constexpr int kLockedIcon = 115;
+constexpr int kNoticeNoEscape = 401;
+constexpr int kMenuPicturePadGuideJp = 81;
+constexpr int kMenuPicturePadGuideEn = 82;
+constexpr std::int8_t kEscapeLockNoLeaving = 2;
+constexpr int kLibraryRows = 60;
+
+enum Cell {
+    kCellItem,       // (0, 0)
+    kCellSkill,      // (1, 0)
+    kCellDeck,       // (2, 0)
+    kCellEquipment,  // (0, 1)
+    kCellLibrary,    // (1, 1)
+    kCellLeaveArea,  // (2, 1)
+    kCellSave,       // (0, 2)
+    kCellLoad,       // (1, 2)
+    kCellConfig,     // (2, 2)
+    kCellNone,
+};
+
+Cell CellUnderCursor() {
+    if (PageStep < 0 || PageStep >= kGridSize || PageCursor < 0 || PageCursor >= kGridSize) return kCellNone;
+    return static_cast<Cell>(PageCursor * kGridSize + PageStep);
+}
+
+bool ActionPressed(int action) { return InputCooldown == 0 && ActionState[action] == kActionPressed; }
+
+std::uint32_t Rgb(int r, int g, int b) { return GetColorCode(r, g, b); }
+
+// Left and right move the column over 0-2, wrapping (a column outside the range steps from 0).
+bool StepGridColumn() {
+    if (InputCooldown != 0) return false;
+    int step = 0;
+    if (InputCodes[0] == 4) {
+        step = -1;
+    } else if (InputCodes[0] == 6) {
+        step = 1;
+    } else {
+        return false;
+    }
+    int column = PageStep >= 0 && PageStep < kGridSize ? PageStep : 0;
+    column = (column + step + kGridSize) % kGridSize;
+    PageStep = static_cast<std::int8_t>(column);
+    InputCooldown = kCooldownCursor;
+    SoundEffectRequest = kSoundBack;
+    return true;
+}
+
+void CloseMenu() {
+    PageOpen = 0;
+    CurrentPageId = kPagePauseMenu;
+}
+
+void DrawGrid() {
+    DrawWindowFrame(40, 40, 8, 5);
+    DrawWindowFrame(40, 224, 8, 3);
+    if (ItemInUse < 0) DrawMenuIcon(100, 80, 64);
+    DrawMenuIcon(101, 160, 64);
+    DrawMenuIcon(104, 240, 64);
+    if (DeckEditWait > 0) DrawMenuIcon(kLockedIcon, 240, 64);
+    DrawMenuIcon(105, 80, 136);
+    DrawMenuIcon(108, 160, 136);
+    if (CanLeaveAreaHere()) {
+        DrawMenuIcon(106, 240, 136);
+    } else {
+        DrawMenuIcon(107, 240, 136);
+        DrawMenuIcon(kLockedIcon, 240, 136);
+    }
+    if (AtSavePoint()) {
+        DrawMenuIcon(112, 80, 256);
+    } else {
+        DrawMenuIcon(114, 80, 256);
+        DrawMenuIcon(kLockedIcon, 80, 256);
+    }
+    DrawMenuIcon(113, 160, 256);
+    DrawMenuIcon(109, 240, 256);
+
+    if (DeckEditWait > 0) {
+        DrawFormattedText(240, 56 + AnimFrame, Rgb(255, 155, 155), ChooseByLanguage("あと%d秒", "wait %ds"),
+                          DeckWaitSeconds(DeckEditWait));
+    }
+    if (AtSavePoint()) DrawShadowTextCyanLocalized(160, 56 + AnimFrame, "再振分OK", "Reset OK");
+}
+
+void DrawHints() {
+    DrawShadowTextYellowLocalized(80, 4, "【Ｚ】決定 【Ｘ】戻る", "[Z]:decide  [X]:return");
+    DrawShadowTextYellowLocalized(80, 20, "【Ｃ】(ｼﾞｬﾝﾌﾟ) 会話バックログ　　【Ａ】(念じる) パッド操作説明",
+                                  "[C](Jump):log  [A](Wish):pad operating manual");
+}
+
+void DrawGridCursor() {
+    const int column = PageStep;
+    const int y = PageCursor == 2 ? 256 : 72 * PageCursor + 64;
+    DrawUiSprite(8, 80 * column + 80, y, AnimFrame);
+}
+
+void DrawStatusPanel() {
+    char line[96];
+    DrawWindowFrame(64, 352, 7, 4);
+    DrawHeroinePortrait(1, 320, 32, 0);
+    DrawShadowTextLocalized(120, 364, "マイガミ　vav", "Rozador Maigami");
+    std::snprintf(line, sizeof line, "体力　 HP 　%d/%d", static_cast<int>(PlayerHp), static_cast<int>(PlayerMaxHp));
+    DrawShadowText(120, 392, line);
+    std::snprintf(line, sizeof line, "修練　 LV 　%d", static_cast<int>(PlayerLevel));
+    DrawShadowText(120, 420, line);
+    std::snprintf(line, sizeof line, "経験　 EXP　%d", static_cast<int>(PlayerExp));
+    DrawShadowText(120, 440, line);
+    std::snprintf(line, sizeof line, "　　　 NEXT %d", static_cast<int>(NextLevelExperience(PlayerLevel)));
+    DrawShadowText(120, 460, line);
+    DrawFormattedText(120, 480, Rgb(255, 255, 55), "所持金 ￥　 %d", static_cast<int>(Money));
+    if (HardMode == 1) {
+        DrawShadowTextRedLocalized(104, 324, "難易度：ＨＡＲＤ", "Difficulty: HARD");
+    } else if (HardMode == 0) {
+        DrawShadowTextYellowLocalized(104, 324, "難易度：ＮＯＲＭＡＬ", "Difficulty: NORMAL");
+    }
+    DrawWindowFrame(100, 504, 4, 2);
+    DrawUiSprite(81, 152, 516, 0);
+    DrawUiSprite(80, 120, 524, 1);
+    DrawNumberSmall(160, 524, SkillPoints, 0);
+    DrawUiSprite(81, 152, 552, 2);
+    DrawUiSprite(80, 120, 552, 2);
+    DrawNumberSmall(160, 560, SkillFragments, 0);
+}
+
+void DrawNearbyEnemies() {
+    DrawWindowFrame(400, 80, 10, 15);
+    std::array<int, 10> slots{};
+    const int count = CollectNearbyEnemySlots(slots);
+    for (int n = 0; n < count; ++n) {
+        const int slot = slots[n];
+        GetEnemyData(EnemySlots.kind[slot], slot);
+        const char* name = LookupResult.text1;
+        GetEnemyRaceName(EnemySlots.race[slot]);
+        DrawUiSprite(40, 420, 48 * n + 100, EnemySlots.race[slot]);
+        DrawShadowText(500, 48 * n + 100, name);
+        char line[48];
+        std::snprintf(line, sizeof line, "HP:%d/%d", static_cast<int>(EnemySlots.hp[slot]),
+                      static_cast<int>(EnemySlots.maxHp[slot]));
+        DrawShadowText(500, 48 * n + 120, line);
+    }
+    if (count == 0) DrawText(420, 120, "タマ『何の気配もありませんねえ～", Rgb(255, 200, 225));
+    DrawShadowTextYellowLocalized(420, 64, "決定キーで図鑑を開く", "[Z] key: Library");
+}
+
+void OpenSubPage(std::int8_t page, std::int32_t cooldown) {
+    CurrentPageId = page;
+    SoundEffectRequest = kSoundDecide;
+    InputCooldown = cooldown;
+}
+
+void DecideOnCell(Cell cell) {
+    switch (cell) {
+        case kCellItem:
+            if (ItemInUse >= 0) return;
+            PageCursor = 0;
+            OpenSubPage(kPageItemUse, kCooldownAction);
+            return;
+        case kCellSkill:
+            PageStep = 0;
+            PageCursor = 0;
+            SkillLevelsBackup = SkillLevels;
+            OpenSubPage(kPageSkillPoints, kCooldownClose);
+            return;
+        case kCellDeck:
+            if (DeckEditWait != 0) return;
+            PageStep = 0;
+            PageCursor = 0;
+            PageAuxA = 0;
+            PageAuxB = 0;
+            OpenSubPage(kPageDeckView, kCooldownAction);
+            return;
+        case kCellEquipment:
+            PageStep = 0;
+            PageCursor = 0;
+            PageAuxA = 0;
+            OpenSubPage(kPageEquipment, kCooldownAction);
+            return;
+        case kCellLibrary:
+            PageStep = 0;
+            PageCursor = 0;
+            for (int row = 0; row < kLibraryRows; ++row) {
+                std::int32_t kind = 0;
+                GetLibraryEnemyKind(row, kind);
+                LibraryKinds[row] = kind;
+            }
+            OpenSubPage(kPageEnemyLibrary, kCooldownAction);
+            return;
+        case kCellLeaveArea:
+            if (!CanLeaveAreaHere()) {
+                SpawnHudNotice(kNoticeNoEscape, 320.0f, 240.0f, 0);
+                SoundEffectRequest = kSoundBack;
+                InputCooldown = kCooldownClose;
+                return;
+            }
+            if (SceneRequest != 0 || EventState != 0 || QueuedEvent != 0) return;
+            CloseMenu();
+            SceneRequest = 6;
+            SoundEffectRequest = kSoundDecide;
+            InputCooldown = kCooldownAction;
+            return;
+        case kCellSave:
+            if (AtSavePoint() || DebugOverlayMode == 1) OpenSaveLoadPage(kPageSave);
+            return;
+        case kCellLoad:
+            OpenSaveLoadPage(kPageLoadFromPause);
+            return;
+        case kCellConfig:
+            PageCursor = 0;
+            OpenSubPage(kPageConfiguration, kCooldownAction);
+            return;
+        case kCellNone:
+            return;
+    }
+}
+
+void UpdateTopPage() {
+    if (ActionPressed(kActionCancel)) {
+        CloseMenu();
+        SoundEffectRequest = kSoundBack;
+        InputCooldown = kCooldownClose;
+        return;
+    }
+    if (ActionPressed(kActionDecide)) {
+        DecideOnCell(CellUnderCursor());
+        if (InputCooldown != 0) return;
+    }
+    if (StepPageCursorVertical(PageCursor, kGridSize)) return;
+    StepGridColumn();
+}
+
+}  // namespace
+
+bool AtSavePoint() { return MapPointFlags[1] == 1; }
+
+bool CanLeaveAreaHere() { return AtSavePoint() && EscapeLock != kEscapeLockNoLeaving; }
+
+int DeckWaitSeconds(std::int32_t frames) { return (frames - 1) / 60 + 1; }
+
+std::int32_t NextLevelExperience(std::int32_t level) { return level * level * 16 - 10; }
+
+int CollectNearbyEnemySlots(std::array<int, 10>& slots) {
+    int count = 0;
+    for (int slot = 0; slot < static_cast<int>(EnemySlots.kind.size()) && count < 10; ++slot) {
+        if (EnemySlots.kind[slot] > 0) slots[count++] = slot;
+    }
+    return count;
+}
+
+void DrawPauseMenuTop() {
+    DrawGrid();
+    DrawHints();
+    DrawGridCursor();
+    DrawStatusPanel();
+    if (CellUnderCursor() == kCellLibrary) DrawNearbyEnemies();
+
+    if (ActionPressed(kActionJump)) {
+        CurrentPageId = kPageMessageBacklog;
+        PageCursor = 0;
+        BacklogScroll = 0;
+        SoundEffectRequest = kSoundOpenedFromPage;
+        InputCooldown = kCooldownAction;
+        return;
+    }
+    if (ActionPressed(kActionWish)) {
+        CurrentPageId = kPagePadManual;
+        PageCursor = 0;
+        BacklogScroll = 0;
+        SoundEffectRequest = kSoundOpenedFromPage;
+        InputCooldown = kCooldownAction;
+        SetMenuPicture(SystemSettings[kSettingLanguage] == 1 ? kMenuPicturePadGuideEn : kMenuPicturePadGuideJp);
+    }
+}
+
+void UpdatePauseMenu() {
+    switch (CurrentPageId) {
+        case kPagePauseMenu:
+            if (CellUnderCursor() == kCellItem) DrawItemUseStrip();
+            UpdateTopPage();
+            return;
+        case kPageEquipment:
+            UpdateEquipmentPage();
+            return;
+        case kPageSkillPoints:
+            UpdateSkillPointsPage();
+            return;
+        case kPageConfiguration:
+            UpdateConfigurationPage();
+            return;
+        case kPagePadManual:
+            UpdatePicturePage();
+            return;
+        case kPageItemUse:
+            DrawItemUseStrip();
+            return;
+        case kPageItemShop:
+            DrawShopStockStrip();
+            return;
+        case kPageMissionChest:
+            UpdateMissionChestPrompt();
+            return;
+        case kPageContinue:
+            UpdateContinuePage();
+            return;
+        case kPagePond:
+            UpdatePondChoice();
+            return;
+        default:
+            return;
+    }
+}

@@ -1,0 +1,37 @@
+// The picture page (11): the pad guide, scrolled by 40 px.
+#include "story/picture_pages.h"
+
+#include "core/frame_state.h"
+#include "core/text_drawing.h"
+#include "core/ui_images.h"
+#include "story/pages.h"
+
+namespace {
+
+constexpr std::int8_t kScrolled = 40;
+constexpr int kWholePictureSprite = 281;
+
+}  // namespace
+
+void UpdatePicturePage() {
+    DrawUiSprite(kWholePictureSprite, 0, -PageCursor, 0);
+    if (InputCooldown == 0) {
+        const bool down = InputCodes[1] == 2 && PageCursor == 0;
+        const bool up = InputCodes[1] == 8 && PageCursor == kScrolled;
+        if (down || up) {
+            PageCursor = down ? kScrolled : 0;
+            SoundEffectRequest = kSoundBack;
+            InputCooldown = kCooldownCursor;
+        }
+    }
+    if (FramePhase < 40.0f) {
+        DrawShadowTextYellowLocalized(80, 4, "【Ｘ】戻る 【↑、↓】スクロール", "[X]:return  [up/down]:scroll");
+    }
+    if (PageCancelPressed()) {
+        CurrentPageId = kPagePauseMenu;
+        PageStep = 0;
+        PageCursor = 0;
+        SoundEffectRequest = kSoundBack;
+        InputCooldown = kCooldownAction;
+    }
+}

@@ -1,0 +1,299 @@
+// The mission chest (29), the continue page (35) and the pond choice (36).
+#include "story/prompt_pages.h"
+
+#include "core/frame_state.h"
+#include "core/input_poll.h"
+#include "core/maths.h"
+#include "core/popups.h"
+#include "core/sound_layer.h"
+#include "core/text_drawing.h"
+#include "core/ui_images.h"
+#include "heroine/player_motions.h"
+#include "heroine/player_state.h"
+#include "platform/kit.h"
+#include "story/content_lookups.h"
+#include "story/pages.h"
+#include "story/prompt_pages_table.h"
+#include "story/story_state.h"
+#include "world/area_state.h"
+#include "world/room_data.h"
+
+namespace {
+
+constexpr int kCursorSprite = 1;
+constexpr int kNoticeChestShut = 431;
+constexpr int kChestCard = 41;
+constexpr int kChestSkillPoint = 43;
+constexpr int kChestEquipment = 44;
+constexpr int kMotionStand = 11;
+constexpr int kBgmTitle = 4;
+
+std::uint32_t Rgb(int r, int g, int b) { return GetColorCode(r, g, b); }
+std::uint32_t White() { return Rgb(255, 255, 255); }
+
+void ClosePage() {
+    PageOpen = 0;
+    CurrentPageId = kPagePauseMenu;
+    PageStep = 0;
+    PageCursor = 0;
+}
+
+// Starts the curtain and closes the page, as every road back into a room does.
+void CloseIntoRoomChange() {
+    TransitionType = 1;
+    TransitionCounter = 16;
+    ClosePage();
+    SoundEffectRequest = kSoundBack;
+}
+
+void ArriveAt(float x, float y, float z, std::int8_t facing) {
+    ArrivalRecord.kind = 1;
+    ArrivalRecord.x = x;
+    ArrivalRecord.y = y;
+    ArrivalRecord.z = z;
+    ArrivalRecord.facing = facing;
+}
+
+bool ChestRowValid() { return TouchedObjectRow >= 0 && TouchedObjectRow < kAreaObjectRows; }
+
+std::int32_t Sum(MissionSource source, int first, int last) {
+    std::int32_t sum = 0;
+    for (int i = first; i <= last; ++i) {
+        switch (source) {
+            case MissionSource::PlayCounterBytes:
+                if (i >= 0 && i < static_cast<int>(PlayCounterBytes.size())) sum += PlayCounterBytes[i];
+                break;
+            case MissionSource::EnemyPunishCounts:
+                if (i >= 0 && i < static_cast<int>(EnemyPunishCounts.size())) sum += EnemyPunishCounts[i];
+                break;
+            case MissionSource::PlayCounters:
+                if (i >= 0 && i < static_cast<int>(PlayCounters.size())) sum += PlayCounters[i];
+                break;
+            case MissionSource::DistinctCards:
+                if (i >= 0 && i < static_cast<int>(OwnedCardCounts.size()) && OwnedCardCounts[i] > 0) sum += 1;
+                break;
+            default:
+                break;
+        }
+    }
+    return sum;
+}
+
+// ---------------------------------------------------------------------------
+// Mission chest.
+// ---------------------------------------------------------------------------
+void DrawChestReward(std::int32_t kind, std::int32_t reward) {
+    const char* text = "";
+    if (kind == kChestCard) {
+        GetCardInfo(reward);
+        text = LookupResult.text1;
+    } else if (kind == kChestEquipment) {
+        GetEquipmentInfo(reward);
+        text = LookupResult.text1;
+    } else if (kind == kChestSkillPoint) {
+        text = "技Ｐ　１個";
+    }
+    DrawText(400, 288, text, Rgb(255, 255, 55));
+}
+
+void DrawChestPrompt() {
+    DrawWindowFrame(16, 80, 23, 7);
+    DrawWindowFrame(320, 384, 4, 2);
+    DrawText(376, 408, "開ける", White());
+    DrawText(376, 440, "開けない", White());
+    DrawText(320, 96, "◆ミッション宝箱◆", Rgb(255, 255, 55));
+    if (ChestRowValid()) {
+        GetMissionInfo(AreaObjects.wjm[TouchedObjectRow]);
+        DrawText(32, 140, LookupResult.text4, White());
+        DrawText(32, 168, LookupResult.text1, White());
+        DrawText(32, 220, LookupResult.text2, Rgb(255, 200, 200));
+        DrawText(240, 288, "もらえるもの：", Rgb(155, 255, 255));
+        DrawChestReward(AreaObjects.wpp[TouchedObjectRow], AreaObjects.wjh[TouchedObjectRow]);
+    }
+    DrawUiSprite(kCursorSprite, 344, 32 * PageCursor + 408, AnimFrame);
+}
+
+// ---------------------------------------------------------------------------
+// Continue.
+// ---------------------------------------------------------------------------
+void DrawContinuePage() {
+    DrawWindowFrame(16, 80, 23, 7);
+    DrawWindowFrame(128, 384, 12, 4);
+    DrawShadowTextYellowLocalized(320, 96, "◆コンティニュー◆", "◆Continue◆");
+    DrawShadowTextLocalized(64, 120, "力尽き倒れてしまった…", "I ran out of energy...");
+    DrawShadowTextRedLocalized(80, 240, "特定の戦闘では　その場ですぐにリトライできます。", "Boss battle Retry");
+    DrawShadowTextRedLocalized(80, 260, "ペナルティはありません。使用したアイテムは復活します。", ">Your used item is recovery.");
+    DrawShadowTextRedLocalized(80, 280, "敵は戦闘開始前の状態に戻ります。", ">You return before this battle without penalties.");
+    DrawShadowTextLocalized(160, 400, "あきらめずに立ち上がる！", "Retry!");
+    DrawShadowTextLocalized(160, 424, "………", "......");
+    DrawShadowTextLocalized(160, 448, "少し休みたい（タイトルへ戻る）", "rest... (retuun to title)");
+    DrawUiSprite(kCursorSprite, 144, 24 * PageCursor + 400, AnimFrame);
+}
+
+void RetryRoom() {
+    InputCooldown = kCooldownAction;
+    ArousalActive = 0;
+    ArousalTimer = 0;
+    ComboCount = 0;
+    ComboIdleFrames = 0;
+    PlayerStatusBytes[4] = 0;
+    PlayerStatusBytes[5] = 0;
+    BuffTimer = 0;
+    BuffStateB = 0;
+    CloseIntoRoomChange();
+    PlayerHp = PlayerMaxHp;
+    SceneRequest = 1;
+    lmap = AreaEntryRecord.lmap;
+    smap = AreaEntryRecord.smap;
+    ArriveAt(AreaEntryRecord.x, AreaEntryRecord.y, AreaEntryRecord.z, AreaEntryRecord.arrivalSide);
+    RandomCursor = RandomCursorAtEntry;
+    for (int i = 0; i < static_cast<int>(AreaEntrySnapshot.itemCounts.size()); ++i) {
+        ItemCounts[i] = AreaEntrySnapshot.itemCounts[i];
+    }
+}
+
+void RestAtTitle() {
+    SoundEffectRequest = kSoundBack;
+    PlayerHp = PlayerMaxHp;
+    LoadBackgroundImage(0);
+    CurrentPageId = kPageTitle;
+    PageOpen = 1;
+    PageStep = 0;
+    PageCursor = 1;
+    InputCooldown = kCooldownAction;
+    BgmRequest = kBgmTitle;
+    SetPlayerMotion(kMotionStand);
+    PlayerRecord.pl_State = kMotionStand;
+}
+
+// ---------------------------------------------------------------------------
+// Pond.
+// ---------------------------------------------------------------------------
+void DrawPondChoice() {
+    DrawRectangle(0, 0, 800, 600, White(), 1);
+    DrawWindowFrame(16, 80, 23, 7);
+    DrawWindowFrame(128, 384, 12, 4);
+    DrawText(320, 96, "◆？？？？？◆", Rgb(255, 255, 55));
+    DrawText(64, 120, "池を眺めていたら　どこかなつかしい雰囲気を感じた…", White());
+    DrawText(64, 140, "ふとゴモリーの言葉が頭をよぎった…", White());
+    DrawText(64, 160, "この先　苦難な未来が待ち受けているかもしれない…", White());
+    DrawText(64, 180, "わたしは　このまま巫女として進んでも　よいのだろうか…", White());
+    DrawText(64, 200, "もし　ずっと今のままでいられるのならば…", White());
+    const std::uint32_t pink = Rgb(255, 200, 200);
+    DrawText(80, 240, "引き継ぎでは　スキルやアイテムはそのままに最初からスタートします。", pink);
+    DrawText(80, 260, "変身形態も最初から使えます。宝箱なども再度入手できます。", pink);
+    DrawText(80, 280, "先にセーブしてから　エンディングを見ておくのもよいでしょう。", pink);
+    DrawText(160, 400, "みんなの所へ戻る", White());
+    DrawText(160, 424, "Ulvaren撃破前に戻りたい", White());
+    DrawText(160, 448, "zuv突入直前に戻ってもう一度暴れたい", White());
+    DrawText(160, 472, "引き継ぎ＋ノーマルモードで　やりなおす", Rgb(200, 200, 255));
+    DrawText(160, 496, "引き継ぎ＋ハード難易度固定でやりなおす", pink);
+    DrawUiSprite(kCursorSprite, 144, 24 * PageCursor + 400, AnimFrame);
+}
+
+void ChangeStory(int row) {
+    InputCooldown = kCooldownAction;
+    PlayBaseSound(11);
+    PlayBaseSound(26);
+    CloseIntoRoomChange();
+    SceneRequest = 1;
+    switch (row) {
+        case 1:
+            srpg[13] = 37;
+            srpg[15] = 1;
+            lmap = 2;
+            smap = 0;
+            ArriveAt(0.0f, 0.0f, -4500.0f, 8);
+            return;
+        case 2:
+            srpg[11] = 0;
+            srpg[12] = 0;
+            srpg[13] = 0;
+            srpg[15] = 1;
+            rpg = 78;
+            RoomFlagCodes[49] = 0;
+            lmap = 2;
+            smap = 0;
+            ArriveAt(0.0f, 0.0f, -4500.0f, 8);
+            return;
+        default:
+            HardMode = row == 4 ? 1 : 0;
+            DifficultyChangeable = row == 4 ? 0 : 1;
+            srpg = {};
+            srpg[15] = 1;
+            rpg = 0;
+            RoomFlagCodes = {};
+            lmap = 1;
+            smap = 10;
+            ArriveAt(-9000.0f, 3500.0f, -9500.0f, 6);
+            return;
+    }
+}
+
+}  // namespace
+
+bool MissionConditionMet(std::int32_t mission) {
+    for (const MissionConditionRow& r : MissionConditionRows) {
+        if (r.mission != mission) continue;
+        switch (r.source) {
+            case MissionSource::Always: return true;
+            case MissionSource::PlayerLevel: return PlayerLevel >= r.atLeast;
+            default: return Sum(r.source, r.first, r.last) >= r.atLeast;
+        }
+    }
+    return false;
+}
+
+void UpdateMissionChestPrompt() {
+    DrawChestPrompt();
+    const bool decide = PageDecidePressed();
+    if (PageCancelPressed() || (decide && PageCursor == 1)) {
+        ClosePage();
+        SoundEffectRequest = kSoundBack;
+        InputCooldown = kCooldownAction;
+        return;
+    }
+    if (decide && PageCursor == 0) {
+        InputCooldown = kCooldownAction;
+        SoundEffectRequest = kSoundBack;
+        if (ChestRowValid() && MissionConditionMet(AreaObjects.wjm[TouchedObjectRow])) {
+            AreaObjects.floorX[TouchedObjectRow] = 0.0f;
+            ClosePage();
+        } else {
+            SpawnHudNotice(kNoticeChestShut, 320.0f, 240.0f, 0);
+        }
+        return;
+    }
+    StepPageCursorVertical(PageCursor, 2);
+}
+
+void UpdateContinuePage() {
+    DrawContinuePage();
+    if (PageDecidePressed()) {
+        if (PageCursor == 2) {
+            RestAtTitle();
+            return;
+        }
+        if (PageCursor == 0) {
+            RetryRoom();
+            return;
+        }
+    }
+    StepPageCursorVertical(PageCursor, 3);
+}
+
+void UpdatePondChoice() {
+    DrawPondChoice();
+    const bool decide = PageDecidePressed();
+    if (PageCancelPressed() || (decide && PageCursor == 0)) {
+        ClosePage();
+        SoundEffectRequest = kSoundBack;
+        InputCooldown = kCooldownAction;
+        return;
+    }
+    if (decide && PageCursor >= 1 && PageCursor <= 4) {
+        ChangeStory(PageCursor);
+        return;
+    }
+    StepPageCursorVertical(PageCursor, 5);
+}
