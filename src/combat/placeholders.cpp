@@ -7,5 +7,4 @@
 #include "combat/object_pools.h"
 #include "platform/kit.h"
 
-void UpdateObjectPools() {}
 

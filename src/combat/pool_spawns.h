@@ -1,10 +1,30 @@
 #pragma once
-// Spawning into the object pools.
+// Spawning into the object pools (combat/combat_state.h). Every spawner takes the first free
+// slot of its pool; none returns a result.
 #include <cstdint>
 
-// Takes the first free of the 50 particle slots: kind, position, velocity 0, age 0; nothing
-// when all are busy.
+// A particle of the kind at (x, y, z): velocity 0, age 0, then the kind's own start values
+// (the sparks of 109 a random toss, the rising 170 a lift, the heading-drawn kinds their
+// turn in vx). Nothing when all 50 slots are busy.
 void SpawnParticle(std::int32_t kind, float x, float y, float z);
-// A shot or a shot request code into the shot pool.
+
+// A shot or a shot request code (above 999, or a listed variant) into the shot pool. A full
+// pool first frees the shot with the smallest serial (the lowest slot on a tie). The shot
+// starts along the heroine's heading `ahhb` with the front card of CardDeck, which the
+// request keeps, consumes or puts back at the end of the deck.
 void SpawnShot(std::int32_t kind, float x, float y, float z, std::int32_t power, std::int32_t param,
                std::int32_t extra);
+
+// An enemy bullet of request type `type` (which sets up one of the live bullet kinds) with
+// its damage, aim angle in degrees and attack type (subKind: -5 capture, -1 heavy, 0 plain,
+// 1..7 element). Nothing when all 120 slots are busy.
+void SpawnEnemyBullet(std::int32_t type, float x, float y, float z, std::int32_t damage,
+                      std::int32_t angle, std::int32_t subKind);
+
+// A drop (1 coin, 11 skill-point fragment, 21 item box) carrying `item`, tossed up with a
+// random sideways speed. A full pool loses it.
+void SpawnDrop(std::int32_t kind, float x, float y, float z, std::int32_t item);
+
+// A timed marker (kinds 1..4) at (x, y, z); it lasts 600 frames. A full pool drops it. The
+// marker keeps no further value: `extra` is accepted and ignored.
+void SpawnMarker(std::int32_t kind, float x, float y, float z, std::int32_t extra = 0);

@@ -3,4 +3,3 @@
 #include "combat/collected_drops.h"
 
 // ---- drops ----
-void ApplyCollectedDrops() {}

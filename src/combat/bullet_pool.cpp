@@ -1,0 +1,816 @@
+#include "combat/bullet_pool.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "combat/bullet_pool_table.h"
+#include "combat/combat_state.h"
+#include "combat/pool_spawns.h"
+#include "core/frame_state.h"
+#include "core/maths.h"
+#include "core/popups.h"
+#include "core/sound_layer.h"
+#include "heroine/player_damage.h"
+#include "heroine/player_model.h"
+#include "heroine/player_state.h"
+#include "story/story_state.h"
+#include "world/area_state.h"
+#include "world/terrain_queries.h"
+
+namespace {
+
+constexpr float kDegToRad = 3.14159265f / 180.0f;
+constexpr float kRadToDeg = 180.0f / 3.14159265f;
+constexpr std::int32_t kHeavy = -1;
+constexpr std::int32_t kCapture = -5;
+
+bool InRange(std::int32_t v, std::int32_t lo, std::int32_t hi) { return v >= lo && v <= hi; }
+
+int FirstFreeBullet() {
+    for (int b = 0; b < kBulletSlots; ++b) {
+        if (BulletPool.kind[b] == 0) return b;
+    }
+    return -1;
+}
+
+std::int32_t Roll(int mode, int slot) {
+    RollRandomValue(mode, slot);
+    return RandomSlots[slot];
+}
+
+// Speed s along aim angle a (degrees): (-s cos a, s sin a) on x and z.
+void SetSpeedAlong(int b, float speed, float angleDeg) {
+    BulletPool.vx[b] = -speed * std::cos(angleDeg * kDegToRad);
+    BulletPool.vz[b] = speed * std::sin(angleDeg * kDegToRad);
+}
+
+void Advance(int b, float steps) {
+    BulletPool.x[b] += steps * BulletPool.vx[b];
+    BulletPool.y[b] += steps * BulletPool.vy[b];
+    BulletPool.z[b] += steps * BulletPool.vz[b];
+}
+
+void AimAtHeroine(int b, float frames) {
+    BulletPool.vx[b] = (PlayerFramePosition.x - BulletPool.x[b]) / frames;
+    BulletPool.vy[b] = (PlayerFramePosition.y - BulletPool.y[b]) / frames;
+    BulletPool.vz[b] = (PlayerFramePosition.z - BulletPool.z[b]) / frames;
+}
+
+void ClampVelocity(int b, float limit) {
+    BulletPool.vx[b] = std::clamp(BulletPool.vx[b], -limit, limit);
+    BulletPool.vy[b] = std::clamp(BulletPool.vy[b], -limit, limit);
+    BulletPool.vz[b] = std::clamp(BulletPool.vz[b], -limit, limit);
+}
+
+// The orbiting set-ups: radial speed 60 and a second speed of 30.
+void SetUpLoop(int b, float vy, std::int32_t angle) {
+    auto& p = BulletPool;
+    p.vy[b] = vy;
+    p.vz[b] = 30.0f;
+    p.vx[b] = 60.0f;
+    p.timer[b] = angle;
+    p.angle2[b] = 0;
+    p.x[b] += 2.0f * p.vx[b];
+    p.z[b] += 2.0f * p.vz[b];
+}
+
+// Set-ups whose velocity is then clamped to +-60; returns false for the types that set up
+// without the clamp.
+bool SetUpClamped(int b, std::int32_t type, std::int32_t angle) {
+    auto& p = BulletPool;
+    const float a = static_cast<float>(angle);
+    switch (type) {
+        case 1:
+            p.vx[b] = (PlayerFramePosition.x - p.x[b]) / 30.0f;
+            p.vz[b] = (PlayerFramePosition.z - p.z[b]) / 30.0f;
+            p.vy[b] = -2.5f;
+            return true;
+        case 2:
+        case 3:
+            AimAtHeroine(b, 45.0f);
+            return true;
+        case 4:
+            p.kind[b] = 1;
+            if (angle == 90) p.vx[b] = 40.0f;
+            else p.vz[b] = -20.0f;
+            return true;
+        case 5:
+            p.kind[b] = 1;
+            p.vx[b] = 0.5f * static_cast<float>(Roll(-16, 1));
+            p.vz[b] = 5.0f * static_cast<float>(Roll(-16, 2));
+            p.vy[b] = 0.5f * static_cast<float>(Roll(-16, 3));
+            return true;
+        case 6:
+            p.kind[b] = 11;
+            p.vy[b] = -5.0f;
+            return true;
+        case 11:
+        case 12:
+        case 14:
+            p.kind[b] = 11;
+            p.vx[b] = static_cast<float>(Roll(24, 1) - 12);
+            p.vz[b] = static_cast<float>(Roll(24, 1) - 12);
+            p.vy[b] = type == 12 ? -5.0f : 5.0f;
+            if (type == 14) {
+                p.x[b] += 5.0f * p.vx[b];
+                p.z[b] += 5.0f * p.vz[b];
+                p.vy[b] = 15.0f;
+            }
+            return true;
+        case 15:
+            p.vx[b] = 0.5f * static_cast<float>(Roll(8, 1) - 4);
+            p.vz[b] = 0.5f * static_cast<float>(Roll(8, 1) - 4);
+            p.timer[b] = static_cast<std::int32_t>(FramePhase * 0.05f);
+            p.vy[b] = -8.0f;
+            p.life[b] = 600;
+            return true;
+        case 18:
+            p.kind[b] = 11;
+            p.vy[b] = 16.0f;
+            p.life[b] = 120;
+            SetSpeedAlong(b, 60.0f, a);
+            Advance(b, 2.0f);
+            return true;
+        case 587:
+            p.kind[b] = 1;
+            p.life[b] = 120;
+            SetSpeedAlong(b, 10.0f, a);
+            Advance(b, 5.0f);
+            p.vy[b] = -8.0f;
+            return true;
+        case 520:
+            p.kind[b] = 1;
+            p.life[b] = 600;
+            SetSpeedAlong(b, 10.0f, a);
+            Advance(b, 30.0f);
+            p.vy[b] = 0.0f;
+            return true;
+        case 500:
+        case 505: {
+            p.kind[b] = 500;
+            p.life[b] = 180;
+            p.angle2[b] = angle;
+            const float ahead = type == 500 ? 1800.0f : 900.0f;
+            p.x[b] += -ahead * std::cos(a * kDegToRad);
+            p.z[b] += ahead * std::sin(a * kDegToRad);
+            return true;
+        }
+        case 501:
+        case 507:
+            p.life[b] = 180;
+            p.angle2[b] = angle;
+            return true;
+        case 506:
+            p.life[b] = 180;
+            p.angle2[b] = angle;
+            SetSpeedAlong(b, 30.0f, a);
+            return true;
+        case 16:
+            p.vy[b] = -40.0f;
+            p.life[b] = 180;
+            SetSpeedAlong(b, 60.0f, a);
+            return true;
+        case 17:
+            p.vy[b] = -16.0f;
+            p.life[b] = 120;
+            SetSpeedAlong(b, 60.0f, a);
+            return true;
+        case 19:
+            p.vy[b] = 0.0f;
+            p.life[b] = 120;
+            SetSpeedAlong(b, 60.0f, a);
+            Advance(b, 2.0f);
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The set-ups below the clamp; returns false for a type without a row.
+bool SetUpUnclamped(int b, std::int32_t type, std::int32_t angle) {
+    auto& p = BulletPool;
+    float a = static_cast<float>(angle);
+    switch (type) {
+        case 603:
+            p.kind[b] = 3;
+            AimAtHeroine(b, 45.0f);
+            ClampVelocity(b, 240.0f);
+            return true;
+        case 616:
+            p.kind[b] = 18;
+            p.vy[b] = static_cast<float>(Roll(16, 9) - 32);
+            p.life[b] = 600;
+            SetSpeedAlong(b, 240.0f, a);
+            return true;
+        case 20:
+        case 21:
+            p.kind[b] = 20;
+            p.life[b] = type == 21 ? 12 : 3;
+            p.vy[b] = -0.1f;
+            SetSpeedAlong(b, 60.0f, a);
+            Advance(b, 2.0f);
+            return true;
+        case 22:
+            p.kind[b] = 20;
+            p.life[b] = 3;
+            return true;
+        case 30:
+        case 31:
+        case 32:
+        case 33: {
+            struct Orbit { std::int32_t life; float vy, vx; };
+            constexpr Orbit kOrbits[4] = {{64, -2.0f, 60.0f}, {24, 0.0f, 60.0f}, {36, -1.0f, 60.0f},
+                                          {80, 20.0f, 80.0f}};
+            const Orbit& o = kOrbits[type - 30];
+            p.life[b] = o.life;
+            p.vy[b] = o.vy;
+            p.vx[b] = o.vx;
+            p.vz[b] = 0.0f;
+            p.timer[b] = angle;
+            return true;
+        }
+        case 36:
+        case 37:
+            p.kind[b] = type == 36 ? 36 : 30;
+            SetUpLoop(b, -30.0f, angle);
+            return true;
+        case 38:
+        case 39:
+            p.kind[b] = type == 38 ? 36 : 30;
+            SetUpLoop(b, -5.0f, angle);
+            return true;
+        case 41:
+            p.kind[b] = 35;
+            p.vy[b] = -15.0f;
+            p.vz[b] = 30.0f;
+            p.vx[b] = 1.0f;
+            p.timer[b] = angle;
+            p.angle2[b] = angle;
+            p.x[b] += 2.0f * p.vx[b];
+            p.z[b] += 2.0f * p.vz[b];
+            return true;
+        case 13:
+            p.kind[b] = 11;
+            SetSpeedAlong(b, 30.0f, a);
+            Advance(b, 2.0f);
+            p.vy[b] = 5.0f;
+            return true;
+        case 25:
+            p.kind[b] = 1;
+            a += static_cast<float>(Roll(16, 1) - 8);
+            SetSpeedAlong(b, 60.0f, a);
+            p.vy[b] = 0.5f * static_cast<float>(Roll(24, 1) - 12);
+            Advance(b, 1.0f);
+            return true;
+        case 26:
+        case 27:
+            p.kind[b] = 1;
+            a += static_cast<float>(Roll(16, 1) - 8);
+            SetSpeedAlong(b, type == 26 ? 15.0f : 30.0f, a);
+            p.vy[b] = type == 26 ? 24.0f : 0.0f;
+            Advance(b, 1.0f);
+            return true;
+        case 28:
+            p.kind[b] = 11;
+            p.vx[b] = -30.0f * std::cos(a * kDegToRad);
+            p.vz[b] = -30.0f * std::sin(a * kDegToRad);
+            p.vy[b] = 24.0f;
+            return true;
+        case 29:
+            p.kind[b] = 1;
+            p.vy[b] = 20.0f;
+            return true;
+        case 40: {
+            p.kind[b] = 1;
+            const float t = static_cast<float>(FieldEffectTimer);
+            p.vy[b] = -0.6f * t;
+            float spread = 150.0f - 2.0f * static_cast<float>(Roll(32, 6)) - t;
+            if (spread < 0.0f) spread = 0.0f;
+            spread *= static_cast<float>(Roll(-1, 8));
+            if (HardMode == 1) spread = 0.0f;
+            a += spread;
+            SetSpeedAlong(b, 60.0f, a);
+            Advance(b, 2.0f);
+            return true;
+        }
+        case 42:
+        case 43:
+            p.kind[b] = 1;
+            p.vy[b] = type == 42 ? -0.3f * static_cast<float>(FieldEffectTimer)
+                                 : 16.0f - 0.4f * static_cast<float>(FieldEffectTimer);
+            SetSpeedAlong(b, 60.0f, a);
+            Advance(b, 2.0f);
+            return true;
+        case 100:
+        case 102:
+            p.life[b] = 0;
+            p.vx[b] = 60.0f;
+            p.angle2[b] = 0;
+            p.timer[b] = angle;
+            return true;
+        default:
+            return false;
+    }
+}
+
+float BulletSize(int b) { return BulletPool.subKind[b] >= 0 ? 50.0f : 250.0f; }
+
+// The burst at the end of a bullet's life: 11 + subKind for the sub-kinds 0 to 4.
+void EndParticle(int b) {
+    const std::int32_t sub = BulletPool.subKind[b];
+    if (InRange(sub, 0, 4)) SpawnParticle(11 + sub, BulletPool.x[b], BulletPool.y[b], BulletPool.z[b]);
+}
+
+// The burst of a bullet stopped by a shot or the guard: 11 + subKind for 1 to 4, else 1.
+void StopParticle(int b) {
+    const std::int32_t sub = BulletPool.subKind[b];
+    SpawnParticle(InRange(sub, 1, 4) ? 11 + sub : 1, BulletPool.x[b], BulletPool.y[b], BulletPool.z[b]);
+}
+
+// The burst of a bullet that hits the heroine: 11 + subKind for 0 to 4, else 1.
+void HitParticle(int b) {
+    const std::int32_t sub = BulletPool.subKind[b];
+    SpawnParticle(InRange(sub, 0, 4) ? 11 + sub : 1, BulletPool.x[b], BulletPool.y[b], BulletPool.z[b]);
+}
+
+bool MapLineHits(int b, const Vec3& from) {
+    if (RoomQuietMode < 0) return false;
+    int hit = 0;
+    float hx = 0.0f, hy = 0.0f, hz = 0.0f;
+    ProbeStageLine(BulletPool.x[b], BulletPool.y[b], BulletPool.z[b], from.x, from.y, from.z, hit, hx,
+                   hy, hz);
+    return hit != 0;
+}
+
+bool BelowGridFloor(int b) {
+    GetAreaGridHeight(BulletPool.x[b], BulletPool.z[b]);
+    const float h = static_cast<float>(ScratchInt);
+    return h > 0.0f && BulletPool.y[b] < h;
+}
+
+void AgeAndEnd(int b) {
+    auto& p = BulletPool;
+    if (p.life[b] > 0) --p.life[b];
+    if (p.life[b] < 1) {
+        EndParticle(b);
+        p.kind[b] = 0;
+    }
+}
+
+float SteerToward(float v, float position, float goal) {
+    if (position > goal) return v - 2.0f;
+    if (position < goal) return v + 2.0f;
+    return v;
+}
+
+// Enemy slot 0 as kind 89 is the boss whose own plain bullets it turns into homing ones.
+bool BossTurnsBullet(int b) {
+    if (EnemySlots.kind[0] != 89) return false;
+    const std::uint8_t index = EnemySlots.attackIndex[0];
+    const std::int32_t entry = index < EnemySlots.attackTable[0].size() ? EnemySlots.attackTable[0][index] : 0;
+    if (entry == 5) return false;
+    float d = 0.0f;
+    Distance3D(BulletPool.x[b], BulletPool.y[b], BulletPool.z[b], EnemySlots.x[0], EnemySlots.y[0],
+               EnemySlots.z[0], d);
+    return d < 1000.0f;
+}
+
+void StepFlying(int b, const Vec3& start) {
+    auto& p = BulletPool;
+    p.x[b] += p.vx[b];
+    p.y[b] += p.vy[b];
+    p.z[b] += p.vz[b];
+    const std::int32_t kind = p.kind[b];
+    if (kind == 11) p.vy[b] -= 0.5f;
+    if (kind == 1 && p.subKind[b] == 5 && BossTurnsBullet(b)) {
+        p.kind[b] = 17;
+        p.life[b] = 90;
+        p.subKind[b] = 7;
+        p.damage[b] = 2;
+        SoundEffectRequest = 18;
+    }
+    if (p.kind[b] == 15) p.vy[b] = std::max(p.vy[b] - 1.0f, -240.0f);
+    if (p.kind[b] == 16) {
+        if (Roll(32, 4) < 5) SpawnParticle(35, p.x[b], p.y[b], p.z[b]);
+        p.vy[b] += 0.5f;
+    }
+    if (p.kind[b] == 18 && Roll(32, 4) < 3) SpawnParticle(35, p.x[b], p.y[b], p.z[b]);
+    if (p.kind[b] == 17 && p.life[b] < 60) {
+        p.vx[b] = (PlayerFramePosition.x - p.x[b]) / 90.0f;
+        p.vy[b] = (PlayerFramePosition.y + 200.0f - p.y[b]) / 90.0f;
+        p.vz[b] = (PlayerFramePosition.z - p.z[b]) / 90.0f;
+        ClampVelocity(b, 60.0f);
+        p.life[b] = 126;
+        SoundEffectRequest = 37;
+    }
+    if (MapLineHits(b, start)) {
+        if (p.kind[b] != 15) {
+            p.life[b] = 0;
+        } else if (p.vy[b] < 0.0f) {
+            p.vy[b] = -0.25f * p.vy[b];
+            if (lmap == 24 && smap == 5) SoundEffectRequest = 33;
+            p.vx[b] = static_cast<float>(Roll(16, 1) - 8);
+            p.vz[b] = static_cast<float>(Roll(16, 1) - 8);
+            if (p.vy[b] < 4.0f) p.life[b] = 0;
+        }
+    }
+    if (BelowGridFloor(b)) p.life[b] = 0;
+    AgeAndEnd(b);
+}
+
+void TurnBy(std::int32_t& angle, std::int32_t step) {
+    angle += step;
+    if (angle >= 360) angle -= 360;
+}
+
+void StepOrbiting(int b, const Vec3& start) {
+    auto& p = BulletPool;
+    const float t = static_cast<float>(p.timer[b]) * kDegToRad;
+    p.x[b] -= std::cos(t) * p.vx[b];
+    p.z[b] += std::sin(t) * p.vx[b];
+    p.y[b] += p.vy[b];
+    const std::int32_t kind = p.kind[b];
+    const float second = static_cast<float>(p.angle2[b]) * kDegToRad;
+    if (kind == 35) {
+        p.x[b] -= std::cos(second) * p.vz[b];
+        p.z[b] += std::sin(second) * p.vz[b];
+        if (p.vx[b] < 60.0f) p.vx[b] += 2.0f;
+    }
+    if (kind == 36) {
+        p.x[b] -= std::cos(second) * p.vz[b];
+        p.y[b] += std::sin(second) * p.vz[b];
+        TurnBy(p.angle2[b], 10);
+    }
+    if (kind == 31 || kind == 35) TurnBy(p.timer[b], 10);
+    if (kind == 32 || kind == 33) {
+        p.timer[b] += 5;
+        if (p.timer[b] > 359) p.timer[b] -= 359;
+        if (kind == 33 && p.life[b] < 30) {
+            p.kind[b] = 1;
+            p.life[b] = 120;
+            p.vx[b] = 0.0f;
+            p.vy[b] = -80.0f;
+            p.vz[b] = 0.0f;
+            const float half = FramePhase * 0.5f;
+            if (half == std::trunc(half)) SoundEffectRequest = 9;
+        }
+    }
+    if (MapLineHits(b, start)) p.life[b] = 0;
+    if (BelowGridFloor(b)) p.life[b] = 0;
+    AgeAndEnd(b);
+}
+
+void StepGroundMarker(int b) {
+    auto& p = BulletPool;
+    --p.life[b];
+    const std::int32_t life = p.life[b];
+    const float x = p.x[b], y = p.y[b], z = p.z[b];
+    switch (p.kind[b]) {
+        case 500: {
+            const float eighth = FramePhase / 8.0f;
+            if (eighth == std::trunc(eighth)) SpawnParticle(14, x, y + 40.0f, z);
+            if (life <= 90) {
+                SpawnEnemyBullet(19, x, y, z, 4, p.angle2[b], 3);
+                SoundEffectRequest = 9;
+                p.kind[b] = 0;
+            }
+            break;
+        }
+        case 501:
+            if (life == 175) SpawnParticle(230, x, y + 4.0f, z);
+            if (life == 125) {
+                SoundEffectRequest = 59;
+                SpawnParticle(360 + std::min(3, Roll(4, 4)), x, y, z);
+            }
+            if (life == 124 || life == 114 || life == 104 || life == 94) {
+                SpawnEnemyBullet(21, x, y + 150.0f, z, 24, 0, -1);
+                CameraShakeTimer = 8;
+                if (life != 124) SpawnEnemyBullet(22, x, y + 450.0f, z, 24, 0, -1);
+            }
+            break;
+        case 507:
+            if (life == 175) SpawnParticle(230, x, y + 4.0f, z);
+            if (life == 125) {
+                CameraShakeTimer = 16;
+                SoundEffectRequest = 4;
+                SpawnParticle(380, x, y + 250.0f, z);
+            }
+            if (life == 124 || life == 114) SpawnEnemyBullet(22, x, y + 250.0f, z, 9, 0, 7);
+            if (life == 124 && HardMode == 1) {
+                SoundEffectRequest = 24;
+                SpawnEnemyBullet(603, x, y + 250.0f, z, 2, 0, 7);
+            }
+            if (life == 104) SpawnEnemyBullet(22, x, y + 250.0f, z, 13, 0, -1);
+            break;
+        case 506:
+            p.x[b] += p.vx[b];
+            p.z[b] += p.vz[b];
+            p.vx[b] = std::clamp(SteerToward(p.vx[b], p.x[b], PlayerFramePosition.x), -48.0f, 48.0f);
+            p.vz[b] = std::clamp(SteerToward(p.vz[b], p.z[b], PlayerFramePosition.z), -48.0f, 48.0f);
+            if (HardMode == 1 && (life == 100 || life == 110 || life == 120)) {
+                SpawnEnemyBullet(13, p.x[b], p.y[b] + 20.0f, p.z[b], 4, 45 * Roll(8, 0), 1);
+                SoundEffectRequest = 38;
+            }
+            if (life <= 90) {
+                SpawnParticle(22, p.x[b], p.y[b] + 250.0f, p.z[b]);
+                SpawnEnemyBullet(22, p.x[b], p.y[b] + 200.0f, p.z[b], 5, p.angle2[b], 1);
+                SoundEffectRequest = 4;
+                p.kind[b] = 0;
+            }
+            break;
+        default:
+            break;
+    }
+    if (p.kind[b] != 0 && p.life[b] < 1) p.kind[b] = 0;
+}
+
+void StepRestingOrb(int b) {
+    auto& p = BulletPool;
+    ++p.life[b];
+    if (p.life[b] != 55) return;
+    p.life[b] = 0;
+    p.timer[b] = 160;
+    ++p.angle2[b];
+    if (p.angle2[b] < 4) {
+        p.kind[b] = p.kind[b] + 1 == 104 ? 100 : p.kind[b] + 1;
+        SoundEffectRequest = 24;
+        SpawnEnemyBullet(2, p.x[b], p.y[b], p.z[b], 10, 0, 3);
+    } else {
+        p.kind[b] = 0;
+        SpawnParticle(11, p.x[b], p.y[b], p.z[b]);
+    }
+}
+
+void StepMovingOrb(int b) {
+    auto& p = BulletPool;
+    ++p.life[b];
+    if (p.life[b] == 37) {
+        p.life[b] = 0;
+        ++p.kind[b];
+        SoundEffectRequest = 28;
+        SpawnEnemyBullet(2, p.x[b], p.y[b], p.z[b], 10, 0, 1);
+    }
+    const float t = static_cast<float>(p.timer[b]) * kDegToRad;
+    p.x[b] += std::cos(t) * p.vx[b];
+    p.z[b] += std::sin(t) * p.vx[b];
+    if (p.y[b] < 1800.0f) p.y[b] += 50.0f;
+    if (p.kind[b] == 100) {
+        p.timer[b] += 5;
+        if (p.timer[b] > 359) p.timer[b] -= 360;
+    } else if (p.kind[b] == 102) {
+        p.timer[b] -= 5;
+        if (p.timer[b] < 0) p.timer[b] += 360;
+    }
+}
+
+bool LiveBullet(int b) { return InRange(BulletPool.kind[b], 1, 499); }
+
+// The bullet against the heroine's shots, sweepers and blasts.
+void TestShots(int b) {
+    auto& p = BulletPool;
+    auto& s = ShotPool;
+    for (int j = 0; j < kShotSlots; ++j) {
+        if (s.kind[j] <= 0) continue;
+        if (!LiveBullet(b) || p.subKind[b] == kHeavy) return;
+        const std::int32_t kind = s.kind[j];
+        const float size = BulletSize(b);
+        if (InRange(kind, 1, 99) || InRange(kind, 186, 190)) {
+            const float reach = 80.0f + size;
+            if (std::fabs(s.x[j] - p.x[b]) > reach || std::fabs(s.y[j] - p.y[b]) > reach ||
+                std::fabs(s.z[j] - p.z[b]) > reach) {
+                continue;
+            }
+            SoundEffectRequest = 10;
+            StopParticle(b);
+            const std::int32_t serial = s.serial[j];
+            if ((kind == 189 || kind == 190) && (s.card[j] == 12 || s.card[j] == 13)) {
+                SpawnShot(s.card[j] == 12 ? 152 : 151, s.x[j], s.y[j], s.z[j], 0, 0, 0);
+            }
+            // The spawn above may have evicted this shot from a full pool and reused its slot;
+            // the new ring then stays.
+            const bool stillThere = s.serial[j] == serial && s.kind[j] == kind;
+            if (stillThere && kind != 186 && kind != 188) s.kind[j] = 0;
+            p.kind[b] = 0;
+            continue;
+        }
+        float d = 0.0f;
+        Distance3D(s.x[j], s.y[j], s.z[j], p.x[b], p.y[b], p.z[b], d);
+        if (kind == 230 || kind == 231) {
+            if (d >= 1000.0f) continue;
+            if (kind == 231) {
+                const float n = static_cast<float>(CardCollect.carried);
+                const float limit = ArousalActive == 1 ? 300.0f * n + 1500.0f : 100.0f * n + 500.0f;
+                if (d >= limit) continue;
+                SoundEffectRequest = 9;
+            } else {
+                SoundIdRequest = 429;
+            }
+            StopParticle(b);
+            p.kind[b] = 0;
+            continue;
+        }
+        if (InRange(kind, 250, 269) && s.hitRadius[j] >= 80.0f && d < s.hitRadius[j]) {
+            SoundEffectRequest = 10;
+            StopParticle(b);
+            p.kind[b] = 0;
+        }
+    }
+}
+
+// The heading that points from the bullet through the heroine, in degrees.
+float HeadingThroughHeroine(int b) {
+    float a = 0.0f;
+    DirectionToAngle(BulletPool.x[b] - PlayerFramePosition.x, -(BulletPool.z[b] - PlayerFramePosition.z), a);
+    return a * kRadToDeg + 90.0f;
+}
+
+const GuardReachRow* GuardRow(std::int32_t mode) {
+    for (const GuardReachRow& row : kGuardReach) {
+        if (row.mode == mode) return &row;
+    }
+    return nullptr;
+}
+
+void TestGuard(int b) {
+    auto& p = BulletPool;
+    const std::int32_t mode = MeleeHitMode;
+    if (mode <= 0 || !LiveBullet(b) || p.kind[b] == 19) return;
+    const GuardReachRow* row = GuardRow(mode);
+    float reach = row ? row->reach : 1.0f;
+    Vec3 point = PlayerAttackPoint;
+    if (row && row->fromHand) GetPlayerFramePosition(PlayerRecord.model, 5, point.x, point.y, point.z);
+    float d = 0.0f;
+    Distance3DScaled(p.x[b], 0.0f, p.z[b], point.x, 0.0f, point.z, d);
+    if (d > reach || std::fabs(p.y[b] - PlayerAttackPoint.y) > 250.0f) return;
+    if (p.subKind[b] != kHeavy) {
+        StopParticle(b);
+        p.kind[b] = 0;
+        PlayBaseSound(10);
+        ComboCount = std::min(ComboCount + 1, 999);
+        ComboIdleFrames = 0;
+        ArousalGauge = std::min(ArousalGauge + 1, 100);
+        return;
+    }
+    p.kind[b] = 0;
+    if (row && row->keepsGuard) return;
+    MeleeHitMode = 0;
+    SpawnParticle(139, p.x[b], PlayerAttackPoint.y, p.z[b]);
+    PlayBaseSound(51);
+    KnockbackAngle = HeadingThroughHeroine(b);
+    KnockbackSpeed = 20.0f;
+}
+
+void Capture(int b) {
+    PreviousLocation.area = lmap;
+    PreviousLocation.room = smap;
+    PreviousLocation.x = static_cast<std::int32_t>(PlayerFramePosition.x);
+    PreviousLocation.y = static_cast<std::int32_t>(PlayerFramePosition.y);
+    PreviousLocation.z = static_cast<std::int32_t>(PlayerFramePosition.z);
+    PreviousLocation.directionCode = PlayerDirectionCode;
+    PreviousLocation.cameraYaw = CameraYawPitch.yaw;
+    PreviousLocation.cameraPitch = CameraYawPitch.pitch;
+    ArrivalRecord.kind = 1;
+    ArrivalRecord.facing = 8;
+    ArrivalRecord.x = ArrivalRecord.y = ArrivalRecord.z = 0.0f;
+    PlayerControlLock = 32;
+    SceneRequest = 1;
+    lmap = 20;
+    smap = 40;
+    DemoState.demoCycle = 0;
+    BulletPool.kind[b] = 0;
+    TransitionType = 9;
+    TransitionCounter = 20;
+    SoundIdRequest = 101;
+}
+
+void HeavyHit(int b) {
+    if (PlayerRecord.pl_State != 6 && StaggerGauge < 80 && StaggerLockTimer == 0) {
+        StaggerGauge = 80;
+        SpawnParticle(12, PlayerFramePosition.x, PlayerFramePosition.y + 200.0f, PlayerFramePosition.z);
+        StaggerLockTimer = 20;
+        ComputeDamageToPlayer(BulletPool.damage[b], kHeavy);
+        const std::int32_t result = PlayerDamage;
+        if (result == 0) SoundEffectRequest = 20;
+        PlayerHp -= result;
+        SpawnPopup(320, 240, result, 1);
+        KnockbackAngle = HeadingThroughHeroine(b);
+        KnockbackSpeed = 60.0f;
+    }
+    BulletPool.kind[b] = 0;
+}
+
+void PlainHit(int b) {
+    auto& p = BulletPool;
+    HitParticle(b);
+    SoundEffectRequest = 9;
+    ComputeDamageToPlayer(p.damage[b], p.subKind[b]);
+    const std::int32_t result = PlayerDamage;
+    if (result == 0) SoundEffectRequest = 20;
+    if (result > 0) {
+        StaggerGauge += 16;
+        if (p.kind[b] == 18 || p.kind[b] == 19) {
+            StaggerGauge = 81;
+            PlayBaseSound(8);
+        }
+        if (StaggerGauge > 80) {
+            StaggerGauge = 80;
+            StaggerLockTimer = 20;
+        }
+    }
+    p.kind[b] = 0;
+    PlayerHp -= result;
+    SpawnPopup(320, 240, result, 1);
+}
+
+void TestHeroine(int b) {
+    auto& p = BulletPool;
+    if (!LiveBullet(b) || PlayerHp <= 0) return;
+    const float size = BulletSize(b);
+    const float extraReach = p.kind[b] == 19 ? 1000.0f : 0.0f;
+    const Vec3 h = PlayerFramePosition;
+    if (std::fabs(p.x[b] - h.x) > 150.0f + size || std::fabs(p.z[b] - h.z) > 150.0f + size) return;
+    if (p.y[b] + size + extraReach < h.y - 150.0f || p.y[b] - size > h.y + 250.0f) return;
+    if (InvulnerableTimer == 0) {
+        const std::int32_t sub = p.subKind[b];
+        if (sub == kCapture) {
+            if (PageOpen == 0 && EventState == 0 && SceneRequest == 0) Capture(b);
+        } else if (sub == kHeavy) {
+            HeavyHit(b);
+        } else if (sub >= 0) {
+            PlainHit(b);
+        }
+        return;
+    }
+    if (InvulnerableTimer > 0) {
+        if (InvulnerableTimer < 5 && PlayerRecord.pl_State != 11) ++InvulnerableTimer;
+        if (PoolSoundGuard == 0) {
+            PoolSoundGuard = 2;
+            SoundEffectRequest = 54;
+        }
+    }
+}
+
+// Kinds with a rule of their own above; every other live kind stands where it was put.
+bool HasOwnStep(std::int32_t kind) {
+    return kind <= 0 || InRange(kind, 1, 39) || InRange(kind, 100, 103) || InRange(kind, 500, 519);
+}
+
+// A bullet of a kind without a rule stands still for its life (255 frames from the spawn)
+// and then ends, so that it cannot hold its slot until the room is left.
+void StepStandingBullet(int b) {
+    auto& p = BulletPool;
+    if (p.life[b] > 0) --p.life[b];
+    if (p.life[b] < 1) p.kind[b] = 0;
+}
+
+void StepBullet(int b) {
+    auto& p = BulletPool;
+    const Vec3 start{p.x[b], p.y[b], p.z[b]};
+    if (InRange(p.kind[b], 1, 29)) StepFlying(b, start);
+    if (InRange(p.kind[b], 30, 39)) StepOrbiting(b, start);
+    if (InRange(p.kind[b], 500, 519)) StepGroundMarker(b);
+    if (p.kind[b] == 101 || p.kind[b] == 103) StepRestingOrb(b);
+    if (p.kind[b] == 100 || p.kind[b] == 102) StepMovingOrb(b);
+    if (!HasOwnStep(p.kind[b])) StepStandingBullet(b);
+    if (p.kind[b] > 0 && p.subKind[b] != kHeavy && WallMethod != 30) {
+        int touched = 0;
+        ProbePlacedPieces(p.x[b], p.y[b], p.z[b], 25, touched);
+        if (touched != 0) p.kind[b] = 0;
+    }
+    TestShots(b);
+    TestGuard(b);
+    TestHeroine(b);
+}
+
+}  // namespace
+
+void SpawnEnemyBullet(std::int32_t type, float x, float y, float z, std::int32_t damage,
+                      std::int32_t angle, std::int32_t subKind) {
+    const int b = FirstFreeBullet();
+    if (b < 0) return;
+    auto& p = BulletPool;
+    p.x[b] = x;
+    p.y[b] = y;
+    p.z[b] = z;
+    p.life[b] = 255;
+    p.timer[b] = 0;
+    // Only the kinds that use a second angle set one; no value is carried over from the
+    // bullet that held the slot before.
+    p.angle2[b] = 0;
+    p.kind[b] = type;
+    p.damage[b] = damage;
+    p.subKind[b] = subKind;
+    p.vx[b] = 0.0f;
+    p.vy[b] = 0.0f;
+    p.vz[b] = 0.0f;
+    p.shotDown[b] = 0;
+    if (SetUpUnclamped(b, type, angle)) return;
+    SetUpClamped(b, type, angle);
+    ClampVelocity(b, 60.0f);
+}
+
+void UpdateBulletPool() {
+    for (int b = 0; b < kBulletSlots; ++b) {
+        if (BulletPool.kind[b] > 0) StepBullet(b);
+    }
+}

@@ -1,0 +1,15 @@
+#include "combat/object_pools.h"
+
+#include "combat/bullet_pool.h"
+#include "combat/chains.h"
+#include "combat/drops_particles.h"
+#include "combat/shot_pool.h"
+
+void UpdateObjectPools() {
+    UpdateShotPool();
+    UpdateBulletPool();
+    UpdateMarkerPool();
+    UpdateDropPool();
+    UpdateParticlePool();
+    UpdateChains();  // stands still while an event runs
+}

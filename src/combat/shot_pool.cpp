@@ -1,0 +1,697 @@
+#include "combat/shot_pool.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "combat/bow_cards.h"
+#include "combat/combat_state.h"
+#include "combat/pool_spawns.h"
+#include "core/frame_state.h"
+#include "core/maths.h"
+#include "core/sound_layer.h"
+#include "heroine/player_state.h"
+#include "story/story_state.h"
+#include "world/area_state.h"
+#include "world/terrain_queries.h"
+
+namespace {
+
+constexpr float kDegToRad = 3.14159265f / 180.0f;
+constexpr float kRadToDeg = 180.0f / 3.14159265f;
+constexpr std::int32_t kSerialLimit = 9999;
+constexpr float kFallOutDepth = -5000.0f;
+constexpr std::int32_t kReturnedCard = 53;
+
+enum class CardUse { Keep, Consume, Return };
+
+bool InRange(std::int32_t v, std::int32_t lo, std::int32_t hi) { return v >= lo && v <= hi; }
+
+// Speed s along heading h (degrees): (s sin h, -s cos h) on x and z.
+void SetSpeedAlong(int s, float speed, float headingDeg) {
+    ShotPool.vx[s] = speed * std::sin(headingDeg * kDegToRad);
+    ShotPool.vz[s] = -speed * std::cos(headingDeg * kDegToRad);
+}
+
+void MoveByVelocity(int s) {
+    ShotPool.x[s] += ShotPool.vx[s];
+    ShotPool.y[s] += ShotPool.vy[s];
+    ShotPool.z[s] += ShotPool.vz[s];
+}
+
+void ClampVelocity(int s, float limit) {
+    ShotPool.vx[s] = std::clamp(ShotPool.vx[s], -limit, limit);
+    ShotPool.vy[s] = std::clamp(ShotPool.vy[s], -limit, limit);
+    ShotPool.vz[s] = std::clamp(ShotPool.vz[s], -limit, limit);
+}
+
+void ParticleAtShot(std::int32_t kind, int s) {
+    SpawnParticle(kind, ShotPool.x[s], ShotPool.y[s], ShotPool.z[s]);
+}
+
+// The stage line through the shot along its stored velocity fields, both ways.
+bool MapProbeHits(int s) {
+    if (RoomQuietMode < 0) return false;
+    const auto& p = ShotPool;
+    int hit = 0;
+    float hx = 0.0f, hy = 0.0f, hz = 0.0f;
+    ProbeStageLine(p.x[s] + p.vx[s], p.y[s] + p.vy[s], p.z[s] + p.vz[s], p.x[s] - p.vx[s],
+                   p.y[s] - p.vy[s], p.z[s] - p.vz[s], hit, hx, hy, hz);
+    return hit != 0;
+}
+
+// A raised cell of the area grid that the shot has sunk into.
+bool BelowGridFloor(int s) {
+    GetAreaGridHeight(ShotPool.x[s], ShotPool.z[s]);
+    const float h = static_cast<float>(ScratchInt);
+    return h > 0.0f && ShotPool.y[s] < h;
+}
+
+void FallOut(int s) {
+    if (ShotPool.y[s] < kFallOutDepth) ShotPool.kind[s] = 0;
+}
+
+// The locked enemy slot when it is a slot at all, else -1.
+int LockedSlot() {
+    return LockOnTarget >= 0 && LockOnTarget < kEnemySlotCount ? LockOnTarget : -1;
+}
+
+float HeadingToTarget(int s, int e) {
+    float a = 0.0f;
+    DirectionToAngle(EnemySlots.x[e] - ShotPool.x[s], -(EnemySlots.z[e] - ShotPool.z[s]), a);
+    return a * kRadToDeg - 90.0f;
+}
+
+float ElevationToTarget(int s, int e) {
+    float d = 0.0f;
+    Distance3D(EnemySlots.x[e], 0.0f, EnemySlots.z[e], ShotPool.x[s], 0.0f, ShotPool.z[s], d);
+    float a = 0.0f;
+    DirectionToAngle(d, -((EnemySlots.y[e] + EnemySlots.height[e] * 0.5f) - ShotPool.y[s]), a);
+    return a * kRadToDeg - 180.0f;
+}
+
+// The point of a ring of radius r around the shot, turning with FramePhase.
+Vec3 RingPoint(int s, float r) {
+    const float a = 6.0f * FramePhase * kDegToRad;
+    return Vec3{ShotPool.x[s] - r * std::cos(a), ShotPool.y[s], ShotPool.z[s] + r * std::sin(a)};
+}
+
+std::int32_t RingHeading() { return static_cast<std::int32_t>(90.0f - 6.0f * FramePhase); }
+
+bool LifeIs(int s, std::initializer_list<int> values) {
+    for (int v : values) {
+        if (ShotPool.life[s] == static_cast<float>(v)) return true;
+    }
+    return false;
+}
+
+bool MagicBoosted() { return PlayerStatusBytes[4] == 6 || PlayerStatusBytes[4] == 9; }
+
+int FirstFreeShot() {
+    for (int s = 0; s < kShotSlots; ++s) {
+        if (ShotPool.kind[s] == 0) return s;
+    }
+    return -1;
+}
+
+// Frees the busy shot with the smallest serial (the lowest slot on a tie).
+void EvictOldestShot() {
+    std::int32_t best = kSerialLimit + 1;
+    int victim = -1;
+    for (int s = 0; s < kShotSlots; ++s) {
+        if (ShotPool.serial[s] < best) {
+            best = ShotPool.serial[s];
+            victim = s;
+        }
+    }
+    if (victim >= 0) ShotPool.kind[victim] = 0;
+}
+
+// Per-kind set-up of a freshly filled slot; returns the card use of the request.
+CardUse SetUpShot(int s, std::int32_t request, std::int32_t power, std::int32_t param,
+                  std::int32_t extra) {
+    auto& p = ShotPool;
+    const float h = static_cast<float>(ahhb);
+    const std::int32_t front = CardDeck[0];
+    const std::int32_t boundKind = ArousalActive == 1 ? 54 : 53;
+    auto noCard = [&] {
+        p.aux[s] = 0;
+        p.card[s] = 0;
+    };
+    switch (request) {
+        case 43:
+            SetSpeedAlong(s, 80.0f, h);
+            p.life[s] = 180.0f;
+            noCard();
+            return CardUse::Consume;
+        case 44:
+            p.vx[s] = 60.0f;
+            p.vz[s] = static_cast<float>(param);
+            p.life[s] = 24.0f;
+            p.power[s] = 1;
+            noCard();
+            return CardUse::Keep;
+        case 45:
+        case 46:
+            p.power[s] = std::max(power, 1);
+            p.life[s] = 20.0f;
+            noCard();
+            return CardUse::Keep;
+        case 49:
+        case 1048:
+        case 1049:
+            p.kind[s] = 49;
+            p.vx[s] = 24.0f;
+            p.vz[s] = static_cast<float>(param);
+            RollRandomValue(16, 7);
+            p.vy[s] = static_cast<float>(RandomSlots[7] - 8);
+            p.life[s] = 180.0f;
+            p.extra[s] = power;
+            p.angle[s] = static_cast<float>(param);
+            noCard();
+            return request == 1049 ? CardUse::Consume : CardUse::Keep;
+        case 50:
+            SetSpeedAlong(s, 32.0f, static_cast<float>(param));
+            p.vy[s] = -28.0f;
+            p.life[s] = 180.0f;
+            p.extra[s] = power;
+            noCard();
+            return CardUse::Keep;
+        case 51:
+            SetSpeedAlong(s, param == 1 ? 64.0f : 16.0f, h);
+            if (param == 1) {
+                p.x[s] += p.vx[s];
+                p.z[s] += p.vz[s];
+            }
+            p.power[s] = extra == 3 ? 5 : 8;
+            p.vy[s] = 0.5f;
+            p.life[s] = 180.0f;
+            noCard();
+            if (extra == 3) return CardUse::Keep;
+            return FramePhase < 20.0f ? CardUse::Return : CardUse::Consume;
+        case 1051:
+            p.kind[s] = 51;
+            SetSpeedAlong(s, 16.0f, h - 15.0f + FramePhase * 0.5f);
+            p.power[s] = std::max(static_cast<std::int32_t>(PlayerMag * 0.2f), 1);
+            p.vy[s] = 0.5f;
+            p.life[s] = 30.0f;
+            noCard();
+            return CardUse::Keep;
+        case 53:
+        case 54:
+            p.kind[s] = boundKind;
+            SetSpeedAlong(s, 32.0f, h + static_cast<float>(param));
+            p.life[s] = 511.0f;
+            p.aux[s] = front;
+            return CardUse::Consume;
+        case 953:
+            p.kind[s] = boundKind;
+            SetSpeedAlong(s, 4.0f, h + static_cast<float>(param));
+            p.y[s] += 32.0f;
+            p.vy[s] = 32.0f;
+            p.life[s] = 511.0f;
+            p.aux[s] = BurstFollowUpCard;
+            p.card[s] = BurstFollowUpCard;
+            return CardUse::Keep;
+        case 1953:
+            p.kind[s] = boundKind;
+            p.life[s] = 511.0f;
+            p.power[s] = 1;
+            p.extra[s] = 0;
+            p.aux[s] = 1;
+            p.card[s] = 1;
+            return CardUse::Keep;
+        case 55:
+            SetSpeedAlong(s, 160.0f, h);
+            p.life[s] = static_cast<float>(param);
+            noCard();
+            return param < 100 ? CardUse::Keep : CardUse::Consume;
+        case 70:
+            SetSpeedAlong(s, 80.0f, h);
+            RollRandomValue(4, 0);
+            p.vy[s] = static_cast<float>(RandomSlots[0] + 12);
+            return CardUse::Keep;
+        case 150:
+        case 151:
+        case 152:
+            p.life[s] = 90.0f;
+            noCard();
+            return CardUse::Keep;
+        case 186:
+            SetSpeedAlong(s, 200.0f, h);
+            p.aux[s] = front;
+            LastBowCard = front;
+            return CardUse::Consume;
+        case 1186:
+            p.kind[s] = 186;
+            SetSpeedAlong(s, 200.0f, h);
+            p.aux[s] = LastBowCard;
+            p.card[s] = LastBowCard;
+            return CardUse::Keep;
+        case 188:
+        case 190:
+        case 1189:
+            if (request == 1189) p.kind[s] = 189;
+            SetSpeedAlong(s, 150.0f, h);
+            p.aux[s] = front;
+            LastBowCard = front;
+            return CardUse::Consume;
+        case 1194: {
+            p.kind[s] = 194;
+            p.angle[s] = 135.0f - h - 30.0f * static_cast<float>(param);
+            SetSpeedAlong(s, 150.0f, p.angle[s]);
+            p.x[s] += 2.0f * p.vx[s];
+            p.z[s] += 2.0f * p.vz[s];
+            // A deck position outside the set carries no card.
+            const auto& set = DeckSelector == 1 ? RightDeck : LeftDeck;
+            const std::int32_t card =
+                param >= 0 && param < static_cast<std::int32_t>(set.size()) ? set[param] : 0;
+            p.aux[s] = card;
+            p.card[s] = card;
+            p.life[s] = 255.0f;
+            p.pitch[s] = 15.0f;
+            return CardUse::Keep;
+        }
+        case 1202:
+            p.kind[s] = 202;
+            p.angle[s] = h + 75.0f - 36.0f * static_cast<float>(param);
+            SetSpeedAlong(s, 40.0f, p.angle[s]);
+            p.vy[s] = -16.0f;
+            p.aux[s] = front;
+            return CardUse::Consume;
+        case 230:
+            SetSpeedAlong(s, 16.0f, h);
+            p.vy[s] = 0.1f;
+            p.life[s] = 180.0f;
+            noCard();
+            return CardUse::Consume;
+        case 231:
+            SetSpeedAlong(s, 32.0f, h);
+            p.vy[s] = -4.0f;
+            p.life[s] = 600.0f;
+            noCard();
+            return CardUse::Keep;
+        default:
+            break;
+    }
+    if (InRange(request, 200, 219)) {
+        p.aux[s] = front;
+        if (request == 201) SetSpeedAlong(s, 60.0f, h);
+        if (request == 202) {
+            SetSpeedAlong(s, 20.0f, h + 75.0f);
+            p.vy[s] = 0.0f;
+        }
+        return CardUse::Consume;
+    }
+    if (InRange(request, 1250, 1269)) {
+        p.kind[s] = request - 1000;
+        p.aux[s] = ActiveDeckSlot >= 0 && ActiveDeckSlot < static_cast<std::int32_t>(CardDeck.size())
+                       ? CardDeck[ActiveDeckSlot]
+                       : 0;
+        p.life[s] = 0.0f;
+        p.hitRadius[s] = 0.0f;
+        return CardUse::Keep;
+    }
+    return CardUse::Keep;  // the common part only
+}
+
+// ---- the shot step, one rule per kind family ----
+
+void StepShardRing(int s) {
+    auto& p = ShotPool;
+    p.life[s] -= 1.0f;
+    const float sixth = FramePhase / 6.0f;
+    if (sixth == std::trunc(sixth) && p.life[s] > 70.0f) ParticleAtShot(157, s);
+    if (p.life[s] <= 0.0f) {
+        p.kind[s] = 0;
+        return;
+    }
+    if (LifeIs(s, {68, 58, 48, 35, 28, 18})) {
+        const Vec3 at = RingPoint(s, 640.0f);
+        SpawnParticle(157, at.x, at.y, at.z);
+    }
+    if (LifeIs(s, {55, 45, 35, 25, 15, 5})) {
+        RollRandomValue(32, 4);
+        const bool strong = RandomSlots[4] >= 16;
+        PlayBaseSound(strong ? 28 : 55);
+        const Vec3 at = RingPoint(s, 640.0f);
+        SpawnShot(50, at.x, at.y, at.z, strong ? 7 : 0, RingHeading(), 0);
+    }
+}
+
+void StepBlastRing(int s) {
+    auto& p = ShotPool;
+    p.life[s] -= 1.0f;
+    if (p.life[s] == 87.0f) {
+        ParticleAtShot(156, s);
+        SoundEffectRequest = 11;
+    }
+    if (p.life[s] <= 0.0f) {
+        p.kind[s] = 0;
+        return;
+    }
+    if (LifeIs(s, {48, 38, 28, 18, 8})) {
+        const Vec3 at = RingPoint(s, 320.0f);
+        SpawnParticle(210, at.x, at.y, at.z);
+        if (LifeIs(s, {48, 28, 8})) SoundEffectRequest = 11;
+        const float factor = MagicBoosted() ? 0.5f : 0.25f;
+        SpawnShot(45, at.x, at.y, at.z, static_cast<std::int32_t>(PlayerMag * factor), 0, 6);
+    }
+    if (p.life[s] == 4.0f) {
+        ParticleAtShot(210, s);
+        const float factor = MagicBoosted() ? 1.0f : 0.5f;
+        SpawnShot(45, p.x[s], p.y[s], p.z[s], static_cast<std::int32_t>(PlayerMag * factor), 0, 6);
+    }
+}
+
+void StepSparkRing(int s) {
+    auto& p = ShotPool;
+    p.life[s] -= 1.0f;
+    if (p.life[s] <= 0.0f) {
+        p.kind[s] = 0;
+        return;
+    }
+    if (LifeIs(s, {55, 45, 35, 25, 15, 5})) {
+        RollRandomValue(32, 4);
+        if (RandomSlots[4] < 2 * PlayerMag) {
+            SoundIdRequest = 132;
+            Vec3 at = RingPoint(s, 640.0f);
+            at.y += 400.0f;
+            SpawnParticle(152, at.x, at.y, at.z);
+            SpawnShot(49, at.x, at.y, at.z, 8, RingHeading(), 0);
+        }
+    }
+}
+
+void StepSweeper(int s) {
+    auto& p = ShotPool;
+    p.life[s] -= 1.0f;
+    MoveByVelocity(s);
+    if (p.life[s] <= 0.0f) p.kind[s] = 0;
+}
+
+// Kinds 44 and 49 keep their speed in vx and their heading in vz.
+void StepCirclingCard(int s) {
+    auto& p = ShotPool;
+    p.life[s] -= 1.0f;
+    p.x[s] -= std::cos(p.vz[s] * kDegToRad) * p.vx[s];
+    p.z[s] += std::sin(p.vz[s] * kDegToRad) * p.vx[s];
+    if (p.kind[s] == 44) {
+        p.vz[s] += 10.0f;
+        if (p.vz[s] >= 360.0f) p.vz[s] -= 360.0f;
+    } else {
+        p.vz[s] += p.vy[s];
+        if (p.vz[s] < 0.0f) p.vz[s] += 360.0f;
+        if (p.vz[s] >= 360.0f) p.vz[s] -= 360.0f;
+        p.y[s] += (180.0f - p.life[s]) / 30.0f - 6.0f;
+        p.angle[s] = p.vz[s];
+    }
+    if (MapProbeHits(s)) p.life[s] = 0.0f;
+    if (BelowGridFloor(s)) p.life[s] = 0.0f;
+    if (p.life[s] <= 0.0f) {
+        if (p.kind[s] == 44) ParticleAtShot(11, s);
+        p.kind[s] = 0;
+    }
+}
+
+void StepAttackArea(int s) {
+    ShotPool.life[s] -= 1.0f;
+    if (ShotPool.life[s] <= 0.0f) ShotPool.kind[s] = 0;
+}
+
+float SteerToward(float v, float position, float goal) {
+    if (position > goal) return v - 2.0f;
+    if (position < goal) return v + 2.0f;
+    return v;
+}
+
+void StepStraightCard(int s) {
+    auto& p = ShotPool;
+    if (p.kind[s] == 51 && p.extra[s] == 1) {
+        p.vx[s] *= 1.05f;
+        p.vy[s] *= 1.05f;
+        p.vz[s] *= 1.05f;
+    }
+    if (p.kind[s] == 39) {
+        const Vec3 goal{PlayerFramePosition.x, PlayerFramePosition.y + 200.0f, PlayerFramePosition.z};
+        p.vx[s] = std::clamp(SteerToward(p.vx[s], p.x[s], goal.x), -32.0f, 32.0f);
+        p.vy[s] = std::clamp(SteerToward(p.vy[s], p.y[s], goal.y), -32.0f, 32.0f);
+        p.vz[s] = std::clamp(SteerToward(p.vz[s], p.z[s], goal.z), -32.0f, 32.0f);
+        float d = 0.0f;
+        Distance3D(p.x[s], p.y[s], p.z[s], goal.x, goal.y, goal.z, d);
+        if (d <= 200.0f) {
+            p.kind[s] = 0;
+            PutCardInFirstEmptyDeckEntry(kReturnedCard);
+            return;
+        }
+    }
+    ClampVelocity(s, 120.0f);
+    MoveByVelocity(s);
+    p.life[s] -= 1.0f;
+    if (MapProbeHits(s)) p.life[s] = 0.0f;
+    if (BelowGridFloor(s)) p.life[s] = 0.0f;
+    if (p.life[s] <= 0.0f) {
+        if (p.kind[s] == 51 && p.extra[s] == 1) ParticleAtShot(22, s);
+        if (p.kind[s] == 51 && p.extra[s] == 3) ParticleAtShot(24, s);
+        p.kind[s] = 0;
+    }
+    FallOut(s);
+}
+
+void StepAimedCard(int s) {
+    auto& p = ShotPool;
+    const int e = LockedSlot();
+    if (e >= 0 && EnemySlots.kind[e] > 0) {
+        const float t = HeadingToTarget(s, e);
+        const float pitch = ElevationToTarget(s, e);
+        SetSpeedAlong(s, 150.0f, t);
+        p.angle[s] = t;
+        p.pitch[s] = pitch;
+        p.vy[s] = 150.0f * std::sin(pitch * kDegToRad);
+    }
+    ClampVelocity(s, 120.0f);
+    MoveByVelocity(s);
+    p.life[s] -= 1.0f;
+    if (p.life[s] <= 0.0f) p.kind[s] = 0;
+    FallOut(s);
+}
+
+void StepBouncingCard(int s) {
+    auto& p = ShotPool;
+    if (p.life[s] < 482.0f) {
+        float d = 0.0f;
+        Distance3D(p.x[s], p.y[s], p.z[s], PlayerFramePosition.x, PlayerFramePosition.y + 200.0f,
+                   PlayerFramePosition.z, d);
+        if (d < 100.0f) {
+            p.vx[s] = -p.vx[s];
+            p.vz[s] = -p.vz[s];
+        }
+    }
+    const int e = LockedSlot();
+    if (e >= 0) {
+        const float r = EnemySlots.radius[e];
+        const float mid = EnemySlots.y[e] + EnemySlots.height[e] * 0.5f;
+        if (p.x[s] > EnemySlots.x[e] + r) p.vx[s] -= 2.0f;
+        if (p.x[s] < EnemySlots.x[e] - r) p.vx[s] += 2.0f;
+        if (p.y[s] > mid + 200.0f) p.vy[s] -= 2.0f;
+        if (p.y[s] < mid - 200.0f) p.vy[s] += 2.0f;
+        if (p.z[s] > EnemySlots.z[e] + r) p.vz[s] -= 2.0f;
+        if (p.z[s] < EnemySlots.z[e] - r) p.vz[s] += 2.0f;
+    }
+    ClampVelocity(s, 60.0f);
+    MoveByVelocity(s);
+    p.life[s] -= 1.0f;
+    if (MapProbeHits(s)) {
+        p.x[s] -= p.vx[s];
+        p.y[s] -= p.vy[s];
+        p.z[s] -= p.vz[s];
+        p.vx[s] *= -0.5f;
+        p.vy[s] *= -0.5f;
+        p.vz[s] *= -0.5f;
+        auto slow = [](float v) { return v > -1.0f && v < 1.0f; };
+        if (slow(p.vx[s]) && slow(p.vy[s]) && slow(p.vz[s])) p.kind[s] = 0;
+    }
+    if (p.life[s] <= 0.0f) p.kind[s] = 0;
+    FallOut(s);
+}
+
+void StepScatterCard(int s) {
+    auto& p = ShotPool;
+    const std::int32_t serial = p.serial[s];
+    const float tenth = p.life[s] / 10.0f;
+    if (tenth == std::trunc(tenth) && p.life[s] < 110.0f) {
+        RollRandomValue(-1, 2);
+        RollRandomValue(4, 3);
+        RollRandomValue(-1, 4);
+        p.vx[s] = 80.0f * static_cast<float>(RandomSlots[2]);
+        p.vz[s] = 80.0f * static_cast<float>(RandomSlots[4]);
+        p.vy[s] = 0.0f;
+        SoundEffectRequest = 37;
+        if (RandomSlots[3] == 1 || RandomSlots[3] == 2) {
+            p.vx[s] = 0.0f;
+            p.vy[s] = RandomSlots[3] == 1 ? 80.0f : -80.0f;
+            p.vz[s] = 0.0f;
+        }
+        const float life = p.life[s];
+        const float x = p.x[s], y = p.y[s], z = p.z[s];
+        if (life == 90.0f) SpawnShot(55, x, y, z, 0, 84, 8);
+        if (life == 60.0f) SpawnShot(55, x, y, z, 0, 54, 8);
+        if (life == 30.0f) SpawnShot(55, x, y, z, 0, 24, 8);
+        SpawnParticle(156, x, y, z);
+        if (p.serial[s] != serial) return;  // evicted by its own split
+    }
+    MoveByVelocity(s);
+    p.life[s] -= 1.0f;
+    if (MapProbeHits(s)) ParticleAtShot(156, s);
+    if (p.life[s] <= 0.0f) p.kind[s] = 0;
+    FallOut(s);
+}
+
+void BounceBack(int s) {
+    auto& p = ShotPool;
+    SoundEffectRequest = 41;
+    p.life[s] = -30.0f;
+    p.x[s] -= p.vx[s];
+    p.z[s] -= p.vz[s];
+    p.vx[s] *= -0.5f;
+    p.vz[s] *= -0.5f;
+}
+
+void StepThrownObject(int s) {
+    auto& p = ShotPool;
+    MoveByVelocity(s);
+    p.vy[s] = std::max(p.vy[s] - 1.0f, -32.0f);
+    if (p.life[s] < -34.0f) p.life[s] = 120.0f;
+    p.life[s] -= 1.0f;
+    if (p.life[s] == 0.0f) {
+        p.kind[s] = 0;
+        ParticleAtShot(11, s);
+    }
+    FallOut(s);
+    if (p.kind[s] != 70 || p.life[s] <= 0.0f) return;
+    if (WallMethod == 20 || WallMethod == 30) {
+        GetAreaGridHeight(p.x[s], p.z[s]);
+        const float h = static_cast<float>(ScratchInt);
+        if (h > 0.0f) {
+            if (h < p.y[s] - p.vy[s] && h > p.y[s] - 50.0f) {
+                p.y[s] = h + 50.0f;
+                SoundEffectRequest = 41;
+                if (p.vy[s] < 0.0f) p.vy[s] = -0.8f * p.vy[s];
+                p.life[s] = -30.0f;
+            } else if (h >= p.y[s] - p.vy[s] && h > p.y[s] - 50.0f) {
+                BounceBack(s);
+            }
+        }
+    }
+    if (WallMethod == 30 && p.life[s] > 0.0f) {
+        GetEditorMapTile(p.x[s], p.z[s]);
+        const float t = static_cast<float>(TileQueryHeight) * 100.0f;
+        if (p.y[s] + 50.0f - p.vy[s] > t && p.y[s] < t) {
+            p.y[s] = t + 50.0f;
+            p.kind[s] = 75;
+            p.life[s] = 60.0f;
+        } else if (p.y[s] + 50.0f - p.vy[s] <= t && p.y[s] < t) {
+            BounceBack(s);
+        }
+    }
+}
+
+void StepLandedObject(int s) {
+    ShotPool.life[s] -= 1.0f;
+    if (ShotPool.life[s] <= 0.0f) {
+        ShotPool.kind[s] = 0;
+        ParticleAtShot(63, s);
+    }
+}
+
+void StepShot(int s) {
+    auto& p = ShotPool;
+    // A spawn made by a rule may evict this very shot from a full pool and reuse its slot;
+    // the new shot is then left for the next frame.
+    const std::int32_t serial = p.serial[s];
+    auto same = [&] { return p.serial[s] == serial; };
+    if (p.kind[s] == 150) StepShardRing(s);
+    if (!same()) return;
+    if (p.kind[s] == 151) StepBlastRing(s);
+    if (!same()) return;
+    if (p.kind[s] == 152) StepSparkRing(s);
+    if (!same()) return;
+    if (p.kind[s] == 230 || p.kind[s] == 231) StepSweeper(s);
+    if (p.kind[s] == 44 || p.kind[s] == 49) StepCirclingCard(s);
+    if (p.kind[s] == 45 || p.kind[s] == 46) StepAttackArea(s);
+    if (p.kind[s] == 50 || p.kind[s] == 51 || p.kind[s] == 43 || p.kind[s] == 39) StepStraightCard(s);
+    if (p.kind[s] == 52) StepAimedCard(s);
+    if (p.kind[s] == 53 || p.kind[s] == 54) StepBouncingCard(s);
+    if (p.kind[s] == 55) StepScatterCard(s);
+    if (!same()) return;
+    if (p.kind[s] == 70) StepThrownObject(s);
+    if (p.kind[s] == 75) StepLandedObject(s);
+    if (InRange(p.kind[s], 186, 194) || InRange(p.kind[s], 200, 210) || InRange(p.kind[s], 250, 269)) {
+        UpdateCardShot(s);
+    }
+}
+
+}  // namespace
+
+void ConsumeFrontCard() {
+    for (std::size_t i = 0; i + 1 < CardDeck.size(); ++i) CardDeck[i] = CardDeck[i + 1];
+    CardDeck.back() = 0;
+}
+
+void ReturnFrontCard() {
+    const std::int32_t front = CardDeck[0];
+    ConsumeFrontCard();
+    PutCardInFirstEmptyDeckEntry(front);
+}
+
+void PutCardInFirstEmptyDeckEntry(std::int32_t card) {
+    for (std::int32_t& entry : CardDeck) {
+        if (entry == 0) {
+            entry = card;
+            return;
+        }
+    }
+}
+
+void SpawnShot(std::int32_t kind, float x, float y, float z, std::int32_t power, std::int32_t param,
+               std::int32_t extra) {
+    if (FirstFreeShot() < 0) EvictOldestShot();
+    const int s = FirstFreeShot();
+    if (s < 0) return;
+    auto& p = ShotPool;
+    p.x[s] = x;
+    p.y[s] = y;
+    p.z[s] = z;
+    p.life[s] = 255.0f;
+    p.angle[s] = static_cast<float>(ahhb);
+    p.pitch[s] = 0.0f;
+    p.kind[s] = kind;
+    p.aux[s] = 0;
+    p.serial[s] = ShotSerialCounter;
+    ++ShotSerialCounter;
+    if (ShotSerialCounter > kSerialLimit) ShotSerialCounter = 0;
+    p.power[s] = power;
+    p.extra[s] = extra;
+    RollRandomValue(-16, 9);
+    p.spread[s] = static_cast<float>((4 - SkillLevels[21]) * RandomSlots[9]);
+    p.card[s] = CardDeck[0];
+    p.vx[s] = 0.0f;
+    p.vy[s] = 0.0f;
+    p.vz[s] = 0.0f;
+    // Only blasts have a reach; a slot that held one must not pass it on.
+    p.hitRadius[s] = 0.0f;
+    p.heroineTouched[s] = 0;
+    for (int e = 0; e < kEnemySlotCount; ++e) EnemySlots.shotHitFlags[e][s] = 0;
+
+    switch (SetUpShot(s, kind, power, param, extra)) {
+        case CardUse::Consume: ConsumeFrontCard(); break;
+        case CardUse::Return: ReturnFrontCard(); break;
+        case CardUse::Keep: break;
+    }
+}
+
+void UpdateShotPool() {
+    for (int s = 0; s < kShotSlots; ++s) {
+        if (ShotPool.kind[s] > 0) StepShot(s);
+    }
+}

@@ -1,0 +1,338 @@
+// Shot pool: eviction by serial and the serial wrap, the card use of the requests, lifetimes
+// and motion of several kinds, the returning card, the scatter card's splits, bouncing off a
+// wall and the thrown object's landing.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+#include "combat/combat_state.h"
+#include "combat/pool_spawns.h"
+#include "combat/shot_pool.h"
+#include "core/frame_state.h"
+#include "core/maths.h"
+#include "heroine/player_state.h"
+#include "platform/kit_collision.h"
+#include "platform/kit_files.h"
+#include "platform/kit_model.h"
+#include "story/story_state.h"
+#include "support/temp_folder.h"
+#include "world/area_state.h"
+#include "world/height_grids.h"
+#include "world/room_data.h"
+#include "world/terrain_queries.h"
+
+namespace {
+
+// A wall across the room at x 1000, facing -x.
+constexpr const char* kWallText = R"(Metasequoia Document
+Format Text Ver 1.0
+
+Material 1 {
+	"grey" shader(3) col(0.500 0.500 0.500 1.000) dif(0.800) amb(0.600) emi(0.000) spc(0.000) power(5.00)
+}
+Object "wall" {
+	depth 0
+	visible 15
+	vertex 4 {
+		1000.0000 -2000.0000 -5000.0000
+		1000.0000 2000.0000 -5000.0000
+		1000.0000 2000.0000 5000.0000
+		1000.0000 -2000.0000 5000.0000
+	}
+	face 2 {
+		3 V(0 1 2) M(0)
+		3 V(0 2 3) M(0)
+	}
+}
+Eof
+)";
+
+class ShotPoolTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DeleteAllModels();
+        ResetCombatState();
+        ResetFrameState();
+        ResetPlayerState();
+        ResetStoryState();
+        ResetAreaState();
+        ResetRoomData();
+        ResetHeightGrids();
+        ResetRandomRoll();
+        FramePhase = 30.0f;
+        PlayerFramePosition = Vec3{0.0f, 0.0f, 50000.0f};  // out of the way
+    }
+    void TearDown() override {
+        DeleteAllModels();
+        SetGameFolder(nullptr);
+    }
+    void LoadWall() {
+        SetGameFolder(folder.path().string().c_str());
+        folder.write("map/stage.mqo", kWallText);
+        AreaModelHandles.stage = LoadModelFile(".\\map\\stage.mqo");
+        ASSERT_NE(AreaModelHandles.stage, -1);
+        SetupModelCollision(AreaModelHandles.stage, -1);
+    }
+    static void FillPool(std::int32_t kind) {
+        for (int s = 0; s < kShotSlots; ++s) {
+            ShotPool.kind[s] = kind;
+            ShotPool.life[s] = 100.0f;
+        }
+    }
+    static int Live(std::int32_t kind) {
+        int n = 0;
+        for (int s = 0; s < kShotSlots; ++s) n += ShotPool.kind[s] == kind ? 1 : 0;
+        return n;
+    }
+    static bool HasParticle(std::int32_t kind) {
+        for (int p = 0; p < kParticleSlots; ++p) {
+            if (ParticlePool.kind[p] == kind) return true;
+        }
+        return false;
+    }
+    TempFolder folder;
+};
+
+TEST_F(ShotPoolTest, AFullPoolReplacesTheSmallestSerial) {
+    struct Case {
+        const char* name;
+        std::array<std::int32_t, 4> serials;  // of slots 3, 9, 17 and 25; the rest hold 5000 + slot
+        int replaced;
+    };
+    const Case cases[] = {
+        {"plain", {41, 40, 42, 43}, 9},
+        {"after the wrap", {9998, 9999, 0, 1}, 17},
+        {"a tie takes the lower slot", {7, 7, 8, 9}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShotPool = {};
+        FillPool(45);
+        for (int s = 0; s < kShotSlots; ++s) ShotPool.serial[s] = 5000 + s;
+        const int slots[4] = {3, 9, 17, 25};
+        for (int i = 0; i < 4; ++i) ShotPool.serial[slots[i]] = c.serials[i];
+        ShotSerialCounter = 2;
+        SpawnShot(150, 1.0f, 2.0f, 3.0f, 0, 0, 0);
+        EXPECT_EQ(ShotPool.kind[c.replaced], 150);
+        EXPECT_EQ(ShotPool.serial[c.replaced], 2);
+        EXPECT_EQ(Live(45), kShotSlots - 1);
+    }
+}
+
+TEST_F(ShotPoolTest, SerialsCountToTheLimitAndWrap) {
+    ShotSerialCounter = 9998;
+    SpawnShot(45, 0, 0, 0, 1, 0, 0);
+    SpawnShot(45, 0, 0, 0, 1, 0, 0);
+    SpawnShot(45, 0, 0, 0, 1, 0, 0);
+    EXPECT_EQ(ShotPool.serial[0], 9998);
+    EXPECT_EQ(ShotPool.serial[1], 9999);
+    EXPECT_EQ(ShotPool.serial[2], 0);
+    EXPECT_EQ(ShotSerialCounter, 1);
+}
+
+TEST_F(ShotPoolTest, SpawnClearsTheSlotsHitFlagsAndTakesTheFrontCard) {
+    for (int e = 0; e < kEnemySlotCount; ++e) EnemySlots.shotHitFlags[e][0] = 1;
+    ShotPool.hitRadius[0] = 900.0f;
+    ShotPool.heroineTouched[0] = 1;
+    CardDeck = {7, 8, 0, 0, 0, 0, 0, 0, 0, 0};
+    ahhb = 90;
+    SpawnShot(201, 10.0f, 20.0f, 30.0f, 3, 0, 0);
+    for (int e = 0; e < kEnemySlotCount; ++e) EXPECT_EQ(EnemySlots.shotHitFlags[e][0], 0);
+    EXPECT_EQ(ShotPool.card[0], 7);
+    EXPECT_EQ(ShotPool.aux[0], 7);
+    EXPECT_FLOAT_EQ(ShotPool.hitRadius[0], 0.0f);
+    EXPECT_EQ(ShotPool.heroineTouched[0], 0);
+    EXPECT_FLOAT_EQ(ShotPool.angle[0], 90.0f);
+    EXPECT_NEAR(ShotPool.vx[0], 60.0f, 1e-3);  // speed 60 along heading 90: +x
+    EXPECT_NEAR(ShotPool.vz[0], 0.0f, 1e-3);
+    EXPECT_EQ(CardDeck[0], 8);  // consumed
+    EXPECT_EQ(CardDeck[1], 0);
+}
+
+TEST_F(ShotPoolTest, RequestsKeepConsumeOrReturnTheFrontCard) {
+    struct Case {
+        const char* name;
+        std::int32_t kind, param, extra;
+        float phase;
+        std::array<std::int32_t, 4> deck;  // the first four entries afterwards
+    };
+    const Case cases[] = {
+        {"straight card consumes", 43, 0, 0, 30.0f, {2, 3, 0, 0}},
+        {"small card early in the phase returns", 51, 0, 0, 10.0f, {2, 3, 1, 0}},
+        {"small card later consumes", 51, 0, 0, 20.0f, {2, 3, 0, 0}},
+        {"small card of extra 3 keeps", 51, 0, 3, 10.0f, {1, 2, 3, 0}},
+        {"scatter child keeps", 55, 84, 8, 30.0f, {1, 2, 3, 0}},
+        {"scatter throw consumes", 55, 130, 0, 30.0f, {2, 3, 0, 0}},
+        {"attack area keeps", 45, 0, 0, 30.0f, {1, 2, 3, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShotPool = {};
+        CardDeck = {1, 2, 3, 0, 0, 0, 0, 0, 0, 0};
+        FramePhase = c.phase;
+        SpawnShot(c.kind, 0, 0, 0, 1, c.param, c.extra);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(CardDeck[i], c.deck[i]) << i;
+    }
+    // A small card returned to a full deck goes into the entry its shift emptied.
+    CardDeck = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    FramePhase = 0.0f;
+    SpawnShot(51, 0, 0, 0, 1, 0, 0);
+    EXPECT_EQ(CardDeck[0], 2);
+    EXPECT_EQ(CardDeck[9], 1);
+}
+
+TEST_F(ShotPoolTest, HeldBowCardFromADeckPositionOutsideTheSetCarriesNoCard) {
+    LeftDeck = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+    RightDeck = {21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
+    SpawnShot(1194, 0, 0, 0, 0, 2, 0);
+    EXPECT_EQ(ShotPool.kind[0], 194);
+    EXPECT_EQ(ShotPool.card[0], 13);
+    DeckSelector = 1;
+    SpawnShot(1194, 0, 0, 0, 0, 2, 0);
+    EXPECT_EQ(ShotPool.card[1], 23);
+    for (std::int32_t bad : {-1, 10, 1000}) {
+        ShotPool = {};
+        SpawnShot(1194, 0, 0, 0, 0, bad, 0);
+        EXPECT_EQ(ShotPool.kind[0], 194);
+        EXPECT_EQ(ShotPool.card[0], 0) << bad;
+        EXPECT_EQ(ShotPool.aux[0], 0) << bad;
+    }
+}
+
+TEST_F(ShotPoolTest, LifetimesByKind) {
+    struct Case {
+        std::int32_t request, param;
+        int frames;              // steps until the slot is free
+        std::int32_t particle;   // left at the end, 0 none
+    };
+    const Case cases[] = {
+        {44, 0, 24, 11},   // circling card: 24 frames, then particle 11
+        {49, 90, 180, 0},  // spiral spark: nothing left
+        {45, 0, 20, 0},
+        {231, 0, 600, 0},
+        {150, 0, 90, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.request);
+        ShotPool = {};
+        ParticlePool = {};
+        BulletPool = {};
+        SpawnShot(c.request, 0.0f, 3000.0f, 0.0f, 1, c.param, 0);
+        int frames = 0;
+        while (ShotPool.kind[0] != 0 && frames < 1000) {
+            UpdateShotPool();
+            ++frames;
+            // Only the end particle counts: clear what the shot leaves on the way.
+            if (ShotPool.kind[0] != 0) ParticlePool = {};
+        }
+        EXPECT_EQ(frames, c.frames);
+        if (c.particle != 0) EXPECT_TRUE(HasParticle(c.particle));
+        else EXPECT_FALSE(HasParticle(11));
+    }
+}
+
+TEST_F(ShotPoolTest, StraightCardFliesAlongTheHeadingAndFallsOut) {
+    ahhb = 180;  // along +z
+    SpawnShot(43, 0.0f, 0.0f, 0.0f, 5, 0, 0);
+    UpdateShotPool();
+    EXPECT_NEAR(ShotPool.z[0], 80.0f, 1e-3);
+    EXPECT_NEAR(ShotPool.x[0], 0.0f, 1e-3);
+    EXPECT_FLOAT_EQ(ShotPool.life[0], 179.0f);
+    // Below the fall-out depth it ends at once.
+    ShotPool.y[0] = -5001.0f;
+    UpdateShotPool();
+    EXPECT_EQ(ShotPool.kind[0], 0);
+}
+
+TEST_F(ShotPoolTest, ReturningCardEndsNearTheHeroineAndRefillsTheDeck) {
+    for (bool full : {false, true}) {
+        SCOPED_TRACE(full);
+        ShotPool = {};
+        CardDeck = full ? std::array<std::int32_t, 10>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}
+                        : std::array<std::int32_t, 10>{1, 2, 0, 0, 0, 0, 0, 0, 0, 0};
+        const auto before = CardDeck;
+        PlayerFramePosition = Vec3{0.0f, 0.0f, 0.0f};
+        ShotPool.kind[0] = 39;
+        ShotPool.life[0] = 180.0f;
+        ShotPool.x[0] = 1200.0f;
+        ShotPool.y[0] = 200.0f;
+        int frames = 0;
+        while (ShotPool.kind[0] == 39 && frames < 180) {
+            UpdateShotPool();
+            ++frames;
+        }
+        EXPECT_EQ(ShotPool.kind[0], 0);
+        EXPECT_LT(ShotPool.x[0], 1200.0f);  // it came back
+        if (full) {
+            EXPECT_EQ(CardDeck, before);
+        } else {
+            EXPECT_EQ(CardDeck[2], 53);
+        }
+    }
+}
+
+TEST_F(ShotPoolTest, ScatterCardSplitsIntoEightShotsWithoutTouchingTheDeck) {
+    CardDeck = {1, 2, 3, 0, 0, 0, 0, 0, 0, 0};
+    ahhb = 0;
+    SpawnShot(55, 0.0f, 20000.0f, 0.0f, 0, 130, 0);
+    EXPECT_EQ(CardDeck[0], 2);  // the throw itself consumed its card
+    const auto afterThrow = CardDeck;
+    int spawnedTotal = 1;
+    int lastSerial = ShotSerialCounter;
+    for (int frame = 0; frame < 140; ++frame) {
+        UpdateShotPool();
+        spawnedTotal += ShotSerialCounter - lastSerial;
+        lastSerial = ShotSerialCounter;
+    }
+    EXPECT_EQ(spawnedTotal, 8);
+    EXPECT_EQ(CardDeck, afterThrow);
+    EXPECT_EQ(Live(55), 0);
+}
+
+TEST_F(ShotPoolTest, BouncingCardRebouncesFromAWallAtHalfSpeedAndStopsWhenSlow) {
+    LoadWall();
+    struct Case { float vx; bool ends; float vxAfter; };
+    for (const Case c : {Case{60.0f, false, -30.0f}, Case{1.5f, true, -0.75f}}) {
+        SCOPED_TRACE(c.vx);
+        ShotPool = {};
+        ShotPool.kind[0] = 53;
+        ShotPool.life[0] = 500.0f;
+        ShotPool.x[0] = 1000.0f - c.vx * 0.5f;
+        ShotPool.vx[0] = c.vx;
+        UpdateShotPool();
+        EXPECT_FLOAT_EQ(ShotPool.vx[0], c.vxAfter);
+        EXPECT_FLOAT_EQ(ShotPool.x[0], 1000.0f - c.vx * 0.5f);  // the move is undone
+        EXPECT_EQ(ShotPool.kind[0] == 0, c.ends);
+    }
+}
+
+TEST_F(ShotPoolTest, ThrownObjectLandsOnARaisedCellAndSkipsFiveFrames) {
+    WallMethod = 20;
+    for (auto& row : ObjectHeightGrid) row.fill(105);
+    GetAreaGridHeight(0.0f, 0.0f);
+    ASSERT_EQ(ScratchInt, 100);
+    ShotPool.kind[0] = 70;
+    ShotPool.life[0] = 100.0f;
+    ShotPool.y[0] = 130.0f;
+    ShotPool.vy[0] = -19.0f;  // -20 after this frame's fall
+    UpdateShotPool();
+    EXPECT_FLOAT_EQ(ShotPool.vy[0], 16.0f);
+    EXPECT_FLOAT_EQ(ShotPool.y[0], 150.0f);
+    EXPECT_EQ(SoundEffectRequest, 41);
+    EXPECT_FLOAT_EQ(ShotPool.life[0], -30.0f);
+    for (float expected : {-31.0f, -32.0f, -33.0f, -34.0f, -35.0f, 119.0f}) {
+        UpdateShotPool();
+        EXPECT_FLOAT_EQ(ShotPool.life[0], expected);
+    }
+    EXPECT_EQ(ShotPool.kind[0], 70);
+}
+
+TEST_F(ShotPoolTest, EventHazardStandsUntilEvicted) {
+    SpawnShot(56, 5.0f, 6.0f, 7.0f, 0, 0, 0);
+    for (int frame = 0; frame < 400; ++frame) UpdateShotPool();
+    EXPECT_EQ(ShotPool.kind[0], 56);
+    EXPECT_FLOAT_EQ(ShotPool.x[0], 5.0f);
+}
+
+}  // namespace
