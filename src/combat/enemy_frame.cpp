@@ -95,25 +95,9 @@ void SlamIntoWall(int slot) {
     EnemySlots.pendingDamage[slot] = 2;
 }
 
-// A drop of a death at EnemyTargetPoint + (0, 200, 0): the first free of the drop slots, with a
-// toss of three rolls (vx -4..3, vy 16..31, vz -4..3); a full pool loses it.
+// A drop of a death, tossed up from EnemyTargetPoint + (0, 200, 0).
 void DropAt(std::int32_t kind, std::int32_t item) {
-    for (int d = 0; d < kDropSlots; ++d) {
-        if (DropPool.kind[d] != 0) continue;
-        DropPool.x[d] = EnemyTargetPoint.x;
-        DropPool.y[d] = EnemyTargetPoint.y + 200.0f;
-        DropPool.z[d] = EnemyTargetPoint.z;
-        DropPool.frame[d] = 0;
-        DropPool.item[d] = item;
-        DropPool.kind[d] = kind;
-        RollRandomValue(8, 6);
-        DropPool.vx[d] = static_cast<float>(RandomSlots[6] - 4);
-        RollRandomValue(16, 6);
-        DropPool.vy[d] = static_cast<float>(RandomSlots[6] + 16);
-        RollRandomValue(8, 6);
-        DropPool.vz[d] = static_cast<float>(RandomSlots[6] - 4);
-        return;
-    }
+    SpawnDrop(kind, EnemyTargetPoint.x, EnemyTargetPoint.y + 200.0f, EnemyTargetPoint.z, item);
 }
 
 void StartMotion(int slot, EnemyFrameLocals& f, int motion) {

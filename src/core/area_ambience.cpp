@@ -25,13 +25,6 @@ namespace {
 constexpr float kPi = 3.14159265f;
 constexpr float kRadiansPerDegree = kPi / 180.0f;
 
-// The enemy-bullet spawner of the combat pools is not declared yet; the ambience and the set
-// pieces go through this one call so that it is the only line to change when it lands.
-void SpawnAmbienceBullet(std::int32_t type, float x, float y, float z, std::int32_t a, std::int32_t b,
-                         std::int32_t c) {
-    (void)type, (void)x, (void)y, (void)z, (void)a, (void)b, (void)c;
-}
-
 int Phase() { return static_cast<int>(FramePhase); }
 bool PhaseMultipleOf(int n) { return Phase() % n == 0; }
 bool WorldRuns() { return PageOpen == 0 && PauseFlag == 0; }
@@ -174,7 +167,7 @@ void DrawSetPiece(int row) {
             fx += 1.0f;
             const std::int32_t a = Roll(-16, 0);
             const std::int32_t c = Roll(-16, 2);
-            SpawnAmbienceBullet(15, x + 400.0f * a, y + 5000.0f, z + 400.0f * c, 20, 0, -1);
+            SpawnEnemyBullet(15, x + 400.0f * a, y + 5000.0f, z + 400.0f * c, 20, 0, -1);
         }
     } else if (lmap == 24 && param == 1) {
         if (Phase() == 0 && SpecialModelMode == 0 && PauseFlag == 0) {
@@ -379,12 +372,12 @@ void RunAreaAmbience() {
     if (PageOpen != 0 || EventState != 0) return;
     const float hz = PlayerFramePosition.z;
     if (lmap == 20 && (smap == 35 || smap == 36) && PhaseMultipleOf(10)) {
-        if (hz < -2000.0f) SpawnAmbienceBullet(5, 0.0f, 500.0f, -1000.0f, 0, 0, -5);
-        if (hz > 2000.0f) SpawnAmbienceBullet(5, 0.0f, 500.0f, 1000.0f, 0, 0, -5);
+        if (hz < -2000.0f) SpawnEnemyBullet(5, 0.0f, 500.0f, -1000.0f, 0, 0, -5);
+        if (hz > 2000.0f) SpawnEnemyBullet(5, 0.0f, 500.0f, 1000.0f, 0, 0, -5);
     }
     if (lmap == 22 && smap == 0 && hz < 7200.0f && Phase() == 30 && srpg[12] < 30) {
         SoundEffectRequest = 38;
-        SpawnAmbienceBullet(1, 0.0f, 500.0f, 11000.0f, 0, 0, -5);
+        SpawnEnemyBullet(1, 0.0f, 500.0f, 11000.0f, 0, 0, -5);
     }
     if (lmap == 3 && smap == 0 && Phase() == 5) PickArenaEnemy();
     if (PauseFlag == 0) UpdateWishRing();

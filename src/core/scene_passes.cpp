@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/pool_spawns.h"
 #include "combat/combat_state.h"
 #include "core/frame_state.h"
 #include "core/line_effects.h"
@@ -25,13 +26,6 @@
 namespace {
 
 constexpr float kDegreesPerRadian = 57.29578f;
-
-// The enemy-bullet spawner of the combat pools is not declared yet; the trap volleys go
-// through this one call so that it is the only line to change when it lands.
-void SpawnTrapBullet(std::int32_t type, float x, float y, float z, std::int32_t a, std::int32_t b,
-                     std::int32_t c) {
-    (void)type, (void)x, (void)y, (void)z, (void)a, (void)b, (void)c;
-}
 
 // The developer pages of overlay modes 3, 4 and 5 are not declared yet; they are reached
 // through this one call.
@@ -401,23 +395,23 @@ void RunTrapVolleys() {
     constexpr float kStep = 22.5f * 3.14159265f / 180.0f;
     if (pz > -15000.0f && pz < -8000.0f) {
         SoundEffectRequest = 38;
-        for (float x : TrapVolleyLineX) SpawnTrapBullet(4, x, 250.0f, pz + 5000.0f, 5, 0, 1);
+        for (float x : TrapVolleyLineX) SpawnEnemyBullet(4, x, 250.0f, pz + 5000.0f, 5, 0, 1);
     }
     if (pz > -5000.0f && pz < 5000.0f) {
         SoundEffectRequest = 37;
         for (int i = 0; i < 16; ++i) {
             const float a = kStep * static_cast<float>(i);
-            SpawnTrapBullet(4, std::sin(a) * 700.0f, std::cos(a) * 700.0f + 800.0f, pz + 5000.0f, 5, 0, 4);
+            SpawnEnemyBullet(4, std::sin(a) * 700.0f, std::cos(a) * 700.0f + 800.0f, pz + 5000.0f, 5, 0, 4);
         }
-        SpawnTrapBullet(4, 0.0f, 800.0f, pz + 5500.0f, 5, 0, 2);
+        SpawnEnemyBullet(4, 0.0f, 800.0f, pz + 5500.0f, 5, 0, 2);
     }
     if (pz > 11000.0f && px > 3000.0f) {
         SoundEffectRequest = 38;
         for (int i = 0; i < 16; ++i) {
             const float a = kStep * static_cast<float>(i);
-            SpawnTrapBullet(4, px - 5000.0f, std::cos(a) * 700.0f + 800.0f, std::sin(a) * 700.0f + 13000.0f, 15, 90, 1);
+            SpawnEnemyBullet(4, px - 5000.0f, std::cos(a) * 700.0f + 800.0f, std::sin(a) * 700.0f + 13000.0f, 15, 90, 1);
         }
-        SpawnTrapBullet(4, px - 5500.0f, 800.0f, 13000.0f, 5, 90, 2);
+        SpawnEnemyBullet(4, px - 5500.0f, 800.0f, 13000.0f, 5, 90, 2);
     }
 }
 
