@@ -1,0 +1,540 @@
+// The attack cycle of an enemy slot and the movement patterns its kind runs while attacking.
+#include "combat/attack_scheduling.h"
+
+#include <cmath>
+
+#include "combat/attack_pattern_table.h"
+#include "combat/combat_state.h"
+#include "combat/enemy_slots.h"
+#include "combat/pool_spawns.h"
+#include "core/frame_state.h"
+#include "core/maths.h"
+#include "core/sound_layer.h"
+#include "core/text_drawing.h"
+#include "heroine/player_state.h"
+#include "story/lookup_result.h"
+#include "world/area_state.h"
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+constexpr float kDegToRad = kPi / 180.0f;
+constexpr int kCycleEntries = 5;
+constexpr std::int32_t kWheelStep = 72;
+
+float Sin(float degrees) { return std::sin(degrees * kDegToRad); }
+float Cos(float degrees) { return std::cos(degrees * kDegToRad); }
+
+// attackUsed keeps the blocked value -1 as 255.
+std::int32_t AttackUsed(int slot) { return static_cast<std::int8_t>(EnemySlots.attackUsed[slot]); }
+
+// Counter [1] as the circling offset: read, then grown by 5 and back to 0 above 359.
+float TakeCirclingOffset() {
+    const float phi = static_cast<float>(SkillUseCounters[1]);
+    SkillUseCounters[1] += 5;
+    if (SkillUseCounters[1] > 359) SkillUseCounters[1] = 0;
+    return phi;
+}
+
+bool Every(int n) { return static_cast<std::int32_t>(FramePhase) % n == 0; }
+
+bool HpAtMost(int slot, float share) {
+    return static_cast<float>(EnemySlots.hp[slot]) <= share * static_cast<float>(EnemySlots.maxHp[slot]);
+}
+bool HpBelow(int slot, float share) {
+    return static_cast<float>(EnemySlots.hp[slot]) < share * static_cast<float>(EnemySlots.maxHp[slot]);
+}
+
+void Notice(const char* jp) {
+    LookupResult.text1 = jp;
+    ShowNoticeBanner();
+}
+void LocalizedNotice(const char* jp, const char* en) {
+    LookupResult.text1 = jp;
+    LookupResult.text2 = en;
+    ShowNoticeBannerLocalized();
+}
+
+// The heading the heroine pushes away along when an enemy shoves her off.
+float ShoveAngle(const Vec3& p) {
+    float radians = 0.0f;
+    DirectionToAngle(p.x - PlayerFramePosition.x, PlayerFramePosition.z - p.z, radians);
+    return radians * 180.0f / kPi + 90.0f;
+}
+
+// One call of the pattern: the slot, its working values and the values every row reads.
+struct Pattern {
+    int slot;
+    std::int32_t kind;
+    std::int32_t act;  // the attack-table entry at the given index, -1 for an index past it
+    std::int32_t index;
+    std::int32_t m;    // motion state
+    std::int32_t t;    // motionTimer
+    float theta;       // heading to the heroine from the given position
+    Vec3 p;            // the result position
+    float vy;
+    std::int32_t facing;  // the slot's facing + 90, the default hit-object angle
+};
+
+void Step(Pattern& c, float r, float alpha) {
+    c.p.x += r * Sin(alpha);
+    c.p.z += r * Cos(alpha);
+    EnemySlots.approachSpeed[c.slot] = 1.0f;
+}
+
+void HitObject(const Pattern& c, std::int32_t type, float rise, std::int32_t damage,
+               std::int32_t angle) {
+    SpawnEnemyBullet(type, c.p.x, c.p.y + rise, c.p.z, damage, angle, -1);
+}
+
+void Particle(const Pattern& c, std::int32_t kind, float rise) {
+    SpawnParticle(kind, c.p.x, c.p.y + rise, c.p.z);
+}
+
+float DistanceToHeroine(const Pattern& c) {
+    float d = 0.0f;
+    Distance3D(c.p.x, c.p.y, c.p.z, PlayerFramePosition.x, PlayerFramePosition.y,
+               PlayerFramePosition.z, d);
+    return d;
+}
+
+bool NotReelingOrDying(std::int32_t m) { return m >= 2 && m != 4 && m != 5; }
+
+// Kinds 65, 91 and 98 below three quarters of their HP: circling, lunging, and backing off
+// or sidestepping the heroine's attacks.
+void RunWaryGroup(Pattern& c) {
+    const int s = c.slot;
+    EnemySlotArrays& e = EnemySlots;
+    const bool inGroup = (c.kind == 65 || c.kind == 98 || c.kind == 91) && DebugOverlayMode == 0 &&
+                         c.m >= 2 && c.m <= 3 && HpAtMost(s, 0.75f);
+    if (!inGroup) return;
+    if (c.kind == 98) Step(c, -80.0f, c.theta + 90.0f + TakeCirclingOffset());
+    if (c.kind == 65 && c.m == 2 && c.t >= 4 && c.t <= 20 && c.act == 1) {
+        Step(c, 48.0f, c.theta);
+        if (c.t == 20) Particle(c, 1, 50.0f);
+        if (Every(6)) HitObject(c, 20, 150.0f, e.attackPower[s], c.facing);
+    }
+    const std::int32_t st = PlayerRecord.pl_State;
+    if ((st == 131 || st == 31 || st == 134) && NotReelingOrDying(c.m) && e.sealTimer[s] == 0)
+        Step(c, 48.0f, c.theta + 180.0f);
+    if ((st == 113 || st == 213 || st == 34) && NotReelingOrDying(c.m) && LockOnTarget == s &&
+        e.sealTimer[s] == 0)
+        Step(c, -50.0f, c.theta + 90.0f);
+}
+
+// The dash of kinds 89 and 99 while their lunge runs.
+void RunDash(Pattern& c, std::int32_t particle) {
+    const int s = c.slot;
+    EnemySlotArrays& e = EnemySlots;
+    const bool twisting = SkillUseCounters[1] == 1;
+    const bool turnFrame = (c.kind == 89 && c.t == 45) || (twisting && (c.t == 15 || c.t == 30));
+    if (turnFrame) {
+        Particle(c, particle, 200.0f);
+        e.dashAngle[s] = c.theta;
+        if (twisting) {
+            if (c.kind == 89 && c.t == 45) e.dashAngle[s] += 45.0f;
+            if (c.t == 30) e.dashAngle[s] -= 45.0f;
+            PlaySoundById(108);
+        }
+    }
+    Step(c, twisting ? 250.0f : 200.0f, e.dashAngle[s]);
+    if (twisting) {
+        if (c.p.y > PlayerFramePosition.y + 100.0f) {
+            e.airborne[s] = 1;
+            c.vy = -25.0f;
+        } else if (c.p.y < PlayerFramePosition.y - 100.0f) {
+            e.airborne[s] = 1;
+            c.vy = 25.0f;
+        }
+    }
+    if (Every(3)) {
+        if (c.kind == 89) Particle(c, 370, 0.0f);
+        HitObject(c, 20, 150.0f, static_cast<std::int32_t>(e.attackPower[s] * 1.5f), c.facing);
+    }
+}
+
+bool FarAboveOrBelow(const Pattern& c) { return std::fabs(PlayerFramePosition.y - c.p.y) > 1000.0f; }
+
+void RunPatternRows(Pattern& c) {
+    const int s = c.slot;
+    EnemySlotArrays& e = EnemySlots;
+    const std::int32_t kind = c.kind;
+    const std::int32_t ap = e.attackPower[s];
+    const bool alive = e.hp[s] > 0;
+    const std::int32_t fc = e.frameCounter[s];
+
+    if (kind == 19 && alive && c.m >= 2 && c.act == 1) {
+        Step(c, 32.0f, c.theta);
+        if (Every(6)) HitObject(c, 20, 150.0f, ap, c.facing);
+    }
+    if (kind == 2 && c.m == 2 && c.t >= 4 && c.t <= 50 && c.act == 1) {
+        Step(c, 48.0f, c.theta);
+        if (c.t == 50) Particle(c, 1, 50.0f);
+        if (Every(6)) HitObject(c, 20, 150.0f, ap, c.facing);
+    }
+    RunWaryGroup(c);
+    if (kind == 95 && c.m == 2 && c.t >= 4 && c.t <= 50 && c.act == 1) {
+        if (c.index == 4) Step(c, 4.0f * static_cast<float>(c.t), c.theta);
+        if (c.index == 0) Step(c, -2.0f * static_cast<float>(c.t), c.theta);
+        if (c.t == 47) PlaySoundById(108);
+        if (Every(6)) {
+            Particle(c, 246, 100.0f);
+            HitObject(c, 20, 150.0f, ap, c.facing);
+        }
+    }
+    if (kind == 97) {
+        if (c.act == 1 && c.t == 10 && c.m == 2) {
+            if (c.vy == 0.0f) {
+                c.vy = 48.0f;
+                e.airborne[s] = 1;
+            }
+            CameraShakeTimer = 32;
+        }
+        if (c.act == 1 && c.m == 2 && Every(6)) {
+            for (int i = 0; i < 12; ++i) {
+                HitObject(c, 20, 150.0f, 10, 30 * i);
+                HitObject(c, 20, 450.0f, 10, 30 * i);
+                HitObject(c, 20, 950.0f, 10, 30 * i);
+            }
+        }
+        if (DistanceToHeroine(c) < 500.0f) {
+            KnockbackSpeed = 40.0f;
+            KnockbackAngle = static_cast<float>(ahhb + 180);
+        }
+        if (e.hp[s] > 0 && e.hp[s] < e.maxHp[s] && Every(20)) e.hp[s] += 1;
+    }
+    if (kind == 12 && c.act == 2 && c.t == 10) {
+        LocalizedNotice("回転ブレード", "Rolling blade");
+        SoundEffectRequest = 38;
+        Particle(c, 186, 0.0f);
+        for (int i = 0; i < 6; ++i) HitObject(c, 20, 150.0f, 4, 60 * i);
+    }
+    if (kind == 13) {
+        if (c.m == 3 || c.m == 2) Step(c, 20.0f, c.theta + (c.act == 0 ? 60.0f : 90.0f));
+        if (c.act == 5 && fc == 30 && c.m >= 2 && alive) {
+            if (BannerTimer == 0) {
+                BannerTimer = 90;
+                BannerTextJp = "　　エーテルウエーブ　";
+                BannerTextEn = "Ether wave";
+            }
+            SoundEffectRequest = 9;
+            for (int i = 0; i < 6; ++i)
+                SpawnEnemyBullet(32, c.p.x, c.p.y + 150.0f, c.p.z, 2, 60 * i, 3);
+        }
+    }
+    if (kind == 15 && c.act == 5) {
+        if (fc == 40 || fc == 20) {
+            if (BannerTimer == 0) {
+                BannerTimer = 90;
+                BannerTextJp = "　　　　寒波　　　　　";
+            }
+            if (fc == 40) SoundEffectRequest = 27;
+            for (int i = 0; i < 6; ++i)
+                SpawnEnemyBullet(32, c.p.x, c.p.y + 50.0f, c.p.z, 4, 60 * i, 2);
+        }
+        if (fc == 30) {
+            SoundEffectRequest = 38;
+            for (int i = 0; i < 6; ++i)
+                SpawnEnemyBullet(32, c.p.x, c.p.y + 150.0f, c.p.z, 3, 60 * i, 4);
+        }
+    }
+    if (kind == 16 && c.m == 2) {
+        Step(c, 40.0f, c.theta);
+        if (c.act == 1 && c.t == 10) {
+            SoundEffectRequest = 38;
+            Particle(c, 186, 0.0f);
+        }
+    }
+    if (kind == 17) {
+        if (c.m == 8 && static_cast<std::int32_t>(FramePhase) == 37) SoundIdRequest = 106;
+        const bool dodging = e.hidden[s] > 0 || (PlayerRecord.pl_State == 34 && LockOnTarget == s &&
+                                                  c.m != 4 && c.m != 5 && e.sealTimer[s] == 0);
+        if (c.m >= 2 && dodging) Step(c, -50.0f, c.theta + 90.0f);
+    }
+    if (kind == 82) {
+        if (alive && SkillUseCounters[0] == 0 && HpBelow(s, 0.5f)) {
+            Notice("禍々しい気配が消え去った！？");
+            SkillUseCounters[0] = 1;
+            SkillUseCounters[1] = 5;
+            CameraShakeTimer = 32;
+            PlayBaseSound(11);
+            for (int i = 0; i < kCycleEntries; ++i) e.attackTable[s][i] = kKind82LateTable[i];
+        }
+        if (c.m == 2 && c.act == 9 && AttackUsed(s) == 0 && SkillUseCounters[1] > 0) {
+            e.attackUsed[s] = 1;
+            const std::int32_t step = SkillUseCounters[1];
+            if (step < static_cast<std::int32_t>(kCountdownBanners.size())) Notice(kCountdownBanners[step]);
+            CameraShakeTimer = 32;
+            SkillUseCounters[1] -= 1;
+            KnockbackAngle = ShoveAngle(c.p);
+            KnockbackSpeed = 80.0f;
+            PlaySoundById(108);
+            Particle(c, 245, 750.0f);
+        }
+    }
+    if (kind == 86 && c.m == 4 && SkillUseCounters[0] == 1) {
+        SkillUseCounters[0] = 0;
+        e.sealTimer[s] = 60;
+        e.attackUsed[s] = static_cast<std::uint8_t>(-1);
+    }
+    if (kind == 98) {
+        if (SkillUseCounters[0] == 0) {
+            Notice("我にこの姿をとらせるとは");
+            SkillUseCounters[0] = 1;
+        }
+        if (Every(4) && c.m != 7) SetEnemyMeshVisible(s, 1, 0);
+        if (c.m == 7) {
+            SetEnemyMeshVisible(s, 0, 0);
+            if (c.t == 25) PlayBaseSound(24);
+            if (Every(2)) {
+                const float sn = Sin(c.theta);
+                const float cs = Cos(c.theta);
+                const float offsets[3][2] = {{240.0f * sn, 480.0f * cs},
+                                             {480.0f * sn, 640.0f * cs},
+                                             {320.0f * sn, 320.0f * cs}};
+                for (const auto& o : offsets)
+                    SpawnEnemyBullet(20, c.p.x + o[0], c.p.y + 150.0f, c.p.z + o[1], ap, c.facing, -1);
+            }
+        }
+        if (c.m == 3 && alive && c.act == 1 && AttackUsed(s) == 0) Step(c, 80.0f, c.theta);
+    }
+    if (kind == 19 && c.m == 7 && AttackUsed(s) == 1 && c.t == 25) {
+        Particle(c, 249, 100.0f);
+        PlaySoundById(108);
+    }
+    if (kind == 26 && c.m == 2 && c.t == 17) Particle(c, 246, 200.0f);
+    if (kind == 46 && c.m == 2 && c.t == 47) Particle(c, 246, 200.0f);
+    if (kind == 47 && c.m == 7 && c.t == 14) {
+        Particle(c, 246, 200.0f);
+        PlaySoundById(108);
+    }
+    if (kind == 50) {
+        if (c.m >= 2 && c.m <= 3) {
+            const float above = c.p.y - PlayerFramePosition.y;
+            if (above >= 600.0f && above <= 800.0f && c.vy < 0.0f) {
+                c.vy = -1.0f;
+                e.airborne[s] = 1;
+            } else if (above < 600.0f) {
+                c.vy = 8.0f;
+                e.airborne[s] = 1;
+            }
+        }
+        if (lmap == 24 && EnemySlots.hp[0] < 1) e.hp[s] = 0;
+    }
+    if (kind == 94 && c.m == 8 && c.p.y < -240.0f) {
+        e.airborne[s] = 1;
+        c.vy = 80.0f;
+        CameraShakeTimer = 32;
+        Particle(c, 248, 200.0f);
+        PlaySoundById(108);
+    }
+    if (kind == 85 && c.m == 7 && AttackUsed(s) == 1 && c.act == 1) {
+        if (c.t > 9 && c.t < 50) Step(c, 60.0f, c.theta);
+        if (c.t == 50 || c.t == 9) {
+            SoundIdRequest = 145;
+            Particle(c, 186, 0.0f);
+            CameraShakeTimer = 32;
+        }
+        if (c.t == 9)
+            for (int i = 0; i < 6; ++i) HitObject(c, 20, 150.0f, 8, 60 * i);
+    }
+    if (kind == 88 && SkillUseCounters[0] == 11) Step(c, 40.0f, c.theta);
+    if (kind == 89 && alive) {
+        if (c.act == 2 && c.t == 10) {
+            Notice("扇風斬り");
+            Particle(c, 245, 0.0f);
+            CameraShakeTimer = 32;
+            PlaySoundById(108);
+            for (int i = 0; i < 12; ++i) {
+                const float a = 30.0f * static_cast<float>(i);
+                SpawnEnemyBullet(21, c.p.x - 1280.0f * Cos(a), c.p.y + 150.0f, c.p.z + 1280.0f * Sin(a),
+                                 2 * ap, 30 * i, -1);
+                SpawnParticle(1, c.p.x - 1400.0f * Cos(a), c.p.y + 150.0f, c.p.z + 1400.0f * Sin(a));
+            }
+            if (c.vy == 0.0f) {
+                c.vy = 48.0f;
+                e.airborne[s] = 1;
+            }
+        }
+        if ((FieldEffect == 47 || FieldEffect == 95) && c.m == 2 && c.act == 5 && c.vy < -4.0f) {
+            c.vy = -4.0f;
+            e.airborne[s] = 1;
+        }
+        if (c.m == 7 && c.act == 1 && c.t == 54) {
+            Particle(c, 248, 200.0f);
+            PlaySoundById(108);
+            if (DistanceToHeroine(c) < 9000.0f && FarAboveOrBelow(c)) {
+                SkillUseCounters[1] = 1;
+                Notice("超絶夢幻突進突き");
+            } else {
+                SkillUseCounters[1] = 0;
+                Notice("突進突き");
+            }
+            e.dashAngle[s] = c.theta;
+        }
+        if (c.m == 2 && c.act == 5 && FieldEffect == 94) {
+            c.p.x += 120.0f * Sin(c.theta + 90.0f);
+            c.p.z += 160.0f * Cos(c.theta + 90.0f);
+        }
+        if (c.m == 7 && c.act == 1 && ((c.t > 20 && c.t < 54) || (SkillUseCounters[1] == 1 && c.t > 5)))
+            RunDash(c, 248);
+    }
+    if (kind == 99 && alive) {
+        if (c.m == 7 && c.act == 1 && c.t == 54) {
+            Particle(c, 249, 200.0f);
+            PlaySoundById(108);
+            if (FarAboveOrBelow(c)) {
+                SkillUseCounters[1] = 1;
+            } else {
+                SkillUseCounters[1] = 0;
+                e.airborne[s] = 1;
+                c.vy = 25.0f;
+            }
+            e.dashAngle[s] = c.theta;
+        }
+        if (c.m == 2 && c.act == 5 && FieldEffect == 94) {
+            c.p.x += 120.0f * Sin(c.theta + 90.0f);
+            c.p.z += 160.0f * Cos(c.theta + 90.0f);
+        }
+        if ((c.m == 3 && c.act == 0) || (c.m == 2 && FieldEffect == 40))
+            Step(c, -160.0f, c.theta + 90.0f + TakeCirclingOffset());
+        if (FieldEffect == 40 && c.m == 2 && c.act == 5 && c.vy < -4.0f) {
+            c.vy = -4.0f;
+            e.airborne[s] = 1;
+        }
+        if (c.m == 7 && c.act == 1 && ((c.t > 20 && c.t < 54) || (SkillUseCounters[1] == 1 && c.t > 5)))
+            RunDash(c, 249);
+    }
+    if (kind == 91 || kind == 92) {
+        if (kind == 91 && c.m >= 2 && !HpAtMost(s, 0.5f) && c.act == 3) {
+            if (e.affinity[s][0] == 0) Particle(c, 377, 0.0f);
+            e.affinity[s][0] = 120;
+        } else {
+            e.affinity[s][0] = 0;
+        }
+        if (kind == 92 && FieldEffect == 27 && e.skillTimer[s] > 0 && e.skillTimer[s] < 61 &&
+            e.pullTimer[s] == 0 && HpAtMost(s, 0.4f)) {
+            if (DistanceToHeroine(c) >= 1000.0f)
+                Step(c, 120.0f, c.theta);
+            else
+                Step(c, 120.0f, c.theta + 90.0f);
+        }
+        if ((FieldEffect == 26 || FieldEffect == 28) && alive && c.m == 2 && (c.act == 6 || c.act == 5) &&
+            c.vy < -2.0f) {
+            c.vy = -2.0f;
+            e.airborne[s] = 1;
+        }
+        if (kind == 91 && c.m == 8 && c.act == 0 && e.pullTimer[s] == 0 && DistanceToHeroine(c) < 1000.0f &&
+            c.t < 40 && e.frameCounter[s] < 90) {
+            e.motionTimer[s] = 1;
+            e.frameCounter[s] = 90;
+        }
+        if (kind == 92 && c.m == 3 && c.act == 0 && e.pullTimer[s] == 0 && KnockbackSpeed == 0.0f) {
+            if (DistanceToHeroine(c) > 800.0f) {
+                Step(c, 120.0f, c.theta);
+            } else {
+                KnockbackAngle = ShoveAngle(c.p);
+                KnockbackSpeed = 80.0f;
+                SoundEffectRequest = 38;
+                Particle(c, 248, 50.0f);
+            }
+        }
+        const bool lunging = alive && c.m == 7 && (c.act == 1 || c.act == 2);
+        if (lunging && (c.t == 24 || c.t == 58)) {
+            Particle(c, 248, 200.0f);
+            SoundEffectRequest = 1;
+            SkillUseCounters[1] = 0;
+            e.airborne[s] = 1;
+            c.vy = 25.0f;
+            e.dashAngle[s] = c.theta;
+        }
+        if (lunging && e.pullTimer[s] == 0 && (c.t < 24 || (c.t > 34 && c.t < 48))) {
+            Step(c, 100.0f, e.dashAngle[s]);
+            if (Every(3)) HitObject(c, 20, 150.0f, c.act == 2 ? 2 * ap : ap, c.facing);
+        }
+    }
+}
+
+}  // namespace
+
+float HeadingToHeroine(float x, float z) {
+    float radians = 0.0f;
+    DirectionToAngle(PlayerFramePosition.x - x, PlayerFramePosition.z - z, radians);
+    return radians * 180.0f / kPi - 90.0f;
+}
+
+void ChooseEnemyAttackSlot(int slot, int mode, int, float, float, float, float steps) {
+    if (slot < 0 || slot >= kEnemySlotCount || mode != 1) return;
+    const std::int8_t guarding = MeleeHitMode > 0 ? 1 : 0;
+    std::int32_t wanted = -1;
+    for (const DistanceChoiceRow& row : kDistanceChoiceRows) {
+        if (steps < row.minSteps) continue;
+        if (row.guardTest >= 0 && row.guardTest != guarding) continue;
+        wanted = row.wantedCode;
+        break;
+    }
+    if (wanted < 0) return;
+    for (int i = 0; i < kCycleEntries; ++i)
+        if (EnemySlots.attackTable[slot][i] == wanted) EnemySlots.attackIndex[slot] = static_cast<std::uint8_t>(i);
+}
+
+void RunEnemyAttackCycle(int slot, EnemyFrameLocals& frame) {
+    if (slot < 0 || slot >= kEnemySlotCount) return;
+    EnemySlotArrays& e = EnemySlots;
+    if (e.sealTimer[slot] != 0) return;
+    e.frameCounter[slot] += 1;
+    if (e.holdTimer[slot] > 0) {
+        e.skillTimer[slot] = 0;
+        if (e.namedAttackActive[slot] == 1) e.namedAttackActive[slot] = 0;
+    }
+    if (e.skillTimer[slot] > 0) {
+        e.skillTimer[slot] -= 1;
+        if (e.frameCounter[slot] > 119) e.frameCounter[slot] = 119;
+    }
+    if (e.frameCounter[slot] <= 119 || e.skillTimer[slot] != 0) return;
+
+    e.frameCounter[slot] = 0;
+    e.namedAttackActive[slot] = 0;
+    e.sealedThisCycle[slot] = 0;
+    if (AttackUsed(slot) > 0) e.attackUsed[slot] = 0;
+    if (e.attackMode[slot] == 0) {
+        const bool locked = LockOnTarget == slot;
+        std::int32_t index = static_cast<std::int32_t>(e.attackIndex[slot]) + 1;
+        if (locked) e.drawValue[0] = kWheelStep;
+        if (frame.cards.card49 >= 0) {
+            index -= 2;
+            if (locked) e.drawValue[0] = -kWheelStep;
+        }
+        if (index > kCycleEntries - 1) index = 0;
+        if (index < 0) index = kCycleEntries - 1;
+        e.attackIndex[slot] = static_cast<std::uint8_t>(index);
+    } else if (e.attackMode[slot] == 1) {
+        float steps = 0.0f;
+        const Vec3& p = frame.position;
+        Distance3DScaled(PlayerFramePosition.x, PlayerFramePosition.y, PlayerFramePosition.z, p.x, p.y,
+                         p.z, steps);
+        ChooseEnemyAttackSlot(slot, 1, frame.motionState, p.x, p.y, p.z, steps);
+    }
+}
+
+void RunEnemyAttackPattern(int slot, std::int32_t attackIndex, float x, float y, float z,
+                           std::int32_t motionState, float verticalSpeed,
+                           std::int32_t* outMotionState, float* outVerticalSpeed, float* outX,
+                           float* outY, float* outZ) {
+    Pattern c{slot, 0, -1, attackIndex, motionState, 0, 0.0f, Vec3{x, y, z}, verticalSpeed, 0};
+    if (slot >= 0 && slot < kEnemySlotCount && EnemySlots.kind[slot] > 0) {
+        const EnemySlotArrays& e = EnemySlots;
+        c.kind = e.kind[slot];
+        if (attackIndex >= 0 && attackIndex < static_cast<std::int32_t>(e.attackTable[slot].size()))
+            c.act = e.attackTable[slot][static_cast<std::size_t>(attackIndex)];
+        c.t = e.motionTimer[slot];
+        c.theta = HeadingToHeroine(x, z);
+        c.facing = static_cast<std::int32_t>(e.angle[slot]) + 90;
+        RunPatternRows(c);
+    }
+    if (outMotionState != nullptr) *outMotionState = motionState;
+    if (outVerticalSpeed != nullptr) *outVerticalSpeed = c.vy;
+    if (outX != nullptr) *outX = c.p.x;
+    if (outY != nullptr) *outY = y;
+    if (outZ != nullptr) *outZ = c.p.z;
+}

@@ -1,0 +1,529 @@
+// The attack step of the enemy frame: leap hold, melee blows, the starts of strikes, named
+// attacks, grabs and leaps, the named attacks of the ordinary kinds, the notice of the
+// heroine, the queued hits, and the rules that remove lost or fallen enemies.
+#include "combat/named_attacks.h"
+
+#include <cmath>
+
+#include "combat/boss_phases.h"
+#include "combat/boss_skills.h"
+#include "combat/combat_state.h"
+#include "combat/enemy_hits.h"
+#include "combat/enemy_motion.h"
+#include "combat/enemy_slots.h"
+#include "combat/named_attacks_table.h"
+#include "combat/pool_spawns.h"
+#include "core/frame_state.h"
+#include "core/maths.h"
+#include "core/popups.h"
+#include "core/sound_layer.h"
+#include "core/text_drawing.h"
+#include "heroine/player_motions.h"
+#include "heroine/player_state.h"
+#include "story/lookup_result.h"
+#include "story/story_state.h"
+#include "world/area_state.h"
+
+namespace {
+
+constexpr float kReach = 650.0f;
+constexpr float kFarReach = 5000.0f;
+constexpr float kNoticeReach = 2800.0f;
+constexpr float kLostDistance = 15000.0f;
+constexpr float kFallLimit = -1000.0f;
+
+// What every rule of one call reads.
+struct Step9 {
+    int slot;
+    EnemyFrameLocals& f;
+    std::int32_t kind;
+    std::int32_t act;  // the current attack-table entry
+    std::int32_t fc;   // frameCounter when the step began
+    std::int32_t facing;  // the slot's facing + 90
+    bool hard;
+};
+
+std::int32_t AttackUsed(int slot) { return static_cast<std::int8_t>(EnemySlots.attackUsed[slot]); }
+
+bool Every(int n) { return static_cast<std::int32_t>(FramePhase) % n == 0; }
+
+std::int32_t Roll(int mode, int slot) {
+    RollRandomValue(mode, slot);
+    return RandomSlots[static_cast<std::size_t>(slot)];
+}
+
+std::int32_t CurrentEntry(int slot) {
+    const std::size_t index = EnemySlots.attackIndex[slot];
+    return index < EnemySlots.attackTable[slot].size() ? EnemySlots.attackTable[slot][index] : -1;
+}
+
+void StartMotion(const Step9& c, std::int32_t motion) {
+    SetEnemyMotion(motion, c.slot);
+    c.f.motionState = motion;
+    EnemySlots.motionTimer[c.slot] = EnemySlots.motionFrames[c.slot][static_cast<std::size_t>(motion)];
+}
+
+void StartHitReaction(const Step9& c) {
+    EnemySlotArrays& e = EnemySlots;
+    e.holdTimer[c.slot] = e.motionFrames[c.slot][4];
+    SetEnemyMotion(4, c.slot);
+    c.f.motionState = 4;
+    e.motionTimer[c.slot] = 0;
+    FinishAnimBlend(c.slot);
+}
+
+// CheckSealCard mode 0 with the position of card 47; true when it sealed the attack.
+bool SealWithCard47(const Step9& c, int mode) {
+    std::int32_t sealed = 0;
+    CheckSealCard(c.slot, c.f.cards.card47, mode, &sealed);
+    return sealed != 0;
+}
+
+// A sealed named attack breaks off: no skill time left, no volleys, a hit reaction.
+void BreakOffSealed(const Step9& c) {
+    EnemySlots.skillTimer[c.slot] = 0;
+    EnemySlots.namedAttackActive[c.slot] = 0;
+    StartHitReaction(c);
+}
+
+void Bullet(std::int32_t type, float rise, std::int32_t damage, std::int32_t angle,
+            std::int32_t attackType) {
+    const Vec3& p = EnemyTargetPoint;
+    SpawnEnemyBullet(type, p.x, p.y + rise, p.z, damage, angle, attackType);
+}
+
+void Particle(std::int32_t kind, float rise) {
+    const Vec3& p = EnemyTargetPoint;
+    SpawnParticle(kind, p.x, p.y + rise, p.z);
+}
+
+void SoundNear(int id) { PlaySoundNear(id, EnemyTargetPoint.x, EnemyTargetPoint.y, EnemyTargetPoint.z); }
+
+void Skill(const Step9& c, std::int32_t id, float rise) {
+    const Vec3& p = EnemyTargetPoint;
+    ExecuteEnemySkill(c.slot, id, p.x, p.y + rise, p.z, c.facing);
+}
+
+void CentreBanner(const char* jp) {
+    BannerTimer = 90;
+    BannerTextJp = jp;
+}
+
+void ShowStartBanner(const NamedStartRow& row) {
+    switch (row.banner) {
+    case NamedBanner::Localized:
+        LookupResult.text1 = row.textJp;
+        LookupResult.text2 = row.textEn;
+        ShowNoticeBannerLocalized();
+        break;
+    case NamedBanner::Notice:
+        LookupResult.text1 = row.textJp;
+        ShowNoticeBanner();
+        break;
+    case NamedBanner::Centre: CentreBanner(row.textJp); break;
+    }
+}
+
+bool WithinOnXZ(const Vec3& p, float reach) {
+    return std::fabs(PlayerFramePosition.x - p.x) < reach && std::fabs(PlayerFramePosition.z - p.z) < reach;
+}
+
+// ---- step 3: melee blows ---------------------------------------------------------------------
+void RunMeleeBlows(const Step9& c) {
+    EnemySlotArrays& e = EnemySlots;
+    const int s = c.slot;
+    if ((c.f.motionState != 2 && c.f.motionState != 7) || e.sealTimer[s] != 0) return;
+    if (c.act != 1 && c.act != 2) return;
+    const std::int32_t f7 = e.motionFrames[s][7];
+    const std::int32_t f2 = e.motionFrames[s][2];
+    const std::int32_t length = f7 > 0 ? f7 : f2;
+    const std::int32_t blowAt = (c.act == 1 && length < 20) ? 10 : length - e.hitFrameOffset[s];
+    if (e.motionTimer[s] != blowAt) return;
+    const std::int32_t damage = c.act == 2 ? 2 * e.attackPower[s] : e.attackPower[s];
+    for (const std::int32_t turn : {60, 90, 120})
+        Bullet(20, 150.0f, damage, static_cast<std::int32_t>(e.angle[s]) + turn, -1);
+    if (c.kind == 85) Bullet(21, 150.0f, damage, c.facing, -1);
+}
+
+// ---- step 4: starts --------------------------------------------------------------------------
+
+// Kind 88's strike while it stands below z 5000, in place of the reach test: a long
+// lunge when the heroine is near, else it gives up the strike and moves its phase on.
+bool StartHallMachineStrike(const Step9& c) {
+    EnemySlotArrays& e = EnemySlots;
+    const int s = c.slot;
+    if (WithinOnXZ(c.f.position, 2550.0f + e.radius[s])) {
+        PlaySoundById(109);
+        SetEnemyMeshVisible(s, 0, 6);
+        SkillUseCounters[2] = 100;
+        StartMotion(c, 7);
+        return true;
+    }
+    e.attackUsed[s] = 1;
+    const float hp = static_cast<float>(e.hp[s]);
+    const float maxHp = static_cast<float>(e.maxHp[s]);
+    const std::int32_t phase = SkillUseCounters[0];
+    if (hp > 0.2f * maxHp && hp < 0.5f * maxHp && phase != 2 && phase != 3 && phase != 4) {
+        SkillUseCounters[0] = 2;
+        SkillUseCounters[1] = 120;
+    }
+    if (SkillUseCounters[0] == 0) {
+        SkillUseCounters[0] = 11;
+        SkillUseCounters[1] = 120;
+    }
+    return false;
+}
+
+bool AlwaysInReach(const Step9& c) {
+    switch (c.kind) {
+    case 2: case 12: case 95: case 97: return true;
+    case 99: case 89: case 85: return c.act == 1;
+    default: return false;
+    }
+}
+
+void RunMeleeStart(const Step9& c) {
+    EnemySlotArrays& e = EnemySlots;
+    const int s = c.slot;
+    bool started = false;
+    if (c.kind == 88 && c.f.position.z < 5000.0f) {
+        started = StartHallMachineStrike(c);
+    } else {
+        float reach = kReach + e.radius[s];
+        if ((c.kind == 91 && c.act == 1) || c.kind == 92) reach = kFarReach + e.radius[s];
+        const bool inReach = AlwaysInReach(c) || WithinOnXZ(c.f.position, reach);
+        const int card46 = c.f.cards.card46;
+        if (inReach && card46 >= 0 && card46 < static_cast<int>(e.cardLevels[s].size())) {
+            const std::int32_t roll = Roll(32, s);
+            std::int32_t& entry = e.cardQueue[s][0][static_cast<std::size_t>(card46)];
+            if (entry == 46 && roll < 16) {
+                entry = 1;
+                e.cardLevels[s][static_cast<std::size_t>(card46)] = 0;
+                const std::int32_t race = e.race[s];
+                const bool shrugs = race == 14 || race == 15 || race == 6 || race == 7 || c.kind == 47 ||
+                                    c.kind == 88;
+                if (!shrugs) {
+                    started = true;
+                    e.attackUsed[s] = 1;
+                    e.sealTimer[s] = 60;
+                    PlaySoundById(141);
+                    StartHitReaction(c);
+                    SpawnHudNotice(350, 320.0f, 240.0f, 0);
+                }
+            }
+        }
+        if (inReach && !started) {
+            e.attackUsed[s] = static_cast<std::uint8_t>(AttackUsed(s) + 1);
+            if (c.kind == 21 || c.kind == 65 || c.kind == 16 || c.kind == 26) e.attackUsed[s] = 0;
+            std::int32_t motion = e.motionFrames[s][7] == 0 ? 2 : 7;
+            if ((c.kind >= 61 && c.kind <= 64) || c.kind == 85) motion = c.act == 1 ? 7 : 2;
+            StartMotion(c, motion);
+            SoundEffectRequest = 29;
+            started = true;
+        }
+    }
+    if (!started && e.frameCounter[s] > 19 && EventState == 0 && PageOpen == 0) e.frameCounter[s] += 5;
+}
+
+void RunStarts(const Step9& c) {
+    EnemySlotArrays& e = EnemySlots;
+    const int s = c.slot;
+    const std::int32_t m = c.f.motionState;
+    if (e.holdTimer[s] != 0 || c.kind <= 0 || e.hp[s] <= 0 || e.sealTimer[s] != 0) return;
+    if (m != 3 && m != 8 && m != 9) return;
+    const std::int32_t fc = e.frameCounter[s];
+    if ((c.act == 1 || c.act == 2) && AttackUsed(s) <= 0 && e.airborne[s] == 0) {
+        RunMeleeStart(c);
+    } else if (fc >= 4 && fc <= 50 && c.act >= 5 && c.act <= 9) {
+        StartMotion(c, 2);
+    } else if (fc == 4 && (c.act == 3 || c.act == 4)) {
+        const std::int8_t guard = MeleeHitMode;
+        const bool guardHolds = guard == 4 || guard == 5 || guard == 15 || guard == 19;
+        if (e.airborne[s] == 0 && WithinOnXZ(c.f.position, kReach + e.radius[s]) && !guardHolds)
+            StartMotion(c, 6);
+        else
+            e.frameCounter[s] = 110;
+    } else if (fc >= 4 && fc <= 100 && c.act == 0 && e.motionFrames[s][8] > 0 && m != 8) {
+        c.f.motionState = 8;
+        e.motionTimer[s] = e.motionFrames[s][8];
+        SetEnemyMotion(e.motionFrames[s][6] == 0 ? 6 : 8, s);
+        const float above = PlayerFramePosition.y - e.y[s];
+        float steps = 0.0f;
+        Distance3DScaled(PlayerFramePosition.x, PlayerFramePosition.y, PlayerFramePosition.z, e.x[s], e.y[s],
+                         e.z[s], steps);
+        if (e.airborne[s] == 0 && above >= 100.0f && above <= 500.0f && steps <= 5.0f) {
+            c.f.verticalSpeed = 40.0f;
+            e.airborne[s] = 1;
+        }
+    }
+}
+
+// ---- step 5: the named attacks of the ordinary kinds -----------------------------------------
+
+// The start of a named attack opened by a row of the start table: true on the start frame.
+bool RunTableStart(const Step9& c, const NamedStartRow& row) {
+    EnemySlotArrays& e = EnemySlots;
+    const int s = c.slot;
+    if (c.fc != row.startFrame || AttackUsed(s) != 0) return false;
+    e.attackUsed[s] = 1;
+    e.namedAttackActive[s] = 1;
+    ShowStartBanner(row);
+    switch (row.soundKind) {
+    case StartSound::None: break;
+    case StartSound::Near: SoundNear(row.sound); break;
+    case StartSound::Request: SoundEffectRequest = row.sound; break;
+    case StartSound::ById: PlaySoundById(row.sound); break;
+    }
+    if (row.particle != 0) Particle(row.particle, row.particleRise);
+    if (row.sealable && SealWithCard47(c, 0)) BreakOffSealed(c);
+    return true;
+}
+
+void RunOrdinaryVolleys(const Step9& c) {
+    EnemySlotArrays& e = EnemySlots;
+    const int s = c.slot;
+    const std::int32_t fc = c.fc;
+    const bool active = e.namedAttackActive[s] > 0;
+    switch (c.kind) {
+    case 3:
+        if (!active) break;
+        if (fc == 15) SoundNear(55);
+        if (fc == 35) SoundNear(107);
+        if (fc == 35 || fc == 39) Bullet(13, 400.0f, 4, c.facing, 0);
+        break;
+    case 74:
+        if (fc == 20) {
+            for (int i = 0; i < 3; ++i) Bullet(27, 250.0f, 3, c.facing + 20 * i, 4);
+            SoundEffectRequest = 38;
+        }
+        break;
+    case 73:
+        if (fc == 20) {
+            CentreBanner("粘液");
+            e.skillTimer[s] = 180;
+        }
+        if (e.skillTimer[s] >= 11 && e.skillTimer[s] <= 59 && Roll(32, s) < 4) {
+            const std::int32_t r = Roll(16, s);
+            Roll(4, s);
+            Bullet(13, 200.0f, 4, c.facing + r - 8, 0);
+        }
+        break;
+    case 81:
+        if (active && (fc == 24 || fc == 40)) {
+            Bullet(1, 300.0f, 1, 0, 3);
+            SoundEffectRequest = 8;
+        }
+        break;
+    case 47:
+        if (active) Skill(c, 87, 0.0f);
+        if (AttackUsed(s) == 0) Skill(c, 87, 0.0f);
+        break;
+    case 11:
+        if (active && fc == 40) {
+            SoundEffectRequest = 8;
+            for (const std::int32_t turn : {60, 90, 120}) Bullet(30, 300.0f, 6, static_cast<std::int32_t>(e.angle[s]) + turn, 3);
+        }
+        break;
+    case 51:
+        if (fc == 5 && AttackUsed(s) == 0) {
+            CentreBanner("　　　電撃トラップ　　　");
+            SoundEffectRequest = 11;
+            e.attackUsed[s] = 1;
+            e.skillTimer[s] = 115;
+            Particle(34, 300.0f);
+            if (SealWithCard47(c, 0)) e.skillTimer[s] = 0;
+        }
+        if (e.skillTimer[s] == 30) {
+            SoundEffectRequest = 8;
+            Bullet(13, 400.0f, 5, c.facing, 3);
+            Bullet(13, 400.0f, 4, c.facing - 30, 3);
+            Bullet(13, 400.0f, 4, c.facing - 60, 3);
+        }
+        break;
+    case 42:
+        if (active && fc > 14 && Every(5)) {
+            Bullet(13, 250.0f, 5, c.facing, 1);
+            SoundNear(4);
+        }
+        break;
+    case 14:
+    case 22:
+        if (active && (fc == 20 || fc == 40)) Bullet(2, 550.0f, 18, 0, 2);
+        if (active && fc == 30) Bullet(2, 550.0f, 18, 0, 4);
+        break;
+    case 4:
+        if (active && fc == 40) {
+            Bullet(1, 150.0f, 8, 0, 3);
+            if (c.hard) {
+                Bullet(1, 250.0f, 8, 0, 3);
+                Bullet(1, 350.0f, 8, 0, 3);
+            }
+        }
+        break;
+    case 23:
+        if (active && fc == 20) Bullet(1, 350.0f, 3, 0, 4);
+        if (active && c.hard && fc > 20 && Every(5)) {
+            SoundEffectRequest = 38;
+            for (int i = 0; i < 6; ++i) Bullet(32, 150.0f, 3, 60 * i, 4);
+        }
+        break;
+    case 31:
+        if (active && fc == 20) {
+            Bullet(13, 200.0f, 12, c.facing, 2);
+            if (c.hard)
+                for (const std::int32_t turn : {60, 120, 30, 150})
+                    Bullet(13, 200.0f, 12, static_cast<std::int32_t>(e.angle[s]) + turn, 2);
+            SoundNear(37);
+        }
+        break;
+    case 46:
+        if (active) Skill(c, 37, 200.0f);
+        if (AttackUsed(s) == 0) {
+            if (e.airborne[s] == 0) {
+                c.f.verticalSpeed = 40.0f;
+                e.airborne[s] = 1;
+            }
+            SealWithCard47(c, 1);
+            Skill(c, 37, 200.0f);
+        }
+        break;
+    case 50:
+        if (FieldEffect == 0 && AttackUsed(s) == 0) {
+            e.attackUsed[s] = 1;
+            e.namedAttackActive[s] = 1;
+        }
+        if (e.namedAttackActive[s] > 0) Skill(c, 46, 150.0f);
+        break;
+    case 35:
+        if (active && fc > 29 && Every(8)) {
+            Bullet(11, 300.0f, 2, 0, 2);
+            SoundNear(37);
+        }
+        break;
+    default: break;
+    }
+}
+
+void RunOrdinaryNamedAttack(const Step9& c) {
+    if (c.f.motionState != 2 || c.act != 5) return;
+    if (const NamedStartRow* row = FindNamedStartRow(c.kind)) RunTableStart(c, *row);
+    RunOrdinaryVolleys(c);
+}
+
+// The counter of kinds 22 and 41 while they reel from a hit.
+void RunCounterAttack(const Step9& c, const char* jp, const char* en, std::int32_t damage,
+                      std::int32_t attackType) {
+    EnemySlotArrays& e = EnemySlots;
+    const int s = c.slot;
+    if (e.holdTimer[s] <= 0 || e.hp[s] <= 0 || e.sealTimer[s] != 0) return;
+    if (SealWithCard47(c, 0)) StartHitReaction(c);
+    const std::int32_t r = Roll(32, s);
+    if (BannerTimer == 0) {
+        CentreBanner(jp);
+        if (en != nullptr) BannerTextEn = en;
+    }
+    if (r < 6 && e.sealTimer[s] == 0) Bullet(11, 700.0f, damage, 0, attackType);
+}
+
+void RunRulesOutsideActions(const Step9& c) {
+    EnemySlotArrays& e = EnemySlots;
+    const int s = c.slot;
+    switch (c.kind) {
+    case 18:
+        if (e.hp[s] > 0 && 2 * e.hp[s] <= e.maxHp[s] && Every(15) && e.holdTimer[s] == 0) {
+            SoundEffectRequest = 1;
+            LookupResult.text1 = "　　　　　逃走　　　　　";
+            LookupResult.text2 = "Escape";
+            ShowNoticeBannerLocalized();
+            e.kind[s] = 0;
+            PlaySoundById(107);
+            for (int i = 0; i < 12; ++i) Bullet(31, 100.0f, 2, 30 * i, 0);
+        }
+        break;
+    case 85:
+        if (c.f.motionState == 8) {
+            PortraitMode = 0;
+            if (static_cast<std::int32_t>(FramePhase) == 58) {
+                SoundIdRequest = 145;
+                CameraShakeTimer = 16;
+            }
+            if (Every(10))
+                for (const std::int32_t turn : {30, 90, 150})
+                    Bullet(14, 90.0f, 5, static_cast<std::int32_t>(e.angle[s]) + turn, 0);
+        }
+        break;
+    case 22: RunCounterAttack(c, "　　反撃　舞い落ち葉　　", "Counter leaf fall", 3, 4); break;
+    case 41: RunCounterAttack(c, "　　　反撃　闇の水　　　", nullptr, 1, 2); break;
+    default: break;
+    }
+}
+
+// ---- step 6: noticing the heroine ------------------------------------------------------------
+void RunNotice(const Step9& c) {
+    EnemySlotArrays& e = EnemySlots;
+    const int s = c.slot;
+    if (e.holdTimer[s] != 0 || c.f.motionState != 0 || e.kind[s] <= 0 || e.storyCharacter[s] != 0 ||
+        e.hp[s] <= 0 || EventState != 0 || TransitionType != 0 || e.sealTimer[s] != 0)
+        return;
+    if (!WithinOnXZ(c.f.position, kNoticeReach)) return;
+    if (e.motionFrames[s][1] == 0) {
+        c.f.motionState = 3;
+        e.motionTimer[s] = 59;
+    } else {
+        StartMotion(c, 1);
+    }
+}
+
+// ---- step 8: closing rules -------------------------------------------------------------------
+void RunClosingRules(const Step9& c) {
+    EnemySlotArrays& e = EnemySlots;
+    const int s = c.slot;
+    Vec3& p = c.f.position;
+    if (e.spawnTag[s] == 1 && e.hp[s] > 0 && e.kind[s] > 0 && e.kind[s] < 80 &&
+        (std::fabs(PlayerFramePosition.x - p.x) > kLostDistance ||
+         std::fabs(PlayerFramePosition.z - p.z) > kLostDistance))
+        e.kind[s] = 0;
+    if (e.kind[s] > 0 && p.y < kFallLimit) {
+        if (lmap == 5 && smap > 9) {
+            e.kind[s] = 0;
+        } else {
+            e.hp[s] = 0;
+            SoundEffectRequest = 31;
+        }
+    }
+    if (WallMethod == 7) {
+        if (p.x > 0.0f && p.y > 450.0f) p.x = 0.0f;
+        if (p.z < -4000.0f) p.z = -4000.0f;
+        if (p.x > 4000.0f) p.x = 4000.0f;
+    }
+}
+
+}  // namespace
+
+void RunEnemyNamedAttacks(int slot, EnemyFrameLocals& frame) {
+    if (slot < 0 || slot >= kEnemySlotCount) return;
+    if (EventState != 0 || TransitionType != 0) return;
+    EnemySlotArrays& e = EnemySlots;
+    const Step9 c{slot,
+                  frame,
+                  e.kind[slot],
+                  CurrentEntry(slot),
+                  e.frameCounter[slot],
+                  static_cast<std::int32_t>(e.angle[slot]) + 90,
+                  HardMode == 1};
+
+    if (c.act >= 1 && (frame.motionState == 8 || frame.motionState == 9) && e.holdTimer[slot] == 0)
+        e.frameCounter[slot] = 2;
+    RunMeleeBlows(c);
+    RunStarts(c);
+
+    // The named attacks read the cycle frame as it stands after the starts.
+    const Step9 named{slot, frame, c.kind, c.act, e.frameCounter[slot], c.facing, c.hard};
+    RunOrdinaryNamedAttack(named);
+    RunBossAttackPhases(slot, frame);
+    RunRulesOutsideActions(named);
+
+    RunNotice(named);
+    ApplyQueuedEnemyDamage(slot, frame);
+    RunClosingRules(named);
+}
