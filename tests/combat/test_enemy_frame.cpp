@@ -392,7 +392,10 @@ TEST_F(EnemyFrame, MotionExpiryAndTheHoldTimer) {
     EXPECT_EQ(CharacterSlots.motionState[leaper], 9);
     EXPECT_EQ(EnemySlots.motionTimer[leaper], 29);
 
+    // A fresh cycle, so that no named attack (kind 17 leaps from frame 4 on) starts over the
+    // stand the hold returns to.
     CharacterSlots.motionState[slot] = 4;
+    EnemySlots.frameCounter[slot] = 0;
     EnemySlots.holdTimer[slot] = 3;
     UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
     EXPECT_EQ(EnemySlots.holdTimer[slot], 2);
