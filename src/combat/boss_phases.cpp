@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "combat/attack_scheduling.h"
 #include "combat/boss_skills.h"
 #include "combat/combat_state.h"
 #include "combat/enemy_hits.h"
 #include "combat/enemy_motion.h"
+#include "combat/enemy_slots.h"
 #include "combat/enemy_spawning.h"
 #include "combat/pool_spawns.h"
 #include "core/frame_state.h"
@@ -46,6 +48,16 @@ float HpRatio(int slot) {
     const std::int32_t maxHp = EnemySlots.maxHp[slot];
     if (maxHp <= 0) return 0.0f;
     return static_cast<float>(EnemySlots.hp[slot]) / static_cast<float>(maxHp);
+}
+
+// HP thresholds in whole numbers: 100 × HP against percent × maximum HP.
+std::int64_t HpTimes100(int slot) { return 100 * static_cast<std::int64_t>(EnemySlots.hp[slot]); }
+std::int64_t MaxHpTimes(int slot, std::int32_t percent) {
+    return static_cast<std::int64_t>(EnemySlots.maxHp[slot]) * percent;
+}
+
+void RewriteTable(int slot, const std::int32_t (&table)[5]) {
+    for (std::size_t i = 0; i < 5; ++i) EnemySlots.attackTable[slot][i] = table[i];
 }
 
 std::int32_t Roll(int mode, int slot) {
@@ -349,6 +361,134 @@ void Kind87(const PhaseCall& c) {
     }
 }
 
+// Kind 88: counter [0] is its phase, [1] the phase's timer, [2] the sweep of its lunge. Its
+// strike in the front of the hall (z below 5000) is started by the melee start of the attack
+// step; the phases below carry it to the back of the hall and down again.
+void Kind88(const PhaseCall& c) {
+    const int s = c.slot;
+    Vec3& p = c.frame.position;
+    std::int32_t& phase = SkillUseCounters[0];
+    std::int32_t& timer = SkillUseCounters[1];
+    std::int32_t& sweep = SkillUseCounters[2];
+
+    if (c.m == 2 && FieldEffect == 0 && (c.act == 5 || c.act == 6)) {
+        std::int32_t id = (c.act == 5 ? 40 : 42) + Roll(1, 0);
+        if ((phase == 3 || phase == 4) && p.z > 5000.0f) id = 47;
+        BeginFieldEffect(id, 0);
+        if (id != 47 && AttackUsed(s) == 0) Seal(c, 1);
+    }
+    if (c.m == 2 && c.act == 7 && FieldEffect == 0) BeginFieldEffect(45, 0);
+
+    // The beam sweep of the lunge.
+    if (sweep > 0) {
+        --sweep;
+        if (sweep < 1 || c.m != 7) {
+            SetEnemyMeshVisible(s, 1, 6);
+            sweep = 0;
+        }
+        RunSkill(c, 60, 50.0f);
+    }
+
+    EnemyWorkPosition = p;
+    if (FieldEffect > 39) RunSkill(c, FieldEffect, 1600.0f);
+
+    const Vec3 saved = EnemyWorkPosition;
+    if (phase == 0) {
+        if (timer > 0) --timer;
+        if (timer <= 0 && HpTimes100(s) >= MaxHpTimes(s, 30)) {
+            timer = 575;
+            const std::int32_t r = Roll(32, 0);
+            if (r > 19) {
+                phase = 15;
+                timer = 10;
+            }
+            if (r < 4 || (r < 10 && HpTimes100(s) < MaxHpTimes(s, 60))) {
+                RewriteTable(s, {5, 1, 3, 5, 6});
+                SoundEffectRequest = 6;
+                Notice("シンボルチェンジ最適化");
+            }
+        }
+    }
+    if (phase == 0 && timer <= 0 && HpTimes100(s) < MaxHpTimes(s, 30) &&
+        EnemySlots.attackTable[s][0] != 7) {
+        timer = 255;
+        SoundEffectRequest = 6;
+        RewriteTable(s, {7, 1, 3, 6, 6});
+        Notice("　　シンボル最終最適化　");
+    }
+    if (phase == 0 && p.z > 4000.0f) {
+        c.frame.verticalSpeed = 80.0f;
+        EnemySlots.airborne[s] = 1;
+        phase = 4;
+        timer = 10;
+    }
+    if (phase == 11) {
+        --timer;
+        if (timer < 0) {
+            phase = 0;
+            timer = 255;
+        }
+    }
+    if (phase == 1) {
+        if (p.z >= 8000.0f) {
+            phase = 2;
+            timer = 20;
+        } else {
+            // Toward the heroine's x, never leaving -2500..2500 by the step.
+            float x = saved.x;
+            const float gap = PlayerFramePosition.x - x;
+            const float stepX = std::fabs(gap) < 50.0f ? gap : (gap > 0.0f ? 50.0f : -50.0f);
+            if (x + stepX >= -2500.0f && x + stepX <= 2500.0f) x += stepX;
+            p = Vec3{x, saved.y + 10.0f, saved.z + 100.0f};
+        }
+    }
+    if (phase == 2) {
+        if (timer <= 0) {
+            phase = 3;
+            timer = 10;
+        } else {
+            --timer;
+            p.z += 2.0f * static_cast<float>(timer);
+        }
+    }
+    if (phase == 3) {
+        if (timer == 10 && EnemySlots.attackTable[s][0] != 7 &&
+            HpTimes100(s) > MaxHpTimes(s, 20)) {
+            RewriteTable(s, {0, 1, 3, 5, 6});
+            SoundEffectRequest = 6;
+            Notice("シンボルチェンジ最適化");
+        }
+        phase = 4;
+        timer = 10;
+    }
+    if (phase == 4) {
+        if (p.z <= 2000.0f) {
+            phase = 15;
+            timer = 10;
+        } else {
+            p.z -= 20.0f;
+        }
+    }
+    if (phase == 15) {
+        phase = 0;
+        timer = 600;
+        if (EnemySlots.attackTable[s][0] != 7) {
+            // The entry before the current one changes once, by the first rule that matches.
+            const std::size_t before = (EnemySlots.attackIndex[s] % 5u + 4u) % 5u;
+            std::int32_t& entry = EnemySlots.attackTable[s][before];
+            constexpr std::int32_t from[5] = {4, 3, 1, 5, 6};
+            constexpr std::int32_t to[5] = {6, 4, 5, 3, 1};
+            for (int i = 0; i < 5; ++i) {
+                if (entry != from[i]) continue;
+                entry = to[i];
+                SoundEffectRequest = 6;
+                Notice("　　シンボルチェンジ　　");
+                break;
+            }
+        }
+    }
+}
+
 // The card shots of kinds 53 and 54 in flight.
 int CardShotsInFlight() {
     int n = 0;
@@ -380,6 +520,30 @@ void Kind89(const PhaseCall& c) {
     if (FieldEffect > 0 && IsEnemySkillId(FieldEffect)) RunSkill(c, FieldEffect, 250.0f);
 }
 
+// Kinds 89 and 91 serve the teleport requests that the slot step leaves in counter [2]
+// (a direction code): 5 above the heroine, 8 toward her, 4 and 6 to either side of her
+// heading. Any other value is left for its own reader.
+void ServeTeleport(const PhaseCall& c) {
+    Vec3& p = c.frame.position;
+    EnemyWorkPosition = p;
+    const float theta = HeadingToHeroine(p.x, p.z);
+    float distance = 0.0f, turn = 0.0f;
+    switch (SkillUseCounters[2]) {
+    case 5:
+        SkillUseCounters[2] = 0;
+        p = Vec3{PlayerFramePosition.x, PlayerFramePosition.y + 500.0f, PlayerFramePosition.z};
+        return;
+    case 8: distance = 1280.0f; break;
+    case 4: distance = 320.0f, turn = 90.0f; break;
+    case 6: distance = 320.0f, turn = 270.0f; break;
+    default: return;
+    }
+    SkillUseCounters[2] = 0;
+    const float a = (theta + turn) * kDegToRad;
+    p.x = EnemyWorkPosition.x + distance * std::sin(a);
+    p.z = EnemyWorkPosition.z + distance * std::cos(a);
+}
+
 void Kind91(const PhaseCall& c) {
     const int s = c.slot;
     if (c.m == 2 && c.act == 5 && FieldEffect == 0) {
@@ -402,6 +566,88 @@ void Kind91(const PhaseCall& c) {
     }
     if (FieldEffect == 22 || FieldEffect == 29 || FieldEffect == 23 || FieldEffect == 24) {
         RunSkill(c, FieldEffect, 250.0f);
+    }
+}
+
+// Kind 92's rules outside the action codes: counter [0] 1 is the high-speed circling run
+// ([1] the angle, [2] the turns), 2 a rise and fall in place, 3 the pause after its symbol
+// change at a third of its HP.
+void Kind92Run(const PhaseCall& c) {
+    const int s = c.slot;
+    Vec3& p = c.frame.position;
+    std::int32_t& state = SkillUseCounters[0];
+    std::int32_t& step = SkillUseCounters[1];
+    std::int32_t& turns = SkillUseCounters[2];
+    const bool card47 = c.frame.cards.card47 >= 0;
+
+    if (state == 0 && c.act == 7 && c.m == 3) {
+        state = 1;
+        turns = 0;
+        step = 1;
+        EnemyWorkPosition = p;
+        LocalizedNotice("　　　高速移動　　　　", "High speed movement");
+        SpawnParticle(247, p.x, p.y + 250.0f, p.z);
+        PlaySoundById(108);
+    }
+    if (state == 1) {
+        // A seal card ends the run at once, with the hit reaction: the rest of the run's
+        // rules do not run in that frame, so the block on the attack (-1) stays.
+        if (turns > 0 && Seal(c, 0)) {
+            state = 0;
+            SetAttackUsed(s, -1);
+        } else {
+            step += 5;
+            if (step > 359) {
+                step -= 360;
+                turns += 1;
+            }
+            const float a = static_cast<float>(step) * kDegToRad;
+            p = Vec3{2500.0f * std::cos(a), EnemyWorkPosition.y, 2500.0f * std::sin(a)};
+            if (Every(c, 15) && turns > 0 && !card47) {
+                SoundEffectRequest = 28;
+                Bullet(c, 1, 250.0f, 2, 0, 1);
+            }
+            if (c.phase == 22 && p.y <= 2.0f && turns > 1 && !card47) {
+                SpawnEnemyBullet(506, p.x, 2.0f, p.z, 0,
+                                 static_cast<std::int32_t>(EnemySlots.angle[s]) + 90, 0);
+                SoundEffectRequest = 38;
+            }
+            if (turns > 3 || c.frame.motionState == 4 || EnemySlots.pullTimer[s] > 0) {
+                state = 0;
+                SetAttackUsed(s, 0);
+            }
+        }
+    }
+    if (state == 2) {
+        step += 1;
+        const Vec3& w = EnemyWorkPosition;
+        if (step == 1 || step == 15) {
+            SoundEffectRequest = 38;
+            SpawnParticle(1, w.x, w.y + 30.0f, w.z);
+            p = Vec3{w.x, step == 1 ? 150.0f : 300.0f, w.z};
+        } else if (step >= 16 && step <= 115) {
+            EnemyWorkPosition.y -= 1.0f;
+        } else if (step == 116) {
+            SoundEffectRequest = 38;
+            SpawnParticle(1, w.x, w.y + 250.0f, w.z);
+            p.y = 0.0f;
+            state = 0;
+            step = 0;
+        }
+    }
+    if (state == 3) {
+        step += 1;
+        if (step > 50) {
+            state = 0;
+            step = 0;
+        }
+    }
+    if (state == 0 && HpTimes100(s) <= MaxHpTimes(s, 33) && EnemySlots.attackTable[s][4] != 7) {
+        SoundEffectRequest = 6;
+        state = 3;
+        step = 0;
+        EnemySlots.attackTable[s][4] = 7;
+        LocalizedNotice("　　シンボルチェンジ　　", "Symbol change");
     }
 }
 
@@ -435,6 +681,7 @@ void Kind92(const PhaseCall& c) {
     if (FieldEffect == 25 || FieldEffect == 27 || FieldEffect == 28 || FieldEffect == 26) {
         RunSkill(c, FieldEffect, 250.0f);
     }
+    Kind92Run(c);
 }
 
 // Kinds 91 and 92 end their skills as soon as the cycle moves on.
@@ -520,7 +767,7 @@ void Kind99(const PhaseCall& c) {
 
 bool IsBossPhaseKind(std::int32_t kind) {
     switch (kind) {
-    case 78: case 82: case 83: case 84: case 86: case 87: case 89:
+    case 78: case 82: case 83: case 84: case 86: case 87: case 88: case 89:
     case 91: case 92: case 95: case 96: case 98: case 99: return true;
     default: return false;
     }
@@ -545,9 +792,14 @@ void RunBossAttackPhases(int slot, EnemyFrameLocals& frame) {
     case 84: Kind84(c); break;
     case 86: Kind86(c); break;
     case 87: Kind87(c); break;
-    case 89: Kind89(c); break;
+    case 88: Kind88(c); break;
+    case 89:
+        Kind89(c);
+        ServeTeleport(c);
+        break;
     case 91:
         Kind91(c);
+        ServeTeleport(c);
         EndSkillOutsideActions(c);
         break;
     case 92:

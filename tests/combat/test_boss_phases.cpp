@@ -59,7 +59,8 @@ TEST_F(BossPhases, OtherKindsAndBadSlotsDoNothing) {
     RunBossAttackPhases(10, frame);
     EXPECT_EQ(FieldEffect, 0);
     EXPECT_EQ(EnemySlots.attackUsed[0], 0);
-    EXPECT_FALSE(IsBossPhaseKind(88));  // not served here yet
+    EXPECT_TRUE(IsBossPhaseKind(88));
+    EXPECT_FALSE(IsBossPhaseKind(85));
 }
 
 TEST_F(BossPhases, SummonerCallsHelpersAtItsHpThresholds) {
