@@ -173,19 +173,28 @@ TEST_F(EnemySlotStep, FarRoamRequestsATeleport) {
     EnemySlots.frameCounter[slot] = 90;
     PlayerFramePosition = Vec3{0.0f, 0.0f, 1700.0f};
     std::array<std::int32_t, 2> cursor = RandomCursor;
+    const Vec3 start = CharacterTransforms.position[slot];
     UpdateEnemySlot(slot);
     const std::array<std::int32_t, 2> after = RandomCursor;
     RandomCursor = cursor;
     RollRandomValue(4, 4);
     const std::int32_t r = RandomSlots[4];
     RandomCursor = after;
-    EXPECT_EQ(SkillUseCounters[2], r == 1 ? 4 : (r == 2 ? 6 : 8));
+    // The boss phases serve the request in the same frame: a side step (4, 6) of 320 or a
+    // jump (8) of 1280 toward the heroine, and the request word is cleared again.
+    const Vec3 end = CharacterTransforms.position[slot];
+    const float moved = std::hypot(end.x - start.x, end.z - start.z);
+    EXPECT_NEAR(moved, r == 1 || r == 2 ? 320.0f : 1280.0f, 100.0f) << r;
+    EXPECT_EQ(SkillUseCounters[2], 0);
     // Near the heroine nothing is requested.
     SkillUseCounters[2] = 0;
     PlayerFramePosition = Vec3{0.0f, 0.0f, 1500.0f};
     CharacterSlots.motionState[slot] = 8;
     EnemySlots.frameCounter[slot] = 90;
+    const Vec3 nearStart = CharacterTransforms.position[slot];
     UpdateEnemySlot(slot);
+    const Vec3 nearEnd = CharacterTransforms.position[slot];
+    EXPECT_LT(std::hypot(nearEnd.x - nearStart.x, nearEnd.z - nearStart.z), 200.0f);
     EXPECT_EQ(SkillUseCounters[2], 0);
 }
 
