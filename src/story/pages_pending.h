@@ -13,4 +13,4 @@
 #include "story/shop_pages.h"
 
 // Pages 40-49: the map editor.
-void UpdateMapEditor();
+#include "devtools/map_editor.h"

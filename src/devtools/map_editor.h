@@ -1,0 +1,50 @@
+#pragma once
+// The built-in map editor (developer mode only): pages 40 to 47 of the page driver. Page 40
+// chooses the mode, 41 edits the box volumes, 42 the tile and block grids, 43 the placed map
+// pieces, 44, 46 and 47 the area objects and the event text. It edits the live tables of the
+// room the heroine is in and writes the room files only when a page's "save" is pressed.
+//
+// Every editor button acts while a mouse button is held over it and InputCooldown is 0, and
+// then sets the cooldown again, so a held button repeats once per cooldown.
+#include <cstdint>
+
+// Draws and runs the open editor page (CurrentPageId 40..49) for one frame; called by the
+// page driver from the frame's drawing while PageOpen is 1. Outside developer mode it draws
+// nothing, takes no input and closes the page.
+void UpdateMapEditor();
+
+// ---- shared by the editor pages ----
+inline constexpr std::int8_t kEditorPageModeSelect = 40;
+inline constexpr std::int8_t kEditorPageBoxes = 41;
+inline constexpr std::int8_t kEditorPageGrid = 42;
+inline constexpr std::int8_t kEditorPagePieces = 43;
+inline constexpr std::int8_t kEditorPageObjects = 44;
+inline constexpr std::int8_t kEditorPageEventFile = 46;
+inline constexpr std::int8_t kEditorPageEventText = 47;
+
+inline constexpr std::int32_t kEditorSoundDecide = 15;
+inline constexpr std::int32_t kEditorSoundBack = 16;
+inline constexpr std::int32_t kEditorSoundPlace = 7;
+inline constexpr std::int32_t kEditorSoundErase = 3;
+inline constexpr std::int32_t kEditorSoundPick = 9;
+
+inline constexpr std::int8_t kInputCancel = 24;
+inline constexpr std::int8_t kInputDecide = 26;
+inline constexpr std::int8_t kInputCameraModifier = 28;
+
+// Draws the button and gives the mouse button held over it (1 left, 2 right), or 0 when
+// none is held over it or InputCooldown is not yet 0.
+std::int32_t EditorButton(std::int32_t type, std::int32_t x, std::int32_t y, const char* caption,
+                          std::int32_t picture = 0);
+// The bookkeeping of an action: the sound request and the cooldown.
+void EditorActed(std::int32_t sound, std::int32_t cooldown);
+// A line drawn twice: in the shadow colour at (x + 2, y + 2), then in the main colour.
+void DrawShadowedLine(std::int32_t x, std::int32_t y, std::uint32_t main, std::uint32_t shadow,
+                      const char* format, ...) __attribute__((format(printf, 5, 6)));
+// Back to page 40 with the page's row under the cursor, then the derived maps are rebuilt.
+void ReturnToModeSelect(std::int8_t cursor);
+// True on a frame whose button code is cancel while InputCooldown is 0.
+bool EditorCancelPressed();
+
+// The camera bar of pages 41 to 44 (y 560): the editor view and the top-down centre.
+void RunEditorCameraBar();

@@ -1,0 +1,367 @@
+// Runs the whole game headless for a number of frames and prints how long each frame takes
+// on the wall clock, against the 15 ms pace the frame loop keeps.
+//
+// The tool writes a game folder of its own: the first room's object file (boxes, a few area
+// objects, pieces) and grid file, and a generated stage model of the requested size under
+// the first room's stage path. It starts the game there, closes the title page, spawns a few
+// more enemies through the game's own spawner and then drives frames on the kit's virtual
+// clock, 15 ms a frame, while scripted arrow keys walk the heroine around the room. Each
+// RunOneFrame is timed with the real clock, up to the moment the renderer has finished the
+// frame (glFinish), so that work the driver queues is charged to the frame that made it.
+// Every other asset is missing and stays -1; the run must still complete.
+//
+//   bench-frame [--frames N] [--triangles N] [--warmup N]
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <unistd.h>
+
+#include "combat/combat_state.h"
+#include "combat/enemy_spawning.h"
+#include "core/frame_loop.h"
+#include "core/frame_state.h"
+#include "heroine/player_state.h"
+#include "platform/kit.h"
+#include "platform/kit_test.h"
+#include "story/story_state.h"
+#include "world/area_state.h"
+
+namespace {
+
+constexpr double kFrameBudgetMs = 15.0;
+
+struct Options {
+    int frames = 600;
+    int triangles = 20000;
+    int warmup = 0;
+};
+
+bool ParseInt(const char* text, int& out) {
+    char* end = nullptr;
+    const long v = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || v < 0 || v > 100000000) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+bool ParseOptions(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        int* target = nullptr;
+        if (a == "--frames") target = &o.frames;
+        else if (a == "--triangles") target = &o.triangles;
+        else if (a == "--warmup") target = &o.warmup;
+        if (target == nullptr || i + 1 >= argc || !ParseInt(argv[i + 1], *target)) {
+            std::fprintf(stderr, "usage: bench-frame [--frames N] [--triangles N] [--warmup N]\n");
+            return false;
+        }
+        ++i;
+    }
+    if (o.frames < 1) o.frames = 1;
+    return true;
+}
+
+bool WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+// A rolling floor of cols x rows quads (two triangles each) centred on the origin, with a
+// low rim of walls around it, as one "main" object: the room loads it at scale 10, so the
+// floor spans `size` x 10 world units.
+std::string MakeStageMqo(int triangles, float size, int& written) {
+    const int wallQuads = 4 * 8;  // the rim: 8 wall quads a side
+    const int floorQuads = std::max(1, triangles / 2 - wallQuads);
+    const int cols = std::max(1, static_cast<int>(std::lround(std::sqrt(static_cast<double>(floorQuads)))));
+    const int rows = std::max(1, (floorQuads + cols / 2) / cols);
+    const float half = size / 2.0f;
+    auto height = [](float x, float z) {
+        return 6.0f * std::sin(x * 0.004f) * std::cos(z * 0.005f) + 2.0f * std::sin(x * 0.02f + z * 0.015f);
+    };
+
+    std::vector<std::string> vertices;
+    std::vector<std::string> faces;
+    char buf[160];
+    auto vertex = [&](float x, float y, float z) {
+        std::snprintf(buf, sizeof buf, "\t\t%.4f %.4f %.4f\n", x, y, z);
+        vertices.emplace_back(buf);
+        return static_cast<int>(vertices.size()) - 1;
+    };
+    auto tri = [&](int a, int b, int c, int material) {
+        std::snprintf(buf, sizeof buf, "\t\t3 V(%d %d %d) M(%d)\n", a, b, c, material);
+        faces.emplace_back(buf);
+    };
+    for (int r = 0; r <= rows; ++r) {
+        for (int c = 0; c <= cols; ++c) {
+            const float x = -half + size * c / cols, z = -half + size * r / rows;
+            vertex(x, height(x, z), z);
+        }
+    }
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            const int v0 = r * (cols + 1) + c, v1 = v0 + 1, v2 = v0 + cols + 1, v3 = v2 + 1;
+            const int material = ((r / 8 + c / 8) % 2 == 0) ? 0 : 1;
+            tri(v0, v2, v3, material);
+            tri(v0, v3, v1, material);
+        }
+    }
+    // The rim: each side split into 8 upright quads, 60 model units tall.
+    const float wallHeight = 60.0f;
+    const float corners[5][2] = {{-half, -half}, {half, -half}, {half, half}, {-half, half}, {-half, -half}};
+    for (int side = 0; side < 4; ++side) {
+        for (int k = 0; k < 8; ++k) {
+            const float t0 = k / 8.0f, t1 = (k + 1) / 8.0f;
+            const float x0 = corners[side][0] + (corners[side + 1][0] - corners[side][0]) * t0;
+            const float z0 = corners[side][1] + (corners[side + 1][1] - corners[side][1]) * t0;
+            const float x1 = corners[side][0] + (corners[side + 1][0] - corners[side][0]) * t1;
+            const float z1 = corners[side][1] + (corners[side + 1][1] - corners[side][1]) * t1;
+            const int a = vertex(x0, -10.0f, z0), b = vertex(x1, -10.0f, z1);
+            const int c = vertex(x1, wallHeight, z1), d = vertex(x0, wallHeight, z0);
+            tri(a, b, c, 2);
+            tri(a, c, d, 2);
+        }
+    }
+
+    std::string s =
+        "Metasequoia Document\nFormat Text Ver 1.0\n\nMaterial 3 {\n"
+        "\t\"stone\" col(0.620 0.600 0.560 1.000) dif(0.800) amb(0.600) emi(0.000) spc(0.100) power(5.00)\n"
+        "\t\"moss\" col(0.420 0.560 0.360 1.000) dif(0.800) amb(0.600) emi(0.000) spc(0.000) power(5.00)\n"
+        "\t\"wall\" col(0.500 0.460 0.420 1.000) dif(0.800) amb(0.500) emi(0.000) spc(0.000) power(5.00)\n"
+        "}\nObject \"main\" {\n\tdepth 0\n";
+    std::snprintf(buf, sizeof buf, "\tvertex %zu {\n", vertices.size());
+    s += buf;
+    for (const std::string& v : vertices) s += v;
+    std::snprintf(buf, sizeof buf, "\t}\n\tface %zu {\n", faces.size());
+    s += buf;
+    for (const std::string& f : faces) s += f;
+    s += "\t}\n}\nEof\n";
+    written = static_cast<int>(faces.size());
+    return s;
+}
+
+// The first room's object file: two low boxes, a few area objects (a chest, a jump pad and
+// two spare kinds, all away from the walk so none of them ends the run), a few pieces.
+const char* const kRoomObjects =
+    "k\n"
+    "p+0001x-0800y+0000z+0600a-0600b+0030c+0800\n"
+    "p+0001x+0600y+0000z-0800a+0800b+0030c-0600\n"
+    "i\n"
+    "w+0040x+0900y+0000z+0900o+0000m+0000s+0000h+0000e\n"
+    "w+0070x-0900y+0000z-0900o+0000m+0000s+0000h+0000e\n"
+    "w+0014x+0900y+0000z-0900o+0000m+0000s+0000h+0000e\n"
+    "w+0031x-0900y+0000z+0900o+0000m+0000s+0000h+0000r+0060>+0005<+0009e\n"
+    "j\n"
+    "l\n"
+    "p+0021x+0100y+0000z+0200h+0002c+0000e\n"
+    "p+0003x-0100y+0010z+0000h+0004c+0001e\n"
+    "p+0021x+0300y+0000z-0200h+0006c+0000e\n"
+    "f\n";
+
+// The first room's grid file: 40 rows of 40 tiles, plain floor inside a ring of kind 1.
+std::string MakeGridFile() {
+    std::string s;
+    for (int row = 0; row < 40; ++row) {
+        for (int col = 0; col < 40; ++col) {
+            const bool edge = row == 0 || row == 39 || col == 0 || col == 39;
+            s += edge ? '1' : '-';
+        }
+        s += "}\n";
+    }
+    return s;
+}
+
+// Which arrow keys are held on frame n: a loop of straight runs and diagonals, with a jump
+// now and then, so that the heroine keeps moving, turning and landing.
+struct Walk {
+    bool up, down, left, right, jump;
+};
+Walk WalkAt(int n) {
+    const int phase = (n / 40) % 8;
+    Walk w{false, false, false, false, (n % 97) == 50};
+    switch (phase) {
+        case 0: w.up = true; break;
+        case 1: w.up = w.right = true; break;
+        case 2: w.right = true; break;
+        case 3: w.down = w.right = true; break;
+        case 4: w.down = true; break;
+        case 5: w.down = w.left = true; break;
+        case 6: w.left = true; break;
+        default: w.up = w.left = true; break;
+    }
+    return w;
+}
+
+void ApplyWalk(const Walk& w) {
+    KitScriptKey(KeyUp, w.up);
+    KitScriptKey(KeyDown, w.down);
+    KitScriptKey(KeyLeft, w.left);
+    KitScriptKey(KeyRight, w.right);
+    KitScriptKey(KeyC, w.jump);
+}
+
+double Percentile(std::vector<double> sorted, double p) {
+    if (sorted.empty()) return 0.0;
+    std::sort(sorted.begin(), sorted.end());
+    const double rank = p * (sorted.size() - 1);
+    const std::size_t lo = static_cast<std::size_t>(rank);
+    const std::size_t hi = std::min(lo + 1, sorted.size() - 1);
+    return sorted[lo] + (sorted[hi] - sorted[lo]) * (rank - lo);
+}
+
+double Mean(const std::vector<double>& v) {
+    if (v.empty()) return 0.0;
+    double sum = 0.0;
+    for (double x : v) sum += x;
+    return sum / v.size();
+}
+
+void PrintSummary(const char* label, const std::vector<double>& ms) {
+    if (ms.empty()) {
+        std::printf("%s: none\n", label);
+        return;
+    }
+    const auto over = std::count_if(ms.begin(), ms.end(), [](double t) { return t > kFrameBudgetMs; });
+    std::printf("%s: %zu frames, mean %.2f ms, median %.2f ms, p95 %.2f ms, worst %.2f ms, over 15 ms %.1f%%\n",
+                label, ms.size(), Mean(ms), Percentile(ms, 0.5), Percentile(ms, 0.95),
+                *std::max_element(ms.begin(), ms.end()), 100.0 * over / ms.size());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!ParseOptions(argc, argv, options)) return 2;
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);  // a driver the caller chose is kept
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+    // The game folder.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("kelvane-bench-frame-" + std::to_string(getpid()));
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+    int stageTriangles = 0;
+    const std::string stage = MakeStageMqo(options.triangles, 3000.0f, stageTriangles);
+    if (!WriteFile(folder / "hit" / "tikei1_10.txt", kRoomObjects) ||
+        !WriteFile(folder / "map" / "komono1_10.txt", MakeGridFile()) ||
+        !WriteFile(folder / "mmap" / "mati" / "mati_10.mqo", stage)) {
+        std::fprintf(stderr, "cannot write the game folder %s\n", folder.string().c_str());
+        return 1;
+    }
+
+    SetGameFolder(folder.string().c_str());
+    KitUseVirtualClock(true);
+    KitSetTicks(1000);
+    KitScriptInput(true);
+    if (RunStartup() != 0) {
+        std::fprintf(stderr, "the game could not start (no video?)\n");
+        KitScriptInput(false);
+        KitUseVirtualClock(false);
+        SetGameFolder(nullptr);
+        std::filesystem::remove_all(folder, ec);
+        return 1;
+    }
+    const std::int32_t area = lmap, room = smap;
+    const bool stageLoaded = AreaModelHandles.stage >= 0;
+
+    // Into the room: the title page closed, a few more enemies about the heroine.
+    PageOpen = 0;
+    CurrentPageId = 0;
+    const Vec3 start = PlayerRecord.position;
+    const float ring[4][2] = {{1500.0f, 1500.0f}, {-1500.0f, 1500.0f}, {1500.0f, -1500.0f}, {-1800.0f, -1200.0f}};
+    const std::int32_t kinds[4] = {1, 6, 21, 1};
+    int spawned = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (SpawnEnemy(kinds[i], start.x + ring[i][0], start.y, start.z + ring[i][1], 180) >= 0) ++spawned;
+    }
+    int enemies = 0;
+    for (int s = 0; s < kEnemySlotCount; ++s) enemies += EnemySlots.kind[s] > 0 ? 1 : 0;
+
+    auto frame = [&](int n) {
+        ApplyWalk(WalkAt(n));
+        // The benchmark measures frames of play: the heroine is kept alive.
+        if (PlayerMaxHp > 0) PlayerHp = PlayerMaxHp;
+        KitAdvanceTicks(15);
+        while (!TryStartFrame()) KitAdvanceTicks(1);
+        const bool skipAtStart = FrameSkip.skipFlag != 0;
+        const int flips = KitFlipCount();
+        const bool worldRuns = PageOpen == 0 && PauseFlag == 0;
+        const auto t0 = std::chrono::steady_clock::now();
+        RunOneFrame();
+        const auto returned = std::chrono::steady_clock::now();
+        glFinish();
+        const auto t1 = std::chrono::steady_clock::now();
+        struct Sample {
+            double ms;
+            double finishMs;
+            bool skipped;
+            bool worldRuns;
+        };
+        return Sample{std::chrono::duration<double, std::milli>(t1 - t0).count(),
+                      std::chrono::duration<double, std::milli>(t1 - returned).count(),
+                      skipAtStart && KitFlipCount() == flips, worldRuns};
+    };
+
+    for (int n = 0; n < options.warmup; ++n) frame(n);
+
+    std::vector<double> all, drawn, skipped, finishing;
+    all.reserve(options.frames);
+    int worldFrames = 0, worst = 0;
+    float farthest = 0.0f;
+    for (int n = 0; n < options.frames; ++n) {
+        const auto s = frame(options.warmup + n);
+        const float dx = PlayerRecord.position.x - start.x, dz = PlayerRecord.position.z - start.z;
+        farthest = std::max(farthest, std::sqrt(dx * dx + dz * dz));
+        if (s.worldRuns) ++worldFrames;
+        if (!all.empty() && s.ms > all[worst]) worst = static_cast<int>(all.size());
+        all.push_back(s.ms);
+        finishing.push_back(s.finishMs);
+        (s.skipped ? skipped : drawn).push_back(s.ms);
+    }
+    const Vec3 end = PlayerRecord.position;
+    int enemiesAtEnd = 0;
+    for (int s = 0; s < kEnemySlotCount; ++s) enemiesAtEnd += EnemySlots.kind[s] > 0 ? 1 : 0;
+
+    std::printf("room %d-%d, stage %s (%d triangles), %d enemies (%d spawned by the tool), %d at the end\n",
+                static_cast<int>(area), static_cast<int>(room), stageLoaded ? "loaded" : "MISSING", stageTriangles,
+                enemies, spawned, enemiesAtEnd);
+    std::printf("renderer: %s; heroine walked from (%.0f, %.0f, %.0f) to (%.0f, %.0f, %.0f), %.0f units out at most; world ran %d of %d frames\n",
+                reinterpret_cast<const char*>(glGetString(GL_RENDERER)), start.x, start.y, start.z, end.x, end.y,
+                end.z, farthest, worldFrames, options.frames);
+    std::printf("warm-up frames (not counted): %d\n", options.warmup);
+    std::printf("frames: %d\n", options.frames);
+    std::printf("mean: %.2f ms\n", Mean(all));
+    std::printf("median: %.2f ms\n", Percentile(all, 0.5));
+    std::printf("p95: %.2f ms\n", Percentile(all, 0.95));
+    std::printf("worst: %.2f ms (frame %d)\n", all[worst], worst);
+    const auto over = std::count_if(all.begin(), all.end(), [](double t) { return t > kFrameBudgetMs; });
+    std::printf("over 15 ms: %.1f%% (%ld of %d)\n", 100.0 * over / all.size(), static_cast<long>(over), options.frames);
+    std::printf("of which waiting for the renderer to finish: mean %.2f ms\n", Mean(finishing));
+    PrintSummary("drawn frames", drawn);
+    if (skipped.empty()) {
+        std::printf("skipped frames (no 3D passes): none\n");
+    } else {
+        std::printf("skipped frames (no 3D passes): %zu, mean %.2f ms\n", skipped.size(), Mean(skipped));
+    }
+
+    RunShutdown();
+    KitScriptInput(false);
+    KitUseVirtualClock(false);
+    SetGameFolder(nullptr);
+    std::filesystem::remove_all(folder, ec);
+    return 0;
+}
