@@ -10,6 +10,7 @@
 #include "core/maths.h"
 #include "core/particle_drawing.h"
 #include "core/scene_passes_table.h"
+#include "devtools/debug_pages.h"
 #include "devtools/editor_state.h"
 #include "heroine/player_model.h"
 #include "heroine/player_state.h"
@@ -26,10 +27,6 @@
 namespace {
 
 constexpr float kDegreesPerRadian = 57.29578f;
-
-// The developer pages of overlay modes 3, 4 and 5 are not declared yet; they are reached
-// through this one call.
-void DrawDeveloperDebugPage(int mode) { (void)mode; }
 
 bool InFront(Vec3 world) {
     const float depth = WorldToScreen(world).z;
@@ -423,9 +420,9 @@ void DispatchPagesAndWindows() {
     if (BlackScreenFlag == 1) DrawRectangle(0, 0, 800, 600, GetColorCode(0, 0, 0), 1);
     if (PageOpen == 0 && EventState > 0) UpdateMessageWindow();
     if (PageOpen == 0) {
-        if (DebugOverlayMode == 3) DrawDeveloperDebugPage(3);
-        if (DebugOverlayMode == 4) DrawDeveloperDebugPage(4);
-        if (DebugOverlayMode == 5 && EnemySlots.kind[0] > 0) DrawDeveloperDebugPage(5);
+        if (DebugOverlayMode == 3) DrawAccessoryTuningPage();
+        if (DebugOverlayMode == 4) DrawPlayerMaterialPage();
+        if (DebugOverlayMode == 5 && EnemySlots.kind[0] > 0) DrawCharacterMeshPage();
     }
 }
 
