@@ -17,7 +17,7 @@
 #include "platform/kit.h"
 #include "story/story_state.h"
 #include "world/area_state.h"
-#include "world/special_surfaces.h"
+#include "world/surface_scroll.h"
 
 namespace {
 

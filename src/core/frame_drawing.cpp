@@ -14,7 +14,7 @@
 #include "core/ui_images.h"
 #include "story/story_state.h"
 #include "world/area_state.h"
-#include "world/special_surfaces.h"
+#include "world/surface_scroll.h"
 
 void DrawFrame() {
     // The 3D scene.

@@ -30,7 +30,7 @@
 #include "world/room_definitions.h"
 #include "world/room_files.h"
 #include "world/scenery_models.h"
-#include "world/special_surfaces.h"
+#include "world/surface_scroll.h"
 
 namespace {
 

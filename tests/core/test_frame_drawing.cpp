@@ -24,7 +24,7 @@
 #include "world/area_state.h"
 #include "world/height_grids.h"
 #include "world/room_data.h"
-#include "world/special_surfaces.h"
+#include "world/surface_scroll.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The special surfaces: set-up at area entry and the per-frame drawing.
-#include "world/special_surfaces.h"
+#include "world/surface_scroll.h"
 
 #include "core/frame_state.h"
 #include "core/ui_images.h"

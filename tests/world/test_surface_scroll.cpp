@@ -11,7 +11,7 @@
 #include "platform/kit_model.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
-#include "world/special_surfaces.h"
+#include "world/surface_scroll.h"
 
 namespace {
 
