@@ -1,5 +1,7 @@
 #include "combat/bow_cards.h"
 
+#include "combat/shot_pool.h"
+
 #include <cmath>
 
 #include "combat/bow_cards_table.h"
@@ -29,26 +31,7 @@ const CardBurstRow& BurstRow(std::int32_t card) {
 
 bool InRange(std::int32_t v, std::int32_t lo, std::int32_t hi) { return v >= lo && v <= hi; }
 
-// The locked enemy slot when it is a slot at all, else -1.
-int LockedSlot() {
-    return LockOnTarget >= 0 && LockOnTarget < kEnemySlotCount ? LockOnTarget : -1;
-}
 bool TargetAlive(int e) { return e >= 0 && EnemySlots.kind[e] > 0 && EnemySlots.hp[e] > 0; }
-
-// Heading (degrees) from the shot to enemy slot e.
-float HeadingToTarget(int s, int e) {
-    float a = 0.0f;
-    DirectionToAngle(EnemySlots.x[e] - ShotPool.x[s], -(EnemySlots.z[e] - ShotPool.z[s]), a);
-    return a * kRadToDeg - 90.0f;
-}
-// Elevation (degrees, positive upward) from the shot to the middle of enemy slot e.
-float ElevationToTarget(int s, int e) {
-    float d = 0.0f;
-    Distance3D(EnemySlots.x[e], 0.0f, EnemySlots.z[e], ShotPool.x[s], 0.0f, ShotPool.z[s], d);
-    float a = 0.0f;
-    DirectionToAngle(d, -((EnemySlots.y[e] + EnemySlots.height[e] * 0.5f) - ShotPool.y[s]), a);
-    return a * kRadToDeg - 180.0f;
-}
 
 void SetSpeedAlong(int s, float speed, float headingDeg) {
     ShotPool.vx[s] = speed * std::sin(headingDeg * kDegToRad);
@@ -63,23 +46,6 @@ void StopShot(int s) {
 
 void Particle(std::int32_t kind, int s, float lift = 0.0f) {
     SpawnParticle(kind, ShotPool.x[s], ShotPool.y[s] + lift, ShotPool.z[s]);
-}
-
-// The stage line through the shot along its velocity, both ways.
-bool MapProbe(int s, Vec3& hitPoint) {
-    if (RoomQuietMode < 0) return false;
-    const auto& p = ShotPool;
-    int hit = 0;
-    ProbeStageLine(p.x[s] + p.vx[s], p.y[s] + p.vy[s], p.z[s] + p.vz[s], p.x[s] - p.vx[s],
-                   p.y[s] - p.vy[s], p.z[s] - p.vz[s], hit, hitPoint.x, hitPoint.y, hitPoint.z);
-    return hit != 0;
-}
-
-// A raised cell of the area grid that the shot has sunk into.
-bool BelowGridFloor(int s) {
-    GetAreaGridHeight(ShotPool.x[s], ShotPool.z[s]);
-    const std::int32_t h = ScratchInt;
-    return h > 0 && ShotPool.y[s] < static_cast<float>(h);
 }
 
 bool ProbeGround(int s, float& height) {
@@ -98,9 +64,9 @@ void ReleaseHeldCard(int s, std::int32_t from) {
 
 // Kind 191: a caught card, aimed once and then launched as 190.
 void StepCaughtCard(int s) {
-    const int e = LockedSlot();
+    const int e = LockedEnemySlot();
     if (e >= 0 && ShotPool.life[s] == 250.0f && EnemySlots.kind[e] > 0) {
-        const float h = HeadingToTarget(s, e) + ShotPool.spread[s];
+        const float h = ShotHeadingToEnemy(s, e) + ShotPool.spread[s];
         SetSpeedAlong(s, 150.0f, h);
         ShotPool.angle[s] = h;
         ShotPool.pitch[s] = 0.0f;
@@ -119,13 +85,13 @@ void StepHeldCard(int s) {
     ShotPool.life[s] -= 1.0f;
     const std::int32_t state = PlayerRecord.pl_State;
     const bool quickRelease = state == 6 && SkillLevels[25] >= 3;
-    const int e = LockedSlot();
+    const int e = LockedEnemySlot();
     if (e >= 0 && EnemySlots.kind[e] > 0 && ((state == 134 && pltime >= 54) || quickRelease)) {
-        const float h = HeadingToTarget(s, e) + ShotPool.spread[s];
+        const float h = ShotHeadingToEnemy(s, e) + ShotPool.spread[s];
         SetSpeedAlong(s, 150.0f, h);
         ShotPool.angle[s] = h;
         ShotPool.vy[s] = 0.0f;
-        if (kind == 192) ShotPool.pitch[s] = ElevationToTarget(s, e);
+        if (kind == 192) ShotPool.pitch[s] = ShotElevationToEnemy(s, e);
     }
     const bool release = (kind == 194 && ShotPool.life[s] < 220.0f) || quickRelease ||
                          ((state == 34 || state == 134 || state == 36) && pltime <= 20);
@@ -147,12 +113,12 @@ void StepFlyingBowCard(int s) {
         else if (card == 7 || card == 17) Particle(15, s);
     }
     if (p.kind[s] == 186 && p.life[s] > 200.0f) Particle(156, s);
-    const int e = LockedSlot();
+    const int e = LockedEnemySlot();
     if (p.kind[s] == 188 && e >= 0 && p.life[s] <= 240.0f && TargetAlive(e)) {
-        const float t = HeadingToTarget(s, e);
+        const float t = ShotHeadingToEnemy(s, e);
         SetSpeedAlong(s, 150.0f, t);
         p.angle[s] = (t + 2.0f * p.angle[s]) / 3.0f;
-        p.pitch[s] = ElevationToTarget(s, e);
+        p.pitch[s] = ShotElevationToEnemy(s, e);
     }
     if (p.kind[s] == 189) {
         if (p.pitch[s] > -45.0f) p.pitch[s] -= 1.0f;
@@ -172,7 +138,7 @@ void StepFlyingBowCard(int s) {
     p.x[s] += p.vx[s];
     p.z[s] += p.vz[s];
     Vec3 hit;
-    if (p.life[s] < 250.0f && p.kind[s] > 0 && MapProbe(s, hit)) {
+    if (p.life[s] < 250.0f && p.kind[s] > 0 && ShotMapProbe(s, hit)) {
         p.x[s] = hit.x;
         p.y[s] = hit.y;
         p.z[s] = hit.z;
@@ -181,7 +147,7 @@ void StepFlyingBowCard(int s) {
         p.life[s] = 0.0f;
         p.angle[s] += 180.0f;
     }
-    if (BelowGridFloor(s)) p.life[s] = 0.0f;
+    if (ShotBelowGridFloor(s)) p.life[s] = 0.0f;
     p.life[s] -= 1.0f;
     if (p.life[s] <= 0.0f) {
         p.kind[s] = 0;
@@ -191,11 +157,11 @@ void StepFlyingBowCard(int s) {
 
 // Kind 201 homing on the lock-on target with the skill.
 void StepThrownCardHoming(int s) {
-    const int e = LockedSlot();
+    const int e = LockedEnemySlot();
     const bool skilled = (SkillLevels[34] >= 1 && WeaponStyle == 2) || SkillLevels[34] >= 3;
     if (e < 0 || !skilled || !TargetAlive(e) || ShotPool.life[s] > 240.0f) return;
     float a = ShotPool.angle[s];
-    float t = HeadingToTarget(s, e);
+    float t = ShotHeadingToEnemy(s, e);
     if (a < 0.0f) a += 360.0f; else if (a >= 360.0f) a -= 360.0f;
     if (t < 0.0f) t += 360.0f; else if (t >= 360.0f) t -= 360.0f;
     ShotPool.angle[s] = (3.0f * a + t) / 4.0f;
@@ -242,7 +208,7 @@ void StepLooseCard(int s) {
     p.x[s] += p.vx[s];
     p.z[s] += p.vz[s];
     Vec3 hit;
-    if (p.kind[s] == 201 && MapProbe(s, hit)) {
+    if (p.kind[s] == 201 && ShotMapProbe(s, hit)) {
         StopShot(s);
         p.kind[s] = 204;
         p.x[s] = hit.x;

@@ -16,9 +16,48 @@
 #include "world/terrain_queries.h"
 
 namespace {
-
 constexpr float kDegToRad = 3.14159265f / 180.0f;
 constexpr float kRadToDeg = 180.0f / 3.14159265f;
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Rules every shot kind shares (the card shots use them too).
+// ---------------------------------------------------------------------------
+int LockedEnemySlot() {
+    return LockOnTarget >= 0 && LockOnTarget < kEnemySlotCount ? LockOnTarget : -1;
+}
+
+float ShotHeadingToEnemy(int s, int e) {
+    float a = 0.0f;
+    DirectionToAngle(EnemySlots.x[e] - ShotPool.x[s], -(EnemySlots.z[e] - ShotPool.z[s]), a);
+    return a * kRadToDeg - 90.0f;
+}
+
+float ShotElevationToEnemy(int s, int e) {
+    float d = 0.0f;
+    Distance3D(EnemySlots.x[e], 0.0f, EnemySlots.z[e], ShotPool.x[s], 0.0f, ShotPool.z[s], d);
+    float a = 0.0f;
+    DirectionToAngle(d, -((EnemySlots.y[e] + EnemySlots.height[e] * 0.5f) - ShotPool.y[s]), a);
+    return a * kRadToDeg - 180.0f;
+}
+
+bool ShotMapProbe(int s, Vec3& hitPoint) {
+    if (RoomQuietMode < 0) return false;
+    const auto& p = ShotPool;
+    int hit = 0;
+    ProbeStageLine(p.x[s] + p.vx[s], p.y[s] + p.vy[s], p.z[s] + p.vz[s], p.x[s] - p.vx[s],
+                   p.y[s] - p.vy[s], p.z[s] - p.vz[s], hit, hitPoint.x, hitPoint.y, hitPoint.z);
+    return hit != 0;
+}
+
+bool ShotBelowGridFloor(int s) {
+    GetAreaGridHeight(ShotPool.x[s], ShotPool.z[s]);
+    const float h = static_cast<float>(ScratchInt);
+    return h > 0.0f && ShotPool.y[s] < h;
+}
+
+namespace {
+
 constexpr std::int32_t kSerialLimit = 9999;
 constexpr float kFallOutDepth = -5000.0f;
 constexpr std::int32_t kReturnedCard = 53;
@@ -51,43 +90,12 @@ void ParticleAtShot(std::int32_t kind, int s) {
 
 // The stage line through the shot along its stored velocity fields, both ways.
 bool MapProbeHits(int s) {
-    if (RoomQuietMode < 0) return false;
-    const auto& p = ShotPool;
-    int hit = 0;
-    float hx = 0.0f, hy = 0.0f, hz = 0.0f;
-    ProbeStageLine(p.x[s] + p.vx[s], p.y[s] + p.vy[s], p.z[s] + p.vz[s], p.x[s] - p.vx[s],
-                   p.y[s] - p.vy[s], p.z[s] - p.vz[s], hit, hx, hy, hz);
-    return hit != 0;
-}
-
-// A raised cell of the area grid that the shot has sunk into.
-bool BelowGridFloor(int s) {
-    GetAreaGridHeight(ShotPool.x[s], ShotPool.z[s]);
-    const float h = static_cast<float>(ScratchInt);
-    return h > 0.0f && ShotPool.y[s] < h;
+    Vec3 hit;
+    return ShotMapProbe(s, hit);
 }
 
 void FallOut(int s) {
     if (ShotPool.y[s] < kFallOutDepth) ShotPool.kind[s] = 0;
-}
-
-// The locked enemy slot when it is a slot at all, else -1.
-int LockedSlot() {
-    return LockOnTarget >= 0 && LockOnTarget < kEnemySlotCount ? LockOnTarget : -1;
-}
-
-float HeadingToTarget(int s, int e) {
-    float a = 0.0f;
-    DirectionToAngle(EnemySlots.x[e] - ShotPool.x[s], -(EnemySlots.z[e] - ShotPool.z[s]), a);
-    return a * kRadToDeg - 90.0f;
-}
-
-float ElevationToTarget(int s, int e) {
-    float d = 0.0f;
-    Distance3D(EnemySlots.x[e], 0.0f, EnemySlots.z[e], ShotPool.x[s], 0.0f, ShotPool.z[s], d);
-    float a = 0.0f;
-    DirectionToAngle(d, -((EnemySlots.y[e] + EnemySlots.height[e] * 0.5f) - ShotPool.y[s]), a);
-    return a * kRadToDeg - 180.0f;
 }
 
 // The point of a ring of radius r around the shot, turning with FramePhase.
@@ -407,7 +415,7 @@ void StepCirclingCard(int s) {
         p.angle[s] = p.vz[s];
     }
     if (MapProbeHits(s)) p.life[s] = 0.0f;
-    if (BelowGridFloor(s)) p.life[s] = 0.0f;
+    if (ShotBelowGridFloor(s)) p.life[s] = 0.0f;
     if (p.life[s] <= 0.0f) {
         if (p.kind[s] == 44) ParticleAtShot(11, s);
         p.kind[s] = 0;
@@ -449,7 +457,7 @@ void StepStraightCard(int s) {
     MoveByVelocity(s);
     p.life[s] -= 1.0f;
     if (MapProbeHits(s)) p.life[s] = 0.0f;
-    if (BelowGridFloor(s)) p.life[s] = 0.0f;
+    if (ShotBelowGridFloor(s)) p.life[s] = 0.0f;
     if (p.life[s] <= 0.0f) {
         if (p.kind[s] == 51 && p.extra[s] == 1) ParticleAtShot(22, s);
         if (p.kind[s] == 51 && p.extra[s] == 3) ParticleAtShot(24, s);
@@ -460,10 +468,10 @@ void StepStraightCard(int s) {
 
 void StepAimedCard(int s) {
     auto& p = ShotPool;
-    const int e = LockedSlot();
+    const int e = LockedEnemySlot();
     if (e >= 0 && EnemySlots.kind[e] > 0) {
-        const float t = HeadingToTarget(s, e);
-        const float pitch = ElevationToTarget(s, e);
+        const float t = ShotHeadingToEnemy(s, e);
+        const float pitch = ShotElevationToEnemy(s, e);
         SetSpeedAlong(s, 150.0f, t);
         p.angle[s] = t;
         p.pitch[s] = pitch;
@@ -487,7 +495,7 @@ void StepBouncingCard(int s) {
             p.vz[s] = -p.vz[s];
         }
     }
-    const int e = LockedSlot();
+    const int e = LockedEnemySlot();
     if (e >= 0) {
         const float r = EnemySlots.radius[e];
         const float mid = EnemySlots.y[e] + EnemySlots.height[e] * 0.5f;
