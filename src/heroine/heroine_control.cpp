@@ -17,6 +17,7 @@
 #include "core/popups.h"
 #include "core/sound_layer.h"
 #include "heroine/card_deck.h"
+#include "heroine/control_basis.h"
 #include "heroine/heroine_combat.h"
 #include "heroine/player_damage.h"
 #include "heroine/player_facing.h"
@@ -73,24 +74,10 @@ ControlFrame Frame;
 
 // ---------------------------------------------------------------------------
 void ComputeMoveBasis(float tx, float ty, float tz, float ex, float ey, float ez) {
-    Vec3 f = CameraZones.ccp == 0 ? Vec3{tx - ex, ty - ey, tz - ez} : MoveBasis.zoneEye;
     const int state = State();
     const bool strafing = state == 38 || state == 39 || P().sub == 37 || state == 49 || state == 50;
-    if (InputCodes[3] > 0) CameraZones.basisHold = 0;
-    if ((InputCodes[12] != 0 || InputCodes[13] != 0) && !strafing) CameraZones.basisHold = 0;
-    if (CameraZones.basisHold > 0) {
-        --CameraZones.basisHold;
-        f = Vec3{keyx, keyy, keyz};
-    } else {
-        keyx = f.x;
-        keyy = f.y;
-        keyz = f.z;
-    }
-    f.y = 0.0f;
-    const Vec3 l{-f.z, 0.0f, f.x};
-    Frame.forward = NormalizeVector(f);
-    Frame.left = NormalizeVector(l);
-    MoveBasis.forward = NormalizeVector(MoveBasis.forward);
+    const bool turning = (InputCodes[12] != 0 || InputCodes[13] != 0) && !strafing;
+    ComputeControlBasis(tx, ty, tz, ex, ey, ez, turning, Frame.forward, Frame.left);
 }
 
 // Step 4: the states that move along ActionSlideVector.
@@ -731,15 +718,6 @@ void ComposeAndMove() {
     UpdatePlayerMotion();
 }
 
-void RootMotionInPlace() {
-    const int model = P().model;
-    if (model < 0) return;
-    ResetModelFrameMatrix(model, 2);
-    Mat4 local = GetModelFrameLocalMatrix(model, 2);
-    local.m[3][2] = 0.0f;
-    SetModelFrameMatrix(model, 2, local);
-}
-
 }  // namespace
 
 void UpdateHeroineControl(float targetX, float targetY, float targetZ, float eyeX, float eyeY,
@@ -748,7 +726,7 @@ void UpdateHeroineControl(float targetX, float targetY, float targetZ, float eye
     Frame = {};
     const bool running = PageOpen == 0 && PauseFlag == 0;
     if (InvulnerableTimer > 0 && running) --InvulnerableTimer;
-    RootMotionInPlace();
+    HoldRootMotionInPlace(P().model);
     ComputeMoveBasis(targetX, targetY, targetZ, eyeX, eyeY, eyeZ);
     SelectSlide();
     FreeMovementInput();

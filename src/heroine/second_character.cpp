@@ -17,6 +17,7 @@
 #include "core/popups.h"
 #include "core/sound_layer.h"
 #include "core/ui_images.h"
+#include "heroine/control_basis.h"
 #include "heroine/heroine_control.h"
 #include "heroine/player_damage.h"
 #include "heroine/player_facing.h"
@@ -88,33 +89,6 @@ struct Type5Frame {
     int startState = 0;
 };
 Type5Frame Frame;
-
-void RootMotionInPlace() {
-    const int model = P().model;
-    if (model < 0) return;
-    ResetModelFrameMatrix(model, 2);
-    Mat4 local = GetModelFrameLocalMatrix(model, 2);
-    local.m[3][2] = 0.0f;
-    SetModelFrameMatrix(model, 2, local);
-}
-
-// Only a pad button releases a held basis; only the primary direction codes hold it.
-void MoveBasisStep(float tx, float ty, float tz, float ex, float ey, float ez) {
-    Vec3 f = CameraZones.ccp == 0 ? Vec3{tx - ex, ty - ey, tz - ez} : MoveBasis.zoneEye;
-    if (InputCodes[3] > 0) CameraZones.basisHold = 0;
-    if (CameraZones.basisHold > 0) {
-        --CameraZones.basisHold;
-        f = Vec3{keyx, keyy, keyz};
-    } else {
-        keyx = f.x;
-        keyy = f.y;
-        keyz = f.z;
-    }
-    f.y = 0.0f;
-    Frame.forward = NormalizeVector(f);
-    Frame.left = NormalizeVector(Vec3{-f.z, 0.0f, f.x});
-    MoveBasis.forward = NormalizeVector(MoveBasis.forward);
-}
 
 void ReadMoveInput() {
     const int state = State();
@@ -648,8 +622,9 @@ void UpdateCharacterType5Control(float targetX, float targetY, float targetZ, fl
     PlayerRecordData& p = P();
     Frame = {};
     Frame.startState = State();
-    RootMotionInPlace();
-    MoveBasisStep(targetX, targetY, targetZ, eyeX, eyeY, eyeZ);
+    HoldRootMotionInPlace(P().model);
+    ComputeControlBasis(targetX, targetY, targetZ, eyeX, eyeY, eyeZ, false, Frame.forward,
+                        Frame.left);
     ReadMoveInput();
     WallKicks();
     JumpsAndAirMoves();

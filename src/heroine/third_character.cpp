@@ -8,6 +8,7 @@
 #include "combat/combat_state.h"
 #include "core/frame_state.h"
 #include "core/input_poll.h"
+#include "heroine/control_basis.h"
 #include "heroine/player_damage.h"
 #include "heroine/player_facing.h"
 #include "heroine/player_motions.h"
@@ -41,33 +42,6 @@ struct WalkerFrame {
     bool moved = false;
 };
 WalkerFrame Frame;
-
-void RootMotionInPlace() {
-    const int model = P().model;
-    if (model < 0) return;
-    ResetModelFrameMatrix(model, 2);
-    Mat4 local = GetModelFrameLocalMatrix(model, 2);
-    local.m[3][2] = 0.0f;
-    SetModelFrameMatrix(model, 2, local);
-}
-
-// Only a pad button releases a held basis; only the primary direction codes hold it.
-void MoveBasisStep(float tx, float ty, float tz, float ex, float ey, float ez) {
-    Vec3 f = CameraZones.ccp == 0 ? Vec3{tx - ex, ty - ey, tz - ez} : MoveBasis.zoneEye;
-    if (InputCodes[3] > 0) CameraZones.basisHold = 0;
-    if (CameraZones.basisHold > 0) {
-        --CameraZones.basisHold;
-        f = Vec3{keyx, keyy, keyz};
-    } else {
-        keyx = f.x;
-        keyy = f.y;
-        keyz = f.z;
-    }
-    f.y = 0.0f;
-    Frame.forward = NormalizeVector(f);
-    Frame.left = NormalizeVector(Vec3{-f.z, 0.0f, f.x});
-    MoveBasis.forward = NormalizeVector(MoveBasis.forward);
-}
 
 bool ProbeWallAtSide(int type) {
     ScratchInt = 0;
@@ -192,8 +166,9 @@ void Timers() {
 void UpdateCharacterType10Control(float targetX, float targetY, float targetZ, float eyeX,
                                   float eyeY, float eyeZ) {
     Frame = {};
-    RootMotionInPlace();
-    MoveBasisStep(targetX, targetY, targetZ, eyeX, eyeY, eyeZ);
+    HoldRootMotionInPlace(P().model);
+    ComputeControlBasis(targetX, targetY, targetZ, eyeX, eyeY, eyeZ, false, Frame.forward,
+                        Frame.left);
     MoveInputAndJumps();
     if (PlayerControlLock > 0) --PlayerControlLock;
     if (State() == 3 && pltime < 2) {

@@ -1,0 +1,33 @@
+#include "heroine/control_basis.h"
+
+#include "core/frame_state.h"
+#include "heroine/player_state.h"
+#include "platform/kit_math3d.h"
+#include "platform/kit_model.h"
+#include "world/area_state.h"
+
+void HoldRootMotionInPlace(int model) {
+    if (model < 0) return;
+    ResetModelFrameMatrix(model, 2);
+    Mat4 local = GetModelFrameLocalMatrix(model, 2);
+    local.m[3][2] = 0.0f;
+    SetModelFrameMatrix(model, 2, local);
+}
+
+void ComputeControlBasis(float tx, float ty, float tz, float ex, float ey, float ez, bool release,
+                         Vec3& forward, Vec3& left) {
+    Vec3 f = CameraZones.ccp == 0 ? Vec3{tx - ex, ty - ey, tz - ez} : MoveBasis.zoneEye;
+    if (InputCodes[3] > 0 || release) CameraZones.basisHold = 0;
+    if (CameraZones.basisHold > 0) {
+        --CameraZones.basisHold;
+        f = Vec3{keyx, keyy, keyz};
+    } else {
+        keyx = f.x;
+        keyy = f.y;
+        keyz = f.z;
+    }
+    f.y = 0.0f;
+    forward = NormalizeVector(f);
+    left = NormalizeVector(Vec3{-f.z, 0.0f, f.x});
+    MoveBasis.forward = NormalizeVector(MoveBasis.forward);
+}
