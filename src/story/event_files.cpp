@@ -39,7 +39,7 @@ int LoadEventText() {
         auto& line = EventLines[slot];
         line.fill('\0');
         if (handle >= 0 && ReadFileLine(handle, buffer.data()) == 0) {
-            std::strncpy(line.data(), buffer.data(), kEventLineKeep);
+            std::memcpy(line.data(), buffer.data(), strnlen(buffer.data(), kEventLineKeep));
         }
         buffer.fill('\0');
     }

@@ -175,7 +175,9 @@ TEST_F(BossSkills, DetonationBannerComesThirtyFramesBeforeTheFirstRing) {
     while (FieldEffect == 12 && frames < 400) {
         const std::int32_t timer = FieldEffectTimer;
         if (Frame(12) > 0 && firstRing < 0) firstRing = timer;
-        if (frames == 0) EXPECT_STREQ(BannerTextJp, "ねむねデトネイション");
+        if (frames == 0) {
+            EXPECT_STREQ(BannerTextJp, "ねむねデトネイション");
+        }
         ++frames;
     }
     EXPECT_EQ(firstRing, 0);

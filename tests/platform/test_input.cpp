@@ -87,13 +87,13 @@ TEST_F(Input, NoPadReadsCentredPovAndNothingHeld) {
     for (bool scripted : {false, true}) {
         KitScriptInput(scripted);
         PadDirectInputState di;
-        std::memset(&di, 0x55, sizeof di);
+        std::memset(static_cast<void*>(&di), 0x55, sizeof di);  // every field must be written
         EXPECT_EQ(GetPadDirectInputState(1, &di), -1);
         for (int i = 0; i < 4; ++i) EXPECT_EQ(di.pov[i], -1);
         EXPECT_EQ(di.x, 0);
         EXPECT_EQ(di.buttons[0], 0);
         PadXInputState xi;
-        std::memset(&xi, 0x55, sizeof xi);
+        std::memset(static_cast<void*>(&xi), 0x55, sizeof xi);
         EXPECT_EQ(GetPadXInputState(1, &xi), -1);
         EXPECT_EQ(xi.thumbLX, 0);
         EXPECT_EQ(xi.buttons[12], 0);
