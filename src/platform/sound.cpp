@@ -63,6 +63,7 @@ struct SoundSystem {
     bool open = false;
     bool failed = false;      // opening failed once: no retry until the next shutdown
     bool holdOutput = false;  // test hook: the device is paused, voices stay where they are
+    SDL_AudioDeviceID device = 0;  // the device the mixer opened (0 before it is found)
     std::array<SoundEntry, kMaxSounds> sounds;
     std::array<int, kMaxSounds> nextGeneration{};
     std::vector<ChannelState> channels;
@@ -77,6 +78,19 @@ SoundSystem& S() {
 
 // Where a game path lands on disk.
 std::string ResolveSoundPath(const char* gamePath) { return ResolveGamePath(gamePath); }
+
+// The mixer opens its own audio device and does not say which one; it is the only device
+// this process opens, so it is the one that is not stopped.
+SDL_AudioDeviceID FindMixerDevice() {
+    for (SDL_AudioDeviceID id = 2; id < 64; ++id) {
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) return id;
+    }
+    return 0;
+}
+
+void PauseMixerDevice(bool pause) {
+    if (S().device != 0) SDL_PauseAudioDevice(S().device, pause ? 1 : 0);
+}
 
 bool EnsureOpen() {
     SoundSystem& s = S();
@@ -99,7 +113,8 @@ bool EnsureOpen() {
     Mix_AllocateChannels(kFirstChannels);
     s.channels.assign(kFirstChannels, ChannelState{});
     s.open = true;
-    if (s.holdOutput) SDL_PauseAudio(1);
+    s.device = FindMixerDevice();
+    if (s.holdOutput) PauseMixerDevice(true);
     return true;
 }
 
@@ -299,6 +314,7 @@ void kit_internal::ShutdownSound() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     s.open = false;
+    s.device = 0;
     s.failed = false;
     s.channels.clear();
 }
@@ -307,7 +323,7 @@ void kit_internal::ShutdownSound() {
 
 void KitHoldSoundOutput(bool hold) {
     S().holdOutput = hold;
-    if (S().open) SDL_PauseAudio(hold ? 1 : 0);
+    if (S().open) PauseMixerDevice(hold);
 }
 
 void KitCloseSound() { kit_internal::ShutdownSound(); }
