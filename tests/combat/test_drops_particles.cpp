@@ -17,35 +17,12 @@
 #include "platform/kit_files.h"
 #include "platform/kit_model.h"
 #include "story/story_state.h"
+#include "support/fixtures.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 #include "world/room_data.h"
 
 namespace {
-
-// A floor of 10000 x 10000 at y 0.
-constexpr const char* kFloorText = R"(Metasequoia Document
-Format Text Ver 1.0
-
-Material 1 {
-	"grey" shader(3) col(0.500 0.500 0.500 1.000) dif(0.800) amb(0.600) emi(0.000) spc(0.000) power(5.00)
-}
-Object "floor" {
-	depth 0
-	visible 15
-	vertex 4 {
-		-5000.0000 0.0000 -5000.0000
-		-5000.0000 0.0000 5000.0000
-		5000.0000 0.0000 5000.0000
-		5000.0000 0.0000 -5000.0000
-	}
-	face 2 {
-		3 V(0 1 2) M(0)
-		3 V(0 2 3) M(0)
-	}
-}
-Eof
-)";
 
 class DropsParticles : public ::testing::Test {
 protected:
@@ -69,7 +46,7 @@ protected:
     }
     void LoadFloor() {
         SetGameFolder(folder.path().string().c_str());
-        folder.write("map/stage.mqo", kFloorText);
+        folder.write("map/stage.mqo", kFloorStageMqo);
         AreaModelHandles.stage = LoadModelFile(".\\map\\stage.mqo");
         ASSERT_NE(AreaModelHandles.stage, -1);
         SetupModelCollision(AreaModelHandles.stage, -1);

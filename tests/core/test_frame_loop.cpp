@@ -21,21 +21,12 @@
 #include "story/field_map.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
+#include "support/fixtures.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 #include "world/room_data.h"
 
 namespace {
-
-std::string MakeWav(int samples = 2000) {
-    auto u32 = [](std::uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
-    auto u16 = [](std::uint16_t v) { return std::string{char(v), char(v >> 8)}; };
-    std::string data;
-    for (int i = 0; i < samples; ++i) data += u16(static_cast<std::uint16_t>(3000 * std::sin(i * 0.1)));
-    return "RIFF" + u32(36 + static_cast<std::uint32_t>(data.size())) + "WAVE" + "fmt " + u32(16) + u16(1) +
-           u16(1) + u32(22050) + u32(44100) + u16(2) + u16(16) + "data" +
-           u32(static_cast<std::uint32_t>(data.size())) + data;
-}
 
 void ResetAllState() {
     ResetFrameState();
@@ -59,7 +50,7 @@ protected:
         KitHoldSoundOutput(true);
         ResetAllState();
         SetGameFolder(folder_.path().c_str());
-        const std::string wav = MakeWav();
+        const std::string wav = MakeToneWav(2000, 22050, 3000, 0.1);
         folder_.write("wave/kihon/porin.wav", wav);     // base sound 7
         folder_.write("wave/kihon/hokou_0.wav", wav);   // base sound 30
         folder_.write("wave/kihon/decide1.wav", wav);   // base sound 15
@@ -233,7 +224,7 @@ TEST_F(FrameLoopTest, MusicSwitchesOncePerChangeOfTheRequest) {
     BgmRequest = 18;  // .\mmusic\kakenukete.wav is missing
     Frame();
     EXPECT_EQ(BgmPlaying, 18);
-    folder_.write("mmusic/kakenukete.wav", MakeWav());
+    folder_.write("mmusic/kakenukete.wav", MakeToneWav(2000, 22050, 3000, 0.1));
     Frame();
     Frame();
     EXPECT_STREQ(KitMusicPath(), "");

@@ -15,20 +15,10 @@
 #include "platform/kit_test.h"
 #include "story/lookup_result.h"
 #include "story/settings_files.h"
+#include "support/fixtures.h"
 #include "support/temp_folder.h"
 
 namespace {
-
-// A short 16-bit mono PCM WAV.
-std::string MakeWav(int samples = 4000) {
-    auto u32 = [](std::uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
-    auto u16 = [](std::uint16_t v) { return std::string{char(v), char(v >> 8)}; };
-    std::string data;
-    for (int i = 0; i < samples; ++i) data += u16(static_cast<std::uint16_t>(4000 * std::sin(i * 0.1)));
-    return "RIFF" + u32(36 + static_cast<std::uint32_t>(data.size())) + "WAVE" + "fmt " + u32(16) + u16(1) +
-           u16(1) + u32(22050) + u32(44100) + u16(2) + u16(16) + "data" +
-           u32(static_cast<std::uint32_t>(data.size())) + data;
-}
 
 // The game path ".\a\b.wav" as the relative file "a/b.wav".
 std::string OnDisk(std::string gamePath) {
@@ -49,7 +39,7 @@ protected:
         SystemSettings = {};
         PlayerFramePosition = {};
         LookupResult = {};
-        const std::string wav = MakeWav();
+        const std::string wav = MakeToneWav(4000, 22050, 4000, 0.1);
         for (const char* file : BaseSoundFiles) folder.write(std::string("wave/kihon/") + file, wav);
         for (const SoundIdRow& row : SoundIdTable) {
             if (std::string(row.path).ends_with(".wav")) folder.write(OnDisk(row.path), wav);

@@ -11,24 +11,10 @@
 #include "platform/kit_files.h"
 #include "platform/kit_sound.h"
 #include "platform/kit_test.h"
+#include "support/fixtures.h"
 #include "support/temp_folder.h"
 
 namespace {
-
-// A 16-bit mono PCM WAV of a sine tone.
-std::string MakeWav(int samples, int rate = 22050) {
-    auto u32 = [](std::uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
-    auto u16 = [](std::uint16_t v) { return std::string{char(v), char(v >> 8)}; };
-    std::string data;
-    for (int i = 0; i < samples; ++i) {
-        auto s = static_cast<std::int16_t>(8000 * std::sin(i * 0.06));
-        data += u16(static_cast<std::uint16_t>(s));
-    }
-    std::string wav = "RIFF" + u32(36 + static_cast<std::uint32_t>(data.size())) + "WAVE";
-    wav += "fmt " + u32(16) + u16(1) + u16(1) + u32(rate) + u32(rate * 2) + u16(2) + u16(16);
-    wav += "data" + u32(static_cast<std::uint32_t>(data.size())) + data;
-    return wav;
-}
 
 bool HaveTool(const char* name) {
     return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
@@ -45,7 +31,7 @@ protected:
         KitCloseSound();
         KitHoldSoundOutput(true);  // voices stay where they are while the test looks
         SetGameFolder(folder.path().c_str());
-        wavBytes = MakeWav(22050);
+        wavBytes = MakeToneWav(22050);
         folder.write("wave/kihon/tone.wav", wavBytes);
     }
     void TearDown() override {
