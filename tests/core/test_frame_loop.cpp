@@ -21,6 +21,7 @@
 #include "story/field_map.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "support/fixtures.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
@@ -28,20 +29,7 @@
 
 namespace {
 
-void ResetAllState() {
-    ResetFrameState();
-    ResetAreaState();
-    ResetPlayerState();
-    ResetCombatState();
-    ResetStoryState();
-    ResetEditorState();
-    ResetSettingsFiles();
-    ResetRoomData();
-    ResetRandomRoll();
-    ResetUiImageState();
-    BaseSoundHandles.fill(-1);
-    SoundCache = {};
-}
+void ResetAllState() { ResetGameState(); }
 
 class FrameLoopTest : public ::testing::Test {
 protected:

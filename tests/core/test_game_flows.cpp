@@ -26,6 +26,7 @@
 #include "story/save_slots.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_objects.h"
 #include "world/area_state.h"
@@ -65,25 +66,7 @@ std::string StageText(const std::vector<Quad>& quads) {
     return s.str();
 }
 
-void ResetAllState() {
-    ResetFrameState();
-    ResetAreaState();
-    ResetPlayerState();
-    ResetCombatState();
-    ResetStoryState();
-    ResetEditorState();
-    ResetSettingsFiles();
-    ResetRoomData();
-    ResetRoomFileState();
-    ResetAreaObjectState();
-    ResetHeightGrids();
-    ResetSaveSlots();
-    ResetSaveLoadPages();
-    ResetRandomRoll();
-    ResetUiImageState();
-    BaseSoundHandles.fill(-1);
-    SoundCache = {};
-}
+void ResetAllState() { ResetGameState(); }
 
 class GameFlowTest : public ::testing::Test {
 protected:

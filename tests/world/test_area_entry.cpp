@@ -16,6 +16,7 @@
 #include "story/lookup_result.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_entry.h"
 #include "world/area_objects.h"
@@ -28,17 +29,7 @@ namespace {
 constexpr float kPi = 3.14159265f;
 
 void ResetEverything() {
-    ResetFrameState();
-    ResetAreaState();
-    ResetPlayerState();
-    ResetStoryState();
-    ResetCombatState();
-    ResetEditorState();
-    ResetRoomData();
-    ResetRoomFileState();
-    ResetAreaObjectState();
-    ResetRandomRoll();
-    LookupResult = {};
+    ResetGameState();
     SystemSettings = {};
 }
 

@@ -20,6 +20,7 @@
 #include "story/lookup_result.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_entry.h"
 #include "world/area_objects.h"
@@ -34,18 +35,7 @@ namespace {
 const Vec3 kStart{5.0f, 6.0f, 7.0f};
 
 void ResetEverything() {
-    ResetFrameState();
-    ResetAreaState();
-    ResetPlayerState();
-    ResetStoryState();
-    ResetCombatState();
-    ResetEditorState();
-    ResetRoomData();
-    ResetRoomFileState();
-    ResetAreaObjectState();
-    ResetRandomRoll();
-    ResetSceneryTables();
-    LookupResult = {};
+    ResetGameState();
     SystemSettings = {};
     DefinitionSpawns = {};
     PlayerRecord.position = kStart;
