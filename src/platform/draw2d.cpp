@@ -28,10 +28,7 @@ enum class BlendKind : std::uint8_t { Over, Add };
 struct Program {
     GLuint id = 0;
     GLint targetSizeLoc = -1;
-    GLint tintLoc = -1;
     float targetW = -1, targetH = -1;
-    std::uint32_t tint = 0;
-    bool tintSet = false;
 };
 
 // A colour-only framebuffer over a target's colour texture: 2D drawing never uses depth or
@@ -46,13 +43,10 @@ struct ColorOnlyTarget {
 struct BatchState {
     Program general;  // every fill, colour per vertex
     Program plain;    // transparent images (and solid quads, with a white texel), colour per vertex
-    Program tinted;   // as plain, with one colour for the whole batch
     Program copy;     // the back buffer onto the window
     GLuint white = 0;         // a 1 x 1 white texture for batches of solid quads
     GLuint nearestSampler = 0, smoothSampler = 0;
     bool anyOpaque = false, anySolid = false, anyImage = false;
-    bool oneTint = true;      // every queued quad has the colour `tint`
-    std::uint32_t tint = 0;
     GLuint vao = 0;
     GLuint vbo = 0;
     GLuint ebo = 0;
@@ -63,6 +57,7 @@ struct BatchState {
     GLuint fbo = 0;               // target of the queued quads
     GLuint colorTexture = 0;
     int targetW = 0, targetH = 0;
+    bool targetBottomUp = false;
     int blendMode = BlendNone;
     int blendParam = 255;
 };
@@ -125,8 +120,7 @@ void main() {
 }
 )";
 
-// Texture and position only; the colour is a uniform, so there is one value less to carry
-// to every pixel (and software rasterizers have row-wise paths for texel-times-constant).
+// Texture and position only (the copy onto the window).
 const char* kTexturedVertexShader = R"(#version 330 core
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
@@ -135,16 +129,6 @@ out vec2 vUv;
 void main() {
     gl_Position = vec4(aPos / uTargetSize * 2.0 - 1.0, 0.0, 1.0);
     vUv = aUv;
-}
-)";
-
-const char* kTintedFragmentShader = R"(#version 330 core
-in vec2 vUv;
-uniform sampler2D uTexture;
-uniform vec4 uTint;
-out vec4 fragColor;
-void main() {
-    fragColor = texture(uTexture, vUv) * uTint;
 }
 )";
 
@@ -195,7 +179,6 @@ bool LinkProgram(const char* vertex, const char* fragment, Program& out) {
     out = Program{};
     out.id = p;
     out.targetSizeLoc = glGetUniformLocation(p, "uTargetSize");
-    out.tintLoc = glGetUniformLocation(p, "uTint");
     return true;
 }
 
@@ -208,17 +191,8 @@ void UseProgram(Program& p, float targetW, float targetH) {
     }
 }
 
-void SetTint(Program& p, std::uint32_t argb) {
-    if (p.tintSet && p.tint == argb) return;
-    glUniform4f(p.tintLoc, static_cast<float>((argb >> 16) & 0xFF) / 255.0f,
-                static_cast<float>((argb >> 8) & 0xFF) / 255.0f, static_cast<float>(argb & 0xFF) / 255.0f,
-                static_cast<float>(argb >> 24) / 255.0f);
-    p.tint = argb;
-    p.tintSet = true;
-}
-
 void DeletePrograms() {
-    for (Program* p : {&Batch.general, &Batch.plain, &Batch.tinted, &Batch.copy}) {
+    for (Program* p : {&Batch.general, &Batch.plain, &Batch.copy}) {
         if (p->id) glDeleteProgram(p->id);
         *p = Program{};
     }
@@ -239,7 +213,6 @@ bool EnsureGlObjects() {
     if (!kit_internal::GlReady()) return false;
     if (!LinkProgram(kVertexShader, kFragmentShader, Batch.general) ||
         !LinkProgram(kPlainVertexShader, kPlainFragmentShader, Batch.plain) ||
-        !LinkProgram(kTexturedVertexShader, kTintedFragmentShader, Batch.tinted) ||
         !LinkProgram(kTexturedVertexShader, kCopyFragmentShader, Batch.copy)) {
         DeletePrograms();
         return false;
@@ -321,6 +294,7 @@ void kit_internal::Flush2D() {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, ColorOnlyFbo(Batch.fbo, Batch.colorTexture));
     glViewport(0, 0, Batch.targetW, Batch.targetH);
+    SetClipOrigin(Batch.targetBottomUp);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
@@ -338,12 +312,7 @@ void kit_internal::Flush2D() {
     bool plain = !Batch.anyOpaque && !(Batch.anySolid && Batch.anyImage);
     if (plain && !Batch.anyImage) texture = Batch.white;  // solid quads only
     float w = static_cast<float>(Batch.targetW), h = static_cast<float>(Batch.targetH);
-    if (plain && Batch.oneTint) {
-        UseProgram(Batch.tinted, w, h);
-        SetTint(Batch.tinted, Batch.tint);
-    } else {
-        UseProgram(plain ? Batch.plain : Batch.general, w, h);
-    }
+    UseProgram(plain ? Batch.plain : Batch.general, w, h);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     glBindVertexArray(Batch.vao);
@@ -365,30 +334,30 @@ void kit_internal::Flush2D() {
 
 void kit_internal::QueueQuad(GLuint texture, QuadFill fill, const Quad2D& q) {
     if (!GlReady()) return;
+    BeforeDrawing();
     const RenderTarget& target = CurrentTarget();
     BlendKind blend = KindOfMode(Batch.blendMode);
     bool textureClash = fill != QuadFill::Solid && Batch.texture != 0 && texture != Batch.texture;
     if (!Batch.vertices.empty() &&
         (textureClash || blend != Batch.blend || target.fbo != Batch.fbo || target.width != Batch.targetW ||
-         target.height != Batch.targetH || Batch.vertices.size() >= static_cast<std::size_t>(kMaxQuads) * 4)) {
+         target.height != Batch.targetH || target.bottomUp != Batch.targetBottomUp ||
+         Batch.vertices.size() >= static_cast<std::size_t>(kMaxQuads) * 4)) {
         Flush2D();
     }
     if (Batch.vertices.empty()) {
         Batch.texture = 0;
         Batch.anyOpaque = Batch.anySolid = Batch.anyImage = false;
-        Batch.oneTint = true;
-        Batch.tint = q.argb;
         Batch.blend = blend;
         Batch.fbo = target.fbo;
         Batch.colorTexture = target.colorTexture;
         Batch.targetW = target.width;
         Batch.targetH = target.height;
+        Batch.targetBottomUp = target.bottomUp;
     }
     if (fill != QuadFill::Solid) Batch.texture = texture;
     Batch.anyOpaque |= fill == QuadFill::Opaque;
     Batch.anySolid |= fill == QuadFill::Solid;
     Batch.anyImage |= fill != QuadFill::Solid;
-    Batch.oneTint &= q.argb == Batch.tint;
     std::uint8_t a = static_cast<std::uint8_t>(q.argb >> 24), r = static_cast<std::uint8_t>(q.argb >> 16),
                  g = static_cast<std::uint8_t>(q.argb >> 8), b = static_cast<std::uint8_t>(q.argb);
     std::size_t at = Batch.vertices.size();
@@ -427,6 +396,7 @@ void kit_internal::PresentTarget(const RenderTarget& source, const PresentRect& 
     Flush2D();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, r.drawableW, r.drawableH);
+    SetClipOrigin(false);  // the picture is placed in the window's own rows below
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     if (r.x > 0 || r.y > 0 || r.x + r.w < r.drawableW || r.y + r.h < r.drawableH) {

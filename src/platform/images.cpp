@@ -355,10 +355,23 @@ int CopyScreenToImage(int x1, int y1, int x2, int y2, int image) {
     int ex = std::min(x2, src.width), ey = std::min(y2, src.height);
     int w = std::min(ex - sx, e->width), h = std::min(ey - sy, e->height);
     if (w <= 0 || h <= 0) return 0;
-    // Both the target and every texture keep the top row at GL row 0, so rows copy straight.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, src.fbo);
-    glBindTexture(GL_TEXTURE_2D, e->texture);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, e->x, e->y, sx, sy, w, h);
+    if (!src.bottomUp) {
+        // Both keep the top row at GL row 0, so rows copy straight.
+        glBindTexture(GL_TEXTURE_2D, e->texture);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, e->x, e->y, sx, sy, w, h);
+    } else {
+        // The window's rows count from the bottom: the copy turns them over on the way.
+        GLuint fbo = 0;
+        glGenFramebuffers(1, &fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo);
+        glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, e->texture, 0);
+        glDisable(GL_SCISSOR_TEST);
+        const int row = kit_internal::GlRowOf(src, sy, h);
+        glBlitFramebuffer(sx, row, sx + w, row + h, e->x, e->y + h, e->x + w, e->y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteFramebuffers(1, &fbo);
+    }
     kit_internal::BindCurrentTarget();
     return 0;
 }

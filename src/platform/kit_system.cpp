@@ -5,6 +5,7 @@
 #include <epoxy/gl.h>
 #include <png.h>
 
+#include <algorithm>
 #include <ctime>
 #include <string>
 
@@ -27,8 +28,15 @@ struct SystemState {
     bool closed = false;
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
-    kit_internal::RenderTarget backBuffer;
+    kit_internal::RenderTarget offscreen;     // the off-screen screen (scaled onto the window)
+    kit_internal::RenderTarget windowTarget;  // the window's own framebuffer
+    kit_internal::RenderTarget backBuffer;    // whichever of the two holds the screen now
     kit_internal::RenderTarget current;
+    bool directCapable = false;  // the window has depth and stencil, the clip origin can flip
+    bool directAllowed = true;   // test hook
+    bool direct = false;         // the back buffer is the window's framebuffer
+    bool presentPending = false; // flipped; the swap (and any change of back buffer) is due
+    int clipOrigin = -1;         // cached: 0 lower left, 1 upper left
     int background[3] = {0, 0, 0};
     int flipCount = 0;
     bool virtualClock = false;
@@ -71,6 +79,70 @@ void DestroyTarget(kit_internal::RenderTarget& t) {
     if (t.depthBuffer) glDeleteRenderbuffers(1, &t.depthBuffer);
     if (t.colorTexture) glDeleteTextures(1, &t.colorTexture);
     t = {};
+}
+
+// The window's framebuffer can hold the screen itself: it has depth and stencil (3D draws
+// into it) and the driver can move the clip origin to the upper left.
+bool WindowCanHoldScreen() {
+    if (!(epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_ARB_clip_control"))) return false;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint depthType = GL_NONE, stencilType = GL_NONE, depthBits = 0, stencilBits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &depthType);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &stencilType);
+    if (depthType != GL_NONE) {
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
+    }
+    if (stencilType != GL_NONE) {
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &stencilBits);
+    }
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    return depthBits >= 24 && stencilBits >= 8;
+}
+
+// Whether the next frame draws straight into the window: only at one to one, where presenting
+// the off-screen screen would be a plain copy.
+bool WantDirect() {
+    SystemState& s = S();
+    if (!s.directCapable || !s.directAllowed || !s.window) return false;
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(s.window, &w, &h);
+    return w == s.width && h == s.height;
+}
+
+// Copies the whole picture between the two back buffers, upright.
+void CopyPicture(const kit_internal::RenderTarget& from, const kit_internal::RenderTarget& to) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.fbo);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    const int w = std::min(from.width, to.width), h = std::min(from.height, to.height);
+    const bool flip = from.bottomUp != to.bottomUp;
+    glBlitFramebuffer(0, 0, w, h, 0, flip ? h : 0, w, flip ? 0 : h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+// Ends the presentation of the flipped frame: in the window's framebuffer the swap waits
+// until now, so that reads after FlipScreen still see the frame. The back buffer changes
+// between the window and the off-screen target here, taking the picture along.
+void FinishPresent() {
+    SystemState& s = S();
+    if (!s.presentPending) return;
+    s.presentPending = false;
+    kit_internal::Flush2D();
+    const bool want = WantDirect();
+    if (s.direct) {
+        if (!want) CopyPicture(s.windowTarget, s.offscreen);
+        SDL_GL_SwapWindow(s.window);
+    } else if (want) {
+        CopyPicture(s.offscreen, s.windowTarget);
+    }
+    if (want != s.direct) {
+        const bool drawingToBack = kit_internal::IsBackBuffer(s.current);
+        s.direct = want;
+        s.backBuffer = want ? s.windowTarget : s.offscreen;
+        if (drawingToBack) s.current = s.backBuffer;
+    }
+    kit_internal::BindCurrentTarget();
 }
 
 void LoadWindowIcon(SDL_Window* window) {
@@ -145,26 +217,32 @@ int InitializeLibrary() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (!s.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    s.window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                s.width, s.height, flags);
-    if (!s.window) {
-        SDL_Quit();
-        return -1;
-    }
-    s.context = SDL_GL_CreateContext(s.window);
-    if (!s.context) {
+    // A window with depth and stencil can hold the screen itself; one without them still
+    // shows the off-screen screen.
+    for (int depth : {24, 0}) {
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depth);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, depth ? 8 : 0);
+        s.window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    s.width, s.height, flags);
+        if (!s.window) continue;
+        s.context = SDL_GL_CreateContext(s.window);
+        if (s.context) break;
         SDL_DestroyWindow(s.window);
         s.window = nullptr;
+    }
+    if (!s.window || !s.context) {
         SDL_Quit();
         return -1;
     }
     SDL_GL_MakeCurrent(s.window, s.context);
     SDL_GL_SetSwapInterval(0);  // the frame loop paces itself
     if (s.iconResource == 101) LoadWindowIcon(s.window);
-    if (!CreateTarget(s.backBuffer, s.width, s.height)) {
+    if (!CreateTarget(s.offscreen, s.width, s.height)) {
         SDL_GL_DeleteContext(s.context);
         SDL_DestroyWindow(s.window);
         s.context = nullptr;
@@ -172,13 +250,26 @@ int InitializeLibrary() {
         SDL_Quit();
         return -1;
     }
+    s.windowTarget = kit_internal::RenderTarget{};
+    s.windowTarget.width = s.width;
+    s.windowTarget.height = s.height;
+    s.windowTarget.bottomUp = true;
+    s.directCapable = WindowCanHoldScreen();
+    s.clipOrigin = -1;
+    s.presentPending = false;
+    s.direct = WantDirect();
+    s.backBuffer = s.direct ? s.windowTarget : s.offscreen;
     s.current = s.backBuffer;
     s.initialized = true;
     s.closed = false;
     s.flipCount = 0;
-    kit_internal::BindCurrentTarget();
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    for (GLuint fbo : {s.offscreen.fbo, s.backBuffer.fbo}) {
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glViewport(0, 0, s.width, s.height);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
+    kit_internal::BindCurrentTarget();
     return 0;
 }
 
@@ -190,8 +281,12 @@ int ShutdownLibrary() {
     kit_internal::ShutdownImages();
     kit_internal::ShutdownSound();
     kit_internal::ShutdownInput();
-    DestroyTarget(s.backBuffer);
+    DestroyTarget(s.offscreen);
+    s.backBuffer = {};
+    s.windowTarget = {};
     s.current = {};
+    s.presentPending = false;
+    s.direct = false;
     SDL_GL_DeleteContext(s.context);
     SDL_DestroyWindow(s.window);
     s.context = nullptr;
@@ -211,6 +306,7 @@ int ProcessWindowMessages() {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) s.closed = true;
         kit_internal::HandleInputEvent(event);
     }
+    FinishPresent();
     return s.closed ? -1 : 0;
 }
 
@@ -239,9 +335,15 @@ int FlipScreen() {
     SystemState& s = S();
     if (!s.initialized) return -1;
     kit_internal::Flush2D();
-    // The back buffer is stored top row first; it is drawn upright onto the window.
-    kit_internal::PresentTarget(s.backBuffer, kit_internal::CurrentPresentRect(), s.scalingMode != 1);
-    SDL_GL_SwapWindow(s.window);
+    FinishPresent();  // a frame flipped before and not yet shown
+    if (!s.direct) {
+        // The off-screen screen is drawn upright onto the window, scaled, and shown now.
+        kit_internal::PresentTarget(s.offscreen, kit_internal::CurrentPresentRect(), s.scalingMode != 1);
+        SDL_GL_SwapWindow(s.window);
+    }
+    // The window's own framebuffer is swapped when the next frame starts (or the window is
+    // pumped); until then reads see the frame just flipped, as they do off screen.
+    s.presentPending = true;
     ++s.flipCount;
     kit_internal::BindCurrentTarget();
     return 0;
@@ -258,6 +360,7 @@ int ClearDrawScreen() {
     SystemState& s = S();
     if (!s.initialized) return -1;
     kit_internal::Flush2D();
+    kit_internal::BeforeDrawing();
     kit_internal::BindCurrentTarget();
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -300,10 +403,31 @@ kit_internal::RenderTarget& kit_internal::BackBuffer() { return S().backBuffer; 
 kit_internal::RenderTarget& kit_internal::CurrentTarget() { return S().current; }
 void kit_internal::SetCurrentTarget(const RenderTarget& target) { S().current = target; }
 
+bool kit_internal::IsBackBuffer(const RenderTarget& target) {
+    const RenderTarget& b = S().backBuffer;
+    return target.fbo == b.fbo && target.colorTexture == b.colorTexture && target.bottomUp == b.bottomUp;
+}
+
+void kit_internal::BeforeDrawing() {
+    SystemState& s = S();
+    if (s.presentPending && IsBackBuffer(s.current)) FinishPresent();
+}
+
+void kit_internal::SetClipOrigin(bool bottomUp) {
+    SystemState& s = S();
+    const int origin = bottomUp ? 1 : 0;
+    if (s.clipOrigin == origin) return;
+    // Only a window that holds the screen is ever bottom-up, and only then is clip control known.
+    if (!s.directCapable) return;
+    glClipControl(bottomUp ? GL_UPPER_LEFT : GL_LOWER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
+    s.clipOrigin = origin;
+}
+
 void kit_internal::BindCurrentTarget() {
     if (!S().initialized) return;
     glBindFramebuffer(GL_FRAMEBUFFER, S().current.fbo);
     glViewport(0, 0, S().current.width, S().current.height);
+    SetClipOrigin(S().current.bottomUp);
 }
 
 // ---- test hooks ----
@@ -317,6 +441,8 @@ void KitSetDateTime(const LocalDateTime& when) {
 }
 void KitClearDateTime() { S().fixedDateTime = false; }
 int KitFlipCount() { return S().flipCount; }
+void KitAllowWindowScreen(bool allow) { S().directAllowed = allow; }
+bool KitScreenInWindow() { return S().initialized && S().direct; }
 
 void KitReadScreen(std::uint32_t* out) {
     SystemState& s = S();
@@ -327,10 +453,13 @@ void KitReadScreen(std::uint32_t* out) {
     std::string rgba(static_cast<size_t>(s.width) * s.height * 4, '\0');
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, s.width, s.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    // Rows are stored top row first in the back buffer (see FlipScreen).
-    for (int i = 0; i < s.width * s.height; ++i) {
-        auto p = reinterpret_cast<const unsigned char*>(rgba.data()) + i * 4;
-        out[i] = (std::uint32_t(p[3]) << 24) | (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
+    for (int y = 0; y < s.height; ++y) {
+        const int row = s.backBuffer.bottomUp ? s.height - 1 - y : y;
+        for (int x = 0; x < s.width; ++x) {
+            auto p = reinterpret_cast<const unsigned char*>(rgba.data()) + (static_cast<size_t>(row) * s.width + x) * 4;
+            out[static_cast<size_t>(y) * s.width + x] =
+                (std::uint32_t(p[3]) << 24) | (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
+        }
     }
     kit_internal::BindCurrentTarget();
 }
@@ -343,7 +472,7 @@ std::uint32_t KitReadScreenPixel(int x, int y) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, s.backBuffer.fbo);
     unsigned char p[4] = {0, 0, 0, 0};
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+    glReadPixels(x, kit_internal::GlRowOf(s.backBuffer, y, 1), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
     kit_internal::BindCurrentTarget();
     return (std::uint32_t(p[3]) << 24) | (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
 }

@@ -18,6 +18,12 @@ std::uint32_t KitReadScreenPixel(int x, int y);
 void KitReadScreen(std::uint32_t* out /* ScreenWidth()*ScreenHeight() */);
 // Number of FlipScreen calls since InitializeLibrary.
 int KitFlipCount();
+// Whether the screen may be drawn straight into the window's framebuffer when the window is
+// exactly the screen's size (the default); with false it always stays off screen. Takes
+// effect at the next frame boundary (after a flip, at the next pump or drawing).
+void KitAllowWindowScreen(bool allow);
+// True while the screen is drawn straight into the window's framebuffer.
+bool KitScreenInWindow();
 
 // ---- sound ----
 // Pauses (true) or resumes the sound output, so that voices stay playing while a test looks.

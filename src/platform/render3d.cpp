@@ -281,6 +281,7 @@ ColorF ColorFromCode(unsigned int code) {
 // Depth, blend and target set-up shared by every scene draw.
 void BeginSceneDraw(bool zUse, bool zWrite, bool cull, bool mirrored) {
     Flush2D();
+    BeforeDrawing();
     BindCurrentTarget();
     glUseProgram(Gl.mainProgram);
     if (zUse) {
@@ -727,6 +728,7 @@ int BeginShadowMapDraw(int map) {
     Flush2D();
     glBindFramebuffer(GL_FRAMEBUFFER, Render3D.shadow.fbo[map]);
     glViewport(0, 0, Render3D.shadow.width[map], Render3D.shadow.height[map]);
+    SetClipOrigin(false);  // the map is sampled in its own rows
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearDepth(1.0);

@@ -125,12 +125,14 @@ int CaptureScreenToSoftImage(int x1, int y1, int x2, int y2, int soft) {
     glFinish();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, src.fbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(sx, sy, w, h, GL_RGBA, GL_UNSIGNED_BYTE, read.data());
+    glReadPixels(sx, kit_internal::GlRowOf(src, sy, h), w, h, GL_RGBA, GL_UNSIGNED_BYTE, read.data());
     kit_internal::BindCurrentTarget();
-    // Rows of the target are stored top row first, like the memory image.
+    // Off-screen targets keep the top row first, like the memory image; the window's
+    // framebuffer keeps it last.
     for (int y = 0; y < h; ++y) {
         std::uint8_t* dst = &p->rgba[static_cast<std::size_t>(y) * p->width * 4];
-        const std::uint8_t* row = &read[static_cast<std::size_t>(y) * w * 4];
+        const int readRow = src.bottomUp ? h - 1 - y : y;
+        const std::uint8_t* row = &read[static_cast<std::size_t>(readRow) * w * 4];
         for (int x = 0; x < w; ++x) {
             dst[x * 4 + 0] = row[x * 4 + 0];
             dst[x * 4 + 1] = row[x * 4 + 1];

@@ -1,7 +1,76 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/kit.h"
 #include "platform/kit_test.h"
+
+namespace {
+
+using Picture = std::vector<std::uint32_t>;
+
+Picture ReadScreen() {
+    Picture p(static_cast<std::size_t>(ScreenWidth()) * ScreenHeight());
+    KitReadScreen(p.data());
+    return p;
+}
+
+int CountDifferent(const Picture& a, const Picture& b) {
+    if (a.size() != b.size()) return -1;
+    int n = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) n += (a[i] & 0xFFFFFF) != (b[i] & 0xFFFFFF);
+    return n;
+}
+
+// A frame with nothing symmetric in it: rectangles near the top and the left, a line, text,
+// a lit triangle facing the camera and one facing away with culling on.
+void DrawTestFrame() {
+    SetDrawScreen(BackBufferScreen);
+    SetBackgroundColor(20, 30, 40);
+    ClearDrawScreen();
+    DrawRectangle(10, 5, 200, 40, GetColorCode(255, 0, 0), 1);
+    DrawRectangle(0, 100, 30, 590, GetColorCode(0, 255, 0), 0);
+    SetBlendMode(BlendAlpha, 128);
+    DrawRectangle(100, 20, 300, 300, GetColorCode(0, 0, 255), 1);
+    SetBlendMode(BlendNone, 255);
+    DrawLine(400, 10, 700, 200, GetColorCode(255, 255, 0));
+    DrawText(420, 500, "Kelvane 御札", GetColorCode(255, 255, 255));
+    SetCameraPositionAndTarget(Vec3{0, 0, -500}, Vec3{0, 0, 0});
+    SetBackfaceCulling(1);
+    const std::uint32_t orange = GetColorCode(255, 128, 0);
+    DrawTriangle3D(Vec3{-100, 0, 0}, Vec3{-100, 200, 0}, Vec3{100, 0, 0}, orange, 1);
+    DrawTriangle3D(Vec3{-100, -200, 0}, Vec3{100, -200, 0}, Vec3{-100, -50, 0}, orange, 1);
+    SetBackfaceCulling(0);
+}
+
+// Pixels of the triangles' colour above and below the middle of the screen.
+int OrangeAbove(const Picture& p, bool above) {
+    int n = 0;
+    for (int y = above ? 0 : 300; y < (above ? 300 : 600); ++y)
+        for (int x = 0; x < 800; ++x) n += (p[static_cast<std::size_t>(y) * 800 + x] & 0xFFFFFF) == 0xFF8000u;
+    return n;
+}
+
+// The back buffer copied into a drawable image, read back through a memory image.
+Picture CopyOfScreen() {
+    SetCreateDrawableImages(1);
+    const int image = MakeImage(ScreenWidth(), ScreenHeight());
+    SetCreateDrawableImages(0);
+    CopyScreenToImage(0, 0, ScreenWidth(), ScreenHeight(), image);
+    const int soft = CreateSoftImage(ScreenWidth(), ScreenHeight());
+    SetDrawScreen(image);
+    CaptureScreenToSoftImage(0, 0, ScreenWidth(), ScreenHeight(), soft);
+    SetDrawScreen(BackBufferScreen);
+    Picture p(static_cast<std::size_t>(ScreenWidth()) * ScreenHeight());
+    for (int y = 0; y < ScreenHeight(); ++y)
+        for (int x = 0; x < ScreenWidth(); ++x) p[static_cast<std::size_t>(y) * ScreenWidth() + x] = GetSoftImagePixel(soft, x, y);
+    DeleteSoftImage(soft);
+    DeleteImage(image);
+    return p;
+}
+
+}  // namespace
 
 TEST(KitSystem, StartsHeadlessClearsAndPresents) {
     SetGraphicsMode(800, 600, 32, 60);
@@ -28,4 +97,62 @@ TEST(KitSystem, VirtualClockAndDate) {
     KitSetDateTime({2026, 12, 19, 3, 4, 5});
     EXPECT_EQ(GetLocalDateTime().minute, 4);
     KitClearDateTime();
+}
+
+// The screen is drawn straight into an 800 x 600 window or kept off screen (and scaled onto
+// the window); either way the picture, its reads and its copies are the same, also right
+// after a flip.
+TEST(KitSystem, TheScreenIsTheSamePictureInTheWindowAndOffScreen) {
+    Picture pictures[2];
+    for (int inWindow = 1; inWindow >= 0; --inWindow) {
+        KitAllowWindowScreen(inWindow == 1);
+        SetGraphicsMode(800, 600, 32, 60);
+        SetWindowedMode(1);
+        ASSERT_EQ(InitializeLibrary(), 0);
+        EXPECT_EQ(KitScreenInWindow(), inWindow == 1);
+        DrawTestFrame();
+        Picture& drawn = pictures[inWindow];
+        drawn = ReadScreen();
+        EXPECT_EQ(drawn[5 * 800 + 10] & 0xFFFFFF, 0xFF0000u);        // top left of the red bar
+        EXPECT_EQ(drawn[300 * 800 + 15] & 0xFFFFFF, 0x141E28u);     // inside the green frame
+        EXPECT_EQ(KitReadScreenPixel(10, 5) & 0xFFFFFF, 0xFF0000u);
+        // One triangle faces the camera and shows, upright; the other is culled.
+        EXPECT_GT(OrangeAbove(drawn, true), 1000);
+        EXPECT_EQ(OrangeAbove(drawn, false), 0);
+        EXPECT_EQ(CountDifferent(CopyOfScreen(), drawn), 0);
+        ASSERT_EQ(FlipScreen(), 0);
+        EXPECT_EQ(CountDifferent(ReadScreen(), drawn), 0);
+        EXPECT_EQ(CountDifferent(CopyOfScreen(), drawn), 0);
+        ShutdownLibrary();
+    }
+    KitAllowWindowScreen(true);
+    EXPECT_EQ(CountDifferent(pictures[0], pictures[1]), 0);
+    SetBackgroundColor(0, 0, 0);
+}
+
+// When the back buffer moves between the window and off screen (the window changed), the
+// flipped picture goes along, and drawing goes on in the new place.
+TEST(KitSystem, ThePictureMovesWithTheBackBuffer) {
+    SetGraphicsMode(800, 600, 32, 60);
+    SetWindowedMode(1);
+    ASSERT_EQ(InitializeLibrary(), 0);
+    ASSERT_TRUE(KitScreenInWindow());
+    DrawTestFrame();
+    const Picture drawn = ReadScreen();
+    FlipScreen();
+    KitAllowWindowScreen(false);
+    EXPECT_EQ(ProcessWindowMessages(), 0);
+    EXPECT_FALSE(KitScreenInWindow());
+    EXPECT_EQ(CountDifferent(ReadScreen(), drawn), 0);
+    DrawRectangle(0, 0, 10, 10, GetColorCode(255, 0, 255), 1);   // lands off screen now
+    EXPECT_EQ(KitReadScreenPixel(0, 0) & 0xFFFFFF, 0xFF00FFu);
+    FlipScreen();
+    KitAllowWindowScreen(true);
+    DrawRectangle(10, 0, 20, 10, GetColorCode(0, 255, 255), 1);   // the next frame, in the window
+    EXPECT_TRUE(KitScreenInWindow());
+    EXPECT_EQ(KitReadScreenPixel(0, 0) & 0xFFFFFF, 0xFF00FFu);
+    EXPECT_EQ(KitReadScreenPixel(10, 0) & 0xFFFFFF, 0x00FFFFu);
+    EXPECT_EQ(KitReadScreenPixel(400, 5) & 0xFFFFFF, drawn[5 * 800 + 400] & 0xFFFFFF);
+    ShutdownLibrary();
+    SetBackgroundColor(0, 0, 0);
 }

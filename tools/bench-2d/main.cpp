@@ -154,6 +154,8 @@ int main(int argc, char** argv) {
     SDL_GLContext kitContext = SDL_GL_GetCurrentContext();
 
     // ---- SDL's renderer, same pictures, same quads, its own window of the same size ----
+    // (with SDL's own default window attributes, not the kit's)
+    SDL_GL_ResetAttributes();
     SDL_Window* window = SDL_CreateWindow("bench-2d", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800, 600, 0);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     if (!renderer) renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
@@ -236,7 +238,8 @@ int main(int argc, char** argv) {
         auto t0 = std::chrono::steady_clock::now();
         double c0 = CpuSeconds();
         for (int f = done; f < done + n; ++f) kitFrame(f);
-        KitReadScreenPixel(0, 0);  // waits for the last frame
+        ProcessWindowMessages();   // the last frame is shown
+        KitReadScreenPixel(0, 0);  // and waited for
         double c1 = CpuSeconds();
         auto t1 = std::chrono::steady_clock::now();
         for (int f = done; f < done + n; ++f) sdlFrame(f);

@@ -11,12 +11,24 @@ struct RenderTarget {
     GLuint depthBuffer = 0;
     int width = 0;
     int height = 0;
+    // The window's own framebuffer (fbo 0, no colour texture): its rows count from the bottom.
+    bool bottomUp = false;
 };
 
 bool GlReady();
 SDL_Window* Window();
-// The 800 x 600 back buffer (colour texture + depth), always valid while GlReady().
+// The 800 x 600 back buffer, always valid while GlReady(): the window's framebuffer while the
+// window's drawable is exactly the screen's size (and the driver can flip the clip origin),
+// else an off-screen target (colour texture + depth) that FlipScreen scales onto the window.
 RenderTarget& BackBuffer();
+bool IsBackBuffer(const RenderTarget& target);
+// Called before anything is drawn into the current target: when a frame was flipped and the
+// back buffer is about to take the next one, this finishes the presentation first.
+void BeforeDrawing();
+// The clip-space origin for drawing into a target of this orientation (cached).
+void SetClipOrigin(bool bottomUp);
+// GL row of the topmost of h rows starting at picture row y of the target.
+inline int GlRowOf(const RenderTarget& t, int y, int h) { return t.bottomUp ? t.height - y - h : y; }
 // The target drawing goes to now (the back buffer or a drawable image); SetDrawScreen changes it.
 RenderTarget& CurrentTarget();
 void SetCurrentTarget(const RenderTarget& target);
@@ -34,9 +46,12 @@ void ShutdownImages();
 void ShutdownSound();
 void ShutdownInput();
 
-// Orientation: every render target (back buffer and drawable images) and every texture
-// stores the top row of the picture at GL row 0. 2D drawing maps screen y 0 to NDC y -1;
-// 3D drawing flips the projection's y and so swaps the front-face winding (GL_CW).
+// Orientation: every texture and every off-screen target (drawable images, the off-screen
+// back buffer) stores the top row of the picture at GL row 0. 2D drawing maps screen y 0 to
+// NDC y -1; 3D drawing flips the projection's y and so swaps the front-face winding (GL_CW).
+// The window's framebuffer keeps its top row at the last GL row: drawing into it sets the clip
+// origin to the upper left, which flips y after clipping (and keeps which faces are front), so
+// the same NDC lands upright there. Reads and copies of it reverse the rows themselves.
 // Each part sets the GL state it needs (program, blend, depth, culling) before it draws.
 
 }  // namespace kit_internal
