@@ -2,7 +2,8 @@
 //
 // The world is left-handed (x right, y up, z forward from the default eye), as the game's
 // files store it. The view maps it to eye space with x right, y up, z forward; the
-// projection sends it to GL clip space with y negated (targets keep the top row at GL row 0),
+// projection sends it to GL clip space with y negated (NDC y -1 is the picture's top row:
+// GL row 0 of off-screen targets; the window's framebuffer flips the clip origin to match),
 // so nothing is mirrored. Front faces wind clockwise on the screen.
 #include <algorithm>
 #include <cmath>
@@ -134,7 +135,7 @@ Vec3 WorldToScreen(Vec3 p) {
         tw = a; th = b;
     }
     const float nx = x / w, ny = y / w, nz = z / w;
-    // GL row 0 is the top row of the picture, so NDC y -1 is screen y 0.
+    // NDC y -1 is the top row of the picture: screen y 0.
     return Vec3{(nx + 1.0f) * 0.5f * tw, (ny + 1.0f) * 0.5f * th, (nz + 1.0f) * 0.5f};
 }
 
