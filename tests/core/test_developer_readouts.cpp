@@ -19,6 +19,7 @@
 #include "platform/test_model_fixtures.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 #include "world/room_data.h"
@@ -48,10 +49,7 @@ protected:
         SetGameFolder(folder.path().c_str());
         std::filesystem::create_directories(folder.path() / "voviva");
         // Developer mode: the record read at start-up matches the access code.
-        DeveloperAccessCode = kAccessCode;
-        DeveloperAccessCodeSet = true;
-        DeveloperRecordRead = true;
-        DeveloperRecordValue = kAccessCode;
+        SetDeveloperRecord(kAccessCode, kAccessCode);
         Clear();
     }
     void TearDown() override {

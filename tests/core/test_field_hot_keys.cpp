@@ -20,6 +20,7 @@
 #include "story/story_state.h"
 #include "world/area_state.h"
 #include "world/room_data.h"
+#include "support/game_state.h"
 
 namespace {
 
@@ -44,10 +45,7 @@ protected:
     void TearDown() override { KitScriptInput(false); }
 
     static void DeveloperMode(bool on) {
-        DeveloperAccessCode = 4711;
-        DeveloperAccessCodeSet = true;
-        DeveloperRecordRead = true;
-        DeveloperRecordValue = on ? 4711 : 4712;
+        SetDeveloperRecord(4711, on ? 4711 : 4712);
     }
     // One frame of the field step as the frame loop runs it.
     static void Frame() {

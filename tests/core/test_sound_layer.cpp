@@ -20,14 +20,6 @@
 
 namespace {
 
-// The game path ".\a\b.wav" as the relative file "a/b.wav".
-std::string OnDisk(std::string gamePath) {
-    for (char& c : gamePath) {
-        if (c == '\\') c = '/';
-    }
-    return gamePath.substr(2);
-}
-
 class SoundLayer : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -42,12 +34,12 @@ protected:
         const std::string wav = MakeToneWav(4000, 22050, 4000, 0.1);
         for (const char* file : BaseSoundFiles) folder.write(std::string("wave/kihon/") + file, wav);
         for (const SoundIdRow& row : SoundIdTable) {
-            if (std::string(row.path).ends_with(".wav")) folder.write(OnDisk(row.path), wav);
+            if (std::string(row.path).ends_with(".wav")) folder.write(RelativeGamePath(row.path), wav);
         }
         for (int n = 0; n < 100; ++n) {
             folder.write("wave/enemyb/meriru-" + std::string(TwoDigitText(n)) + ".wav", wav);
         }
-        folder.write(OnDisk(kFallbackSoundPath), wav);
+        folder.write(RelativeGamePath(kFallbackSoundPath), wav);
     }
     void TearDown() override {
         KitCloseSound();

@@ -13,6 +13,7 @@
 #include "platform/kit.h"
 #include "platform/test_model_fixtures.h"
 #include "story/settings_files.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -36,10 +37,7 @@ protected:
         EnemySlots = {};
         CharacterSlots = MakeEmptyCharacterSlots();
         SetGameFolder(folder.path().c_str());
-        DeveloperAccessCode = kAccessCode;
-        DeveloperAccessCodeSet = true;
-        DeveloperRecordRead = true;
-        DeveloperRecordValue = kAccessCode;
+        SetDeveloperRecord(kAccessCode, kAccessCode);
         MouseState.buttons = -1;
     }
     void TearDown() override {

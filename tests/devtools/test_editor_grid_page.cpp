@@ -13,6 +13,8 @@
 #include "platform/kit.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
+#include "support/fixtures.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 #include "world/height_grids.h"
@@ -37,22 +39,10 @@ protected:
     static void TearDownTestSuite() { ShutdownLibrary(); }
 
     void SetUp() override {
-        ResetFrameState();
-        ResetStoryState();
-        ResetAreaState();
-        ResetSettingsFiles();
-        ResetUiImageState();
-        ResetRoomData();
-        ResetRoomFileState();
-        ResetHeightGrids();
-        ResetSceneryTables();
-        ResetEditorState();
+        ResetGameState();
         ResetEditorGridState();
         ResetDerivedMapState();
-        DeveloperAccessCode = 77;
-        DeveloperAccessCodeSet = true;
-        DeveloperRecordRead = true;
-        DeveloperRecordValue = 77;
+        SetDeveloperRecord(77, 77);
         lmap = 201;
         smap = 2;
         for (const char* dir : {"map/komono", "hit", "komono"}) fs::create_directories(folder_.path() / dir);
@@ -79,11 +69,7 @@ protected:
     // Inside the 16 x 16 cell of tile (a, b) with no scroll.
     void ClickTile(int a, int b, int buttons = kLeft) { ClickAt(16 * a - 540 + 5, 16 * b - 632 + 5, buttons); }
 
-    fs::path GridFile() {
-        std::string p = BuildAreaFilePath(1, lmap, smap);
-        for (char& c : p) if (c == '\\') c = '/';
-        return folder_.path() / p.substr(2);
-    }
+    fs::path GridFile() { return folder_.path() / RelativeGamePath(BuildAreaFilePath(1, lmap, smap)); }
 
     TempFolder folder_;
 };

@@ -19,6 +19,7 @@
 #include "story/lookup_result.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 #include "world/room_data.h"
@@ -49,10 +50,7 @@ protected:
         LookupResult = {};
         SetGameFolder(folder.path().c_str());
         std::filesystem::create_directories(folder.path() / "event");
-        DeveloperAccessCode = kAccessCode;
-        DeveloperAccessCodeSet = true;
-        DeveloperRecordRead = true;
-        DeveloperRecordValue = kAccessCode;
+        SetDeveloperRecord(kAccessCode, kAccessCode);
         PageOpen = 1;
         CurrentPageId = 44;
     }

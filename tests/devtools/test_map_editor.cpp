@@ -16,6 +16,8 @@
 #include "story/lookup_result.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
+#include "support/fixtures.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 #include "world/height_grids.h"
@@ -40,22 +42,10 @@ protected:
     static void TearDownTestSuite() { ShutdownLibrary(); }
 
     void SetUp() override {
-        ResetFrameState();
-        ResetStoryState();
-        ResetAreaState();
-        ResetSettingsFiles();
-        ResetUiImageState();
-        ResetRoomData();
-        ResetRoomFileState();
-        ResetHeightGrids();
-        ResetSceneryTables();
-        ResetEditorState();
+        ResetGameState();
         ResetEditorGridState();
         ResetDerivedMapState();
-        DeveloperAccessCode = 4321;
-        DeveloperAccessCodeSet = true;
-        DeveloperRecordRead = true;
-        DeveloperRecordValue = 4321;
+        SetDeveloperRecord(4321, 4321);
         lmap = 200;
         smap = 3;
         for (const char* dir : {"map/komono", "hit", "komono"}) fs::create_directories(folder_.path() / dir);
@@ -98,11 +88,7 @@ protected:
         InputCodes[2] = code;
         UpdateMapEditor();
     }
-    fs::path RoomFile(int kind) {
-        std::string p = BuildAreaFilePath(kind, lmap, smap);
-        for (char& c : p) if (c == '\\') c = '/';
-        return folder_.path() / p.substr(2);
-    }
+    fs::path RoomFile(int kind) { return folder_.path() / RelativeGamePath(BuildAreaFilePath(kind, lmap, smap)); }
     void SetBox(int n, int kind, int x1, int y1, int z1, int x2, int y2, int z2) {
         BoxVolumes.kind[n] = kind;
         BoxVolumes.x1[n] = x1;

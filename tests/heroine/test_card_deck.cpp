@@ -15,14 +15,16 @@
 #include "heroine/player_state.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
+#include "support/heroine_frames.h"
 #include "world/area_state.h"
 
 namespace {
 
 using Deck = std::array<std::int32_t, 10>;
 
-class CardDeckTest : public ::testing::Test {
+class CardDeckTest : public HeroineFramesTest {
 protected:
+    // A heroine at half health with no weapon: not the shared set-up.
     void SetUp() override {
         ResetFrameState();
         ResetPlayerState();
@@ -37,20 +39,6 @@ protected:
         PlayerRecord.pl_State = 11;
         RightDeck = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
         LeftDeck = {11, 12, 13, 14, 0, 0, 0, 0, 0, 0};
-    }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            UpdateHeroineControl(0.0f, 0.0f, -1000.0f, 0.0f, 0.0f, 0.0f);
-            for (std::size_t a = 0; a < ActionState.size(); ++a) {
-                if (ActionState[a] == kActionPressed) ActionState[a] = kActionHeld;
-                if (ActionState[a] == kActionReleased) ActionState[a] = kActionUp;
-                if (ActionState[a] == kActionHeld && ActionHoldFrames[a] < 30) ++ActionHoldFrames[a];
-            }
-        }
-    }
-    static void Press(int action) {
-        ActionState[action] = kActionPressed;
-        ActionHoldFrames[action] = 1;
     }
     static int LiveShots(int kind) {
         int n = 0;

@@ -11,47 +11,17 @@
 #include "heroine/heroine_control.h"
 #include "heroine/player_state.h"
 #include "story/story_state.h"
+#include "support/heroine_frames.h"
 #include "world/area_state.h"
 
 namespace {
 
-class HeroineCombatTest : public ::testing::Test {
+class HeroineCombatTest : public HeroineFramesTest {
 protected:
     void SetUp() override {
-        ResetFrameState();
-        ResetPlayerState();
-        ResetCombatState();
-        ResetStoryState();
-        ResetAreaState();
-        ResetRandomRoll();
-        PlayerHp = 100;
-        PlayerMaxHp = 100;
-        BattleStance = 1;
-        PlayerRecord.pl_State = 11;
-        WeaponParams[4] = 10;
-        EquipmentSets[0][0] = 100;
+        HeroineFramesTest::SetUp();
         EquipmentSets[1][0] = 201;
     }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            UpdateHeroineControl(0.0f, 0.0f, -1000.0f, 0.0f, 0.0f, 0.0f);
-            for (std::size_t a = 0; a < ActionState.size(); ++a) {
-                if (ActionState[a] == kActionPressed) ActionState[a] = kActionHeld;
-                if (ActionState[a] == kActionReleased) ActionState[a] = kActionUp;
-                if (ActionState[a] == kActionHeld && ActionHoldFrames[a] < 30) ++ActionHoldFrames[a];
-            }
-            InputCodes[2] = 0;
-        }
-    }
-    static void Press(int action) {
-        ActionState[action] = kActionPressed;
-        ActionHoldFrames[action] = 1;
-    }
-    static void Release(int action) {
-        ActionState[action] = kActionReleased;
-        ActionHoldFrames[action] = 0;
-    }
-    static int State() { return PlayerRecord.pl_State; }
 };
 
 TEST_F(HeroineCombatTest, StrikeChainWindows) {

@@ -3,6 +3,13 @@
 #include <cmath>
 #include <cstdint>
 
+std::string RelativeGamePath(std::string gamePath) {
+    for (char& c : gamePath) {
+        if (c == '\\') c = '/';
+    }
+    return gamePath.rfind("./", 0) == 0 ? gamePath.substr(2) : gamePath;
+}
+
 std::string MakeToneWav(int samples, int rate, int amplitude, double step) {
     auto u32 = [](std::uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
     auto u16 = [](std::uint16_t v) { return std::string{char(v), char(v >> 8)}; };

@@ -40,3 +40,10 @@ void ResetGameState() {
     BaseSoundHandles.fill(-1);
     SoundCache = {};
 }
+
+void SetDeveloperRecord(int accessCode, int record) {
+    DeveloperAccessCode = accessCode;
+    DeveloperAccessCodeSet = true;
+    DeveloperRecordRead = true;
+    DeveloperRecordValue = record;
+}

@@ -20,6 +20,7 @@
 #include "story/lookup_result.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
+#include "support/fixtures.h"
 #include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_entry.h"
@@ -81,11 +82,7 @@ protected:
     }
     // A model file at the game path (".\dir\file") the room loads.
     void WriteModel(const std::string& gamePath) {
-        std::string relative = gamePath.substr(2);
-        for (char& c : relative) {
-            if (c == '\\') c = '/';
-        }
-        folder_.write(relative, MqoModelText);
+        folder_.write(RelativeGamePath(gamePath), MqoModelText);
     }
 
     TempFolder folder_;
