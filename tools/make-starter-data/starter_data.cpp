@@ -1,0 +1,13 @@
+#include "starter_data.h"
+
+#include <filesystem>
+#include <system_error>
+
+bool WriteStarterData(const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) return false;
+    const bool interface = WriteStarterInterface(folder);
+    const bool world = WriteStarterWorld(folder);
+    return interface && world;
+}
