@@ -296,11 +296,18 @@ TEST_F(FrameDrawing, WallOutlinesShowInGridRoomsAndBlinkForTheSelectedBox) {
 }
 
 TEST_F(FrameDrawing, WallOutlineWalkStaysInsideTheBoxTable) {
+    // A count past the table is held to its last entry: the box there is still drawn.
+    AreaModelHandles.stage = -1;
     CurrentPageId = 40;
-    BoxVolumes.count = 100000;  // a count past the table is held to its last entry
-    BoxVolumes.kind.fill(1);
+    BoxVolumes.count = 100000;
+    const int last = kBoxVolumeSlots - 1;
+    BoxVolumes.kind[last] = 1;
+    BoxVolumes.x1[last] = -300, BoxVolumes.x2[last] = 300;
+    BoxVolumes.z1[last] = -100, BoxVolumes.z2[last] = 100;
     DrawWallOutlines();
-    SUCCEED();
+    bool drawn = false;
+    for (int y = 290; y <= 310; ++y) drawn = drawn || Pixel(400, y) == Rgb(255, 255, 0);
+    EXPECT_TRUE(drawn);
 }
 
 // ---------------------------------------------------------------------------
@@ -331,11 +338,19 @@ TEST_F(FrameDrawing, RoomOverlayShowsForItsZoneOnly) {
 }
 
 TEST_F(FrameDrawing, BlockGridOfAnOversizedMapStaysInsideTheGrid) {
+    // A map size reaching past the grid is held to it: the grid's last cell is still drawn.
+    AreaModelHandles.stage = -1;
+    folder.write("map/box.mqo", QuadModel(200.0f, 0.0f, 0.0f, 1.0f));
+    AreaModelHandles.box = LoadModelFile(".\\map\\box.mqo");
+    ASSERT_NE(AreaModelHandles.box, -1);
+    SetModelMeshBackfaceCulling(AreaModelHandles.box, 0, 0);
+    const int last = kBlockGridStride - 1;
+    MapOriginOffset = last * 1000 + 500 - 30000;  // the last cell centred on the origin
     BlockGridPresent = 1;
     MapSize = 127;
-    for (auto& row : BlockGridKind) row.fill(20);
+    BlockGridKind[last][last] = 20;
     DrawBlockGrid();
-    SUCCEED();
+    EXPECT_EQ(Pixel(400, 300) & 0xFF, 255u) << std::hex << Pixel(400, 300);
 }
 
 }  // namespace

@@ -33,6 +33,15 @@ extern "C" const char* __lsan_default_suppressions() {
         ;
 }
 
+// The runtime's __tls_get_addr hook guesses whether a dynamic TLS block (the GL driver's, which
+// is loaded with dlopen) starts with the header of glibc releases before 2.25 from the block's
+// address alone; when a block lands at that offset by chance, the leak checker reads a bogus
+// range at exit and dies ("Tracer caught signal 11") after every test has passed, depending on
+// the folder and the arguments. Turning the hook off only stops the runtime from tracking those
+// blocks itself: they are ordinary heap blocks reachable through the thread's own pointers, so
+// they are still scanned, and a block our code leaks is reported as before.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
 
 int main(int argc, char** argv) {
