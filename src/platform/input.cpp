@@ -82,9 +82,16 @@ void LoadControllerMappings() {
     }
     const char* file = SDL_getenv("SDL_GAMECONTROLLERCONFIG_FILE");
     if (file && file[0] != '\0') SDL_GameControllerAddMappingsFromFile(file);
+    // Mapping lines, one per line, taken whatever their platform field says (as SDL does).
     const char* lines = SDL_getenv("SDL_GAMECONTROLLERCONFIG");
-    if (lines && lines[0] != '\0') {
-        SDL_GameControllerAddMappingsFromRW(SDL_RWFromConstMem(lines, static_cast<int>(SDL_strlen(lines))), 1);
+    const std::string text = lines ? lines : "";
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line[0] != '#') SDL_GameControllerAddMapping(line.c_str());
+        at = end + 1;
     }
 }
 
