@@ -126,7 +126,9 @@ protected:
     void TearDown() override {
         SetSaveFolder(nullptr);
         SetGameFolder(nullptr);
-        fs::permissions(game_.path(), fs::perms::owner_all, fs::perm_options::add);
+        std::error_code ec;
+        fs::permissions(game_.path(), fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::permissions(game_.path() / "save", fs::perms::owner_all, fs::perm_options::add, ec);
     }
     std::string Read(const fs::path& file) const {
         std::ifstream in(file, std::ios::binary);
