@@ -1,4 +1,11 @@
-// Program entry: takes no arguments and reads no command line.
+// Program entry: the command line (core/command_line.h), then the game. Exit status 0, 1 when
+// the game cannot start (the reason is on standard error), 2 for a bad command line.
+#include "core/command_line.h"
 #include "core/frame_loop.h"
 
-int main() { return RunGame(); }
+int main(int argc, char** argv) {
+    CommandLineOptions options;
+    if (const int status = PrepareFromCommandLine(argc, argv, options); status >= 0) return status;
+    // --missing-assets: hand options.missingAssets to the kit's missing-asset list here.
+    return RunGame() < 0 ? 1 : 0;
+}

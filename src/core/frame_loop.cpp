@@ -38,6 +38,10 @@
 namespace {
 
 constexpr std::uint32_t kFramePeriodMs = 15;
+// How long before the next frame is due the wait stops sleeping and polls: the tick count
+// moves in whole milliseconds and a sleeping thread can wake late on a busy machine (with 1 ms
+// the interval's spread doubled, bench-pacing).
+constexpr std::uint32_t kPollBeforeFrameMs = 2;
 constexpr int kHintPeriodFrames = 210;
 constexpr float kPi = std::numbers::pi_v<float>;
 
@@ -357,10 +361,19 @@ void ServeEndOfFrameRequests() {
     if (SceneRequest == 5 || SceneRequest == 6) OpenFieldMap(SceneRequest);
 }
 
+void WaitForNextFrame() {
+    const std::uint32_t elapsed = GetTickCountMs() - LastFrameTick;
+    if (elapsed < kFramePeriodMs - kPollBeforeFrameMs) {
+        SleepMs(kFramePeriodMs - kPollBeforeFrameMs - elapsed);
+    } else {
+        std::this_thread::yield();
+    }
+}
+
 void RunFrameLoop() {
     while (!FrameLoopShouldEnd()) {
         if (!TryStartFrame()) {
-            std::this_thread::yield();
+            WaitForNextFrame();
             continue;
         }
         RunOneFrame();

@@ -18,7 +18,11 @@ bool FrameLoopShouldEnd();
 bool TryStartFrame();
 // One whole frame: steps, drawing, present, and the end-of-frame requests.
 void RunOneFrame();
-// The loop: spins on the loop and pacing tests, running a frame whenever one is due.
+// The wait between two pacing tests: sleeps (through the kit) until 2 ms before the next frame
+// is due, and from then on only yields, so that the loop polls the last stretch.
+void WaitForNextFrame();
+// The loop: the loop test, then the pacing test, running a frame whenever one is due and
+// waiting otherwise; the loop test (window, Esc, quit) comes after every wait.
 void RunFrameLoop();
 
 // After the loop: frees every sound, model, image and light, stops the kit; returns 0.

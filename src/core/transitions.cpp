@@ -113,7 +113,7 @@ std::int32_t SaveScreenshot() {
     CaptureScreenToSoftImage(0, 0, 800, 600, UiSheets.screenshotSoft);
     SetDrawScreen(BackBufferScreen);
     std::error_code error;
-    std::filesystem::create_directories(ResolveGamePath(kScreenshotFolder), error);
+    std::filesystem::create_directories(ResolveGameWritePath(kScreenshotFolder), error);
     return SaveSoftImagePng(path, UiSheets.screenshotSoft, 0);
 }
 

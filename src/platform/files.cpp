@@ -14,6 +14,13 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string GameFolder;  // "" = the working directory
+std::string SaveFolder;  // "" = the game folder
+
+// The files the game writes for the player, relative to the game folder: they live in the
+// save folder (save/ holds the slots, their pictures, the system settings and the screenshots).
+constexpr const char* kSaveFolderFiles[] = {"configdata.svd", "voviva/rdata.svd", "voviva/rdata_us.svd",
+                                            "voviva/rdata_my.svd"};
+constexpr const char* kSaveFolderFolder = "save";
 
 bool SameIgnoringCase(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
@@ -53,17 +60,45 @@ ReaderArrays Readers;
 void SetGameFolder(const char* folder) { GameFolder = folder ? folder : ""; }
 const std::string& GetGameFolder() { return GameFolder; }
 
-std::string ResolveGamePath(const char* gamePath) {
-    if (!gamePath) return {};
+namespace {
+
+std::string Slashed(const char* gamePath) {
     std::string p(gamePath);
     std::replace(p.begin(), p.end(), '\\', '/');
+    return p;
+}
+
+// Whether the slashed relative path names a save-folder file (letter case ignored, "."
+// components skipped).
+bool InSaveFolder(const std::string& p) {
+    if (!p.empty() && p[0] == '/') return false;
+    std::string rest;
+    std::size_t i = 0;
+    while (i <= p.size()) {
+        std::size_t next = p.find('/', i);
+        if (next == std::string::npos) next = p.size();
+        const std::string part = p.substr(i, next - i);
+        i = next + 1;
+        if (part.empty() || part == ".") continue;
+        if (part == "..") return false;
+        rest += rest.empty() ? part : "/" + part;
+    }
+    const std::size_t slash = rest.find('/');
+    if (SameIgnoringCase(rest.substr(0, slash), kSaveFolderFolder)) return true;
+    for (const char* file : kSaveFolderFiles) {
+        if (SameIgnoringCase(rest, file)) return true;
+    }
+    return false;
+}
+
+std::string ResolveUnder(const std::string& base, const std::string& p) {
     fs::path current;
     std::size_t i = 0;
     if (!p.empty() && p[0] == '/') {
         current = "/";
         i = 1;
-    } else if (!GameFolder.empty()) {
-        current = GameFolder;
+    } else if (!base.empty()) {
+        current = base;
     }
     bool exists = true;  // whether `current` names something that exists
     while (i <= p.size()) {
@@ -90,6 +125,30 @@ std::string ResolveGamePath(const char* gamePath) {
     }
     std::string out = current.string();
     return out.empty() ? std::string(".") : out;
+}
+
+}  // namespace
+
+void SetSaveFolder(const char* folder) { SaveFolder = folder ? folder : ""; }
+const std::string& GetSaveFolder() { return SaveFolder.empty() ? GameFolder : SaveFolder; }
+bool IsSaveFolderPath(const char* gamePath) { return gamePath && InSaveFolder(Slashed(gamePath)); }
+
+std::string ResolveGamePath(const char* gamePath) {
+    if (!gamePath) return {};
+    const std::string p = Slashed(gamePath);
+    if (SaveFolder.empty() || !InSaveFolder(p)) return ResolveUnder(GameFolder, p);
+    // The save folder's copy first; the game folder's only when the save folder has none.
+    std::error_code ec;
+    std::string saved = ResolveUnder(SaveFolder, p);
+    if (fs::exists(saved, ec)) return saved;
+    std::string shipped = ResolveUnder(GameFolder, p);
+    return fs::exists(shipped, ec) ? shipped : saved;
+}
+
+std::string ResolveGameWritePath(const char* gamePath) {
+    if (!gamePath) return {};
+    const std::string p = Slashed(gamePath);
+    return ResolveUnder(!SaveFolder.empty() && InSaveFolder(p) ? SaveFolder : GameFolder, p);
 }
 
 bool GameFileExists(const char* gamePath) {
@@ -167,8 +226,9 @@ bool ReadFileBytes(const char* gamePath, void* out, std::size_t capacity, std::s
 
 bool WriteFileBytes(const char* gamePath, const void* data, std::size_t count, bool createFolders) {
     if (!gamePath || (!data && count > 0)) return false;
-    std::string real = ResolveGamePath(gamePath);
-    if (createFolders) {
+    std::string real = ResolveGameWritePath(gamePath);
+    // A save folder of its own starts empty: the folders of its files are made as needed.
+    if (createFolders || (!SaveFolder.empty() && InSaveFolder(Slashed(gamePath)))) {
         std::error_code ec;
         fs::path parent = fs::path(real).parent_path();
         if (!parent.empty()) fs::create_directories(parent, ec);
@@ -183,5 +243,6 @@ bool WriteFileBytes(const char* gamePath, const void* data, std::size_t count, b
 
 std::FILE* OpenGameFile(const char* gamePath, const char* mode) {
     if (!gamePath || !mode) return nullptr;
-    return std::fopen(ResolveGamePath(gamePath).c_str(), mode);
+    const bool writes = std::strpbrk(mode, "wa+") != nullptr;
+    return std::fopen((writes ? ResolveGameWritePath(gamePath) : ResolveGamePath(gamePath)).c_str(), mode);
 }

@@ -2,7 +2,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "platform/internal/key_table.h"
 #include "platform/internal/screen.h"
@@ -66,15 +68,40 @@ void ClosePad() {
     Input.joystickId = -1;
 }
 
+// The mapping databases, each adding to SDL's own and replacing what came before for the same
+// pad: the one shipped with the game, the user's own (config folder), and last what the user
+// gives SDL itself in its environment (a file, then mapping lines), so that those always win.
+void LoadControllerMappings() {
+    if (GameFileExists(".\\gamecontrollerdb.txt")) {
+        SDL_GameControllerAddMappingsFromFile(ResolveGamePath(".\\gamecontrollerdb.txt").c_str());
+    }
+    const std::string config = UserConfigFolder();
+    std::error_code ec;
+    if (!config.empty() && std::filesystem::is_regular_file(config + "/gamecontrollerdb.txt", ec)) {
+        SDL_GameControllerAddMappingsFromFile((config + "/gamecontrollerdb.txt").c_str());
+    }
+    const char* file = SDL_getenv("SDL_GAMECONTROLLERCONFIG_FILE");
+    if (file && file[0] != '\0') SDL_GameControllerAddMappingsFromFile(file);
+    // Mapping lines, one per line, taken whatever their platform field says (as SDL does).
+    const char* lines = SDL_getenv("SDL_GAMECONTROLLERCONFIG");
+    const std::string text = lines ? lines : "";
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line[0] != '#') SDL_GameControllerAddMapping(line.c_str());
+        at = end + 1;
+    }
+}
+
 // Opens the first pad when none is open and one is attached.
 void EnsurePad() {
     if (Input.joystick || !kit_internal::GlReady()) return;
     if (SDL_WasInit(SDL_INIT_JOYSTICK) == 0) return;
     if (!Input.mappingsLoaded) {
         Input.mappingsLoaded = true;
-        // A mapping database shipped with the game adds to SDL's own.
-        std::string db = ResolveGamePath(".\\gamecontrollerdb.txt");
-        if (GameFileExists(".\\gamecontrollerdb.txt")) SDL_GameControllerAddMappingsFromFile(db.c_str());
+        LoadControllerMappings();
     }
     if (SDL_NumJoysticks() <= 0) return;
     if (SDL_IsGameController(0)) {

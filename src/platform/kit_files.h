@@ -2,6 +2,13 @@
 // Game files. Paths are written as the game writes them (".\dir\file") and resolve under the
 // game folder: backslashes become slashes, and when no file has the exact name, a name that
 // matches ignoring letter case is used (per path component).
+//
+// The files the game writes for the player resolve under the save folder instead: everything
+// below save\ (the slots and their pictures, systemdata.svd, the screenshots in save\scshot\),
+// configdata.svd and the developer records voviva\rdata*.svd. Writes of those go to the save
+// folder; reads take the save folder's file first and the game folder's when the save folder
+// has none. Everything else, the editor's room files (map\, hit\) and event files (event\)
+// among them, is game data and stays in the game folder, for reads and writes alike.
 #include <cstddef>
 #include <cstdio>
 #include <string>
@@ -9,8 +16,16 @@
 // The folder game paths resolve under; nullptr or "" is the working directory (the default).
 void SetGameFolder(const char* folder);
 const std::string& GetGameFolder();
-// The real path of a game path (absolute paths are only case-resolved).
+// The folder the save-folder files resolve under; nullptr or "" is the game folder (the
+// default). GetSaveFolder gives the game folder while none is set.
+void SetSaveFolder(const char* folder);
+const std::string& GetSaveFolder();
+// Whether a game path names a save-folder file (or save\ itself).
+bool IsSaveFolderPath(const char* gamePath);
+// The real path of a game path for reading (absolute paths are only case-resolved).
 std::string ResolveGamePath(const char* gamePath);
+// The real path a write of the game path goes to (the save folder's for save-folder files).
+std::string ResolveGameWritePath(const char* gamePath);
 bool GameFileExists(const char* gamePath);
 
 // The text-file reader. OpenFileForRead gives a handle, or -1 when the file cannot be opened.
@@ -24,10 +39,21 @@ int CloseFile(int handle);
 // Whole files. ReadFileBytes reads at most capacity bytes from the start into out; true when
 // the file was opened (bytesRead, when given, gets the count). WriteFileBytes creates or
 // truncates the file and writes count bytes; true only when all were written and the file
-// closed cleanly. Missing folders are created only with createFolders.
+// closed cleanly. Missing folders are created only with createFolders, or for a save-folder
+// file while a save folder is set.
 bool ReadFileBytes(const char* gamePath, void* out, std::size_t capacity, std::size_t* bytesRead = nullptr);
 bool WriteFileBytes(const char* gamePath, const void* data, std::size_t count, bool createFolders = false);
 // The whole file into out; false when it cannot be read.
 bool ReadWholeFileToString(const char* gamePath, std::string& out);
-// std::fopen of the resolved path (for the game's own text writers); nullptr on failure.
+// std::fopen of the resolved path (the write path when mode has w, a or +); nullptr on failure.
 std::FILE* OpenGameFile(const char* gamePath, const char* mode);
+
+// Folders of the user's own.
+// Whether a file can be created in the folder (false when it does not exist).
+bool IsFolderWritable(const char* folder);
+// The user's data folder for the game as SDL gives it (created when missing, ending in '/'),
+// e.g. ~/.local/share/kelvane/; "" when there is none.
+std::string UserDataFolder();
+// The user's configuration folder for the game: $XDG_CONFIG_HOME/kelvane, else
+// ~/.config/kelvane; "" when neither is known. Not created.
+std::string UserConfigFolder();

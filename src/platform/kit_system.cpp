@@ -6,6 +6,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <string>
 
@@ -41,6 +42,7 @@ struct SystemState {
     int flipCount = 0;
     bool virtualClock = false;
     std::uint32_t virtualTicks = 0;
+    std::uint32_t sleptMs = 0;  // asked of SleepMs, for tests
     bool fixedDateTime = false;
     LocalDateTime dateTime;
 };
@@ -145,13 +147,28 @@ void FinishPresent() {
     kit_internal::BindCurrentTarget();
 }
 
+// The game's icon: the one installed beside the program (share/icons/... relative to the
+// program's folder), else the one the build made. No icon is fine.
+FILE* OpenWindowIcon() {
+#ifdef KELVANE_ICON_FROM_BINDIR
+    if (char* base = SDL_GetBasePath()) {
+        const std::string installed = std::string(base) + KELVANE_ICON_FROM_BINDIR;
+        SDL_free(base);
+        if (FILE* f = std::fopen(installed.c_str(), "rb")) return f;
+    }
+#endif
+#ifdef KELVANE_ICON_BUILD_PATH
+    if (FILE* f = std::fopen(KELVANE_ICON_BUILD_PATH, "rb")) return f;
+#endif
+    return nullptr;
+}
+
 void LoadWindowIcon(SDL_Window* window) {
-    // The icon ships as assets/icon.png beside the program's data; no icon is fine.
-    FILE* f = std::fopen("assets/icon.png", "rb");
+    FILE* f = OpenWindowIcon();
     if (!f) return;
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_stdio(&image, f)) {
+    if (png_image_begin_read_from_stdio(&image, f) && image.width <= 1024 && image.height <= 1024) {
         image.format = PNG_FORMAT_RGBA;
         std::string pixels(PNG_IMAGE_SIZE(image), '\0');
         if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
@@ -211,7 +228,10 @@ bool KitIsInitialized() { return S().initialized; }
 int InitializeLibrary() {
     SystemState& s = S();
     if (s.initialized) return 0;
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) return -1;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "kelvane: the video could not start: %s\n", SDL_GetError());
+        return -1;
+    }
     SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER);  // no pad is fine
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -224,18 +244,24 @@ int InitializeLibrary() {
     if (!s.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     // A window with depth and stencil can hold the screen itself; one without them still
     // shows the off-screen screen.
+    std::string failure;  // the last reason, said when no attempt succeeds
     for (int depth : {24, 0}) {
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depth);
         SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, depth ? 8 : 0);
         s.window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     s.width, s.height, flags);
-        if (!s.window) continue;
+        if (!s.window) {
+            failure = std::string("the window could not be created: ") + SDL_GetError();
+            continue;
+        }
         s.context = SDL_GL_CreateContext(s.window);
         if (s.context) break;
+        failure = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
         SDL_DestroyWindow(s.window);
         s.window = nullptr;
     }
     if (!s.window || !s.context) {
+        std::fprintf(stderr, "kelvane: %s\n", failure.c_str());
         SDL_Quit();
         return -1;
     }
@@ -243,6 +269,8 @@ int InitializeLibrary() {
     SDL_GL_SetSwapInterval(0);  // the frame loop paces itself
     if (s.iconResource == 101) LoadWindowIcon(s.window);
     if (!CreateTarget(s.offscreen, s.width, s.height)) {
+        std::fprintf(stderr, "kelvane: the OpenGL driver cannot draw off screen (no %dx%d framebuffer)\n", s.width,
+                     s.height);
         SDL_GL_DeleteContext(s.context);
         SDL_DestroyWindow(s.window);
         s.context = nullptr;
@@ -377,6 +405,12 @@ std::uint32_t GetTickCountMs() {
     return static_cast<std::uint32_t>(SDL_GetTicks64());
 }
 
+void SleepMs(std::uint32_t ms) {
+    S().sleptMs += ms;
+    if (S().virtualClock || ms == 0) return;
+    SDL_Delay(ms);
+}
+
 LocalDateTime GetLocalDateTime() {
     if (S().fixedDateTime) return S().dateTime;
     std::time_t now = std::time(nullptr);
@@ -441,6 +475,7 @@ void KitSetDateTime(const LocalDateTime& when) {
 }
 void KitClearDateTime() { S().fixedDateTime = false; }
 int KitFlipCount() { return S().flipCount; }
+std::uint32_t KitSleptMs() { return S().sleptMs; }
 void KitAllowWindowScreen(bool allow) { S().directAllowed = allow; }
 bool KitScreenInWindow() { return S().initialized && S().direct; }
 

@@ -5,7 +5,7 @@
 // Screen set-up; all of these are called before InitializeLibrary.
 int SetGraphicsMode(int width, int height, int colorBits, int refreshRate);
 int SetWindowTitle(const char* titleUtf8);
-int SetWindowIconResource(int resourceId);   // 101: the game's icon (assets/icon.png) when present
+int SetWindowIconResource(int resourceId);   // 101: the game's icon (installed, else the build's)
 int SetWindowedMode(int windowed);           // 1 windowed, 0 full screen
 int SetFullScreenResolutionMode(int mode);   // 2: full screen at the desktop resolution
 int SetFullScreenScalingMode(int mode);      // 1: nearest-neighbour scaling, 0: smooth
@@ -22,6 +22,9 @@ int ClearDrawScreen();
 int SetBackgroundColor(int r, int g, int b);
 
 std::uint32_t GetTickCountMs();  // milliseconds, wraps at 2^32
+// Gives the core away for about ms milliseconds (a sleep may overshoot by a little). While the
+// virtual clock is on it returns at once, so that a test never waits.
+void SleepMs(std::uint32_t ms);
 
 struct LocalDateTime {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;

@@ -18,6 +18,8 @@ std::uint32_t KitReadScreenPixel(int x, int y);
 void KitReadScreen(std::uint32_t* out /* ScreenWidth()*ScreenHeight() */);
 // Number of FlipScreen calls since InitializeLibrary.
 int KitFlipCount();
+// Milliseconds asked of SleepMs since the program started (counted on the virtual clock too).
+std::uint32_t KitSleptMs();
 // Whether the screen may be drawn straight into the window's framebuffer when the window is
 // exactly the screen's size (the default); with false it always stays off screen. Takes
 // effect at the next frame boundary (after a flip, at the next pump or drawing).

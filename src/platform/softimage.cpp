@@ -150,7 +150,7 @@ int SaveSoftImagePng(const char* path, int soft, int compressionLevel) {
     if (!f) return -1;
     bool ok = WritePng(f, *p, std::clamp(compressionLevel, 0, 9));
     ok = (std::fclose(f) == 0) && ok;
-    if (!ok) std::remove(ResolveGamePath(path).c_str());  // leave no half-written picture
+    if (!ok) std::remove(ResolveGameWritePath(path).c_str());  // leave no half-written picture
     return ok ? 0 : -1;
 }
 

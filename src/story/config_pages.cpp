@@ -30,6 +30,9 @@ constexpr int kBgmTitle = 4;
 
 int RowY(int row) { return 32 * row + 120; }
 
+// Every change is written at once; the page says when the file could not be.
+void WriteSettings() { SettingsWriteFailedNotice = SaveSystemData() == 1 ? 0 : 1; }
+
 std::uint32_t Grey() { return GetColorCode(155, 155, 155); }
 std::uint32_t White() { return GetColorCode(255, 255, 255); }
 
@@ -99,6 +102,7 @@ void DrawHeader() {
     DrawShadowTextCyanLocalized(200, 60, "＊フルスクリーンモードと　ゲームパッドの設定は",
                                 "* about [Full screen] and [Game controller] setting,");
     DrawShadowTextCyanLocalized(200, 80, "　タイトル画面で設定してください。", "  Please return to title.");
+    if (SettingsWriteFailedNotice == 1) DrawShadowTextRedLocalized(200, 100, "セーブできませんでした", "Could not save.");
 }
 
 void StepChoice(const ConfigChoiceRow& r) {
@@ -120,10 +124,11 @@ void ChangeRow(int row) {
     }
     SoundEffectRequest = kSoundDecide;
     InputCooldown = kCooldownAction;
-    SaveSystemData();
+    WriteSettings();
 }
 
 void ReturnToTitle() {
+    SettingsWriteFailedNotice = 0;
     LoadBackgroundImage(0);
     SoundEffectRequest = kSoundDecide;
     CurrentPageId = kPageTitle;
@@ -152,7 +157,7 @@ void StepVolume() {
     SoundEffectRequest = kSoundBack;
     InputCooldown = kCooldownVolume;
     ApplySeVolume(next);
-    SaveSystemData();
+    WriteSettings();
 }
 
 }  // namespace
@@ -162,6 +167,7 @@ void UpdateConfigurationPage() {
     DrawRows();
 
     if (PageCancelPressed()) {
+        SettingsWriteFailedNotice = 0;
         CurrentPageId = kPagePauseMenu;
         PageStep = 2;
         PageCursor = 2;
@@ -180,3 +186,5 @@ void UpdateConfigurationPage() {
     if (PageCursor == kRowVolume) StepVolume();
     DrawUiSprite(1, 224, RowY(PageCursor), AnimFrame);
 }
+
+void ResetConfigPages() { SettingsWriteFailedNotice = 0; }

@@ -287,10 +287,10 @@ int SaveGameToSlot() {
     const int slot = CurrentSaveSlot;
     const char* slotPath = SaveSlotPath(slot);
     if (slotPath == nullptr) return 0;
-    const std::string target = ResolveGamePath(slotPath);
+    const std::string target = ResolveGameWritePath(slotPath);
     char tempPath[32];
     std::snprintf(tempPath, sizeof tempPath, ".\\save\\data%02d.tmp", slot + 1);
-    const std::string temp = ResolveGamePath(tempPath);
+    const std::string temp = ResolveGameWritePath(tempPath);
 
     PlayStateIntoImage();
     // The slot is replaced only by a record that reached the disk whole.

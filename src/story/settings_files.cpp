@@ -1,12 +1,17 @@
 #include "story/settings_files.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "core/frame_state.h"
 #include "platform/kit_files.h"
+
+namespace {
+std::string LastFailedWritePath;  // the game path whose write failed last, "" after a success
+}  // namespace
 
 bool ReadWholeFile(const char* path, std::uint8_t* image, std::size_t capacity) {
     if (path == nullptr || image == nullptr) return false;
@@ -20,7 +25,16 @@ bool ReadWholeFile(const char* path, std::uint8_t* image, std::size_t capacity) 
 
 int WriteWholeFile(const char* path, const std::uint8_t* image, std::size_t count) {
     if (path == nullptr || image == nullptr) return 0;
-    return WriteFileBytes(path, image, count, false) ? 1 : 0;
+    // A failure is said once on standard error, and again only after that file was written.
+    std::string& lastFailed = LastFailedWritePath;
+    const bool ok = WriteFileBytes(path, image, count, false);
+    if (!ok && lastFailed != path) {
+        std::fprintf(stderr, "kelvane: could not write %s\n", ResolveGameWritePath(path).c_str());
+        lastFailed = path;
+    } else if (ok && lastFailed == path) {
+        lastFailed.clear();
+    }
+    return ok ? 1 : 0;
 }
 
 namespace {
@@ -167,4 +181,5 @@ void ResetSettingsFiles() {
     DeveloperRecordRead = false;
     DeveloperAccessCode = 0;
     DeveloperAccessCodeSet = false;
+    LastFailedWritePath.clear();
 }

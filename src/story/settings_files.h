@@ -59,7 +59,8 @@ inline bool DeveloperAccessCodeSet = false;
 // leaves the image unchanged.
 bool ReadWholeFile(const char* path, std::uint8_t* image, std::size_t capacity);
 // Creates or truncates the file and writes count bytes of image; 1, or 0 when the file
-// cannot be created or written whole.
+// cannot be created or written whole. A failure is said on standard error with the real path,
+// once until that file is written again.
 int WriteWholeFile(const char* path, const std::uint8_t* image, std::size_t count);
 
 // Start-up defaults: volumes 127, language Japanese, auto-paste off, slot 0, music on,
@@ -82,5 +83,5 @@ int SaveDeveloperRecord(int which);
 bool IsDeveloperMode();
 
 // Puts the settings, the configuration images and the developer record back to their
-// program-start values (all zero, no access code).
+// program-start values (all zero, no access code, no failed write).
 void ResetSettingsFiles();

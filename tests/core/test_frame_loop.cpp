@@ -162,6 +162,27 @@ TEST_F(FrameLoopTest, PacingNeedsFifteenMillisecondsAndSurvivesTheTickWrap) {
     EXPECT_EQ(LastFrameTick, 7u);
 }
 
+TEST_F(FrameLoopTest, TheWaitSleepsUntilJustBeforeTheNextFrameAndThenOnlyPolls) {
+    KitAdvanceTicks(15);
+    ASSERT_TRUE(TryStartFrame());
+    const struct {
+        std::uint32_t elapsed, sleep;
+    } cases[] = {{0, 13}, {5, 8}, {12, 1}, {13, 0}, {14, 0}, {15, 0}};
+    for (const auto& c : cases) {
+        KitSetTicks(LastFrameTick + c.elapsed);
+        const std::uint32_t before = KitSleptMs();
+        WaitForNextFrame();
+        EXPECT_EQ(KitSleptMs() - before, c.sleep) << c.elapsed << " ms after the frame";
+    }
+    // Across the tick wrap the wait is measured as a difference too.
+    KitSetTicks(0xFFFFFFFCu);
+    ASSERT_TRUE(TryStartFrame());
+    KitAdvanceTicks(6);
+    const std::uint32_t before = KitSleptMs();
+    WaitForNextFrame();
+    EXPECT_EQ(KitSleptMs() - before, 7u);
+}
+
 TEST_F(FrameLoopTest, SoundIdRequestsBelowFiftyStandForBaseSounds) {
     ASSERT_GE(BaseSoundHandles[6], 0);
     ASSERT_GE(BaseSoundHandles[29], 0);

@@ -1,6 +1,8 @@
 // Game paths, the text-file reader and whole-file reads and writes.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -107,6 +109,98 @@ TEST_F(GameFiles, WholeFileReadAndWrite) {
     std::fputc('k', f);
     std::fclose(f);
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "Hit" / "tikei1_0.txt"));
+}
+
+}  // namespace
+
+namespace {
+
+class SaveFolderFiles : public ::testing::Test {
+protected:
+    TempFolder game, save;
+    void SetUp() override {
+        SetGameFolder(game.path().c_str());
+        SetSaveFolder(save.path().c_str());
+    }
+    void TearDown() override {
+        SetSaveFolder(nullptr);
+        SetGameFolder(nullptr);
+    }
+};
+
+TEST_F(SaveFolderFiles, ThePlayersFilesGoToTheSaveFolderAndGameDataStays) {
+    const struct {
+        const char* path;
+        bool inSave;
+    } cases[] = {
+        {".\\save\\data01.svd", true},          {".\\SAVE\\systemdata.svd", true},
+        {".\\save\\scshot\\20260101.png", true}, {".\\save\\svimg03.png", true},
+        {"./save", true},                        {".\\configdata.svd", true},
+        {".\\voviva\\rdata_us.svd", true},       {".\\voviva\\rdata_my.svd", true},
+        {".\\voviva\\rdata.svd", true},          {".\\voviva\\devcode.txt", false},
+        {".\\map\\komono1_10.txt", false},       {".\\hit\\tikei1_10.txt", false},
+        {".\\event\\eve0001.txt", false},        {".\\menu\\save\\x.png", false},
+        {".\\saves\\a.svd", false},              {".\\..\\save\\data01.svd", false},
+        {".\\voviva\\configdata.svd", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsSaveFolderPath(c.path), c.inSave) << c.path;
+        const std::filesystem::path write(ResolveGameWritePath(c.path));
+        const std::filesystem::path base = c.inSave ? save.path() : game.path();
+        EXPECT_EQ(write.string().rfind(base.string(), 0), 0u) << c.path << " -> " << write;
+    }
+    // Without a save folder everything is the game folder's, as before.
+    SetSaveFolder(nullptr);
+    EXPECT_EQ(GetSaveFolder(), game.path().string());
+    EXPECT_EQ(std::filesystem::path(ResolveGameWritePath(".\\save\\data01.svd")), game.path() / "save/data01.svd");
+}
+
+TEST_F(SaveFolderFiles, WritesMakeTheirFoldersAndReadsPreferTheSaveFolder) {
+    // A fresh save folder is empty: the writes make save/ and voviva/ in it.
+    const std::string bytes = "abc";
+    ASSERT_TRUE(WriteFileBytes(".\\save\\systemdata.svd", bytes.data(), bytes.size()));
+    ASSERT_TRUE(WriteFileBytes(".\\voviva\\rdata_us.svd", bytes.data(), bytes.size()));
+    EXPECT_TRUE(std::filesystem::exists(save.path() / "save/systemdata.svd"));
+    EXPECT_TRUE(std::filesystem::exists(save.path() / "voviva/rdata_us.svd"));
+    EXPECT_FALSE(std::filesystem::exists(game.path() / "save"));
+    EXPECT_FALSE(std::filesystem::exists(game.path() / "voviva"));
+    // Game data is written in the game folder and its folders are not made for it.
+    EXPECT_FALSE(WriteFileBytes(".\\map\\komono1_10.txt", bytes.data(), bytes.size()));
+    EXPECT_FALSE(std::filesystem::exists(save.path() / "map"));
+
+    // The game folder's copy serves only while the save folder has none.
+    game.write("configdata.svd", "shipped");
+    std::string text;
+    ASSERT_TRUE(ReadWholeFileToString(".\\configdata.svd", text));
+    EXPECT_EQ(text, "shipped");
+    ASSERT_TRUE(WriteFileBytes(".\\configdata.svd", "mine", 4));
+    ASSERT_TRUE(ReadWholeFileToString(".\\ConfigData.svd", text));
+    EXPECT_EQ(text, "mine");
+    std::FILE* f = OpenGameFile(".\\configdata.svd", "rb");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    EXPECT_EQ(std::filesystem::path(ResolveGamePath(".\\configdata.svd")), save.path() / "configdata.svd");
+}
+
+TEST(UserFolders, WritableFoldersAndTheConfigFolder) {
+    TempFolder folder;
+    const std::filesystem::path file = folder.write("file", "x");
+    EXPECT_TRUE(IsFolderWritable(folder.path().c_str()));
+    EXPECT_FALSE(IsFolderWritable((folder.path() / "missing").c_str()));
+    EXPECT_FALSE(IsFolderWritable((file / "below").c_str()));
+    EXPECT_FALSE(IsFolderWritable(nullptr));
+
+    const char* saved = std::getenv("XDG_CONFIG_HOME");
+    const std::string keep = saved ? saved : "";
+    setenv("XDG_CONFIG_HOME", folder.path().c_str(), 1);
+    EXPECT_EQ(UserConfigFolder(), folder.path().string() + "/kelvane");
+    setenv("XDG_CONFIG_HOME", "relative", 1);  // not absolute: the home's .config instead
+    EXPECT_NE(UserConfigFolder(), "relative/kelvane");
+    if (saved) {
+        setenv("XDG_CONFIG_HOME", keep.c_str(), 1);
+    } else {
+        unsetenv("XDG_CONFIG_HOME");
+    }
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/kit.h"
 #include "platform/kit_test.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -175,6 +178,51 @@ TEST_F(Input, LineEntryTakesTypedTextUntilEnter) {
     EXPECT_STREQ(buffer, "x");
     KitScriptTypeText("y\x1b");
     EXPECT_EQ(InputTextLine(32, 544, 4, buffer, 1), 1);
+}
+
+}  // namespace
+
+namespace {
+
+std::string MappingName(const char* guid) {
+    char* mapping = SDL_GameControllerMappingForGUID(SDL_JoystickGetGUIDFromString(guid));
+    if (!mapping) return "";
+    std::string text = mapping;
+    SDL_free(mapping);
+    const std::size_t a = text.find(','), b = text.find(',', a + 1);
+    return text.substr(a + 1, b - a - 1);
+}
+
+TEST_F(Input, PadMappingsComeFromTheGameTheUsersConfigAndSdlsEnvironmentInThatOrder) {
+    constexpr const char* kA = "03000000aaaa00000000000000000000";
+    constexpr const char* kB = "03000000bbbb00000000000000000000";
+    constexpr const char* kC = "03000000cccc00000000000000000000";
+    TempFolder game, config;
+    // Database files hold every platform's lines; SDL takes the running platform's.
+    game.write("gamecontrollerdb.txt", std::string(kA) + ",Shipped A,a:b0,platform:Linux,\n" + kB +
+                                           ",Shipped B,a:b0,platform:Linux,\n");
+    config.write("kelvane/gamecontrollerdb.txt", std::string(kB) + ",User B,a:b1,platform:Linux,\n" + kC +
+                                                     ",User C,a:b1,platform:Linux,\n");
+    // The environment's lines count whatever their platform.
+    const std::string env = std::string(kC) + ",Env C,a:b2,\n";
+    const char* keptConfig = std::getenv("XDG_CONFIG_HOME");
+    const std::string kept = keptConfig ? keptConfig : "";
+    setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
+    setenv("SDL_GAMECONTROLLERCONFIG", env.c_str(), 1);
+    SetGameFolder(game.path().c_str());
+
+    GetPadCount();  // the first look for a pad reads the databases
+    EXPECT_EQ(MappingName(kA), "Shipped A");
+    EXPECT_EQ(MappingName(kB), "User B");
+    EXPECT_EQ(MappingName(kC), "Env C");
+
+    SetGameFolder(nullptr);
+    unsetenv("SDL_GAMECONTROLLERCONFIG");
+    if (keptConfig) {
+        setenv("XDG_CONFIG_HOME", kept.c_str(), 1);
+    } else {
+        unsetenv("XDG_CONFIG_HOME");
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "platform/kit.h"
@@ -155,4 +157,19 @@ TEST(KitSystem, ThePictureMovesWithTheBackBuffer) {
     EXPECT_EQ(KitReadScreenPixel(400, 5) & 0xFFFFFF, drawn[5 * 800 + 400] & 0xFFFFFF);
     ShutdownLibrary();
     SetBackgroundColor(0, 0, 0);
+}
+
+TEST(KitSystem, AVideoDriverThatCannotStartIsNamedOnStandardError) {
+    const char* kept = std::getenv("SDL_VIDEODRIVER");
+    const std::string driver = kept ? kept : "";
+    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(InitializeLibrary(), -1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(KitIsInitialized());
+    EXPECT_EQ(said.rfind("kelvane: the video could not start: ", 0), 0u) << said;
+    EXPECT_NE(said.find("no-such-driver"), std::string::npos) << said;  // SDL's own reason
+    setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
+    ASSERT_EQ(InitializeLibrary(), 0);  // and the kit still starts afterwards
+    ShutdownLibrary();
 }

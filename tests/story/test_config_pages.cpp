@@ -10,6 +10,8 @@
 #include "core/input_poll.h"
 #include "core/ui_images.h"
 #include "platform/kit.h"
+#include "platform/kit_test.h"
+#include "story/config_pages.h"
 #include "story/pages.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
@@ -172,3 +174,46 @@ TEST_F(ConfigPagesTest, LastRowReturnsToTheTitleKeepingTheGame) {
 }
 
 }  // namespace
+
+TEST_F(ConfigPagesTest, AWriteThatFailsIsShownOnThePageAndSaidOnStandardError) {
+    // save/ is a file: nothing can be written below it, whoever runs the game.
+    fs::remove_all(folder_.path() / "save");
+    folder_.write("save", "not a folder");
+    testing::internal::CaptureStderr();
+    DecideOn(0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(SystemSettings[kSettingLanguage], 1);  // the change holds for this run
+    EXPECT_EQ(SettingsWriteFailedNotice, 1);
+    EXPECT_NE(said.find("kelvane: could not write "), std::string::npos) << said;
+    EXPECT_NE(said.find("systemdata.svd"), std::string::npos) << said;
+
+    // Shown in red under the header (and gone once a write succeeds).
+    const auto redUnderHeader = [] {
+        int n = 0;
+        for (int y = 98; y < 120; ++y) {
+            for (int x = 200; x < 440; ++x) {
+                const std::uint32_t p = KitReadScreenPixel(x, y);
+                n += ((p >> 16) & 0xff) > 200 && ((p >> 8) & 0xff) < 100 && (p & 0xff) < 100;
+            }
+        }
+        return n;
+    };
+    Frame();
+    EXPECT_GT(redUnderHeader(), 20);
+    testing::internal::CaptureStderr();
+    DecideOn(0);  // fails again: said once only
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+    fs::remove(folder_.path() / "save");
+    fs::create_directories(folder_.path() / "save");
+    DecideOn(0);
+    EXPECT_EQ(SettingsWriteFailedNotice, 0);
+    EXPECT_EQ(SystemFile().size(), kSystemFileBytes);
+    Frame();
+    EXPECT_EQ(redUnderHeader(), 0);
+
+    SettingsWriteFailedNotice = 1;
+    InputCooldown = 0;
+    Frame(0, 0, kButtonCancel);
+    EXPECT_EQ(SettingsWriteFailedNotice, 0);
+}

@@ -7,6 +7,7 @@
 #include "core/ui_images.h"
 #include "devtools/editor_state.h"
 #include "heroine/player_state.h"
+#include "story/config_pages.h"
 #include "story/lookup_result.h"
 #include "story/save_load_pages.h"
 #include "story/save_slots.h"
@@ -34,6 +35,7 @@ void ResetGameState() {
     ResetSceneryTables();
     ResetSaveSlots();
     ResetSaveLoadPages();
+    ResetConfigPages();
     ResetRandomRoll();
     ResetUiImageState();
     LookupResult = {};
