@@ -8,6 +8,7 @@
 
 #include "platform/kit.h"
 #include "platform/kit_test.h"
+#include "platform/sdl_allocation_watch.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -36,6 +37,20 @@ std::string BmpBytes() {
     const unsigned char rows[2][8] = {{255, 255, 0, 255, 255, 255, 0, 0},   // bottom: cyan, white (BGR)
                                       {0, 0, 0, 255, 0, 255, 0, 0}};        // top: black, magenta
     for (auto& r : rows) s.append(reinterpret_cast<const char*>(r), 8);
+    return s;
+}
+
+// A BMP whose header claims width x height at `bits` per pixel (an info header, uncompressed),
+// followed by `pixelBytes` bytes of pixel rows (what the file really holds).
+std::string ClaimingBmp(std::int32_t width, std::int32_t height, std::uint16_t bits, std::size_t pixelBytes) {
+    auto u32 = [](std::string& s, std::uint32_t v) { for (int i = 0; i < 4; ++i) s.push_back(char((v >> (8 * i)) & 255)); };
+    auto u16 = [](std::string& s, std::uint16_t v) { s.push_back(char(v & 255)); s.push_back(char(v >> 8)); };
+    std::string s = "BM";
+    u32(s, static_cast<std::uint32_t>(54 + pixelBytes)); u32(s, 0); u32(s, 54);
+    u32(s, 40); u32(s, static_cast<std::uint32_t>(width)); u32(s, static_cast<std::uint32_t>(height));
+    u16(s, 1); u16(s, bits); u32(s, 0); u32(s, 0);
+    u32(s, 2835); u32(s, 2835); u32(s, 0); u32(s, 0);
+    s.append(pixelBytes, '\x40');
     return s;
 }
 
@@ -235,6 +250,33 @@ TEST_F(Images, MissingCorruptOrTruncatedPicturesGiveMinusOne) {
     EXPECT_EQ(DeleteImage(-1), -1);
     EXPECT_EQ(SetDrawScreen(-1), -1);
     EXPECT_EQ(Px(0, 0), kGrey);
+}
+
+TEST_F(Images, PicturesPastTheSizeLimitAreRefusedBeforeTheyAreDecoded) {
+    // Within the limit a picture of any shape loads.
+    const std::size_t row = (kMaxImageSide * 3 + 3) / 4 * 4;
+    folder.write("wide.bmp", ClaimingBmp(kMaxImageSide, 1, 24, row));
+    const int wide = LoadImageFile(".\\wide.bmp");
+    EXPECT_GE(wide, 0);
+    DeleteImage(wide);
+    const struct { const char* name; std::string bytes; } cases[] = {
+        // A whole picture one pixel wider than the limit.
+        {"wider.bmp", ClaimingBmp(kMaxImageSide + 1, 1, 24, row + 4)},
+        {"taller.bmp", ClaimingBmp(1, -(kMaxImageSide + 1), 32, std::size_t{4} * (kMaxImageSide + 1))},
+        // About 100 bytes that claim 60000 x 60000 (14 GB of pixels) or more pixels than the
+        // limit in all, or a modest size whose rows the file does not hold.
+        {"huge.bmp", ClaimingBmp(60000, 60000, 32, 46)},
+        {"toomany.bmp", ClaimingBmp(kMaxImageSide, kMaxImageSide, 32, 46)},
+        {"unheld.bmp", ClaimingBmp(2000, 2000, 24, 46)},
+    };
+    for (const auto& c : cases) {
+        folder.write(c.name, c.bytes);
+        const std::string path = std::string(".\\") + c.name;
+        SdlAllocationWatch watch;
+        EXPECT_EQ(LoadImageFile(path.c_str()), -1) << c.name;
+        EXPECT_EQ(LoadSoftImageFile(path.c_str()), -1) << c.name;
+        EXPECT_LT(SdlAllocationWatch::LargestRequest(), std::size_t{1} << 20) << c.name;
+    }
 }
 
 TEST_F(Images, DrawableImageIsATargetAndAnImage) {
