@@ -1,7 +1,10 @@
 #include "story/settings_files.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <string>
 #include <vector>
 
@@ -18,9 +21,31 @@ bool ReadWholeFile(const char* path, std::uint8_t* image, std::size_t capacity) 
     return true;
 }
 
-int WriteWholeFile(const char* path, const std::uint8_t* image, std::size_t count) {
+int WriteWholeFile(const char* path, const std::uint8_t* image, std::size_t count, bool createFolder) {
     if (path == nullptr || image == nullptr) return 0;
-    return WriteFileBytes(path, image, count, false) ? 1 : 0;
+    return WriteFileBytes(path, image, count, createFolder) ? 1 : 0;
+}
+
+int ReplaceWholeFile(const char* path, const std::uint8_t* image, std::size_t count, bool createFolder) {
+    if (path == nullptr || image == nullptr) return 0;
+    std::string tempPath = path;
+    const std::size_t dot = tempPath.find_last_of('.');
+    const std::size_t slash = tempPath.find_last_of("\\/");
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) tempPath.resize(dot);
+    tempPath += ".tmp";
+    const std::string temp = ResolveGamePath(tempPath.c_str());
+    std::error_code ec;
+    bool ok = WriteWholeFile(tempPath.c_str(), image, count, createFolder) == 1;
+    if (ok) {
+        std::filesystem::rename(temp, ResolveGamePath(path), ec);
+        ok = !ec;
+    }
+    if (!ok) {
+        std::filesystem::remove(temp, ec);
+        std::fprintf(stderr, "could not write %s\n", path);
+        return 0;
+    }
+    return 1;
 }
 
 namespace {
@@ -117,7 +142,7 @@ void LoadSystemData() {
 
 int SaveSystemData() {
     CopyIntoImage(SystemFileBuffer, 0, SystemSettings);
-    return WriteWholeFile(kSystemDataPath, SystemFileBuffer.data(), SystemFileBuffer.size());
+    return ReplaceWholeFile(kSystemDataPath, SystemFileBuffer.data(), SystemFileBuffer.size(), true);
 }
 
 void LoadConfigData() {
@@ -131,7 +156,7 @@ void LoadConfigData() {
 
 int SaveConfigData() {
     ConfigStateIntoImage();
-    return WriteWholeFile(kConfigDataPath, ConfigFileBuffer.data(), ConfigFileBuffer.size());
+    return ReplaceWholeFile(kConfigDataPath, ConfigFileBuffer.data(), ConfigFileBuffer.size());
 }
 
 void LoadDeveloperRecord() {
@@ -150,7 +175,7 @@ int SaveDeveloperRecord(int which) {
     const char* path = which == 0 ? kDeveloperRecordUserPath : which == 1 ? kDeveloperRecordDevPath : nullptr;
     if (path == nullptr) return 0;
     DeveloperStateIntoImage();
-    return WriteWholeFile(path, DeveloperRecordBuffer.data(), DeveloperRecordBuffer.size());
+    return ReplaceWholeFile(path, DeveloperRecordBuffer.data(), DeveloperRecordBuffer.size());
 }
 
 bool IsDeveloperMode() {
