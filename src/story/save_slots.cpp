@@ -66,6 +66,8 @@ static_assert(kAtOwnedEquipment + 400 + 8 == kSaveSlotBytes);
 constexpr std::int32_t kHighestCardId = 59;
 // Beyond what her skills and equipment can give; a larger stored value is not hers.
 constexpr std::int32_t kHighestMaxHp = 9999;
+// Far beyond the limits of any room; a stored position past it (or not a number) is no place.
+constexpr float kFarthestPosition = 1.0e6f;
 constexpr std::int8_t kWeaponStyleCount = 3;
 constexpr std::int8_t kDeckSetCount = 2;
 
@@ -178,12 +180,12 @@ void CheckSkillLevels(std::array<std::int8_t, N>& levels) {
 }
 
 // A record the game can resume: its level marks a used slot, its area and room name a room
-// the game has, and its position is a point. Anything else is no saved game at all.
+// the game has, and its position is a point near the rooms. Anything else is no saved game.
 bool ImageHoldsPlayableRecord() {
     if (GetByte(kAtLevel) < 1) return false;
     if (!IsKnownRoom(GetInt32(kAtArea), GetInt32(kAtRoom))) return false;
     for (std::size_t k = 0; k < 3; ++k)
-        if (!std::isfinite(GetFloat(kAtPosition + 4 * k))) return false;
+        if (!(std::fabs(GetFloat(kAtPosition + 4 * k)) < kFarthestPosition)) return false;
     return true;
 }
 

@@ -7,10 +7,11 @@
 // folder, which is renamed over the slot only once it is written whole. A slot file that is
 // missing or shorter than a record counts as empty: nothing of it is loaded and the image
 // holds zeros (level 0). So does a record that names no room the game has (area and room
-// without a definition), has a level below 1 or a position that is not a number: the slot
-// list shows it empty and it cannot be loaded. Of a record that loads, values that select
-// table rows are checked (an unknown card, equipment or style is an empty entry) and counters
-// and gauges are clamped to what play can reach: HP 1..max HP (max HP 1..9999), level up to
+// without a definition), has a level below 1, or a position that is not a number or lies a
+// million units or more from the origin: the slot list shows it empty and it cannot be
+// loaded. Of a record that loads, values that select table rows are checked (an unknown card,
+// equipment or style is an empty entry) and counters and gauges are clamped to what play can
+// reach: HP 1..max HP (max HP 1..9999), level up to
 // 50, money 0..999,999, experience, skill levels and item counts 0 and up, skill points
 // 0..999, fragments 0..100, the Arousal gauge 0..100; camera angles that are not numbers are 0.
 #include <array>

@@ -617,8 +617,11 @@ TEST_F(SaveSlotsTest, RecordsThatNameNoRoomOrPlaceAreEmptySlots) {
         {"negative level", 1, 10, -3, 0.0f, false},
         {"position not a number", 1, 10, 3, std::numeric_limits<float>::quiet_NaN(), false},
         {"position past any float", 1, 10, 3, std::numeric_limits<float>::infinity(), false},
+        {"position far past any room", 1, 10, 3, -1.0e30f, false},
+        {"position inside a room", 1, 10, 3, -9400.0f, true},
     };
-    for (int i = 0; i < 10; ++i) {
+    constexpr int kCases = static_cast<int>(std::size(cases));
+    for (int i = 0; i < kCases; ++i) {
         const Case& c = cases[i];
         Image img;
         img.i32(0, c.area);
@@ -637,7 +640,7 @@ TEST_F(SaveSlotsTest, RecordsThatNameNoRoomOrPlaceAreEmptySlots) {
     CurrentSaveSlot = 0;
     EXPECT_FALSE(LoadGameFromSlot());
     EXPECT_EQ(lmap, 5);  // nothing of it was loaded
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < kCases; ++i) {
         const Case& c = cases[i];
         EXPECT_EQ(SaveSlotSummaries.level[i + 1] > 0, c.plays) << c.what;
         CurrentSaveSlot = static_cast<std::int8_t>(i + 1);
