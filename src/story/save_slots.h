@@ -11,9 +11,9 @@
 // million units or more from the origin: the slot list shows it empty and it cannot be
 // loaded. Of a record that loads, values that select table rows are checked (an unknown card,
 // equipment or style is an empty entry) and counters and gauges are clamped to what play can
-// reach: HP 1..max HP (max HP 1..9999), level up to
-// 50, money 0..999,999, experience, skill levels and item counts 0 and up, skill points
-// 0..999, fragments 0..100, the Arousal gauge 0..100; camera angles that are not numbers are 0.
+// reach: HP 1..max HP (max HP 1..9999), level up to 50, money 0..999,999, experience, skill
+// levels and item counts 0 and up, skill points 0..999, fragments 0..100, the Arousal gauge
+// 0..100; camera angles that are not numbers are 0.
 #include <array>
 #include <cstddef>
 #include <cstdint>
