@@ -1,6 +1,7 @@
 // Loading PNG and BMP pictures and drawing them, read back from the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -52,6 +53,49 @@ std::string ClaimingBmp(std::int32_t width, std::int32_t height, std::uint16_t b
     u32(s, 2835); u32(s, 2835); u32(s, 0); u32(s, 0);
     s.append(pixelBytes, '\x40');
     return s;
+}
+
+// A w x h opaque grey PNG, written with stored (uncompressed) deflate blocks.
+std::string BlankPng(std::uint32_t w, std::uint32_t h) {
+    auto be32 = [](std::string& s, std::uint32_t v) { for (int i = 3; i >= 0; --i) s.push_back(char((v >> (8 * i)) & 255)); };
+    auto crc = [](const std::string& bytes) {
+        std::uint32_t c = 0xFFFFFFFFu;
+        for (unsigned char b : bytes) {
+            c ^= b;
+            for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+        }
+        return c ^ 0xFFFFFFFFu;
+    };
+    auto chunk = [&](std::string& out, const char* type, const std::string& data) {
+        be32(out, static_cast<std::uint32_t>(data.size()));
+        const std::string body = std::string(type, 4) + data;
+        out += body;
+        be32(out, crc(body));
+    };
+    std::string raw;
+    for (std::uint32_t y = 0; y < h; ++y) {
+        raw.push_back('\0');  // no filter
+        raw.append(static_cast<std::size_t>(w) * 4, '\x80');
+    }
+    std::string z = "\x78\x01";
+    for (std::size_t at = 0; at < raw.size() || at == 0; at += 65535) {
+        const std::size_t n = std::min<std::size_t>(65535, raw.size() - at);
+        z.push_back(at + n >= raw.size() ? '\x01' : '\x00');
+        z.push_back(char(n & 255)); z.push_back(char(n >> 8));
+        z.push_back(char(~n & 255)); z.push_back(char((~n >> 8) & 255));
+        z.append(raw, at, n);
+    }
+    std::uint32_t a = 1, b = 0;
+    for (unsigned char c : raw) { a = (a + c) % 65521; b = (b + a) % 65521; }
+    be32(z, (b << 16) | a);
+    std::string ihdr;
+    be32(ihdr, w); be32(ihdr, h);
+    ihdr += std::string("\x08\x06\x00\x00\x00", 5);  // 8-bit RGBA
+    std::string png = "\x89PNG\r\n\x1a\n";
+    chunk(png, "IHDR", ihdr);
+    chunk(png, "IDAT", z);
+    chunk(png, "IEND", "");
+    return png;
 }
 
 class Images : public ::testing::Test {
@@ -259,8 +303,14 @@ TEST_F(Images, PicturesPastTheSizeLimitAreRefusedBeforeTheyAreDecoded) {
     const int wide = LoadImageFile(".\\wide.bmp");
     EXPECT_GE(wide, 0);
     DeleteImage(wide);
+    folder.write("wide.png", BlankPng(kMaxImageSide, 1));
+    const int widePng = LoadImageFile(".\\wide.png");
+    EXPECT_GE(widePng, 0);
+    DeleteImage(widePng);
     const struct { const char* name; std::string bytes; } cases[] = {
-        // A whole picture one pixel wider than the limit.
+        // Whole pictures one pixel wider or taller than the limit.
+        {"wider.png", BlankPng(kMaxImageSide + 1, 1)},
+        {"taller.png", BlankPng(2, kMaxImageSide + 1)},
         {"wider.bmp", ClaimingBmp(kMaxImageSide + 1, 1, 24, row + 4)},
         {"taller.bmp", ClaimingBmp(1, -(kMaxImageSide + 1), 32, std::size_t{4} * (kMaxImageSide + 1))},
         // About 100 bytes that claim 60000 x 60000 (14 GB of pixels) or more pixels than the
