@@ -2,10 +2,11 @@
 // the game cannot start (the reason is on standard error), 2 for a bad command line.
 #include "core/command_line.h"
 #include "core/frame_loop.h"
+#include "platform/kit_files.h"
 
 int main(int argc, char** argv) {
     CommandLineOptions options;
     if (const int status = PrepareFromCommandLine(argc, argv, options); status >= 0) return status;
-    // --missing-assets: hand options.missingAssets to the kit's missing-asset list here.
+    SetListAllMissingAssets(options.missingAssets);
     return RunGame() < 0 ? 1 : 0;
 }

@@ -219,6 +219,7 @@ int RunStartup() {
     // 14-16. The first room, the camera, the fog.
     ahhb = 0;
     SceneRequest = 0;
+    ReportMissingAssets("start-up");  // what steps 1-13 did not find; the room reports its own
     EnterArea();
     ResetCameraYaw();
     SetFogEnabled(1);
@@ -230,6 +231,7 @@ int RunStartup() {
     LoadBackgroundImage(0);
     CursorImage = LoadImageFile(".\\menu\\m_casol.png");
     SparkImage = LoadImageFile(".\\efect\\hibana.png");
+    ReportMissingAssets("start-up");
     return 0;
 }
 

@@ -84,7 +84,8 @@ inline std::int8_t ThrustBudget = 0;
 inline std::int32_t BowCharge = 0;
 inline std::int32_t ArousalActive = 0;
 inline std::int32_t ArousalTimer = 0;
-inline std::int32_t ArousalGauge = 0;
+inline std::int32_t ArousalGauge = 0;  // 0..kArousalGaugeFull, filled by hits
+inline constexpr std::int32_t kArousalGaugeFull = 100;
 inline std::int32_t ComboCount = 0;
 inline std::int32_t ComboIdleFrames = 0;
 

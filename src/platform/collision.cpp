@@ -12,6 +12,14 @@ using namespace kit_internal;
 
 namespace {
 
+// The grid cell 0..n-1 of an offset `along` cells from the grid's start; positions far outside
+// (or not numbers) land in the nearest end cell without an out-of-range conversion.
+int CellIndex(double along, int n) {
+    if (!(along > 0)) return 0;
+    if (along >= n - 1) return n - 1;
+    return static_cast<int>(along);
+}
+
 constexpr float Tolerance = 1e-6f;   // barycentric slack so that shared edges never leak
 
 Vec3 Min3(Vec3 a, Vec3 b) { return Vec3{std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)}; }
@@ -193,8 +201,8 @@ std::unique_ptr<CollisionGrid> BuildGrid(ModelData& model, int frame, int divX, 
         const int n[3] = {grid->nx, grid->ny, grid->nz};
         for (int k = 0; k < 3; ++k) {
             const float cs = Comp(grid->cellSize, k), m0 = Comp(grid->min, k);
-            lo3[k] = std::clamp(static_cast<int>((Comp(a, k) - m0) / cs), 0, n[k] - 1);
-            hi3[k] = std::clamp(static_cast<int>((Comp(b, k) - m0) / cs), 0, n[k] - 1);
+            lo3[k] = CellIndex((Comp(a, k) - m0) / cs, n[k]);
+            hi3[k] = CellIndex((Comp(b, k) - m0) / cs, n[k]);
         }
     };
     std::vector<std::uint32_t> counts(cells + 1, 0);
@@ -237,8 +245,8 @@ void ForBox(CollisionGrid& g, Vec3 lo, Vec3 hi, Visit visit) {
     const int n[3] = {g.nx, g.ny, g.nz};
     for (int k = 0; k < 3; ++k) {
         const float cs = Comp(g.cellSize, k), m0 = Comp(g.min, k);
-        a[k] = std::clamp(static_cast<int>(std::floor((Comp(lo, k) - m0) / cs)), 0, n[k] - 1);
-        b[k] = std::clamp(static_cast<int>(std::floor((Comp(hi, k) - m0) / cs)), 0, n[k] - 1);
+        a[k] = CellIndex(std::floor((Comp(lo, k) - m0) / cs), n[k]);
+        b[k] = CellIndex(std::floor((Comp(hi, k) - m0) / cs), n[k]);
     }
     Marks.Begin(g.triangles.size());
     for (int z = a[2]; z <= b[2]; ++z)
@@ -321,7 +329,7 @@ CollisionLineResult CollideModelWithLine(int model, int frame, Vec3 start, Vec3 
     const Vec3 entry = VectorAdd(start, VectorScale(d, t0));
     for (int k = 0; k < 3; ++k) {
         const float cs = Comp(g.cellSize, k), m0 = Comp(g.min, k), dk = Comp(d, k);
-        cell[k] = std::clamp(static_cast<int>((Comp(entry, k) - m0) / cs), 0, n[k] - 1);
+        cell[k] = CellIndex((Comp(entry, k) - m0) / cs, n[k]);
         if (dk > 0) {
             step[k] = 1;
             tMax[k] = (m0 + (cell[k] + 1) * cs - Comp(start, k)) / dk;

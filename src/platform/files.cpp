@@ -1,9 +1,11 @@
-// Game files: path resolution, the text-file reader, whole-file reads and writes.
+// Game files: path resolution, the text-file reader, whole-file reads and writes, the
+// containment of data-file names and the missing-asset notes.
 #include "platform/kit_files.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -54,6 +56,13 @@ struct ReaderArrays {
     std::array<std::size_t, kCount> pos{};
 };
 ReaderArrays Readers;
+
+struct MissingAssetNotes {
+    int count = 0;                   // distinct names noted since the reset
+    std::vector<std::string> names;  // the first kMissingAssetsKept of them, in order
+    bool listAll = false;
+};
+MissingAssetNotes MissingAssets;
 
 }  // namespace
 
@@ -149,6 +158,57 @@ std::string ResolveGameWritePath(const char* gamePath) {
     if (!gamePath) return {};
     const std::string p = Slashed(gamePath);
     return ResolveUnder(!SaveFolder.empty() && InSaveFolder(p) ? SaveFolder : GameFolder, p);
+}
+
+bool IsInsideGameFolder(const std::string& realPath) {
+    if (realPath.empty()) return false;
+    std::error_code ec;
+    const fs::path root = fs::absolute(GameFolder.empty() ? fs::path(".") : fs::path(GameFolder), ec).lexically_normal();
+    if (ec) return false;
+    const fs::path path = fs::absolute(realPath, ec).lexically_normal();
+    if (ec) return false;
+    auto p = path.begin();
+    for (auto r = root.begin(); r != root.end(); ++r, ++p) {
+        if (r->empty() && std::next(r) == root.end()) break;  // the trailing "" of "dir/"
+        if (p == path.end() || *p != *r) return false;
+    }
+    return true;
+}
+
+void NoteMissingAsset(const char* gamePath) {
+    if (!gamePath || !*gamePath) return;
+    const std::string name(gamePath);
+    if (std::find(MissingAssets.names.begin(), MissingAssets.names.end(), name) != MissingAssets.names.end()) return;
+    ++MissingAssets.count;
+    if (static_cast<int>(MissingAssets.names.size()) < kMissingAssetsKept) MissingAssets.names.push_back(name);
+}
+
+int MissingAssetCount() { return MissingAssets.count; }
+
+const char* MissingAssetName(int index) {
+    if (index < 0 || index >= static_cast<int>(MissingAssets.names.size())) return "";
+    return MissingAssets.names[index].c_str();
+}
+
+void ResetMissingAssets() {
+    MissingAssets.count = 0;
+    MissingAssets.names.clear();
+}
+
+void SetListAllMissingAssets(bool all) { MissingAssets.listAll = all; }
+
+int ReportMissingAssets(const char* when) {
+    const int count = MissingAssets.count;
+    if (count == 0) return 0;
+    const int kept = static_cast<int>(MissingAssets.names.size());
+    const int named = MissingAssets.listAll ? kept : std::min(kept, kMissingAssetsNamed);
+    std::string line = std::string(when && *when ? when : "assets") + ": " + std::to_string(count) +
+                       (count == 1 ? " asset file not found: " : " asset files not found: ");
+    for (int i = 0; i < named; ++i) line += (i ? ", " : "") + MissingAssets.names[i];
+    if (count > named) line += " (and " + std::to_string(count - named) + " more)";
+    std::fprintf(stderr, "%s\n", line.c_str());
+    ResetMissingAssets();
+    return count;
 }
 
 bool GameFileExists(const char* gamePath) {

@@ -22,7 +22,7 @@ namespace {
 using kit_internal::ImageEntry;
 using kit_internal::Pixels;
 
-constexpr int kMaxImageSide = 16384;
+constexpr int kMaxTextureSide = 16384;  // of blank images; pictures keep to kMaxImageSide
 
 struct ImageTableArrays {
     static constexpr int kCount = 8192;
@@ -100,6 +100,44 @@ void FreeEntry(int i) {
     Images.cells[i] = 0;
 }
 
+bool SizeWithinLimit(long long width, long long height) {
+    return width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide &&
+           width * height <= kMaxImagePixels;
+}
+
+std::uint32_t Le32(const std::uint8_t* p) {
+    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+std::uint16_t Le16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+
+// Whether a BMP's header asks for no more than the kit's limit and, for uncompressed pixels,
+// no more rows than the file holds. The image library sizes the picture by the header alone,
+// so this is decided before the bytes are handed to it.
+bool BmpHeaderFits(const std::uint8_t* data, std::size_t size) {
+    if (size < 26) return false;
+    const std::uint32_t headerSize = Le32(data + 14);
+    long long width = 0, height = 0;
+    std::uint32_t bits = 0, compression = 0;
+    if (headerSize == 12) {  // the old core header: 16-bit sizes
+        width = Le16(data + 18);
+        height = Le16(data + 20);
+        bits = Le16(data + 24);
+    } else {
+        if (headerSize < 16 || size < 34) return false;
+        width = static_cast<std::int32_t>(Le32(data + 18));
+        height = static_cast<std::int32_t>(Le32(data + 22));
+        if (height < 0) height = -height;  // rows stored top first
+        bits = Le16(data + 28);
+        compression = headerSize >= 20 ? Le32(data + 30) : 0;
+    }
+    if (!SizeWithinLimit(width, height)) return false;
+    const bool runLength = compression == 1 || compression == 2;  // RLE8, RLE4
+    if (runLength || bits == 0 || bits > 32) return true;         // the library judges the rest
+    const long long rowBytes = (width * bits + 31) / 32 * 4;
+    return rowBytes * height <= static_cast<long long>(size);
+}
+
 bool DecodePng(const std::uint8_t* data, std::size_t size, Pixels& out) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
@@ -107,7 +145,7 @@ bool DecodePng(const std::uint8_t* data, std::size_t size, Pixels& out) {
         png_image_free(&image);
         return false;
     }
-    if (image.width == 0 || image.height == 0 || image.width > kMaxImageSide || image.height > kMaxImageSide) {
+    if (!SizeWithinLimit(image.width, image.height)) {
         png_image_free(&image);
         return false;
     }
@@ -127,12 +165,13 @@ bool DecodePng(const std::uint8_t* data, std::size_t size, Pixels& out) {
 }
 
 bool DecodeBmp(const std::uint8_t* data, std::size_t size, Pixels& out) {
+    if (!BmpHeaderFits(data, size)) return false;
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (!rw) return false;
     SDL_Surface* loaded = SDL_LoadBMP_RW(rw, 1);
     if (!loaded) return false;
     bool ok = false;
-    if (loaded->w > 0 && loaded->h > 0 && loaded->w <= kMaxImageSide && loaded->h <= kMaxImageSide) {
+    if (SizeWithinLimit(loaded->w, loaded->h)) {
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
         if (rgba) {
             out.width = rgba->w;
@@ -175,7 +214,10 @@ bool kit_internal::DecodeImage(const std::uint8_t* data, std::size_t size, Pixel
 
 bool kit_internal::LoadPixels(const char* gamePath, Pixels& out) {
     std::string bytes;
-    if (!ReadWholeFileToString(gamePath, bytes)) return false;
+    if (!ReadWholeFileToString(gamePath, bytes)) {
+        if (gamePath && *gamePath && !GameFileExists(gamePath)) NoteMissingAsset(gamePath);
+        return false;
+    }
     return DecodeImage(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), out);
 }
 
@@ -278,7 +320,7 @@ int LoadImageFileDivided(const char* path, int count, int columns, int rows, int
 }
 
 int MakeImage(int w, int h) {
-    if (!kit_internal::GlReady() || w <= 0 || h <= 0 || w > kMaxImageSide || h > kMaxImageSide) return -1;
+    if (!kit_internal::GlReady() || w <= 0 || h <= 0 || w > kMaxTextureSide || h > kMaxTextureSide) return -1;
     if (FreeSlot() < 0) return -1;
     ImageEntry e;
     e.textureWidth = e.width = w;

@@ -42,7 +42,14 @@ int DrawRectangle(int x1, int y1, int x2, int y2, std::uint32_t color, int fille
 // A 1 px line from (x1, y1) to (x2, y2), the end point excluded.
 int DrawLine(int x1, int y1, int x2, int y2, std::uint32_t color);
 
-// PNG or BMP (".\dir\file" paths resolve under the game folder). -1 when missing or corrupt.
+// The largest picture the kit decodes: at most kMaxImageSide pixels on either side and
+// kMaxImagePixels in all (64 MB once decoded). A file whose header claims more, or a BMP whose
+// header claims more pixel rows than the file holds, is refused before it is decoded.
+constexpr int kMaxImageSide = 8192;
+constexpr long long kMaxImagePixels = 4096LL * 4096;
+
+// PNG or BMP (".\dir\file" paths resolve under the game folder). -1 when missing, corrupt or
+// past the size limit above.
 // The second argument is accepted for the callers' sake and ignored.
 int LoadImageFile(const char* path, int reserved = 0);
 // Cuts the picture into count cells of cellW x cellH, `columns` per row, taken row by row,

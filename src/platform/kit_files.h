@@ -27,6 +27,11 @@ std::string ResolveGamePath(const char* gamePath);
 // The real path a write of the game path goes to (the save folder's for save-folder files).
 std::string ResolveGameWritePath(const char* gamePath);
 bool GameFileExists(const char* gamePath);
+// Whether a real path lies inside the game folder, judged by its names once "." and ".." are
+// taken out (a link inside the folder that leads elsewhere still counts as inside). Names
+// that data files give (a model's texture, a file an imported model pulls in) are opened only
+// when this holds.
+bool IsInsideGameFolder(const std::string& realPath);
 
 // The text-file reader. OpenFileForRead gives a handle, or -1 when the file cannot be opened.
 int OpenFileForRead(const char* gamePath);
@@ -57,3 +62,22 @@ std::string UserDataFolder();
 // The user's configuration folder for the game: $XDG_CONFIG_HOME/kelvane, else
 // ~/.config/kelvane; "" when neither is known. Not created.
 std::string UserConfigFolder();
+
+// Missing assets. The kit's loaders of models (and of the textures a model names), images,
+// sounds and music note here every file that is not there at all; a file that is there but
+// cannot be read, is corrupt or truncated, or is refused (past a size limit, outside the game
+// folder) is not counted. Each name counts once until the next reset; at most
+// kMissingAssetsKept names are kept, the count goes on past that.
+inline constexpr int kMissingAssetsKept = 1024;
+inline constexpr int kMissingAssetsNamed = 5;  // names in a report unless all are asked for
+void NoteMissingAsset(const char* gamePath);
+int MissingAssetCount();
+// The index-th name noted (in order), "" past the end.
+const char* MissingAssetName(int index);
+void ResetMissingAssets();
+// true: reports name every missing file kept; false (the default): the first kMissingAssetsNamed.
+void SetListAllMissingAssets(bool all);
+// When files were noted since the last reset, one line on standard error:
+//   "<when>: N asset files not found: .\a.x, .\b.png, ... (and M more)"
+// then the notes are reset. Gives the count reported (0: nothing was printed).
+int ReportMissingAssets(const char* when);

@@ -51,6 +51,12 @@ int KitSoundVolumeToMixer(int volume);
 const char* KitMusicPath();
 int KitMusicPlayType();
 
+// ---- text ----
+// Where fonts come from: fontconfig (true, the default) and the font file opened when it finds
+// no face with Japanese glyphs (nullptr: the IPA Gothic file the setup script installs).
+// Setting them lets the kit say again, once, that it has no font.
+void KitSetFontSources(bool useFontconfig, const char* fallbackFile);
+
 // Scripted input: while on, the scripted keys, mouse and pads replace the devices' state.
 // Turning it on clears the script (no key, mouse at (0, 0), no button, no pad).
 #include "platform/kit_input.h"

@@ -53,13 +53,19 @@ bool ReadModelAt(const std::string& gamePath, ModelData& out) {
     return true;
 }
 
+// The texture files named beside the model. A name is taken from the model's folder and must
+// stay inside the game folder: an absolute name, or one whose ".." lead out, is not opened.
 void LoadTextures(ModelData& model) {
-    const std::filesystem::path folder = std::filesystem::path(model.path).parent_path();
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::absolute(std::filesystem::path(model.path).parent_path(), ec);
+    if (ec) return;
     for (TextureData& tex : model.textures) {
         if (tex.file.empty()) continue;
         std::string name = tex.file;
         std::replace(name.begin(), name.end(), '\\', '/');
+        if (std::filesystem::path(name).is_absolute()) continue;
         const std::string full = (folder / name).lexically_normal().string();
+        if (!IsInsideGameFolder(full)) continue;
         Pixels pixels;
         if (!LoadPixels(full.c_str(), pixels)) continue;   // missing: the mesh draws untextured
         tex.image = CreateImageFromPixels(pixels, false);
@@ -204,6 +210,18 @@ MaterialData* MaterialOf(int model, int material) {
 }
 }  // namespace
 
+namespace {
+// Whether the named file, or a converted copy under one of the fallback endings, is there.
+constexpr const char* kModelEndings[] = {".x", ".mqo", ".gltf", ".glb", ".fbx", ".obj"};
+bool AnyModelFileAt(const std::string& named) {
+    if (GameFileExists(named.c_str())) return true;
+    const std::string stem = WithoutExtension(named);
+    for (const char* ending : kModelEndings)
+        if (GameFileExists((stem + ending).c_str())) return true;
+    return false;
+}
+}  // namespace
+
 int LoadModelFile(const char* path) {
     if (!path || !*path) return -1;
     auto data = std::make_unique<ModelData>();
@@ -211,15 +229,17 @@ int LoadModelFile(const char* path) {
     bool ok = ReadModelAt(named, *data);
     if (!ok) {
         // A converted copy beside a file the kit cannot read serves in its place.
-        static constexpr const char* Endings[] = {".x", ".mqo", ".gltf", ".glb", ".fbx", ".obj"};
         const std::string stem = WithoutExtension(named);
         const std::string ext = LowerExtension(named);
-        for (const char* ending : Endings) {
+        for (const char* ending : kModelEndings) {
             if (ext == ending) continue;
             if (ReadModelAt(stem + ending, *data)) { ok = true; break; }
         }
     }
-    if (!ok) return -1;
+    if (!ok) {
+        if (!AnyModelFileAt(named)) NoteMissingAsset(path);
+        return -1;
+    }
     FinishModel(*data);
     LoadTextures(*data);
     const int handle = RegisterModel(std::move(data));

@@ -4,6 +4,7 @@
 // faces and texture rows counted from the bottom. The game's world is left-handed (as .x files
 // store it), so everything is mirrored back on z, triangles are wound the other way again and
 // v is counted from the top.
+#include <assimp/DefaultIOSystem.h>
 #include <assimp/Importer.hpp>
 #include <assimp/material.h>
 #include <assimp/postprocess.h>
@@ -11,9 +12,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 
 #include "platform/internal/model_data.h"
+#include "platform/kit_files.h"
 
 namespace kit_internal {
 
@@ -34,6 +37,34 @@ Mat4 ConvertMatrix(const aiMatrix4x4& a) {
 }
 
 Vec3 ConvertPoint(const aiVector3D& v) { return Vec3{v.x, v.y, -v.z}; }
+
+// A key time of the file as the kit's float: times past what a float holds (or not numbers)
+// become 0, so no conversion goes out of range.
+float KeyTime(double time) {
+    constexpr double kLargest = 3.0e38;
+    return std::isfinite(time) && time > -kLargest && time < kLargest ? static_cast<float>(time) : 0.0f;
+}
+
+// The files the importer may open: the model itself, and whatever else it names (buffers,
+// material libraries) only inside the game folder.
+class GameFolderIOSystem : public Assimp::DefaultIOSystem {
+public:
+    explicit GameFolderIOSystem(std::string model) : model_(std::move(model)) {}
+    bool Exists(const char* file) const override { return Allowed(file) && DefaultIOSystem::Exists(file); }
+    Assimp::IOStream* Open(const char* file, const char* mode) override {
+        return Allowed(file) ? DefaultIOSystem::Open(file, mode) : nullptr;
+    }
+
+private:
+    bool Allowed(const char* file) const {
+        if (!file) return false;
+        std::error_code ec;
+        const auto a = std::filesystem::absolute(file, ec).lexically_normal();
+        const auto b = std::filesystem::absolute(model_, ec).lexically_normal();
+        return a == b || IsInsideGameFolder(file);
+    }
+    std::string model_;
+};
 
 ColorF GetColor(const aiMaterial* mat, const char* key, unsigned type, unsigned index, ColorF fallback) {
     aiColor4D c;
@@ -169,18 +200,18 @@ struct Builder {
                 AnimChannel ch;
                 ch.frameName = na->mNodeName.C_Str();
                 for (unsigned k = 0; k < na->mNumPositionKeys; ++k) {
-                    ch.position.push_back(VecKey{static_cast<float>(na->mPositionKeys[k].mTime), ConvertPoint(na->mPositionKeys[k].mValue)});
+                    ch.position.push_back(VecKey{KeyTime(na->mPositionKeys[k].mTime), ConvertPoint(na->mPositionKeys[k].mValue)});
                 }
                 for (unsigned k = 0; k < na->mNumRotationKeys; ++k) {
                     const aiQuaternion& q = na->mRotationKeys[k].mValue;
                     QuatKey key;
-                    key.time = static_cast<float>(na->mRotationKeys[k].mTime);
+                    key.time = KeyTime(na->mRotationKeys[k].mTime);
                     key.q[0] = -q.x; key.q[1] = -q.y; key.q[2] = q.z; key.q[3] = q.w;
                     ch.rotation.push_back(key);
                 }
                 for (unsigned k = 0; k < na->mNumScalingKeys; ++k) {
                     const aiVector3D& s = na->mScalingKeys[k].mValue;
-                    ch.scale.push_back(VecKey{static_cast<float>(na->mScalingKeys[k].mTime), Vec3{s.x, s.y, s.z}});
+                    ch.scale.push_back(VecKey{KeyTime(na->mScalingKeys[k].mTime), Vec3{s.x, s.y, s.z}});
                 }
                 auto byTime = [](const auto& a, const auto& b) { return a.time < b.time; };
                 std::stable_sort(ch.position.begin(), ch.position.end(), byTime);
@@ -191,7 +222,7 @@ struct Builder {
                 if (!ch.scale.empty()) last = std::max(last, ch.scale.back().time);
                 clip.channels.push_back(std::move(ch));
             }
-            const float duration = static_cast<float>(src->mDuration);
+            const float duration = KeyTime(src->mDuration);
             clip.totalTime = std::isfinite(duration) && duration > last ? duration : last;
             out->anims.push_back(std::move(clip));
         }
@@ -202,6 +233,7 @@ struct Builder {
 
 bool LoadModelWithImporter(const std::string& realPath, ModelData& out) {
     Assimp::Importer importer;
+    importer.SetIOHandler(new GameFolderIOSystem(realPath));  // the importer owns it
     const aiScene* scene = importer.ReadFile(realPath, aiProcess_Triangulate | aiProcess_LimitBoneWeights);
     if (!scene || !scene->mRootNode || (scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE)) return false;
     Builder b;

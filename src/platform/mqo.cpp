@@ -4,8 +4,11 @@
 // one) holding one mesh per material its faces use, in material order. Coordinates are taken
 // as stored; a face's corners in file order wind clockwise seen from the front (as in .x
 // files). Quads split into (0 1 2) and (0 2 3); polygons of more corners fan from corner 0.
-// A file without its closing "Eof", with counts that do not match, or with faces that name
-// missing vertices is corrupt: the load fails.
+// A file without its closing "Eof", with counts that do not match, with faces that name
+// missing vertices, or with an object more than one level deeper than the object before it
+// (the first object at depth 0) is corrupt: the load fails. No count in the file sizes memory
+// beyond what the text itself could hold.
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -122,6 +125,13 @@ float Attr(const std::map<std::string, std::vector<std::string>>& a, const char*
     return v;
 }
 
+// A material number: -1 (no material) for one that is not a whole number an int can hold.
+long MaterialNumber(float stored) {
+    constexpr float kLimit = 2147483648.0f;  // 2^31
+    if (!(stored > -kLimit && stored < kLimit)) return -1;
+    return static_cast<long>(stored);
+}
+
 bool ParseMaterials(Cursor& c, ModelData& out) {
     long count;
     if (!ParseInt(c.Token(), count) || count < 0 || c.Token() != "{") return false;
@@ -174,7 +184,9 @@ bool ParseObject(Cursor& c, ModelData& out, std::vector<int>& depthStack) {
         } else if (t == "vertex") {
             long n;
             if (!ParseInt(c.Token(), n) || n < 0 || c.Token() != "{") return false;
-            vertices.reserve(static_cast<std::size_t>(std::min<long>(n, 1 << 22)));
+            // Each vertex takes at least six characters ("0 0 0\n"), so the rest of the text
+            // bounds how many there can be.
+            vertices.reserve(std::min(static_cast<std::size_t>(n), (c.s.size() - c.i) / 6));
             for (long k = 0; k < n; ++k) {
                 Vec3 v;
                 if (!ParseNumber(c.Token(), v.x) || !ParseNumber(c.Token(), v.y) || !ParseNumber(c.Token(), v.z)) return false;
@@ -196,7 +208,7 @@ bool ParseObject(Cursor& c, ModelData& out, std::vector<int>& depthStack) {
                     if (!ParseInt(s, idx) || idx < 0 || idx >= static_cast<long>(vertices.size())) return false;
                     f.v.push_back(idx);
                 }
-                f.material = static_cast<long>(Attr(a, "M", 0, -1));
+                f.material = MaterialNumber(Attr(a, "M", 0, -1));
                 auto uv = a.find("UV");
                 if (uv != a.end() && static_cast<long>(uv->second.size()) == corners * 2)
                     for (const std::string& s : uv->second) {
@@ -212,12 +224,13 @@ bool ParseObject(Cursor& c, ModelData& out, std::vector<int>& depthStack) {
             c.RestOfLine();   // a plain setting: "visible 15", "shading 1", ...
         }
     }
-    // Nesting by depth.
-    if (depthStack.size() > static_cast<std::size_t>(depth)) depthStack.resize(static_cast<std::size_t>(depth));
-    frame.parent = depth > 0 && !depthStack.empty() ? depthStack.back() : -1;
+    // Nesting by depth: depthStack holds the frame of each level down to the object before,
+    // so an object may go at most one level deeper than that one.
+    if (static_cast<unsigned long>(depth) > depthStack.size()) return false;
+    depthStack.resize(static_cast<std::size_t>(depth));
+    frame.parent = depth > 0 ? depthStack.back() : -1;
     const int self = static_cast<int>(out.frames.size());
     out.frames.push_back(frame);
-    while (depthStack.size() < static_cast<std::size_t>(depth)) depthStack.push_back(depthStack.empty() ? -1 : depthStack.back());
     depthStack.push_back(self);
 
     // One mesh per material, in material order.

@@ -21,6 +21,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -78,6 +80,38 @@ SoundSystem& S() {
 
 // Where a game path lands on disk.
 std::string ResolveSoundPath(const char* gamePath) { return ResolveGamePath(gamePath); }
+
+// Whether a RIFF WAVE file's chunks that the decoders read into memory (format, fact, data and
+// the text list) claim no more bytes than follow them in the file: the decoders allocate what
+// a chunk claims before they read it, so a 100-byte file claiming 4 GB is refused here.
+// Files of other formats pass.
+bool WaveChunksFitFile(const std::string& realPath) {
+    std::FILE* f = std::fopen(realPath.c_str(), "rb");
+    if (!f) return true;  // the decoder says why it cannot open it
+    std::uint8_t head[12];
+    bool fits = true;
+    if (std::fread(head, 1, 12, f) == 12 && std::memcmp(head, "RIFF", 4) == 0 &&
+        std::memcmp(head + 8, "WAVE", 4) == 0 && std::fseek(f, 0, SEEK_END) == 0) {
+        const long size = std::ftell(f);
+        long at = 12;
+        std::uint8_t chunk[8];
+        while (fits && size > 0 && at + 8 <= size && std::fseek(f, at, SEEK_SET) == 0 &&
+               std::fread(chunk, 1, 8, f) == 8) {
+            const std::uint32_t length = static_cast<std::uint32_t>(chunk[4]) | (static_cast<std::uint32_t>(chunk[5]) << 8) |
+                                         (static_cast<std::uint32_t>(chunk[6]) << 16) | (static_cast<std::uint32_t>(chunk[7]) << 24);
+            const bool read = std::memcmp(chunk, "fmt ", 4) == 0 || std::memcmp(chunk, "data", 4) == 0 ||
+                              std::memcmp(chunk, "fact", 4) == 0 || std::memcmp(chunk, "LIST", 4) == 0;
+            const long rest = size - at - 8;
+            if (static_cast<long long>(length) > rest) {
+                fits = !read;
+                break;
+            }
+            at += 8 + static_cast<long>(length) + static_cast<long>(length & 1);
+        }
+    }
+    std::fclose(f);
+    return fits;
+}
 
 // The mixer opens its own audio device and does not say which one; it is the only device
 // this process opens, so it is the one that is not stopped.
@@ -195,7 +229,12 @@ void FreeMusic() {
 
 int LoadSoundFile(const char* path, int voices, int unused) {
     (void)unused;
-    if (!path || !*path || !EnsureOpen()) return -1;
+    if (!path || !*path) return -1;
+    if (!GameFileExists(path)) {
+        NoteMissingAsset(path);
+        return -1;
+    }
+    if (!EnsureOpen()) return -1;
     SoundSystem& s = S();
     int slot = -1;
     for (int i = 0; i < kMaxSounds; ++i) {
@@ -207,6 +246,7 @@ int LoadSoundFile(const char* path, int voices, int unused) {
     if (slot < 0) return -1;
     std::string file = ResolveSoundPath(path);
     if (file.empty()) return -1;
+    if (!WaveChunksFitFile(file)) return -1;
     Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
     if (!chunk) return -1;
     if (chunk->alen == 0) {  // a header without samples plays nothing: treat it as unreadable
@@ -280,9 +320,15 @@ int DeleteAllSounds() {
 
 int PlayMusicFile(const char* path, int playType) {
     FreeMusic();
-    if (!path || !*path || !EnsureOpen()) return -1;
+    if (!path || !*path) return -1;
+    if (!GameFileExists(path)) {
+        NoteMissingAsset(path);
+        return -1;
+    }
+    if (!EnsureOpen()) return -1;
     std::string file = ResolveSoundPath(path);
     if (file.empty()) return -1;
+    if (!WaveChunksFitFile(file)) return -1;
     Mix_Music* music = Mix_LoadMUS(file.c_str());
     if (!music) return -1;
     // Mix_PlayMusic's loops: -1 forever, 0 once.

@@ -15,6 +15,7 @@
 #include "platform/internal/draw2d.h"
 #include "platform/internal/screen.h"
 #include "platform/kit_draw2d.h"
+#include "platform/kit_test.h"
 #include "platform/kit_text.h"
 
 namespace {
@@ -24,6 +25,9 @@ constexpr int kDefaultSize = 16;
 constexpr int kDefaultHalfAdvance = 9;
 constexpr int kDefaultThickness = 6;
 constexpr char32_t kProbeGlyph = U'\u3042';  // a face must have Japanese glyphs
+// The IPA Gothic face of the setup script's font package, opened by its path when fontconfig
+// offers no face with Japanese glyphs.
+constexpr const char* kInstalledGothicFile = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
 
 struct Glyph {
     int atlasX = 0, atlasY = 0, w = 0, h = 0;
@@ -51,6 +55,14 @@ struct TextState {
     bool fontconfigUsed = false;
 };
 TextState Text;
+
+// Where faces come from (kept over a shutdown of the kit).
+struct FontSourceState {
+    bool useFontconfig = true;
+    std::string fallbackFile = kInstalledGothicFile;
+    bool lackSaid = false;  // "no font" has been said on standard error
+};
+FontSourceState FontSources;
 
 FT_Library Library() {
     if (!Text.library && !Text.libraryFailed) {
@@ -210,6 +222,23 @@ char32_t NextCodePoint(const char*& p) {
 
 int SjisUnits(char32_t cp) { return (cp < 0x80 || (cp >= 0xFF61 && cp <= 0xFF9F)) ? 1 : 2; }
 
+// A face with Japanese glyphs: fontconfig's choice, else the installed IPA Gothic file opened by
+// its path. With neither, nullptr, and the first time one line on standard error says why
+// text stays blank.
+FT_Face OpenFace(FT_Library lib, const char* family) {
+    FT_Face face = nullptr;
+    const std::string found = FontSources.useFontconfig ? FindFontFile(family) : std::string();
+    if (!found.empty() && FT_New_Face(lib, found.c_str(), 0, &face) == 0) return face;
+    face = nullptr;
+    if (FT_New_Face(lib, FontSources.fallbackFile.c_str(), 0, &face) == 0) return face;
+    if (!FontSources.lackSaid) {
+        FontSources.lackSaid = true;
+        std::fprintf(stderr, "no font with Japanese characters was found (not even %s): text is not drawn\n",
+                     FontSources.fallbackFile.c_str());
+    }
+    return nullptr;
+}
+
 int MakeFont(const char* face, int size, int thickness, int halfAdvance) {
     FT_Library lib = Library();
     if (!lib) return -1;
@@ -218,10 +247,8 @@ int MakeFont(const char* face, int size, int thickness, int halfAdvance) {
         if (!Fonts.used[i]) slot = i;
     }
     if (slot < 0) return -1;
-    std::string file = FindFontFile(face);
-    if (file.empty()) return -1;
-    FT_Face ftFace = nullptr;
-    if (FT_New_Face(lib, file.c_str(), 0, &ftFace) != 0) return -1;
+    FT_Face ftFace = OpenFace(lib, face);
+    if (!ftFace) return -1;
     if (FT_Set_Pixel_Sizes(ftFace, 0, static_cast<FT_UInt>(size)) != 0) {
         FT_Done_Face(ftFace);
         return -1;
@@ -304,6 +331,12 @@ void kit_internal::ShutdownText() {
     if (Text.library) FT_Done_FreeType(Text.library);
     if (Text.fontconfigUsed) FcFini();  // fontconfig's caches go with the kit
     Text = {};
+}
+
+void KitSetFontSources(bool useFontconfig, const char* fallbackFile) {
+    FontSources.useFontconfig = useFontconfig;
+    FontSources.fallbackFile = fallbackFile ? fallbackFile : kInstalledGothicFile;
+    FontSources.lackSaid = false;
 }
 
 int CreateFontToHandle(const char* face, int size, int thickness, int, int, int, int, int) {

@@ -1,5 +1,7 @@
 #include "story/save_slots.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -7,14 +9,17 @@
 #include <system_error>
 
 #include "core/frame_state.h"
+#include "core/hud.h"
 #include "heroine/player_facing.h"
 #include "heroine/player_state.h"
 #include "platform/kit_files.h"
 #include "platform/kit_model.h"
 #include "story/equipment_table.h"
 #include "story/settings_files.h"
+#include "story/skill_pages.h"
 #include "story/story_state.h"
 #include "world/area_state.h"
+#include "world/room_catalogue.h"
 
 namespace {
 
@@ -59,6 +64,10 @@ constexpr std::size_t kAtOwnedEquipment = 1684;    // int32 x 100
 static_assert(kAtOwnedEquipment + 400 + 8 == kSaveSlotBytes);
 
 constexpr std::int32_t kHighestCardId = 59;
+// Beyond what her skills and equipment can give; a larger stored value is not hers.
+constexpr std::int32_t kHighestMaxHp = 9999;
+// Far beyond the limits of any room; a stored position past it (or not a number) is no place.
+constexpr float kFarthestPosition = 1.0e6f;
 constexpr std::int8_t kWeaponStyleCount = 3;
 constexpr std::int8_t kDeckSetCount = 2;
 
@@ -159,6 +168,27 @@ std::int8_t CheckedFacing(std::int8_t code) {
     return code == 0 || code == 2 || code == 4 || code == 6 || code == 8 ? code : 0;
 }
 
+// Counters and gauges come back within what play itself can reach.
+template <typename T>
+T Clamped(T value, T low, T high) { return std::clamp(value, low, high); }
+
+float FiniteOrZero(float value) { return std::isfinite(value) ? value : 0.0f; }
+
+template <std::size_t N>
+void CheckSkillLevels(std::array<std::int8_t, N>& levels) {
+    for (std::int8_t& level : levels) level = std::max<std::int8_t>(level, 0);
+}
+
+// A record the game can resume: its level marks a used slot, its area and room name a room
+// the game has, and its position is a point near the rooms. Anything else is no saved game.
+bool ImageHoldsPlayableRecord() {
+    if (GetByte(kAtLevel) < 1) return false;
+    if (!IsKnownRoom(GetInt32(kAtArea), GetInt32(kAtRoom))) return false;
+    for (std::size_t k = 0; k < 3; ++k)
+        if (!(std::fabs(GetFloat(kAtPosition + 4 * k)) < kFarthestPosition)) return false;
+    return true;
+}
+
 // ---- the image ----
 void PlayStateIntoImage() {
     SaveFileBuffer.fill(0);
@@ -207,12 +237,12 @@ void PlayStateIntoImage() {
 void PlayStateFromImage() {
     lmap = GetInt32(kAtArea);
     smap = GetInt32(kAtRoom);
-    PlayerHp = GetInt32(kAtHp);
-    PlayerMaxHp = GetInt32(kAtMaxHp);
-    PlayerExp = GetInt32(kAtExp);
+    PlayerMaxHp = Clamped(GetInt32(kAtMaxHp), 1, kHighestMaxHp);
+    PlayerHp = Clamped(GetInt32(kAtHp), 1, PlayerMaxHp);
+    PlayerExp = std::max(GetInt32(kAtExp), 0);
     PlayerStr = GetByte(kAtStr);
     PlayerMag = GetByte(kAtMag);
-    PlayerLevel = GetByte(kAtLevel);
+    PlayerLevel = std::min<std::int8_t>(GetByte(kAtLevel), kMaxPlayerLevel);
     rpg = GetInt32(kAtRpg);
     GetInt32s(kAtRightDeck, RightDeck);
     CheckDeck(RightDeck);
@@ -230,20 +260,21 @@ void PlayStateFromImage() {
     CheckCounts(EnemyPunishCounts);
     GetBytes(kAtOwnedCards, OwnedCardCounts);
     CheckCounts(OwnedCardCounts);
-    Money = GetInt32(kAtMoney);
+    Money = Clamped(GetInt32(kAtMoney), 0, kMoneyCap);
     ArrivalRecord.x = GetFloat(kAtPosition);
     ArrivalRecord.y = GetFloat(kAtPosition + 4);
     ArrivalRecord.z = GetFloat(kAtPosition + 8);
     SaveArrivalFacing = CheckedFacing(GetByte(kAtArrivalFacing));
-    SkillPoints = GetInt32(kAtSkillPoints);
-    SkillFragments = GetByte(kAtSkillFragments);
+    SkillPoints = Clamped(GetInt32(kAtSkillPoints), 0, kSkillPointsMax);
+    SkillFragments = static_cast<std::int8_t>(Clamped<std::int32_t>(GetByte(kAtSkillFragments), 0, kFragmentsPerSkillPoint));
     GetBytes(kAtSkillLevels, SkillLevels);
+    CheckSkillLevels(SkillLevels);
     GetInt32s(kAtPlayCounters, PlayCounters);
     GetBytes(kAtPlayCounterBytes, PlayCounterBytes);
-    CameraYawPitch.yaw = GetFloat(kAtCameraYaw);
-    CameraYawPitch.pitch = GetFloat(kAtCameraPitch);
+    CameraYawPitch.yaw = FiniteOrZero(GetFloat(kAtCameraYaw));
+    CameraYawPitch.pitch = FiniteOrZero(GetFloat(kAtCameraPitch));
     WeaponStyle = CheckedWeaponStyle(GetFloat(kAtWeaponStyle));
-    ArousalGauge = GetInt32(kAtArousalGauge);
+    ArousalGauge = Clamped(GetInt32(kAtArousalGauge), 0, kArousalGaugeFull);
     AttackAlternation = GetInt32(kAtAttackAlternation);
     GetInt32s(kAtLeftDeck, LeftDeck);
     CheckDeck(LeftDeck);
@@ -255,14 +286,16 @@ void PlayStateFromImage() {
     CheckEquipment(OwnedEquipment);
 }
 
-// Reads the slot's file into the image. Only a whole record counts: a missing or short file
-// (or a slot out of range) leaves the image all zeros, that is an empty slot.
+// Reads the slot's file into the image. Only a whole, playable record counts: a missing or
+// short file, one whose values do not name a room the game has (see ImageHoldsPlayableRecord),
+// or a slot out of range leaves the image all zeros, that is an empty slot.
 bool ReadSlotIntoImage(int slot) {
     SaveFileBuffer.fill(0);
     const char* path = SaveSlotPath(slot);
     if (path == nullptr) return false;
     std::size_t bytesRead = 0;
-    if (!ReadFileBytes(path, SaveFileBuffer.data(), kSaveSlotBytes, &bytesRead) || bytesRead < kSaveSlotBytes) {
+    if (!ReadFileBytes(path, SaveFileBuffer.data(), kSaveSlotBytes, &bytesRead) || bytesRead < kSaveSlotBytes ||
+        !ImageHoldsPlayableRecord()) {
         SaveFileBuffer.fill(0);
         return false;
     }
@@ -294,7 +327,7 @@ int SaveGameToSlot() {
 
     PlayStateIntoImage();
     // The slot is replaced only by a record that reached the disk whole.
-    if (WriteWholeFile(tempPath, SaveFileBuffer.data(), kSaveSlotBytes) != 1) {
+    if (WriteWholeFile(tempPath, SaveFileBuffer.data(), kSaveSlotBytes, /*createFolder=*/true) != 1) {
         RemoveQuietly(temp);
         return 0;
     }
@@ -344,7 +377,7 @@ void LoadSaveSlotSummaries() {
     for (int slot = 0; slot < kSaveSlotCount; ++slot) {
         ReadSlotIntoImage(slot);
         SaveSlotSummaries.level[slot] = GetByte(kAtLevel);
-        SaveSlotSummaries.maxHp[slot] = GetInt32(kAtMaxHp);
+        SaveSlotSummaries.maxHp[slot] = Clamped(GetInt32(kAtMaxHp), 0, kHighestMaxHp);
         SaveSlotSummaries.area[slot] = GetInt32(kAtArea);
         SaveSlotSummaries.difficulty[slot] = GetInt32(kAtHardMode);
         SaveSlotSummaries.district7[slot] = GetByte(kAtSrpg + 7);

@@ -6,7 +6,14 @@
 // A save never destroys the slot it replaces: the record goes to a temporary file in the same
 // folder, which is renamed over the slot only once it is written whole. A slot file that is
 // missing or shorter than a record counts as empty: nothing of it is loaded and the image
-// holds zeros (level 0). Values that select table rows are checked when a slot is loaded.
+// holds zeros (level 0). So does a record that names no room the game has (area and room
+// without a definition), has a level below 1, or a position that is not a number or lies a
+// million units or more from the origin: the slot list shows it empty and it cannot be
+// loaded. Of a record that loads, values that select table rows are checked (an unknown card,
+// equipment or style is an empty entry) and counters and gauges are clamped to what play can
+// reach: HP 1..max HP (max HP 1..9999), level up to 50, money 0..999,999, experience, skill
+// levels and item counts 0 and up, skill points 0..999, fragments 0..100, the Arousal gauge
+// 0..100; camera angles that are not numbers are 0.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -31,9 +38,9 @@ inline std::int8_t JumpStartFlag = 0;
 // slot. Valid until the next call.
 const char* SaveSlotPath(int slot);
 
-// Writes the play state into the file of CurrentSaveSlot. 1 when the slot file now holds the
-// new record; 0 when it could not be written (missing folder, full disk, slot out of range),
-// in which case the slot's previous file is left as it was.
+// Writes the play state into the file of CurrentSaveSlot, creating the save folder when it is
+// missing. 1 when the slot file now holds the new record; 0 when it could not be written (full
+// disk, a name taken, slot out of range), in which case the slot's previous file is left as it was.
 int SaveGameToSlot();
 // Restores the play state from the file of CurrentSaveSlot and clears the transient state.
 // False, with the play state untouched, when the slot is empty (missing or short file, slot
@@ -43,8 +50,8 @@ bool LoadGameFromSlot();
 // (room change request, curtain, arrival at the saved position). False, and nothing changed,
 // when the slot could not be loaded.
 bool ContinueFromSlot();
-// Fills SaveSlotSummaries for all 32 slots; a missing or short slot file gives level 0 and
-// zeros in its other entries.
+// Fills SaveSlotSummaries for all 32 slots; an empty slot (see above) gives level 0 and zeros
+// in its other entries.
 void LoadSaveSlotSummaries();
 
 // Puts the image and the scratch values here back to their program-start values.

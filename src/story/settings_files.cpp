@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <string>
 #include <vector>
 
@@ -23,17 +25,43 @@ bool ReadWholeFile(const char* path, std::uint8_t* image, std::size_t capacity) 
     return true;
 }
 
-int WriteWholeFile(const char* path, const std::uint8_t* image, std::size_t count) {
-    if (path == nullptr || image == nullptr) return 0;
-    // A failure is said once on standard error, and again only after that file was written.
-    std::string& lastFailed = LastFailedWritePath;
-    const bool ok = WriteFileBytes(path, image, count, false);
-    if (!ok && lastFailed != path) {
-        std::fprintf(stderr, "kelvane: could not write %s\n", ResolveGameWritePath(path).c_str());
-        lastFailed = path;
-    } else if (ok && lastFailed == path) {
-        lastFailed.clear();
+namespace {
+
+// A failure is said once on standard error, and again only after that file was written.
+void SayWriteResult(const char* path, bool ok) {
+    if (!ok && LastFailedWritePath != path) {
+        std::fprintf(stderr, "kelvane: could not write %s (%s)\n", path, ResolveGameWritePath(path).c_str());
+        LastFailedWritePath = path;
+    } else if (ok && LastFailedWritePath == path) {
+        LastFailedWritePath.clear();
     }
+}
+
+}  // namespace
+
+int WriteWholeFile(const char* path, const std::uint8_t* image, std::size_t count, bool createFolder) {
+    if (path == nullptr || image == nullptr) return 0;
+    const bool ok = WriteFileBytes(path, image, count, createFolder);
+    SayWriteResult(path, ok);
+    return ok ? 1 : 0;
+}
+
+int ReplaceWholeFile(const char* path, const std::uint8_t* image, std::size_t count, bool createFolder) {
+    if (path == nullptr || image == nullptr) return 0;
+    std::string tempPath = path;
+    const std::size_t dot = tempPath.find_last_of('.');
+    const std::size_t slash = tempPath.find_last_of("\\/");
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) tempPath.resize(dot);
+    tempPath += ".tmp";
+    const std::string temp = ResolveGameWritePath(tempPath.c_str());
+    std::error_code ec;
+    bool ok = WriteFileBytes(tempPath.c_str(), image, count, createFolder);
+    if (ok) {
+        std::filesystem::rename(temp, ResolveGameWritePath(path), ec);
+        ok = !ec;
+    }
+    if (!ok) std::filesystem::remove(temp, ec);
+    SayWriteResult(path, ok);
     return ok ? 1 : 0;
 }
 
@@ -131,7 +159,7 @@ void LoadSystemData() {
 
 int SaveSystemData() {
     CopyIntoImage(SystemFileBuffer, 0, SystemSettings);
-    return WriteWholeFile(kSystemDataPath, SystemFileBuffer.data(), SystemFileBuffer.size());
+    return ReplaceWholeFile(kSystemDataPath, SystemFileBuffer.data(), SystemFileBuffer.size(), true);
 }
 
 void LoadConfigData() {
@@ -145,7 +173,7 @@ void LoadConfigData() {
 
 int SaveConfigData() {
     ConfigStateIntoImage();
-    return WriteWholeFile(kConfigDataPath, ConfigFileBuffer.data(), ConfigFileBuffer.size());
+    return ReplaceWholeFile(kConfigDataPath, ConfigFileBuffer.data(), ConfigFileBuffer.size());
 }
 
 void LoadDeveloperRecord() {
@@ -164,7 +192,7 @@ int SaveDeveloperRecord(int which) {
     const char* path = which == 0 ? kDeveloperRecordUserPath : which == 1 ? kDeveloperRecordDevPath : nullptr;
     if (path == nullptr) return 0;
     DeveloperStateIntoImage();
-    return WriteWholeFile(path, DeveloperRecordBuffer.data(), DeveloperRecordBuffer.size());
+    return ReplaceWholeFile(path, DeveloperRecordBuffer.data(), DeveloperRecordBuffer.size());
 }
 
 bool IsDeveloperMode() {

@@ -59,9 +59,17 @@ inline bool DeveloperAccessCodeSet = false;
 // leaves the image unchanged.
 bool ReadWholeFile(const char* path, std::uint8_t* image, std::size_t capacity);
 // Creates or truncates the file and writes count bytes of image; 1, or 0 when the file
-// cannot be created or written whole. A failure is said on standard error with the real path,
-// once until that file is written again.
-int WriteWholeFile(const char* path, const std::uint8_t* image, std::size_t count);
+// cannot be created or written whole, which is said on standard error with the real path, once
+// until that file is written again. With createFolder a missing folder of the file is created
+// first.
+int WriteWholeFile(const char* path, const std::uint8_t* image, std::size_t count, bool createFolder = false);
+// Replaces the file by count bytes of image without ever leaving it torn: the bytes go to a
+// temporary file beside it (the same name ending ".tmp"), which is renamed over the file only
+// once written whole. 1 when the file now holds the bytes; 0 when they could not be written,
+// in which case the file keeps what it held, no temporary file stays behind and standard error
+// says so as for WriteWholeFile. With createFolder a missing folder of
+// the file is created first.
+int ReplaceWholeFile(const char* path, const std::uint8_t* image, std::size_t count, bool createFolder = false);
 
 // Start-up defaults: volumes 127, language Japanese, auto-paste off, slot 0, music on,
 // camera options and clear marks 0 (other bytes keep their values).
@@ -69,6 +77,8 @@ void ApplySystemSettingsDefaults();
 // Start-up defaults of PadAssignment (functions 1-8, 9-12, 20-25, 29) and the pad type.
 void ApplyPadAssignmentDefaults();
 
+// The three writers below replace their file with ReplaceWholeFile; the save folder of the
+// system data is created when it is missing.
 void LoadSystemData();
 int SaveSystemData();
 void LoadConfigData();

@@ -18,8 +18,10 @@ inline std::int8_t ItemInUse = -1;                 // consumable being used, -1 
 inline std::array<std::int8_t, 60> OwnedCardCounts{};  // per CardId
 inline std::array<std::int32_t, 100> OwnedEquipment{};  // 0 empty
 inline std::int32_t Money = 0;
+inline constexpr std::int32_t kMoneyCap = 999999;  // the most money she can hold
 inline std::int32_t SkillPoints = 0;
-inline std::int8_t SkillFragments = 0;
+inline std::int8_t SkillFragments = 0;  // 0..kFragmentsPerSkillPoint, then a skill point
+inline constexpr std::int32_t kFragmentsPerSkillPoint = 100;
 inline std::array<std::int8_t, 50> SkillLevels{};
 inline std::array<std::int8_t, 50> SkillLevelsBackup{};
 // One equipment set per weapon style: entry 0 the weapon, 2..6 ornaments and clothes.

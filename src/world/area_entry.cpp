@@ -3,6 +3,7 @@
 #include "core/cameras.h"
 
 #include <cstdint>
+#include <cstdio>
 
 #include "combat/combat_state.h"
 #include "combat/effect_model_spawn.h"
@@ -19,6 +20,7 @@
 #include "platform/kit_3d.h"
 #include "platform/kit_collision.h"
 #include "platform/kit_draw2d.h"
+#include "platform/kit_files.h"
 #include "platform/kit_model.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
@@ -423,6 +425,16 @@ void FinishEntry() {
 
 }  // namespace
 
+namespace {
+// A room whose models or pictures are not installed shows little or nothing; one line on
+// standard error says which files were not found while it was built.
+void ReportEntryMissingAssets() {
+    char when[64];
+    std::snprintf(when, sizeof when, "area %d, room %d", static_cast<int>(lmap), static_cast<int>(smap));
+    ReportMissingAssets(when);
+}
+}  // namespace
+
 void EnterArea() {
     ResetTransientState();
     ApplyPendingProgressStep();
@@ -441,6 +453,7 @@ void EnterArea() {
     PlaceHeroine();
     FindRoomModelFrames();
     FinishEntry();
+    ReportEntryMissingAssets();
 }
 
 void ApplyAreaFog(int fogPreset) {

@@ -1,6 +1,9 @@
 // Collision grids and the plain geometric tests.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "platform/kit_collision.h"
 #include "platform/kit_files.h"
 #include "platform/kit_model.h"
@@ -45,6 +48,30 @@ TEST_F(CollisionTest, LineReportsTheHitNearestItsStart) {
     EXPECT_EQ(CollideModelWithLine(model, -1, Vec3{5000, 10, 0}, Vec3{5000, -10, 0}).hit, 0);
     // A frame's own grid holds that frame's polygons (and its children's).
     EXPECT_NEAR(CollideModelWithLine(model, 1, Vec3{0, -100, 0}, Vec3{0, 1000, 0}).position.y, 300.0f, 1e-3f);
+}
+
+// Queries far outside the grid (a position from a damaged file, say) find nothing and never
+// turn a huge coordinate into a cell number; a model that spans nearly all floats still sets up.
+TEST_F(CollisionTest, FarAwayAndNotANumberQueriesFindNothing) {
+    ASSERT_EQ(SetupModelCollision(model, -1, 32, 8, 32), 0);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Vec3 far[] = {{1e30f, 0, 0}, {-1e30f, 5, 1e30f}, {0, 3e38f, 0}, {nan, 0, 0}, {0, nan, nan}};
+    for (const Vec3& p : far) {
+        EXPECT_EQ(CollideModelWithLine(model, -1, p, Vec3{p.x, p.y - 10, p.z}).hit, 0);
+        CollisionResultList sphere = CollideModelWithSphere(model, -1, p, 50.0f);
+        EXPECT_EQ(sphere.count, 0);
+        FreeCollisionResultList(&sphere);
+        CollisionResultList capsule = CollideModelWithCapsule(model, -1, p, Vec3{0, 0, 0}, 50.0f);
+        FreeCollisionResultList(&capsule);
+    }
+
+    std::string wide = MqoModelText;
+    wide.replace(wide.find("-1000.0000 0.0000 -1000.0000"), 28, "-3.0e38 0.0000 -3.0e38");
+    folder.write("map/wide.mqo", wide);
+    const int huge = LoadModelFile(".\\map\\wide.mqo");
+    ASSERT_NE(huge, -1);
+    EXPECT_EQ(SetupModelCollision(huge, -1, 32, 8, 32), 0);
+    CollideModelWithLine(huge, -1, Vec3{0, 1000, 0}, Vec3{0, -100, 0});
 }
 
 TEST_F(CollisionTest, GridFollowsTheModelTransformAtSetupAndKeepsHiddenParts) {

@@ -1,6 +1,7 @@
 // Loading PNG and BMP pictures and drawing them, read back from the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "platform/kit.h"
 #include "platform/kit_test.h"
+#include "platform/sdl_allocation_watch.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -37,6 +39,63 @@ std::string BmpBytes() {
                                       {0, 0, 0, 255, 0, 255, 0, 0}};        // top: black, magenta
     for (auto& r : rows) s.append(reinterpret_cast<const char*>(r), 8);
     return s;
+}
+
+// A BMP whose header claims width x height at `bits` per pixel (an info header, uncompressed),
+// followed by `pixelBytes` bytes of pixel rows (what the file really holds).
+std::string ClaimingBmp(std::int32_t width, std::int32_t height, std::uint16_t bits, std::size_t pixelBytes) {
+    auto u32 = [](std::string& s, std::uint32_t v) { for (int i = 0; i < 4; ++i) s.push_back(char((v >> (8 * i)) & 255)); };
+    auto u16 = [](std::string& s, std::uint16_t v) { s.push_back(char(v & 255)); s.push_back(char(v >> 8)); };
+    std::string s = "BM";
+    u32(s, static_cast<std::uint32_t>(54 + pixelBytes)); u32(s, 0); u32(s, 54);
+    u32(s, 40); u32(s, static_cast<std::uint32_t>(width)); u32(s, static_cast<std::uint32_t>(height));
+    u16(s, 1); u16(s, bits); u32(s, 0); u32(s, 0);
+    u32(s, 2835); u32(s, 2835); u32(s, 0); u32(s, 0);
+    s.append(pixelBytes, '\x40');
+    return s;
+}
+
+// A w x h opaque grey PNG, written with stored (uncompressed) deflate blocks.
+std::string BlankPng(std::uint32_t w, std::uint32_t h) {
+    auto be32 = [](std::string& s, std::uint32_t v) { for (int i = 3; i >= 0; --i) s.push_back(char((v >> (8 * i)) & 255)); };
+    auto crc = [](const std::string& bytes) {
+        std::uint32_t c = 0xFFFFFFFFu;
+        for (unsigned char b : bytes) {
+            c ^= b;
+            for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+        }
+        return c ^ 0xFFFFFFFFu;
+    };
+    auto chunk = [&](std::string& out, const char* type, const std::string& data) {
+        be32(out, static_cast<std::uint32_t>(data.size()));
+        const std::string body = std::string(type, 4) + data;
+        out += body;
+        be32(out, crc(body));
+    };
+    std::string raw;
+    for (std::uint32_t y = 0; y < h; ++y) {
+        raw.push_back('\0');  // no filter
+        raw.append(static_cast<std::size_t>(w) * 4, '\x80');
+    }
+    std::string z = "\x78\x01";
+    for (std::size_t at = 0; at < raw.size() || at == 0; at += 65535) {
+        const std::size_t n = std::min<std::size_t>(65535, raw.size() - at);
+        z.push_back(at + n >= raw.size() ? '\x01' : '\x00');
+        z.push_back(char(n & 255)); z.push_back(char(n >> 8));
+        z.push_back(char(~n & 255)); z.push_back(char((~n >> 8) & 255));
+        z.append(raw, at, n);
+    }
+    std::uint32_t a = 1, b = 0;
+    for (unsigned char c : raw) { a = (a + c) % 65521; b = (b + a) % 65521; }
+    be32(z, (b << 16) | a);
+    std::string ihdr;
+    be32(ihdr, w); be32(ihdr, h);
+    ihdr += std::string("\x08\x06\x00\x00\x00", 5);  // 8-bit RGBA
+    std::string png = "\x89PNG\r\n\x1a\n";
+    chunk(png, "IHDR", ihdr);
+    chunk(png, "IDAT", z);
+    chunk(png, "IEND", "");
+    return png;
 }
 
 class Images : public ::testing::Test {
@@ -235,6 +294,39 @@ TEST_F(Images, MissingCorruptOrTruncatedPicturesGiveMinusOne) {
     EXPECT_EQ(DeleteImage(-1), -1);
     EXPECT_EQ(SetDrawScreen(-1), -1);
     EXPECT_EQ(Px(0, 0), kGrey);
+}
+
+TEST_F(Images, PicturesPastTheSizeLimitAreRefusedBeforeTheyAreDecoded) {
+    // Within the limit a picture of any shape loads.
+    const std::size_t row = (kMaxImageSide * 3 + 3) / 4 * 4;
+    folder.write("wide.bmp", ClaimingBmp(kMaxImageSide, 1, 24, row));
+    const int wide = LoadImageFile(".\\wide.bmp");
+    EXPECT_GE(wide, 0);
+    DeleteImage(wide);
+    folder.write("wide.png", BlankPng(kMaxImageSide, 1));
+    const int widePng = LoadImageFile(".\\wide.png");
+    EXPECT_GE(widePng, 0);
+    DeleteImage(widePng);
+    const struct { const char* name; std::string bytes; } cases[] = {
+        // Whole pictures one pixel wider or taller than the limit.
+        {"wider.png", BlankPng(kMaxImageSide + 1, 1)},
+        {"taller.png", BlankPng(2, kMaxImageSide + 1)},
+        {"wider.bmp", ClaimingBmp(kMaxImageSide + 1, 1, 24, row + 4)},
+        {"taller.bmp", ClaimingBmp(1, -(kMaxImageSide + 1), 32, std::size_t{4} * (kMaxImageSide + 1))},
+        // About 100 bytes that claim 60000 x 60000 (14 GB of pixels) or more pixels than the
+        // limit in all, or a modest size whose rows the file does not hold.
+        {"huge.bmp", ClaimingBmp(60000, 60000, 32, 46)},
+        {"toomany.bmp", ClaimingBmp(kMaxImageSide, kMaxImageSide, 32, 46)},
+        {"unheld.bmp", ClaimingBmp(2000, 2000, 24, 46)},
+    };
+    for (const auto& c : cases) {
+        folder.write(c.name, c.bytes);
+        const std::string path = std::string(".\\") + c.name;
+        SdlAllocationWatch watch;
+        EXPECT_EQ(LoadImageFile(path.c_str()), -1) << c.name;
+        EXPECT_EQ(LoadSoftImageFile(path.c_str()), -1) << c.name;
+        EXPECT_LT(SdlAllocationWatch::LargestRequest(), std::size_t{1} << 20) << c.name;
+    }
 }
 
 TEST_F(Images, DrawableImageIsATargetAndAnImage) {

@@ -235,4 +235,48 @@ TEST_F(ModelTest, MissingTruncatedAndCorruptFilesGiveMinusOne) {
     EXPECT_EQ(LoadModelFile(nullptr), -1);
 }
 
+// What a .mqo file says never sizes the kit's memory: an object may sit at most one level
+// below the one before it, and numbers that do not fit what they select are no selection.
+TEST_F(ModelTest, MqoNestingAndNumbersStayWithinWhatTheFileHolds) {
+    const std::string head = "Metasequoia Document\nFormat Text Ver 1.0\n";
+    const std::string square =
+        "\tvertex 3 {\n\t\t0 0 0\n\t\t100 0 0\n\t\t0 0 100\n\t}\n\tface 1 {\n\t\t3 V(0 1 2) M(MAT)\n\t}\n";
+    auto object = [&](const char* name, const char* depth, const char* material) {
+        std::string body = square;
+        body.replace(body.find("MAT"), 3, material);
+        return std::string("Object \"") + name + "\" {\n\tdepth " + depth + "\n" + body + "}\n";
+    };
+    const std::string materials = "Material 1 {\n\t\"red\" col(1 0 0 1)\n}\n";
+
+    // Depths that leave a level out are refused, however small the file.
+    const std::pair<const char*, std::string> refused[] = {
+        {"bad/jump.mqo", head + object("a", "0", "0") + object("b", "1000000", "0") + "Eof\n"},
+        {"bad/first.mqo", head + object("a", "2", "0") + "Eof\n"},
+        {"bad/huge.mqo", head + "Object \"a\" {\n\tdepth 9999999999\n}\nEof\n"},
+    };
+    for (const auto& [name, bytes] : refused) {
+        folder.write(name, bytes);
+        EXPECT_EQ(LoadModelFile((std::string(".\\") + name).c_str()), -1) << name;
+    }
+
+    // A depth one below, then back up: the usual tree.
+    folder.write("ok/tree.mqo", head + materials + object("a", "0", "0") + object("b", "1", "0") +
+                                    object("c", "2", "0") + object("d", "1", "0") + "Eof\n");
+    const int tree = LoadModelFile(".\\ok\\tree.mqo");
+    ASSERT_NE(tree, -1);
+    EXPECT_EQ(GetModelFrameParent(tree, 1), 0);
+    EXPECT_EQ(GetModelFrameParent(tree, 2), 1);
+    EXPECT_EQ(GetModelFrameParent(tree, 3), 0);
+
+    // Material numbers past any integer select no material: the face draws in the default one.
+    for (const char* m : {"1e30", "-1e30", "3e9", "nan", "inf"}) {
+        folder.write("ok/far.mqo", head + materials + object("a", "0", m) + "Eof\n");
+        const int far = LoadModelFile(".\\ok\\far.mqo");
+        ASSERT_NE(far, -1) << m;
+        ASSERT_EQ(GetModelMeshCount(far), 1) << m;
+        EXPECT_EQ(GetModelMeshMaterial(far, 0), 0) << m;
+        DeleteModel(far);
+    }
+}
+
 }  // namespace

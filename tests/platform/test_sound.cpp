@@ -11,6 +11,7 @@
 #include "platform/kit_files.h"
 #include "platform/kit_sound.h"
 #include "platform/kit_test.h"
+#include "platform/sdl_allocation_watch.h"
 #include "support/fixtures.h"
 #include "support/temp_folder.h"
 
@@ -101,6 +102,33 @@ TEST_F(KitSound, BadFilesGiveMinusOneAndMinusOneDoesNothing) {
         EXPECT_EQ(DeleteSound(bad), -1);
         EXPECT_EQ(IsSoundPlaying(bad), -1);
     }
+}
+
+// A small WAV whose format or data chunk claims gigabytes is refused before a decoder sizes
+// a buffer by it, as a sound and as music.
+TEST_F(KitSound, WavChunksClaimingMoreThanTheFileAreRefusedUnread) {
+    const std::string tone = MakeToneWav(100);
+    auto claiming = [&](std::size_t lengthAt, std::uint32_t length) {
+        std::string s = tone;
+        for (int i = 0; i < 4; ++i) s[lengthAt + i] = static_cast<char>((length >> (8 * i)) & 255);
+        return s;
+    };
+    const std::pair<const char*, std::string> cases[] = {
+        {"bad/data4g.wav", claiming(40, 0xFFFFFFF0u)},
+        {"bad/data_past_end.wav", claiming(40, 100000u)},
+        {"bad/fmt4g.wav", claiming(16, 0xFFFFFF00u)},
+    };
+    for (const auto& [name, bytes] : cases) {
+        folder.write(name, bytes);
+        SdlAllocationWatch watch;
+        EXPECT_EQ(LoadSoundFile((std::string(".\\") + name).c_str(), 1), -1) << name;
+        EXPECT_EQ(PlayMusicFile((std::string(".\\") + name).c_str(), kPlayTypeBack), -1) << name;
+        EXPECT_LT(SdlAllocationWatch::LargestRequest(), std::size_t{1} << 20) << name;
+    }
+    EXPECT_EQ(KitLiveSoundCount(), 0);
+    // The same tone with honest chunks loads.
+    folder.write("ok/tone.wav", tone);
+    EXPECT_GT(LoadSoundFile(".\\ok\\tone.wav", 1), 0);
 }
 
 TEST_F(KitSound, VoicesBoundHowOftenASoundOverlapsItself) {

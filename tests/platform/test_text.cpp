@@ -1,6 +1,8 @@
 // Shift-JIS conversion, text widths by byte count, and text drawing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -95,6 +97,30 @@ TEST_F(Text, CreatedFontAndFormattedText) {
     EXPECT_EQ(DrawTextWithFont(0, 0, "A", 0xFFFFFF, font), -1);  // a deleted font draws nothing
     EXPECT_EQ(DrawTextWithFont(0, 0, "A", 0xFFFFFF, -1), -1);
     EXPECT_EQ(DrawText(0, 0, nullptr, 0xFFFFFF), -1);
+}
+
+// Without a Japanese face from fontconfig the kit opens the installed IPA Gothic file itself;
+// with no font at all it says so once and draws nothing.
+TEST_F(Text, FontFileIsFoundWithoutFontconfigOrTheLackIsSaidOnce) {
+    struct Restore { ~Restore() { KitSetFontSources(true, nullptr); } } restore;
+    KitSetFontSources(false, nullptr);
+    if (!std::filesystem::exists("/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf"))
+        GTEST_SKIP() << "the IPA Gothic font is not installed";
+    const int font = CreateFontToHandle(nullptr, 24, 6, -1, -1, -1, 0, -1);
+    ASSERT_GE(font, 0);
+    ASSERT_EQ(DrawText(100, 100, "日本語", GetColorCode(255, 255, 255)), 0);
+    EXPECT_GT(Lit(100, 100, 160, 120), 30);
+    ShutdownLibrary();
+
+    ASSERT_EQ(InitializeLibrary(), 0);
+    KitSetFontSources(false, "/nonexistent/font.ttf");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(CreateFontToHandle(nullptr, 24, 6, -1, -1, -1, 0, -1), -1);
+    EXPECT_EQ(DrawText(100, 100, "日本語", GetColorCode(255, 255, 255)), -1);
+    EXPECT_EQ(CreateFontToHandle("IPAGothic", 16, 6, -1, -1, -1, 0, -1), -1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("font"), std::string::npos) << said;
 }
 
 TEST_F(Text, ManyDistinctGlyphsKeepDrawing) {

@@ -60,6 +60,8 @@ protected:
         SetDrawScreen(BackBufferScreen);
         PlayerLevel = 4;
         PlayerMaxHp = 48;
+        lmap = 1;  // saved games stand in a room the game has
+        smap = 10;
         PageOpen = 1;
     }
     void TearDown() override {
@@ -179,7 +181,9 @@ TEST_F(SaveLoadPagesTest, SavingOverAUsedSlotReplacesItAtOnce) {
 TEST_F(SaveLoadPagesTest, FailedSaveStaysOnThePageAndShowsIt) {
     CurrentSaveSlot = 1;
     Open(7, 1);
+    // A file where the save folder should be: the folder cannot be made, nothing is written.
     fs::remove_all(folder_.path() / "save");
+    std::ofstream(folder_.path() / "save") << "not a folder";
     Press(kRight, 0);  // column 1: slot 4
     Press(0, 0, kDecide);
 
@@ -189,7 +193,7 @@ TEST_F(SaveLoadPagesTest, FailedSaveStaysOnThePageAndShowsIt) {
     EXPECT_EQ(InputCooldown, 24);
     EXPECT_EQ(CurrentSaveSlot, 1);
     EXPECT_EQ(SystemSettings[kSettingLastSaveSlot], 0);
-    EXPECT_FALSE(fs::exists(folder_.path() / "save"));
+    EXPECT_FALSE(fs::is_directory(folder_.path() / "save"));
     EXPECT_GT(RedPixels(240, 44, 440, 62), 0);
 
     Press(0, 0, kCancel);
@@ -199,7 +203,7 @@ TEST_F(SaveLoadPagesTest, FailedSaveStaysOnThePageAndShowsIt) {
 
 TEST_F(SaveLoadPagesTest, LoadRestoresTheSlotAndResumesPlay) {
     lmap = 5;
-    smap = 3;
+    smap = 2;
     Money = 777;
     PlayerStatusBytes[1] = 1;  // the second costume
     WriteSlot(9);
@@ -220,7 +224,7 @@ TEST_F(SaveLoadPagesTest, LoadRestoresTheSlotAndResumesPlay) {
     EXPECT_EQ(CurrentPageId, 0);
     EXPECT_EQ(SceneRequest, 1);
     EXPECT_EQ(lmap, 5);
-    EXPECT_EQ(smap, 3);
+    EXPECT_EQ(smap, 2);
     EXPECT_EQ(Money, 777);
     EXPECT_EQ(PlayerStatusBytes[1], 1);
     EXPECT_EQ(CurrentSaveSlot, 9);

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <cstdio>
 #include <limits>
+#include <random>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -28,9 +30,14 @@ namespace {
 
 constexpr std::size_t kRecord = 2092;
 
-// A slot record built by hand, field by field at its offset.
+// A slot record built by hand, field by field at its offset; it starts in the first room
+// (area 1, room 10), as every playable record stands in a room the game has.
 struct Image {
     std::string bytes = std::string(kRecord, '\0');
+    Image() {
+        i32(0, 1);
+        i32(4, 10);
+    }
     void i32(std::size_t at, std::int32_t v) {
         const auto u = static_cast<std::uint32_t>(v);
         for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((u >> (8 * i)) & 0xff);
@@ -84,7 +91,7 @@ protected:
 
     // A play state with a distinct value in every saved field.
     static void FillPlayState() {
-        lmap = 23;
+        lmap = 20;
         smap = 7;
         PlayerHp = 41;
         PlayerMaxHp = 96;
@@ -157,7 +164,7 @@ TEST_F(SaveSlotsTest, WrittenRecordHasEveryFieldAtItsOffsetAndZeroedReservedByte
     for (const auto& [first, last] : kReservedRanges) {
         for (int at = first; at <= last; ++at) EXPECT_EQ(s[at], 0) << "reserved byte " << at;
     }
-    EXPECT_EQ(ReadI32(s, 0), 23);
+    EXPECT_EQ(ReadI32(s, 0), 20);
     EXPECT_EQ(ReadI32(s, 4), 7);
     EXPECT_EQ(ReadI32(s, 8), 41);
     EXPECT_EQ(ReadI32(s, 12), 96);
@@ -244,7 +251,7 @@ TEST_F(SaveSlotsTest, SavedSlotReadsBackEveryField) {
     CurrentSaveSlot = 31;
     ASSERT_TRUE(LoadGameFromSlot());
 
-    EXPECT_EQ(lmap, 23);
+    EXPECT_EQ(lmap, 20);
     EXPECT_EQ(smap, 7);
     EXPECT_EQ(PlayerHp, 41);
     EXPECT_EQ(PlayerMaxHp, 96);
@@ -446,6 +453,7 @@ TEST_F(SaveSlotsTest, OutOfRangeTableValuesLoadAsEmptyEntries) {
 TEST_F(SaveSlotsTest, SummariesOfFullShortEmptyAndMissingSlots) {
     Image full;
     full.i32(0, 27);
+    full.i32(4, 0);
     full.i32(12, 150);
     full.b(22, 20);
     full.i32(336, 1);
@@ -483,6 +491,7 @@ TEST_F(SaveSlotsTest, MissingOrShortSlotLoadsNothingStale) {
     full.b(22, 20);
     full.i32(676, 5000);
     full.i32(0, 27);
+    full.i32(4, 0);
     folder_.write("save/data01.svd", full.bytes);
     folder_.write("save/data02.svd", full.bytes.substr(0, 2091));
 
@@ -508,6 +517,7 @@ TEST_F(SaveSlotsTest, ContinueResumesAtTheSavedPlace) {
         img.i32(0, 4);
         img.i32(4, 3);
         img.i32(8, savedHp);
+        img.i32(12, 40);
         img.b(22, 2);
         img.f32(724, 10.0f);
         img.f32(728, 20.0f);
@@ -566,19 +576,128 @@ TEST_F(SaveSlotsTest, FailedSaveLeavesTheOldSlotWholeAndSaysSo) {
     EXPECT_EQ(SaveGameToSlot(), 0);
     EXPECT_FALSE(fs::exists(folder_.path() / "save" / "data04.tmp"));
 
-    // With the save folder gone nothing is written at all.
+    // With a file where the save folder should be, the folder cannot be made: nothing is written.
     fs::remove_all(folder_.path() / "save");
+    std::ofstream(folder_.path() / "save") << "not a folder";
     CurrentSaveSlot = 2;
     EXPECT_EQ(SaveGameToSlot(), 0);
-    EXPECT_FALSE(fs::exists(folder_.path() / "save"));
+    EXPECT_FALSE(fs::is_directory(folder_.path() / "save"));
 
-    // Once the folder is back, the next save replaces the slot.
-    fs::create_directories(folder_.path() / "save");
+    // With the save folder gone it is made again, and the next save replaces the slot.
+    fs::remove_all(folder_.path() / "save");
     ASSERT_EQ(SaveGameToSlot(), 1);
     const std::string now = ReadBack("save/data03.svd");
     ASSERT_EQ(now.size(), kRecord);
     EXPECT_EQ(now[22], 99);
     EXPECT_EQ(ReadI32(now, 676), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A slot of random bytes, and records whose area and room, level or position name nothing the
+// game has, are empty slots: not loaded, and listed empty.
+TEST_F(SaveSlotsTest, RecordsThatNameNoRoomOrPlaceAreEmptySlots) {
+    std::mt19937 random(20260419u);
+    std::string noise(kRecord, '\0');
+    for (char& c : noise) c = static_cast<char>(random() & 0xff);
+    noise[22] = 12;  // a used slot's level
+    folder_.write("save/data01.svd", noise);
+
+    struct Case { const char* what; std::int32_t area, room; int level; float x; bool plays; };
+    const Case cases[] = {
+        {"first room", 1, 10, 3, 0.0f, true},
+        {"editor room", 200, 3, 3, 0.0f, true},
+        {"area-wide rooms", 20, 33, 3, 0.0f, true},
+        {"wild area", -176268162, 10, 3, 0.0f, false},
+        {"wild room", 1, -1761920842, 3, 0.0f, false},
+        {"room the area lacks", 27, 5, 3, 0.0f, false},
+        {"editor area without rooms", 250, 0, 3, 0.0f, false},
+        {"negative level", 1, 10, -3, 0.0f, false},
+        {"position not a number", 1, 10, 3, std::numeric_limits<float>::quiet_NaN(), false},
+        {"position past any float", 1, 10, 3, std::numeric_limits<float>::infinity(), false},
+        {"position far past any room", 1, 10, 3, -1.0e30f, false},
+        {"position inside a room", 1, 10, 3, -9400.0f, true},
+    };
+    constexpr int kCases = static_cast<int>(std::size(cases));
+    for (int i = 0; i < kCases; ++i) {
+        const Case& c = cases[i];
+        Image img;
+        img.i32(0, c.area);
+        img.i32(4, c.room);
+        img.b(22, c.level);
+        img.i32(12, 40);
+        img.f32(728, c.x);
+        char name[32];
+        std::snprintf(name, sizeof name, "save/data%02d.svd", i + 2);
+        folder_.write(name, img.bytes);
+    }
+
+    LoadSaveSlotSummaries();
+    EXPECT_EQ(SaveSlotSummaries.level[0], 0) << "random bytes";
+    lmap = 5;
+    CurrentSaveSlot = 0;
+    EXPECT_FALSE(LoadGameFromSlot());
+    EXPECT_EQ(lmap, 5);  // nothing of it was loaded
+    for (int i = 0; i < kCases; ++i) {
+        const Case& c = cases[i];
+        EXPECT_EQ(SaveSlotSummaries.level[i + 1] > 0, c.plays) << c.what;
+        CurrentSaveSlot = static_cast<std::int8_t>(i + 1);
+        EXPECT_EQ(LoadGameFromSlot(), c.plays) << c.what;
+        if (c.plays) {
+            EXPECT_EQ(lmap, c.area) << c.what;
+        }
+    }
+}
+
+// Counters and gauges of a loaded record come back within what play can reach.
+TEST_F(SaveSlotsTest, LoadedCountersAndGaugesAreClampedToWhatPlayReaches) {
+    struct Case { const char* what; std::size_t at; std::int32_t stored; int width; std::int32_t (*read)(); std::int32_t expected; };
+    auto hp = [] { return PlayerHp; };
+    auto maxHp = [] { return PlayerMaxHp; };
+    auto money = [] { return Money; };
+    auto exp = [] { return PlayerExp; };
+    auto points = [] { return SkillPoints; };
+    auto fragments = [] { return static_cast<std::int32_t>(SkillFragments); };
+    auto gauge = [] { return ArousalGauge; };
+    auto level = [] { return static_cast<std::int32_t>(PlayerLevel); };
+    auto skill = [] { return static_cast<std::int32_t>(SkillLevels[3]); };
+    const Case cases[] = {
+        {"HP past max HP", 8, 486508340, 4, hp, 96},
+        {"HP below 1", 8, -5, 4, hp, 1},
+        {"max HP below 1", 12, -1860727377, 4, maxHp, 1},
+        {"max HP past any reach", 12, 2000000000, 4, maxHp, 9999},
+        {"money below 0", 676, -1860727377, 4, money, 0},
+        {"money past the cap", 676, 5000000, 4, money, 999999},
+        {"money at the cap", 676, 999999, 4, money, 999999},
+        {"experience below 0", 16, -1, 4, exp, 0},
+        {"skill points below 0", 740, -4, 4, points, 0},
+        {"skill points past the cap", 740, 5000, 4, points, 999},
+        {"fragments below 0", 744, -3, 1, fragments, 0},
+        {"fragments past a point", 744, 120, 1, fragments, 100},
+        {"gauge past full", 1024, 2147483647, 4, gauge, 100},
+        {"gauge below 0", 1024, -9, 4, gauge, 0},
+        {"gauge in range", 1024, 57, 4, gauge, 57},
+        {"level past the top", 22, 99, 1, level, 50},
+        {"skill level below 0", 748, -5, 1, skill, 0},
+    };
+    for (const Case& c : cases) {
+        Image img;
+        img.b(22, 7);
+        img.i32(8, 50);
+        img.i32(12, 96);
+        if (c.width == 4) img.i32(c.at, c.stored);
+        else img.b(c.at, c.stored);
+        img.f32(1012, std::numeric_limits<float>::quiet_NaN());  // camera yaw
+        img.f32(1016, -std::numeric_limits<float>::infinity());  // and pitch
+        folder_.write("save/data03.svd", img.bytes);
+        CurrentSaveSlot = 2;
+        ASSERT_TRUE(LoadGameFromSlot()) << c.what;
+        EXPECT_EQ(c.read(), c.expected) << c.what;
+        EXPECT_EQ(CameraYawPitch.yaw, 0.0f) << c.what;
+        EXPECT_EQ(CameraYawPitch.pitch, 0.0f) << c.what;
+    }
 }
 
 }  // namespace

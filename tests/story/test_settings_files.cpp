@@ -182,13 +182,57 @@ TEST_F(SettingsFilesTest, DeveloperModeNeedsAConfiguredMatchingCode) {
 }
 
 TEST_F(SettingsFilesTest, WriteThatCannotCreateTheFileReportsNotWritten) {
-    // No "save" folder: the system data file cannot be created.
+    // A file where the "save" folder should be: the system data file cannot be created.
+    std::ofstream(folder_.path() / "save") << "not a folder";
     EXPECT_EQ(SaveSystemData(), 0);
-    EXPECT_FALSE(std::filesystem::exists(folder_.path() / "save"));
+    EXPECT_FALSE(std::filesystem::is_directory(folder_.path() / "save"));
     // A folder in the file's place.
     std::filesystem::create_directories(folder_.path() / "configdata.svd");
     EXPECT_EQ(SaveConfigData(), 0);
     EXPECT_EQ(SaveDeveloperRecord(1), 0);  // no voviva folder
+}
+
+// A fresh game folder has no save folder yet: the first write makes it.
+TEST_F(SettingsFilesTest, SystemDataMakesTheSaveFolderOfAFreshGameFolder) {
+    ASSERT_FALSE(std::filesystem::exists(folder_.path() / "save"));
+    SystemSettings[kSettingLanguage] = 1;
+    EXPECT_EQ(SaveSystemData(), 1);
+    const std::string s = ReadBack("save/systemdata.svd");
+    ASSERT_EQ(s.size(), 30u);
+    EXPECT_EQ(s[kSettingLanguage], 1);
+    EXPECT_FALSE(std::filesystem::exists(folder_.path() / "save" / "systemdata.tmp"));
+}
+
+// A write that cannot finish (here the disk is full) leaves the file it would replace byte for
+// byte, leaves no temporary file and says which file was not written.
+TEST_F(SettingsFilesTest, WriteThatCannotFinishLeavesTheOldFileWholeAndSaysSo) {
+    namespace fs = std::filesystem;
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    struct Case { const char* file; const char* temp; const char* gamePath; int (*save)(); };
+    const Case cases[] = {
+        {"save/systemdata.svd", "save/systemdata.tmp", ".\\save\\systemdata.svd", [] { return SaveSystemData(); }},
+        {"configdata.svd", "configdata.tmp", ".\\configdata.svd", [] { return SaveConfigData(); }},
+        {"voviva/rdata_us.svd", "voviva/rdata_us.tmp", ".\\voviva\\rdata_us.svd", [] { return SaveDeveloperRecord(0); }},
+    };
+    for (const Case& c : cases) {
+        const std::string old(40, '\x11');
+        folder_.write(c.file, old);
+        fs::create_symlink("/dev/full", folder_.path() / c.temp);
+        SystemSettings.fill(3);
+        KeyCodeTable.fill(4);
+        DeveloperRecordValue = 1234;
+
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(c.save(), 0) << c.file;
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(ReadBack(c.file), old) << c.file;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder_.path() / c.temp))) << c.file;
+        EXPECT_NE(said.find(std::string("could not write ") + c.gamePath), std::string::npos) << said;
+
+        // Without the obstacle the same write replaces the file whole.
+        EXPECT_EQ(c.save(), 1) << c.file;
+        EXPECT_NE(ReadBack(c.file), old) << c.file;
+    }
 }
 
 }  // namespace

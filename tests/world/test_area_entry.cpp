@@ -2,6 +2,7 @@
 // closing steps and bad room files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -187,6 +188,21 @@ TEST_F(AreaEntryTest, MissingFilesLeaveAnEmptyRoomWithNoRoleFrames) {
     for (int frame : {f.collisionFrame, f.mainFrame, f.camm_d, f.gradeFrame, f.lampFrame,
                       f.ugaFrame, f.ugbFrame}) {
         EXPECT_EQ(frame, -1);
+    }
+}
+
+// A room whose files are not installed says so: one line naming what it did not find.
+TEST_F(AreaEntryTest, EntrySaysWhichAssetFilesItDidNotFind) {
+    ResetMissingAssets();
+    for (int entry = 0; entry < 2; ++entry) {  // every entry says it again
+        testing::internal::CaptureStderr();
+        EnterArea();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said.rfind("area 1, room 0: ", 0), 0u) << said;
+        EXPECT_NE(said.find(" not found: "), std::string::npos) << said;
+        EXPECT_NE(said.find("mati_01.mqo"), std::string::npos) << said;  // the room's stage model
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_EQ(MissingAssetCount(), 0);
     }
 }
 
