@@ -11,6 +11,7 @@
 
 #include "core/command_line.h"
 #include "platform/kit_files.h"
+#include "heroine/player_state.h"
 #include "story/save_slots.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
@@ -158,7 +159,9 @@ TEST_F(ReadOnlyGameFolder, SettingsAndSlotsGoToTheUsersFolderAndStartUpSaysWhere
     EXPECT_EQ(SaveSystemData(), 1);
     EXPECT_EQ(SaveConfigData(), 1);
     CurrentSaveSlot = 2;
-    lmap = 23;
+    lmap = 1;  // a room that exists, at a level that marks a used slot
+    smap = 10;
+    PlayerLevel = 1;
     EXPECT_EQ(SaveGameToSlot(), 1);
 
     EXPECT_EQ(Read(userFolder / "save" / "systemdata.svd")[0], 9);
@@ -173,8 +176,10 @@ TEST_F(ReadOnlyGameFolder, SettingsAndSlotsGoToTheUsersFolderAndStartUpSaysWhere
     LoadSystemData();
     EXPECT_EQ(SystemSettings[0], 9);
     lmap = 0;
+    smap = 0;
     EXPECT_TRUE(LoadGameFromSlot());
-    EXPECT_EQ(lmap, 23);
+    EXPECT_EQ(lmap, 1);
+    EXPECT_EQ(smap, 10);
 }
 
 TEST_F(ReadOnlyGameFolder, StartUpSaysWhenNothingCanBeSaved) {
