@@ -211,6 +211,7 @@ void ResetRoomDefaults() {
     PlayerStatusBytes[PlayerStatusBytes.size() - 1] = 0;
     BlockGridPresent = 0;
     WallMethod = 0;
+    RoomMarkerMode = 0;
     RoomLimits = kRoomLimitsReset;
     CameraZones.ccp = 0;
     CameraZones.cs = 0;
