@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "combat/combat_state.h"
 #include "core/frame_state.h"
 #include "heroine/player_state.h"
 #include "platform/kit_files.h"
@@ -93,6 +94,13 @@ const PerRoomSetting kPerRoomSettings[] = {
      },
      "none none none"},
     {"ZoneBackdropMode", [] { return Numbers({double(ZoneBackdropMode)}); }, "0 "},
+    {"enemies",
+     [] {
+         std::string kinds;
+         for (const std::int32_t kind : EnemySlots.kind) kinds += std::to_string(kind) + " ";
+         return kinds;
+     },
+     "0 0 0 0 0 0 0 0 0 0 "},
     {"MapSize", [] { return Numbers({double(MapSize)}); }, "0 "},
     {"MapOriginOffset", [] { return Numbers({double(MapOriginOffset)}); }, "0 "},
 };
@@ -105,8 +113,8 @@ std::vector<std::string> ReadPerRoomSettings() {
 
 using Room = std::pair<std::int32_t, std::int32_t>;  // area, room
 
-// For each kind of setting a catalogue row can make, the first room whose row makes it, and
-// the editor-made rooms that set the large map and the box cameras.
+// For each kind of setting a catalogue row can make, the first room whose row makes it, a
+// room with enemies, and the editor-made rooms that set the large map and the box cameras.
 std::vector<Room> RoomsSettingEachKind() {
     using Row = BuiltInRoomRow;
     bool (*const kinds[])(const Row&) = {
@@ -163,6 +171,8 @@ std::vector<Room> RoomsSettingEachKind() {
         }
         EXPECT_TRUE(found) << "no row makes setting kind " << rooms.size();
     }
+    const RoomEnemyRow& enemies = BuiltInRoomEnemyRowsLow()[0];
+    add({enemies.area, enemies.firstRoom});  // a room that starts with enemies
     add({200, 0});  // the large map: MapSize 20, its origin offset, the tile walls
     add({202, 0});  // box cameras 1
     return rooms;
