@@ -500,6 +500,7 @@ void Kind89(const PhaseCall& c) {
     const int s = c.slot;
     if (c.m == 2 && c.act == 5 && FieldEffect == 0 && AttackUsed(s) == 0) {
         if (CardShotsInFlight() >= 3) {
+            // Chosen: skill 96 leaves counter [0] alone; advancing it shifts the stored boss step.
             BeginFieldEffect(96, 0);
         } else {
             const std::int32_t step = SkillUseCounters[0];

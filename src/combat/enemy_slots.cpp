@@ -75,6 +75,7 @@ EnemyAim ComputeEnemyAim(std::int32_t kind, std::int32_t motionState, float enem
     }
     float dx = heroineX - enemyX;
     float dz = heroineZ - enemyZ;
+    // Chosen: 0.001 stand-ins and truncation give 89 and 179 on exact axes; rounding shifts the stored angle.
     if (dx == 0.0f) dx = 0.001f;
     if (dz == 0.0f) dz = 0.001f;
     std::int32_t angle = static_cast<std::int32_t>(std::atan2(static_cast<double>(dx), static_cast<double>(dz)) * 180.0 / kPi);

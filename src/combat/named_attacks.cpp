@@ -304,7 +304,7 @@ void RunOrdinaryVolleys(const Step9& c) {
         }
         if (e.skillTimer[s] >= 11 && e.skillTimer[s] <= 59 && Roll(32, s) < 4) {
             const std::int32_t r = Roll(16, s);
-            Roll(4, s);
+            Roll(4, s);  // Chosen: drawn and not used; dropping it shifts every later roll.
             Bullet(13, 200.0f, 4, c.facing + r - 8, 0);
         }
         break;

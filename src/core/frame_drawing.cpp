@@ -12,6 +12,7 @@
 #include "core/text_drawing.h"
 #include "core/transitions.h"
 #include "core/ui_images.h"
+#include "story/message_log.h"
 #include "story/story_state.h"
 #include "world/area_state.h"
 #include "world/surface_scroll.h"
@@ -50,6 +51,8 @@ void DrawFrame() {
     // The layers over the pages.
     DrawHudNotices();
     DrawHudRoomName();
+    // The backlog shades the whole screen, notices and room name included.
+    if (PageOpen == 1 && CurrentPageId == kBacklogPageId) DrawMessageBacklog();
     DrawFpsCounter();
     DrawHudMinimap();
     PublishHeroinePosition();

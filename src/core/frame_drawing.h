@@ -3,8 +3,9 @@
 // range and lamps, shadows, block grid, far view, stage and pieces, zone backdrops, wall
 // outlines, actors, effects, area objects and overlays), then the 2D layers bottom to top:
 // floating pop-ups, HUD, pages and message window, developer pages and panel, HUD notices,
-// room name, minimap, developer read-outs, loading curtain and transitions, and last the
-// screenshot key, which captures all of them. The scene passes live in core/scene_passes.h.
+// room name, the message backlog (page 24), minimap, developer read-outs, loading curtain and
+// transitions, and last the screenshot key, which captures all of them. The scene passes
+// live in core/scene_passes.h.
 
 // Draws the frame; runs UpdateMenus while a page is open, else the message window while an
 // event runs; advances FramePhase and AnimFrame on unpaused frames (pages included); on

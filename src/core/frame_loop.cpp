@@ -209,6 +209,9 @@ int RunStartup() {
     if (InitializeLibrary() < 0) return -1;
     // 9-12. Resident resources.
     LoadBaseSounds();
+    // The saved effect volume holds from the first sound on, not only once the options page
+    // has been opened.
+    ApplySeVolume(SystemSettings[kSettingSeVolume]);
     LoadStartupImages();
     GameFont = CreateFontToHandle(nullptr, 24, 8, -1, -1, -1, 0, -1);
     LoadedBackgroundId = 255;

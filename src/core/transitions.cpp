@@ -3,7 +3,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "core/frame_state.h"
@@ -33,6 +35,19 @@ const char* FormatDigits(std::int32_t value, std::int32_t cap, int width) {
     if (v > cap) v = cap;
     std::snprintf(FormatWorkBuffer.data(), FormatWorkBuffer.size(), "%0*d", width, static_cast<int>(v));
     return FormatWorkBuffer.data();
+}
+
+constexpr int kLastScreenshotSuffix = 99;
+
+// Keeps an earlier shot of the same second: a taken name gets "_2", "_3" ... before ".png".
+void TakeFreeScreenshotName() {
+    std::array<char, 64>& path = ScreenshotPathBuffer;
+    if (!GameFileExists(path.data())) return;
+    const std::string base(path.data(), std::strlen(path.data()) - std::strlen(".png"));
+    for (int n = 2; n <= kLastScreenshotSuffix; ++n) {
+        std::snprintf(path.data(), path.size(), "%s_%d.png", base.c_str(), n);
+        if (!GameFileExists(path.data())) return;
+    }
 }
 
 }  // namespace
@@ -103,6 +118,7 @@ std::int32_t BuildScreenshotPath(std::int32_t year, std::int32_t monthDay, std::
 void MakeScreenshotName(std::int32_t) {
     const LocalDateTime now = GetLocalDateTime();
     BuildScreenshotPath(now.year, now.month * 100 + now.day, now.hour * 100 + now.minute, now.second);
+    TakeFreeScreenshotName();
 }
 
 std::int32_t SaveScreenshot() {

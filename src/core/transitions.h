@@ -20,7 +20,8 @@ inline constexpr const char* kLoadingTextJp = " ロード中";
 inline constexpr const char* kLoadingTextEn = "NOW LOADING";
 
 // ---------------------------------------------------------------------------
-// Screenshots: ".\save\scshot\" + YYYY + MMDD + hhmm + ss + ".png", 800 x 600.
+// Screenshots: ".\save\scshot\" + YYYY + MMDD + hhmm + ss + ".png", 800 x 600; a name already
+// taken gets a suffix "_n" before ".png".
 // ---------------------------------------------------------------------------
 inline constexpr const char* kScreenshotFolder = ".\\save\\scshot\\";
 inline std::array<char, 64> ScreenshotPathBuffer{};
@@ -32,7 +33,9 @@ const char* FormatTwoDigits(std::int32_t value);
 // Builds the path in ScreenshotPathBuffer and points LookupResult.text1 at it. Returns 0.
 std::int32_t BuildScreenshotPath(std::int32_t year, std::int32_t monthDay, std::int32_t hourMinute,
                                  std::int32_t second);
-// The path for the local date and time now; `show` is unused (its callers pass 0).
+// The path for the local date and time now; `show` is unused (its callers pass 0). When a
+// file of that name is there already (a second shot in the same second), "_2" to "_99" goes
+// before ".png", the first of them that is free (the last one when none is).
 void MakeScreenshotName(std::int32_t show);
 // Captures the drawn frame and writes it to the path in LookupResult.text1 (the folder is made
 // when missing). 0 when the file was written, -1 otherwise.

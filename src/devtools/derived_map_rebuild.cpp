@@ -158,6 +158,17 @@ void BuildTerrainMap() {
     }
 }
 
+// The object height grid as the room's placed pieces alone give it, as area entry builds it,
+// so that the walls and floors below are laid on it afresh on every rebuild instead of being
+// added to those of the rebuild before. The full terrain scan that building may start is held
+// off: step 4 writes the whole terrain map anyway.
+void RebuildPieceHeights() {
+    const TerrainScanStateData scan = TerrainScanState;
+    TerrainScanState.flag = 1;
+    BuildObjectHeightGrid();
+    TerrainScanState = scan;
+}
+
 }  // namespace
 
 void RoomTileRange(std::int32_t& first, std::int32_t& last) {
@@ -168,6 +179,7 @@ void RoomTileRange(std::int32_t& first, std::int32_t& last) {
 void RebuildDerivedMaps() {
     if (MapSize == 20) MapOriginOffset = 10000;
     FloorSkipKinds = {};
+    RebuildPieceHeights();
     std::int32_t first = 0, last = -1;
     RoomTileRange(first, last);
     BuildMazeBlockWalls(first, last);

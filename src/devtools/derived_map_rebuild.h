@@ -14,9 +14,9 @@ inline constexpr std::uint8_t kFloorSkipMark = 5;
 inline void ResetDerivedMapState() { FloorSkipKinds = {}; }
 
 // The four steps in one pass: maze block walls (large objects 101 and up), the fixed walls
-// by tile kind, the tile floor heights, then the terrain-height map. ObjectHeightGrid is not
-// cleared first: wall cells are set, floor heights are added to the floor tiles' cells, so a
-// second rebuild without an area entry in between adds the floors once more.
+// by tile kind, the tile floor heights, then the terrain-height map. ObjectHeightGrid is first
+// rebuilt from the placed pieces (as area entry builds it); then wall cells are set and floor
+// heights are added to the floor tiles' cells. So rebuilding again gives the same maps.
 void RebuildDerivedMaps();
 
 // The room's tile range on both axes, 40 to 79 + 2 x MapSize, held to the tiles whose quarter

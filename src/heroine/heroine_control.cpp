@@ -498,6 +498,7 @@ void ScriptedMotionsAndIdles() {
     }
 }
 
+// Chosen: fewer values than the continue page (no item counts); adding them shifts the stored counts.
 void Retry() {
     rpg = AreaEntrySnapshot.rpg;
     srpg = AreaEntrySnapshot.srpg;

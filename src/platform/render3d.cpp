@@ -106,7 +106,7 @@ void main() {
         vec3 n = normalize(vNormal);
         vec3 toEye = normalize(uEye - vWorld);
         vec3 sum = uGlobalAmbient.rgb * uAmbient.rgb + uEmissive.rgb;
-        vec3 spec = vec3(0.0);
+        vec3 specular = vec3(0.0);
         for (int i = 0; i < uLightCount; ++i) {
             vec3 l;
             float att = 1.0;
@@ -123,10 +123,10 @@ void main() {
             sum += (uDiffuse.rgb * uLightDif[i].rgb * ndl * shade + uAmbient.rgb * uLightAmb[i].rgb) * att;
             if (uPower > 0.0 && ndl > 0.0) {
                 vec3 h = normalize(l + toEye);
-                spec += uSpecular.rgb * uLightSpc[i].rgb * pow(max(dot(n, h), 0.0), uPower) * att * shade;
+                specular += uSpecular.rgb * uLightSpc[i].rgb * pow(max(dot(n, h), 0.0), uPower) * att * shade;
             }
         }
-        color = vec4(min(sum, vec3(1.0)) * tex.rgb * vColor.rgb + spec, uDiffuse.a * tex.a * vColor.a);
+        color = vec4(min(sum, vec3(1.0)) * tex.rgb * vColor.rgb + specular, uDiffuse.a * tex.a * vColor.a);
     } else {
         color = vColor * uDiffuse * tex;
     }

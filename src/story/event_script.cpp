@@ -229,8 +229,12 @@ int ExecuteScriptFieldCommand() {
         }
     }
     if (Has(line, 8, "dam")) RunPanPreset(Number2(line, 11));
-    if (Has(line, 8, "camwa")) EventCamera.panWait = 1;
+    const bool panAwaited = Has(line, 8, "camwa");
+    if (panAwaited) EventCamera.panWait = 1;
     if (Has(line, 8, "cam")) RunMarkerPan(Number2(line, 11), Number2(line, 14), Number2(line, 17));
+    // A pan that cannot run (no object carries the goal marker, or no speed) is over at once,
+    // so the window turns its page instead of waiting for a camera that never moves.
+    if (panAwaited && EventCamera.panActive <= 0) EventCamera.panWait = 2;
     if (Has(line, 8, "tu") || Has(line, 10, "gi")) EventCharacterFlag = 0;
     if (Has(line, 2, "mm")) BgmRequest = Number3(line, 4);
     if (Has(line, 8, "ww")) PlaySoundAtOnce(Number3(line, 10));

@@ -45,6 +45,7 @@ void InitNewGame() {
     LockOnTarget = -1;
 
     // The heroine's numbers.
+    // Chosen: 32 here; area entry then recomputes 30/30, and changing either shifts the saved HP.
     PlayerHp = 32;
     PlayerMaxHp = 32;
     PlayerStr = 5;

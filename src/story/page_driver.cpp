@@ -9,7 +9,6 @@
 #include "story/enemy_library_page.h"
 #include "story/field_map_page.h"
 #include "story/item_pages.h"
-#include "story/message_log.h"
 #include "story/pad_assignment_page.h"
 #include "story/pages.h"
 #include "story/pause_menu.h"
@@ -90,7 +89,6 @@ void UpdateMenus() {
     }
     if (PageIn(0, 39)) UpdatePauseMenu();
     if (PageIs(kPageShopCounter)) CloseShopCounterPage();
-    if (PageIs(kPageMessageBacklog)) DrawMessageBacklog();
     if (PageIs(kPageItemUse)) UpdateItemUsePage();
     if (PageIs(kPageCardShop) || PageIs(kPageItemShop) || PageIs(kPageEquipmentShop)) DrawShopFrame();
     if (PageIs(kPageItemShop)) UpdateItemShopPage();

@@ -44,6 +44,8 @@ inline constexpr std::int32_t kSoundDecide = 15;
 inline constexpr std::int32_t kSoundBack = 16;
 
 // Runs the page of CurrentPageId for this frame; the frame drawing calls it while PageOpen is 1.
+// The message backlog (page 24) is not among them: the frame drawing runs it later, over the
+// HUD notices and the room name.
 void UpdateMenus();
 
 // Shared input checks. Each acts only while InputCooldown is 0 and returns whether it acted.

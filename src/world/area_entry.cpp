@@ -213,6 +213,7 @@ void ResetRoomDefaults() {
     PlayerStatusBytes[PlayerStatusBytes.size() - 1] = 0;
     BlockGridPresent = 0;
     WallMethod = 0;
+    RoomMarkerMode = 0;
     RoomLimits = kRoomLimitsReset;
     CameraZones.ccp = 0;
     CameraZones.cs = 0;
@@ -380,6 +381,9 @@ void FinishEntry() {
     if (RoomLimits[5] == -1.0f) RoomLimits[5] = RoomLimits[3];
     if (RoomLimits[6] == -1.0f) RoomLimits[6] = RoomLimits[4];
     TerrainScanState = {0, 0};
+    // Counted before the grid is built, which walks the boxes up to the count: counted later,
+    // the first entry of a room would mark its area types with the previous room's count.
+    CountBoxVolumes();
     BuildObjectHeightGrid();
     BuiltGridPage = PlayerGridPage;
 
@@ -410,8 +414,6 @@ void FinishEntry() {
     const std::int8_t shadowType = SystemSettings[kSettingShadowType];
     if (shadowType == 1 && ShadowMap.mode == 1) ShadowMap.mode = -1;
     if (shadowType == 2) ShadowMap.mode = 0;
-
-    CountBoxVolumes();
 
     if (lmap == 8) {
         for (int i = 0; i < kPlacedPieceSlots; ++i) {

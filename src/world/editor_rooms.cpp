@@ -66,6 +66,7 @@ void DefineEditorMadeRoom() {
     WallMethod = row.walls;
     RoomParticleMode = row.particles;
     RoomFogPreset = row.fog;
+    if (row.boxCameras != 0) RoomMarkerMode = row.boxCameras;
     if (row.propA != kNotLoaded) LoadPropSetA(row.propA);
     LoadLargeObjectModel(row.largeObject);
     LoadLargeObjectAltModel(row.largeObjectAlt);

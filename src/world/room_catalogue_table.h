@@ -170,6 +170,7 @@ struct EditorRoomRow {
     const char* nameJp;  // nullptr: unchanged
     std::int32_t music;
     std::int32_t titleMusic;  // 0 none
+    std::int8_t boxCameras;   // RoomMarkerMode, 0 the reset stays
 };
 
 // Rows of areas 1 to 17 and of areas 20 to 35 (each in the order the rooms are looked up).

@@ -4,6 +4,7 @@
 // buffer and read back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -11,6 +12,7 @@
 #include "combat/combat_state.h"
 #include "core/frame_drawing.h"
 #include "core/frame_state.h"
+#include "core/input_poll.h"
 #include "core/maths.h"
 #include "core/scene_passes.h"
 #include "core/ui_images.h"
@@ -127,6 +129,41 @@ TEST_F(FrameDrawing, PopupLiesOverTheSceneAndTheCurtainOverEverything) {
     DrawFrame();
     EXPECT_EQ(Pixel(200, 200), 0u);
     EXPECT_EQ(Pixel(400, 310), 0u);
+}
+
+TEST_F(FrameDrawing, BacklogLiesOverTheNoticesAndTheRoomName) {
+    // The greenest pixel of a box: white text shows 255, under the backlog's shade far less.
+    const auto greenest = [](int x0, int y0, int x1, int y1) {
+        std::uint32_t most = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) most = std::max(most, (Pixel(x, y) >> 8) & 0xFF);
+        }
+        return most;
+    };
+    RoomNameJp = "Jp";  // at (640, 0)
+    HudNotices.id[0] = 19;  // the money notice, its text at (x - 64, y)
+    HudNotices.x[0] = 364.0f;
+    HudNotices.y[0] = 300.0f;
+    DrawFrame();
+    ASSERT_GT(greenest(640, 0, 670, 20), 200u);
+    ASSERT_GT(greenest(300, 300, 400, 324), 100u);
+
+    Clear();
+    HudNotices.y[0] = 300.0f;
+    PageOpen = 1;
+    CurrentPageId = 24;
+    DrawFrame();
+    EXPECT_LT((Pixel(200, 200) >> 16) & 0xFF, 120u) << "the shade over the stage";
+    EXPECT_LT(greenest(640, 0, 670, 20), 120u);
+    EXPECT_LT(greenest(300, 300, 400, 324), 120u);
+
+    // It is the page itself: the cancel key closes it.
+    PageCursor = 3;
+    ActionState[kActionCancel] = kActionPressed;
+    DrawFrame();
+    EXPECT_EQ(CurrentPageId, 0);
+    EXPECT_EQ(PageCursor, 0);
+    EXPECT_EQ(SoundEffectRequest, 16);
 }
 
 TEST_F(FrameDrawing, SkippedFrameLeavesOutTheSceneButKeepsTheBookkeeping) {

@@ -145,6 +145,25 @@ TEST_F(FrameLoopTest, StartupTakesTheSavedSettingsAndAValidLastSlotOnly) {
     EXPECT_EQ(CurrentSaveSlot, 0);
 }
 
+TEST_F(FrameLoopTest, ASavedEffectVolumeHoldsForTheBaseSoundsFromTheStart) {
+    struct Case {
+        std::int8_t setting;
+        int volume;
+    };
+    for (const Case c : {Case{0, 0}, Case{50, 100}, Case{127, 255}}) {
+        SCOPED_TRACE(static_cast<int>(c.setting));
+        ASSERT_EQ(RunShutdown(), 0);
+        ResetAllState();
+        std::string system(30, '\0');
+        system[kSettingSeVolume] = c.setting;
+        folder_.write("save/systemdata.svd", system);
+        ASSERT_EQ(RunStartup(), 0);
+        ASSERT_NE(BaseSoundHandles[6], -1);  // porin.wav, base sound 7
+        EXPECT_EQ(KitSoundVolume(BaseSoundHandles[6]), c.volume);
+        EXPECT_EQ(KitSoundVolume(BaseSoundHandles[29]), c.volume);
+    }
+}
+
 TEST_F(FrameLoopTest, PacingNeedsFifteenMillisecondsAndSurvivesTheTickWrap) {
     KitAdvanceTicks(15);
     EXPECT_TRUE(TryStartFrame());

@@ -208,15 +208,44 @@ TEST_F(Transitions, F4WritesAnEightHundredBySixHundredPng) {
     FrameSkip.skipFlag = 1;
     HandleScreenshotKey();
     EXPECT_EQ(SoundEffectRequest, 0);
-    // In the same second the next one takes the same name and replaces the first.
+    // In the same second the next one gets a suffix and the first stays as it was.
     FrameSkip.skipFlag = 0;
     HandleScreenshotKey();
     EXPECT_EQ(SoundEffectRequest, 15);
+    EXPECT_STREQ(LookupResult.text1, ".\\save\\scshot\\20170321090507_2.png");
     soft = LoadSoftImageFile(".\\save\\scshot\\20170321090507.png");
+    EXPECT_EQ(GetSoftImagePixel(soft, 400, 300) & 0xFFFFFF, GetColorCode(110, 0, 110));
+    DeleteSoftImage(soft);
+    soft = LoadSoftImageFile(".\\save\\scshot\\20170321090507_2.png");
     EXPECT_EQ(GetSoftImagePixel(soft, 400, 300) & 0xFFFFFF, GetColorCode(75, 75, 150));
+    DeleteSoftImage(soft);
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) files += entry.is_regular_file();
-    EXPECT_EQ(files, 1);
+    EXPECT_EQ(files, 2);
+}
+
+TEST_F(Transitions, AScreenshotNameTakesASuffixOnlyWhenTheNameIsTaken) {
+    KitSetDateTime({2017, 3, 21, 9, 5, 7});
+    MakeScreenshotName(0);
+    EXPECT_STREQ(LookupResult.text1, ".\\save\\scshot\\20170321090507.png");
+    struct Case {
+        const char* taken;  // the file written before the next name is made
+        const char* next;
+    };
+    const Case cases[] = {
+        {"20170321090507.png", ".\\save\\scshot\\20170321090507_2.png"},
+        {"20170321090507_2.png", ".\\save\\scshot\\20170321090507_3.png"},
+        {"20170321090508.png", ".\\save\\scshot\\20170321090507_3.png"},  // another second
+    };
+    for (const Case& c : cases) {
+        folder.write(std::string("save/scshot/") + c.taken, "x");
+        MakeScreenshotName(0);
+        EXPECT_STREQ(LookupResult.text1, c.next) << c.taken;
+    }
+    // The next second is free again.
+    KitSetDateTime({2017, 3, 21, 9, 5, 9});
+    MakeScreenshotName(0);
+    EXPECT_STREQ(LookupResult.text1, ".\\save\\scshot\\20170321090509.png");
 }
 
 }  // namespace

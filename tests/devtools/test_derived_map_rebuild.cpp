@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "devtools/derived_map_rebuild.h"
+#include "heroine/player_state.h"
 #include "world/area_state.h"
 #include "world/height_grids.h"
 #include "world/room_data.h"
@@ -13,13 +14,14 @@ namespace {
 constexpr int kA = 60, kB = 60, kI = 40, kJ = 40;
 
 class DerivedMapRebuildTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         ResetAreaState();
         ResetRoomData();
         ResetHeightGrids();
         ResetSceneryTables();
         ResetDerivedMapState();
+        ResetPlayerState();
         RoomLimits[0] = 0.0f;
     }
     void Tile(int kind, int turn, int a = kA, int b = kB) {
@@ -34,6 +36,14 @@ protected:
         BoxVolumes.z2[n] = z2;
         BoxVolumes.y2[n] = top;
         BoxVolumes.count = std::max(BoxVolumes.count, n + 1);
+    }
+    // A placed piece of prop set A's row 1, `height` tall, which raises only its own cell.
+    void Piece(float x, float z, float height) {
+        PropRowInfo[0].rowHeight[1] = height;
+        PropRowInfo[0].shapeCode[1] = 1.0f;
+        PlacedPieces.kind[0] = 1;
+        PlacedPieces.x[0] = x;
+        PlacedPieces.z[0] = z;
     }
     // Quarter cells Q00, Q01, Q10, Q11 of the test tile.
     std::array<int, 4> Quarters() {
@@ -151,13 +161,64 @@ TEST_F(DerivedMapRebuildTest, TerrainClassesFromBoxesBlocksAndWalls) {
     BlockGridKind[22][20] = 5;
     BlockGridHeight[22][20] = 7;  // cells 8..11
     BlockGridKind[23][20] = 5;
-    ObjectHeightGrid[1][2] = 1;
+    Piece(-14750.0f, 14250.0f, 1.0f);  // a placed piece raises cell [1][2] to 1
     RebuildDerivedMaps();
     EXPECT_EQ(TerrainHeightMap[0][0], 90);
     EXPECT_EQ(TerrainHeightMap[1][2], 15) << "an object height wins over no floor";
     EXPECT_EQ(TerrainHeightMap[5][0], 15);
     EXPECT_EQ(TerrainHeightMap[9][0], 7);
     EXPECT_EQ(TerrainHeightMap[13][0], 15) << "no block height: the box class stays";
+}
+
+TEST_F(DerivedMapRebuildTest, RebuildingTwiceGivesTheMapsOfOneRebuild) {
+    struct Room {
+        const char* what;
+        void (*lay)(DerivedMapRebuildTest&);
+    };
+    const Room rooms[] = {
+        {"a box floor of 1000", [](DerivedMapRebuildTest& t) {
+             t.Tile(1, 4);
+             t.Box(0, 1, 0, -1000, 1000, 0, 1000);
+         }},
+        {"two box tops", [](DerivedMapRebuildTest& t) {
+             t.Tile(1, 4);
+             t.Box(0, 1, 0, -1000, 1000, 0, 500);
+             t.Box(1, 1, 0, -1000, 1000, 0, 1000);
+         }},
+        {"a block grid", [](DerivedMapRebuildTest& t) {
+             BlockGridPresent = 1;
+             t.Tile(2, 4);
+             BlockGridHeight[kA / 2][kB / 2] = 3;
+         }},
+        {"walls and a maze", [](DerivedMapRebuildTest& t) {
+             ModelCacheIds[5] = 1;
+             t.Tile(2, 2);
+             t.Tile(10, 0, kA + 2, kB);
+         }},
+        {"a placed piece beside a floor", [](DerivedMapRebuildTest& t) {
+             t.Tile(1, 4);
+             t.Box(0, 1, 0, -1000, 1000, 0, 700);
+             t.Piece(-14750.0f, 14250.0f, 400.0f);  // raises cell [1][2]
+         }},
+    };
+    for (const Room& room : rooms) {
+        SCOPED_TRACE(room.what);
+        SetUp();
+        room.lay(*this);
+        RebuildDerivedMaps();
+        const HeightGridInt heights = ObjectHeightGrid;
+        const auto floors = TileFloorHeightGrid;
+        const HeightGridByte terrain = TerrainHeightMap;
+        RebuildDerivedMaps();
+        EXPECT_TRUE(ObjectHeightGrid == heights);
+        EXPECT_TRUE(TileFloorHeightGrid == floors);
+        EXPECT_TRUE(TerrainHeightMap == terrain);
+    }
+    // The floor of 1000 stays 1000 however often the layout page is left.
+    SetUp();
+    rooms[0].lay(*this);
+    for (int i = 0; i < 3; ++i) RebuildDerivedMaps();
+    EXPECT_EQ(Quarters(), (std::array<int, 4>{1000, 1000, 1000, 1000}));
 }
 
 TEST_F(DerivedMapRebuildTest, LargeRoomsSetTheOriginOffsetAndStayInsideTheGrids) {

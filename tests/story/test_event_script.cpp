@@ -178,6 +178,28 @@ TEST_F(EventScript, MarkerCameraPans) {
     EXPECT_EQ(EventCamera.goalEye.z, 1000.0f);
 }
 
+TEST_F(EventScript, AWaitedPanThatCannotRunIsOverAtOnce) {
+    PutObject(0, 170, 2, Vec3{0.0f, 500.0f, 1000.0f});
+    struct Case {
+        const char* line;
+        std::int8_t wait;  // 1 waiting for the camera, 2 done
+    };
+    const Case cases[] = {
+        {"tt      camwa 02 10", 1},
+        {"tt      camwa 07 10", 2},  // no marker 7
+        {"tt      camwa 02 00", 2},  // no speed: the camera would never move
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EventCamera = {};
+        EventCamera.eye = Vec3{7.0f, 7.0f, 7.0f};
+        Run(c.line);
+        EXPECT_EQ(EventCamera.panWait, c.wait);
+        EXPECT_EQ(EventCamera.panActive > 0, c.wait == 1);
+        EXPECT_EQ(EventCamera.eye.x, 7.0f);
+    }
+}
+
 TEST_F(EventScript, PresetPans) {
     Run("tt      dam01");
     EXPECT_EQ(CameraMode, 8);

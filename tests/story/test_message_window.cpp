@@ -19,6 +19,7 @@
 #include "story/story_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
+#include "world/room_data.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ protected:
         ResetFrameState();
         ResetStoryState();
         ResetAreaState();
+        ResetRoomData();
         ResetPlayerState();
         ResetUiImageState();
         ResetMessageWindowState();
@@ -69,6 +71,12 @@ protected:
         for (int i = 0; i < n; ++i) Frame();
     }
     std::string Logged(int entry) const { return MessageLog.lines[entry].data(); }
+    // An event-camera marker (area-object kind 170) numbered `marker`, away from the camera.
+    static void PutCameraMarker(int marker) {
+        AreaObjects.wpp[0] = 170;
+        AreaObjects.wjm[0] = marker;
+        AreaObjects.wpz[0] = 1000.0f;
+    }
 
     TempFolder folder;
 };
@@ -285,6 +293,7 @@ TEST_F(MessageWindow, OrbAndNarrationColours) {
 
 TEST_F(MessageWindow, PanWaitHidesTheWindowAndTurnsWhenDone) {
     WriteEvent({"tt      camwa 01 20", "aa  ma  waitee", "aa  ma  nextee"});
+    PutCameraMarker(1);
     StartEvent();
     Frame();
     EXPECT_EQ(EventCamera.panWait, 1);
@@ -300,6 +309,16 @@ TEST_F(MessageWindow, PanWaitHidesTheWindowAndTurnsWhenDone) {
     Frame();
     EXPECT_EQ(EventPage, 3);
     EXPECT_EQ(EventCamera.panWait, 0);
+}
+
+TEST_F(MessageWindow, APanToAMissingMarkerTurnsThePageWithoutWaiting) {
+    WriteEvent({"tt      camwa 09 20", "aa  ma  waitee", "aa  ma  nextee"});
+    PutCameraMarker(1);
+    StartEvent();
+    Frames(60);  // no key pressed
+    EXPECT_EQ(EventPage, 3);
+    EXPECT_EQ(EventCamera.panWait, 0);
+    EXPECT_EQ(EventState, 1);
 }
 
 TEST_F(MessageWindow, EndOfEventGrantsTheCardStyleItemOnce) {

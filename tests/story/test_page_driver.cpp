@@ -86,14 +86,15 @@ TEST_F(PageDriverTest, CursorStepWrapsAndTakesOnlyOneStep) {
     }
 }
 
-TEST_F(PageDriverTest, BacklogPageRunsTheBacklog) {
+TEST_F(PageDriverTest, BacklogPageIsLeftToTheFrameDrawing) {
+    // The frame drawing runs the backlog later in the frame, over the HUD notices.
     CurrentPageId = 24;
     PageCursor = 3;
     ActionState[kActionCancel] = kActionPressed;
     UpdateMenus();
-    EXPECT_EQ(CurrentPageId, 0);
-    EXPECT_EQ(PageCursor, 0);
-    EXPECT_EQ(SoundEffectRequest, 16);
+    EXPECT_EQ(CurrentPageId, 24);
+    EXPECT_EQ(PageCursor, 3);
+    EXPECT_EQ(SoundEffectRequest, 0);
 }
 
 TEST_F(PageDriverTest, ShopCounterPageClosesAndPlayGoesOn) {

@@ -22,6 +22,7 @@
 #include "world/area_entry.h"
 #include "world/area_objects.h"
 #include "world/area_state.h"
+#include "world/height_grids.h"
 #include "world/room_data.h"
 #include "world/room_files.h"
 
@@ -220,6 +221,33 @@ TEST_F(AreaEntryTest, EveryBoxTheEditorCanWriteIsCounted) {
     EXPECT_EQ(BoxVolumes.kind[45], 10);
     EXPECT_EQ(BoxKindFlags[0], 1);
     EXPECT_EQ(BoxKindFlags[1], 0);
+}
+
+TEST_F(AreaEntryTest, TheAreaTypeGridCountsThisRoomsBoxes) {
+    // Two plain boxes, then a kind-8 box in slot 2 over the heroine's surroundings.
+    WriteObjectFile(
+        "k\n"
+        "p+0001x-0100y+0000z-0100a+0100b+0050c+0100\n"
+        "p+0001x+0200y+0000z+0200a+0300b+0050c+0300\n"
+        "p+0008x-0300y+0000z-0300a+0300b+0050c+0300\n"
+        "f\n");
+    const auto marked = [] {
+        int n = 0;
+        for (const auto& row : AreaTypeGrid) {
+            for (const std::int8_t v : row) n += v != 0 ? 1 : 0;
+        }
+        return n;
+    };
+    struct Case {
+        std::int32_t countLeft;  // the box count of the room before
+    };
+    for (const Case c : {Case{0}, Case{1}, Case{40}}) {
+        SCOPED_TRACE(c.countLeft);
+        BoxVolumes.count = c.countLeft;
+        EnterArea();
+        EXPECT_EQ(BoxVolumes.count, 3);
+        EXPECT_EQ(marked(), 24 * 24);  // cells whose centre lies inside -3000..3000
+    }
 }
 
 TEST_F(AreaEntryTest, ArrivalPlacesAndTurnsTheHeroine) {
