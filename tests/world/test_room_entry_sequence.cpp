@@ -234,8 +234,12 @@ TEST_F(RoomEntrySequenceTest, EveryPerRoomSettingTakesTheSecondRoomsValueOrItsRe
         for (const Room& first : firstRooms) {
             Reset();
             Enter(first);
-            if (first == firstRooms[0]) EXPECT_NE(AreaModelHandles.stage, -1) << "the stage to be freed";
-            if (first == firstRooms[1]) EXPECT_NE(AreaModelHandles.secondStage, -1) << "the model to be freed";
+            if (first == firstRooms[0]) {
+                EXPECT_NE(AreaModelHandles.stage, -1) << "the stage to be freed";
+            }
+            if (first == firstRooms[1]) {
+                EXPECT_NE(AreaModelHandles.secondStage, -1) << "the model to be freed";
+            }
             Enter(second);
             const std::vector<std::string> after = ReadPerRoomSettings();
             for (std::size_t i = 0; i < after.size(); ++i) {
