@@ -122,13 +122,20 @@ int FirstFreeShot() {
     return -1;
 }
 
-// Frees the busy shot with the smallest serial (the lowest slot on a tie).
+// How many serials were handed out since slot s was filled: (counter - serial) mod 10000,
+// so that the wrap of the counter does not make the newest shots look oldest.
+std::int32_t SerialAge(int s) {
+    constexpr std::int32_t kSerials = kSerialLimit + 1;
+    return ((ShotSerialCounter - ShotPool.serial[s]) % kSerials + kSerials) % kSerials;
+}
+
+// Frees the oldest busy shot (the lowest slot on a tie).
 void EvictOldestShot() {
-    std::int32_t best = kSerialLimit + 1;
+    std::int32_t oldest = -1;
     int victim = -1;
     for (int s = 0; s < kShotSlots; ++s) {
-        if (ShotPool.serial[s] < best) {
-            best = ShotPool.serial[s];
+        if (SerialAge(s) > oldest) {
+            oldest = SerialAge(s);
             victim = s;
         }
     }
@@ -270,10 +277,13 @@ CardUse SetUpShot(int s, std::int32_t request, std::int32_t power, std::int32_t 
             SetSpeedAlong(s, 150.0f, p.angle[s]);
             p.x[s] += 2.0f * p.vx[s];
             p.z[s] += 2.0f * p.vz[s];
-            // A deck position outside the set carries no card.
+            // The spread offset sets the heading only; the card comes from the set index the
+            // wave passes in extra (using the offset as an index would give most of the wave
+            // the same card). A position outside the set carries no card.
             const auto& set = DeckSelector == 1 ? RightDeck : LeftDeck;
             const std::int32_t card =
-                param >= 0 && param < static_cast<std::int32_t>(set.size()) ? set[param] : 0;
+                extra >= 0 && extra < static_cast<std::int32_t>(set.size()) ? set[extra] : 0;
+            p.extra[s] = 0;
             p.aux[s] = card;
             p.card[s] = card;
             p.life[s] = 255.0f;

@@ -88,10 +88,11 @@ std::uint8_t PasteLevelOf(int card, bool excellent) {
     return 0;
 }
 
-// A special throwable fires its shot at `at`, with its sound.
-void FireSpecial(const CardReleaseRow& row, Vec3 at) {
+// A special throwable fires its shot at `at`, with its sound. The card strike keeps its own
+// sound id (131), so it passes `withSoundId` false.
+void FireSpecial(const CardReleaseRow& row, Vec3 at, bool withSoundId = true) {
     if (row.sound > 0) SoundEffectRequest = row.sound;
-    if (row.soundId > 0) SoundIdRequest = row.soundId;
+    if (withSoundId && row.soundId > 0) SoundIdRequest = row.soundId;
     Shot(row.shot, at, row.power, row.param, row.extra);
 }
 
@@ -109,7 +110,7 @@ void CardWave() {
         int n = 0;
         for (int card : other) n += Throwable(card) ? 1 : 0;
         for (int i = 0; i < kDeckSlots; ++i) {
-            if (Throwable(other[i])) Shot(1194, AtHeroine(160.0f), 0, i - (10 - n) / 2, 0);
+            if (Throwable(other[i])) Shot(1194, AtHeroine(160.0f), 0, i - (10 - n) / 2, i);
         }
     }
     for (int s = 0; s < kShotSlots; ++s) {
@@ -144,7 +145,7 @@ void CardStrike() {
     } else if (Throwable(card)) {
         Shot(53, offset, 0, 0, ElementOf(card));
     } else if (const CardReleaseRow* row = ReleaseRowOf(card)) {
-        FireSpecial(*row, card == 57 ? offset : AtHeroine(200.0f));
+        FireSpecial(*row, card == 57 ? offset : AtHeroine(200.0f), false);
     }
 }
 

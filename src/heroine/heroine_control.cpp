@@ -765,7 +765,7 @@ void UpdateHeroineControl(float targetX, float targetY, float targetZ, float eye
     ComposeAndMove();
     UpdateCardPasting();
     UpdateHeroineComboAndArousal();
-    if (running) {
+    if (running && !EventRunning()) {
         if (BuffTimer > 0) --BuffTimer;
         if (DodgeCooldown > 0) --DodgeCooldown;
     }

@@ -333,12 +333,24 @@ TEST_F(EnemyFrame, MoneyCharmDoublesMoneyAndTakesTheExperience) {
 }
 
 TEST_F(EnemyFrame, Kind85LeavesAKind98Behind) {
-    const int slot = Place(85, 400.0f, 0.0f, 400.0f);
-    EnemySlots.hp[slot] = 0;
-    for (int i = 0; i < 100 && EnemySlots.kind[slot] != 0; ++i) UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
-    EXPECT_EQ(EnemySlots.kind[slot], 0);
-    EXPECT_EQ(EnemySlots.kind[slot + 1], 98);
-    EXPECT_FLOAT_EQ(EnemySlots.x[slot + 1], 400.0f);
+    // The second form takes the slot the first one frees, so a full set of slots cannot
+    // lose it.
+    for (bool full : {false, true}) {
+        SCOPED_TRACE(full ? "all ten slots busy" : "free slots left");
+        ResetCombatState();
+        const int slot = Place(85, 400.0f, 0.0f, 400.0f);
+        if (full) {
+            for (int i = 1; i < kEnemySlotCount; ++i) Place(1, 5000.0f, 0.0f, 5000.0f);
+        }
+        EnemySlots.hp[slot] = 0;
+        for (int i = 0; i < 100 && EnemySlots.kind[slot] == 85; ++i) UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+        EXPECT_EQ(EnemySlots.kind[slot], 98);
+        EXPECT_FLOAT_EQ(EnemySlots.x[slot], 400.0f);
+        EXPECT_EQ(CharacterSlots.motionState[slot], 0);
+        int left = 0;
+        for (int i = 0; i < kEnemySlotCount; ++i) left += EnemySlots.kind[i] == 98 ? 1 : 0;
+        EXPECT_EQ(left, 1);
+    }
 }
 
 TEST_F(EnemyFrame, CoinBursts) {
