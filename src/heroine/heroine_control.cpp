@@ -540,9 +540,14 @@ void WallKickOff(bool left) {
 
 // Step 20: the countdown and the state exits.
 void CountdownAndExits() {
-    if (pltime <= 0) return;
-    --pltime;
-    if (pltime != 0) return;
+    // A state that the motion's holds would have kept timed (a bow draw held past its
+    // length leaves the release with no time left) ends at once when the motion is missing.
+    if (pltime > 0) {
+        --pltime;
+        if (pltime != 0) return;
+    } else if (!PlayerMotionMissing()) {
+        return;
+    }
     PlayerRecordData& p = P();
     const int state = State();
     if (state == 5) {
@@ -553,7 +558,9 @@ void CountdownAndExits() {
         }
     } else if (In(state, {9, 10, 12, 21, 26, 31, 112, 113, 131, 313, 24, 524})) {
         EnterHeroineState(11, 11, 0, true);
-    } else if (In(state, {14, 15, 16, 17, 32, 33, 34, 35, 44})) {
+    } else if (In(state, {14, 15, 16, 17, 32, 33, 34, 35, 44, 45})) {
+        // 45, the knock-back of a boss's counter, has no exit of its own in the design and
+        // would hold her for ever; it ends into idle like the other hit-like states.
         if (state == 16) Retry();
         if (state == 17) ItemUseEnd();
         EnterHeroineState(11, 11, 0, false);

@@ -159,6 +159,16 @@ void UpdatePlayerMotion() {
     }
 }
 
+bool PlayerMotionMissing() {
+    const PlayerRecordData& p = PlayerRecord;
+    return p.motionAttach == -1 || !(GetModelAnimTotalTime(p.model, p.motionAttach) > 0.0f);
+}
+
+bool PlayerMotionIsOrMissing(int motion) {
+    return PlayerMotionMissing() ||
+           GetModelAttachedAnimIndex(PlayerRecord.model, PlayerRecord.motionAttach) == motion;
+}
+
 int FinishAnimBlend(int slot) {
     if (slot == -1) {
         PlayerRecord.motionBlend = 1.0f;

@@ -576,8 +576,7 @@ void Gravity() {
     const int state = State();
     if (In(state, {4, 6, 7, 24, 25, 33})) {
         p.verticalSpeed -= state == 6 ? 1.0f : 4.0f;
-        if (p.verticalSpeed < 0.0f && state != 24 && state != 25 &&
-            GetModelAttachedAnimIndex(p.model, p.motionAttach) == 4) {
+        if (p.verticalSpeed < 0.0f && state != 24 && state != 25 && PlayerMotionIsOrMissing(4)) {
             Enter(7, 7, pltime, false);
         }
         Frame.move.y = p.verticalSpeed;

@@ -139,8 +139,7 @@ void Gravity() {
         return;
     }
     p.verticalSpeed -= state == 6 ? 1.0f : 4.0f;
-    if (p.verticalSpeed < 0.0f && !In(state, {24, 25, 33}) &&
-        GetModelAttachedAnimIndex(p.model, p.motionAttach) == 4) {
+    if (p.verticalSpeed < 0.0f && !In(state, {24, 25, 33}) && PlayerMotionIsOrMissing(4)) {
         Enter(7, 7, pltime, false);
     }
     Frame.move.y = p.verticalSpeed;
