@@ -535,7 +535,8 @@ void Exits() {
     if (state == 5) {
         const int idle = BattleStance == 0 ? 0 : 11;
         Enter(idle, idle, 0, true);
-    } else if (In(state, {9, 10, 12, 15, 18, 19, 27, 29, 31, 126})) {
+    } else if (In(state, {9, 10, 12, 15, 18, 19, 27, 29, 31, 45, 126})) {
+        // 45: a boss's counter knocks any character back; it has no exit of its own.
         if (state == 27 || state == 29) ItemInUse = -1;
         Enter(11, 11, 0, true);
     } else if (state == 25) {

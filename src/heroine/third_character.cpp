@@ -121,6 +121,10 @@ void CountdownAndExits() {
     if (state == 5) {
         const int idle = BattleStance == 0 ? 0 : 11;
         Enter(idle, idle, 0, true);
+    } else if (state == 45) {
+        // A boss's counter knocks any character back; without this it would hold for ever.
+        const int idle = BattleStance == 0 ? 0 : 11;
+        Enter(idle, idle, 0, false);
     } else if (state == 22 || state == 23) {
         const int heading = ahhb;
         Enter(4, 4, 0, false);

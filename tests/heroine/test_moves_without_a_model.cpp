@@ -239,6 +239,8 @@ TEST_F(MovesWithoutAModel, EverySecondCharacterMoveHandsControlBack) {
         {"item", {27}, [] { ItemInUse = 0; Frame(); }},
         {"aim-ray reaction", {29}, [] { RayCuePlayed = 1; Frame(); }},
         {"thrown by a heavy hit", {6}, [] { StaggerGauge = 80; Frame(); }},
+        {"knocked back by a counter", {45}, [] {
+            PlayerRecord.pl_State = 45; pltime = 29; KnockbackSpeed = 80.0f; Frame(); }},
         {"field effect knock", {5}, [] { FieldEffect = 30; FieldEffectTimer = 24; Frame(2); }},
         {"down", {16}, [] { PlayerHp = 0; Frame(); Frame(130); PageOpen = 0; }},
     };
@@ -255,6 +257,8 @@ TEST_F(MovesWithoutAModel, EveryThirdCharacterMoveHandsControlBack) {
         {"jump", {3, 4, 7}, [] { HoldButton(kButtonJump, 1); }},
         {"run jump", {8, 4, 7}, [] { InputCodes[1] = 8; Frame(5); HoldButton(kButtonJump, 1); }},
         {"thrown by a heavy hit", {6}, [] { StaggerGauge = 80; Frame(); }},
+        {"knocked back by a counter", {45}, [] {
+            PlayerRecord.pl_State = 45; pltime = 29; KnockbackSpeed = 80.0f; Frame(); }},
     };
     for (const Move& move : moves) {
         Restart(10);
