@@ -17,6 +17,7 @@
 #include "combat/pool_spawns.h"
 #include "core/frame_state.h"
 #include "core/maths.h"
+#include "core/ranges_and_angles.h"
 #include "core/sound_layer.h"
 #include "heroine/player_motions.h"
 #include "heroine/player_state.h"
@@ -29,7 +30,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr int kMaxWalls = 2048;
 constexpr int kMaxFloors = 2048;
 constexpr float kBodyHeight = 400.0f;

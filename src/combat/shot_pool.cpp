@@ -9,22 +9,18 @@
 #include "combat/pool_spawns.h"
 #include "core/frame_state.h"
 #include "core/maths.h"
+#include "core/ranges_and_angles.h"
 #include "core/sound_layer.h"
 #include "heroine/player_state.h"
 #include "story/story_state.h"
 #include "world/area_state.h"
 #include "world/terrain_queries.h"
 
-namespace {
-constexpr float kDegToRad = 3.14159265f / 180.0f;
-constexpr float kRadToDeg = 180.0f / 3.14159265f;
-}  // namespace
-
 // ---------------------------------------------------------------------------
 // Rules every shot kind shares (the card shots use them too).
 // ---------------------------------------------------------------------------
 int LockedEnemySlot() {
-    return LockOnTarget >= 0 && LockOnTarget < kEnemySlotCount ? LockOnTarget : -1;
+    return SlotIn(LockOnTarget, kEnemySlotCount) ? LockOnTarget : -1;
 }
 
 float ShotHeadingToEnemy(int s, int e) {
@@ -63,8 +59,6 @@ constexpr float kFallOutDepth = -5000.0f;
 constexpr std::int32_t kReturnedCard = 53;
 
 enum class CardUse { Keep, Consume, Return };
-
-bool InRange(std::int32_t v, std::int32_t lo, std::int32_t hi) { return v >= lo && v <= hi; }
 
 // Speed s along heading h (degrees): (s sin h, -s cos h) on x and z.
 void SetSpeedAlong(int s, float speed, float headingDeg) {

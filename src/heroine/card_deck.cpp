@@ -14,6 +14,7 @@
 #include "core/input_poll.h"
 #include "core/maths.h"
 #include "core/popups.h"
+#include "core/ranges_and_angles.h"
 #include "core/sound_layer.h"
 #include "heroine/card_deck_table.h"
 #include "heroine/heroine_combat.h"
@@ -64,8 +65,6 @@ void Heal(int amount) {
     PlayerHp = std::min(PlayerHp + amount, PlayerMaxHp);
     SpawnPopup(280, 240, amount, 2);
 }
-
-bool LockedSlot(int slot) { return slot >= 0 && slot < kEnemySlotCount; }
 
 const CardReleaseRow* ReleaseRowOf(int card) {
     for (const CardReleaseRow& row : CardReleaseRows) {
@@ -134,7 +133,7 @@ void CardStrike() {
     SoundIdRequest = 131;
     PlayerRecord.sub = 0;
     CardStrikeWindow = 60;
-    const float a = static_cast<float>(ahhb) * 3.14159265f / 180.0f;
+    const float a = static_cast<float>(ahhb) * kPi / 180.0f;
     const Vec3 p = PlayerRecord.position;
     const Vec3 offset{p.x + 64.0f * std::sin(a), p.y + 200.0f, p.z - 64.0f * std::cos(a)};
     if (card == 12) {
@@ -227,7 +226,7 @@ void UseSpecialCards() {
     switch (card) {
         case 51:
             PlayBaseSound(51);
-            if (LockedSlot(LockOnTarget)) {
+            if (SlotIn(LockOnTarget, kEnemySlotCount)) {
                 PullState.counter = 60;
                 PullState.PullTarget = Vec3{EnemySlots.x[LockOnTarget], EnemySlots.y[LockOnTarget],
                                             EnemySlots.z[LockOnTarget]};
@@ -235,7 +234,7 @@ void UseSpecialCards() {
             break;
         case 52:
             PlayBaseSound(51);
-            if (LockedSlot(LockOnTarget)) EnemySlots.pullTimer[LockOnTarget] = 60;
+            if (SlotIn(LockOnTarget, kEnemySlotCount)) EnemySlots.pullTimer[LockOnTarget] = 60;
             break;
         case 55:
             BuffTimer = 120;

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <numbers>
 
 #include "combat/combat_state.h"
 #include "combat/enemy_data.h"
@@ -15,6 +14,7 @@
 #include "core/input_poll.h"
 #include "core/maths.h"
 #include "core/popups.h"
+#include "core/ranges_and_angles.h"
 #include "core/sound_layer.h"
 #include "heroine/card_deck.h"
 #include "heroine/control_basis.h"
@@ -33,8 +33,6 @@
 
 
 namespace {
-
-constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 
 bool In(int value, std::initializer_list<int> set) {
     return std::find(set.begin(), set.end(), value) != set.end();
@@ -673,7 +671,7 @@ void Timers() {
 }
 
 bool LiveSlot(int slot) {
-    return slot >= 0 && slot < kEnemySlotCount && EnemySlots.kind[slot] > 0;
+    return SlotIn(slot, kEnemySlotCount) && EnemySlots.kind[slot] > 0;
 }
 
 // Step 27.
