@@ -27,7 +27,7 @@ void BindTarget(int slot, std::int32_t kind, std::int32_t target) {
     ChainPool.boundBullet[slot] = -1;
     if (kind == kChainThrowAtEnemy && SlotIn(target, kEnemySlotCount)) {
         ChainPool.boundEnemy[slot] = target;
-    } else if (kind == kChainThrowAtBullet && target >= 0 && target < kBulletSlots) {
+    } else if (kind == kChainThrowAtBullet && SlotIn(target, kBulletSlots)) {
         ChainPool.boundBullet[slot] = target;
     }
 }
@@ -228,7 +228,7 @@ void UpdateChainPhysics(std::int32_t kind, int slot) {
     }
     case kChainHookedBullet: {
         const std::int32_t b = ChainPool.boundBullet[slot];
-        const bool valid = b >= 0 && b < kBulletSlots;
+        const bool valid = SlotIn(b, kBulletSlots);
         if (valid && BulletPool.kind[b] == 0 && ChainPool.timer[slot] > 59) {
             ChainPool.timer[slot] = 59;  // the bullet is gone: pull back early
         }
