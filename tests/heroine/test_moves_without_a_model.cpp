@@ -1,8 +1,8 @@
 // Every move of the three playable characters with no model loaded (so no motion is ever
 // attached): each one must end and hand control back, as the game's own data does when a
 // model file cannot be read. Each row starts a move through the real control routine on a flat
-// floor, lets go of every input and waits for the idle state; then a forward push must make
-// the character run.
+// floor and checks the states it must pass through, lets go of every input and waits for the
+// idle state; then a forward push must make the character run (walk when relaxed).
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -242,6 +242,7 @@ TEST_F(MovesWithoutAModel, EverySecondCharacterMoveHandsControlBack) {
         {"knocked back by a counter", {45}, [] {
             PlayerRecord.pl_State = 45; pltime = 29; KnockbackSpeed = 80.0f; Frame(); }},
         {"field effect knock", {5}, [] { FieldEffect = 30; FieldEffectTimer = 24; Frame(2); }},
+        // Going down ends on the title page; closing it hands her back.
         {"down", {16}, [] { PlayerHp = 0; Frame(); Frame(130); PageOpen = 0; }},
     };
     for (const Move& move : moves) {
