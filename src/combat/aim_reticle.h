@@ -1,7 +1,10 @@
 #pragma once
 // The aim reticle ray: each frame the reticle becomes a ray through the scene (AimRay). With
 // the right mouse button held it marks enemy bullets as shot down and flings chains at the
-// enemies near it; passing over the idle playable character it gives the aim-ray cue.
+// enemies near it; while the second character plays, the first enemy it catches with no wire
+// running becomes her wire target (WireTargetState -1, LockOnState 5, LockOnLookAt the
+// enemy's position raised by 200). Passing over the idle playable character it gives the
+// aim-ray cue.
 #include "platform/kit_types.h"
 
 // Once per frame, after the frame's drawing (also while a page is open or the game paused).

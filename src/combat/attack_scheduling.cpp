@@ -9,6 +9,7 @@
 #include "combat/pool_spawns.h"
 #include "core/frame_state.h"
 #include "core/maths.h"
+#include "core/ranges_and_angles.h"
 #include "core/sound_layer.h"
 #include "core/text_drawing.h"
 #include "heroine/player_state.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-constexpr float kDegToRad = kPi / 180.0f;
 constexpr int kCycleEntries = 5;
 constexpr std::int32_t kWheelStep = 72;
 
@@ -522,7 +521,7 @@ void RunEnemyAttackPattern(int slot, std::int32_t attackIndex, float x, float y,
                            std::int32_t* outMotionState, float* outVerticalSpeed, float* outX,
                            float* outY, float* outZ) {
     Pattern c{slot, 0, -1, attackIndex, motionState, 0, 0.0f, Vec3{x, y, z}, verticalSpeed, 0};
-    if (slot >= 0 && slot < kEnemySlotCount && EnemySlots.kind[slot] > 0) {
+    if (SlotIn(slot, kEnemySlotCount) && EnemySlots.kind[slot] > 0) {
         const EnemySlotArrays& e = EnemySlots;
         c.kind = e.kind[slot];
         if (attackIndex >= 0 && attackIndex < static_cast<std::int32_t>(e.attackTable[slot].size()))

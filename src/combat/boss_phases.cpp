@@ -12,6 +12,7 @@
 #include "combat/pool_spawns.h"
 #include "core/frame_state.h"
 #include "core/maths.h"
+#include "core/ranges_and_angles.h"
 #include "core/sound_layer.h"
 #include "core/text_drawing.h"
 #include "heroine/player_motions.h"
@@ -20,8 +21,6 @@
 #include "story/story_state.h"
 
 namespace {
-
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
 // What every rule of one call reads.
 struct PhaseCall {

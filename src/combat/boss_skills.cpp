@@ -8,6 +8,7 @@
 #include "combat/pool_spawns.h"
 #include "core/frame_state.h"
 #include "core/maths.h"
+#include "core/ranges_and_angles.h"
 #include "core/sound_layer.h"
 #include "core/text_drawing.h"
 #include "heroine/player_state.h"
@@ -15,9 +16,6 @@
 #include "story/story_state.h"
 
 namespace {
-
-constexpr float kPi = 3.14159265358979f;
-constexpr float kDegToRad = kPi / 180.0f;
 
 // Everything one call of a skill works with.
 struct SkillCall {

@@ -9,6 +9,7 @@
 #include "combat/pool_spawns.h"
 #include "core/frame_state.h"
 #include "core/maths.h"
+#include "core/ranges_and_angles.h"
 #include "core/sound_layer.h"
 #include "heroine/player_state.h"
 #include "story/story_state.h"
@@ -16,9 +17,6 @@
 #include "world/terrain_queries.h"
 
 namespace {
-
-constexpr float kDegToRad = 3.14159265f / 180.0f;
-constexpr float kRadToDeg = 180.0f / 3.14159265f;
 
 const CardBurstRow kNoBurstEffect{0, 0, 0.0f, 0, 0, 0, 0, 0, -1, 0, 0, 0, 0};
 
@@ -28,8 +26,6 @@ const CardBurstRow& BurstRow(std::int32_t card) {
     }
     return kNoBurstEffect;
 }
-
-bool InRange(std::int32_t v, std::int32_t lo, std::int32_t hi) { return v >= lo && v <= hi; }
 
 bool TargetAlive(int e) { return e >= 0 && EnemySlots.kind[e] > 0 && EnemySlots.hp[e] > 0; }
 

@@ -9,6 +9,7 @@
 #include "core/frame_state.h"
 #include "core/maths.h"
 #include "core/popups.h"
+#include "core/ranges_and_angles.h"
 #include "core/sound_layer.h"
 #include "heroine/player_damage.h"
 #include "heroine/player_model.h"
@@ -19,12 +20,8 @@
 
 namespace {
 
-constexpr float kDegToRad = 3.14159265f / 180.0f;
-constexpr float kRadToDeg = 180.0f / 3.14159265f;
 constexpr std::int32_t kHeavy = -1;
 constexpr std::int32_t kCapture = -5;
-
-bool InRange(std::int32_t v, std::int32_t lo, std::int32_t hi) { return v >= lo && v <= hi; }
 
 int FirstFreeBullet() {
     for (int b = 0; b < kBulletSlots; ++b) {

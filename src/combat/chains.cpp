@@ -6,6 +6,7 @@
 #include "combat/combat_state.h"
 #include "core/frame_state.h"
 #include "core/maths.h"
+#include "core/ranges_and_angles.h"
 #include "heroine/player_state.h"
 #include "platform/kit.h"
 #include "story/story_state.h"
@@ -16,8 +17,6 @@ namespace {
 
 constexpr float kHalfPi = 1.57079633f;
 
-bool ValidChainSlot(int slot) { return slot >= 0 && slot < kChainSlots; }
-
 // The point (1, 1, 1) carried through a frame of the playable character's model.
 Vec3 PlayerFramePoint(std::int32_t frame) {
     return TransformPoint(Vec3{1.0f, 1.0f, 1.0f}, GetModelFrameMatrix(PlayerRecord.model, frame));
@@ -26,9 +25,9 @@ Vec3 PlayerFramePoint(std::int32_t frame) {
 void BindTarget(int slot, std::int32_t kind, std::int32_t target) {
     ChainPool.boundEnemy[slot] = -1;
     ChainPool.boundBullet[slot] = -1;
-    if (kind == kChainThrowAtEnemy && target >= 0 && target < kEnemySlotCount) {
+    if (kind == kChainThrowAtEnemy && SlotIn(target, kEnemySlotCount)) {
         ChainPool.boundEnemy[slot] = target;
-    } else if (kind == kChainThrowAtBullet && target >= 0 && target < kBulletSlots) {
+    } else if (kind == kChainThrowAtBullet && SlotIn(target, kBulletSlots)) {
         ChainPool.boundBullet[slot] = target;
     }
 }
@@ -196,7 +195,7 @@ void ClearChains(std::int32_t mode) {
 }
 
 void UpdateChainPhysics(std::int32_t kind, int slot) {
-    if (!ValidChainSlot(slot)) return;
+    if (!SlotIn(slot, kChainSlots)) return;
     auto& p = ChainPool.points[slot];
     const std::int32_t timer = ChainPool.timer[slot];
     switch (kind) {
@@ -217,7 +216,7 @@ void UpdateChainPhysics(std::int32_t kind, int slot) {
         break;
     case kChainHookedEnemy: {
         const std::int32_t e = ChainPool.boundEnemy[slot];
-        if (timer > 59 && e >= 0 && e < kEnemySlotCount) {
+        if (timer > 59 && SlotIn(e, kEnemySlotCount)) {
             PullTipToward(slot, Vec3{EnemySlots.x[e], EnemySlots.y[e] + 200.0f, EnemySlots.z[e]});
         }
         if (timer < 60) Retract(slot);
@@ -229,7 +228,7 @@ void UpdateChainPhysics(std::int32_t kind, int slot) {
     }
     case kChainHookedBullet: {
         const std::int32_t b = ChainPool.boundBullet[slot];
-        const bool valid = b >= 0 && b < kBulletSlots;
+        const bool valid = SlotIn(b, kBulletSlots);
         if (valid && BulletPool.kind[b] == 0 && ChainPool.timer[slot] > 59) {
             ChainPool.timer[slot] = 59;  // the bullet is gone: pull back early
         }
@@ -272,7 +271,7 @@ void UpdateChains() {
 }
 
 void BuildChainRibbon(int slot) {
-    if (!ValidChainSlot(slot)) return;
+    if (!SlotIn(slot, kChainSlots)) return;
     for (int i = 0; i < kChainPoints; ++i) {
         ChainPoint& point = ChainPool.points[slot][i];
         const float w = i <= 5 ? 12.0f + static_cast<float>(i) : 22.0f - static_cast<float>(i);
@@ -289,7 +288,7 @@ void BuildChainRibbon(int slot) {
 }
 
 void DrawChainRibbon(int slot, int mode) {
-    if (!ValidChainSlot(slot)) return;
+    if (!SlotIn(slot, kChainSlots)) return;
     const unsigned int colour = GetColorCode(55, 0, 255);
     const int fill = mode == 1 ? 1 : 0;
     const auto& p = ChainPool.points[slot];

@@ -10,6 +10,7 @@
 #include "core/frame_state.h"
 #include "core/maths.h"
 #include "core/popups.h"
+#include "core/ranges_and_angles.h"
 #include "core/sound_layer.h"
 #include "heroine/player_state.h"
 #include "platform/kit_3d.h"
@@ -25,8 +26,6 @@ constexpr std::int32_t kFragmentsPerPoint = 100;
 constexpr std::int32_t kSkillPointCap = 999;
 constexpr std::int32_t kCardCountCap = 99;
 constexpr std::int32_t kItemCountCap = 10;
-
-bool InRange(std::int32_t v, std::int32_t lo, std::int32_t hi) { return v >= lo && v <= hi; }
 
 std::int32_t Roll(int mode, int slot) {
     RollRandomValue(mode, slot);

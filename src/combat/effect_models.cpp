@@ -4,14 +4,11 @@
 
 #include "combat/combat_state.h"
 #include "combat/effect_models_table.h"
+#include "core/ranges_and_angles.h"
 #include "heroine/player_state.h"
 #include "platform/kit.h"
 
 namespace {
-
-constexpr float kPi = 3.14159265f;
-
-bool ValidSlot(int slot) { return slot >= 0 && slot < kEffectModelSlots; }
 
 void ShowMesh(int model, int mesh, bool on) { SetModelMeshVisible(model, mesh, on ? 1 : 0); }
 
@@ -97,7 +94,7 @@ void GetEffectModelScale(std::int32_t kind, std::int32_t t, float& out) {
 }
 
 void PlayEffectModelAnim(int slot, std::int32_t animIndex) {
-    if (!ValidSlot(slot)) return;
+    if (!SlotIn(slot, kEffectModelSlots)) return;
     auto& s = EffectModelSlots;
     const int model = s.model[slot];
     if (s.prevAnim[slot] != -1) DetachModelAnim(model, s.prevAnim[slot]);
@@ -109,7 +106,7 @@ void PlayEffectModelAnim(int slot, std::int32_t animIndex) {
 }
 
 void OrientEffectModel(int slot, std::int32_t facing) {
-    if (!ValidSlot(slot)) return;
+    if (!SlotIn(slot, kEffectModelSlots)) return;
     float fx = PlayerRecord.facing.x;
     float fz = PlayerRecord.facing.z;
     if (fx == 0.0f) fx = 0.1f;
@@ -138,7 +135,7 @@ int SpawnEffectModel(std::int32_t kind, std::int32_t slot, float x, float y, flo
         }
         if (slot < 0) slot = kEffectModelAutoLast;
     }
-    if (!ValidSlot(slot)) return 0;
+    if (!SlotIn(slot, kEffectModelSlots)) return 0;
     s.position[slot] = Vec3{x, y, z};
     if (kind != s.kind[slot]) {
         // A different kind: drop the old model (and its attachments with it), load the new one.
@@ -171,7 +168,7 @@ int SpawnEffectModel(std::int32_t kind, std::int32_t slot, float x, float y, flo
 
 void UpdateEffectModel(int slot, int& out) {
     out = 0;
-    if (!ValidSlot(slot)) return;
+    if (!SlotIn(slot, kEffectModelSlots)) return;
     auto& s = EffectModelSlots;
     if (s.state[slot] == 0 || s.hold[slot] != 0) return;
     const int model = s.model[slot];
@@ -201,7 +198,7 @@ void ClearEffectModelSlots() {
 }
 
 int PlaceEffectModel(int slot, float x, float y, float z, std::int32_t mode, std::int32_t doorKind) {
-    if (!ValidSlot(slot) || EffectModelSlots.state[slot] == 0) return 0;
+    if (!SlotIn(slot, kEffectModelSlots) || EffectModelSlots.state[slot] == 0) return 0;
     const int model = EffectModelSlots.model[slot];
     switch (mode) {
     case 0:
@@ -230,7 +227,7 @@ int PlaceEffectModel(int slot, float x, float y, float z, std::int32_t mode, std
 }
 
 int DrawEffectModel(int slot) {
-    if (!ValidSlot(slot) || EffectModelSlots.state[slot] == 0) return 0;
+    if (!SlotIn(slot, kEffectModelSlots) || EffectModelSlots.state[slot] == 0) return 0;
     SetModelPosition(EffectModelSlots.model[slot], EffectModelSlots.position[slot]);
     DrawModel(EffectModelSlots.model[slot]);
     return 0;

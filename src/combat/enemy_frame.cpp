@@ -17,6 +17,7 @@
 #include "combat/pool_spawns.h"
 #include "core/frame_state.h"
 #include "core/maths.h"
+#include "core/ranges_and_angles.h"
 #include "core/sound_layer.h"
 #include "heroine/player_motions.h"
 #include "heroine/player_state.h"
@@ -29,7 +30,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr int kMaxWalls = 2048;
 constexpr int kMaxFloors = 2048;
 constexpr float kBodyHeight = 400.0f;
@@ -567,7 +567,11 @@ void FinishDeath(int slot, EnemyFrameLocals& f) {
             SpawnParticle(5, at.x, at.y + 150.0f, at.z);
         }
     }
-    if (kind == 85) SpawnEnemy(98, at.x, at.y, at.z, static_cast<std::int32_t>(e.angle[slot]));
+    if (kind == 85) {
+        f.leftBehindKind = 98;
+        f.leftBehindAt = at;
+        f.leftBehindFacing = static_cast<std::int32_t>(e.angle[slot]);
+    }
     if (kind == 96) {
         LockedBoxId = -1;
         BannerTextJp = kMikomatagiBanner;
@@ -744,4 +748,10 @@ void UpdateEnemy(float dx, float dy, float dz, int slot) {
 
     WriteBack(slot, f);
     FreeCollisionResultList(&stage.list);
+    // After the write-back, so the freed slot can take the second form even when every
+    // other slot is busy, and this frame's values do not overwrite it.
+    if (f.leftBehindKind > 0) {
+        const Vec3 at = f.leftBehindAt;
+        SpawnEnemy(f.leftBehindKind, at.x, at.y, at.z, f.leftBehindFacing);
+    }
 }

@@ -24,6 +24,11 @@ struct EnemyFrameLocals {
     bool moving = false;
     bool blockedByHeroine = false;
     EnemyCardScan cards;
+    // The kind left in the slot's place when it is removed this frame (kind 85 leaves 98),
+    // spawned once the frame has written the slot back, 0 none.
+    std::int32_t leftBehindKind = 0;
+    Vec3 leftBehindAt;
+    std::int32_t leftBehindFacing = 0;
 };
 
 // The enemy frame of a live slot (0..9), with the walking step (dx, dy, dz) the slot step

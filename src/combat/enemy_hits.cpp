@@ -15,6 +15,7 @@
 #include "core/frame_state.h"
 #include "core/maths.h"
 #include "core/popups.h"
+#include "core/ranges_and_angles.h"
 #include "core/sound_layer.h"
 #include "heroine/player_motions.h"
 #include "heroine/player_state.h"
@@ -25,8 +26,6 @@
 namespace {
 
 constexpr std::int32_t kAbsorbed = -3;
-
-bool ValidSlot(int slot) { return slot >= 0 && slot < kEnemySlotCount; }
 
 std::int32_t StatusCode() { return PlayerStatusBytes[4]; }
 bool DoublesPhysical() { return StatusCode() == 5 || StatusCode() == 9; }
@@ -388,7 +387,7 @@ void AddHitToCombo() {
 void AddHitToArousal() { ArousalGauge = std::min(ArousalGauge + 1, 100); }
 
 void LockOnHitSlot(int slot) {
-    if (!ValidSlot(slot)) return;
+    if (!SlotIn(slot, kEnemySlotCount)) return;
     LockOnTarget = slot;
     GetEnemyData(EnemySlots.kind[slot]);
     TargetNameJp = LookupResult.text1;
@@ -396,7 +395,7 @@ void LockOnHitSlot(int slot) {
 }
 
 void ApplyDamageToSlot(int slot, std::int32_t damage) {
-    if (!ValidSlot(slot)) return;
+    if (!SlotIn(slot, kEnemySlotCount)) return;
     auto& e = EnemySlots;
     if (CardHitResult.effectiveness != kAbsorbed) e.hp[slot] -= damage;
     else e.hp[slot] = std::min(e.hp[slot] + damage, e.maxHp[slot]);
@@ -413,7 +412,7 @@ void ShowDamagePopupAt(Vec3 point, std::int32_t dx, std::int32_t dy, std::int32_
 }
 
 void FlinchSlot(int slot, std::int32_t& motionState, bool push) {
-    if (!ValidSlot(slot)) return;
+    if (!SlotIn(slot, kEnemySlotCount)) return;
     auto& e = EnemySlots;
     e.holdTimer[slot] = e.motionFrames[slot][4];
     SetEnemyMotion(4, slot);
@@ -433,7 +432,7 @@ void ChargeHeroineForCard(std::int32_t damage) {
 
 void ScanEnemyCardQueue(int slot, EnemyFrameLocals& frame) {
     frame.cards = {};
-    if (!ValidSlot(slot)) return;
+    if (!SlotIn(slot, kEnemySlotCount)) return;
     const auto& codes = EnemySlots.cardQueue[slot][0];
     for (int i = 0; i < 10; ++i) {
         const std::int32_t code = codes[static_cast<std::size_t>(i)];
@@ -447,7 +446,7 @@ void ScanEnemyCardQueue(int slot, EnemyFrameLocals& frame) {
 }
 
 void ApplyEnemyHitsTaken(int slot, EnemyFrameLocals& frame) {
-    if (!ValidSlot(slot)) return;
+    if (!SlotIn(slot, kEnemySlotCount)) return;
     auto& e = EnemySlots;
     if (e.kind[slot] <= 0) return;
     const Vec3 at = frame.position;
@@ -477,7 +476,7 @@ void ApplyEnemyHitsTaken(int slot, EnemyFrameLocals& frame) {
 }
 
 void ApplyQueuedEnemyDamage(int slot, EnemyFrameLocals& frame) {
-    if (!ValidSlot(slot)) return;
+    if (!SlotIn(slot, kEnemySlotCount)) return;
     auto& e = EnemySlots;
     const bool canBeHit = e.kind[slot] > 0 && e.hp[slot] > 0 && frame.motionState != 5;
     if (e.pendingDamage[slot] >= 1 && canBeHit) {
@@ -514,7 +513,7 @@ void ApplyQueuedEnemyDamage(int slot, EnemyFrameLocals& frame) {
 
 void CheckSealCard(int slot, int position, int mode, std::int32_t* out) {
     if (out != nullptr) *out = 0;
-    if (!ValidSlot(slot) || !IsQueueIndex(position)) return;
+    if (!SlotIn(slot, kEnemySlotCount) || !IsQueueIndex(position)) return;
     auto& entry = EnemySlots.cardQueue[slot][0][static_cast<std::size_t>(position)];
     if (entry != 47) return;
     entry = 1;

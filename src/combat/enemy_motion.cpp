@@ -3,16 +3,13 @@
 #include <cmath>
 
 #include "combat/combat_state.h"
+#include "core/ranges_and_angles.h"
 #include "platform/kit.h"
 
 namespace {
 
 constexpr float kBlendStep = 0.1f;
 constexpr float kSealHoldBeforeEnd = 5.0f;
-constexpr float kPi = 3.14159265358979f;
-
-bool IsCharacterSlot(int slot) { return slot >= 0 && slot < kCharacterSlotCount; }
-bool IsEnemySlot(int slot) { return slot >= 0 && slot < kEnemySlotCount; }
 
 // The clock wrapped into one length of its motion. A motion without length (a single key)
 // stays at 0 instead of taking the remainder by 0.
@@ -24,7 +21,7 @@ float WrapMotionTime(float time, float length) {
 }  // namespace
 
 void SetEnemyMotion(int motion, int slot) {
-    if (!IsCharacterSlot(slot)) return;
+    if (!SlotIn(slot, kCharacterSlotCount)) return;
     CharacterSlotArrays& c = CharacterSlots;
     const int model = c.model[slot];
     if (c.prevMotionAttach[slot] != -1) {
@@ -39,7 +36,7 @@ void SetEnemyMotion(int motion, int slot) {
 }
 
 void AdvanceEnemyMotion(int slot) {
-    if (!IsEnemySlot(slot)) return;
+    if (!SlotIn(slot, kEnemySlotCount)) return;
     CharacterSlotArrays& c = CharacterSlots;
     const int model = c.model[slot];
     if (c.blendRate[slot] < 1.0f) {
@@ -74,12 +71,12 @@ void AdvanceEnemyMotion(int slot) {
 }
 
 void ApplyEnemyRotation(int slot) {
-    if (!IsEnemySlot(slot)) return;
+    if (!SlotIn(slot, kEnemySlotCount)) return;
     SetModelRotation(CharacterSlots.model[slot], Vec3{0.0f, CharacterSlots.yaw[slot] + kPi, 0.0f});
 }
 
 void TintEnemyMaterial(int slot, int material, int colour) {
-    if (!IsEnemySlot(slot)) return;
+    if (!SlotIn(slot, kEnemySlotCount)) return;
     float r = 0.0f, g = 0.0f, b = 0.0f;
     switch (colour) {
         case 1: r = 1.0f; break;

@@ -9,15 +9,14 @@
 #include "combat/enemy_frame.h"
 #include "combat/enemy_motion.h"
 #include "core/maths.h"
+#include "core/ranges_and_angles.h"
 #include "core/sound_layer.h"
 #include "heroine/player_state.h"
 #include "platform/kit.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr float kPiF = 3.14159265f;
-constexpr float kTwoPiF = 6.28318531f;
+constexpr float kTwoPi = 2.0f * kPi;
 constexpr float kTurnStep = 0.0872665f;  // 5 degrees
 constexpr int kRootFrame = 2;
 constexpr std::int32_t kTurnHoldFrames = 5;
@@ -29,8 +28,6 @@ constexpr float kLeashTeleportReach = 7000.0f;
 constexpr float kLeashHop = 500.0f;
 constexpr int kRoamSound = 126;
 constexpr int kKind91RoamSound = 132;
-
-bool IsEnemySlot(int slot) { return slot >= 0 && slot < kEnemySlotCount; }
 
 // Keeps the model's motions from carrying it forward: frame 2 loses its z translation.
 void CancelRootFrameDrift(int model) {
@@ -56,7 +53,7 @@ bool FartherThanOnXOrZ(const Vec3& enemy, float limit) {
 }  // namespace
 
 void SetEnemyMeshVisible(int slot, int mode, int mesh) {
-    if (!IsEnemySlot(slot)) return;
+    if (!SlotIn(slot, kEnemySlotCount)) return;
     if (mode == 0) SetModelMeshVisible(CharacterSlots.model[slot], mesh, 1);
     if (mode == 1) SetModelMeshVisible(CharacterSlots.model[slot], mesh, 0);
 }
@@ -78,7 +75,7 @@ EnemyAim ComputeEnemyAim(std::int32_t kind, std::int32_t motionState, float enem
     // Chosen: 0.001 stand-ins and truncation give 89 and 179 on exact axes; rounding shifts the stored angle.
     if (dx == 0.0f) dx = 0.001f;
     if (dz == 0.0f) dz = 0.001f;
-    std::int32_t angle = static_cast<std::int32_t>(std::atan2(static_cast<double>(dx), static_cast<double>(dz)) * 180.0 / kPi);
+    std::int32_t angle = static_cast<std::int32_t>(std::atan2(static_cast<double>(dx), static_cast<double>(dz)) * 180.0 / kPiDouble);
     for (int pass = 0; pass < 2; ++pass) {
         if (angle < 0) angle += 360;
         if (angle >= 360) angle -= 360;
@@ -108,7 +105,7 @@ EnemyAim ComputeEnemyAim(std::int32_t kind, std::int32_t motionState, float enem
 }
 
 void UpdateEnemySlot(int slot) {
-    if (!IsEnemySlot(slot) || EnemySlots.kind[slot] <= 0) return;
+    if (!SlotIn(slot, kEnemySlotCount) || EnemySlots.kind[slot] <= 0) return;
     EnemySlotArrays& e = EnemySlots;
     CharacterSlotArrays& c = CharacterSlots;
     const int model = c.model[slot];
@@ -133,7 +130,7 @@ void UpdateEnemySlot(int slot) {
     // Facing and turning.
     float yaw = c.yaw[slot];
     Vec3 direction{-0.1f, 0.0f, 0.1f};
-    const float a = e.angle[slot] * kPiF / 180.0f;
+    const float a = e.angle[slot] * kPi / 180.0f;
     const Vec3 facing{std::sin(a), 0.0f, std::cos(a)};
     if (state == 0) {
         direction = facing;
@@ -145,8 +142,8 @@ void UpdateEnemySlot(int slot) {
         direction = facing;
         float target = a;
         for (int pass = 0; pass < 2; ++pass) {
-            if (target > yaw + kPiF) target -= kTwoPiF;
-            if (target < yaw - kPiF) target += kTwoPiF;
+            if (target > yaw + kPi) target -= kTwoPi;
+            if (target < yaw - kPi) target += kTwoPi;
         }
         if (target + kTurnStep < yaw) yaw -= kTurnStep;
         if (yaw < target - kTurnStep) yaw += kTurnStep;

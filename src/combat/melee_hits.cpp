@@ -2,7 +2,6 @@
 #include "combat/melee_hits.h"
 
 #include <algorithm>
-#include <numbers>
 
 #include "combat/combat_state.h"
 #include "combat/element_affinity.h"
@@ -14,6 +13,7 @@
 #include "core/frame_state.h"
 #include "core/maths.h"
 #include "core/popups.h"
+#include "core/ranges_and_angles.h"
 #include "core/sound_layer.h"
 #include "heroine/card_deck.h"
 #include "heroine/player_model.h"
@@ -54,7 +54,7 @@ std::int32_t Roll(int mode, int slot) {
 void Counter(float x, float y, float z, float speed, std::int32_t particle) {
     float angle = 0.0f;
     DirectionToAngle(x - PlayerFramePosition.x, -(z - PlayerFramePosition.z), angle);
-    KnockbackAngle = angle * 180.0f / std::numbers::pi_v<float> + 90.0f;
+    KnockbackAngle = angle * 180.0f / kPi + 90.0f;
     KnockbackSpeed = speed;
     PlaySoundById(108);
     SpawnParticle(particle, x, y + 50.0f, z);

@@ -11,6 +11,7 @@
 #include "combat/pool_spawns.h"
 #include "core/frame_state.h"
 #include "core/popups.h"
+#include "core/ranges_and_angles.h"
 #include "core/sound_layer.h"
 #include "heroine/player_motions.h"
 #include "heroine/player_state.h"
@@ -21,8 +22,6 @@
 namespace {
 
 constexpr std::int32_t kAbsorbed = -3;
-
-bool ValidSlot(int slot) { return slot >= 0 && slot < kEnemySlotCount; }
 
 // The element a fired card hits with (0 none).
 std::int32_t FiredCardElement(std::int32_t card) {
@@ -139,7 +138,7 @@ void ApplyFiredCardEffect(int slot, EnemyFrameLocals& frame) {
 }  // namespace
 
 void PasteCardInFirstEmptyEntry(int slot, std::int32_t card, std::uint8_t level) {
-    if (!ValidSlot(slot) || card <= 0) return;
+    if (!SlotIn(slot, kEnemySlotCount) || card <= 0) return;
     auto& queue = EnemySlots.cardQueue[slot][0];
     for (std::size_t i = 0; i < 10; ++i) {
         if (queue[i] == 0) {
@@ -151,7 +150,7 @@ void PasteCardInFirstEmptyEntry(int slot, std::int32_t card, std::uint8_t level)
 }
 
 void PasteCardPushingOldest(int slot, std::int32_t card) {
-    if (!ValidSlot(slot) || card <= 0) return;
+    if (!SlotIn(slot, kEnemySlotCount) || card <= 0) return;
     auto& queue = EnemySlots.cardQueue[slot][0];
     for (std::size_t i = 0; i < 10; ++i) {
         if (queue[i] == 0) {
@@ -164,7 +163,7 @@ void PasteCardPushingOldest(int slot, std::int32_t card) {
 }
 
 void TriggerAttachedCard(int slot) {
-    if (!ValidSlot(slot)) return;
+    if (!SlotIn(slot, kEnemySlotCount)) return;
     auto& e = EnemySlots;
     const int i = e.cardIndex[slot];
     CardHitResult.fired = 0;
@@ -262,7 +261,7 @@ void TriggerAttachedCard(int slot) {
 }
 
 void RunPastedCardChain(int slot, EnemyFrameLocals& frame) {
-    if (!ValidSlot(slot)) return;
+    if (!SlotIn(slot, kEnemySlotCount)) return;
     auto& e = EnemySlots;
     if (e.hitThisSwing[slot] == 1) {
         TriggerAttachedCard(slot);

@@ -9,9 +9,12 @@
 void SpawnParticle(std::int32_t kind, float x, float y, float z);
 
 // A shot or a shot request code (above 999, or a listed variant) into the shot pool. A full
-// pool first frees the shot with the smallest serial (the lowest slot on a tie). The shot
-// starts along the heroine's heading `ahhb` with the front card of CardDeck, which the
-// request keeps, consumes or puts back at the end of the deck.
+// pool first frees its oldest shot: the largest (ShotSerialCounter - serial) mod 10000, the
+// lowest slot on a tie, so the serials' wrap at 9999 does not make the newest shot look
+// oldest. The shot starts along the heroine's heading `ahhb` with the front card of
+// CardDeck, which the request keeps, consumes or puts back at the end of the deck.
+// Request 1194 (a card wave card) flies at the spread offset `param` and carries the card
+// at index `extra` of the set that is not selected; its stored extra is 0.
 void SpawnShot(std::int32_t kind, float x, float y, float z, std::int32_t power, std::int32_t param,
                std::int32_t extra);
 

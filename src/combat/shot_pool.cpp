@@ -9,22 +9,18 @@
 #include "combat/pool_spawns.h"
 #include "core/frame_state.h"
 #include "core/maths.h"
+#include "core/ranges_and_angles.h"
 #include "core/sound_layer.h"
 #include "heroine/player_state.h"
 #include "story/story_state.h"
 #include "world/area_state.h"
 #include "world/terrain_queries.h"
 
-namespace {
-constexpr float kDegToRad = 3.14159265f / 180.0f;
-constexpr float kRadToDeg = 180.0f / 3.14159265f;
-}  // namespace
-
 // ---------------------------------------------------------------------------
 // Rules every shot kind shares (the card shots use them too).
 // ---------------------------------------------------------------------------
 int LockedEnemySlot() {
-    return LockOnTarget >= 0 && LockOnTarget < kEnemySlotCount ? LockOnTarget : -1;
+    return SlotIn(LockOnTarget, kEnemySlotCount) ? LockOnTarget : -1;
 }
 
 float ShotHeadingToEnemy(int s, int e) {
@@ -63,8 +59,6 @@ constexpr float kFallOutDepth = -5000.0f;
 constexpr std::int32_t kReturnedCard = 53;
 
 enum class CardUse { Keep, Consume, Return };
-
-bool InRange(std::int32_t v, std::int32_t lo, std::int32_t hi) { return v >= lo && v <= hi; }
 
 // Speed s along heading h (degrees): (s sin h, -s cos h) on x and z.
 void SetSpeedAlong(int s, float speed, float headingDeg) {
@@ -122,13 +116,20 @@ int FirstFreeShot() {
     return -1;
 }
 
-// Frees the busy shot with the smallest serial (the lowest slot on a tie).
+// How many serials were handed out since slot s was filled: (counter - serial) mod 10000,
+// so that the wrap of the counter does not make the newest shots look oldest.
+std::int32_t SerialAge(int s) {
+    constexpr std::int32_t kSerials = kSerialLimit + 1;
+    return ((ShotSerialCounter - ShotPool.serial[s]) % kSerials + kSerials) % kSerials;
+}
+
+// Frees the oldest busy shot (the lowest slot on a tie).
 void EvictOldestShot() {
-    std::int32_t best = kSerialLimit + 1;
+    std::int32_t oldest = -1;
     int victim = -1;
     for (int s = 0; s < kShotSlots; ++s) {
-        if (ShotPool.serial[s] < best) {
-            best = ShotPool.serial[s];
+        if (SerialAge(s) > oldest) {
+            oldest = SerialAge(s);
             victim = s;
         }
     }
@@ -270,10 +271,13 @@ CardUse SetUpShot(int s, std::int32_t request, std::int32_t power, std::int32_t 
             SetSpeedAlong(s, 150.0f, p.angle[s]);
             p.x[s] += 2.0f * p.vx[s];
             p.z[s] += 2.0f * p.vz[s];
-            // A deck position outside the set carries no card.
+            // The spread offset sets the heading only; the card comes from the set index the
+            // wave passes in extra (using the offset as an index would give most of the wave
+            // the same card). A position outside the set carries no card.
             const auto& set = DeckSelector == 1 ? RightDeck : LeftDeck;
             const std::int32_t card =
-                param >= 0 && param < static_cast<std::int32_t>(set.size()) ? set[param] : 0;
+                extra >= 0 && extra < static_cast<std::int32_t>(set.size()) ? set[extra] : 0;
+            p.extra[s] = 0;
             p.aux[s] = card;
             p.card[s] = card;
             p.life[s] = 255.0f;

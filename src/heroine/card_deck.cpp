@@ -14,6 +14,7 @@
 #include "core/input_poll.h"
 #include "core/maths.h"
 #include "core/popups.h"
+#include "core/ranges_and_angles.h"
 #include "core/sound_layer.h"
 #include "heroine/card_deck_table.h"
 #include "heroine/heroine_combat.h"
@@ -65,8 +66,6 @@ void Heal(int amount) {
     SpawnPopup(280, 240, amount, 2);
 }
 
-bool LockedSlot(int slot) { return slot >= 0 && slot < kEnemySlotCount; }
-
 const CardReleaseRow* ReleaseRowOf(int card) {
     for (const CardReleaseRow& row : CardReleaseRows) {
         if (row.card == card) return &row;
@@ -88,10 +87,11 @@ std::uint8_t PasteLevelOf(int card, bool excellent) {
     return 0;
 }
 
-// A special throwable fires its shot at `at`, with its sound.
-void FireSpecial(const CardReleaseRow& row, Vec3 at) {
+// A special throwable fires its shot at `at`, with its sound. The card strike keeps its own
+// sound id (131), so it passes `withSoundId` false.
+void FireSpecial(const CardReleaseRow& row, Vec3 at, bool withSoundId = true) {
     if (row.sound > 0) SoundEffectRequest = row.sound;
-    if (row.soundId > 0) SoundIdRequest = row.soundId;
+    if (withSoundId && row.soundId > 0) SoundIdRequest = row.soundId;
     Shot(row.shot, at, row.power, row.param, row.extra);
 }
 
@@ -109,7 +109,7 @@ void CardWave() {
         int n = 0;
         for (int card : other) n += Throwable(card) ? 1 : 0;
         for (int i = 0; i < kDeckSlots; ++i) {
-            if (Throwable(other[i])) Shot(1194, AtHeroine(160.0f), 0, i - (10 - n) / 2, 0);
+            if (Throwable(other[i])) Shot(1194, AtHeroine(160.0f), 0, i - (10 - n) / 2, i);
         }
     }
     for (int s = 0; s < kShotSlots; ++s) {
@@ -133,7 +133,7 @@ void CardStrike() {
     SoundIdRequest = 131;
     PlayerRecord.sub = 0;
     CardStrikeWindow = 60;
-    const float a = static_cast<float>(ahhb) * 3.14159265f / 180.0f;
+    const float a = static_cast<float>(ahhb) * kPi / 180.0f;
     const Vec3 p = PlayerRecord.position;
     const Vec3 offset{p.x + 64.0f * std::sin(a), p.y + 200.0f, p.z - 64.0f * std::cos(a)};
     if (card == 12) {
@@ -144,7 +144,7 @@ void CardStrike() {
     } else if (Throwable(card)) {
         Shot(53, offset, 0, 0, ElementOf(card));
     } else if (const CardReleaseRow* row = ReleaseRowOf(card)) {
-        FireSpecial(*row, card == 57 ? offset : AtHeroine(200.0f));
+        FireSpecial(*row, card == 57 ? offset : AtHeroine(200.0f), false);
     }
 }
 
@@ -226,7 +226,7 @@ void UseSpecialCards() {
     switch (card) {
         case 51:
             PlayBaseSound(51);
-            if (LockedSlot(LockOnTarget)) {
+            if (SlotIn(LockOnTarget, kEnemySlotCount)) {
                 PullState.counter = 60;
                 PullState.PullTarget = Vec3{EnemySlots.x[LockOnTarget], EnemySlots.y[LockOnTarget],
                                             EnemySlots.z[LockOnTarget]};
@@ -234,7 +234,7 @@ void UseSpecialCards() {
             break;
         case 52:
             PlayBaseSound(51);
-            if (LockedSlot(LockOnTarget)) EnemySlots.pullTimer[LockOnTarget] = 60;
+            if (SlotIn(LockOnTarget, kEnemySlotCount)) EnemySlots.pullTimer[LockOnTarget] = 60;
             break;
         case 55:
             BuffTimer = 120;

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <numbers>
 
 #include "combat/combat_state.h"
 #include "combat/enemy_data.h"
@@ -15,6 +14,7 @@
 #include "core/input_poll.h"
 #include "core/maths.h"
 #include "core/popups.h"
+#include "core/ranges_and_angles.h"
 #include "core/sound_layer.h"
 #include "heroine/card_deck.h"
 #include "heroine/control_basis.h"
@@ -33,8 +33,6 @@
 
 
 namespace {
-
-constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 
 bool In(int value, std::initializer_list<int> set) {
     return std::find(set.begin(), set.end(), value) != set.end();
@@ -541,9 +539,14 @@ void WallKickOff(bool left) {
 
 // Step 20: the countdown and the state exits.
 void CountdownAndExits() {
-    if (pltime <= 0) return;
-    --pltime;
-    if (pltime != 0) return;
+    // A state that the motion's holds would have kept timed (a bow draw held past its
+    // length leaves the release with no time left) ends at once when the motion is missing.
+    if (pltime > 0) {
+        --pltime;
+        if (pltime != 0) return;
+    } else if (!PlayerMotionMissing()) {
+        return;
+    }
     PlayerRecordData& p = P();
     const int state = State();
     if (state == 5) {
@@ -554,7 +557,9 @@ void CountdownAndExits() {
         }
     } else if (In(state, {9, 10, 12, 21, 26, 31, 112, 113, 131, 313, 24, 524})) {
         EnterHeroineState(11, 11, 0, true);
-    } else if (In(state, {14, 15, 16, 17, 32, 33, 34, 35, 44})) {
+    } else if (In(state, {14, 15, 16, 17, 32, 33, 34, 35, 44, 45})) {
+        // 45, the knock-back of a boss's counter, has no exit of its own in the design and
+        // would hold her for ever; it ends into idle like the other hit-like states.
         if (state == 16) Retry();
         if (state == 17) ItemUseEnd();
         EnterHeroineState(11, 11, 0, false);
@@ -667,7 +672,7 @@ void Timers() {
 }
 
 bool LiveSlot(int slot) {
-    return slot >= 0 && slot < kEnemySlotCount && EnemySlots.kind[slot] > 0;
+    return SlotIn(slot, kEnemySlotCount) && EnemySlots.kind[slot] > 0;
 }
 
 // Step 27.
@@ -766,7 +771,7 @@ void UpdateHeroineControl(float targetX, float targetY, float targetZ, float eye
     ComposeAndMove();
     UpdateCardPasting();
     UpdateHeroineComboAndArousal();
-    if (running) {
+    if (running && !EventRunning()) {
         if (BuffTimer > 0) --BuffTimer;
         if (DodgeCooldown > 0) --DodgeCooldown;
     }

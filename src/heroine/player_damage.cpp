@@ -24,6 +24,7 @@ constexpr std::int8_t kStatusGuardBoth = 9;
 void ComputeDamageToPlayer(int incoming, int attackType) {
     std::int32_t damage = incoming;
     const std::array<std::int32_t, 10>& selected = DeckSelector == 1 ? LeftDeck : RightDeck;
+    bool deadly = false;
     for (std::size_t i = 0; i < CardDeck.size(); ++i) {
         const std::int32_t card = CardDeck[i];
         for (const GuardCardRow& row : GuardCardRows) {
@@ -33,8 +34,10 @@ void ComputeDamageToPlayer(int incoming, int attackType) {
             RollRandomValue(32, 4);
             if (RandomSlots[4] < 16 || ArousalActive == 1) damage -= 1;
         }
-        if (RightDeck[i] == kDeadlyCard || LeftDeck[i] == kDeadlyCard) damage = kDeadlyDamage;
+        if (RightDeck[i] == kDeadlyCard || LeftDeck[i] == kDeadlyCard) deadly = true;
     }
+    // After the loop, so that a guard card at a later index cannot lower it.
+    if (deadly) damage = kDeadlyDamage;
 
     if (damage < kDeadlyDamage) {
         const std::int8_t status = PlayerStatusBytes[4];

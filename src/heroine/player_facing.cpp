@@ -3,18 +3,15 @@
 #include "heroine/player_facing.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "combat/combat_state.h"
 #include "core/frame_state.h"
 #include "core/maths.h"
+#include "core/ranges_and_angles.h"
 #include "heroine/player_state.h"
 #include "platform/kit.h"
 
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kDegToRad = kPi / 180.0f;
 
 // The locked enemy slot, or -1 when nothing live is locked.
 int LockedSlot() {

@@ -2,10 +2,9 @@
 // accessories on her bones and the drawing of the model.
 #include "heroine/player_model.h"
 
-#include <numbers>
-
 #include "combat/combat_state.h"
 #include "core/frame_state.h"
+#include "core/ranges_and_angles.h"
 #include "heroine/player_model_table.h"
 #include "heroine/player_motions.h"
 #include "heroine/player_state.h"
@@ -16,8 +15,6 @@
 #include "world/area_state.h"
 
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 int LoadScaled(const char* path, float scale) {
     const int model = LoadModelFile(path);

@@ -6,6 +6,7 @@
 
 #include "combat/combat_state.h"
 #include "core/frame_state.h"
+#include "core/ranges_and_angles.h"
 #include "heroine/player_model_table.h"
 #include "heroine/player_state.h"
 #include "platform/kit.h"
@@ -159,10 +160,20 @@ void UpdatePlayerMotion() {
     }
 }
 
+bool PlayerMotionMissing() {
+    const PlayerRecordData& p = PlayerRecord;
+    return p.motionAttach == -1 || !(GetModelAnimTotalTime(p.model, p.motionAttach) > 0.0f);
+}
+
+bool PlayerMotionIsOrMissing(int motion) {
+    return PlayerMotionMissing() ||
+           GetModelAttachedAnimIndex(PlayerRecord.model, PlayerRecord.motionAttach) == motion;
+}
+
 int FinishAnimBlend(int slot) {
     if (slot == -1) {
         PlayerRecord.motionBlend = 1.0f;
-    } else if (slot >= 0 && slot < kCharacterSlotCount) {
+    } else if (SlotIn(slot, kCharacterSlotCount)) {
         CharacterSlots.blendRate[slot] = 1.0f;
     }
     return slot;

@@ -8,6 +8,11 @@ void SetPlayerMotion(int motion);
 // Once per play frame after the movement step: advances the cross-fade and both motion
 // clocks, with the per-state holds and speed-ups.
 void UpdatePlayerMotion();
+// True when no motion plays: no model, no such motion in it, or one without length. The
+// control routines take a missing motion as finished, so no state waits for it.
+bool PlayerMotionMissing();
+// True when the player model plays `motion` now, or when the motion is missing.
+bool PlayerMotionIsOrMissing(int motion);
 // Slot -1: the player's cross-fade ends at once (motionBlend 1.0); slot >= 0: the blend rate
 // of that CharacterSlots slot := 1.0. Returns the slot.
 int FinishAnimBlend(int slot);

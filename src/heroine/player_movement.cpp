@@ -4,13 +4,13 @@
 
 #include <array>
 #include <cmath>
-#include <numbers>
 
 #include "combat/combat_state.h"
 #include "combat/pool_spawns.h"
 #include "core/frame_state.h"
 #include "core/input_poll.h"
 #include "core/maths.h"
+#include "core/ranges_and_angles.h"
 #include "heroine/player_damage.h"
 #include "heroine/player_facing.h"
 #include "heroine/player_model.h"
@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 constexpr float kNoHeight = -9000.0f;
 
 // Heroine body against the stage.

@@ -3,13 +3,13 @@
 
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 
 #include "combat/combat_state.h"
 #include "combat/pool_spawns.h"
 #include "core/frame_state.h"
 #include "core/input_poll.h"
 #include "core/maths.h"
+#include "core/ranges_and_angles.h"
 #include "heroine/player_facing.h"
 #include "heroine/player_motions.h"
 #include "heroine/player_movement.h"
@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
 constexpr float kBoxReach = 150.0f;
 constexpr float kBoxStepBand = 50.0f;
 constexpr float kFallOutHeight = -5000.0f;

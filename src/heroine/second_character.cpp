@@ -19,13 +19,11 @@
 #include "core/ui_images.h"
 #include "heroine/control_basis.h"
 #include "heroine/heroine_control.h"
-#include "heroine/player_damage.h"
 #include "heroine/player_facing.h"
 #include "heroine/player_motions.h"
 #include "heroine/player_movement.h"
 #include "heroine/player_state.h"
-#include "platform/kit_math3d.h"
-#include "platform/kit_model.h"
+#include "heroine/walker_moves.h"
 #include "story/story_state.h"
 #include "world/area_state.h"
 
@@ -102,38 +100,11 @@ void ReadMoveInput() {
         WallKickPushFrames != 0) {
         return;
     }
-    const auto take = [](Vec3 v, bool primary) {
-        Frame.move = Add(Frame.move, v);
-        if (primary) CameraZones.basisHold = 2;
-        Frame.moved = true;
-    };
-    if (InputCodes[0] == 4 || InputCodes[10] == 4) take(Frame.left, InputCodes[0] == 4);
-    if (InputCodes[0] == 6 || InputCodes[10] == 6) take(Scale(Frame.left, -1.0f), InputCodes[0] == 6);
-    if (InputCodes[1] == 8 || InputCodes[11] == 8) take(Frame.forward, InputCodes[1] == 8);
-    if (InputCodes[1] == 2 || InputCodes[11] == 2) take(Scale(Frame.forward, -1.0f), InputCodes[1] == 2);
-}
-
-bool ProbeWallAtSide(int type) {
-    ScratchInt = 0;
-    ProbePlayerSurroundings(type);
-    return ScratchInt != 0;
+    ReadWalkerDirections(Frame.forward, Frame.left, Frame.move, Frame.moved);
 }
 
 void WallKicks() {
-    const int state = State();
-    const float vs = P().verticalSpeed;
-    if (!(state == 4 || state == 7) || WallKickPushFrames >= 21 || !(vs > -50.0f && vs < 60.0f) ||
-        Button() != kButtonJump) {
-        return;
-    }
-    const auto kick = [](int type, int newState) {
-        if (!ProbeWallAtSide(type)) return false;
-        SoundEffectRequest = 30;
-        Enter(newState, newState, 19, false);
-        P().verticalSpeed = 0.0f;
-        return true;
-    };
-    if (!kick(2, 22)) kick(1, 23);
+    if (WalkerCanWallKick() && Button() == kButtonJump) WalkerWallKick();
 }
 
 bool BackCode() { return InputCodes[1] == 2 || InputCodes[11] == 2; }
@@ -339,34 +310,6 @@ void MouseMoves() {
     }
 }
 
-void Locomotion() {
-    PlayerRecordData& p = P();
-    const int state = State();
-    if (!Frame.moved) {
-        if ((state == 2 || state == 8 || state == 9) && pltime == 0) {
-            const int idle = BattleStance == 0 ? 0 : 11;
-            Enter(idle, idle, 0, false);
-        }
-        Frame.move = Vec3{};
-        return;
-    }
-    if (state != 33) p.facing = NormalizeVector(Frame.move);
-    const float speed = state == 6 ? 0.05f : BattleStance == 1 ? 25.0f : 5.0f;
-    Frame.move = Scale(p.facing, speed);
-    if (state == 0 || state == 9 || state == 11) {
-        if (BattleStance == 1) {
-            Enter(8, 8, 20, false);
-        } else {
-            Enter(2, 2, 40, false);
-        }
-    }
-    if ((State() == 2 || State() == 8) && pltime < 10) {
-        pltime = State() == 2 ? 40 : 20;
-        SoundEffectRequest = FootSoundTable[0];
-        if (FootSoundTable[2] > 0) RequestFootstepSound(0);
-    }
-}
-
 // Item use at the 30th frame left of its pose: the item acts and one of it is spent.
 void UseItem() {
     const int item = ItemInUse;
@@ -535,18 +478,14 @@ void Exits() {
     if (state == 5) {
         const int idle = BattleStance == 0 ? 0 : 11;
         Enter(idle, idle, 0, true);
-    } else if (In(state, {9, 10, 12, 15, 18, 19, 27, 29, 31, 126})) {
+    } else if (In(state, {9, 10, 12, 15, 18, 19, 27, 29, 31, 45, 126})) {
+        // 45: a boss's counter knocks any character back; it has no exit of its own.
         if (state == 27 || state == 29) ItemInUse = -1;
         Enter(11, 11, 0, true);
     } else if (state == 25) {
         Enter(5, 5, 19, false);
     } else if (state == 22 || state == 23) {
-        const int heading = ahhb;
-        Enter(4, 4, 0, false);
-        p.verticalSpeed = 80.0f;
-        WallKickPushFrames = 40;
-        SoundEffectRequest = 1;
-        WallKickHeading = state == 22 ? heading - 90 : heading + 90;
+        WalkerKickOff(state);
     } else if (state == 16) {
         PlayerHp = PlayerMaxHp;
         LoadBackgroundImage(0);
@@ -576,8 +515,7 @@ void Gravity() {
     const int state = State();
     if (In(state, {4, 6, 7, 24, 25, 33})) {
         p.verticalSpeed -= state == 6 ? 1.0f : 4.0f;
-        if (p.verticalSpeed < 0.0f && state != 24 && state != 25 &&
-            GetModelAttachedAnimIndex(p.model, p.motionAttach) == 4) {
+        if (p.verticalSpeed < 0.0f && state != 24 && state != 25 && PlayerMotionIsOrMissing(4)) {
             Enter(7, 7, pltime, false);
         }
         Frame.move.y = p.verticalSpeed;
@@ -589,23 +527,14 @@ void Gravity() {
 }
 
 void Timers() {
-    if (StaggerGauge > 0 && !EventRunning() && StaggerLockTimer == 0 && !In(State(), {10, 12, 13, 14})) {
-        --StaggerGauge;
-        if (StaggerGauge == 0) StaggerLatched = 0;
-    }
+    DrainWalkerStagger();
     std::uint8_t& statusTimer = reinterpret_cast<std::uint8_t&>(PlayerStatusBytes[5]);
     if (PlayerStatusBytes[4] > 0 && !EventRunning() && static_cast<int>(FramePhase) % 5 == 0) {
         if (statusTimer > 0) --statusTimer;
         if (PlayerStatusBytes[4] == 4 && statusTimer % 10 == 0) Heal(PlayerMaxHp / 8);
         if (statusTimer == 0) PlayerStatusBytes[4] = 0;
     }
-    if (FieldEffect > 0) {
-        ++FieldEffectTimer;
-        if (FieldEffectTimer > 119) {
-            FieldEffect = 0;
-            FieldEffectTimer = 0;
-        }
-    }
+    AdvanceFieldEffect();
 }
 
 void PassiveCards() {
@@ -644,7 +573,7 @@ void UpdateCharacterType5Control(float targetX, float targetY, float targetZ, fl
     }
     RisingAttack();
     MouseMoves();
-    Locomotion();
+    WalkerLocomotion(WalkerSpeeds{}, Frame.moved, Frame.move);
     PerStateMoves();
     Wire();
     Exits();

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 
 #include "combat/collected_drops.h"
 #include "combat/combat_state.h"
@@ -14,6 +13,7 @@
 #include "core/input_poll.h"
 #include "core/maths.h"
 #include "core/popups.h"
+#include "core/ranges_and_angles.h"
 #include "core/sound_layer.h"
 #include "core/ui_images.h"
 #include "heroine/player_facing.h"
@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
 constexpr std::int8_t kWarpBack = 60;  // MapPointFlags[2]: back to the previous location
 
 AreaObjectArrays& Obj() { return AreaObjects; }

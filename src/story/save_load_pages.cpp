@@ -6,6 +6,7 @@
 #include "core/cameras.h"
 #include "core/frame_state.h"
 #include "core/popups.h"
+#include "core/ranges_and_angles.h"
 #include "core/sound_layer.h"
 #include "core/text_drawing.h"
 #include "core/ui_images.h"
@@ -29,8 +30,6 @@ constexpr int kCooldownColumn = 16;
 constexpr int kSoundSaved = 53;
 constexpr int kSoundIdSaved = 120;
 constexpr int kCursorSprite = 1;
-
-bool InRange(int value, int first, int last) { return value >= first && value <= last; }
 
 // Cursor bytes left out of range by another page count as 0.
 void NormalizeCursor() {

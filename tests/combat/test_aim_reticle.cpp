@@ -1,5 +1,6 @@
 // The aim reticle ray: bullets shot down, enemies near the ray targeted with a chain and a
-// 20-frame cooldown, the points gate, and the aim-ray cue over the idle character.
+// 20-frame cooldown, the points gate, the second character's wire target, and the aim-ray
+// cue over the idle character.
 #include <gtest/gtest.h>
 
 #include "combat/aim_reticle.h"
@@ -7,6 +8,7 @@
 #include "combat/combat_state.h"
 #include "core/frame_state.h"
 #include "heroine/player_state.h"
+#include "heroine/second_character.h"
 #include "platform/kit.h"
 
 namespace {
@@ -160,6 +162,40 @@ TEST_F(AimReticle, HoldingOverACrowdIsLimitedByTheChainPool) {
     CheckReticleRayTargets();
     EXPECT_EQ(Chains(kChainThrowAtEnemy), kMaxLiveChains);
     EXPECT_EQ(ChainPool.boundEnemy[2], 0);
+}
+
+TEST_F(AimReticle, ACaughtEnemyBecomesTheSecondCharactersWireTarget) {
+    AimAt(Vec3{600.0f, 200.0f, 2000.0f});
+    PutEnemy(2, Vec3{600.0f, 0.0f, 2000.0f});
+    PutEnemy(5, Vec3{620.0f, 0.0f, 2400.0f});   // caught in the same frame: the first one wins
+    PlayerRecord.pl_State = 11;
+
+    PlayableCharacter = 1;   // the heroine has no wire
+    CheckReticleRayTargets();
+    EXPECT_EQ(WireTargetState, 0);
+    EXPECT_EQ(LockOnState, 0);
+
+    PlayableCharacter = 5;
+    EnemySlots.targetedTimer = {};
+    CheckReticleRayTargets();
+    EXPECT_EQ(WireTargetState, -1);
+    EXPECT_EQ(LockOnState, 5);
+    EXPECT_FLOAT_EQ(LockOnLookAt.x, 600.0f);
+    EXPECT_FLOAT_EQ(LockOnLookAt.y, 200.0f);   // the body point, 200 above the feet
+    EXPECT_FLOAT_EQ(LockOnLookAt.z, 2000.0f);
+
+    // Her control takes it up: she aims the wire.
+    UpdateCharacterType5Control(0.0f, 0.0f, -1000.0f, 0.0f, 0.0f, 0.0f);
+    EXPECT_EQ(PlayerRecord.pl_State, 26);
+    EXPECT_EQ(WireTargetState, -2);
+
+    // A wire already on its way is not re-aimed by another catch.
+    EnemySlots.targetedTimer = {};
+    PutEnemy(2, Vec3{0.0f, 0.0f, 2000.0f});
+    AimAt(Vec3{0.0f, 200.0f, 2000.0f});
+    CheckReticleRayTargets();
+    EXPECT_EQ(WireTargetState, -2);
+    EXPECT_FLOAT_EQ(LockOnLookAt.x, 600.0f);
 }
 
 TEST_F(AimReticle, CuePlaysOnceOverTheIdleCharacterUntilCleared) {

@@ -2,6 +2,7 @@
 // room limits, death with its payout, poison and motion expiry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "combat/combat_state.h"
@@ -333,12 +334,24 @@ TEST_F(EnemyFrame, MoneyCharmDoublesMoneyAndTakesTheExperience) {
 }
 
 TEST_F(EnemyFrame, Kind85LeavesAKind98Behind) {
-    const int slot = Place(85, 400.0f, 0.0f, 400.0f);
-    EnemySlots.hp[slot] = 0;
-    for (int i = 0; i < 100 && EnemySlots.kind[slot] != 0; ++i) UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
-    EXPECT_EQ(EnemySlots.kind[slot], 0);
-    EXPECT_EQ(EnemySlots.kind[slot + 1], 98);
-    EXPECT_FLOAT_EQ(EnemySlots.x[slot + 1], 400.0f);
+    // The second form takes the slot the first one frees, so a full set of slots cannot
+    // lose it.
+    for (bool full : {false, true}) {
+        SCOPED_TRACE(full ? "all ten slots busy" : "free slots left");
+        ResetCombatState();
+        const int slot = Place(85, 400.0f, 0.0f, 400.0f);
+        if (full) {
+            for (int i = 1; i < kEnemySlotCount; ++i) Place(1, 5000.0f, 0.0f, 5000.0f);
+        }
+        EnemySlots.hp[slot] = 0;
+        for (int i = 0; i < 100 && EnemySlots.kind[slot] == 85; ++i) UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+        EXPECT_EQ(EnemySlots.kind[slot], 98);
+        EXPECT_FLOAT_EQ(EnemySlots.x[slot], 400.0f);
+        EXPECT_EQ(CharacterSlots.motionState[slot], 0);
+        int left = 0;
+        for (int i = 0; i < kEnemySlotCount; ++i) left += EnemySlots.kind[i] == 98 ? 1 : 0;
+        EXPECT_EQ(left, 1);
+    }
 }
 
 TEST_F(EnemyFrame, CoinBursts) {
@@ -402,6 +415,39 @@ TEST_F(EnemyFrame, MotionExpiryAndTheHoldTimer) {
     UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
     EXPECT_EQ(EnemySlots.holdTimer[slot], 0);
     EXPECT_EQ(CharacterSlots.motionState[slot], 3);
+}
+
+TEST_F(EnemyFrame, WithoutAModelEveryTimedMotionStateEnds) {
+    // The slots' motion states run on the data table's frame counts, not on the model's
+    // motions, so a slot whose model cannot be read leaves each of them as usual.
+    struct Case {
+        std::int32_t kind;
+        std::int32_t state;
+    };
+    const Case cases[] = {{1, 1}, {1, 2}, {1, 4}, {1, 6}, {1, 7}, {17, 8}, {91, 8}, {91, 9}, {61, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " state " << c.state);
+        ResetCombatState();
+        const int slot = Place(c.kind, 0.0f, 0.0f, 0.0f);
+        ASSERT_EQ(CharacterSlots.model[slot], -1);
+        CharacterSlots.motionState[slot] = c.state;
+        const std::int32_t frames = std::max<std::int32_t>(EnemySlots.motionFrames[slot][c.state], 2);
+        if (c.state == 4) {
+            EnemySlots.holdTimer[slot] = frames;
+        } else if (c.state == 5) {
+            EnemySlots.hp[slot] = 0;
+            CharacterSlots.motionState[slot] = 0;
+        } else {
+            EnemySlots.motionTimer[slot] = frames;
+        }
+        int left = 0;
+        while (left < 400 && EnemySlots.kind[slot] == c.kind &&
+               (CharacterSlots.motionState[slot] == c.state || c.state == 5)) {
+            UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+            ++left;
+        }
+        EXPECT_LT(left, 400);
+    }
 }
 
 TEST_F(EnemyFrame, OutOfRangeSlotsDoNothing) {

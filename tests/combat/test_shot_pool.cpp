@@ -94,22 +94,24 @@ protected:
     TempFolder folder;
 };
 
-TEST_F(ShotPoolTest, AFullPoolReplacesTheSmallestSerial) {
+TEST_F(ShotPoolTest, AFullPoolReplacesTheOldestShot) {
     struct Case {
         const char* name;
-        std::array<std::int32_t, 4> serials;  // of slots 3, 9, 17 and 25; the rest hold 5000 + slot
+        std::array<std::int32_t, 4> serials;  // of slots 3, 9, 17 and 25
+        bool restRecent;  // the other slots hold serial 1 (just thrown), else 5000 + slot
         int replaced;
     };
     const Case cases[] = {
-        {"plain", {41, 40, 42, 43}, 9},
-        {"after the wrap", {9998, 9999, 0, 1}, 17},
-        {"a tie takes the lower slot", {7, 7, 8, 9}, 3},
+        {"plain", {41, 40, 42, 43}, false, 9},
+        // The counter (2) has wrapped: 9998 was handed out first, 1 just now.
+        {"after the wrap", {9998, 9999, 0, 1}, true, 3},
+        {"a tie takes the lower slot", {7, 7, 8, 9}, false, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ShotPool = {};
         FillPool(45);
-        for (int s = 0; s < kShotSlots; ++s) ShotPool.serial[s] = 5000 + s;
+        for (int s = 0; s < kShotSlots; ++s) ShotPool.serial[s] = c.restRecent ? 1 : 5000 + s;
         const int slots[4] = {3, 9, 17, 25};
         for (int i = 0; i < 4; ++i) ShotPool.serial[slots[i]] = c.serials[i];
         ShotSerialCounter = 2;
@@ -183,17 +185,20 @@ TEST_F(ShotPoolTest, RequestsKeepConsumeOrReturnTheFrontCard) {
 }
 
 TEST_F(ShotPoolTest, HeldBowCardFromADeckPositionOutsideTheSetCarriesNoCard) {
+    // The set index travels in extra; param is the spread offset and turns the heading only.
     LeftDeck = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
     RightDeck = {21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
-    SpawnShot(1194, 0, 0, 0, 0, 2, 0);
+    SpawnShot(1194, 0, 0, 0, 0, -3, 2);
     EXPECT_EQ(ShotPool.kind[0], 194);
     EXPECT_EQ(ShotPool.card[0], 13);
+    EXPECT_EQ(ShotPool.extra[0], 0);
+    EXPECT_FLOAT_EQ(ShotPool.angle[0], 225.0f);
     DeckSelector = 1;
-    SpawnShot(1194, 0, 0, 0, 0, 2, 0);
+    SpawnShot(1194, 0, 0, 0, 0, 0, 2);
     EXPECT_EQ(ShotPool.card[1], 23);
     for (std::int32_t bad : {-1, 10, 1000}) {
         ShotPool = {};
-        SpawnShot(1194, 0, 0, 0, 0, bad, 0);
+        SpawnShot(1194, 0, 0, 0, 0, 0, bad);
         EXPECT_EQ(ShotPool.kind[0], 194);
         EXPECT_EQ(ShotPool.card[0], 0) << bad;
         EXPECT_EQ(ShotPool.aux[0], 0) << bad;

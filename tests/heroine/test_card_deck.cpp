@@ -240,6 +240,12 @@ TEST_F(CardDeckTest, CardWaveSpreadsTheOtherSetAndTurnsStrikeShots) {
         if (ShotPool.kind[s] == 194) angles.push_back(ShotPool.angle[s]);
     }
     EXPECT_EQ(angles, (std::vector<float>{225.0f, 195.0f, 165.0f, 135.0f}));
+    // Each wave card carries the card at its own index in the other set.
+    std::vector<std::int32_t> cards;
+    for (int s = 0; s < kShotSlots; ++s) {
+        if (ShotPool.kind[s] == 194) cards.push_back(ShotPool.card[s]);
+    }
+    EXPECT_EQ(cards, (std::vector<std::int32_t>{4, 5, 6, 7}));
     EXPECT_EQ(ShotPool.kind[20], 52);
     EXPECT_FLOAT_EQ(ShotPool.life[20], 90.0f);
     EXPECT_EQ(CardDeck[0], 1);  // the wave spends nothing
@@ -257,6 +263,16 @@ TEST_F(CardDeckTest, CardStrikesAlternate) {
     Press(kActionDecide);
     UpdateCardStrikes();
     EXPECT_EQ(PlayerRecord.pl_State, 241);
+}
+
+TEST_F(CardDeckTest, ACardStrikeKeepsItsOwnSoundWithCard53) {
+    WeaponStyle = 2;
+    CardDeck = {53, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    Press(kActionDecide);
+    UpdateCardStrikes();
+    EXPECT_EQ(PlayerRecord.pl_State, 141);
+    EXPECT_EQ(LiveShots(43), 1);
+    EXPECT_EQ(SoundIdRequest, 131);
 }
 
 TEST_F(CardDeckTest, PassiveCardsHealAndComeOff) {

@@ -199,6 +199,19 @@ TEST_F(HeroineControlTest, EventStopsHorizontalMoveAndCueNineSheathes) {
     EXPECT_FLOAT_EQ(PlayerRecord.position.z, 100.0f);
 }
 
+TEST_F(HeroineControlTest, BuffAndDodgeCooldownHoldWhileAnEventRuns) {
+    BuffTimer = 40;
+    DodgeCooldown = 20;
+    EventState = 1;
+    Step(5);
+    EXPECT_EQ(BuffTimer, 40);
+    EXPECT_EQ(DodgeCooldown, 20);
+    EventState = 0;
+    Step(5);
+    EXPECT_EQ(BuffTimer, 35);
+    EXPECT_EQ(DodgeCooldown, 15);
+}
+
 TEST_F(HeroineControlTest, DownOnTheGroundThenRetryFromTheEntry) {
     PlayerHp = 0;
     AreaEntryRecord = {10.0f, 20.0f, 30.0f, 7, 3, 4};

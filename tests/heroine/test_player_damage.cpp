@@ -86,6 +86,17 @@ TEST_F(PlayerDamageTest, DeadlyCardInEitherSetMakesEveryHit9999) {
     }
 }
 
+TEST_F(PlayerDamageTest, DeadlyCardHoldsOverTheLiveDeckCardsAfterIt) {
+    // Card 42 at index 2 of a set, guard cards loaded at later indices of the live deck.
+    RightDeck = {};
+    RightDeck[2] = 42;
+    Deck({0, 0, 0, 35, 34, 33, 4});
+    for (int type : {-1, 2}) {
+        ComputeDamageToPlayer(10, type);
+        EXPECT_EQ(PlayerDamage, 9999) << type;
+    }
+}
+
 TEST_F(PlayerDamageTest, FirstHundredTwentyFramesOfArousalTakeNoDamage) {
     SkillLevels[5] = 2;   // the timer starts at 420; immune from 300 up
     RightDeck[0] = 42;

@@ -378,6 +378,33 @@ TEST_F(PlayerModelTest, MotionOfAMissingModelOrIndexAttachesNothing) {
     EXPECT_EQ(GetModelAnimBlendRate(PlayerRecord.model, PlayerRecord.prevMotionAttach), 0.0f);
 }
 
+TEST_F(PlayerModelTest, AMissingMotionCountsAsPlayedForTheRulesThatWaitForOne) {
+    struct Case {
+        const char* name;
+        bool model;
+        int motion;      // set with SetPlayerMotion
+        bool missing;    // PlayerMotionMissing
+        bool isMotion1;  // PlayerMotionIsOrMissing(1)
+    };
+    const Case cases[] = {
+        {"no model", false, 1, true, true},
+        {"no such motion", true, 40, true, true},
+        {"a motion without length", true, 2, true, true},
+        {"the motion asked for", true, 1, false, true},
+        {"another motion", true, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerRecord.model = -1;
+        PlayerRecord.motionAttach = -1;
+        PlayerRecord.prevMotionAttach = -1;
+        if (c.model) UseMotionModel();
+        SetPlayerMotion(c.motion);
+        EXPECT_EQ(PlayerMotionMissing(), c.missing);
+        EXPECT_EQ(PlayerMotionIsOrMissing(1), c.isMotion1);
+    }
+}
+
 struct MotionRuleCase {
     const char* name;
     std::int32_t state, sub;
