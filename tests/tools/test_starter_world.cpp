@@ -19,6 +19,7 @@
 #include "make-starter-data/world_rooms.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"
+#include "story/message_window.h"
 #include "story/story_state.h"
 #include "support/game_state.h"
 #include "support/temp_folder.h"
@@ -103,6 +104,7 @@ protected:
         int objects = 0;
         for (int i = 0; i < kAreaObjectRows; ++i) objects += AreaObjects.loadedKind[i] > 0 ? 1 : 0;
         EXPECT_EQ(objects, static_cast<int>(file.objects.size()));
+        EXPECT_EQ(PlacedPieces.count, static_cast<std::int32_t>(file.pieces.size()));
     }
 
     // She is put on the exit of kind 5 leading to (area, room) and the game's own room change
@@ -135,6 +137,13 @@ TEST_F(StarterWorldTest, ANewGameEntersTheStationAisleAndPlaysTheOpening) {
     EXPECT_NE(AreaModelHandles.propSetA, -1);
     EXPECT_NE(AreaModelHandles.propSetB, -1);
     EXPECT_NE(AreaModelHandles.propSetC, -1);
+
+    // The dialogue models: the figure's body and four faces, the orb's four meshes and motions.
+    ASSERT_NE(DialogueModelSlots.model[0], -1);
+    ASSERT_NE(DialogueModelSlots.model[1], -1);
+    EXPECT_EQ(GetModelMeshCount(DialogueModelSlots.model[0]), 12);
+    EXPECT_EQ(GetModelMeshCount(DialogueModelSlots.model[1]), 4);
+    EXPECT_EQ(GetModelAnimCount(DialogueModelSlots.model[1]), 4);
 
     // The curtain lifts, she stands on the concourse, and the opening event starts by itself.
     for (int i = 0; i < 60 && EventState == 0; ++i) Frame();
@@ -169,6 +178,7 @@ TEST_F(StarterWorldTest, EveryExitOfTheStationAisleLeadsIntoAGeneratedRoomAndBac
         for (int i = 0; i < 40 && (PlayerControlLock > 0 || TransitionType != 0); ++i) Frame();
         ASSERT_TRUE(WalkThroughExitTo(exit.m, exit.s));
         ExpectGeneratedRoomLoaded();
+        EXPECT_NE(AreaModelHandles.farView, -1);  // the town's far view of these rooms
         EXPECT_EQ(PlayerRecord.position.x, exit.second.x);
         EXPECT_EQ(PlayerRecord.position.z, exit.second.z);
         // A few frames of play there: she stays on the floor.

@@ -129,3 +129,56 @@ std::string MqoWriter::Text() const {
     s += "Eof\n";
     return s;
 }
+
+namespace {
+// A number of a .x file: always with a decimal point.
+std::string XNumber(float value) {
+    std::string s = FormatNumber(value);
+    if (s.find('.') == std::string::npos) s += ".0";
+    return s;
+}
+}  // namespace
+
+std::string MqoWriter::XText(int motions) const {
+    std::string s = "xof 0303txt 0032\n\n";
+    for (std::size_t i = 0; i < materials_.size(); ++i) {
+        const MqoMaterialSpec& m = materials_[i];
+        s += "Material mat" + std::to_string(i) + " {\n\t" + XNumber(m.r * m.diffuse) + ";" +
+             XNumber(m.g * m.diffuse) + ";" + XNumber(m.b * m.diffuse) + ";" + XNumber(m.alpha) +
+             ";;\n\t5.0;\n\t0.0;0.0;0.0;;\n\t" + XNumber(m.r * m.emissive) + ";" + XNumber(m.g * m.emissive) +
+             ";" + XNumber(m.b * m.emissive) + ";;\n";
+        if (m.texture != nullptr) s += "\tTextureFilename { \"" + std::string(m.texture) + "\"; }\n";
+        s += "}\n";
+    }
+    for (const ObjectData& o : objects_) {
+        s += "\nFrame " + o.name + " {\n\tFrameTransformMatrix { 1.0,0.0,0.0,0.0,0.0,1.0,0.0,0.0,0.0,0.0,1.0,0.0,0.0,0.0,0.0,1.0;; }\n";
+        s += "\tMesh " + o.name + "_mesh {\n\t\t" + std::to_string(o.vertices.size()) + ";\n";
+        for (std::size_t v = 0; v < o.vertices.size(); ++v) {
+            const WorldPoint& p = o.vertices[v];
+            s += "\t\t" + XNumber(p.x) + ";" + XNumber(p.y) + ";" + XNumber(p.z) + ";" +
+                 (v + 1 == o.vertices.size() ? ";" : ",") + "\n";
+        }
+        s += "\t\t" + std::to_string(o.faces.size()) + ";\n";
+        for (std::size_t f = 0; f < o.faces.size(); ++f) {
+            const Face& face = o.faces[f];
+            s += "\t\t" + std::to_string(face.corners) + ";";
+            for (int k = 0; k < face.corners; ++k) s += (k ? "," : "") + std::to_string(face.v[k]);
+            s += std::string(";") + (f + 1 == o.faces.size() ? ";" : ",") + "\n";
+        }
+        s += "\t\tMeshMaterialList {\n\t\t\t" + std::to_string(materials_.size()) + ";\n\t\t\t" +
+             std::to_string(o.faces.size()) + ";\n\t\t\t";
+        for (std::size_t f = 0; f < o.faces.size(); ++f) {
+            s += (f ? "," : "") + std::to_string(o.faces[f].material);
+        }
+        s += ";;\n";
+        for (std::size_t i = 0; i < materials_.size(); ++i) s += "\t\t\t{mat" + std::to_string(i) + "}\n";
+        s += "\t\t}\n\t}\n}\n";
+    }
+    for (int k = 0; k < motions && !objects_.empty(); ++k) {
+        const std::string lift = XNumber(10.0f * static_cast<float>(k + 1));
+        s += "\nAnimationSet motion" + std::to_string(k) + " {\n\tAnimation {\n\t\t{" + objects_.front().name +
+             "}\n\t\tAnimationKey {\n\t\t\t2;\n\t\t\t3;\n\t\t\t0;3;0.0,0.0,0.0;;,\n\t\t\t15;3;0.0," + lift +
+             ",0.0;;,\n\t\t\t30;3;0.0,0.0,0.0;;;\n\t\t}\n\t}\n}\n";
+    }
+    return s;
+}

@@ -1,5 +1,5 @@
 #pragma once
-// A small writer of .mqo text models for the starter world: materials, and objects (one frame
+// A small writer of .mqo (and text .x) models for the starter world: materials, and objects (one frame
 // each, nested by depth) made of panels, boxes and triangles. Points are given in world units
 // and divided by the scale the game loads the model at, so the generator can think in the
 // units the room tables and room files use.
@@ -47,6 +47,10 @@ public:
 
     // The whole file.
     std::string Text() const;
+    // The same model as a text .x file: every object a top-level frame holding one mesh (its
+    // faces, with their materials), and `motions` animation sets that move the first frame
+    // (motion k: up and down by 10 x (k + 1) model units over 30 keys).
+    std::string XText(int motions) const;
 
 private:
     struct Face {

@@ -24,6 +24,9 @@ constexpr std::int32_t kStoryTrigger = 20;  // starts when its conditions hold
 constexpr std::int32_t kNoticeBoard = 25;   // a conversation: decide near it
 constexpr std::int32_t kPillar = 10;        // box volume she is kept out of
 constexpr std::int32_t kStoryProgress = 60; // condition type: rpg
+// Placed pieces: kinds 21-40 are rows 1-20 of prop set B, 41-60 of prop set C.
+constexpr std::int32_t kFlowerBed = 26;     // set B row 6: frame 5
+constexpr std::int32_t kStreetLamp = 49;    // set C row 9: frame 10
 // Arrival facings: 8 +z, 2 -z, 6 +x, 4 -x.
 constexpr std::int32_t kFacePlusZ = 8, kFaceMinusZ = 2, kFaceMinusX = 4;
 
@@ -33,19 +36,19 @@ struct Palette {
 };
 Palette AddPalette(MqoWriter& m) {
     Palette p{};
-    p.paving = m.Material({"paving", 1.0f, 1.0f, 1.0f, 0.85f, 0.65f, 0.0f, "st_paving.png"});
-    p.concrete = m.Material({"concrete", 1.0f, 1.0f, 1.0f, 0.85f, 0.65f, 0.0f, "st_concrete.png"});
-    p.brick = m.Material({"brick", 1.0f, 1.0f, 1.0f, 0.8f, 0.6f, 0.0f, "st_brick.png"});
+    p.paving = m.Material({"paving", 1.0f, 1.0f, 1.0f, 0.85f, 0.65f, 0.2f, "st_paving.png"});
+    p.concrete = m.Material({"concrete", 1.0f, 1.0f, 1.0f, 0.85f, 0.65f, 0.2f, "st_concrete.png"});
+    p.brick = m.Material({"brick", 1.0f, 1.0f, 1.0f, 0.8f, 0.6f, 0.25f, "st_brick.png"});
     p.window = m.Material({"window", 1.0f, 1.0f, 1.0f, 0.8f, 0.6f, 0.25f, "st_window.png"});
     p.shop = m.Material({"shop", 1.0f, 1.0f, 1.0f, 0.8f, 0.6f, 0.3f, "st_shop.png"});
-    p.grass = m.Material({"grass", 1.0f, 1.0f, 1.0f, 0.8f, 0.6f, 0.0f, "st_grass.png"});
+    p.grass = m.Material({"grass", 1.0f, 1.0f, 1.0f, 0.8f, 0.6f, 0.2f, "st_grass.png"});
     p.gate = m.Material({"gate", 1.0f, 1.0f, 1.0f, 0.8f, 0.6f, 0.6f, "st_gate.png"});
-    p.metal = m.Material({"metal", 0.32f, 0.34f, 0.38f, 0.8f, 0.6f});
+    p.metal = m.Material({"metal", 0.32f, 0.34f, 0.38f, 0.8f, 0.6f, 0.15f});
     p.glow = m.Material({"glow", 1.0f, 0.92f, 0.6f, 0.8f, 0.6f, 1.0f, nullptr, 0.8f});
-    p.red = m.Material({"red", 0.78f, 0.2f, 0.16f, 0.8f, 0.6f});
-    p.wood = m.Material({"wood", 0.55f, 0.36f, 0.2f, 0.8f, 0.6f});
+    p.red = m.Material({"red", 0.78f, 0.2f, 0.16f, 0.8f, 0.6f, 0.15f});
+    p.wood = m.Material({"wood", 0.55f, 0.36f, 0.2f, 0.8f, 0.6f, 0.15f});
     p.dark = m.Material({"doorway", 0.12f, 0.12f, 0.16f, 0.8f, 0.6f, 0.1f});
-    p.leaves = m.Material({"leaves", 0.2f, 0.5f, 0.22f, 0.8f, 0.6f});
+    p.leaves = m.Material({"leaves", 0.2f, 0.5f, 0.22f, 0.8f, 0.6f, 0.15f});
     p.collision = m.Material({"collision", 0.5f, 0.5f, 0.5f, 0.8f, 0.6f});
     return p;
 }
@@ -211,6 +214,7 @@ RoomFileContents StationAisleFile() {
     r.objects.push_back(Exit({10500, 0, -2000}, 1, 0, kFacePlusZ, {0, 0, -8000}));
     r.objects.push_back(Exit({0, 0, 3500}, 1, 5, kFacePlusZ, {0, 0, -8000}));
     r.objects.push_back({kNoticeBoard, {-2650, 0, -4600}, 0, 1, 2, 0, {}, {}});
+    for (float x : {2000.0f, 6000.0f}) r.pieces.push_back({kFlowerBed, {x, 0, -600}, 0, 0});
     r.settings = {0, 0, 1, 2, 0, 0, 1};
     return r;
 }
@@ -268,6 +272,9 @@ RoomFileContents MainStreetFile() {
     r.objects.push_back(Exit({0, 0, -9300}, 1, 10, kFaceMinusX, {9800, 0, -2000}));
     r.objects.push_back({kSavePoint, {-3000, 0, -6000}, 0, 0, 0, 0, {}, {}});
     r.objects.push_back({kItemChest, {6500, 2000, 4000}, 0, 2, 0, 0, {}, {}});
+    for (float z : {-3000.0f, 3000.0f}) r.pieces.push_back({kFlowerBed, {-5500, 0, z}, 90, 0});
+    r.pieces.push_back({kStreetLamp, {-1500, 0, 8500}, 0, 0});
+    r.pieces.push_back({kStreetLamp, {1500, 0, 8500}, 0, 0});
     r.settings = {0, 0, 1, 2, 1, 0, 32};
     return r;
 }

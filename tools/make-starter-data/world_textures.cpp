@@ -66,7 +66,8 @@ std::uint32_t Grass(int x, int y) {
 // The exit gates: a glowing arrow on blue.
 std::uint32_t Gate(int x, int y) {
     const int dx = x - 32, dy = y - 32;
-    const bool arrow = (dy > -14 && dy < 4 && dx > -4 && dx < 4) || (dy >= 4 && dy < 18 && dx > -(18 - dy) && dx < (18 - dy));
+    // Pointing up: the shaft below, the head above.
+    const bool arrow = (dy > -4 && dy < 14 && dx > -4 && dx < 4) || (dy <= -4 && dy > -18 && dx > -(18 + dy) && dx < (18 + dy));
     if (arrow) return Rgb(255, 250, 220);
     return Rgb(40 + y, 120 + y, 230);
 }
