@@ -4,6 +4,8 @@
 // two dialogue models. Each is made of simple shapes at the size the game shows it.
 #include "make-starter-data/world_models.h"
 
+#include <cstdint>
+
 #include "make-starter-data/world_files.h"
 #include "make-starter-data/world_mqo.h"
 
@@ -154,7 +156,8 @@ std::string TownFarViewModel() {
 // ---- the dialogue models, drawn with an orthographic camera of height 1750 looking +z from
 // (0, 250, -1500). Slot 0 (scale 1.25 at 500, -1000, 0): a standing figure of 12 meshes, 0-7
 // the body, 8-11 the faces the motions switch between. Slot 1 (scale 0.75 at -750, -450, 200):
-// the orb, meshes 0 eyes half shut, 1 the orb, 2 eyes closed, 3 eyes wide; four motions. ----
+// the orb, meshes 0 half-shut lids, 1 the orb with open eyes, 2 shut eyes, 3 wide eyes; four
+// motions. ----
 std::string StandingFigureModel() {
     MqoWriter m(1.25f);
     const int skin = m.Material({"skin", 0.98f, 0.84f, 0.72f, 0.8f, 0.6f, 0.3f});
@@ -195,21 +198,33 @@ std::string StandingFigureModel() {
     return m.XText(4);
 }
 
+// The orb's face: light blue with two open eyes (the texture of mesh 1). The front face maps
+// the picture's x up the orb and its y across it (right to left).
+std::uint32_t OrbFace(int x, int y) {
+    const int across = 63 - y, up = x;
+    const int ex = across < 32 ? across - 20 : across - 44, ey = up - 40;
+    if (ex * ex + ey * ey * 4 < 40) return 0x1A1E40u;
+    const int dx = across - 32, dy = up - 32;
+    const int light = 200 - (dx * dx + dy * dy) / 12;
+    return (static_cast<std::uint32_t>(120 + light / 4) << 16) | (static_cast<std::uint32_t>(190 + light / 8) << 8) | 0xFFu;
+}
+
 std::string OrbModel() {
     MqoWriter m(0.75f);
-    const int orb = m.Material({"orb", 0.55f, 0.8f, 1.0f, 0.8f, 0.6f, 0.5f});
+    const int orb = m.Material({"orb", 1.0f, 1.0f, 1.0f, 0.8f, 0.6f, 0.5f, "tama_face.png"});
     const int eye = m.Material({"eye", 0.1f, 0.12f, 0.25f, 0.8f, 0.6f, 0.2f});
+    const int lid = m.Material({"lid", 0.55f, 0.8f, 1.0f, 0.8f, 0.6f, 0.5f});
     const WorldPoint r{1, 0, 0}, u{0, 1, 0};
-    const auto eyes = [&](const char* name, float height) {
-        m.Object(name);
-        for (float x : {-110.0f, 50.0f}) m.Panel(eye, {x, 300 - height * 0.5f, -260}, u * height, r * 60.0f);
-    };
-    eyes("eyes_half", 30.0f);
+    // Lids over the upper half of the painted eyes, lines for shut eyes, rings for wide ones;
+    // all in front of the face (toward -z).
+    m.Object("eyes_half");
+    for (float x : {-150.0f, 50.0f}) m.Panel(lid, {x, 380, -252}, u * 70.0f, r * 100.0f);
     m.Object("orb");
-    m.Column(orb, {0, 50, 0}, 250, 500, 12);
-    m.Box(orb, {-180, 0, -180}, {180, 600, 180}, true);
-    eyes("eyes_closed", 8.0f);
-    eyes("eyes_wide", 90.0f);
+    m.Box(orb, {-250, 0, -250}, {250, 600, 250}, true);
+    m.Object("eyes_closed");
+    for (float x : {-150.0f, 50.0f}) m.Panel(eye, {x, 350, -254}, u * 14.0f, r * 100.0f);
+    m.Object("eyes_wide");
+    for (float x : {-160.0f, 40.0f}) m.Panel(eye, {x, 300, -252}, u * 140.0f, r * 120.0f);
     return m.XText(4);
 }
 
@@ -270,5 +285,6 @@ bool WriteStarterModels(const std::string& folder) {
     }
     ok = WriteWorldFile(folder, ".\\voviva\\tati_q\\tatie004x.x", StandingFigureModel()) && ok;
     ok = WriteWorldFile(folder, ".\\voviva\\tati_q\\tama2dx.x", OrbModel()) && ok;
+    ok = WriteWorldTexture(folder, ".\\voviva\\tati_q\\tama_face.png", 64, 64, OrbFace) && ok;
     return ok;
 }

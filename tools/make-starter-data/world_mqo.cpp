@@ -26,6 +26,8 @@ int MqoWriter::Vertex(WorldPoint p) {
     ObjectData& o = objects_.back();
     const WorldPoint scaled{p.x / scale_, p.y / scale_, p.z / scale_};
     o.vertices.push_back(scaled);
+    o.uvs.push_back(0.0f);
+    o.uvs.push_back(0.0f);
     return static_cast<int>(o.vertices.size()) - 1;
 }
 
@@ -36,6 +38,11 @@ void MqoWriter::Quad(int material, WorldPoint a, WorldPoint b, WorldPoint c, Wor
     // a = origin, b = origin + u, c = origin + u + v, d = origin + v.
     const float uv[8] = {u0, v1, u1, v1, u1, v0, u0, v0};
     for (int i = 0; i < 8; ++i) f.uv[i] = uv[i];
+    std::vector<float>& uvs = objects_.back().uvs;
+    for (int k = 0; k < 4; ++k) {
+        uvs[2 * f.v[k]] = uv[2 * k];
+        uvs[2 * f.v[k] + 1] = uv[2 * k + 1];
+    }
     objects_.back().faces.push_back(f);
 }
 
@@ -80,6 +87,11 @@ void MqoWriter::RoomShell(int floorMaterial, int wallMaterial, WorldPoint lo, Wo
 void MqoWriter::Triangle(int material, WorldPoint a, WorldPoint b, WorldPoint c) {
     if (objects_.empty()) Object("obj");
     Face f{3, {Vertex(a), Vertex(b), Vertex(c), 0}, material, {0, 1, 1, 1, 1, 0, 0, 0}};
+    std::vector<float>& uvs = objects_.back().uvs;
+    for (int k = 0; k < 3; ++k) {
+        uvs[2 * f.v[k]] = f.uv[2 * k];
+        uvs[2 * f.v[k] + 1] = f.uv[2 * k + 1];
+    }
     objects_.back().faces.push_back(f);
 }
 
@@ -165,6 +177,12 @@ std::string MqoWriter::XText(int motions) const {
             for (int k = 0; k < face.corners; ++k) s += (k ? "," : "") + std::to_string(face.v[k]);
             s += std::string(";") + (f + 1 == o.faces.size() ? ";" : ",") + "\n";
         }
+        s += "\t\tMeshTextureCoords {\n\t\t\t" + std::to_string(o.vertices.size()) + ";\n";
+        for (std::size_t v = 0; v < o.vertices.size(); ++v) {
+            s += "\t\t\t" + XNumber(o.uvs[2 * v]) + ";" + XNumber(o.uvs[2 * v + 1]) + ";" +
+                 (v + 1 == o.vertices.size() ? ";" : ",") + "\n";
+        }
+        s += "\t\t}\n";
         s += "\t\tMeshMaterialList {\n\t\t\t" + std::to_string(materials_.size()) + ";\n\t\t\t" +
              std::to_string(o.faces.size()) + ";\n\t\t\t";
         for (std::size_t f = 0; f < o.faces.size(); ++f) {

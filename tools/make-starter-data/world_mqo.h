@@ -63,6 +63,7 @@ private:
         std::string name;
         int depth;
         std::vector<WorldPoint> vertices;
+        std::vector<float> uvs;  // two a vertex: every face corner is a vertex of its own
         std::vector<Face> faces;
     };
     int Vertex(WorldPoint p);
