@@ -20,7 +20,7 @@ int MqoWriter::Material(const MqoMaterialSpec& spec) {
     return static_cast<int>(materials_.size()) - 1;
 }
 
-void MqoWriter::Object(const std::string& name, int depth) { objects_.push_back({name, depth, {}, {}}); }
+void MqoWriter::Object(const std::string& name, int depth) { objects_.push_back({name, depth, {}, {}, {}}); }
 
 int MqoWriter::Vertex(WorldPoint p) {
     ObjectData& o = objects_.back();
@@ -131,9 +131,15 @@ std::string MqoWriter::Text() const {
         s += "\t}\n\tface " + std::to_string(o.faces.size()) + " {\n";
         for (const Face& f : o.faces) {
             s += "\t\t" + std::to_string(f.corners) + " V(";
-            for (int k = 0; k < f.corners; ++k) s += (k ? " " : "") + std::to_string(f.v[k]);
+            for (int k = 0; k < f.corners; ++k) {
+                if (k) s += ' ';
+                s += std::to_string(f.v[k]);
+            }
             s += ") M(" + std::to_string(f.material) + ") UV(";
-            for (int k = 0; k < 2 * f.corners; ++k) s += (k ? " " : "") + FormatNumber(f.uv[k]);
+            for (int k = 0; k < 2 * f.corners; ++k) {
+                if (k) s += ' ';
+                s += FormatNumber(f.uv[k]);
+            }
             s += ")\n";
         }
         s += "\t}\n}\n";
@@ -174,7 +180,10 @@ std::string MqoWriter::XText(int motions) const {
         for (std::size_t f = 0; f < o.faces.size(); ++f) {
             const Face& face = o.faces[f];
             s += "\t\t" + std::to_string(face.corners) + ";";
-            for (int k = 0; k < face.corners; ++k) s += (k ? "," : "") + std::to_string(face.v[k]);
+            for (int k = 0; k < face.corners; ++k) {
+                if (k) s += ',';
+                s += std::to_string(face.v[k]);
+            }
             s += std::string(";") + (f + 1 == o.faces.size() ? ";" : ",") + "\n";
         }
         s += "\t\tMeshTextureCoords {\n\t\t\t" + std::to_string(o.vertices.size()) + ";\n";
@@ -186,7 +195,8 @@ std::string MqoWriter::XText(int motions) const {
         s += "\t\tMeshMaterialList {\n\t\t\t" + std::to_string(materials_.size()) + ";\n\t\t\t" +
              std::to_string(o.faces.size()) + ";\n\t\t\t";
         for (std::size_t f = 0; f < o.faces.size(); ++f) {
-            s += (f ? "," : "") + std::to_string(o.faces[f].material);
+            if (f) s += ',';
+            s += std::to_string(o.faces[f].material);
         }
         s += ";;\n";
         for (std::size_t i = 0; i < materials_.size(); ++i) s += "\t\t\t{mat" + std::to_string(i) + "}\n";
