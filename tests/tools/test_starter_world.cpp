@@ -98,6 +98,10 @@ protected:
         EXPECT_GE(FindModelFrame(stage, "atari"), 0);
         EXPECT_EQ(RoomModelFrames.collisionFrame, FindModelFrame(stage, "atari"));
         EXPECT_EQ(GetModelFrameVisible(stage, RoomModelFrames.collisionFrame), 0);
+        EXPECT_GE(FindModelFrame(stage, "cam"), 0);
+        EXPECT_EQ(RoomModelFrames.camm_d, FindModelFrame(stage, "cam"));
+        EXPECT_EQ(GetModelFrameVisible(stage, RoomModelFrames.camm_d), 0);
+        EXPECT_NE(RoomModelFrames.lampFrame, 0);  // the lamp pass skips a lamp frame of index 0
         EXPECT_NE(AreaModelHandles.itemBox, -1);
         const RoomFileContents file = StarterRoomFile(lmap, smap);
         EXPECT_EQ(BoxVolumes.count, static_cast<std::int32_t>(file.boxes.size()));

@@ -59,15 +59,15 @@ std::string ItemBoxModel() {
         MqoMaterialSpec colour;
     };
     const Chest chests[] = {
-        {"item", {"item", 0.62f, 0.4f, 0.2f, 0.8f, 0.6f, 0.15f}},
-        {"equipment", {"equipment", 0.25f, 0.4f, 0.85f, 0.8f, 0.6f, 0.15f}},
-        {"skill", {"skill", 0.6f, 0.3f, 0.8f, 0.8f, 0.6f, 0.15f}},
-        {"card", {"card", 0.92f, 0.9f, 0.84f, 0.8f, 0.6f, 0.15f}},
-        {"money", {"money", 0.95f, 0.75f, 0.2f, 0.8f, 0.6f, 0.25f}},
+        {"item", {"item", 0.62f, 0.4f, 0.2f, 0.8f, 0.6f, 0.4f}},
+        {"equipment", {"equipment", 0.25f, 0.4f, 0.85f, 0.8f, 0.6f, 0.4f}},
+        {"skill", {"skill", 0.6f, 0.3f, 0.8f, 0.8f, 0.6f, 0.4f}},
+        {"card", {"card", 0.92f, 0.9f, 0.84f, 0.8f, 0.6f, 0.4f}},
+        {"money", {"money", 0.95f, 0.75f, 0.2f, 0.8f, 0.6f, 0.45f}},
         {"locked", {"locked", 0.45f, 0.45f, 0.5f, 0.8f, 0.6f, 0.1f}},
     };
     const int band = m.Material({"band", 0.9f, 0.8f, 0.3f, 0.8f, 0.6f, 0.4f});
-    const int stone = m.Material({"stone", 0.55f, 0.55f, 0.52f, 0.8f, 0.6f, 0.1f});
+    const int stone = m.Material({"stone", 0.7f, 0.7f, 0.66f, 0.8f, 0.6f, 0.35f});
     for (const Chest& c : chests) {
         const int body = m.Material(c.colour);
         m.Object(c.name);

@@ -32,7 +32,7 @@ constexpr std::int32_t kFacePlusZ = 8, kFaceMinusZ = 2, kFaceMinusX = 4;
 
 // The materials every starter stage has, in this order.
 struct Palette {
-    int paving, concrete, brick, window, shop, grass, gate, metal, glow, red, wood, dark, leaves, collision;
+    int paving, concrete, brick, window, shop, grass, gate, metal, glow, red, wood, dark, leaves, collision, guide;
 };
 Palette AddPalette(MqoWriter& m) {
     Palette p{};
@@ -50,6 +50,7 @@ Palette AddPalette(MqoWriter& m) {
     p.dark = m.Material({"doorway", 0.12f, 0.12f, 0.16f, 0.8f, 0.6f, 0.1f});
     p.leaves = m.Material({"leaves", 0.2f, 0.5f, 0.22f, 0.8f, 0.6f, 0.15f});
     p.collision = m.Material({"collision", 0.5f, 0.5f, 0.5f, 0.8f, 0.6f});
+    p.guide = m.Material({"guide", 1.0f, 1.0f, 1.0f, 0.85f, 0.65f, 0.25f, "st_guide.png"});
     return p;
 }
 
@@ -147,6 +148,9 @@ std::string StationAisleStage() {
     m.Box(p.concrete, {-11000, 0, -12000}, {-4000, kDeckTop, -7000}, false, kCell);
     m.Panel(p.concrete, {-4000, kDeckTop, -12000}, {0, 0, 4000}, {7000, -kDeckTop, 0}, kCell);
     m.Triangle(p.brick, {-4000, 0, -8000}, {3000, 0, -8000}, {-4000, kDeckTop, -8000});
+    // A guide strip from the station door down the middle of the concourse and the ramp.
+    m.Panel(p.guide, {-10900, kDeckTop + 5, -9650}, {0, 0, 300}, {6900, 0, 0}, 300.0f);
+    m.Panel(p.guide, {-4000, kDeckTop + 5, -9650}, {0, 0, 300}, {7000, -kDeckTop, 0}, 300.0f);
     // Railings along the concourse's open edges.
     m.Box(p.metal, {-11000, kDeckTop, -7100}, {-4000, kDeckTop + 800, -7000});
     m.Box(p.metal, {-4100, kDeckTop, -8000}, {-4000, kDeckTop + 800, -7000});
@@ -193,6 +197,12 @@ std::string StationAisleStage() {
     m.Box(p.collision, {-4100, kDeckTop, -8000}, {-4000, kDeckTop + 800, -7000});
     m.Box(p.collision, {-1500, 0, -3000}, {0, 2000, -1800});
     m.Box(p.collision, {-10000, 0, -6800}, {-6000, 600, -6000});
+
+    // What the camera's line of sight stops at: the walls, the concourse and the ramp.
+    m.Object("cam");
+    m.RoomShell(p.collision, p.collision, {-11000, 0, -12000}, {11000, 7000, 4000}, 0.0f);
+    m.Box(p.collision, {-11000, 0, -12000}, {-4000, kDeckTop, -7000});
+    m.Panel(p.collision, {-4000, kDeckTop, -12000}, {0, 0, 4000}, {7000, -kDeckTop, 0});
     return m.Text();
 }
 
@@ -258,6 +268,17 @@ std::string MainStreetStage() {
     m.Box(p.collision, {-10000, 0, -8000}, {-7000, 7000, 9500});
     m.Box(p.collision, {5000, 0, 1500}, {8000, 2000, 4500});
     m.Panel(p.collision, {3000, 0, 2500}, {0, 0, 1000}, {2000, 2000, 0});
+
+    m.Object("cam");
+    m.RoomShell(p.collision, p.collision, {-10000, 0, -10000}, {10000, 8000, 10000}, 0.0f);
+    m.Box(p.collision, {-10000, 0, -8000}, {-7000, 7000, 9500});
+
+    // The street's pools of lamplight, drawn before the rest in this room of particles.
+    m.Object("grade");
+    const int pool = m.Material({"lamplight", 1.0f, 0.9f, 0.6f, 0.8f, 0.6f, 1.0f, nullptr, 0.3f});
+    for (float z : {-6000.0f, 0.0f, 6000.0f}) {
+        for (float x : {-5500.0f, 3500.0f}) m.Panel(pool, {x - 900, 8, z - 900}, {0, 0, 1800}, {1800, 0, 0});
+    }
     return m.Text();
 }
 
@@ -312,6 +333,10 @@ std::string ShoppingMallStage() {
     m.RoomShell(p.collision, p.collision, {-4000, 0, -10000}, {4000, 6000, 10000}, 0.0f);
     m.Panel(p.collision, {-4000, 6000, -10000}, {8000, 0, 0}, {0, 0, 20000});
     m.Box(p.collision, {-800, 0, 3500}, {800, 500, 4500});
+
+    m.Object("cam");
+    m.RoomShell(p.collision, p.collision, {-4000, 0, -10000}, {4000, 6000, 10000}, 0.0f);
+    m.Panel(p.collision, {-4000, 6000, -10000}, {8000, 0, 0}, {0, 0, 20000});
     return m.Text();
 }
 

@@ -25,10 +25,9 @@ std::uint32_t Paving(int x, int y) {
     return Rgb(168 + shade, 160 + shade, 146 + shade);
 }
 
-// The concourse: light concrete slabs with a yellow guide line.
+// The concourse: light concrete slabs.
 std::uint32_t Concrete(int x, int y) {
     if (y % 32 == 0) return Rgb(120, 120, 118);
-    if (x >= 28 && x < 36 && (y / 4) % 2 == 0) return Rgb(214, 180, 60);
     const int shade = static_cast<int>(Noise(x, y) % 14);
     return Rgb(186 + shade, 186 + shade, 180 + shade);
 }
@@ -72,6 +71,13 @@ std::uint32_t Gate(int x, int y) {
     return Rgb(40 + y, 120 + y, 230);
 }
 
+// Tactile paving: yellow with rows of raised dots.
+std::uint32_t GuideStrip(int x, int y) {
+    const int dx = x % 16 - 8, dy = y % 16 - 8;
+    if (dx * dx + dy * dy < 12) return Rgb(236, 204, 80);
+    return Rgb(214, 180, 60);
+}
+
 constexpr WorldTextureRow kTextures[] = {
     {"st_paving.png", Paving},
     {"st_concrete.png", Concrete},
@@ -80,6 +86,7 @@ constexpr WorldTextureRow kTextures[] = {
     {"st_shop.png", ShopFront},
     {"st_grass.png", Grass},
     {"st_gate.png", Gate},
+    {"st_guide.png", GuideStrip},
 };
 
 }  // namespace
