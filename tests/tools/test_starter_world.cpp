@@ -223,6 +223,13 @@ TEST(StarterWorldFiles, GeneratingTwiceWritesTheSameBytes) {
     }
 }
 
+TEST(StarterWorldFiles, AFolderThatCannotBeWrittenReportsFailure) {
+    TempFolder folder;
+    const auto blocker = folder.write("not-a-folder", "x");
+    EXPECT_FALSE(WriteStarterWorld(blocker.string()));
+    EXPECT_FALSE(WriteStarterWorld(""));
+}
+
 // Every page of the opening fits a stored line and shows exactly its two rows: no unit of the
 // English text reads as a row or end marker.
 TEST(StarterWorldFiles, OpeningEventPagesKeepTheirTwoRows) {
