@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 
+#include "combat/combat_state.h"
 #include "core/frame_loop.h"
 #include "core/frame_state.h"
 #include "heroine/player_state.h"
@@ -109,6 +110,14 @@ protected:
         for (int i = 0; i < kAreaObjectRows; ++i) objects += AreaObjects.loadedKind[i] > 0 ? 1 : 0;
         EXPECT_EQ(objects, static_cast<int>(file.objects.size()));
         EXPECT_EQ(PlacedPieces.count, static_cast<std::int32_t>(file.pieces.size()));
+        // The enemies the room starts with stand there with their models.
+        int enemies = 0;
+        for (int slot = 0; slot < kEnemySlotCount; ++slot) {
+            if (EnemySlots.kind[slot] == 0) continue;
+            ++enemies;
+            EXPECT_NE(CharacterSlots.model[slot], -1) << "enemy kind " << EnemySlots.kind[slot];
+        }
+        EXPECT_GT(enemies, 0);
     }
 
     // She is put on the exit of kind 5 leading to (area, room) and the game's own room change
