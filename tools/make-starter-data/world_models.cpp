@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "make-starter-data/world_files.h"
+#include "make-starter-data/world_model_table.h"
 #include "make-starter-data/world_mqo.h"
 
 namespace {
@@ -228,43 +229,6 @@ std::string OrbModel() {
     return m.XText(4);
 }
 
-struct TokenRow {
-    const char* path;
-    float scale;  // the scale the game loads it at (1 when it sets none)
-    int frames;
-    float size;   // world units across
-};
-// The small models loaded with the heroine's assets and the effect models, by path.
-constexpr TokenRow kTokenModels[] = {
-    {".\\map\\obj\\coin.mqo", 0.25f, 2, 60.0f},
-    {".\\efect\\ti.mqo", 1.0f, 8, 80.0f},
-    {".\\efect\\ofuda.mqo", 1.0f, 24, 60.0f},
-    {".\\efect\\fudabaku.mqo", 1.0f, 8, 200.0f},
-    {".\\efect\\eki01.mqo", 1.0f, 12, 150.0f},
-    {".\\efect\\hand.mqo", 2.0f, 4, 60.0f},
-    {".\\efect\\buki2.mqo", 0.4f, 16, 120.0f},
-    {".\\efect\\buki3.mqo", 0.4f, 16, 120.0f},
-    {".\\efect\\buki4.mqo", 0.4f, 16, 120.0f},
-    {".\\efect\\waza_m.mqo", 0.4f, 16, 200.0f},
-    {".\\voviva\\eqp\\ribon01.mqo", 1.0f, 2, 40.0f},
-    {".\\voviva\\eqp\\yumi01.mqo", 1.0f, 2, 120.0f},
-    {".\\voviva\\eqp\\yumi02.mqo", 1.0f, 2, 120.0f},
-};
-// Effect models (text .x, with motions): the bursts of a defeated enemy, two effects of the
-// later areas (the second plays motion kind - 20, so ten) and the door of editor-made areas.
-struct EffectRow {
-    const char* path;
-    int frames;
-    float size;
-    int motions;
-};
-constexpr EffectRow kEffectModels[] = {
-    {".\\efect\\gekihax.x", 6, 300.0f, 1},
-    {".\\ikenie\\iefect01.x", 6, 300.0f, 1},
-    {".\\ikenie\\shokushu.x", 6, 400.0f, 10},
-    {".\\efect\\door01x.x", 2, 1500.0f, 1},
-};
-
 }  // namespace
 
 bool WriteStarterModels(const std::string& folder) {
@@ -277,10 +241,10 @@ bool WriteStarterModels(const std::string& folder) {
     ok = WriteWorldFile(folder, ".\\map\\obj\\mlage20.mqo", PropSetModel(5.0f)) && ok;
     ok = WriteWorldFile(folder, ".\\mmap\\blue\\mlage21.mqo", PropSetModel(10.0f)) && ok;
     ok = WriteWorldFile(folder, ".\\map\\ennkei\\mans_e.mqo", TownFarViewModel()) && ok;
-    for (const TokenRow& row : kTokenModels) {
+    for (const TokenModelRow& row : TokenModelRows()) {
         ok = WriteWorldFile(folder, row.path, TokenModel(row.scale, row.frames, row.size).Text()) && ok;
     }
-    for (const EffectRow& row : kEffectModels) {
+    for (const EffectModelRow& row : EffectModelRows()) {
         ok = WriteWorldFile(folder, row.path, TokenModel(1.0f, row.frames, row.size).XText(row.motions)) && ok;
     }
     ok = WriteWorldFile(folder, ".\\voviva\\tati_q\\tatie004x.x", StandingFigureModel()) && ok;

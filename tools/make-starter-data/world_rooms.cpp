@@ -8,12 +8,6 @@
 
 namespace {
 
-constexpr StarterRoomRow kRooms[] = {
-    {1, 10, ".\\mmap\\mati\\mati_10.mqo", 10.0f},
-    {1, 0, ".\\mmap\\mati\\mati_01.mqo", 5.0f},
-    {1, 5, ".\\mmap\\blue\\dpot_01.mqo", 10.0f},
-};
-
 // Object kinds of the room files.
 constexpr std::int32_t kExit = 5;           // walked through
 constexpr std::int32_t kSavePoint = 3;
@@ -368,8 +362,6 @@ std::string FolderOf(const std::string& gamePath) { return gamePath.substr(0, ga
 
 }  // namespace
 
-std::span<const StarterRoomRow> StarterRooms() { return kRooms; }
-
 RoomFileContents StarterRoomFile(std::int32_t area, std::int32_t room) {
     for (const RoomBuild& b : kBuilds) {
         if (b.area == area && b.room == room) return b.file();
@@ -379,7 +371,7 @@ RoomFileContents StarterRoomFile(std::int32_t area, std::int32_t room) {
 
 bool WriteStarterRooms(const std::string& folder) {
     bool ok = true;
-    for (const StarterRoomRow& row : kRooms) {
+    for (const StarterRoomRow& row : StarterRooms()) {
         for (const RoomBuild& b : kBuilds) {
             if (b.area != row.area || b.room != row.room) continue;
             ok = WriteWorldFile(folder, row.stagePath, b.stage()) && ok;
