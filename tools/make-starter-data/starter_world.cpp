@@ -1,3 +1,15 @@
 #include "starter_data.h"
 
-bool WriteStarterWorld(const std::string& folder) { return !folder.empty(); }
+#include "make-starter-data/world_enemies.h"
+#include "make-starter-data/world_events.h"
+#include "make-starter-data/world_models.h"
+#include "make-starter-data/world_rooms.h"
+
+bool WriteStarterWorld(const std::string& folder) {
+    if (folder.empty()) return false;
+    bool ok = WriteStarterRooms(folder);
+    ok = WriteStarterModels(folder) && ok;
+    ok = WriteStarterEnemies(folder) && ok;
+    ok = WriteStarterEvents(folder) && ok;
+    return ok;
+}

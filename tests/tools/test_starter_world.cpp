@@ -1,0 +1,263 @@
+// The starter world on the real frame loop: a new game from the title reaches area 1 room 10
+// with its stage, collision frame and room files, plays the opening event, and each exit of
+// the room leads into a generated room that loads the same way and leads back. Generating
+// twice writes the same bytes.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include "combat/combat_state.h"
+#include "core/frame_loop.h"
+#include "core/frame_state.h"
+#include "heroine/player_state.h"
+#include "make-starter-data/starter_data.h"
+#include "make-starter-data/world_events.h"
+#include "make-starter-data/world_rooms.h"
+#include "platform/kit.h"
+#include "platform/kit_test.h"
+#include "story/message_window.h"
+#include "story/story_state.h"
+#include "support/game_state.h"
+#include "support/temp_folder.h"
+#include "world/area_objects.h"
+#include "world/area_state.h"
+#include "world/room_data.h"
+
+namespace {
+
+class StarterWorldTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        KitCloseSound();
+        KitHoldSoundOutput(true);
+        ResetGameState();
+        ASSERT_TRUE(WriteStarterWorld(folder_.path().string()));
+        SetGameFolder(folder_.path().c_str());
+        std::filesystem::create_directories(folder_.path() / "save");
+        KitUseVirtualClock(true);
+        KitSetTicks(1000);
+        KitScriptInput(true);
+        ASSERT_EQ(RunStartup(), 0);
+    }
+
+    void TearDown() override {
+        EXPECT_EQ(RunShutdown(), 0);
+        KitScriptInput(false);
+        KitUseVirtualClock(false);
+        KitCloseSound();
+        KitHoldSoundOutput(false);
+        SetGameFolder(nullptr);
+    }
+
+    void Frame() {
+        KitAdvanceTicks(15);
+        ASSERT_TRUE(TryStartFrame());
+        RunOneFrame();
+    }
+    void WaitForCooldown() {
+        for (int i = 0; i < 100 && InputCooldown > 0; ++i) Frame();
+        ASSERT_EQ(InputCooldown, 0);
+    }
+    void Tap(int key) {
+        WaitForCooldown();
+        KitScriptKey(key, true);
+        Frame();
+        KitScriptKey(key, false);
+    }
+
+    // From the title: START, then the first row of every new-game step.
+    void StartNewGame() {
+        ASSERT_EQ(CurrentPageId, 60);
+        Tap(KeyUp);
+        Tap(KeyZ);
+        ASSERT_EQ(CurrentPageId, 61);
+        for (int step = 0; step < 5; ++step) Tap(KeyZ);
+        ASSERT_EQ(PageOpen, 0);
+    }
+
+    // Decide pressed until the running event ends.
+    void ReadEventThrough() {
+        for (int i = 0; i < 400 && EventState != 0; ++i) {
+            KitScriptKey(KeyZ, (i / 2) % 2 == 0);
+            Frame();
+        }
+        KitScriptKey(KeyZ, false);
+        ASSERT_EQ(EventState, 0);
+    }
+
+    // The current room is the generated one: its stage, the collision frame and the counts
+    // of its object file.
+    void ExpectGeneratedRoomLoaded() {
+        SCOPED_TRACE("area " + std::to_string(lmap) + " room " + std::to_string(smap));
+        const int stage = AreaModelHandles.stage;
+        ASSERT_NE(stage, -1);
+        EXPECT_GE(FindModelFrame(stage, "atari"), 0);
+        EXPECT_EQ(RoomModelFrames.collisionFrame, FindModelFrame(stage, "atari"));
+        EXPECT_EQ(GetModelFrameVisible(stage, RoomModelFrames.collisionFrame), 0);
+        EXPECT_GE(FindModelFrame(stage, "cam"), 0);
+        EXPECT_EQ(RoomModelFrames.camm_d, FindModelFrame(stage, "cam"));
+        EXPECT_EQ(GetModelFrameVisible(stage, RoomModelFrames.camm_d), 0);
+        EXPECT_NE(RoomModelFrames.lampFrame, 0);  // the lamp pass skips a lamp frame of index 0
+        EXPECT_NE(AreaModelHandles.itemBox, -1);
+        const RoomFileContents file = StarterRoomFile(lmap, smap);
+        EXPECT_EQ(BoxVolumes.count, static_cast<std::int32_t>(file.boxes.size()));
+        int objects = 0;
+        for (int i = 0; i < kAreaObjectRows; ++i) objects += AreaObjects.loadedKind[i] > 0 ? 1 : 0;
+        EXPECT_EQ(objects, static_cast<int>(file.objects.size()));
+        EXPECT_EQ(PlacedPieces.count, static_cast<std::int32_t>(file.pieces.size()));
+        // The enemies the room starts with stand there with their models.
+        int enemies = 0;
+        for (int slot = 0; slot < kEnemySlotCount; ++slot) {
+            if (EnemySlots.kind[slot] == 0) continue;
+            ++enemies;
+            EXPECT_NE(CharacterSlots.model[slot], -1) << "enemy kind " << EnemySlots.kind[slot];
+        }
+        EXPECT_GT(enemies, 0);
+    }
+
+    // She is put on the exit of kind 5 leading to (area, room) and the game's own room change
+    // takes her there. False when the room has no such exit.
+    bool WalkThroughExitTo(std::int32_t area, std::int32_t room) {
+        int row = -1;
+        for (int i = 0; i < kAreaObjectRows; ++i) {
+            if (AreaObjects.wpp[i] == 5 && AreaObjects.wjm[i] == area && AreaObjects.wjs[i] == room) row = i;
+        }
+        if (row < 0) return false;
+        const Vec3 exit{AreaObjects.wpx[row], AreaObjects.wpy[row], AreaObjects.wpz[row]};
+        const std::int32_t fromArea = lmap, fromRoom = smap;
+        for (int i = 0; i < 120 && lmap == fromArea && smap == fromRoom; ++i) {
+            PlayerRecord.position = exit;
+            PlayerFramePosition = exit;
+            Frame();
+        }
+        return lmap == area && smap == room;
+    }
+
+    TempFolder folder_;
+};
+
+TEST_F(StarterWorldTest, ANewGameEntersTheStationAisleAndPlaysTheOpening) {
+    StartNewGame();
+    ASSERT_EQ(lmap, 1);
+    ASSERT_EQ(smap, 10);
+    ExpectGeneratedRoomLoaded();
+    // The prop sets and the town's scenery of the room row are there too.
+    EXPECT_NE(AreaModelHandles.propSetA, -1);
+    EXPECT_NE(AreaModelHandles.propSetB, -1);
+    EXPECT_NE(AreaModelHandles.propSetC, -1);
+
+    // The dialogue models: the figure's body and four faces, the orb's four meshes and motions.
+    ASSERT_NE(DialogueModelSlots.model[0], -1);
+    ASSERT_NE(DialogueModelSlots.model[1], -1);
+    EXPECT_EQ(GetModelMeshCount(DialogueModelSlots.model[0]), 12);
+    EXPECT_EQ(GetModelMeshCount(DialogueModelSlots.model[1]), 4);
+    EXPECT_EQ(GetModelAnimCount(DialogueModelSlots.model[1]), 4);
+
+    // The curtain lifts, she stands on the concourse, and the opening event starts by itself.
+    for (int i = 0; i < 60 && EventState == 0; ++i) Frame();
+    ASSERT_GT(EventState, 0);
+    EXPECT_EQ(EventFileNumber, 1);
+    EXPECT_NEAR(PlayerRecord.position.y, 3500.0f, 1.0f);
+    ReadEventThrough();
+    EXPECT_EQ(rpg, 1);  // the trigger's story step: it does not play again
+
+    // The concourse carries her east toward the ramp.
+    WaitForCooldown();
+    for (int i = 0; i < 30 && PlayerControlLock > 0; ++i) Frame();
+    const float startX = PlayerRecord.position.x;
+    KitScriptKey(KeyUp, true);
+    for (int i = 0; i < 20; ++i) Frame();
+    KitScriptKey(KeyUp, false);
+    EXPECT_GT(PlayerRecord.position.x, startX + 300.0f);
+    EXPECT_NEAR(PlayerRecord.position.y, 3500.0f, 1.0f);
+    EXPECT_EQ(EventState, 0);
+}
+
+TEST_F(StarterWorldTest, EveryExitOfTheStationAisleLeadsIntoAGeneratedRoomAndBack) {
+    StartNewGame();
+    for (int i = 0; i < 60 && EventState == 0; ++i) Frame();
+    ReadEventThrough();
+    const RoomFileContents aisle = StarterRoomFile(1, 10);
+    int exits = 0;
+    for (const RoomObject& exit : aisle.objects) {
+        if (exit.kind != 5) continue;
+        ++exits;
+        SCOPED_TRACE("exit to room " + std::to_string(exit.s));
+        for (int i = 0; i < 40 && (PlayerControlLock > 0 || TransitionType != 0); ++i) Frame();
+        ASSERT_TRUE(WalkThroughExitTo(exit.m, exit.s));
+        ExpectGeneratedRoomLoaded();
+        EXPECT_NE(AreaModelHandles.farView, -1);  // the town's far view of these rooms
+        EXPECT_EQ(PlayerRecord.position.x, exit.second.x);
+        EXPECT_EQ(PlayerRecord.position.z, exit.second.z);
+        // A few frames of play there: she stays on the floor.
+        for (int i = 0; i < 30; ++i) Frame();
+        EXPECT_NEAR(PlayerRecord.position.y, exit.second.y, 1.0f);
+
+        for (int i = 0; i < 40 && (PlayerControlLock > 0 || TransitionType != 0); ++i) Frame();
+        ASSERT_TRUE(WalkThroughExitTo(1, 10));
+        ExpectGeneratedRoomLoaded();
+        EXPECT_EQ(EventState, 0);
+    }
+    EXPECT_EQ(exits, 2);
+}
+
+std::map<std::string, std::string> FilesUnder(const std::filesystem::path& root) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[std::filesystem::relative(entry.path(), root).string()] =
+            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return files;
+}
+
+TEST(StarterWorldFiles, GeneratingTwiceWritesTheSameBytes) {
+    TempFolder folder;
+    ASSERT_TRUE(WriteStarterWorld((folder.path() / "a").string()));
+    ASSERT_TRUE(WriteStarterWorld((folder.path() / "b").string()));
+    const auto a = FilesUnder(folder.path() / "a");
+    const auto b = FilesUnder(folder.path() / "b");
+    ASSERT_GT(a.size(), 10u);
+    EXPECT_EQ(a.size(), b.size());
+    for (const auto& [name, bytes] : a) {
+        const auto other = b.find(name);
+        ASSERT_NE(other, b.end()) << name;
+        EXPECT_TRUE(other->second == bytes) << name;
+    }
+}
+
+TEST(StarterWorldFiles, AFolderThatCannotBeWrittenReportsFailure) {
+    TempFolder folder;
+    const auto blocker = folder.write("not-a-folder", "x");
+    EXPECT_FALSE(WriteStarterWorld(blocker.string()));
+    EXPECT_FALSE(WriteStarterWorld(""));
+}
+
+// Every page of the opening fits a stored line and shows exactly its two rows: no unit of the
+// English text reads as a row or end marker.
+TEST(StarterWorldFiles, OpeningEventPagesKeepTheirTwoRows) {
+    for (const std::string& line : OpeningEventLines()) {
+        SCOPED_TRACE(line);
+        EXPECT_LE(line.size(), 126u);
+        if (line.rfind("ind", 0) == 0) continue;
+        int rowMarks = 0, endAt = -1;
+        for (std::size_t at = 8; at + 1 < line.size(); at += 2) {
+            const std::string unit = line.substr(at, 2);
+            if (unit == "rr") ++rowMarks;
+            if (unit == "ee") {
+                endAt = static_cast<int>(at);
+                break;
+            }
+        }
+        EXPECT_EQ(rowMarks, 1);
+        EXPECT_EQ(endAt, static_cast<int>(line.size()) - 2);
+    }
+}
+
+}  // namespace

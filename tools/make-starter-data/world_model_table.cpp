@@ -1,0 +1,33 @@
+#include "make-starter-data/world_model_table.h"
+
+namespace {
+
+constexpr TokenModelRow kTokenModels[] = {
+    {".\\map\\obj\\coin.mqo", 0.25f, 2, 60.0f},
+    {".\\efect\\ti.mqo", 1.0f, 8, 80.0f},
+    {".\\efect\\ofuda.mqo", 1.0f, 24, 60.0f},
+    {".\\efect\\fudabaku.mqo", 1.0f, 8, 200.0f},
+    {".\\efect\\eki01.mqo", 1.0f, 12, 150.0f},
+    {".\\efect\\hand.mqo", 2.0f, 4, 60.0f},
+    {".\\efect\\buki2.mqo", 0.4f, 16, 120.0f},
+    {".\\efect\\buki3.mqo", 0.4f, 16, 120.0f},
+    {".\\efect\\buki4.mqo", 0.4f, 16, 120.0f},
+    {".\\efect\\waza_m.mqo", 0.4f, 16, 200.0f},
+    {".\\voviva\\eqp\\ribon01.mqo", 1.0f, 2, 40.0f},
+    {".\\voviva\\eqp\\yumi01.mqo", 1.0f, 2, 120.0f},
+    {".\\voviva\\eqp\\yumi02.mqo", 1.0f, 2, 120.0f},
+};
+
+// The bursts of a defeated enemy, two effects of the later areas (the second plays motion
+// kind - 20, so ten) and the door of editor-made areas.
+constexpr EffectModelRow kEffectModels[] = {
+    {".\\efect\\gekihax.x", 6, 300.0f, 1},
+    {".\\ikenie\\iefect01.x", 6, 300.0f, 1},
+    {".\\ikenie\\shokushu.x", 6, 400.0f, 10},
+    {".\\efect\\door01x.x", 2, 1500.0f, 1},
+};
+
+}  // namespace
+
+std::span<const TokenModelRow> TokenModelRows() { return kTokenModels; }
+std::span<const EffectModelRow> EffectModelRows() { return kEffectModels; }

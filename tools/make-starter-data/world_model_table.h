@@ -1,0 +1,22 @@
+#pragma once
+// The small models the starter world writes by path, one row per line.
+#include <span>
+
+// Models loaded with the heroine's assets: the scale the game loads it at (1 when it sets
+// none), the frames (one mesh each) and the size in world units.
+struct TokenModelRow {
+    const char* path;
+    float scale;
+    int frames;
+    float size;
+};
+// Effect models (text .x, with motions).
+struct EffectModelRow {
+    const char* path;
+    int frames;
+    float size;
+    int motions;
+};
+
+std::span<const TokenModelRow> TokenModelRows();
+std::span<const EffectModelRow> EffectModelRows();

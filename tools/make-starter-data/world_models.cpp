@@ -1,0 +1,254 @@
+// The models the world loads besides the stages: the item box of the chests and drops, the
+// three prop sets and the far view of the town rooms, the small models loaded with the
+// heroine's assets (coins, cards, markers, weapons, bow, ribbon), the effect models and the
+// two dialogue models. Each is made of simple shapes at the size the game shows it.
+#include "make-starter-data/world_models.h"
+
+#include <cstdint>
+
+#include "make-starter-data/world_files.h"
+#include "make-starter-data/world_model_table.h"
+#include "make-starter-data/world_mqo.h"
+
+namespace {
+
+// Colours of the small models, one per frame in turn.
+constexpr MqoMaterialSpec kTokenColours[] = {
+    {"gold", 0.95f, 0.78f, 0.25f, 0.8f, 0.6f, 0.3f},
+    {"white", 0.95f, 0.95f, 0.92f, 0.8f, 0.6f, 0.3f},
+    {"red", 0.85f, 0.22f, 0.2f, 0.8f, 0.6f, 0.3f},
+    {"blue", 0.25f, 0.45f, 0.9f, 0.8f, 0.6f, 0.3f},
+    {"green", 0.3f, 0.75f, 0.35f, 0.8f, 0.6f, 0.3f},
+    {"violet", 0.65f, 0.35f, 0.85f, 0.8f, 0.6f, 0.3f},
+    {"steel", 0.6f, 0.62f, 0.68f, 0.8f, 0.6f, 0.2f},
+    {"wood", 0.55f, 0.36f, 0.2f, 0.8f, 0.6f, 0.1f},
+};
+constexpr int kTokenColourCount = sizeof(kTokenColours) / sizeof(kTokenColours[0]);
+
+std::string FrameName(const char* prefix, int n) {
+    return std::string(prefix) + (n < 10 ? "0" : "") + std::to_string(n);
+}
+
+// `frames` frames of one mesh each, frame n in colour n: a box, a disc or a flat card in turn,
+// about `size` world units across at the scale given.
+MqoWriter TokenModel(float scale, int frames, float size) {
+    MqoWriter m(scale);
+    for (const MqoMaterialSpec& c : kTokenColours) m.Material(c);
+    const float h = size * 0.5f;
+    for (int n = 0; n < frames; ++n) {
+        m.Object(FrameName("m", n));
+        const int colour = n % kTokenColourCount;
+        switch (n % 3) {
+            case 0: m.Box(colour, {-h, 0, -h}, {h, size, h}, true); break;
+            case 1: m.Column(colour, {0, 0, 0}, h, size * 0.2f, 10); break;
+            default:
+                m.Panel(colour, {-h, 0, 0}, {0, size, 0}, {size, 0, 0});   // faces -z
+                m.Panel(colour, {-h, 0, 0}, {size, 0, 0}, {0, size, 0});   // faces +z
+                break;
+        }
+    }
+    return m;
+}
+
+// ---- the item box: frames 0 item chest, 1 equipment, 2 skill, 3 card, 4 money, 5 locked
+// card chest, 6 the stone every chest stands on. Unscaled world units; drawn at the object's
+// point, the bottom at its height. ----
+std::string ItemBoxModel() {
+    MqoWriter m(1.0f);
+    struct Chest {
+        const char* name;
+        MqoMaterialSpec colour;
+    };
+    const Chest chests[] = {
+        {"item", {"item", 0.62f, 0.4f, 0.2f, 0.8f, 0.6f, 0.4f}},
+        {"equipment", {"equipment", 0.25f, 0.4f, 0.85f, 0.8f, 0.6f, 0.4f}},
+        {"skill", {"skill", 0.6f, 0.3f, 0.8f, 0.8f, 0.6f, 0.4f}},
+        {"card", {"card", 0.92f, 0.9f, 0.84f, 0.8f, 0.6f, 0.4f}},
+        {"money", {"money", 0.95f, 0.75f, 0.2f, 0.8f, 0.6f, 0.45f}},
+        {"locked", {"locked", 0.45f, 0.45f, 0.5f, 0.8f, 0.6f, 0.1f}},
+    };
+    const int band = m.Material({"band", 0.9f, 0.8f, 0.3f, 0.8f, 0.6f, 0.4f});
+    const int stone = m.Material({"stone", 0.7f, 0.7f, 0.66f, 0.8f, 0.6f, 0.35f});
+    for (const Chest& c : chests) {
+        const int body = m.Material(c.colour);
+        m.Object(c.name);
+        m.Box(body, {-160, 40, -110}, {160, 220, 110});
+        m.Box(band, {-170, 220, -120}, {170, 250, 120});
+        m.Box(body, {-160, 250, -110}, {160, 300, 110});
+        m.Box(band, {-25, 150, -125}, {25, 230, -110});
+    }
+    m.Object("base");
+    m.Box(stone, {-220, 0, -160}, {220, 40, 160});
+    return m.Text();
+}
+
+// ---- a prop set: frames 0..39, one piece shape each (a placed piece draws the frames its row
+// names; a row's mask character 10 + n names frame n). ----
+std::string PropSetModel(float scale) {
+    MqoWriter m(scale);
+    const int wood = m.Material({"wood", 0.55f, 0.36f, 0.2f});
+    const int red = m.Material({"red", 0.78f, 0.2f, 0.16f});
+    const int white = m.Material({"white", 0.9f, 0.9f, 0.86f, 0.8f, 0.6f, 0.2f});
+    const int grey = m.Material({"grey", 0.4f, 0.42f, 0.45f});
+    const int green = m.Material({"green", 0.28f, 0.62f, 0.3f});
+    const int brick = m.Material({"brick", 0.62f, 0.34f, 0.26f});
+    const int glow = m.Material({"glow", 1.0f, 0.92f, 0.6f, 0.8f, 0.6f, 1.0f});
+    const int blue = m.Material({"blue", 0.25f, 0.45f, 0.85f, 0.8f, 0.6f, 0.2f});
+    // The shape of frame n: n mod 13 in this order, so that the rows of the town's sets that
+    // name frame 5 (flower bed), 6 and 7 (house and roof), 8 (signal), 10 (street lamp) and
+    // 12 (fence) show what they are.
+    for (int n = 0; n < 40; ++n) {
+        m.Object(FrameName("p", n));
+        switch (n % 13) {
+            case 0: case 9: m.Box(wood, {-250, 0, -250}, {250, 500, 250}); break;  // crate
+            case 1: m.Column(red, {0, 0, 0}, 220, 700, 10); break;                 // barrel
+            case 2:                                                                // sign
+                m.Box(grey, {-40, 0, -40}, {40, 1200, 40});
+                m.Box(white, {-500, 1200, -30}, {500, 1700, 30});
+                break;
+            case 3: case 11: m.Column(grey, {0, 0, 0}, 90, 600, 8); break;         // bollard
+            case 4: m.Box(blue, {-350, 0, -300}, {350, 1800, 300}); break;         // vending machine
+            case 5:                                                                // flower bed
+                m.Box(brick, {-800, 0, -400}, {800, 300, 400});
+                m.Box(green, {-750, 300, -350}, {750, 450, 350});
+                break;
+            case 6: m.Box(brick, {-1000, 0, -1000}, {1000, 2400, 1000}); break;    // house
+            case 7: m.Box(red, {-1150, 2400, -1150}, {1150, 2700, 1150}); break;   // its roof
+            case 8:                                                                // signal
+                m.Column(grey, {0, 0, 0}, 60, 2600, 8);
+                m.Box(green, {-120, 2200, -150}, {120, 2800, 150});
+                break;
+            case 10:                                                               // street lamp
+                m.Column(grey, {0, 0, 0}, 70, 3000, 8);
+                m.Box(glow, {-180, 2800, -180}, {180, 3100, 180}, true);
+                break;
+            default: m.Box(grey, {-900, 0, -40}, {900, 900, 40}); break;           // fence
+        }
+    }
+    return m.Text();
+}
+
+// ---- the far view of the town: a ring of tower blocks around the rooms, lit windows on
+// their faces. Loaded at scale 40. ----
+std::string TownFarViewModel() {
+    MqoWriter m(40.0f);
+    const int block = m.Material({"block", 0.3f, 0.32f, 0.42f, 0.8f, 0.6f, 0.3f});
+    const int lit = m.Material({"lit", 1.0f, 0.86f, 0.5f, 0.8f, 0.6f, 0.9f});
+    m.Object("mans_e");
+    for (int k = 0; k < 24; ++k) {
+        // Around the ring in 24 steps, every second block nearer and taller.
+        static constexpr float kRing[24][2] = {
+            {1.0f, 0.0f}, {0.966f, 0.259f}, {0.866f, 0.5f}, {0.707f, 0.707f}, {0.5f, 0.866f}, {0.259f, 0.966f},
+            {0.0f, 1.0f}, {-0.259f, 0.966f}, {-0.5f, 0.866f}, {-0.707f, 0.707f}, {-0.866f, 0.5f}, {-0.966f, 0.259f},
+            {-1.0f, 0.0f}, {-0.966f, -0.259f}, {-0.866f, -0.5f}, {-0.707f, -0.707f}, {-0.5f, -0.866f}, {-0.259f, -0.966f},
+            {0.0f, -1.0f}, {0.259f, -0.966f}, {0.5f, -0.866f}, {0.707f, -0.707f}, {0.866f, -0.5f}, {0.966f, -0.259f},
+        };
+        const float radius = k % 2 == 0 ? 30000.0f : 36000.0f;
+        const float height = 8000.0f + 3000.0f * static_cast<float>(k % 4);
+        const float x = kRing[k][0] * radius, z = kRing[k][1] * radius;
+        m.Box(block, {x - 2500, -2000, z - 2500}, {x + 2500, height, z + 2500});
+        for (float y = 1000.0f; y + 600.0f < height; y += 1600.0f) {
+            m.Box(lit, {x - 1800, y, z - 2520}, {x + 1800, y + 500, z + 2520});
+        }
+    }
+    return m.Text();
+}
+
+// ---- the dialogue models, drawn with an orthographic camera of height 1750 looking +z from
+// (0, 250, -1500). Slot 0 (scale 1.25 at 500, -1000, 0): a standing figure of 12 meshes, 0-7
+// the body, 8-11 the faces the motions switch between. Slot 1 (scale 0.75 at -750, -450, 200):
+// the orb, meshes 0 half-shut lids, 1 the orb with open eyes, 2 shut eyes, 3 wide eyes; four
+// motions. ----
+std::string StandingFigureModel() {
+    MqoWriter m(1.25f);
+    const int skin = m.Material({"skin", 0.98f, 0.84f, 0.72f, 0.8f, 0.6f, 0.3f});
+    const int robe = m.Material({"robe", 0.95f, 0.95f, 0.95f, 0.8f, 0.6f, 0.3f});
+    const int skirt = m.Material({"skirt", 0.8f, 0.12f, 0.14f, 0.8f, 0.6f, 0.3f});
+    const int hair = m.Material({"hair", 0.15f, 0.1f, 0.12f, 0.8f, 0.6f, 0.2f});
+    const int eye = m.Material({"eye", 0.2f, 0.15f, 0.3f, 0.8f, 0.6f, 0.2f});
+    const WorldPoint r{1, 0, 0}, u{0, 1, 0};
+    struct Part {
+        const char* name;
+        int material;
+        WorldPoint lo, hi;
+    };
+    const Part body[] = {
+        {"legs", skin, {-100, 0, -50}, {100, 500, 50}},
+        {"skirt", skirt, {-220, 450, -120}, {220, 1000, 120}},
+        {"robe", robe, {-200, 1000, -110}, {200, 1500, 110}},
+        {"arm_l", robe, {-320, 1050, -80}, {-200, 1450, 80}},
+        {"arm_r", robe, {200, 1050, -80}, {320, 1450, 80}},
+        {"neck", skin, {-50, 1500, -50}, {50, 1560, 50}},
+        {"head", skin, {-150, 1560, -140}, {150, 1880, 140}},
+        {"hair", hair, {-170, 1760, -160}, {170, 1930, 170}},
+    };
+    for (const Part& p : body) {
+        m.Object(p.name);
+        m.Box(p.material, p.lo, p.hi);
+    }
+    // The faces, just before the head (toward the camera, -z).
+    const auto face = [&](const char* name, float eyeHeight, float mouthWidth) {
+        m.Object(name);
+        for (float x : {-90.0f, 40.0f}) m.Panel(eye, {x, 1720, -145}, u * eyeHeight, r * 50.0f);
+        m.Panel(eye, {-mouthWidth * 0.5f, 1620, -145}, u * 20.0f, r * mouthWidth);  // one material: one mesh a face
+    };
+    face("face_calm", 40.0f, 60.0f);
+    face("face_smile", 15.0f, 100.0f);
+    face("face_sad", 25.0f, 40.0f);
+    face("face_surprise", 60.0f, 30.0f);
+    return m.XText(4);
+}
+
+// The orb's face: light blue with two open eyes (the texture of mesh 1). The front face maps
+// the picture's x up the orb and its y across it (right to left).
+std::uint32_t OrbFace(int x, int y) {
+    const int across = 63 - y, up = x;
+    const int ex = across < 32 ? across - 20 : across - 44, ey = up - 40;
+    if (ex * ex + ey * ey * 4 < 40) return 0x1A1E40u;
+    const int dx = across - 32, dy = up - 32;
+    const int light = 200 - (dx * dx + dy * dy) / 12;
+    return (static_cast<std::uint32_t>(120 + light / 4) << 16) | (static_cast<std::uint32_t>(190 + light / 8) << 8) | 0xFFu;
+}
+
+std::string OrbModel() {
+    MqoWriter m(0.75f);
+    const int orb = m.Material({"orb", 1.0f, 1.0f, 1.0f, 0.8f, 0.6f, 0.5f, "tama_face.png"});
+    const int eye = m.Material({"eye", 0.1f, 0.12f, 0.25f, 0.8f, 0.6f, 0.2f});
+    const int lid = m.Material({"lid", 0.55f, 0.8f, 1.0f, 0.8f, 0.6f, 0.5f});
+    const WorldPoint r{1, 0, 0}, u{0, 1, 0};
+    // Lids over the upper half of the painted eyes, lines for shut eyes, rings for wide ones;
+    // all in front of the face (toward -z).
+    m.Object("eyes_half");
+    for (float x : {-150.0f, 50.0f}) m.Panel(lid, {x, 380, -252}, u * 70.0f, r * 100.0f);
+    m.Object("orb");
+    m.Box(orb, {-250, 0, -250}, {250, 600, 250}, true);
+    m.Object("eyes_closed");
+    for (float x : {-150.0f, 50.0f}) m.Panel(eye, {x, 350, -254}, u * 14.0f, r * 100.0f);
+    m.Object("eyes_wide");
+    for (float x : {-160.0f, 40.0f}) m.Panel(eye, {x, 300, -252}, u * 140.0f, r * 120.0f);
+    return m.XText(4);
+}
+
+}  // namespace
+
+bool WriteStarterModels(const std::string& folder) {
+    bool ok = true;
+    const std::string itemBox = ItemBoxModel();
+    for (const char* path : {".\\map\\obj\\itembox01.mqo", ".\\map\\obj\\itembox02.mqo", ".\\map\\obj\\itembox03.mqo"}) {
+        ok = WriteWorldFile(folder, path, itemBox) && ok;
+    }
+    ok = WriteWorldFile(folder, ".\\mmap\\bblue\\mlage34.mqo", PropSetModel(5.0f)) && ok;
+    ok = WriteWorldFile(folder, ".\\map\\obj\\mlage20.mqo", PropSetModel(5.0f)) && ok;
+    ok = WriteWorldFile(folder, ".\\mmap\\blue\\mlage21.mqo", PropSetModel(10.0f)) && ok;
+    ok = WriteWorldFile(folder, ".\\map\\ennkei\\mans_e.mqo", TownFarViewModel()) && ok;
+    for (const TokenModelRow& row : TokenModelRows()) {
+        ok = WriteWorldFile(folder, row.path, TokenModel(row.scale, row.frames, row.size).Text()) && ok;
+    }
+    for (const EffectModelRow& row : EffectModelRows()) {
+        ok = WriteWorldFile(folder, row.path, TokenModel(1.0f, row.frames, row.size).XText(row.motions)) && ok;
+    }
+    ok = WriteWorldFile(folder, ".\\voviva\\tati_q\\tatie004x.x", StandingFigureModel()) && ok;
+    ok = WriteWorldFile(folder, ".\\voviva\\tati_q\\tama2dx.x", OrbModel()) && ok;
+    ok = WriteWorldTexture(folder, ".\\voviva\\tati_q\\tama_face.png", 64, 64, OrbFace) && ok;
+    return ok;
+}
