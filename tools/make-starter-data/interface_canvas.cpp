@@ -381,12 +381,16 @@ bool SaveCanvasBmp(const Canvas& c, const char* gamePath) {
 
 InterfaceKitSession::InterfaceKitSession() {
     if (!KitIsInitialized()) {
-        // The generator draws its text off screen; a desktop is never needed.
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        // The generator draws its text off screen: no window opens, whatever the desktop.
+        const char* driver = std::getenv("SDL_VIDEODRIVER");
+        const std::string previous = driver ? driver : "";
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
         SetGraphicsMode(800, 600, 32, 60);
         SetWindowedMode(1);
-        if (InitializeLibrary() < 0) return;
+        const bool started = InitializeLibrary() == 0;
+        if (driver) setenv("SDL_VIDEODRIVER", previous.c_str(), 1);
+        else unsetenv("SDL_VIDEODRIVER");
+        if (!started) return;
         started_ = true;
     }
     OpenTextKit();
