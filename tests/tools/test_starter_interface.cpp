@@ -226,6 +226,30 @@ TEST_F(StarterInterfaceTest, ScreenshotTour) {
     Tap(KeyQ);
     Frames(4);
     save("08-pause-menu.png");
+    // The other pages, opened straight from the field.
+    struct PageShot {
+        std::int8_t page;
+        const char* name;
+    };
+    const PageShot pages[] = {{20, "09-items.png"},     {5, "10-skills.png"},      {1, "11-deck.png"},
+                              {2, "12-equipment.png"},  {3, "13-library.png"},     {6, "14-config.png"},
+                              {7, "15-save.png"},       {22, "16-card-shop.png"},  {25, "17-item-shop.png"},
+                              {24, "18-backlog.png"},   {11, "19-pad-guide.png"},  {50, "20-field-map.png"},
+                              {70, "21-pad-assignment.png"}};
+    for (const PageShot& p : pages) {
+        if (p.page == 11) SetMenuPicture(81);
+        if (p.page == 50) LoadBackgroundImage(1);
+        PageOpen = 1;
+        CurrentPageId = p.page;
+        PageStep = 0;
+        PageCursor = 0;
+        InputCooldown = 0;
+        Frames(6);
+        save(p.name);
+        PageOpen = 0;
+        CurrentPageId = 0;
+        Frames(2);
+    }
     DeleteSoftImage(shot);
 }
 

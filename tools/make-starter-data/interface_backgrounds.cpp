@@ -111,26 +111,35 @@ bool WriteFieldMap(int variant) {
         const float x = 120.0f + (i * 173 % 560), y = 150.0f + (i * 97 % 330);
         FillDisc(c, x, y, 26.0f, shortMap ? Colour(110, 90, 130) : Colour(120, 170, 100));
     }
-    // Roads: each spot joins its nearest neighbour.
+    // Roads: the shortest network joining every spot (a minimum spanning tree).
     std::vector<std::array<float, 2>> spots;
     if (shortMap) {
         for (const FieldMapSpotPlaceRow& r : FieldMapShortSpots) spots.push_back({static_cast<float>(r.x), static_cast<float>(r.y)});
     } else {
         for (const FieldMapSpotPlaceRow& r : FieldMapMainSpots) spots.push_back({static_cast<float>(r.x), static_cast<float>(r.y)});
     }
-    for (std::size_t i = 0; i < spots.size(); ++i) {
-        std::size_t best = i;
-        float bestD = 1e9f;
-        for (std::size_t j = 0; j < spots.size(); ++j) {
-            if (j == i) continue;
-            const float d = std::hypot(spots[i][0] - spots[j][0], spots[i][1] - spots[j][1]);
-            if (d < bestD) {
-                bestD = d;
-                best = j;
+    std::vector<bool> joined(spots.size(), false);
+    joined[0] = true;
+    for (std::size_t added = 1; added < spots.size(); ++added) {
+        std::size_t from = 0, to = 0;
+        float best = 1e9f;
+        for (std::size_t i = 0; i < spots.size(); ++i) {
+            if (!joined[i]) continue;
+            for (std::size_t j = 0; j < spots.size(); ++j) {
+                if (joined[j]) continue;
+                const float d = std::hypot(spots[i][0] - spots[j][0], spots[i][1] - spots[j][1]);
+                if (d < best) {
+                    best = d;
+                    from = i;
+                    to = j;
+                }
             }
         }
-        DrawLineAa(c, spots[i][0] + 8, spots[i][1] + 8, spots[best][0] + 8, spots[best][1] + 8, 5.0f,
-                   Colour(230, 210, 160));
+        joined[to] = true;
+        DrawLineAa(c, spots[from][0] + 8, spots[from][1] + 8, spots[to][0] + 8, spots[to][1] + 8, 7.0f,
+                   Colour(150, 120, 80));
+        DrawLineAa(c, spots[from][0] + 8, spots[from][1] + 8, spots[to][0] + 8, spots[to][1] + 8, 4.0f,
+                   Colour(236, 218, 170));
     }
     for (const auto& s : spots) FillDisc(c, s[0] + 8, s[1] + 8, 9.0f, Colour(120, 90, 60, 160));
     StrokeRoundRect(c, 8.0f, 8.0f, 784.0f, 584.0f, 20.0f, 3.0f, kGold);

@@ -247,30 +247,47 @@ void DrawLineAa(Canvas& c, float x0, float y0, float x1, float y1, float width, 
 void FillPolygon(Canvas& c, const std::vector<float>& xy, Rgba colour) {
     const std::size_t n = xy.size() / 2;
     if (n < 3) return;
-    float x0 = xy[0], x1 = xy[0], y0 = xy[1], y1 = xy[1];
+    float y0 = xy[1], y1 = xy[1], x0 = xy[0], x1 = xy[0];
     for (std::size_t i = 0; i < n; ++i) {
         x0 = std::min(x0, xy[2 * i]);
         x1 = std::max(x1, xy[2 * i]);
         y0 = std::min(y0, xy[2 * i + 1]);
         y1 = std::max(y1, xy[2 * i + 1]);
     }
-    auto inside = [&](float px, float py) {
-        bool in = false;
-        for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
-            const float xi = xy[2 * i], yi = xy[2 * i + 1], xj = xy[2 * j], yj = xy[2 * j + 1];
-            if ((yi > py) != (yj > py) && px < (xj - xi) * (py - yi) / (yj - yi) + xi) in = !in;
-        }
-        return in;
-    };
-    ForBox(c, x0, y0, x1, y1, [&](int px, int py, float, float) {
-        int hits = 0;
-        for (int sy = 0; sy < 4; ++sy) {
-            for (int sx = 0; sx < 4; ++sx) {
-                if (inside(px + (sx + 0.5f) / 4.0f, py + (sy + 0.5f) / 4.0f)) ++hits;
+    // Scan lines at 4 samples per pixel each way; even-odd spans between the crossings.
+    constexpr int kSub = 4;
+    const int left = std::max(0, static_cast<int>(std::floor(x0)));
+    const int right = std::min(c.width() - 1, static_cast<int>(std::ceil(x1)));
+    if (right < left) return;
+    std::vector<int> hits(static_cast<std::size_t>(right - left + 1));
+    std::vector<float> xs;
+    const int top = std::max(0, static_cast<int>(std::floor(y0)));
+    const int bottom = std::min(c.height() - 1, static_cast<int>(std::ceil(y1)));
+    for (int py = top; py <= bottom; ++py) {
+        std::fill(hits.begin(), hits.end(), 0);
+        bool any = false;
+        for (int sy = 0; sy < kSub; ++sy) {
+            const float fy = py + (sy + 0.5f) / kSub;
+            xs.clear();
+            for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+                const float xi = xy[2 * i], yi = xy[2 * i + 1], xj = xy[2 * j], yj = xy[2 * j + 1];
+                if ((yi > fy) != (yj > fy)) xs.push_back((xj - xi) * (fy - yi) / (yj - yi) + xi);
+            }
+            std::sort(xs.begin(), xs.end());
+            for (std::size_t k = 0; k + 1 < xs.size(); k += 2) {
+                // Sample columns s with left + (s + 0.5) / kSub inside [xs[k], xs[k + 1]).
+                const int s0 = std::max(0, static_cast<int>(std::ceil((xs[k] - left) * kSub - 0.5f)));
+                const int s1 = std::min(static_cast<int>(hits.size()) * kSub - 1,
+                                        static_cast<int>(std::ceil((xs[k + 1] - left) * kSub - 0.5f)) - 1);
+                for (int sx = s0; sx <= s1; ++sx) hits[static_cast<std::size_t>(sx / kSub)] += 1;
+                any = any || s1 >= s0;
             }
         }
-        if (hits > 0) c.Blend(px, py, colour, hits / 16.0f);
-    });
+        if (!any) continue;
+        for (std::size_t i = 0; i < hits.size(); ++i) {
+            if (hits[i] > 0) c.Blend(left + static_cast<int>(i), py, colour, hits[i] / static_cast<float>(kSub * kSub));
+        }
+    }
 }
 
 void FillStar(Canvas& c, float cx, float cy, float r, float ri, int points, Rgba colour) {
@@ -338,7 +355,7 @@ bool SaveCanvasPng(const Canvas& c, const char* gamePath) {
             SetSoftImagePixel(soft, x, y, p.r, p.g, p.b, 255);
         }
     }
-    const bool ok = SaveSoftImagePng(gamePath, soft, 9) == 0;
+    const bool ok = SaveSoftImagePng(gamePath, soft, 6) == 0;
     DeleteSoftImage(soft);
     return ok;
 }

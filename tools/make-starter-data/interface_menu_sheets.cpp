@@ -22,11 +22,17 @@ TextStyle Style(int size, Rgba colour, bool bold = true, int outline = 1) {
 }
 
 // A small pointing arrow (right-pointing when dir is 0, up 1, down 2, left-right 3) in a 16 x 16 cell.
+void ArrowInCell(Canvas& c, int x, int y, int dir, float shift, Rgba colour);
 void Arrow(Canvas& c, int x, int y, int dir, float shift, Rgba colour) {
+    c.Clip(x, y, 16, 16);
+    ArrowInCell(c, x, y, dir, shift, colour);
+    c.ClearClip();
+}
+void ArrowInCell(Canvas& c, int x, int y, int dir, float shift, Rgba colour) {
     const float cx = x + 8.0f, cy = y + 8.0f;
     std::vector<float> p;
     switch (dir) {
-        case 0: p = {x + 3.0f + shift, y + 2.0f, x + 14.0f + shift, cy, x + 3.0f + shift, y + 14.0f}; break;
+        case 0: p = {x + 2.0f + shift, y + 1.0f, x + 15.0f + shift, cy, x + 2.0f + shift, y + 15.0f}; break;
         case 1: p = {x + 2.0f, y + 13.0f - shift, cx, y + 2.0f - shift, x + 14.0f, y + 13.0f - shift}; break;
         case 2: p = {x + 2.0f, y + 3.0f + shift, cx, y + 14.0f + shift, x + 14.0f, y + 3.0f + shift}; break;
         default:
@@ -51,10 +57,12 @@ void Arrow(Canvas& c, int x, int y, int dir, float shift, Rgba colour) {
 
 // A four-pointed sparkle centred in a 16 x 16 cell, for the corners of the box cursors.
 void Sparkle(Canvas& c, int x, int y, float size, Rgba colour) {
+    c.Clip(x, y, 16, 16);
     const float cx = x + 8.0f, cy = y + 8.0f;
     FillGlow(c, cx, cy, size + 2.0f, Colour(colour.r, colour.g, colour.b, 140));
     FillStar(c, cx, cy, size, size * 0.35f, 4, colour);
     FillDisc(c, cx, cy, 1.5f, kWhite);
+    c.ClearClip();
 }
 
 // ---------------------------------------------------------------------------
@@ -112,7 +120,7 @@ bool WriteDigitSheet() {
     for (int p = 0; p < 3; ++p) {
         const int y = 96 + 48 * p;
         StrokeRoundRect(c, 384.5f, y + 0.5f, 31.0f, 47.0f, 4.0f, 2.0f + p * 0.5f, Mix(kGold, kWhite, p * 0.3f));
-        Sparkle(c, 376, y - 8 + 2, 3.0f + p, kWhite);
+        Sparkle(c, 386, y + 2, 3.0f + p, kWhite);
     }
     // UI sprite 6: a small gem marker; UI sprite 12: the "HP" label.
     FillStar(c, 376.0f, 136.0f, 7.0f, 3.0f, 4, kGold);
@@ -256,10 +264,9 @@ bool WriteMenuItemSheet() {
     for (int p = 0; p < 10; ++p) {
         DrawBadge(c, 96.0f + p * 16, 192.0f, 16.0f, Mix(kGold, ElementColour(p % 8), 0.5f), std::to_string(p), 10);
     }
-    // The locked menu icon (96, 208, 32 x 48): a padlock.
-    StrokeCircle(c, 112.0f, 226.0f, 7.0f, 3.0f, Colour(200, 200, 210));
-    FillRoundRect(c, 101.0f, 228.0f, 22.0f, 18.0f, 3.0f, Colour(220, 180, 70));
-    FillDisc(c, 112.0f, 236.0f, 2.5f, Colour(90, 60, 20));
+    // Menu icon -1 (96, 208, 32 x 48): an empty item slot.
+    StrokeRoundRect(c, 99.0f, 211.0f, 26.0f, 42.0f, 5.0f, 1.5f, Colour(150, 150, 170, 200));
+    DrawLineAa(c, 106.0f, 232.0f, 118.0f, 232.0f, 2.0f, Colour(150, 150, 170, 200));
     // The lock-on wheel's pointer (128, 208, 32 x 16), a blank mark (160, 208) and the
     // message end mark (176, 208).
     FillPolygon(c, {132.0f, 209.0f, 156.0f, 209.0f, 144.0f, 223.0f}, Colour(255, 90, 80));
@@ -293,7 +300,7 @@ bool WriteMenuItemSheet() {
     FillPolygon(c, {192.0f, 344.0f, 200.0f, 344.0f, 196.0f, 356.0f}, Colour(255, 90, 80));
     // Key glyphs of the pad assignment: Japanese (p x 32, 368), English (p x 32, 432).
     constexpr std::array<const char*, 16> keysJp = {"攻", "避", "跳", "念", "札", "替", "覚", "狙",
-                                                    "左", "右", "逆", "菜", "視", "決", "戻", "他"};
+                                                    "左", "右", "逆", "メ", "視", "決", "戻", "他"};
     constexpr std::array<const char*, 16> keysEn = {"ATK", "AVD", "JMP", "WSH", "CRD", "CHG", "ARS", "LCK",
                                                     "L-D", "R-D", "REV", "MNU", "CAM", "OK", "BCK", "ETC"};
     for (int p = 0; p < 16; ++p) {

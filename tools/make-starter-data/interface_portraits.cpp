@@ -5,6 +5,7 @@
 
 #include "make-starter-data/interface_look.h"
 #include "make-starter-data/interface_pictures.h"
+#include "story/pad_assignment_page_table.h"
 
 namespace {
 
@@ -182,23 +183,27 @@ bool WritePadGuide(bool english) {
     h.outline = 1;
     h.align = Align::Centre;
     DrawTextOn(c, 400, 70, english ? "Game pad guide" : "パッド操作説明", h);
-    const std::array<std::array<const char*, 2>, 8> lines = {{
-        {"十字キー／左スティック：移動", "D-pad / left stick: move"},
-        {"ボタン１：攻撃", "Button 1: attack"},
-        {"ボタン２：回避", "Button 2: avoid"},
-        {"ボタン３：ジャンプ", "Button 3: jump"},
-        {"ボタン４：念じる", "Button 4: wish"},
-        {"L／R：御札の選択", "L / R: choose a card"},
-        {"スタート：メニュー", "Start: menu"},
-        {"設定はタイトルの CONFIG で変えられます", "Change them with CONFIG on the title."},
-    }};
+    // The functions and the buttons the first preset gives them.
+    struct Line {
+        int function;
+        const char* jp;
+        const char* en;
+    };
+    constexpr std::array<Line, 8> lines = {{{2, "攻撃", "Attack"}, {4, "回避", "Avoid"}, {3, "ジャンプ", "Jump"},
+                                            {1, "念じる", "Wish"}, {7, "御札", "Card"}, {5, "形態変更", "Change"},
+                                            {6, "ロックオン", "Lock on"}, {9, "ポーズ", "Pause"}}};
     TextStyle b;
     b.size = 20;
     b.colour = kCream;
     b.outline = 1;
+    DrawTextOn(c, 120, 318, english ? "D-pad or stick: move" : "十字キー／スティック：移動", b);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        DrawTextOn(c, 120, 330 + 32 * static_cast<int>(i), lines[i][english ? 1 : 0], b);
+        const int code = PadPresetCodes[static_cast<std::size_t>(lines[i].function)][0];
+        const std::string text = english ? "Button " + std::to_string(code) + ": " + lines[i].en
+                                         : "ボタン" + std::to_string(code) + "：" + lines[i].jp;
+        DrawTextOn(c, i < 4 ? 120 : 440, 356 + 36 * static_cast<int>(i % 4), text, b);
     }
+    DrawTextOn(c, 120, 512, english ? "Change them with CONFIG on the title." : "ボタンはタイトルの CONFIG で変えられます", b);
     return SaveCanvasPng(c, english ? ".\\menu\\pad_e.png" : ".\\menu\\pad_j.png");
 }
 
