@@ -208,6 +208,25 @@ std::vector<float> Synthesize(Recipe recipe, float tune, std::uint32_t seed) {
         }
         out[static_cast<std::size_t>(i)] = s;
     }
+    // Every recipe at its own loudness: footsteps and paper quiet, menu sounds moderate,
+    // blasts loudest; a 4 ms fade at both ends keeps them from clicking.
+    float target = 0.5f;
+    switch (recipe) {
+        case Recipe::Step: target = 0.3f; break;
+        case Recipe::Swish: case Recipe::Splash: target = 0.4f; break;
+        case Recipe::Hit: case Recipe::Zap: target = 0.65f; break;
+        case Recipe::Blast: target = 0.75f; break;
+        default: break;
+    }
+    float peak = 0.0f;
+    for (float v : out) peak = std::max(peak, std::fabs(v));
+    const int fade = kSoundRate / 250;
+    for (int i = 0; i < n; ++i) {
+        float g = peak > 0.0f ? target / peak : 0.0f;
+        if (i < fade) g *= static_cast<float>(i) / fade;
+        if (n - 1 - i < fade) g *= static_cast<float>(n - 1 - i) / fade;
+        out[static_cast<std::size_t>(i)] *= g;
+    }
     return out;
 }
 
