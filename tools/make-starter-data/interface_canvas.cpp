@@ -347,12 +347,16 @@ void DrawTextCentred(Canvas& c, int x, int y, int w, int h, const std::string& u
 
 bool SaveCanvasPng(const Canvas& c, const char* gamePath) {
     if (!MakeFolderFor(gamePath)) return false;
-    const int soft = CreateSoftImage(c.width(), c.height());
+    bool opaque = true;
+    for (const Rgba& p : c.pixels()) opaque = opaque && p.a == 255;
+    // Fully painted pictures are written as RGB, the others with their alpha channel.
+    const int soft = opaque ? CreateSoftImage(c.width(), c.height()) : CreateSoftImageWithAlpha(c.width(), c.height());
     if (soft < 0) return false;
     for (int y = 0; y < c.height(); ++y) {
         for (int x = 0; x < c.width(); ++x) {
-            const Rgba p = Flatten(c.At(x, y));
-            SetSoftImagePixel(soft, x, y, p.r, p.g, p.b, 255);
+            Rgba p = c.At(x, y);
+            if (p.a == 0) p = Rgba{0, 0, 0, 0};
+            SetSoftImagePixel(soft, x, y, p.r, p.g, p.b, p.a);
         }
     }
     const bool ok = SaveSoftImagePng(gamePath, soft, 6) == 0;

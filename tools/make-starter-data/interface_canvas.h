@@ -2,10 +2,10 @@
 // A picture in memory that the interface generator paints on: shapes with smooth edges,
 // gradients and text drawn by the kit's own fonts, saved as PNG (through the kit) or BMP.
 //
-// The game reads pictures without an alpha channel and keys pure black out as transparent,
-// so a canvas keeps its coverage per pixel and is flattened onto black when it is saved:
-// what was never painted is transparent in the game, and painted colours never come out
-// pure black (they are lifted to (1, 1, 1) at the darkest).
+// A canvas starts transparent and keeps its coverage per pixel. A PNG keeps it as its alpha
+// channel (a fully painted canvas is written as RGB). A BMP has no alpha: the canvas is laid
+// onto black, and as the game keys pure black out of such pictures, painted pixels are
+// lifted to (1, 1, 1) at the darkest.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -76,7 +76,7 @@ void DrawTextCentred(Canvas& c, int x, int y, int w, int h, const std::string& u
 int TextWidth(const std::string& utf8, int size, bool bold);
 
 // ---- files ----
-// Writes the canvas as an RGB PNG at the game path (".\dir\file", under the game folder,
+// Writes the canvas as a PNG at the game path (".\dir\file", under the game folder,
 // folders created). False when it could not be written.
 bool SaveCanvasPng(const Canvas& c, const char* gamePath);
 // The same as a 24-bit bottom-up BMP.

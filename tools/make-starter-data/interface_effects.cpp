@@ -149,10 +149,10 @@ bool WriteSinglePictures() {
                 const float t = f / 7.0f;
                 const float x = f * 48.0f, y = kind * 64.0f;
                 c.Clip(static_cast<int>(x), static_cast<int>(y), 48, 64);
-                const int a = static_cast<int>(255 * (1.0f - t));
+                // Drawn keyed, not added: solid strokes that widen and lighten.
                 StrokeRoundRect(c, x + 24 - 12 - 10 * t, y + 32 - 18 - 12 * t, 24 + 20 * t, 36 + 24 * t, 4.0f,
-                                3.0f * (1.0f - t) + 1.0f, WithAlpha(col, a));
-                FillGlow(c, x + 24, y + 32, 10 + 10 * t, WithAlpha(col, a / 2));
+                                3.0f * (1.0f - t) + 1.0f, Mix(col, kWhite, t * 0.6f));
+                if (f < 3) FillStar(c, x + 24, y + 32, 12.0f - 3.0f * f, 4.0f, 4, kWhite);
             }
         }
         c.ClearClip();
@@ -183,15 +183,19 @@ bool WriteEffectSheets() {
         const Rgba col = Mix(Colour(255, 120, 60), Colour(255, 240, 150), (i % 4) / 3.0f);
         Bullet(c, x + 32, y + 32, 16.0f + (i / 4) * 4.0f, col);
     }) && ok;
-    // Hits and bursts, one animation per row.
-    ok = Sheet(".\\efect\\hit02l.png", 4, 7, 96, [](Canvas& c, float x, float y, int i, int n) {
-        Burst(c, x + 48, y + 48, 46.0f, static_cast<float>(i) / (n - 1), Colour(255, 200, 120), 8);
+    // Hits and bursts.
+    // Each row is one hit of four frames (kinds 10-16 of hit02l and 60-63 of hit04).
+    constexpr std::array<Rgba, 7> hitColours = {Colour(255, 200, 120), Colour(255, 120, 90), Colour(140, 200, 255),
+                                                Colour(250, 230, 90), Colour(130, 240, 150), Colour(210, 150, 100),
+                                                Colour(255, 250, 230)};
+    ok = Sheet(".\\efect\\hit02l.png", 4, 7, 96, [&](Canvas& c, float x, float y, int i, int) {
+        Burst(c, x + 48, y + 48, 46.0f, (i % 4) / 4.0f, hitColours[static_cast<std::size_t>(i / 4)], 8);
     }) && ok;
     ok = Sheet(".\\efect\\hit03.png", 4, 1, 128, [](Canvas& c, float x, float y, int i, int n) {
         Burst(c, x + 64, y + 64, 62.0f, static_cast<float>(i) / n, Colour(150, 210, 255), 12);
     }) && ok;
-    ok = Sheet(".\\efect\\hit04.png", 4, 4, 64, [](Canvas& c, float x, float y, int i, int n) {
-        Burst(c, x + 32, y + 32, 30.0f, static_cast<float>(i) / (n - 1), Colour(255, 240, 160), 6);
+    ok = Sheet(".\\efect\\hit04.png", 4, 4, 64, [&](Canvas& c, float x, float y, int i, int) {
+        Burst(c, x + 32, y + 32, 30.0f, (i % 4) / 4.0f, hitColours[static_cast<std::size_t>(i / 4)], 6);
     }) && ok;
     ok = Sheet(".\\efect\\yuge.png", 3, 4, 96, [](Canvas& c, float x, float y, int i, int n) {
         // Rising steam: puffs that grow and fade.

@@ -59,7 +59,7 @@ void ArrowInCell(Canvas& c, int x, int y, int dir, float shift, Rgba colour) {
 void Sparkle(Canvas& c, int x, int y, float size, Rgba colour) {
     c.Clip(x, y, 16, 16);
     const float cx = x + 8.0f, cy = y + 8.0f;
-    FillGlow(c, cx, cy, size + 2.0f, Colour(colour.r, colour.g, colour.b, 140));
+    FillStar(c, cx, cy, size + 1.0f, size * 0.45f, 4, Shade(colour, 0.45f));
     FillStar(c, cx, cy, size, size * 0.35f, 4, colour);
     FillDisc(c, cx, cy, 1.5f, kWhite);
     c.ClearClip();
@@ -229,7 +229,7 @@ bool WriteMenuItemSheet() {
     FillRoundRect(c, 161.0f, 167.0f, 30.0f, 18.0f, 4.0f, Colour(120, 60, 170));
     DrawTextCentred(c, 160, 166, 32, 20, "欠片", Style(12, kWhite, true, 0));
     // Skill point orb, an unlearned orb and a fragment crystal (32 x 32 at (192 + p x 32, 160)).
-    FillGlow(c, 208.0f, 176.0f, 15.0f, Colour(120, 170, 255, 200));
+    FillDisc(c, 208.0f, 176.0f, 12.0f, Colour(40, 70, 150));
     FillDisc(c, 208.0f, 176.0f, 9.0f, Colour(90, 140, 255));
     FillDisc(c, 205.0f, 173.0f, 3.0f, Colour(230, 240, 255));
     FillDisc(c, 240.0f, 176.0f, 9.0f, Colour(100, 100, 115));
@@ -243,8 +243,7 @@ bool WriteMenuItemSheet() {
         for (int band = 0; band < 5; ++band) {
             if (row == 2 && band == 0) continue;  // the minimap dots live there
             const float r = 4.0f + band * 0.6f;
-            FillGlow(c, band * 16 + 8.0f, 192 + row * 16 + 8.0f, r + 3.0f, Colour(marks[row].r, marks[row].g,
-                                                                                    marks[row].b, 120 + band * 25));
+            FillDisc(c, band * 16 + 8.0f, 192 + row * 16 + 8.0f, r + 1.5f, Shade(marks[row], 0.4f));
             FillDisc(c, band * 16 + 8.0f, 192 + row * 16 + 8.0f, r - 1.0f, Mix(marks[row], kWhite, band * 0.12f));
         }
     }
@@ -275,8 +274,10 @@ bool WriteMenuItemSheet() {
     // The card-pasting flash (32 x 32 at (128 + frame x 32, 224)), frames 0-7.
     for (int f = 0; f < 8; ++f) {
         const float t = f / 7.0f;
-        FillGlow(c, 144.0f + f * 32, 240.0f, 6.0f + 10.0f * t, Colour(255, 240, 160, static_cast<int>(255 * (1 - t * 0.7f))));
-        StrokeCircle(c, 144.0f + f * 32, 240.0f, 3.0f + 11.0f * t, 2.0f, Colour(255, 220, 120, static_cast<int>(230 * (1 - t))));
+        // Solid shapes only: it is drawn keyed, not added, so faint pixels would look dark.
+        const Rgba ring = Mix(Colour(255, 240, 160), Colour(255, 160, 60), t);
+        StrokeCircle(c, 144.0f + f * 32, 240.0f, 3.0f + 11.0f * t, 3.0f - 1.5f * t, ring);
+        if (f < 4) FillStar(c, 144.0f + f * 32, 240.0f, 9.0f - 2.0f * f, 3.0f, 4, kWhite);
     }
     // Enemy attack icons: codes 0-9 at (code x 32, 256), 10-19 at (code x 32, 288).
     constexpr std::array<const char*, 20> attacks = {"斬", "突", "弾", "魔", "跳", "守", "息", "雷", "氷", "炎",
@@ -505,7 +506,7 @@ bool WriteItemSheet() {
 
 bool WriteOrbPicture() {
     Canvas c(128, 128);
-    FillGlow(c, 64.0f, 64.0f, 62.0f, Colour(140, 200, 255, 220));
+    FillDisc(c, 64.0f, 64.0f, 46.0f, Colour(40, 80, 160));
     FillDisc(c, 64.0f, 64.0f, 40.0f, Colour(90, 150, 240));
     FillDisc(c, 64.0f, 64.0f, 34.0f, Colour(150, 200, 255));
     FillDisc(c, 52.0f, 50.0f, 10.0f, Colour(240, 250, 255));

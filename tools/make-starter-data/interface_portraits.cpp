@@ -123,7 +123,6 @@ bool WriteSpeaker(const SpeakerRow& s, int index) {
 
 bool WriteHime() {
     Canvas c(400, 560);
-    FillGlow(c, 200.0f, 300.0f, 200.0f, Colour(255, 220, 160, 120));
     FillPolygon(c, {140.0f, 200.0f, 260.0f, 200.0f, 340.0f, 560.0f, 60.0f, 560.0f}, Colour(180, 40, 60));
     FillPolygon(c, {150.0f, 206.0f, 250.0f, 206.0f, 322.0f, 556.0f, 78.0f, 556.0f}, Colour(230, 80, 90));
     FillRect(c, 188, 180, 24, 30, kSkinShade);

@@ -146,7 +146,7 @@ std::vector<float> Synthesize(Recipe recipe, float tune, std::uint32_t seed) {
             case Recipe::Coin: {
                 const float f = (u < 0.25f ? 1567.98f : 2093.0f) * pitch;
                 phase += kTau * f / kSoundRate;
-                s = (phase - kTau * std::floor(phase / kTau) < 3.14159f ? 0.3f : -0.3f) * Envelope(t, length) * 0.6f;
+                s = Tone(phase) * Envelope(u < 0.25f ? t : t - 0.25f * length, u < 0.25f ? 0.25f * length : 0.75f * length, 0.002f);
                 break;
             }
             case Recipe::Step:
