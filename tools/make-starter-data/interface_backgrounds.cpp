@@ -5,6 +5,7 @@
 #include <string>
 
 #include "make-starter-data/interface_look.h"
+#include "make-starter-data/interface_picture_table.h"
 #include "make-starter-data/interface_pictures.h"
 #include "story/field_map_table.h"
 
@@ -146,26 +147,6 @@ bool WriteFieldMap(int variant) {
     return SaveCanvasPng(c, variant == 1 ? ".\\bg\\field1.png" : (variant == 2 ? ".\\bg\\field2.png" : ".\\bg\\field3.png"));
 }
 
-// An event picture: a gradient with a soft shape and its caption.
-struct EventPictureRow {
-    const char* file;
-    const char* caption;
-    Rgba top;
-    Rgba bottom;
-};
-constexpr std::array<EventPictureRow, 11> kEventPictures = {{
-    {".\\bg\\k_mugen.png", "幻の城", Colour(40, 30, 90), Colour(140, 110, 200)},
-    {".\\bg\\staff.png", "Kelvane", Colour(10, 10, 30), Colour(40, 40, 80)},
-    {".\\bg\\ending.png", "おしまい", Colour(250, 170, 110), Colour(120, 60, 120)},
-    {".\\bg\\ivcard.png", "御札", Colour(120, 40, 40), Colour(40, 10, 20)},
-    {".\\bg\\orb1.png", "宝珠　一", Colour(30, 60, 120), Colour(10, 20, 50)},
-    {".\\bg\\orb2.png", "宝珠　二", Colour(30, 100, 80), Colour(10, 40, 30)},
-    {".\\bg\\orb3.png", "宝珠　三", Colour(120, 80, 30), Colour(50, 30, 10)},
-    {".\\bg\\orb4.png", "宝珠　四", Colour(100, 40, 120), Colour(40, 10, 50)},
-    {".\\bg\\kaisetu1.png", "操作の説明　一", Colour(30, 40, 80), Colour(15, 20, 45)},
-    {".\\bg\\kaisetu2.png", "操作の説明　二", Colour(30, 40, 80), Colour(15, 20, 45)},
-    {".\\bg\\kaisetu3.png", "操作の説明　三", Colour(30, 40, 80), Colour(15, 20, 45)},
-}};
 
 bool WriteEventPicture(const EventPictureRow& r) {
     Canvas c(800, 600);
@@ -185,6 +166,6 @@ bool WriteEventPicture(const EventPictureRow& r) {
 bool WriteBackgroundPictures() {
     bool ok = WriteTitle();
     for (int v = 1; v <= 3; ++v) ok = WriteFieldMap(v) && ok;
-    for (const EventPictureRow& r : kEventPictures) ok = WriteEventPicture(r) && ok;
+    for (const EventPictureRow& r : EventPictureTable) ok = WriteEventPicture(r) && ok;
     return ok;
 }

@@ -301,8 +301,7 @@ void FillStar(Canvas& c, float cx, float cy, float r, float ri, int points, Rgba
     FillPolygon(c, xy, colour);
 }
 
-int TextWidth(const std::string& utf8, int size, bool bold) {
-    (void)bold;
+int TextWidth(const std::string& utf8, int size) {
     return SjisByteLength(utf8) * std::max(1, size / 2);
 }
 
@@ -310,7 +309,7 @@ void DrawTextOn(Canvas& c, int x, int y, const std::string& utf8, const TextStyl
     int w = 0, h = 0;
     const std::vector<std::uint8_t> mask = TextMask(utf8, style.size, style.bold, w, h);
     if (mask.empty()) return;
-    const int textW = TextWidth(utf8, style.size, style.bold);
+    const int textW = TextWidth(utf8, style.size);
     int left = x - 1;
     if (style.align == Align::Centre) left = x - textW / 2 - 1;
     if (style.align == Align::Right) left = x - textW - 1;

@@ -73,7 +73,7 @@ void DrawTextOn(Canvas& c, int x, int y, const std::string& utf8, const TextStyl
 // Text centred in the box (x, y, w, h) on both axes.
 void DrawTextCentred(Canvas& c, int x, int y, int w, int h, const std::string& utf8, TextStyle style);
 // The width the text takes in the style's size.
-int TextWidth(const std::string& utf8, int size, bool bold);
+int TextWidth(const std::string& utf8, int size);
 
 // ---- files ----
 // Writes the canvas as a PNG at the game path (".\dir\file", under the game folder,

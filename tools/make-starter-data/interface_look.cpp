@@ -87,11 +87,8 @@ void DrawTalisman(Canvas& c, int x, int y, int w, int h, int element, const std:
         TextStyle n;
         n.size = 10;
         n.colour = kCream;
-        DrawTextOn(c, x + w / 2, y + h - 16, std::to_string(number), [&] {
-            TextStyle s = n;
-            s.align = Align::Centre;
-            return s;
-        }());
+        n.align = Align::Centre;
+        DrawTextOn(c, x + w / 2, y + h - 16, std::to_string(number), n);
     }
 }
 

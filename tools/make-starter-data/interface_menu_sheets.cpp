@@ -6,6 +6,7 @@
 
 #include "combat/enemy_data_table.h"
 #include "make-starter-data/interface_look.h"
+#include "make-starter-data/interface_picture_table.h"
 #include "make-starter-data/interface_pictures.h"
 #include "story/card_table.h"
 #include "story/equipment_table.h"
@@ -322,30 +323,6 @@ bool WriteMenuItemSheet() {
 // ---------------------------------------------------------------------------
 // ".\menu\mmicon.png" / ".\menu\mmicone.png", 256 x 256: the pause menu's 64 x 64 icons.
 // ---------------------------------------------------------------------------
-struct MenuIconRow {
-    const char* glyph;
-    const char* jp;
-    const char* en;
-    Rgba colour;
-    bool dim;
-};
-constexpr std::array<MenuIconRow, 15> kMenuIcons = {{
-    {"具", "道具", "ITEM", Colour(80, 170, 110), false},
-    {"技", "技能", "SKILL", Colour(90, 120, 220), false},
-    {"記", "記録", "RECORD", Colour(120, 120, 160), false},
-    {"話", "会話", "LOG", Colour(120, 120, 160), false},
-    {"札", "御札", "CARDS", Colour(210, 90, 70), false},
-    {"装", "装備", "EQUIP", Colour(200, 150, 60), false},
-    {"脱", "脱出", "ESCAPE", Colour(60, 160, 190), false},
-    {"脱", "脱出", "ESCAPE", Colour(60, 160, 190), true},
-    {"鑑", "図鑑", "LIBRARY", Colour(150, 90, 190), false},
-    {"設", "設定", "CONFIG", Colour(110, 120, 130), false},
-    {"図", "地図", "MAP", Colour(120, 150, 90), false},
-    {"助", "説明", "HELP", Colour(120, 150, 90), false},
-    {"保", "保存", "SAVE", Colour(70, 150, 210), false},
-    {"読", "読込", "LOAD", Colour(80, 170, 160), false},
-    {"保", "保存", "SAVE", Colour(70, 150, 210), true},
-}};
 
 bool WriteMenuIconSheet(bool english) {
     Canvas c(256, 256);
@@ -359,7 +336,7 @@ bool WriteMenuIconSheet(bool english) {
             FillDisc(c, x + 47.0f, y + 51.0f, 2.5f, Colour(90, 60, 20));
             continue;
         }
-        const MenuIconRow& r = kMenuIcons[i];
+        const MenuIconRow& r = MenuIconTable[i];
         const Rgba col = r.dim ? Colour(90, 90, 100) : r.colour;
         DrawTile(c, x + 2, y + 2, 60, 60, Shade(col, 1.25f), Shade(col, 0.55f), "", 0);
         TextStyle g = Style(28, r.dim ? Colour(170, 170, 180) : kWhite);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "make-starter-data/interface_look.h"
+#include "make-starter-data/interface_picture_table.h"
 #include "make-starter-data/interface_pictures.h"
 #include "story/pad_assignment_page_table.h"
 
@@ -95,22 +96,6 @@ bool WritePortraitSet(int set) {
     return ok;
 }
 
-// A speaker of the event scenes, 400 x 560: the face at (136, 64)-(264, 192), a name plate.
-struct SpeakerRow {
-    const char* file;
-    const char* name;
-    Rgba hair;
-    Rgba robe;
-};
-constexpr std::array<SpeakerRow, 7> kSpeakers = {{
-    {".\\menu\\komori.png", "巫女", Colour(40, 40, 60), Colour(240, 240, 246)},
-    {".\\menu\\yoya.png", "ヨヤ", Colour(200, 150, 70), Colour(110, 170, 120)},
-    {".\\menu\\hatu1.png", "ハツ", Colour(230, 230, 240), Colour(170, 110, 200)},
-    {".\\menu\\hatu2.png", "ハツ", Colour(230, 230, 240), Colour(200, 110, 150)},
-    {".\\menu\\p_card03a.png", "札", Colour(120, 40, 40), Colour(250, 240, 210)},
-    {".\\menu\\p_card03b.png", "札", Colour(40, 40, 120), Colour(250, 240, 210)},
-    {".\\menu\\nagi.png", "ナギ", Colour(60, 110, 170), Colour(90, 120, 170)},
-}};
 
 bool WriteSpeaker(const SpeakerRow& s, int index) {
     Canvas c(400, 560);
@@ -211,7 +196,7 @@ bool WritePadGuide(bool english) {
 bool WritePortraitPictures() {
     bool ok = true;
     for (int set = 1; set <= 3; ++set) ok = WritePortraitSet(set) && ok;
-    for (std::size_t i = 0; i < kSpeakers.size(); ++i) ok = WriteSpeaker(kSpeakers[i], static_cast<int>(i)) && ok;
+    for (std::size_t i = 0; i < SpeakerTable.size(); ++i) ok = WriteSpeaker(SpeakerTable[i], static_cast<int>(i)) && ok;
     ok = WriteHime() && ok;
     ok = WriteEpisodePictures() && ok;
     ok = WritePadGuide(false) && ok;

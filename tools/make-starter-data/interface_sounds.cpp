@@ -13,6 +13,7 @@
 #include "core/music_tracks_table.h"
 #include "core/sound_table.h"
 #include "make-starter-data/interface_audio.h"
+#include "make-starter-data/interface_sound_table.h"
 
 namespace {
 
@@ -33,42 +34,12 @@ std::uint32_t NameHash(const std::string& s) {
     return h;
 }
 
-enum class Recipe { Blip, Decide, Cancel, Chime, Arpeggio, Coin, Step, Swish, Hit, Blast, Zap, Sweep, Clank, Splash, Voice };
-
-struct RecipeWord {
-    const char* word;
-    Recipe recipe;
-};
-// The first word found in a file name picks its recipe.
-constexpr std::array<RecipeWord, 44> kRecipeWords = {{
-    {"levelup", Recipe::Arpeggio}, {"fanfa", Recipe::Arpeggio}, {"itemget", Recipe::Arpeggio},
-    {"rank", Recipe::Arpeggio}, {"shukuhaku", Recipe::Arpeggio}, {"decide", Recipe::Decide},
-    {"nonocan", Recipe::Cancel}, {"adown", Recipe::Cancel}, {"fall", Recipe::Cancel},
-    {"hokou", Recipe::Step}, {"step", Recipe::Step}, {"tchakuti", Recipe::Step}, {"jump", Recipe::Step},
-    {"geta", Recipe::Step}, {"umaasi", Recipe::Step}, {"sword", Recipe::Swish}, {"sya", Recipe::Swish},
-    {"arrow", Recipe::Swish}, {"leitou", Recipe::Swish}, {"paper", Recipe::Swish}, {"wind", Recipe::Swish},
-    {"coin", Recipe::Coin}, {"buy", Recipe::Coin}, {"toru", Recipe::Coin}, {"mshop", Recipe::Coin},
-    {"thunder", Recipe::Zap}, {"rai", Recipe::Zap}, {"gekiha", Recipe::Blast}, {"bom", Recipe::Blast},
-    {"baga", Recipe::Blast}, {"gou", Recipe::Blast}, {"don", Recipe::Blast}, {"crash", Recipe::Blast},
-    {"bosu", Recipe::Blast}, {"magic", Recipe::Sweep}, {"beem", Recipe::Sweep}, {"beam", Recipe::Sweep},
-    {"power", Recipe::Sweep}, {"aup", Recipe::Sweep}, {"kan", Recipe::Clank}, {"metal", Recipe::Clank},
-    {"hari", Recipe::Clank}, {"water", Recipe::Splash}, {"ice", Recipe::Chime},
-}};
-constexpr std::array<RecipeWord, 12> kMoreRecipeWords = {{
-    {"save", Recipe::Chime}, {"suzu", Recipe::Chime}, {"hama", Recipe::Chime}, {"eco", Recipe::Chime},
-    {"reonn", Recipe::Chime}, {"onnin", Recipe::Chime}, {"zubesi", Recipe::Hit}, {"atk", Recipe::Hit},
-    {"hit", Recipe::Hit}, {"rengeki", Recipe::Hit}, {"impact", Recipe::Hit}, {"enemy", Recipe::Voice},
-}};
-
 Recipe RecipeFor(const std::string& path) {
     std::string lower = path;
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return std::tolower(ch); });
     const std::string name = lower.substr(lower.find_last_of('\\') + 1);
-    for (const RecipeWord& w : kRecipeWords) {
-        if (name.find(w.word) != std::string::npos) return w.recipe;
-    }
-    for (const RecipeWord& w : kMoreRecipeWords) {
-        if (lower.find(w.word) != std::string::npos) return w.recipe;
+    for (const RecipeWordRow& w : RecipeWordTable) {
+        if ((w.wholePath ? lower : name).find(w.word) != std::string::npos) return w.recipe;
     }
     return Recipe::Blip;
 }
@@ -242,23 +213,7 @@ bool WriteSoundFile(const std::string& path) {
 // ---------------------------------------------------------------------------
 // Music: a pentatonic tune over a bass and soft chords, looping cleanly after `bars` bars.
 // ---------------------------------------------------------------------------
-struct MusicRow {
-    std::int32_t track;  // music track id
-    float bpm;
-    float root;          // Hz of the key's root
-    bool minor;
-    std::uint32_t seed;
-};
-constexpr std::array<MusicRow, 6> kMusicRows = {{
-    {4, 84.0f, 220.0f, false, 11u},   // the title
-    {1, 104.0f, 196.0f, false, 23u},  // the town field
-    {5, 92.0f, 246.94f, false, 37u},  // the field map
-    {9, 96.0f, 261.63f, false, 41u},  // the field map later on
-    {27, 88.0f, 207.65f, true, 53u},  // the short episode's map
-    {11, 138.0f, 164.81f, true, 67u}, // battle
-}};
-
-std::vector<float> ComposeLoop(const MusicRow& m) {
+std::vector<float> ComposeLoop(const MusicLoopRow& m) {
     constexpr int kBars = 8;
     const float beat = 60.0f / m.bpm;
     const int total = static_cast<int>(kBars * 4 * beat * kSoundRate);
@@ -334,7 +289,7 @@ bool WriteInterfaceSounds() {
     for (const char* name : BaseSoundFiles) ok = WriteSoundFile(std::string(kBaseSoundFolder) + name) && ok;
     for (const SoundIdRow& row : SoundIdTable) ok = WriteSoundFile(row.path) && ok;
     ok = WriteSoundFile(kFallbackSoundPath) && ok;
-    for (const MusicRow& m : kMusicRows) {
+    for (const MusicLoopRow& m : MusicLoopTable) {
         const MusicTrackRow* row = FindMusicTrack(m.track);
         if (row == nullptr) continue;
         ok = WriteOggFile(row->file, ComposeLoop(m), 0x4b000000 + m.track, 0.3f) && ok;
