@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 
 namespace {
 
@@ -112,4 +113,36 @@ std::string FirstGlyph(const std::string& utf8) {
         i += len;
     }
     return "";
+}
+
+void DrawFace(Canvas& c, float cx, float cy, float r, Rgba hair, Rgba eyes, Face face) {
+    // Hair behind the head.
+    FillRoundRect(c, cx - r * 1.15f, cy - r * 0.9f, r * 2.3f, r * 2.6f, r * 0.9f, Shade(hair, 0.8f));
+    FillDisc(c, cx, cy, r, kSkin);
+    FillDisc(c, cx, cy + r * 0.15f, r * 0.95f, kSkin);
+    // Fringe.
+    FillPolygon(c, {cx - r * 1.05f, cy - r * 0.1f, cx - r * 0.9f, cy - r * 0.85f, cx, cy - r * 1.12f,
+                    cx + r * 0.9f, cy - r * 0.85f, cx + r * 1.05f, cy - r * 0.1f, cx + r * 0.55f, cy - r * 0.45f,
+                    cx + r * 0.2f, cy - r * 0.2f, cx - r * 0.1f, cy - r * 0.5f, cx - r * 0.5f, cy - r * 0.25f},
+                hair);
+    const float ey = cy + r * 0.12f, ex = r * 0.38f;
+    for (int s = -1; s <= 1; s += 2) {
+        const float x = cx + s * ex;
+        if (face == Face::Smile) {
+            DrawLineAa(c, x - r * 0.15f, ey + r * 0.02f, x, ey - r * 0.1f, r * 0.06f, Shade(hair, 0.6f));
+            DrawLineAa(c, x, ey - r * 0.1f, x + r * 0.15f, ey + r * 0.02f, r * 0.06f, Shade(hair, 0.6f));
+        } else {
+            const float h = face == Face::Surprised ? 0.24f : 0.2f;
+            FillRoundRect(c, x - r * 0.12f, ey - r * h, r * 0.24f, r * h * 1.9f, r * 0.12f, Shade(eyes, 0.5f));
+            FillRoundRect(c, x - r * 0.09f, ey - r * h * 0.6f, r * 0.18f, r * h * 1.4f, r * 0.09f, eyes);
+            FillDisc(c, x - r * 0.03f, ey - r * h * 0.45f, r * 0.05f, kWhite);
+        }
+        FillDisc(c, x + s * r * 0.1f, ey + r * 0.32f, r * 0.1f, Colour(255, 150, 150, 90));
+    }
+    if (face == Face::Surprised) {
+        FillDisc(c, cx, cy + r * 0.6f, r * 0.08f, Colour(190, 90, 90));
+    } else {
+        DrawLineAa(c, cx - r * 0.12f, cy + r * 0.58f, cx + r * 0.12f, cy + r * 0.58f, r * 0.04f + 0.8f,
+                   Colour(190, 90, 90));
+    }
 }

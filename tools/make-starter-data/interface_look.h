@@ -34,5 +34,10 @@ void DrawPanel(Canvas& c, int x, int y, int w, int h, int radius = 10);
 // The first character (one UTF-8 code point) of the text after skipping digits, spaces and
 // symbols; "" when there is none.
 std::string FirstGlyph(const std::string& utf8);
+inline constexpr Rgba kSkin = Colour(252, 226, 206);
+inline constexpr Rgba kSkinShade = Colour(226, 182, 160);
+enum class Face { Calm, Smile, Surprised };
+// A face centred at (cx, cy) with head radius r: hair behind and a fringe, eyes, cheeks, mouth.
+void DrawFace(Canvas& c, float cx, float cy, float r, Rgba hair, Rgba eyes, Face face);
 // Darker or lighter versions of a colour (f below 1 darkens, above 1 lightens towards white).
 Rgba Shade(Rgba c, float f);

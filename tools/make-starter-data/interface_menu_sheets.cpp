@@ -431,22 +431,39 @@ bool WriteCursorSheet() {
     }
     // The bobbing gem (f x 16, 48, 16 x 16), frames 0-2.
     for (int f = 0; f < 3; ++f) Sparkle(c, f * 16, 48, 4.5f + f, kGold);
-    // Mouse cursors (32 x 32): frames 0-3 at (f x 32, 64), 4-7 at ((f - 4) x 32, 96); the
-    // skill page shows frame 0 as its badge.
-    for (int f = 0; f < 8; ++f) {
-        const float x = (f % 4) * 32.0f, y = f < 4 ? 64.0f : 96.0f;
-        const Rgba col = f < 4 ? kWhite : kGold;
-        const float s = 1.0f + 0.04f * (f % 4);
-        const std::vector<float> arrow = {x + 4, y + 3, x + 4 + 18 * s, y + 3 + 15 * s, x + 4 + 10 * s, y + 3 + 16 * s,
-                                          x + 4 + 15 * s, y + 3 + 25 * s, x + 4 + 11 * s, y + 3 + 27 * s,
-                                          x + 4 + 6 * s, y + 3 + 18 * s, x + 4, y + 3 + 24 * s};
-        FillPolygon(c, arrow, Colour(30, 30, 50));
-        std::vector<float> inner;
-        for (std::size_t i = 0; i < arrow.size(); i += 2) {
-            inner.push_back(x + 4 + (arrow[i] - x - 4) * 0.8f + 1.5f);
-            inner.push_back(y + 3 + (arrow[i + 1] - y - 3) * 0.8f + 2.5f);
+    // Speaker icons of the message backlog (UI sprite 221), 32 x 32: 0-3 at (p x 32, 64), 4-7
+    // at ((p - 4) x 32, 96): the heroine, the orb, Yoya, the shrine maiden, two more speakers,
+    // Hatsushima, Nagi. The skill page shows the heroine's.
+    struct Icon {
+        Rgba hair;
+        Rgba eyes;
+    };
+    constexpr std::array<Icon, 8> icons = {{{Colour(52, 40, 70), Colour(160, 60, 70)},
+                                            {Colour(0, 0, 0), Colour(0, 0, 0)},
+                                            {Colour(200, 150, 70), Colour(90, 120, 60)},
+                                            {Colour(40, 40, 60), Colour(60, 60, 120)},
+                                            {Colour(120, 80, 60), Colour(90, 60, 40)},
+                                            {Colour(90, 90, 120), Colour(60, 60, 90)},
+                                            {Colour(230, 230, 240), Colour(150, 90, 170)},
+                                            {Colour(60, 110, 170), Colour(40, 80, 130)}}};
+    for (int p = 0; p < 8; ++p) {
+        const float x = (p % 4) * 32.0f, y = p < 4 ? 64.0f : 96.0f;
+        c.Clip(static_cast<int>(x), static_cast<int>(y), 32, 32);
+        FillRoundRect(c, x + 1.0f, y + 1.0f, 30.0f, 30.0f, 6.0f, Shade(kGoldDark, 0.8f));
+        FillRoundRectGradient(c, x + 2.0f, y + 2.0f, 28.0f, 28.0f, 5.0f, Colour(90, 110, 180), Colour(40, 50, 100));
+        if (p == 1) {
+            FillDisc(c, x + 16.0f, y + 16.0f, 10.0f, Colour(90, 150, 240));
+            FillDisc(c, x + 13.0f, y + 13.0f, 3.5f, Colour(230, 240, 255));
+        } else {
+            DrawFace(c, x + 16.0f, y + 15.0f, 10.0f, icons[static_cast<std::size_t>(p)].hair,
+                     icons[static_cast<std::size_t>(p)].eyes, Face::Calm);
+            if (p == 0) FillDisc(c, x + 16.0f, y + 5.0f, 2.5f, kVermilion);
+            if (p == 7) {
+                FillPolygon(c, {x + 7.0f, y + 9.0f, x + 9.0f, y + 2.0f, x + 13.0f, y + 7.0f}, icons[7].hair);
+                FillPolygon(c, {x + 25.0f, y + 9.0f, x + 23.0f, y + 2.0f, x + 19.0f, y + 7.0f}, icons[7].hair);
+            }
         }
-        FillPolygon(c, inner, col);
+        c.ClearClip();
     }
     return SaveCanvasPng(c, ".\\menu\\m_casol.png");
 }
