@@ -5,6 +5,8 @@
 
 // A w x h image of opaque black (no alpha channel).
 int CreateSoftImage(int w, int h);
+// A w x h image with an alpha channel, fully transparent black; saved as an RGBA PNG.
+int CreateSoftImageWithAlpha(int w, int h);
 // PNG or BMP; -1 when missing or corrupt.
 int LoadSoftImageFile(const char* path);
 // A drawable-on-screen image made from the memory image's pixels.

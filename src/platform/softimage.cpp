@@ -99,6 +99,16 @@ int CreateSoftImage(int w, int h) {
     return ClaimSoft(std::move(p));
 }
 
+int CreateSoftImageWithAlpha(int w, int h) {
+    if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return -1;
+    kit_internal::Pixels p;
+    p.width = w;
+    p.height = h;
+    p.hasAlpha = true;
+    p.rgba.assign(static_cast<std::size_t>(w) * h * 4, 0);
+    return ClaimSoft(std::move(p));
+}
+
 int LoadSoftImageFile(const char* path) {
     kit_internal::Pixels p;
     if (!kit_internal::LoadPixels(path, p)) return -1;

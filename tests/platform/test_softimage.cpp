@@ -50,6 +50,35 @@ TEST_F(SoftImages, PngSavedAndLoadedAgainIsTheSame) {
     EXPECT_EQ(SetSoftImagePixel(soft, -1, 0, 0, 0, 0, 0), -1);
 }
 
+TEST_F(SoftImages, AnImageWithAlphaKeepsItThroughAPngAndDrawsBlended) {
+    int soft = CreateSoftImageWithAlpha(4, 1);
+    ASSERT_GE(soft, 0);
+    EXPECT_EQ(GetSoftImagePixel(soft, 0, 0), 0x00000000u);  // starts transparent
+    SetSoftImagePixel(soft, 1, 0, 255, 255, 255, 255);
+    SetSoftImagePixel(soft, 2, 0, 200, 100, 50, 128);
+    std::filesystem::create_directories(folder.path() / "save");
+    ASSERT_EQ(SaveSoftImagePng(".\\save\\a.png", soft, 6), 0);
+    const int back = LoadSoftImageFile(".\\save\\a.png");
+    ASSERT_GE(back, 0);
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(GetSoftImagePixel(back, x, 0), GetSoftImagePixel(soft, x, 0)) << x;
+    EXPECT_EQ(GetSoftImagePixel(back, 2, 0), 0x80C86432u);
+    // Drawn with transparency over red: the clear pixel leaves red, the half one mixes.
+    SetGraphicsMode(800, 600, 32, 60);
+    ASSERT_EQ(InitializeLibrary(), 0);
+    const int image = LoadImageFile(".\\save\\a.png");
+    ASSERT_GE(image, 0);
+    SetDrawScreen(BackBufferScreen);
+    DrawRectangle(0, 0, 8, 8, GetColorCode(255, 0, 0), 1);
+    DrawImage(0, 0, image, 1);
+    EXPECT_EQ(KitReadScreenPixel(0, 0) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(KitReadScreenPixel(1, 0) & 0xFFFFFF, 0xFFFFFFu);
+    const std::uint32_t half = KitReadScreenPixel(2, 0);
+    EXPECT_NEAR(static_cast<int>((half >> 16) & 255), 228, 3);
+    EXPECT_NEAR(static_cast<int>((half >> 8) & 255), 50, 3);
+    ShutdownLibrary();
+    EXPECT_EQ(CreateSoftImageWithAlpha(0, 1), -1);
+}
+
 TEST_F(SoftImages, BadHandlesAndSizesDoNothing) {
     EXPECT_EQ(CreateSoftImage(0, 5), -1);
     EXPECT_EQ(CreateSoftImage(5, -1), -1);

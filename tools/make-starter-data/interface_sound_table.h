@@ -1,0 +1,26 @@
+#pragma once
+// The tables of the starter sounds: which synthesizer a file name picks, and the music loops.
+#include <array>
+#include <cstdint>
+
+// The synthesizers of the starter sounds.
+enum class Recipe { Blip, Decide, Cancel, Chime, Arpeggio, Coin, Step, Swish, Hit, Blast, Zap, Sweep, Clank, Splash, Voice };
+
+// A word of a sound's path and the recipe it picks; the first row whose word is found wins.
+// wholePath: looked for in the whole path (folder names too), else in the file name only.
+struct RecipeWordRow {
+    const char* word;
+    Recipe recipe;
+    bool wholePath;
+};
+extern const std::array<RecipeWordRow, 56> RecipeWordTable;
+
+// A music loop: the track id it is written for, its tempo, key and mode, and its tune's seed.
+struct MusicLoopRow {
+    std::int32_t track;
+    float bpm;
+    float root;  // Hz of the key's root
+    bool minor;
+    std::uint32_t seed;
+};
+extern const std::array<MusicLoopRow, 6> MusicLoopTable;
