@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "platform/internal/model_data.h"
 #include "platform/internal/render3d.h"
@@ -49,7 +50,8 @@ void main() {
 }
 )";
 
-const char* const MainFs = R"(#version 330 core
+// Compiled twice: with the shadow lookup (the stage) and without (the characters).
+const char* const MainFs = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in float vViewZ;
@@ -59,19 +61,18 @@ uniform float uPower;
 uniform vec3 uLightDir;
 uniform vec4 uLightDif, uLightAmb, uLightSpc;
 uniform vec3 uEye;
-uniform int uShadowOn;
 uniform mat4 uShadowVP;
 uniform sampler2DShadow uShadow;
 uniform float uFogStart, uFogEnd;
 uniform vec3 uFogColor;
 void main() {
     float lit = 1.0;
-    if (uShadowOn != 0) {
-        vec4 p = uShadowVP * vec4(vWorld, 1.0);
-        vec3 q = p.xyz * 0.5 + 0.5;
-        if (!(q.x < 0.0 || q.x > 1.0 || q.y < 0.0 || q.y > 1.0 || q.z > 1.0))
-            lit = texture(uShadow, vec3(q.xy, q.z - 0.0015));
-    }
+#ifdef SHADOW
+    vec4 p = uShadowVP * vec4(vWorld, 1.0);
+    vec3 q = p.xyz * 0.5 + 0.5;
+    if (!(q.x < 0.0 || q.x > 1.0 || q.y < 0.0 || q.y > 1.0 || q.z > 1.0))
+        lit = texture(uShadow, vec3(q.xy, q.z - 0.0015));
+#endif
     float shade = 0.5 + 0.5 * lit;
     vec3 n = normalize(vNormal);
     vec3 l = -uLightDir;
@@ -128,9 +129,10 @@ GLuint Program(const char* vs, const char* fs) {
 
 struct Locations {
     GLint world, view, proj, diffuse, ambient, specular, emissive, globalAmbient, power;
-    GLint lightDir, lightDif, lightAmb, lightSpc, eye, shadowOn, shadowVP, shadow, fogStart, fogEnd, fogColor;
-    GLint depthWorld, depthLightVP;
-} Loc;
+    GLint lightDir, lightDif, lightAmb, lightSpc, eye, shadowVP, shadow, fogStart, fogEnd, fogColor;
+};
+Locations Loc[2];   // without and with the shadow lookup
+GLint DepthWorld = -1, DepthLightVP = -1;
 
 void Matrix(GLint loc, const Mat4& m) { glUniformMatrix4fv(loc, 1, GL_FALSE, &m.m[0][0]); }
 void Color(GLint loc, const ColorF& c) { glUniform4f(loc, c.r, c.g, c.b, c.a); }
@@ -221,32 +223,37 @@ float Det3(const Mat4& m) {
 }  // namespace
 
 bool DirectPathInit(DirectScene& scene) {
-    scene.mainProgram = Program(MainVs, MainFs);
+    const std::string plain = std::string("#version 330 core\n") + MainFs;
+    const std::string shadowed = std::string("#version 330 core\n#define SHADOW\n") + MainFs;
+    scene.mainProgram[0] = Program(MainVs, plain.c_str());
+    scene.mainProgram[1] = Program(MainVs, shadowed.c_str());
     scene.depthProgram = Program(DepthVs, DepthFs);
-    if (!scene.mainProgram || !scene.depthProgram) return false;
-    const GLuint p = scene.mainProgram;
-    Loc.world = glGetUniformLocation(p, "uWorld");
-    Loc.view = glGetUniformLocation(p, "uView");
-    Loc.proj = glGetUniformLocation(p, "uProj");
-    Loc.diffuse = glGetUniformLocation(p, "uDiffuse");
-    Loc.ambient = glGetUniformLocation(p, "uAmbient");
-    Loc.specular = glGetUniformLocation(p, "uSpecular");
-    Loc.emissive = glGetUniformLocation(p, "uEmissive");
-    Loc.globalAmbient = glGetUniformLocation(p, "uGlobalAmbient");
-    Loc.power = glGetUniformLocation(p, "uPower");
-    Loc.lightDir = glGetUniformLocation(p, "uLightDir");
-    Loc.lightDif = glGetUniformLocation(p, "uLightDif");
-    Loc.lightAmb = glGetUniformLocation(p, "uLightAmb");
-    Loc.lightSpc = glGetUniformLocation(p, "uLightSpc");
-    Loc.eye = glGetUniformLocation(p, "uEye");
-    Loc.shadowOn = glGetUniformLocation(p, "uShadowOn");
-    Loc.shadowVP = glGetUniformLocation(p, "uShadowVP");
-    Loc.shadow = glGetUniformLocation(p, "uShadow");
-    Loc.fogStart = glGetUniformLocation(p, "uFogStart");
-    Loc.fogEnd = glGetUniformLocation(p, "uFogEnd");
-    Loc.fogColor = glGetUniformLocation(p, "uFogColor");
-    Loc.depthWorld = glGetUniformLocation(scene.depthProgram, "uWorld");
-    Loc.depthLightVP = glGetUniformLocation(scene.depthProgram, "uLightVP");
+    if (!scene.mainProgram[0] || !scene.mainProgram[1] || !scene.depthProgram) return false;
+    for (int k = 0; k < 2; ++k) {
+        const GLuint p = scene.mainProgram[k];
+        Locations& l = Loc[k];
+        l.world = glGetUniformLocation(p, "uWorld");
+        l.view = glGetUniformLocation(p, "uView");
+        l.proj = glGetUniformLocation(p, "uProj");
+        l.diffuse = glGetUniformLocation(p, "uDiffuse");
+        l.ambient = glGetUniformLocation(p, "uAmbient");
+        l.specular = glGetUniformLocation(p, "uSpecular");
+        l.emissive = glGetUniformLocation(p, "uEmissive");
+        l.globalAmbient = glGetUniformLocation(p, "uGlobalAmbient");
+        l.power = glGetUniformLocation(p, "uPower");
+        l.lightDir = glGetUniformLocation(p, "uLightDir");
+        l.lightDif = glGetUniformLocation(p, "uLightDif");
+        l.lightAmb = glGetUniformLocation(p, "uLightAmb");
+        l.lightSpc = glGetUniformLocation(p, "uLightSpc");
+        l.eye = glGetUniformLocation(p, "uEye");
+        l.shadowVP = glGetUniformLocation(p, "uShadowVP");
+        l.shadow = glGetUniformLocation(p, "uShadow");
+        l.fogStart = glGetUniformLocation(p, "uFogStart");
+        l.fogEnd = glGetUniformLocation(p, "uFogEnd");
+        l.fogColor = glGetUniformLocation(p, "uFogColor");
+    }
+    DepthWorld = glGetUniformLocation(scene.depthProgram, "uWorld");
+    DepthLightVP = glGetUniformLocation(scene.depthProgram, "uLightVP");
 
     glGenTextures(1, &scene.shadowTexture);
     glBindTexture(GL_TEXTURE_2D, scene.shadowTexture);
@@ -280,15 +287,15 @@ bool DirectPathInit(DirectScene& scene) {
 }
 
 void DirectPathFrame(DirectScene& scene, bool show) {
-    // Poses and skinning: once a frame, before either pass.
-    for (DirectMesh* dm : scene.meshes) {
+    // Poses and skinning once a frame, each mesh just before its shadow draw.
+    auto skin = [](DirectMesh* dm) {
         ModelData& model = *FindModel(dm->model);
         UpdatePose(model);
-        if (!dm->skinned) continue;
+        if (!dm->skinned) return;
         Skin(model, model.meshes[dm->mesh], dm->buffer);
         glBindBuffer(GL_ARRAY_BUFFER, dm->vbo);
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(dm->buffer.size() * sizeof(float)), dm->buffer.data());
-    }
+    };
     auto worldOf = [](const DirectMesh* dm) {
         const ModelData& model = *FindModel(dm->model);
         return dm->skinned ? Mat4{} : model.world[model.meshes[dm->mesh].frame];
@@ -311,9 +318,10 @@ void DirectPathFrame(DirectScene& scene, bool show) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
     glUseProgram(scene.depthProgram);
-    Matrix(Loc.depthLightVP, lightVP);
+    Matrix(DepthLightVP, lightVP);
     for (DirectMesh* dm : scene.meshes) {
-        Matrix(Loc.depthWorld, worldOf(dm));
+        skin(dm);
+        Matrix(DepthWorld, worldOf(dm));
         glBindVertexArray(dm->vao);
         glDrawElements(GL_TRIANGLES, dm->indexCount, GL_UNSIGNED_INT, nullptr);
     }
@@ -329,22 +337,25 @@ void DirectPathFrame(DirectScene& scene, bool show) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    glUseProgram(scene.mainProgram);
-    Matrix(Loc.view, ViewMatrix());
-    Matrix(Loc.proj, ProjectionMatrix());
-    Matrix(Loc.shadowVP, lightVP);
     const Vec3 eye = Render3D.camera.eye;
-    glUniform3f(Loc.eye, eye.x, eye.y, eye.z);
     const LightArrays& lights = Render3D.lights;
-    glUniform3f(Loc.lightDir, lights.direction[0].x, lights.direction[0].y, lights.direction[0].z);
-    Color(Loc.lightDif, lights.diffuse[0]);
-    Color(Loc.lightAmb, lights.ambient[0]);
-    Color(Loc.lightSpc, lights.specular[0]);
-    Color(Loc.globalAmbient, Render3D.globalAmbient);
-    glUniform1f(Loc.fogStart, scene.fogStart);
-    glUniform1f(Loc.fogEnd, scene.fogEnd);
-    glUniform3f(Loc.fogColor, scene.fogColor.r, scene.fogColor.g, scene.fogColor.b);
-    glUniform1i(Loc.shadow, 1);
+    for (int k = 0; k < 2; ++k) {
+        const Locations& l = Loc[k];
+        glUseProgram(scene.mainProgram[k]);
+        Matrix(l.view, ViewMatrix());
+        Matrix(l.proj, ProjectionMatrix());
+        Matrix(l.shadowVP, lightVP);
+        glUniform3f(l.eye, eye.x, eye.y, eye.z);
+        glUniform3f(l.lightDir, lights.direction[0].x, lights.direction[0].y, lights.direction[0].z);
+        Color(l.lightDif, lights.diffuse[0]);
+        Color(l.lightAmb, lights.ambient[0]);
+        Color(l.lightSpc, lights.specular[0]);
+        Color(l.globalAmbient, Render3D.globalAmbient);
+        glUniform1f(l.fogStart, scene.fogStart);
+        glUniform1f(l.fogEnd, scene.fogEnd);
+        glUniform3f(l.fogColor, scene.fogColor.r, scene.fogColor.g, scene.fogColor.b);
+        glUniform1i(l.shadow, 1);
+    }
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, scene.shadowTexture);
     glActiveTexture(GL_TEXTURE0);
@@ -359,13 +370,15 @@ void DirectPathFrame(DirectScene& scene, bool show) {
         } else {
             glDisable(GL_CULL_FACE);
         }
-        Matrix(Loc.world, world);
-        Color(Loc.diffuse, mat.diffuse);
-        Color(Loc.ambient, mat.ambient);
-        Color(Loc.specular, mat.specular);
-        Color(Loc.emissive, mat.emissive);
-        glUniform1f(Loc.power, mat.power);
-        glUniform1i(Loc.shadowOn, dm->model == scene.stage ? 1 : 0);
+        const int k = dm->model == scene.stage ? 1 : 0;
+        const Locations& l = Loc[k];
+        glUseProgram(scene.mainProgram[k]);
+        Matrix(l.world, world);
+        Color(l.diffuse, mat.diffuse);
+        Color(l.ambient, mat.ambient);
+        Color(l.specular, mat.specular);
+        Color(l.emissive, mat.emissive);
+        glUniform1f(l.power, mat.power);
         glBindVertexArray(dm->vao);
         glDrawElements(GL_TRIANGLES, dm->indexCount, GL_UNSIGNED_INT, nullptr);
     }
@@ -409,6 +422,7 @@ void DirectPathShutdown(DirectScene& scene) {
     scene.meshes.clear();
     glDeleteFramebuffers(1, &scene.shadowFbo);
     glDeleteTextures(1, &scene.shadowTexture);
-    glDeleteProgram(scene.mainProgram);
+    glDeleteProgram(scene.mainProgram[0]);
+    glDeleteProgram(scene.mainProgram[1]);
     glDeleteProgram(scene.depthProgram);
 }

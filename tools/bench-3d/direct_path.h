@@ -17,7 +17,7 @@ struct DirectScene {
     float fogStart = 0, fogEnd = 1;
     std::vector<DirectMesh*> meshes;
     unsigned shadowTexture = 0, shadowFbo = 0;
-    unsigned mainProgram = 0, depthProgram = 0;
+    unsigned mainProgram[2] = {0, 0}, depthProgram = 0;   // main: without, with the shadow
 };
 
 bool DirectPathInit(DirectScene& scene);

@@ -34,7 +34,7 @@ double Median(std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int rounds = 6;
+    int rounds = 10;
     if (argc > 1) rounds = std::clamp(std::atoi(argv[1]), 1, 100);
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -135,6 +135,11 @@ int main(int argc, char** argv) {
         }
     }
     const double kitMs = Median(kitRounds), directMs = Median(directRounds);
+    // The ratio of each pair of neighbouring rounds, so that a change in the machine's load
+    // between rounds weighs little.
+    std::vector<double> ratios;
+    for (std::size_t r = 0; r < kitRounds.size() && r < directRounds.size(); ++r)
+        if (directRounds[r] > 0) ratios.push_back(kitRounds[r] / directRounds[r]);
     std::printf("stage triangles: %d, characters: 10 x %d skinned triangles (%d vertices each)\n", 177 * 142 * 2,
                 24 * 40 * 2, DirectPathVertexCount(characters[0]));
     std::printf("pictures of the two paths: %d of %d pixels differ by more than 2 (largest difference %d)\n",
@@ -142,7 +147,7 @@ int main(int argc, char** argv) {
     std::printf("kit:    %.2f ms per frame (800 x 600, shadow pass, fog), median of %d rounds of %d frames\n", kitMs,
                 rounds, FramesPerRound);
     std::printf("direct: %.2f ms per frame (plain OpenGL, one draw per mesh), rounds alternating\n", directMs);
-    std::printf("kit / direct: %.3f\n", directMs > 0 ? kitMs / directMs : 0.0);
+    std::printf("kit / direct: %.3f (median of the %zu round pairs' ratios)\n", Median(ratios), ratios.size());
     DirectPathShutdown(scene);
     ShutdownLibrary();
     std::filesystem::remove_all(folder);
