@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/internal/draw2d.h"
@@ -47,22 +48,23 @@ void main() {
 }
 )";
 
-const char* const MainFragmentShader = R"(#version 330 core
+// The fragment program is built in variants: what a draw switches on (lighting, the lights'
+// number and kinds, the shadow slots in use, the texture, fog, additive blending) is fixed in
+// each variant's text, so the software rasterizer runs no branch and no loop on it per
+// pixel. The arithmetic is the same in every variant.
+const char* const MainFragmentBody = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in float vViewZ;
 out vec4 fragColor;
-uniform int uLit;
 uniform vec4 uDiffuse;
 uniform vec4 uAmbient;
 uniform vec4 uSpecular;
 uniform vec4 uEmissive;
 uniform float uPower;
 uniform vec4 uGlobalAmbient;
-uniform int uLightCount;
-uniform int uLightType[8];
 uniform vec3 uLightPos[8];
 uniform vec3 uLightDir[8];
 uniform vec4 uLightDif[8];
@@ -70,74 +72,76 @@ uniform vec4 uLightAmb[8];
 uniform vec4 uLightSpc[8];
 uniform vec4 uLightAtt[8];
 uniform vec3 uEye;
-uniform int uUseTex;
-uniform int uTexAlpha;
 uniform sampler2D uTex;
-uniform int uFogOn;
 uniform float uFogStart;
 uniform float uFogEnd;
 uniform vec3 uFogColor;
 uniform float uAlphaScale;
-uniform int uAdditive;
-uniform int uShadowOn[3];
 uniform mat4 uShadowVP[3];
 uniform sampler2DShadow uShadow0;
 uniform sampler2DShadow uShadow1;
 uniform sampler2DShadow uShadow2;
 
 float ShadowAt(int i, sampler2DShadow map) {
-    if (uShadowOn[i] == 0) return 1.0;
     vec4 p = uShadowVP[i] * vec4(vWorld, 1.0);
     vec3 q = p.xyz * 0.5 + 0.5;
     if (q.x < 0.0 || q.x > 1.0 || q.y < 0.0 || q.y > 1.0 || q.z > 1.0) return 1.0;
     return texture(map, vec3(q.xy, q.z - 0.0015));
 }
 
+void AddLight(int i, bool point, vec3 n, vec3 toEye, float shade, inout vec3 sum, inout vec3 spec) {
+    vec3 l;
+    float att = 1.0;
+    if (!point) {
+        l = -uLightDir[i];
+    } else {
+        vec3 d = uLightPos[i] - vWorld;
+        float dist = length(d);
+        if (dist > uLightAtt[i].x) return;
+        l = dist > 0.0 ? d / dist : vec3(0.0, 1.0, 0.0);
+        att = 1.0 / max(uLightAtt[i].y + uLightAtt[i].z * dist + uLightAtt[i].w * dist * dist, 0.0001);
+    }
+    float ndl = max(dot(n, l), 0.0);
+    sum += (uDiffuse.rgb * uLightDif[i].rgb * ndl * shade + uAmbient.rgb * uLightAmb[i].rgb) * att;
+    if (uPower > 0.0 && ndl > 0.0) {
+        vec3 h = normalize(l + toEye);
+        spec += uSpecular.rgb * uLightSpc[i].rgb * pow(max(dot(n, h), 0.0), uPower) * att * shade;
+    }
+}
+
 void main() {
     vec4 tex = vec4(1.0);
-    if (uUseTex != 0) {
-        tex = texture(uTex, vUv);
-        if (uTexAlpha == 0) tex.a = 1.0;
-    }
+#ifdef USE_TEX
+    tex = texture(uTex, vUv);
+#ifndef TEX_ALPHA
+    tex.a = 1.0;
+#endif
+#endif
     vec4 color;
-    if (uLit != 0) {
-        float lit = ShadowAt(0, uShadow0) * ShadowAt(1, uShadow1) * ShadowAt(2, uShadow2);
-        float shade = 0.5 + 0.5 * lit;
-        vec3 n = normalize(vNormal);
-        vec3 toEye = normalize(uEye - vWorld);
-        vec3 sum = uGlobalAmbient.rgb * uAmbient.rgb + uEmissive.rgb;
-        vec3 spec = vec3(0.0);
-        for (int i = 0; i < uLightCount; ++i) {
-            vec3 l;
-            float att = 1.0;
-            if (uLightType[i] == 0) {
-                l = -uLightDir[i];
-            } else {
-                vec3 d = uLightPos[i] - vWorld;
-                float dist = length(d);
-                if (dist > uLightAtt[i].x) continue;
-                l = dist > 0.0 ? d / dist : vec3(0.0, 1.0, 0.0);
-                att = 1.0 / max(uLightAtt[i].y + uLightAtt[i].z * dist + uLightAtt[i].w * dist * dist, 0.0001);
-            }
-            float ndl = max(dot(n, l), 0.0);
-            sum += (uDiffuse.rgb * uLightDif[i].rgb * ndl * shade + uAmbient.rgb * uLightAmb[i].rgb) * att;
-            if (uPower > 0.0 && ndl > 0.0) {
-                vec3 h = normalize(l + toEye);
-                spec += uSpecular.rgb * uLightSpc[i].rgb * pow(max(dot(n, h), 0.0), uPower) * att * shade;
-            }
-        }
-        color = vec4(min(sum, vec3(1.0)) * tex.rgb * vColor.rgb + spec, uDiffuse.a * tex.a * vColor.a);
-    } else {
-        color = vColor * uDiffuse * tex;
-    }
+#ifdef LIT
+    float lit = SHADOW_TERMS;
+    float shade = 0.5 + 0.5 * lit;
+    vec3 n = normalize(vNormal);
+    vec3 toEye = normalize(uEye - vWorld);
+    vec3 sum = uGlobalAmbient.rgb * uAmbient.rgb + uEmissive.rgb;
+    vec3 spec = vec3(0.0);
+    LIGHT_CALLS
+    color = vec4(min(sum, vec3(1.0)) * tex.rgb * vColor.rgb + spec, uDiffuse.a * tex.a * vColor.a);
+#else
+    color = vColor * uDiffuse * tex;
+#endif
     color.a *= uAlphaScale;
     if (color.a <= 0.0039) discard;
-    if (uFogOn != 0) {
-        float span = uFogEnd - uFogStart;
-        float f = span != 0.0 ? clamp((uFogEnd - vViewZ) / span, 0.0, 1.0) : (vViewZ < uFogEnd ? 1.0 : 0.0);
-        vec3 fogColor = uAdditive != 0 ? vec3(0.0) : uFogColor;
-        color.rgb = mix(fogColor, color.rgb, f);
-    }
+#ifdef FOG_ON
+    float span = uFogEnd - uFogStart;
+    float f = span != 0.0 ? clamp((uFogEnd - vViewZ) / span, 0.0, 1.0) : (vViewZ < uFogEnd ? 1.0 : 0.0);
+#ifdef ADDITIVE
+    vec3 fogColor = vec3(0.0);
+#else
+    vec3 fogColor = uFogColor;
+#endif
+    color.rgb = mix(fogColor, color.rgb, f);
+#endif
     fragColor = color;
 }
 )";
@@ -153,17 +157,51 @@ void main() {}
 )";
 
 struct MainUniforms {
-    GLint world, view, proj, lit, diffuse, ambient, specular, emissive, power, globalAmbient;
-    GLint lightCount, lightType, lightPos, lightDir, lightDif, lightAmb, lightSpc, lightAtt, eye;
-    GLint useTex, texAlpha, tex, fogOn, fogStart, fogEnd, fogColor, alphaScale, additive;
-    GLint shadowOn, shadowVP, shadow[3];
+    GLint world, view, proj, diffuse, ambient, specular, emissive, power, globalAmbient;
+    GLint lightPos, lightDir, lightDif, lightAmb, lightSpc, lightAtt, eye;
+    GLint tex, fogStart, fogEnd, fogColor, alphaScale;
+    GLint shadowVP, shadow[3];
+};
+
+// What a fragment-program variant fixes.
+constexpr unsigned KeyLit = 1u, KeyTex = 2u, KeyTexAlpha = 4u, KeyFog = 8u, KeyAdditive = 16u;
+constexpr unsigned KeyShadowShift = 5;       // 3 bits: the shadow slots in use
+constexpr unsigned KeyLightCountShift = 8;   // 4 bits: the lights on
+constexpr unsigned KeyPointShift = 12;       // 8 bits: which of them are point lights
+
+struct Variant {
+    unsigned key = 0;
+    GLuint program = 0;   // 0: it did not build
+    MainUniforms u{};
+    std::uint64_t stamp = 0;   // the scene values it holds
+};
+
+// The values every variant takes from the scene: set by the draw set-up, uploaded to a
+// variant the first time a draw uses it after they changed.
+struct SceneValues {
+    std::uint64_t stamp = 1;
+    Mat4 view, proj;
+    Vec3 eye;
+    bool fogOn = false;
+    float fogStart = 0, fogEnd = 0;
+    ColorF fogColor;
+    float alphaScale = 1;
+    bool additive = false;
+    int lightCount = 0;
+    unsigned pointMask = 0;
+    float pos[MaxLights * 3]{}, dir[MaxLights * 3]{};
+    float dif[MaxLights * 4]{}, amb[MaxLights * 4]{}, spc[MaxLights * 4]{}, att[MaxLights * 4]{};
+    ColorF globalAmbient;
+    unsigned shadowMask = 0;
+    Mat4 shadowVP[ShadowSlots];
 };
 
 struct GlState {
     bool ready = false;
     bool failed = false;
-    GLuint mainProgram = 0, depthProgram = 0;
-    MainUniforms u{};
+    GLuint depthProgram = 0;
+    std::vector<Variant> variants;
+    SceneValues scene;
     GLint depthWorld = -1, depthLightVP = -1;
     GLuint streamVao = 0, streamVbo = 0, streamIbo = 0;
     GLuint whiteTexture = 0;
@@ -195,26 +233,42 @@ GLuint Link(const char* vs, const char* fs) {
     return p;
 }
 
-bool EnsureGl() {
-    if (Gl.ready) return true;
-    if (Gl.failed || !GlReady()) return false;
-    Gl.mainProgram = Link(MainVertexShader, MainFragmentShader);
-    Gl.depthProgram = Link(DepthVertexShader, DepthFragmentShader);
-    if (!Gl.mainProgram || !Gl.depthProgram) { Gl.failed = true; return false; }
-    const GLuint p = Gl.mainProgram;
-    MainUniforms& u = Gl.u;
+std::string FragmentSource(unsigned key) {
+    std::string s = "#version 330 core\n";
+    if (key & KeyLit) s += "#define LIT\n";
+    if (key & KeyTex) s += "#define USE_TEX\n";
+    if (key & KeyTexAlpha) s += "#define TEX_ALPHA\n";
+    if (key & KeyFog) s += "#define FOG_ON\n";
+    if (key & KeyAdditive) s += "#define ADDITIVE\n";
+    s += "#define SHADOW_TERMS";
+    for (int i = 0; i < ShadowSlots; ++i) {
+        if (i > 0) s += " *";
+        s += (key >> (KeyShadowShift + i)) & 1u ? " ShadowAt(" + std::to_string(i) + ", uShadow" + std::to_string(i) + ")" : " 1.0";
+    }
+    s += "\n#define LIGHT_CALLS";
+    const unsigned lights = (key >> KeyLightCountShift) & 15u;
+    for (unsigned i = 0; i < lights; ++i)
+        s += " AddLight(" + std::to_string(i) + ", " + ((key >> (KeyPointShift + i)) & 1u ? "true" : "false") +
+             ", n, toEye, shade, sum, spec);";
+    s += "\n";
+    return s + MainFragmentBody;
+}
+
+bool BuildVariant(Variant& v) {
+    const std::string fs = FragmentSource(v.key);
+    const GLuint p = Link(MainVertexShader, fs.c_str());
+    if (!p) return false;
+    v.program = p;
+    MainUniforms& u = v.u;
     u.world = glGetUniformLocation(p, "uWorld");
     u.view = glGetUniformLocation(p, "uView");
     u.proj = glGetUniformLocation(p, "uProj");
-    u.lit = glGetUniformLocation(p, "uLit");
     u.diffuse = glGetUniformLocation(p, "uDiffuse");
     u.ambient = glGetUniformLocation(p, "uAmbient");
     u.specular = glGetUniformLocation(p, "uSpecular");
     u.emissive = glGetUniformLocation(p, "uEmissive");
     u.power = glGetUniformLocation(p, "uPower");
     u.globalAmbient = glGetUniformLocation(p, "uGlobalAmbient");
-    u.lightCount = glGetUniformLocation(p, "uLightCount");
-    u.lightType = glGetUniformLocation(p, "uLightType");
     u.lightPos = glGetUniformLocation(p, "uLightPos");
     u.lightDir = glGetUniformLocation(p, "uLightDir");
     u.lightDif = glGetUniformLocation(p, "uLightDif");
@@ -222,20 +276,94 @@ bool EnsureGl() {
     u.lightSpc = glGetUniformLocation(p, "uLightSpc");
     u.lightAtt = glGetUniformLocation(p, "uLightAtt");
     u.eye = glGetUniformLocation(p, "uEye");
-    u.useTex = glGetUniformLocation(p, "uUseTex");
-    u.texAlpha = glGetUniformLocation(p, "uTexAlpha");
     u.tex = glGetUniformLocation(p, "uTex");
-    u.fogOn = glGetUniformLocation(p, "uFogOn");
     u.fogStart = glGetUniformLocation(p, "uFogStart");
     u.fogEnd = glGetUniformLocation(p, "uFogEnd");
     u.fogColor = glGetUniformLocation(p, "uFogColor");
     u.alphaScale = glGetUniformLocation(p, "uAlphaScale");
-    u.additive = glGetUniformLocation(p, "uAdditive");
-    u.shadowOn = glGetUniformLocation(p, "uShadowOn");
     u.shadowVP = glGetUniformLocation(p, "uShadowVP");
     u.shadow[0] = glGetUniformLocation(p, "uShadow0");
     u.shadow[1] = glGetUniformLocation(p, "uShadow1");
     u.shadow[2] = glGetUniformLocation(p, "uShadow2");
+    glUseProgram(p);
+    glUniform1i(u.tex, 0);
+    for (int i = 0; i < ShadowSlots; ++i) glUniform1i(u.shadow[i], 1 + i);
+    return true;
+}
+
+void UploadMatrix(GLint loc, const Mat4& m) {
+    // Row-vector matrices uploaded as they are read as their transpose by GLSL, so that
+    // M_glsl * v equals v * M.
+    glUniformMatrix4fv(loc, 1, GL_FALSE, &m.m[0][0]);
+}
+
+void SetColor(GLint loc, const ColorF& c) { glUniform4f(loc, c.r, c.g, c.b, c.a); }
+
+// Makes the variant of `key` current, with the scene values uploaded; nullptr when it
+// cannot be built (the draw is skipped).
+const MainUniforms* UseVariant(unsigned key) {
+    Variant* v = nullptr;
+    for (Variant& x : Gl.variants)
+        if (x.key == key) { v = &x; break; }
+    if (!v) {
+        Variant fresh;
+        fresh.key = key;
+        BuildVariant(fresh);
+        Gl.variants.push_back(fresh);
+        v = &Gl.variants.back();
+    }
+    if (!v->program) return nullptr;
+    glUseProgram(v->program);
+    const SceneValues& s = Gl.scene;
+    if (v->stamp == s.stamp) return &v->u;
+    v->stamp = s.stamp;
+    const MainUniforms& u = v->u;
+    UploadMatrix(u.view, s.view);
+    UploadMatrix(u.proj, s.proj);
+    glUniform3f(u.eye, s.eye.x, s.eye.y, s.eye.z);
+    glUniform1f(u.fogStart, s.fogStart);
+    glUniform1f(u.fogEnd, s.fogEnd);
+    glUniform3f(u.fogColor, s.fogColor.r, s.fogColor.g, s.fogColor.b);
+    glUniform1f(u.alphaScale, s.alphaScale);
+    if (key & KeyLit) {
+        const int n = s.lightCount;
+        if (n > 0) {
+            glUniform3fv(u.lightPos, n, s.pos);
+            glUniform3fv(u.lightDir, n, s.dir);
+            glUniform4fv(u.lightDif, n, s.dif);
+            glUniform4fv(u.lightAmb, n, s.amb);
+            glUniform4fv(u.lightSpc, n, s.spc);
+            glUniform4fv(u.lightAtt, n, s.att);
+        }
+        SetColor(u.globalAmbient, s.globalAmbient);
+        glUniformMatrix4fv(u.shadowVP, ShadowSlots, GL_FALSE, &s.shadowVP[0].m[0][0]);
+    }
+    return &v->u;
+}
+
+// The variant key bits the scene sets (fog, additive blending; lights and shadows when lit).
+unsigned SceneKey(bool lit) {
+    const SceneValues& s = Gl.scene;
+    unsigned key = (s.fogOn ? KeyFog : 0u) | (s.additive ? KeyAdditive : 0u);
+    if (lit)
+        key |= KeyLit | (s.shadowMask << KeyShadowShift) | (static_cast<unsigned>(s.lightCount) << KeyLightCountShift) |
+               (s.pointMask << KeyPointShift);
+    return key;
+}
+
+bool EnsureGl() {
+    if (Gl.ready) return true;
+    if (Gl.failed || !GlReady()) return false;
+    Gl.depthProgram = Link(DepthVertexShader, DepthFragmentShader);
+    Variant first;
+    first.key = KeyLit | (1u << KeyLightCountShift);   // the default light
+    if (!Gl.depthProgram || !BuildVariant(first)) {
+        if (Gl.depthProgram) glDeleteProgram(Gl.depthProgram);
+        Gl.depthProgram = 0;
+        Gl.failed = true;
+        return false;
+    }
+    Gl.variants.push_back(first);
     Gl.depthWorld = glGetUniformLocation(Gl.depthProgram, "uWorld");
     Gl.depthLightVP = glGetUniformLocation(Gl.depthProgram, "uLightVP");
 
@@ -266,24 +394,16 @@ bool EnsureGl() {
     return true;
 }
 
-void UploadMatrix(GLint loc, const Mat4& m) {
-    // Row-vector matrices uploaded as they are read as their transpose by GLSL, so that
-    // M_glsl * v equals v * M.
-    glUniformMatrix4fv(loc, 1, GL_FALSE, &m.m[0][0]);
-}
-
-void SetColor(GLint loc, const ColorF& c) { glUniform4f(loc, c.r, c.g, c.b, c.a); }
-
 ColorF ColorFromCode(unsigned int code) {
     return ColorF{((code >> 16) & 255) / 255.0f, ((code >> 8) & 255) / 255.0f, (code & 255) / 255.0f, 1.0f};
 }
 
-// Depth, blend and target set-up shared by every scene draw.
+// Depth, blend and target set-up shared by every scene draw; the scene values for the
+// variant the draw picks.
 void BeginSceneDraw(bool zUse, bool zWrite, bool cull, bool mirrored) {
     Flush2D();
     BeforeDrawing();
     BindCurrentTarget();
-    glUseProgram(Gl.mainProgram);
     if (zUse) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -302,82 +422,68 @@ void BeginSceneDraw(bool zUse, bool zWrite, bool cull, bool mirrored) {
     glDisable(GL_DEPTH_CLAMP);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glEnable(GL_BLEND);
+    SceneValues& s = Gl.scene;
+    ++s.stamp;
     const int mode = CurrentBlendMode();
     const float param = std::clamp(CurrentBlendParam(), 0, 255) / 255.0f;
     if (mode == BlendAdd) {
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-        glUniform1f(Gl.u.alphaScale, param);
-        glUniform1i(Gl.u.additive, 1);
+        s.alphaScale = param;
+        s.additive = true;
     } else {
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-        glUniform1f(Gl.u.alphaScale, mode == BlendAlpha ? param : 1.0f);
-        glUniform1i(Gl.u.additive, 0);
+        s.alphaScale = mode == BlendAlpha ? param : 1.0f;
+        s.additive = false;
     }
-    const MainUniforms& u = Gl.u;
-    UploadMatrix(u.view, ViewMatrix());
-    UploadMatrix(u.proj, ProjectionMatrix());
-    const Vec3 eye = Render3D.camera.eye;
-    glUniform3f(u.eye, eye.x, eye.y, eye.z);
+    s.view = ViewMatrix();
+    s.proj = ProjectionMatrix();
+    s.eye = Render3D.camera.eye;
     const FogState& fog = Render3D.fog;
-    glUniform1i(u.fogOn, fog.enabled ? 1 : 0);
-    glUniform1f(u.fogStart, fog.start);
-    glUniform1f(u.fogEnd, fog.end);
-    glUniform3f(u.fogColor, fog.color.r, fog.color.g, fog.color.b);
-    glUniform1i(u.tex, 0);
-    for (int i = 0; i < ShadowSlots; ++i) glUniform1i(u.shadow[i], 1 + i);
+    s.fogOn = fog.enabled;
+    s.fogStart = fog.start;
+    s.fogEnd = fog.end;
+    s.fogColor = fog.color;
 }
 
 void SetLightsAndShadows() {
-    const MainUniforms& u = Gl.u;
+    SceneValues& sv = Gl.scene;
+    ++sv.stamp;
     const LightArrays& l = Render3D.lights;
-    int type[MaxLights];
-    float pos[MaxLights * 3], dir[MaxLights * 3], dif[MaxLights * 4], amb[MaxLights * 4], spc[MaxLights * 4], att[MaxLights * 4];
     int n = 0;
+    sv.pointMask = 0;
     for (int i = 0; i < MaxLights; ++i) {
         if (!l.used[i] || !l.enabled[i]) continue;
-        type[n] = l.type[i];
-        pos[n * 3] = l.position[i].x; pos[n * 3 + 1] = l.position[i].y; pos[n * 3 + 2] = l.position[i].z;
-        dir[n * 3] = l.direction[i].x; dir[n * 3 + 1] = l.direction[i].y; dir[n * 3 + 2] = l.direction[i].z;
+        if (l.type[i] != 0) sv.pointMask |= 1u << n;
+        sv.pos[n * 3] = l.position[i].x; sv.pos[n * 3 + 1] = l.position[i].y; sv.pos[n * 3 + 2] = l.position[i].z;
+        sv.dir[n * 3] = l.direction[i].x; sv.dir[n * 3 + 1] = l.direction[i].y; sv.dir[n * 3 + 2] = l.direction[i].z;
         const ColorF cs[3] = {l.diffuse[i], l.ambient[i], l.specular[i]};
-        float* outs[3] = {dif, amb, spc};
+        float* outs[3] = {sv.dif, sv.amb, sv.spc};
         for (int k = 0; k < 3; ++k) {
             outs[k][n * 4] = cs[k].r; outs[k][n * 4 + 1] = cs[k].g; outs[k][n * 4 + 2] = cs[k].b; outs[k][n * 4 + 3] = cs[k].a;
         }
-        att[n * 4] = l.range[i]; att[n * 4 + 1] = l.atten0[i]; att[n * 4 + 2] = l.atten1[i]; att[n * 4 + 3] = l.atten2[i];
+        sv.att[n * 4] = l.range[i]; sv.att[n * 4 + 1] = l.atten0[i]; sv.att[n * 4 + 2] = l.atten1[i]; sv.att[n * 4 + 3] = l.atten2[i];
         ++n;
     }
-    glUniform1i(u.lightCount, n);
-    if (n > 0) {
-        glUniform1iv(u.lightType, n, type);
-        glUniform3fv(u.lightPos, n, pos);
-        glUniform3fv(u.lightDir, n, dir);
-        glUniform4fv(u.lightDif, n, dif);
-        glUniform4fv(u.lightAmb, n, amb);
-        glUniform4fv(u.lightSpc, n, spc);
-        glUniform4fv(u.lightAtt, n, att);
-    }
-    SetColor(u.globalAmbient, Render3D.globalAmbient);
-    int on[ShadowSlots] = {0, 0, 0};
-    Mat4 vps[ShadowSlots];
+    sv.lightCount = n;
+    sv.globalAmbient = Render3D.globalAmbient;
+    sv.shadowMask = 0;
     for (int s = 0; s < ShadowSlots; ++s) {
         const int map = Render3D.useShadow[s];
         glActiveTexture(GL_TEXTURE1 + s);
         if (map >= 0 && map < MaxShadowMaps && Render3D.shadow.used[map] && map != Render3D.shadowPass) {
-            on[s] = 1;
-            vps[s] = ShadowViewProjection(map);
+            sv.shadowMask |= 1u << s;
+            sv.shadowVP[s] = ShadowViewProjection(map);
             glBindTexture(GL_TEXTURE_2D, Render3D.shadow.depth[map]);
         } else {
+            sv.shadowVP[s] = Mat4{};
             glBindTexture(GL_TEXTURE_2D, 0);
         }
     }
     glActiveTexture(GL_TEXTURE0);
-    glUniform1iv(u.shadowOn, ShadowSlots, on);
-    glUniformMatrix4fv(u.shadowVP, ShadowSlots, GL_FALSE, &vps[0].m[0][0]);
 }
 
 void NoShadows() {
-    int on[ShadowSlots] = {0, 0, 0};
-    glUniform1iv(Gl.u.shadowOn, ShadowSlots, on);
+    Gl.scene.shadowMask = 0;
     for (int s = 0; s < ShadowSlots; ++s) {
         glActiveTexture(GL_TEXTURE1 + s);
         glBindTexture(GL_TEXTURE_2D, 0);
@@ -403,12 +509,10 @@ void DrawStream(GLenum mode, const std::vector<float>& verts, const std::vector<
     if (verts.empty() || Render3D.shadowPass >= 0) return;   // primitives cast no shadows
     BeginSceneDraw(Render3D.zUse, Render3D.zWrite, Render3D.culling != 0 && mode == GL_TRIANGLES, false);
     NoShadows();
-    const MainUniforms& u = Gl.u;
-    UploadMatrix(u.world, Mat4{});
-    glUniform1i(u.lit, 0);
-    SetColor(u.diffuse, ColorF{1, 1, 1, 1});
-    glUniform1i(u.useTex, texture ? 1 : 0);
-    glUniform1i(u.texAlpha, textureAlpha ? 1 : 0);
+    const MainUniforms* u = UseVariant(SceneKey(false) | (texture ? KeyTex : 0u) | (texture && textureAlpha ? KeyTexAlpha : 0u));
+    if (!u) return;
+    UploadMatrix(u->world, Mat4{});
+    SetColor(u->diffuse, ColorF{1, 1, 1, 1});
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture ? texture : Gl.whiteTexture);
     glBindVertexArray(Gl.streamVao);
@@ -528,7 +632,17 @@ void DrawMeshNow(ModelData& model, int meshIndex) {
         return;
     }
     const MaterialData& mat = model.materials[mesh.material];
-    const MainUniforms& u = Gl.u;
+    GLuint texture = 0;
+    bool texAlpha = true;
+    if (mat.texture >= 0 && mat.texture < static_cast<int>(model.textures.size())) {
+        const TextureData& t = model.textures[mat.texture];
+        float a, b, c, d;
+        texture = ImageTexture(t.image, a, b, c, d);
+        texAlpha = t.transparent;
+    }
+    const MainUniforms* up = UseVariant(SceneKey(true) | (texture ? KeyTex : 0u) | (texture && texAlpha ? KeyTexAlpha : 0u));
+    if (!up) return;
+    const MainUniforms& u = *up;
     if (mesh.culling) {
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
@@ -544,16 +658,6 @@ void DrawMeshNow(ModelData& model, int meshIndex) {
     SetColor(u.specular, mat.specular);
     SetColor(u.emissive, mat.emissive);
     glUniform1f(u.power, mat.power);
-    GLuint texture = 0;
-    bool texAlpha = true;
-    if (mat.texture >= 0 && mat.texture < static_cast<int>(model.textures.size())) {
-        const TextureData& t = model.textures[mat.texture];
-        float a, b, c, d;
-        texture = ImageTexture(t.image, a, b, c, d);
-        texAlpha = t.transparent;
-    }
-    glUniform1i(u.useTex, texture ? 1 : 0);
-    glUniform1i(u.texAlpha, texAlpha ? 1 : 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture ? texture : Gl.whiteTexture);
     if (texture) {
@@ -576,7 +680,6 @@ bool BeginModelDraw(ModelData& model) {
         return true;
     }
     BeginSceneDraw(model.zUse, model.zWrite, false, false);
-    glUniform1i(Gl.u.lit, 1);
     SetLightsAndShadows();
     glVertexAttrib4f(3, 1, 1, 1, 1);
     return true;
@@ -646,7 +749,8 @@ void Shutdown3D() {
     for (int i = 0; i < MaxShadowMaps; ++i)
         if (Render3D.shadow.used[i]) DeleteShadowMap(i);
     if (Gl.ready && GlReady()) {
-        glDeleteProgram(Gl.mainProgram);
+        for (const Variant& v : Gl.variants)
+            if (v.program) glDeleteProgram(v.program);
         glDeleteProgram(Gl.depthProgram);
         glDeleteVertexArrays(1, &Gl.streamVao);
         glDeleteBuffers(1, &Gl.streamVbo);
