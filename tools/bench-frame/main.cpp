@@ -11,6 +11,10 @@
 // Every other asset is missing and stays -1; the run must still complete.
 //
 //   bench-frame [--frames N] [--triangles N] [--warmup N]
+//   bench-frame --entry N [--triangles N]
+//
+// --entry times N entries into the room instead of frames of play (the stage model loaded,
+// its collision grid and the height grids built), and the height grids' build on its own.
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -36,7 +40,9 @@
 #include "platform/kit.h"
 #include "platform/kit_test.h"
 #include "story/story_state.h"
+#include "world/area_entry.h"
 #include "world/area_state.h"
+#include "world/height_grids.h"
 
 namespace {
 
@@ -46,6 +52,7 @@ struct Options {
     int frames = 600;
     int triangles = 20000;
     int warmup = 0;
+    int entries = 0;   // --entry: time this many area entries instead of frames
 };
 
 bool ParseInt(const char* text, int& out) {
@@ -63,8 +70,9 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         if (a == "--frames") target = &o.frames;
         else if (a == "--triangles") target = &o.triangles;
         else if (a == "--warmup") target = &o.warmup;
+        else if (a == "--entry") target = &o.entries;
         if (target == nullptr || i + 1 >= argc || !ParseInt(argv[i + 1], *target)) {
-            std::fprintf(stderr, "usage: bench-frame [--frames N] [--triangles N] [--warmup N]\n");
+            std::fprintf(stderr, "usage: bench-frame [--frames N] [--triangles N] [--warmup N] | --entry N [--triangles N]\n");
             return false;
         }
         ++i;
@@ -277,6 +285,56 @@ int main(int argc, char** argv) {
     }
     const std::int32_t area = lmap, room = smap;
     const bool stageLoaded = AreaModelHandles.stage >= 0;
+
+    if (options.entries > 0) {
+        // Entries into the same room, as a door back into it would make them, then the
+        // height grids' build alone (the terrain map included, as at entry).
+        std::vector<double> entry, grids;
+        for (int n = 0; n < options.entries; ++n) {
+            const auto t0 = std::chrono::steady_clock::now();
+            EnterArea();
+            const auto t1 = std::chrono::steady_clock::now();
+            entry.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        }
+        const std::int8_t noMinimap = NoMinimap;
+        for (int n = 0; n < options.entries; ++n) {
+            TerrainScanState = {0, 0};
+            NoMinimap = 0;
+            const auto t0 = std::chrono::steady_clock::now();
+            BuildObjectHeightGrid();
+            const auto t1 = std::chrono::steady_clock::now();
+            grids.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        }
+        NoMinimap = noMinimap;
+        // The stage model's own share: its file read, and its collision grid.
+        std::vector<double> load, collision;
+        for (int n = 0; n < options.entries; ++n) {
+            const auto t0 = std::chrono::steady_clock::now();
+            const int model = LoadModelFile(".\\mmap\\mati\\mati_10.mqo");
+            const auto t1 = std::chrono::steady_clock::now();
+            SetupModelCollision(model, -1, 32, 8, 32);
+            const auto t2 = std::chrono::steady_clock::now();
+            DeleteModel(model);
+            load.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+            collision.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+        }
+        std::printf("room %d-%d, stage %s (%d triangles), minimap %s\n", static_cast<int>(area),
+                    static_cast<int>(room), AreaModelHandles.stage >= 0 ? "loaded" : "MISSING", stageTriangles,
+                    noMinimap == 0 ? "on" : "off");
+        std::printf("area entry: median %.1f ms, fastest %.1f ms, slowest %.1f ms (%d entries)\n",
+                    Percentile(entry, 0.5), *std::min_element(entry.begin(), entry.end()),
+                    *std::max_element(entry.begin(), entry.end()), options.entries);
+        std::printf("of which the height grids: median %.1f ms, fastest %.1f ms\n", Percentile(grids, 0.5),
+                    *std::min_element(grids.begin(), grids.end()));
+        std::printf("of which the stage model's file: median %.1f ms; its collision grid: median %.1f ms\n",
+                    Percentile(load, 0.5), Percentile(collision, 0.5));
+        RunShutdown();
+        KitScriptInput(false);
+        KitUseVirtualClock(false);
+        SetGameFolder(nullptr);
+        std::filesystem::remove_all(folder, ec);
+        return stageLoaded ? 0 : 1;
+    }
 
     // Into the room: the title page closed, a few more enemies about the heroine.
     PageOpen = 0;
