@@ -287,6 +287,11 @@ void PutQuad(Vertex* v, const float* xs, const float* ys, const float* us, const
 }  // namespace
 
 void kit_internal::Flush2D() {
+    FlushStream3D();
+    Flush2DQuads();
+}
+
+void kit_internal::Flush2DQuads() {
     if (Batch.vertices.empty()) return;
     if (!GlReady() || !EnsureGlObjects()) {
         Batch.vertices.clear();
@@ -334,6 +339,7 @@ void kit_internal::Flush2D() {
 
 void kit_internal::QueueQuad(GLuint texture, QuadFill fill, const Quad2D& q) {
     if (!GlReady()) return;
+    FlushStream3D();   // 3D primitives queued before this quad are drawn before it
     BeforeDrawing();
     const RenderTarget& target = CurrentTarget();
     BlendKind blend = KindOfMode(Batch.blendMode);

@@ -18,6 +18,11 @@ std::uint32_t KitReadScreenPixel(int x, int y);
 void KitReadScreen(std::uint32_t* out /* ScreenWidth()*ScreenHeight() */);
 // Number of FlipScreen calls since InitializeLibrary.
 int KitFlipCount();
+// 3D stream primitives (lines, triangles, spheres, billboards, polygon lists) are gathered
+// into runs of equal state and drawn with one call a run; off, each is drawn on its own.
+void KitBatch3DStream(bool on);
+// Draw calls the 3D stream primitives have made since the start.
+int KitStream3DDrawCalls();
 // Whether the screen may be drawn straight into the window's framebuffer when the window is
 // exactly the screen's size (the default); with false it always stays off screen. Takes
 // effect at the next frame boundary (after a flip, at the next pump or drawing).

@@ -14,6 +14,7 @@
 #include "platform/kit_draw2d.h"
 #include "platform/kit_math3d.h"
 #include "platform/kit_model.h"
+#include "platform/kit_test.h"
 
 namespace kit_internal {
 void Reset3DSettings();   // camera.cpp
@@ -398,9 +399,37 @@ ColorF ColorFromCode(unsigned int code) {
     return ColorF{((code >> 16) & 255) / 255.0f, ((code >> 8) & 255) / 255.0f, (code & 255) / 255.0f, 1.0f};
 }
 
+// What a scene draw takes from the settings of the moment it is asked for.
+struct SceneCapture {
+    int blendMode = BlendNone;
+    int blendParam = 255;
+    Mat4 view, proj;
+    Vec3 eye;
+    FogState fog;
+};
+
+SceneCapture CaptureScene() {
+    SceneCapture c;
+    c.blendMode = CurrentBlendMode();
+    c.blendParam = CurrentBlendParam();
+    c.view = ViewMatrix();
+    c.proj = ProjectionMatrix();
+    c.eye = Render3D.camera.eye;
+    c.fog = Render3D.fog;
+    return c;
+}
+
+bool SameCapture(const SceneCapture& a, const SceneCapture& b) {
+    return a.blendMode == b.blendMode && a.blendParam == b.blendParam &&
+           std::memcmp(&a.view, &b.view, sizeof(Mat4)) == 0 && std::memcmp(&a.proj, &b.proj, sizeof(Mat4)) == 0 &&
+           a.eye.x == b.eye.x && a.eye.y == b.eye.y && a.eye.z == b.eye.z && a.fog.enabled == b.fog.enabled &&
+           a.fog.start == b.fog.start && a.fog.end == b.fog.end && a.fog.color.r == b.fog.color.r &&
+           a.fog.color.g == b.fog.color.g && a.fog.color.b == b.fog.color.b;
+}
+
 // Depth, blend and target set-up shared by every scene draw; the scene values for the
 // variant the draw picks.
-void BeginSceneDraw(bool zUse, bool zWrite, bool cull, bool mirrored) {
+void BeginSceneDraw(const SceneCapture& c, bool zUse, bool zWrite, bool cull, bool mirrored) {
     Flush2D();
     BeforeDrawing();
     BindCurrentTarget();
@@ -424,8 +453,8 @@ void BeginSceneDraw(bool zUse, bool zWrite, bool cull, bool mirrored) {
     glEnable(GL_BLEND);
     SceneValues& s = Gl.scene;
     ++s.stamp;
-    const int mode = CurrentBlendMode();
-    const float param = std::clamp(CurrentBlendParam(), 0, 255) / 255.0f;
+    const int mode = c.blendMode;
+    const float param = std::clamp(c.blendParam, 0, 255) / 255.0f;
     if (mode == BlendAdd) {
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
         s.alphaScale = param;
@@ -435,14 +464,13 @@ void BeginSceneDraw(bool zUse, bool zWrite, bool cull, bool mirrored) {
         s.alphaScale = mode == BlendAlpha ? param : 1.0f;
         s.additive = false;
     }
-    s.view = ViewMatrix();
-    s.proj = ProjectionMatrix();
-    s.eye = Render3D.camera.eye;
-    const FogState& fog = Render3D.fog;
-    s.fogOn = fog.enabled;
-    s.fogStart = fog.start;
-    s.fogEnd = fog.end;
-    s.fogColor = fog.color;
+    s.view = c.view;
+    s.proj = c.proj;
+    s.eye = c.eye;
+    s.fogOn = c.fog.enabled;
+    s.fogStart = c.fog.start;
+    s.fogEnd = c.fog.end;
+    s.fogColor = c.fog.color;
 }
 
 void SetLightsAndShadows() {
@@ -503,29 +531,66 @@ GLuint ImageTexture(int image, float& u0, float& v0, float& u1, float& v1) {
     return e->texture;
 }
 
-// Unlit primitives through the stream buffer (12 floats a vertex).
+// Unlit primitives through the stream buffer (12 floats a vertex), gathered into runs: a
+// primitive asked for with the same state as the run before it (mode, texture, depth and
+// culling switches, blend, camera, fog) joins that run, and a run is drawn with one call when
+// anything else is about to draw, clear, read or present (Flush2D), or the state changes.
+// Within the run the primitives keep their order, so the picture is the one of separate draws.
+struct StreamKey {
+    GLenum mode = GL_TRIANGLES;
+    GLuint texture = 0;
+    bool textureAlpha = false;
+    bool zUse = true, zWrite = true, cull = false;
+    SceneCapture scene;
+};
+
+struct StreamBatch {
+    bool on = true;          // off (a test hook): each primitive is drawn on its own
+    bool pending = false;
+    StreamKey key;
+    std::vector<float> verts;
+    std::vector<std::uint32_t> indices;
+    int drawCalls = 0;
+};
+StreamBatch Stream;
+
+constexpr std::size_t StreamRunVertexLimit = std::size_t{1} << 20;
+
+bool SameStreamKey(const StreamKey& a, const StreamKey& b) {
+    return a.mode == b.mode && a.texture == b.texture && a.textureAlpha == b.textureAlpha && a.zUse == b.zUse &&
+           a.zWrite == b.zWrite && a.cull == b.cull && SameCapture(a.scene, b.scene);
+}
+
 void DrawStream(GLenum mode, const std::vector<float>& verts, const std::vector<unsigned short>* indices,
                 GLuint texture, bool textureAlpha) {
     if (verts.empty() || Render3D.shadowPass >= 0) return;   // primitives cast no shadows
-    BeginSceneDraw(Render3D.zUse, Render3D.zWrite, Render3D.culling != 0 && mode == GL_TRIANGLES, false);
-    NoShadows();
-    const MainUniforms* u = UseVariant(SceneKey(false) | (texture ? KeyTex : 0u) | (texture && textureAlpha ? KeyTexAlpha : 0u));
-    if (!u) return;
-    UploadMatrix(u->world, Mat4{});
-    SetColor(u->diffuse, ColorF{1, 1, 1, 1});
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture ? texture : Gl.whiteTexture);
-    glBindVertexArray(Gl.streamVao);
-    glBindBuffer(GL_ARRAY_BUFFER, Gl.streamVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(float)), verts.data(), GL_STREAM_DRAW);
-    if (indices) {
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Gl.streamIbo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices->size() * sizeof(unsigned short)), indices->data(), GL_STREAM_DRAW);
-        glDrawElements(mode, static_cast<GLsizei>(indices->size()), GL_UNSIGNED_SHORT, nullptr);
-    } else {
-        glDrawArrays(mode, 0, static_cast<GLsizei>(verts.size() / 12));
+    Flush2DQuads();
+    BeforeDrawing();
+    StreamKey key;
+    key.mode = mode;
+    key.texture = texture;
+    key.textureAlpha = texture && textureAlpha;
+    key.zUse = Render3D.zUse;
+    key.zWrite = Render3D.zWrite;
+    key.cull = Render3D.culling != 0 && mode == GL_TRIANGLES;
+    key.scene = CaptureScene();
+    if (Stream.pending && (!SameStreamKey(Stream.key, key) || Stream.verts.size() / 12 >= StreamRunVertexLimit))
+        FlushStream3D();
+    if (!Stream.pending) {
+        Stream.pending = true;
+        Stream.key = key;
+        Stream.verts.clear();
+        Stream.indices.clear();
     }
-    glBindVertexArray(0);
+    const auto base = static_cast<std::uint32_t>(Stream.verts.size() / 12);
+    Stream.verts.insert(Stream.verts.end(), verts.begin(), verts.end());
+    if (indices) {
+        for (unsigned short i : *indices) Stream.indices.push_back(base + i);
+    } else {
+        const auto n = static_cast<std::uint32_t>(verts.size() / 12);
+        for (std::uint32_t i = 0; i < n; ++i) Stream.indices.push_back(base + i);
+    }
+    if (!Stream.on) FlushStream3D();
 }
 
 void PushVertex(std::vector<float>& out, Vec3 p, Vec3 n, float u, float v, const ColorF& c) {
@@ -679,7 +744,7 @@ bool BeginModelDraw(ModelData& model) {
         glUniformMatrix4fv(Gl.depthLightVP, 1, GL_FALSE, &vp.m[0][0]);
         return true;
     }
-    BeginSceneDraw(model.zUse, model.zWrite, false, false);
+    BeginSceneDraw(CaptureScene(), model.zUse, model.zWrite, false, false);
     SetLightsAndShadows();
     glVertexAttrib4f(3, 1, 1, 1, 1);
     return true;
@@ -698,6 +763,31 @@ int DrawModelMeshes(int handle, Pick pick) {
 }  // namespace
 
 namespace kit_internal {
+
+void FlushStream3D() {
+    if (!Stream.pending) return;
+    Stream.pending = false;   // before the set-up below flushes again
+    if (!GlReady() || !Gl.ready) return;
+    const StreamKey& key = Stream.key;
+    BeginSceneDraw(key.scene, key.zUse, key.zWrite, key.cull, false);
+    NoShadows();
+    const MainUniforms* u = UseVariant(SceneKey(false) | (key.texture ? KeyTex : 0u) | (key.textureAlpha ? KeyTexAlpha : 0u));
+    if (!u) return;
+    UploadMatrix(u->world, Mat4{});
+    SetColor(u->diffuse, ColorF{1, 1, 1, 1});
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, key.texture ? key.texture : Gl.whiteTexture);
+    glBindVertexArray(Gl.streamVao);
+    glBindBuffer(GL_ARRAY_BUFFER, Gl.streamVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(Stream.verts.size() * sizeof(float)), Stream.verts.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Gl.streamIbo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(Stream.indices.size() * sizeof(std::uint32_t)),
+                 Stream.indices.data(), GL_STREAM_DRAW);
+    glDrawElements(key.mode, static_cast<GLsizei>(Stream.indices.size()), GL_UNSIGNED_INT, nullptr);
+    ++Stream.drawCalls;
+    glBindVertexArray(0);
+}
 
 void ReleaseModelGpu(ModelData& model) {
     for (MeshData& mesh : model.meshes) {
@@ -758,6 +848,9 @@ void Shutdown3D() {
         glDeleteTextures(1, &Gl.whiteTexture);
     }
     Gl = GlState{};
+    const bool batching = Stream.on;
+    Stream = StreamBatch{};
+    Stream.on = batching;
     Reset3DSettings();
 }
 
@@ -1007,3 +1100,10 @@ int DrawModelMesh(int model, int mesh) {
     if (!m || mesh < 0 || mesh >= static_cast<int>(m->meshes.size())) return -1;
     return DrawModelMeshes(model, [mesh](const ModelData&, int i) { return i == mesh; });
 }
+
+void KitBatch3DStream(bool on) {
+    FlushStream3D();
+    Stream.on = on;
+}
+
+int KitStream3DDrawCalls() { return Stream.drawCalls; }

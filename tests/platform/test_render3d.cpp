@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/kit_3d.h"
 #include "platform/kit_draw2d.h"
 #include "platform/kit_files.h"
 #include "platform/kit_math3d.h"
 #include "platform/kit_model.h"
+#include "platform/kit_softimage.h"
 #include "platform/kit_system.h"
 #include "platform/kit_test.h"
 #include "platform/test_model_fixtures.h"
@@ -122,6 +124,70 @@ TEST_F(Render3dTest, PrimitivesFollowTheDepthSwitchesAndFog) {
     DrawModel(m);
     SetFogEnabled(0);
     EXPECT_EQ(KitReadScreenPixel(400, 300) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+// A busy frame of 3D stream primitives (overlapping translucent billboards of two pictures,
+// blend changes, fog, lines, triangles, a sphere, a model and a 2D rectangle between them)
+// gives the same picture drawn in runs as drawn one primitive at a time.
+TEST_F(Render3dTest, StreamPrimitivesDrawnInRunsGiveTheSamePicture) {
+    const int m = LoadModelFile(".\\chara\\body.x");
+    ASSERT_NE(m, -1);
+    int images[2];
+    for (int k = 0; k < 2; ++k) {
+        const int soft = CreateSoftImage(16, 16);
+        ASSERT_NE(soft, -1);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                SetSoftImagePixel(soft, x, y, k ? 40 : 250, 16 * x, k ? 230 : 16 * y, (x + y) * 8 + (k ? 5 : 0));
+        images[k] = CreateImageFromSoftImage(soft);
+        DeleteSoftImage(soft);
+        ASSERT_NE(images[k], -1);
+    }
+    auto frame = [&]() {
+        ClearDrawScreen();
+        SetFogColor(20, 40, 60);
+        SetFogRange(200, 3000);
+        for (int i = 0; i < 160; ++i) {
+            if (i == 40) SetBlendMode(BlendAlpha, 160);
+            if (i == 70) SetFogEnabled(1);
+            if (i == 90) DrawModel(m);
+            if (i == 100) SetBlendMode(BlendAdd, 200);
+            if (i == 110) DrawRectangle(300, 250, 420, 330, GetColorCode(0, 0, 200), 1);
+            if (i == 130) SetBlendMode(BlendNone, 255);
+            if (i == 140) SetFogEnabled(0);
+            const float x = -400.0f + 5.0f * i, y = 100.0f + 40.0f * static_cast<float>((i * 7) % 9 - 4);
+            const float z = -200.0f + 3.0f * static_cast<float>((i * 13) % 50);
+            DrawBillboard(Vec3{x, y, z}, 0.5f, 0.5f, 120.0f, 0.1f * i, images[(i / 16) % 2], (i / 20) % 3 != 0);
+            if (i % 25 == 0) DrawLine3D(Vec3{x, 0, z}, Vec3{x + 100, 300, z}, GetColorCode(255, 255, 0));
+            if (i % 33 == 0) DrawTriangle3D(Vec3{x, 0, 50}, Vec3{x + 60, 200, 50}, Vec3{x + 120, 0, 50}, GetColorCode(0, 255, 255), 1);
+        }
+        DrawSphere3D(Vec3{0, 150, -100}, 60, 8, GetColorCode(255, 0, 255), 0, 1);
+        std::vector<std::uint32_t> picture(800 * 600);
+        KitReadScreen(picture.data());
+        SetBlendMode(BlendNone, 255);
+        return picture;
+    };
+    KitBatch3DStream(false);
+    const int calls0 = KitStream3DDrawCalls();
+    const std::vector<std::uint32_t> single = frame();
+    const int singleCalls = KitStream3DDrawCalls() - calls0;
+    KitBatch3DStream(true);
+    const int calls1 = KitStream3DDrawCalls();
+    const std::vector<std::uint32_t> runs = frame();
+    const int runCalls = KitStream3DDrawCalls() - calls1;
+
+    int differing = 0, drawn = 0;
+    for (std::size_t p = 0; p < single.size(); ++p) {
+        differing += single[p] != runs[p] ? 1 : 0;
+        drawn += (single[p] & 0xFFFFFF) != 0 ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(drawn, 20000);   // the frame is busy
+    EXPECT_EQ(singleCalls, 160 + 7 + 5 + 1);
+    // One draw a stretch of equal state: the billboards' picture, transparency, blend and fog
+    // changes, the model and the rectangle between them, and each line and triangle with the
+    // billboard run it splits.
+    EXPECT_EQ(runCalls, 43);
 }
 
 TEST_F(Render3dTest, ShadowMapDarkensTheFloorUnderACaster) {

@@ -12,7 +12,13 @@
 
 namespace kit_internal {
 
+// Draws whatever is queued, 3D stream primitives first (they were queued before any 2D quad
+// now waiting, as each queue empties the other).
 void Flush2D();
+// The queued 2D quads only (the 3D stream batch draws these first).
+void Flush2DQuads();
+// The queued 3D stream primitives (render3d.cpp).
+void FlushStream3D();
 
 // The blend mode and its parameter last set with SetBlendMode (BlendNone/BlendAlpha/BlendAdd).
 int CurrentBlendMode();
