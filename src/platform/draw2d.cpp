@@ -64,6 +64,16 @@ struct BatchState {
 
 BatchState Batch;
 
+// The pictures DrawCellMap keeps, one a slot: the cells they were made from and their texture
+// (one texel a cell).
+struct CellMap {
+    GLuint texture = 0;
+    int columns = 0, rows = 0;
+    std::vector<std::uint32_t> cells;
+};
+constexpr int kCellMapSlots = 4;
+CellMap CellMaps[kCellMapSlots];
+
 const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
@@ -449,6 +459,10 @@ std::uint32_t kit_internal::BlendTint(std::uint32_t rgb) {
 // Frees the batch's GL objects (the image part of the shutdown calls it).
 void ShutdownDraw2D() {
     Batch.vertices.clear();
+    for (CellMap& m : CellMaps) {
+        if (kit_internal::GlReady() && m.texture) glDeleteTextures(1, &m.texture);
+        m = CellMap{};
+    }
     if (kit_internal::GlReady()) {
         DeletePrograms();
         for (const ColorOnlyTarget& c : Batch.colorOnly) glDeleteFramebuffers(1, &c.fbo);
@@ -612,5 +626,54 @@ int DrawLine(int x1, int y1, int x2, int y2, std::uint32_t color) {
     q.x[3] = ax - nx; q.y[3] = ay - ny;
     q.argb = kit_internal::BlendTint(color);
     kit_internal::QueueQuad(0, QuadFill::Solid, q);
+    return 0;
+}
+
+int DrawCellMap(int slot, int x, int y, int columns, int rows, int cellW, int cellH, const std::uint32_t* argb) {
+    if (slot < 0 || slot >= kCellMapSlots || !argb || columns <= 0 || rows <= 0 || columns > 1024 || rows > 1024 ||
+        cellW <= 0 || cellH <= 0 || cellW > 4096 || cellH > 4096 || !kit_internal::GlReady())
+        return -1;
+    CellMap& m = CellMaps[slot];
+    const std::size_t n = static_cast<std::size_t>(columns) * rows;
+    const bool resized = !m.texture || m.columns != columns || m.rows != rows;
+    if (resized || !std::equal(argb, argb + n, m.cells.begin())) {
+        kit_internal::Flush2D();   // queued quads may still sample the old picture
+        std::vector<std::uint8_t> rgba(n * 4);
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint32_t c = argb[i];
+            rgba[i * 4] = static_cast<std::uint8_t>(c >> 16);
+            rgba[i * 4 + 1] = static_cast<std::uint8_t>(c >> 8);
+            rgba[i * 4 + 2] = static_cast<std::uint8_t>(c);
+            rgba[i * 4 + 3] = static_cast<std::uint8_t>(c >> 24);
+        }
+        if (!m.texture) glGenTextures(1, &m.texture);
+        glBindTexture(GL_TEXTURE_2D, m.texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        if (resized) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, columns, rows, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        } else {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, columns, rows, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        }
+        m.columns = columns;
+        m.rows = rows;
+        m.cells.assign(argb, argb + n);
+    }
+    Quad2D q{};
+    const float x1 = static_cast<float>(x), y1 = static_cast<float>(y);
+    const float x2 = static_cast<float>(x + columns * cellW), y2 = static_cast<float>(y + rows * cellH);
+    const float xs[4] = {x1, x2, x2, x1}, ys[4] = {y1, y1, y2, y2};
+    const float us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, 1, 1};
+    for (int i = 0; i < 4; ++i) {
+        q.x[i] = xs[i];
+        q.y[i] = ys[i];
+        q.u[i] = us[i];
+        q.v[i] = vs[i];
+    }
+    q.argb = kit_internal::BlendTint(0xFFFFFF);
+    kit_internal::QueueQuad(m.texture, QuadFill::Transparent, q);
     return 0;
 }
