@@ -1,5 +1,6 @@
 // The 2D batch and the 2D drawing operations.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "platform/internal/images.h"
 #include "platform/internal/screen.h"
 #include "platform/kit_draw2d.h"
+#include "platform/kit_test.h"
 
 namespace {
 
@@ -63,6 +65,22 @@ struct BatchState {
 };
 
 BatchState Batch;
+
+// The drawing-time scopes (DrawPartScope): the open ones, innermost last.
+struct DrawTiming {
+    bool on = false;
+    double ms[3] = {0, 0, 0};
+    int open[8] = {};
+    int depth = 0;
+    std::chrono::steady_clock::time_point since;
+};
+DrawTiming Timing;
+
+void ChargeOpenPart(std::chrono::steady_clock::time_point now) {
+    if (Timing.depth > 0)
+        Timing.ms[Timing.open[Timing.depth - 1]] += std::chrono::duration<double, std::milli>(now - Timing.since).count();
+    Timing.since = now;
+}
 
 // The pictures DrawCellMap keeps, one a slot: the cells they were made from and their texture
 // (one texel a cell).
@@ -303,6 +321,7 @@ void kit_internal::Flush2D() {
 
 void kit_internal::Flush2DQuads() {
     if (Batch.vertices.empty()) return;
+    DrawPartScope scope(DrawPart::Submit2D);
     if (!GlReady() || !EnsureGlObjects()) {
         Batch.vertices.clear();
         return;
@@ -349,6 +368,7 @@ void kit_internal::Flush2DQuads() {
 
 void kit_internal::QueueQuad(GLuint texture, QuadFill fill, const Quad2D& q) {
     if (!GlReady()) return;
+    DrawPartScope scope(DrawPart::Submit2D);
     FlushStream3D();   // 3D primitives queued before this quad are drawn before it
     BeforeDrawing();
     const RenderTarget& target = CurrentTarget();
@@ -676,4 +696,30 @@ int DrawCellMap(int slot, int x, int y, int columns, int rows, int cellW, int ce
     q.argb = kit_internal::BlendTint(0xFFFFFF);
     kit_internal::QueueQuad(m.texture, QuadFill::Transparent, q);
     return 0;
+}
+
+kit_internal::DrawPartScope::DrawPartScope(DrawPart part) : active(Timing.on && Timing.depth < 8) {
+    if (!active) return;
+    ChargeOpenPart(std::chrono::steady_clock::now());
+    Timing.open[Timing.depth++] = static_cast<int>(part);
+}
+
+kit_internal::DrawPartScope::~DrawPartScope() {
+    if (!active) return;
+    ChargeOpenPart(std::chrono::steady_clock::now());
+    --Timing.depth;
+}
+
+void KitTimeDrawing(bool on) {
+    Timing = DrawTiming{};
+    Timing.on = on;
+}
+
+KitDrawTimes KitTakeDrawTimes() {
+    KitDrawTimes t;
+    t.submit3dMs = Timing.ms[0];
+    t.submit2dMs = Timing.ms[1];
+    t.presentMs = Timing.ms[2];
+    Timing.ms[0] = Timing.ms[1] = Timing.ms[2] = 0;
+    return t;
 }

@@ -23,6 +23,13 @@ int KitFlipCount();
 void KitBatch3DStream(bool on);
 // Draw calls the 3D stream primitives have made since the start.
 int KitStream3DDrawCalls();
+// Wall-clock milliseconds spent inside the kit's 3D drawing calls, its 2D drawing calls and
+// the presentation (FlipScreen) since the last take, while timing is on (off at start).
+struct KitDrawTimes {
+    double submit3dMs = 0, submit2dMs = 0, presentMs = 0;
+};
+void KitTimeDrawing(bool on);
+KitDrawTimes KitTakeDrawTimes();
 // Whether the screen may be drawn straight into the window's framebuffer when the window is
 // exactly the screen's size (the default); with false it always stays off screen. Takes
 // effect at the next frame boundary (after a flip, at the next pump or drawing).

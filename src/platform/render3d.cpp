@@ -564,6 +564,7 @@ bool SameStreamKey(const StreamKey& a, const StreamKey& b) {
 void DrawStream(GLenum mode, const std::vector<float>& verts, const std::vector<unsigned short>* indices,
                 GLuint texture, bool textureAlpha) {
     if (verts.empty() || Render3D.shadowPass >= 0) return;   // primitives cast no shadows
+    DrawPartScope scope(DrawPart::Submit3D);
     Flush2DQuads();
     BeforeDrawing();
     StreamKey key;
@@ -752,6 +753,7 @@ bool BeginModelDraw(ModelData& model) {
 
 template <typename Pick>
 int DrawModelMeshes(int handle, Pick pick) {
+    DrawPartScope scope(DrawPart::Submit3D);
     ModelData* m = FindModel(handle);
     if (!m) return -1;
     if (!BeginModelDraw(*m)) return -1;
@@ -766,6 +768,7 @@ namespace kit_internal {
 
 void FlushStream3D() {
     if (!Stream.pending) return;
+    DrawPartScope scope(DrawPart::Submit3D);
     Stream.pending = false;   // before the set-up below flushes again
     if (!GlReady() || !Gl.ready) return;
     const StreamKey& key = Stream.key;
@@ -921,6 +924,7 @@ int SetShadowMapLightDirection(int map, Vec3 direction) {
 
 int BeginShadowMapDraw(int map) {
     if (!LiveShadowMap(map) || !EnsureGl()) return -1;
+    DrawPartScope scope(DrawPart::Submit3D);
     if (Render3D.shadowPass >= 0) EndShadowMapDraw();
     Flush2D();
     glBindFramebuffer(GL_FRAMEBUFFER, Render3D.shadow.fbo[map]);
