@@ -29,6 +29,11 @@ struct KitDrawTimes {
     double submit3dMs = 0, submit2dMs = 0, presentMs = 0;
 };
 void KitTimeDrawing(bool on);
+// Large unskinned meshes are drawn by runs of triangles, only those the view (or the shadow
+// pass's light) can see; off, every mesh is drawn whole.
+void KitCullMeshChunks(bool on);
+// Model triangles sent to the renderer since the 3D part started (shadow passes included).
+long long KitMeshTrianglesDrawn();
 KitDrawTimes KitTakeDrawTimes();
 // Whether the screen may be drawn straight into the window's framebuffer when the window is
 // exactly the screen's size (the default); with false it always stays off screen. Takes

@@ -206,6 +206,9 @@ struct GlState {
     GLint depthWorld = -1, depthLightVP = -1;
     GLuint streamVao = 0, streamVbo = 0, streamIbo = 0;
     GLuint whiteTexture = 0;
+    Mat4 lightViewProjection;   // of the shadow pass under way
+    bool culling = true;        // large meshes drawn by the runs a view can see (a test hook)
+    long long meshTrianglesDrawn = 0;
 };
 GlState Gl;
 
@@ -601,8 +604,112 @@ void PushVertex(std::vector<float>& out, Vec3 p, Vec3 n, float u, float v, const
 
 // ---- models ----
 
+// Large unskinned meshes are cut into runs of consecutive triangles, each at most this many
+// and no wider than an eighth of the mesh on any axis; the runs keep the file's triangle
+// order, so drawing the visible ones in order gives the same picture.
+constexpr std::size_t ChunkTriangles = 1024;
+constexpr std::size_t ChunkedMeshTriangles = 4096;
+
+void BuildMeshChunks(MeshData& mesh) {
+    mesh.chunks.clear();
+    const std::size_t triangles = mesh.indices.size() / 3;
+    if (!mesh.bones.empty() || triangles < ChunkedMeshTriangles) return;
+    Vec3 lo = mesh.positions[mesh.indices[0]], hi = lo;
+    for (std::uint32_t i : mesh.indices) {
+        const Vec3 p = mesh.positions[i];
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return;   // drawn whole
+        lo = Vec3{std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+        hi = Vec3{std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+    }
+    const Vec3 reach = VectorScale(VectorSub(hi, lo), 1.0f / 8.0f);
+    MeshData::Chunk c;
+    for (std::size_t t = 0; t < triangles; ++t) {
+        Vec3 a = mesh.positions[mesh.indices[t * 3]], b = a;
+        for (int k = 1; k < 3; ++k) {
+            const Vec3 p = mesh.positions[mesh.indices[t * 3 + k]];
+            a = Vec3{std::min(a.x, p.x), std::min(a.y, p.y), std::min(a.z, p.z)};
+            b = Vec3{std::max(b.x, p.x), std::max(b.y, p.y), std::max(b.z, p.z)};
+        }
+        if (c.count > 0) {
+            const Vec3 nlo{std::min(c.lo.x, a.x), std::min(c.lo.y, a.y), std::min(c.lo.z, a.z)};
+            const Vec3 nhi{std::max(c.hi.x, b.x), std::max(c.hi.y, b.y), std::max(c.hi.z, b.z)};
+            const bool wide = (nhi.x - nlo.x > reach.x && nhi.x - nlo.x > c.hi.x - c.lo.x) ||
+                              (nhi.y - nlo.y > reach.y && nhi.y - nlo.y > c.hi.y - c.lo.y) ||
+                              (nhi.z - nlo.z > reach.z && nhi.z - nlo.z > c.hi.z - c.lo.z);
+            if (wide || c.count >= ChunkTriangles * 3) {
+                mesh.chunks.push_back(c);
+                c = MeshData::Chunk{};
+            } else {
+                c.lo = nlo;
+                c.hi = nhi;
+                c.count += 3;
+                continue;
+            }
+        }
+        c.first = static_cast<std::uint32_t>(t * 3);
+        c.count = 3;
+        c.lo = a;
+        c.hi = b;
+    }
+    if (c.count > 0) mesh.chunks.push_back(c);
+}
+
+// False only when the box (frame space) lies wholly outside one plane of the clip volume of
+// `toClip` (frame space to clip space): the side planes, and near and far unless `sidesOnly`
+// (depth clamping draws what lies beyond them). The box is widened a little first, so that
+// rounding never culls what the rasterizer would draw.
+bool BoxMayShow(const Vec3& lo, const Vec3& hi, const Mat4& toClip, bool sidesOnly) {
+    const Vec3 pad = VectorAdd(VectorScale(VectorSub(hi, lo), 0.001f), Vec3{0.01f, 0.01f, 0.01f});
+    const Vec3 a = VectorSub(lo, pad), b = VectorAdd(hi, pad);
+    int outside[6] = {0, 0, 0, 0, 0, 0};
+    for (int k = 0; k < 8; ++k) {
+        const float x = (k & 1) ? b.x : a.x, y = (k & 2) ? b.y : a.y, z = (k & 4) ? b.z : a.z;
+        float c[4];
+        for (int j = 0; j < 4; ++j) c[j] = x * toClip.m[0][j] + y * toClip.m[1][j] + z * toClip.m[2][j] + toClip.m[3][j];
+        const float w = c[3] * 1.0001f + 1e-4f;
+        outside[0] += c[0] < -w ? 1 : 0;
+        outside[1] += c[0] > w ? 1 : 0;
+        outside[2] += c[1] < -w ? 1 : 0;
+        outside[3] += c[1] > w ? 1 : 0;
+        outside[4] += c[2] < -w ? 1 : 0;
+        outside[5] += c[2] > w ? 1 : 0;
+    }
+    const int planes = sidesOnly ? 4 : 6;
+    for (int p = 0; p < planes; ++p)
+        if (outside[p] == 8) return false;
+    return true;
+}
+
+// Draws the mesh's triangles (its VAO bound), only the runs that may show under `toClip`;
+// consecutive runs go in one call.
+void DrawMeshTriangles(const MeshData& mesh, const Mat4& toClip, bool sidesOnly) {
+    if (mesh.chunks.empty() || !Gl.culling) {
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr);
+        Gl.meshTrianglesDrawn += static_cast<long long>(mesh.indices.size() / 3);
+        return;
+    }
+    std::size_t start = 0, count = 0;
+    auto flush = [&]() {
+        Gl.meshTrianglesDrawn += static_cast<long long>(count / 3);
+        if (count > 0)
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(start * sizeof(std::uint32_t)));
+        count = 0;
+    };
+    for (const MeshData::Chunk& c : mesh.chunks) {
+        if (!BoxMayShow(c.lo, c.hi, toClip, sidesOnly)) {
+            flush();
+            continue;
+        }
+        if (count == 0) start = c.first;
+        count += c.count;
+    }
+    flush();
+}
+
 void EnsureMeshGpu(MeshData& mesh) {
     if (mesh.vao) return;
+    BuildMeshChunks(mesh);
     glGenVertexArrays(1, &mesh.vao);
     glGenBuffers(1, &mesh.vbo);
     glGenBuffers(1, &mesh.ibo);
@@ -693,7 +800,7 @@ void DrawMeshNow(ModelData& model, int meshIndex) {
     if (Render3D.shadowPass >= 0) {
         glUniformMatrix4fv(Gl.depthWorld, 1, GL_FALSE, &world.m[0][0]);
         glBindVertexArray(mesh.vao);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr);
+        DrawMeshTriangles(mesh, MultiplyMatrix(world, Gl.lightViewProjection), true);
         glBindVertexArray(0);
         return;
     }
@@ -731,7 +838,7 @@ void DrawMeshNow(ModelData& model, int meshIndex) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     }
     glBindVertexArray(mesh.vao);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr);
+    DrawMeshTriangles(mesh, MultiplyMatrix(MultiplyMatrix(world, Gl.scene.view), Gl.scene.proj), false);
     glBindVertexArray(0);
 }
 
@@ -743,6 +850,7 @@ bool BeginModelDraw(ModelData& model) {
         glUseProgram(Gl.depthProgram);
         const Mat4 vp = ShadowViewProjection(Render3D.shadowPass);
         glUniformMatrix4fv(Gl.depthLightVP, 1, GL_FALSE, &vp.m[0][0]);
+        Gl.lightViewProjection = vp;
         return true;
     }
     BeginSceneDraw(CaptureScene(), model.zUse, model.zWrite, false, false);
@@ -801,6 +909,7 @@ void ReleaseModelGpu(ModelData& model) {
         }
         mesh.vao = mesh.vbo = mesh.ibo = 0;
         mesh.skinnedStamp = 0;
+        mesh.chunks.clear();
     }
 }
 
@@ -850,7 +959,9 @@ void Shutdown3D() {
         glDeleteBuffers(1, &Gl.streamIbo);
         glDeleteTextures(1, &Gl.whiteTexture);
     }
+    const bool culling = Gl.culling;
     Gl = GlState{};
+    Gl.culling = culling;
     const bool batching = Stream.on;
     Stream = StreamBatch{};
     Stream.on = batching;
@@ -1111,3 +1222,6 @@ void KitBatch3DStream(bool on) {
 }
 
 int KitStream3DDrawCalls() { return Stream.drawCalls; }
+
+void KitCullMeshChunks(bool on) { Gl.culling = on; }
+long long KitMeshTrianglesDrawn() { return Gl.meshTrianglesDrawn; }

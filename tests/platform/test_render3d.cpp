@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/kit_3d.h"
@@ -188,6 +189,66 @@ TEST_F(Render3dTest, StreamPrimitivesDrawnInRunsGiveTheSamePicture) {
     // changes, the model and the rectangle between them, and each line and triangle with the
     // billboard run it splits.
     EXPECT_EQ(runCalls, 43);
+}
+
+// A large stage drawn by the runs of triangles its view and its light can see gives the same
+// picture as drawn whole, and sends fewer triangles.
+TEST_F(Render3dTest, LargeMeshCulledByRunsGivesTheSamePicture) {
+    // A 100 x 60 grid of quads (12,000 triangles) over 20,000 x 12,000 units, in rows, with a
+    // post of one quad standing on it to cast a shadow.
+    std::string text = "Metasequoia Document\nFormat Text Ver 1.0\n\nMaterial 1 {\n"
+                       "\t\"ground\" col(0.5 0.8 0.4 1.0) dif(1.0) amb(0.5) emi(0.0) spc(0.0) power(5.00)\n}\n"
+                       "Object \"ground\" {\n\tdepth 0\n\tvertex 6161 {\n";
+    for (int r = 0; r <= 60; ++r)
+        for (int c = 0; c <= 100; ++c)
+            text += "\t\t" + std::to_string(-10000 + 200 * c) + " " + std::to_string(((r * 7 + c * 3) % 11) * 4) + " " +
+                    std::to_string(-6000 + 200 * r) + "\n";
+    text += "\t}\n\tface 12000 {\n";
+    for (int r = 0; r < 60; ++r)
+        for (int c = 0; c < 100; ++c) {
+            const int v0 = r * 101 + c, v1 = v0 + 1, v2 = v0 + 101, v3 = v2 + 1;
+            text += "\t\t3 V(" + std::to_string(v0) + " " + std::to_string(v2) + " " + std::to_string(v3) + ") M(0)\n";
+            text += "\t\t3 V(" + std::to_string(v0) + " " + std::to_string(v3) + " " + std::to_string(v1) + ") M(0)\n";
+        }
+    text += "\t}\n}\nEof\n";
+    folder.write("map/big.mqo", text);
+    const int stage = LoadModelFile(".\\map\\big.mqo");
+    ASSERT_NE(stage, -1);
+    const int caster = LoadModelFile(".\\chara\\body.x");
+    ASSERT_NE(caster, -1);
+    const int map = CreateShadowMap(1024, 1024);
+    ASSERT_NE(map, -1);
+    SetShadowMapLightDirection(map, Vec3{0.3f, -1.0f, 0.2f});
+    SetShadowMapArea(map, Vec3{-2000, -10, -2000}, Vec3{2000, 800, 2000});
+    auto frame = [&]() {
+        ClearDrawScreen();
+        SetCameraPositionAndTarget(Vec3{0, 600, -1500}, Vec3{300, 0, 800});
+        BeginShadowMapDraw(map);
+        DrawModel(stage);
+        DrawModel(caster);
+        EndShadowMapDraw();
+        SetUseShadowMap(0, map);
+        DrawModel(stage);
+        SetUseShadowMap(0, -1);
+        DrawModel(caster);
+        std::vector<std::uint32_t> picture(800 * 600);
+        KitReadScreen(picture.data());
+        return picture;
+    };
+    KitCullMeshChunks(false);
+    long long sent = KitMeshTrianglesDrawn();
+    const std::vector<std::uint32_t> whole = frame();
+    const long long wholeSent = KitMeshTrianglesDrawn() - sent;
+    KitCullMeshChunks(true);
+    sent = KitMeshTrianglesDrawn();
+    const std::vector<std::uint32_t> culled = frame();
+    const long long culledSent = KitMeshTrianglesDrawn() - sent;
+    int differing = 0;
+    for (std::size_t p = 0; p < whole.size(); ++p) differing += whole[p] != culled[p] ? 1 : 0;
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(wholeSent, 2 * (12000 + 4));
+    EXPECT_LT(culledSent, wholeSent * 3 / 4);
+    EXPECT_GT(Green(KitReadScreenPixel(400, 500)), 0);   // the ground is in the picture
 }
 
 TEST_F(Render3dTest, ShadowMapDarkensTheFloorUnderACaster) {

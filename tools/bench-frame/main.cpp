@@ -12,7 +12,7 @@
 //
 //   bench-frame [--frames N] [--triangles N] [--warmup N]
 //   bench-frame --entry N [--triangles N]
-//   bench-frame --busy [--single-draws] [--frames N] [--triangles N] [--warmup N]
+//   bench-frame --busy [--single-draws] [--whole-meshes] [--frames N] [--triangles N] [--warmup N]
 //
 // --busy makes the busiest scene: generated pictures for every start-up picture (so the
 // HUD, bullets, shots and particles draw) and a generated skinned model (1,920 triangles)
@@ -65,6 +65,7 @@ struct Options {
     int entries = 0;   // --entry: time this many area entries instead of frames
     bool busy = false;
     bool singleDraws = false;   // 3D stream primitives drawn one at a time (the kit's test hook)
+    bool wholeMeshes = false;   // large meshes drawn whole, not by the runs the view can see
 };
 
 bool ParseInt(const char* text, int& out) {
@@ -86,13 +87,17 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             o.singleDraws = true;
             continue;
         }
+        if (a == "--whole-meshes") {
+            o.wholeMeshes = true;
+            continue;
+        }
         int* target = nullptr;
         if (a == "--frames") target = &o.frames;
         else if (a == "--triangles") target = &o.triangles;
         else if (a == "--warmup") target = &o.warmup;
         else if (a == "--entry") target = &o.entries;
         if (target == nullptr || i + 1 >= argc || !ParseInt(argv[i + 1], *target)) {
-            std::fprintf(stderr, "usage: bench-frame [--busy] [--single-draws] [--frames N] [--triangles N] [--warmup N] | --entry N [--triangles N]\n");
+            std::fprintf(stderr, "usage: bench-frame [--busy] [--single-draws] [--whole-meshes] [--frames N] [--triangles N] [--warmup N] | --entry N [--triangles N]\n");
             return false;
         }
         ++i;
@@ -448,6 +453,7 @@ int main(int argc, char** argv) {
     } parts;
     if (options.busy) KitTimeDrawing(true);
     if (options.singleDraws) KitBatch3DStream(false);
+    if (options.wholeMeshes) KitCullMeshChunks(false);
     auto frame = [&](int n) {
         ApplyWalk(WalkAt(n));
         // The benchmark measures frames of play: the heroine is kept alive.
