@@ -20,9 +20,6 @@ struct Vertex {
 };
 
 constexpr int kMaxQuads = 16384;  // 65536 vertices: the reach of 16-bit indices
-// A batch at least this big is sent to the rasterizer at once, so that it works on it while
-// the next batch is gathered.
-constexpr std::size_t kEarlySubmitQuads = 512;
 
 enum class BlendKind : std::uint8_t { Over, Add };
 
@@ -351,17 +348,16 @@ void kit_internal::Flush2DQuads() {
     glBindTexture(GL_TEXTURE_2D, texture);
     glBindVertexArray(Batch.vao);
     glBindBuffer(GL_ARRAY_BUFFER, Batch.vbo);
-    // Orphan the buffer so the driver need not wait for the previous batch.
-    glBufferData(GL_ARRAY_BUFFER, sizeof(Vertex) * 4 * kMaxQuads, nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(Batch.vertices.size() * sizeof(Vertex)),
-                    Batch.vertices.data());
+    // Fresh storage of the batch's own size, so the driver need not wait for the previous
+    // batch nor clear a buffer of the largest size.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(Batch.vertices.size() * sizeof(Vertex)),
+                 Batch.vertices.data(), GL_STREAM_DRAW);
     std::size_t quads = Batch.vertices.size() / 4;
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT, nullptr);
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     Batch.vertices.clear();
-    if (quads >= kEarlySubmitQuads) glFlush();
     // Leave the current target bound, as the rest of the kit expects.
     BindCurrentTarget();
 }
