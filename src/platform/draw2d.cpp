@@ -457,8 +457,7 @@ void kit_internal::PresentTarget(const RenderTarget& source, const PresentRect& 
     PutQuad(quad, xs, ys, us, vs);
     glBindVertexArray(Batch.vao);
     glBindBuffer(GL_ARRAY_BUFFER, Batch.vbo);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(Vertex) * 4 * kMaxQuads, nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof quad, quad);
+    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
     glBindVertexArray(0);
     glBindSampler(0, 0);
