@@ -1,6 +1,7 @@
 // The HUD passes of the frame drawing.
 #include "core/hud.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
@@ -26,6 +27,8 @@ namespace {
 
 constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
 constexpr int kTransparent = 1;
+constexpr std::int32_t kMinimapCells = 80;
+constexpr int kMinimapCellMapSlot = 0;
 
 // The page that raises skills; a level-up opens no skill reminder while it is up.
 constexpr std::int32_t kSkillPageId = 5;
@@ -314,16 +317,23 @@ void DrawHudMinimap() {
     const std::int32_t offX = GridCellOffset.x;
     const std::int32_t offZ = GridCellOffset.z;
 
-    // 1. Terrain: the 80 x 80 view from the window's corner; cells beyond the grid are left out.
+    // 1. Terrain: the 80 x 80 view from the window's corner, 2 x 2 pixels a cell, grey by
+    // class (class 15 black); cells beyond the grid are left out. Drawn as one kept picture,
+    // remade when a cell changes.
     if (MapSize == 0) {
-        for (std::int32_t r = offX; r < offX + 80; ++r) {
+        std::array<std::uint32_t, kMinimapCells * kMinimapCells> cells{};
+        for (std::int32_t r = offX; r < offX + kMinimapCells; ++r) {
             if (r < 0 || r >= kHeightGridStride) continue;
-            for (std::int32_t c = offZ; c < offZ + 80; ++c) {
+            for (std::int32_t c = offZ; c < offZ + kMinimapCells; ++c) {
                 if (c < 0 || c >= kHeightGridStride) continue;
                 const std::int32_t v = TerrainHeightMap[r][c];
-                if (v >= 0 && v < 90) DrawUiSprite(51, 584 + 2 * r, 380 + 2 * c, v);
+                if (v < 0 || v > 15) continue;
+                const auto grey = static_cast<std::uint32_t>(150 - 10 * v);
+                cells[(c - offZ) * kMinimapCells + (r - offX)] = 0xFF000000u | (grey << 16) | (grey << 8) | grey;
             }
         }
+        DrawCellMap(kMinimapCellMapSlot, 584 + 2 * offX, 380 + 2 * offZ, kMinimapCells, kMinimapCells, 2, 2,
+                    cells.data());
     }
 
     // 2, 3. One pixel is 125 world units; one grid page 160 pixels.

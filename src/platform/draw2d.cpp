@@ -1,5 +1,6 @@
 // The 2D batch and the 2D drawing operations.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "platform/internal/images.h"
 #include "platform/internal/screen.h"
 #include "platform/kit_draw2d.h"
+#include "platform/kit_test.h"
 
 namespace {
 
@@ -18,9 +20,6 @@ struct Vertex {
 };
 
 constexpr int kMaxQuads = 16384;  // 65536 vertices: the reach of 16-bit indices
-// A batch at least this big is sent to the rasterizer at once, so that it works on it while
-// the next batch is gathered.
-constexpr std::size_t kEarlySubmitQuads = 512;
 
 enum class BlendKind : std::uint8_t { Over, Add };
 
@@ -63,6 +62,32 @@ struct BatchState {
 };
 
 BatchState Batch;
+
+// The drawing-time scopes (DrawPartScope): the open ones, innermost last.
+struct DrawTiming {
+    bool on = false;
+    double ms[3] = {0, 0, 0};
+    int open[8] = {};
+    int depth = 0;
+    std::chrono::steady_clock::time_point since;
+};
+DrawTiming Timing;
+
+void ChargeOpenPart(std::chrono::steady_clock::time_point now) {
+    if (Timing.depth > 0)
+        Timing.ms[Timing.open[Timing.depth - 1]] += std::chrono::duration<double, std::milli>(now - Timing.since).count();
+    Timing.since = now;
+}
+
+// The pictures DrawCellMap keeps, one a slot: the cells they were made from and their texture
+// (one texel a cell).
+struct CellMap {
+    GLuint texture = 0;
+    int columns = 0, rows = 0;
+    std::vector<std::uint32_t> cells;
+};
+constexpr int kCellMapSlots = 4;
+CellMap CellMaps[kCellMapSlots];
 
 const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec2 aPos;
@@ -287,7 +312,13 @@ void PutQuad(Vertex* v, const float* xs, const float* ys, const float* us, const
 }  // namespace
 
 void kit_internal::Flush2D() {
+    FlushStream3D();
+    Flush2DQuads();
+}
+
+void kit_internal::Flush2DQuads() {
     if (Batch.vertices.empty()) return;
+    DrawPartScope scope(DrawPart::Submit2D);
     if (!GlReady() || !EnsureGlObjects()) {
         Batch.vertices.clear();
         return;
@@ -317,23 +348,24 @@ void kit_internal::Flush2D() {
     glBindTexture(GL_TEXTURE_2D, texture);
     glBindVertexArray(Batch.vao);
     glBindBuffer(GL_ARRAY_BUFFER, Batch.vbo);
-    // Orphan the buffer so the driver need not wait for the previous batch.
-    glBufferData(GL_ARRAY_BUFFER, sizeof(Vertex) * 4 * kMaxQuads, nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(Batch.vertices.size() * sizeof(Vertex)),
-                    Batch.vertices.data());
+    // Fresh storage of the batch's own size, so the driver need not wait for the previous
+    // batch nor clear a buffer of the largest size.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(Batch.vertices.size() * sizeof(Vertex)),
+                 Batch.vertices.data(), GL_STREAM_DRAW);
     std::size_t quads = Batch.vertices.size() / 4;
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT, nullptr);
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     Batch.vertices.clear();
-    if (quads >= kEarlySubmitQuads) glFlush();
     // Leave the current target bound, as the rest of the kit expects.
     BindCurrentTarget();
 }
 
 void kit_internal::QueueQuad(GLuint texture, QuadFill fill, const Quad2D& q) {
     if (!GlReady()) return;
+    DrawPartScope scope(DrawPart::Submit2D);
+    FlushStream3D();   // 3D primitives queued before this quad are drawn before it
     BeforeDrawing();
     const RenderTarget& target = CurrentTarget();
     BlendKind blend = KindOfMode(Batch.blendMode);
@@ -425,8 +457,7 @@ void kit_internal::PresentTarget(const RenderTarget& source, const PresentRect& 
     PutQuad(quad, xs, ys, us, vs);
     glBindVertexArray(Batch.vao);
     glBindBuffer(GL_ARRAY_BUFFER, Batch.vbo);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(Vertex) * 4 * kMaxQuads, nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof quad, quad);
+    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
     glBindVertexArray(0);
     glBindSampler(0, 0);
@@ -443,6 +474,10 @@ std::uint32_t kit_internal::BlendTint(std::uint32_t rgb) {
 // Frees the batch's GL objects (the image part of the shutdown calls it).
 void ShutdownDraw2D() {
     Batch.vertices.clear();
+    for (CellMap& m : CellMaps) {
+        if (kit_internal::GlReady() && m.texture) glDeleteTextures(1, &m.texture);
+        m = CellMap{};
+    }
     if (kit_internal::GlReady()) {
         DeletePrograms();
         for (const ColorOnlyTarget& c : Batch.colorOnly) glDeleteFramebuffers(1, &c.fbo);
@@ -607,4 +642,79 @@ int DrawLine(int x1, int y1, int x2, int y2, std::uint32_t color) {
     q.argb = kit_internal::BlendTint(color);
     kit_internal::QueueQuad(0, QuadFill::Solid, q);
     return 0;
+}
+
+int DrawCellMap(int slot, int x, int y, int columns, int rows, int cellW, int cellH, const std::uint32_t* argb) {
+    if (slot < 0 || slot >= kCellMapSlots || !argb || columns <= 0 || rows <= 0 || columns > 1024 || rows > 1024 ||
+        cellW <= 0 || cellH <= 0 || cellW > 4096 || cellH > 4096 || !kit_internal::GlReady())
+        return -1;
+    CellMap& m = CellMaps[slot];
+    const std::size_t n = static_cast<std::size_t>(columns) * rows;
+    const bool resized = !m.texture || m.columns != columns || m.rows != rows;
+    if (resized || !std::equal(argb, argb + n, m.cells.begin())) {
+        kit_internal::Flush2D();   // queued quads may still sample the old picture
+        std::vector<std::uint8_t> rgba(n * 4);
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint32_t c = argb[i];
+            rgba[i * 4] = static_cast<std::uint8_t>(c >> 16);
+            rgba[i * 4 + 1] = static_cast<std::uint8_t>(c >> 8);
+            rgba[i * 4 + 2] = static_cast<std::uint8_t>(c);
+            rgba[i * 4 + 3] = static_cast<std::uint8_t>(c >> 24);
+        }
+        if (!m.texture) glGenTextures(1, &m.texture);
+        glBindTexture(GL_TEXTURE_2D, m.texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        if (resized) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, columns, rows, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        } else {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, columns, rows, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        }
+        m.columns = columns;
+        m.rows = rows;
+        m.cells.assign(argb, argb + n);
+    }
+    Quad2D q{};
+    const float x1 = static_cast<float>(x), y1 = static_cast<float>(y);
+    const float x2 = static_cast<float>(x + columns * cellW), y2 = static_cast<float>(y + rows * cellH);
+    const float xs[4] = {x1, x2, x2, x1}, ys[4] = {y1, y1, y2, y2};
+    const float us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, 1, 1};
+    for (int i = 0; i < 4; ++i) {
+        q.x[i] = xs[i];
+        q.y[i] = ys[i];
+        q.u[i] = us[i];
+        q.v[i] = vs[i];
+    }
+    q.argb = kit_internal::BlendTint(0xFFFFFF);
+    kit_internal::QueueQuad(m.texture, QuadFill::Transparent, q);
+    return 0;
+}
+
+kit_internal::DrawPartScope::DrawPartScope(DrawPart part) : active(Timing.on && Timing.depth < 8) {
+    if (!active) return;
+    ChargeOpenPart(std::chrono::steady_clock::now());
+    Timing.open[Timing.depth++] = static_cast<int>(part);
+}
+
+kit_internal::DrawPartScope::~DrawPartScope() {
+    if (!active) return;
+    ChargeOpenPart(std::chrono::steady_clock::now());
+    --Timing.depth;
+}
+
+void KitTimeDrawing(bool on) {
+    Timing = DrawTiming{};
+    Timing.on = on;
+}
+
+KitDrawTimes KitTakeDrawTimes() {
+    KitDrawTimes t;
+    t.submit3dMs = Timing.ms[0];
+    t.submit2dMs = Timing.ms[1];
+    t.presentMs = Timing.ms[2];
+    Timing.ms[0] = Timing.ms[1] = Timing.ms[2] = 0;
+    return t;
 }

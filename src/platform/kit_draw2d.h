@@ -41,6 +41,11 @@ int DrawImageRotated(int cx, int cy, double scale, double angle, int image, int 
 int DrawRectangle(int x1, int y1, int x2, int y2, std::uint32_t color, int filled);
 // A 1 px line from (x1, y1) to (x2, y2), the end point excluded.
 int DrawLine(int x1, int y1, int x2, int y2, std::uint32_t color);
+// A map of columns x rows solid cells of cellW x cellH with its top left at (x, y): cell
+// (c, r) takes colour argb[r * columns + c] (0xAARRGGBB; alpha 0 draws nothing there), as if
+// each were drawn with DrawRectangle. The kit keeps the map of each slot (0..3) as a picture
+// and draws it with one quad; the picture is remade only when the cells change.
+int DrawCellMap(int slot, int x, int y, int columns, int rows, int cellW, int cellH, const std::uint32_t* argb);
 
 // The largest picture the kit decodes: at most kMaxImageSide pixels on either side and
 // kMaxImagePixels in all (64 MB once decoded). A file whose header claims more, or a BMP whose

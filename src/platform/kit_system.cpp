@@ -129,6 +129,7 @@ void CopyPicture(const kit_internal::RenderTarget& from, const kit_internal::Ren
 void FinishPresent() {
     SystemState& s = S();
     if (!s.presentPending) return;
+    kit_internal::DrawPartScope scope(kit_internal::DrawPart::Present);
     s.presentPending = false;
     kit_internal::Flush2D();
     const bool want = WantDirect();
@@ -362,6 +363,7 @@ kit_internal::PresentRect kit_internal::CurrentPresentRect() {
 int FlipScreen() {
     SystemState& s = S();
     if (!s.initialized) return -1;
+    kit_internal::DrawPartScope scope(kit_internal::DrawPart::Present);
     kit_internal::Flush2D();
     FinishPresent();  // a frame flipped before and not yet shown
     if (!s.direct) {

@@ -20,6 +20,23 @@ void KitReadScreen(std::uint32_t* out /* ScreenWidth()*ScreenHeight() */);
 int KitFlipCount();
 // Milliseconds asked of SleepMs since the program started (counted on the virtual clock too).
 std::uint32_t KitSleptMs();
+// 3D stream primitives (lines, triangles, spheres, billboards, polygon lists) are gathered
+// into runs of equal state and drawn with one call a run; off, each is drawn on its own.
+void KitBatch3DStream(bool on);
+// Draw calls the 3D stream primitives have made since the start.
+int KitStream3DDrawCalls();
+// Wall-clock milliseconds spent inside the kit's 3D drawing calls, its 2D drawing calls and
+// the presentation (FlipScreen) since the last take, while timing is on (off at start).
+struct KitDrawTimes {
+    double submit3dMs = 0, submit2dMs = 0, presentMs = 0;
+};
+void KitTimeDrawing(bool on);
+// Large unskinned meshes are drawn by runs of triangles, only those the view (or the shadow
+// pass's light) can see; off, every mesh is drawn whole.
+void KitCullMeshChunks(bool on);
+// Model triangles sent to the renderer since the 3D part started (shadow passes included).
+long long KitMeshTrianglesDrawn();
+KitDrawTimes KitTakeDrawTimes();
 // Whether the screen may be drawn straight into the window's framebuffer when the window is
 // exactly the screen's size (the default); with false it always stays off screen. Takes
 // effect at the next frame boundary (after a flip, at the next pump or drawing).

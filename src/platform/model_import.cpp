@@ -13,10 +13,14 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <cstring>
 #include <map>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/internal/model_data.h"
 #include "platform/kit_files.h"
+#include "platform/kit_math3d.h"
 
 namespace kit_internal {
 
@@ -70,6 +74,70 @@ ColorF GetColor(const aiMaterial* mat, const char* key, unsigned type, unsigned 
     aiColor4D c;
     if (mat->Get(key, type, index, c) == AI_SUCCESS) return ColorF{c.r, c.g, c.b, c.a};
     return fallback;
+}
+
+// Normals of a mesh the file gave none: each vertex the sum of its triangles' face normals,
+// normalized (as the loaders' finishing step would make them).
+void FaceNormals(MeshData& mesh) {
+    mesh.normals.assign(mesh.positions.size(), Vec3{});
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const Vec3 a = mesh.positions[mesh.indices[i]], b = mesh.positions[mesh.indices[i + 1]],
+                   c = mesh.positions[mesh.indices[i + 2]];
+        // Front faces wind clockwise seen from the front in this left-handed world.
+        const Vec3 fn = VectorCross(VectorSub(b, a), VectorSub(c, a));
+        for (int k = 0; k < 3; ++k)
+            mesh.normals[mesh.indices[i + k]] = VectorAdd(mesh.normals[mesh.indices[i + k]], fn);
+    }
+    for (Vec3& v : mesh.normals) {
+        const float len = VectorLength(v);
+        v = len > 0 ? VectorScale(v, 1.0f / len) : Vec3{0, 1, 0};
+    }
+}
+
+// Joins the vertices of a mesh that are equal in every bit of what they carry (position,
+// normal, uv, the four bone influences): the importer hands each face its own corners.
+// Vertices keep the order of their first appearance; triangles keep theirs.
+void JoinIdenticalVertices(MeshData& mesh) {
+    const std::size_t n = mesh.positions.size();
+    if (n < 2 || mesh.normals.size() != n || mesh.uvs.size() != n * 2) return;
+    const bool skinned = mesh.boneIndex.size() == n * 4 && mesh.boneWeight.size() == n * 4;
+    constexpr std::size_t KeySize = 3 * 4 + 3 * 4 + 2 * 4 + 4 * 2 + 4 * 4;
+    std::vector<char> keys(n * KeySize, 0);
+    for (std::size_t v = 0; v < n; ++v) {
+        char* k = &keys[v * KeySize];
+        std::memcpy(k, &mesh.positions[v], 12);
+        std::memcpy(k + 12, &mesh.normals[v], 12);
+        std::memcpy(k + 24, &mesh.uvs[v * 2], 8);
+        if (skinned) {
+            std::memcpy(k + 32, &mesh.boneIndex[v * 4], 8);
+            std::memcpy(k + 40, &mesh.boneWeight[v * 4], 16);
+        }
+    }
+    std::unordered_map<std::string_view, std::uint32_t> firstOf;
+    firstOf.reserve(n);
+    std::vector<std::uint32_t> remap(n);
+    std::vector<std::uint32_t> kept;
+    kept.reserve(n);
+    for (std::size_t v = 0; v < n; ++v) {
+        const auto [it, fresh] = firstOf.emplace(std::string_view(&keys[v * KeySize], KeySize), static_cast<std::uint32_t>(kept.size()));
+        if (fresh) kept.push_back(static_cast<std::uint32_t>(v));
+        remap[v] = it->second;
+    }
+    if (kept.size() == n) return;
+    for (std::uint32_t& i : mesh.indices) i = remap[i];
+    auto keep = [&](auto& values, std::size_t per) {
+        std::remove_reference_t<decltype(values)> out;
+        out.reserve(kept.size() * per);
+        for (std::uint32_t v : kept) out.insert(out.end(), values.begin() + v * per, values.begin() + (v + 1) * per);
+        values.swap(out);
+    };
+    keep(mesh.positions, 1);
+    keep(mesh.normals, 1);
+    keep(mesh.uvs, 2);
+    if (skinned) {
+        keep(mesh.boneIndex, 4);
+        keep(mesh.boneWeight, 4);
+    }
 }
 
 struct Builder {
@@ -143,6 +211,8 @@ struct Builder {
                 }
             }
         }
+        if (mesh.normals.empty()) FaceNormals(mesh);
+        JoinIdenticalVertices(mesh);
         out->meshes.push_back(std::move(mesh));
     }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/internal/draw2d.h"
@@ -13,6 +14,7 @@
 #include "platform/kit_draw2d.h"
 #include "platform/kit_math3d.h"
 #include "platform/kit_model.h"
+#include "platform/kit_test.h"
 
 namespace kit_internal {
 void Reset3DSettings();   // camera.cpp
@@ -47,22 +49,23 @@ void main() {
 }
 )";
 
-const char* const MainFragmentShader = R"(#version 330 core
+// The fragment program is built in variants: what a draw switches on (lighting, the lights'
+// number and kinds, the shadow slots in use, the texture, fog, additive blending) is fixed in
+// each variant's text, so the software rasterizer runs no branch and no loop on it per
+// pixel. The arithmetic is the same in every variant.
+const char* const MainFragmentBody = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in float vViewZ;
 out vec4 fragColor;
-uniform int uLit;
 uniform vec4 uDiffuse;
 uniform vec4 uAmbient;
 uniform vec4 uSpecular;
 uniform vec4 uEmissive;
 uniform float uPower;
 uniform vec4 uGlobalAmbient;
-uniform int uLightCount;
-uniform int uLightType[8];
 uniform vec3 uLightPos[8];
 uniform vec3 uLightDir[8];
 uniform vec4 uLightDif[8];
@@ -70,74 +73,76 @@ uniform vec4 uLightAmb[8];
 uniform vec4 uLightSpc[8];
 uniform vec4 uLightAtt[8];
 uniform vec3 uEye;
-uniform int uUseTex;
-uniform int uTexAlpha;
 uniform sampler2D uTex;
-uniform int uFogOn;
 uniform float uFogStart;
 uniform float uFogEnd;
 uniform vec3 uFogColor;
 uniform float uAlphaScale;
-uniform int uAdditive;
-uniform int uShadowOn[3];
 uniform mat4 uShadowVP[3];
 uniform sampler2DShadow uShadow0;
 uniform sampler2DShadow uShadow1;
 uniform sampler2DShadow uShadow2;
 
 float ShadowAt(int i, sampler2DShadow map) {
-    if (uShadowOn[i] == 0) return 1.0;
     vec4 p = uShadowVP[i] * vec4(vWorld, 1.0);
     vec3 q = p.xyz * 0.5 + 0.5;
     if (q.x < 0.0 || q.x > 1.0 || q.y < 0.0 || q.y > 1.0 || q.z > 1.0) return 1.0;
     return texture(map, vec3(q.xy, q.z - 0.0015));
 }
 
+void AddLight(int i, bool point, vec3 n, vec3 toEye, float shade, inout vec3 sum, inout vec3 specular) {
+    vec3 l;
+    float att = 1.0;
+    if (!point) {
+        l = -uLightDir[i];
+    } else {
+        vec3 d = uLightPos[i] - vWorld;
+        float dist = length(d);
+        if (dist > uLightAtt[i].x) return;
+        l = dist > 0.0 ? d / dist : vec3(0.0, 1.0, 0.0);
+        att = 1.0 / max(uLightAtt[i].y + uLightAtt[i].z * dist + uLightAtt[i].w * dist * dist, 0.0001);
+    }
+    float ndl = max(dot(n, l), 0.0);
+    sum += (uDiffuse.rgb * uLightDif[i].rgb * ndl * shade + uAmbient.rgb * uLightAmb[i].rgb) * att;
+    if (uPower > 0.0 && ndl > 0.0) {
+        vec3 h = normalize(l + toEye);
+        specular += uSpecular.rgb * uLightSpc[i].rgb * pow(max(dot(n, h), 0.0), uPower) * att * shade;
+    }
+}
+
 void main() {
     vec4 tex = vec4(1.0);
-    if (uUseTex != 0) {
-        tex = texture(uTex, vUv);
-        if (uTexAlpha == 0) tex.a = 1.0;
-    }
+#ifdef USE_TEX
+    tex = texture(uTex, vUv);
+#ifndef TEX_ALPHA
+    tex.a = 1.0;
+#endif
+#endif
     vec4 color;
-    if (uLit != 0) {
-        float lit = ShadowAt(0, uShadow0) * ShadowAt(1, uShadow1) * ShadowAt(2, uShadow2);
-        float shade = 0.5 + 0.5 * lit;
-        vec3 n = normalize(vNormal);
-        vec3 toEye = normalize(uEye - vWorld);
-        vec3 sum = uGlobalAmbient.rgb * uAmbient.rgb + uEmissive.rgb;
-        vec3 specular = vec3(0.0);
-        for (int i = 0; i < uLightCount; ++i) {
-            vec3 l;
-            float att = 1.0;
-            if (uLightType[i] == 0) {
-                l = -uLightDir[i];
-            } else {
-                vec3 d = uLightPos[i] - vWorld;
-                float dist = length(d);
-                if (dist > uLightAtt[i].x) continue;
-                l = dist > 0.0 ? d / dist : vec3(0.0, 1.0, 0.0);
-                att = 1.0 / max(uLightAtt[i].y + uLightAtt[i].z * dist + uLightAtt[i].w * dist * dist, 0.0001);
-            }
-            float ndl = max(dot(n, l), 0.0);
-            sum += (uDiffuse.rgb * uLightDif[i].rgb * ndl * shade + uAmbient.rgb * uLightAmb[i].rgb) * att;
-            if (uPower > 0.0 && ndl > 0.0) {
-                vec3 h = normalize(l + toEye);
-                specular += uSpecular.rgb * uLightSpc[i].rgb * pow(max(dot(n, h), 0.0), uPower) * att * shade;
-            }
-        }
-        color = vec4(min(sum, vec3(1.0)) * tex.rgb * vColor.rgb + specular, uDiffuse.a * tex.a * vColor.a);
-    } else {
-        color = vColor * uDiffuse * tex;
-    }
+#ifdef LIT
+    float lit = SHADOW_TERMS;
+    float shade = 0.5 + 0.5 * lit;
+    vec3 n = normalize(vNormal);
+    vec3 toEye = normalize(uEye - vWorld);
+    vec3 sum = uGlobalAmbient.rgb * uAmbient.rgb + uEmissive.rgb;
+    vec3 specular = vec3(0.0);
+    LIGHT_CALLS
+    color = vec4(min(sum, vec3(1.0)) * tex.rgb * vColor.rgb + specular, uDiffuse.a * tex.a * vColor.a);
+#else
+    color = vColor * uDiffuse * tex;
+#endif
     color.a *= uAlphaScale;
     if (color.a <= 0.0039) discard;
-    if (uFogOn != 0) {
-        float span = uFogEnd - uFogStart;
-        float f = span != 0.0 ? clamp((uFogEnd - vViewZ) / span, 0.0, 1.0) : (vViewZ < uFogEnd ? 1.0 : 0.0);
-        vec3 fogColor = uAdditive != 0 ? vec3(0.0) : uFogColor;
-        color.rgb = mix(fogColor, color.rgb, f);
-    }
+#ifdef FOG_ON
+    float span = uFogEnd - uFogStart;
+    float f = span != 0.0 ? clamp((uFogEnd - vViewZ) / span, 0.0, 1.0) : (vViewZ < uFogEnd ? 1.0 : 0.0);
+#ifdef ADDITIVE
+    vec3 fogColor = vec3(0.0);
+#else
+    vec3 fogColor = uFogColor;
+#endif
+    color.rgb = mix(fogColor, color.rgb, f);
+#endif
     fragColor = color;
 }
 )";
@@ -153,20 +158,57 @@ void main() {}
 )";
 
 struct MainUniforms {
-    GLint world, view, proj, lit, diffuse, ambient, specular, emissive, power, globalAmbient;
-    GLint lightCount, lightType, lightPos, lightDir, lightDif, lightAmb, lightSpc, lightAtt, eye;
-    GLint useTex, texAlpha, tex, fogOn, fogStart, fogEnd, fogColor, alphaScale, additive;
-    GLint shadowOn, shadowVP, shadow[3];
+    GLint world, view, proj, diffuse, ambient, specular, emissive, power, globalAmbient;
+    GLint lightPos, lightDir, lightDif, lightAmb, lightSpc, lightAtt, eye;
+    GLint tex, fogStart, fogEnd, fogColor, alphaScale;
+    GLint shadowVP, shadow[3];
+};
+
+// What a fragment-program variant fixes.
+constexpr unsigned KeyLit = 1u, KeyTex = 2u, KeyTexAlpha = 4u, KeyFog = 8u, KeyAdditive = 16u;
+constexpr unsigned KeyShadowShift = 5;       // 3 bits: the shadow slots in use
+constexpr unsigned KeyLightCountShift = 8;   // 4 bits: the lights on
+constexpr unsigned KeyPointShift = 12;       // 8 bits: which of them are point lights
+
+struct Variant {
+    unsigned key = 0;
+    GLuint program = 0;   // 0: it did not build
+    MainUniforms u{};
+    std::uint64_t stamp = 0;   // the scene values it holds
+};
+
+// The values every variant takes from the scene: set by the draw set-up, uploaded to a
+// variant the first time a draw uses it after they changed.
+struct SceneValues {
+    std::uint64_t stamp = 1;
+    Mat4 view, proj;
+    Vec3 eye;
+    bool fogOn = false;
+    float fogStart = 0, fogEnd = 0;
+    ColorF fogColor;
+    float alphaScale = 1;
+    bool additive = false;
+    int lightCount = 0;
+    unsigned pointMask = 0;
+    float pos[MaxLights * 3]{}, dir[MaxLights * 3]{};
+    float dif[MaxLights * 4]{}, amb[MaxLights * 4]{}, spc[MaxLights * 4]{}, att[MaxLights * 4]{};
+    ColorF globalAmbient;
+    unsigned shadowMask = 0;
+    Mat4 shadowVP[ShadowSlots];
 };
 
 struct GlState {
     bool ready = false;
     bool failed = false;
-    GLuint mainProgram = 0, depthProgram = 0;
-    MainUniforms u{};
+    GLuint depthProgram = 0;
+    std::vector<Variant> variants;
+    SceneValues scene;
     GLint depthWorld = -1, depthLightVP = -1;
     GLuint streamVao = 0, streamVbo = 0, streamIbo = 0;
     GLuint whiteTexture = 0;
+    Mat4 lightViewProjection;   // of the shadow pass under way
+    bool culling = true;        // large meshes drawn by the runs a view can see (a test hook)
+    long long meshTrianglesDrawn = 0;
 };
 GlState Gl;
 
@@ -195,26 +237,42 @@ GLuint Link(const char* vs, const char* fs) {
     return p;
 }
 
-bool EnsureGl() {
-    if (Gl.ready) return true;
-    if (Gl.failed || !GlReady()) return false;
-    Gl.mainProgram = Link(MainVertexShader, MainFragmentShader);
-    Gl.depthProgram = Link(DepthVertexShader, DepthFragmentShader);
-    if (!Gl.mainProgram || !Gl.depthProgram) { Gl.failed = true; return false; }
-    const GLuint p = Gl.mainProgram;
-    MainUniforms& u = Gl.u;
+std::string FragmentSource(unsigned key) {
+    std::string s = "#version 330 core\n";
+    if (key & KeyLit) s += "#define LIT\n";
+    if (key & KeyTex) s += "#define USE_TEX\n";
+    if (key & KeyTexAlpha) s += "#define TEX_ALPHA\n";
+    if (key & KeyFog) s += "#define FOG_ON\n";
+    if (key & KeyAdditive) s += "#define ADDITIVE\n";
+    s += "#define SHADOW_TERMS";
+    for (int i = 0; i < ShadowSlots; ++i) {
+        if (i > 0) s += " *";
+        s += (key >> (KeyShadowShift + i)) & 1u ? " ShadowAt(" + std::to_string(i) + ", uShadow" + std::to_string(i) + ")" : " 1.0";
+    }
+    s += "\n#define LIGHT_CALLS";
+    const unsigned lights = (key >> KeyLightCountShift) & 15u;
+    for (unsigned i = 0; i < lights; ++i)
+        s += " AddLight(" + std::to_string(i) + ", " + ((key >> (KeyPointShift + i)) & 1u ? "true" : "false") +
+             ", n, toEye, shade, sum, specular);";
+    s += "\n";
+    return s + MainFragmentBody;
+}
+
+bool BuildVariant(Variant& v) {
+    const std::string fs = FragmentSource(v.key);
+    const GLuint p = Link(MainVertexShader, fs.c_str());
+    if (!p) return false;
+    v.program = p;
+    MainUniforms& u = v.u;
     u.world = glGetUniformLocation(p, "uWorld");
     u.view = glGetUniformLocation(p, "uView");
     u.proj = glGetUniformLocation(p, "uProj");
-    u.lit = glGetUniformLocation(p, "uLit");
     u.diffuse = glGetUniformLocation(p, "uDiffuse");
     u.ambient = glGetUniformLocation(p, "uAmbient");
     u.specular = glGetUniformLocation(p, "uSpecular");
     u.emissive = glGetUniformLocation(p, "uEmissive");
     u.power = glGetUniformLocation(p, "uPower");
     u.globalAmbient = glGetUniformLocation(p, "uGlobalAmbient");
-    u.lightCount = glGetUniformLocation(p, "uLightCount");
-    u.lightType = glGetUniformLocation(p, "uLightType");
     u.lightPos = glGetUniformLocation(p, "uLightPos");
     u.lightDir = glGetUniformLocation(p, "uLightDir");
     u.lightDif = glGetUniformLocation(p, "uLightDif");
@@ -222,20 +280,94 @@ bool EnsureGl() {
     u.lightSpc = glGetUniformLocation(p, "uLightSpc");
     u.lightAtt = glGetUniformLocation(p, "uLightAtt");
     u.eye = glGetUniformLocation(p, "uEye");
-    u.useTex = glGetUniformLocation(p, "uUseTex");
-    u.texAlpha = glGetUniformLocation(p, "uTexAlpha");
     u.tex = glGetUniformLocation(p, "uTex");
-    u.fogOn = glGetUniformLocation(p, "uFogOn");
     u.fogStart = glGetUniformLocation(p, "uFogStart");
     u.fogEnd = glGetUniformLocation(p, "uFogEnd");
     u.fogColor = glGetUniformLocation(p, "uFogColor");
     u.alphaScale = glGetUniformLocation(p, "uAlphaScale");
-    u.additive = glGetUniformLocation(p, "uAdditive");
-    u.shadowOn = glGetUniformLocation(p, "uShadowOn");
     u.shadowVP = glGetUniformLocation(p, "uShadowVP");
     u.shadow[0] = glGetUniformLocation(p, "uShadow0");
     u.shadow[1] = glGetUniformLocation(p, "uShadow1");
     u.shadow[2] = glGetUniformLocation(p, "uShadow2");
+    glUseProgram(p);
+    glUniform1i(u.tex, 0);
+    for (int i = 0; i < ShadowSlots; ++i) glUniform1i(u.shadow[i], 1 + i);
+    return true;
+}
+
+void UploadMatrix(GLint loc, const Mat4& m) {
+    // Row-vector matrices uploaded as they are read as their transpose by GLSL, so that
+    // M_glsl * v equals v * M.
+    glUniformMatrix4fv(loc, 1, GL_FALSE, &m.m[0][0]);
+}
+
+void SetColor(GLint loc, const ColorF& c) { glUniform4f(loc, c.r, c.g, c.b, c.a); }
+
+// Makes the variant of `key` current, with the scene values uploaded; nullptr when it
+// cannot be built (the draw is skipped).
+const MainUniforms* UseVariant(unsigned key) {
+    Variant* v = nullptr;
+    for (Variant& x : Gl.variants)
+        if (x.key == key) { v = &x; break; }
+    if (!v) {
+        Variant fresh;
+        fresh.key = key;
+        BuildVariant(fresh);
+        Gl.variants.push_back(fresh);
+        v = &Gl.variants.back();
+    }
+    if (!v->program) return nullptr;
+    glUseProgram(v->program);
+    const SceneValues& s = Gl.scene;
+    if (v->stamp == s.stamp) return &v->u;
+    v->stamp = s.stamp;
+    const MainUniforms& u = v->u;
+    UploadMatrix(u.view, s.view);
+    UploadMatrix(u.proj, s.proj);
+    glUniform3f(u.eye, s.eye.x, s.eye.y, s.eye.z);
+    glUniform1f(u.fogStart, s.fogStart);
+    glUniform1f(u.fogEnd, s.fogEnd);
+    glUniform3f(u.fogColor, s.fogColor.r, s.fogColor.g, s.fogColor.b);
+    glUniform1f(u.alphaScale, s.alphaScale);
+    if (key & KeyLit) {
+        const int n = s.lightCount;
+        if (n > 0) {
+            glUniform3fv(u.lightPos, n, s.pos);
+            glUniform3fv(u.lightDir, n, s.dir);
+            glUniform4fv(u.lightDif, n, s.dif);
+            glUniform4fv(u.lightAmb, n, s.amb);
+            glUniform4fv(u.lightSpc, n, s.spc);
+            glUniform4fv(u.lightAtt, n, s.att);
+        }
+        SetColor(u.globalAmbient, s.globalAmbient);
+        glUniformMatrix4fv(u.shadowVP, ShadowSlots, GL_FALSE, &s.shadowVP[0].m[0][0]);
+    }
+    return &v->u;
+}
+
+// The variant key bits the scene sets (fog, additive blending; lights and shadows when lit).
+unsigned SceneKey(bool lit) {
+    const SceneValues& s = Gl.scene;
+    unsigned key = (s.fogOn ? KeyFog : 0u) | (s.additive ? KeyAdditive : 0u);
+    if (lit)
+        key |= KeyLit | (s.shadowMask << KeyShadowShift) | (static_cast<unsigned>(s.lightCount) << KeyLightCountShift) |
+               (s.pointMask << KeyPointShift);
+    return key;
+}
+
+bool EnsureGl() {
+    if (Gl.ready) return true;
+    if (Gl.failed || !GlReady()) return false;
+    Gl.depthProgram = Link(DepthVertexShader, DepthFragmentShader);
+    Variant first;
+    first.key = KeyLit | (1u << KeyLightCountShift);   // the default light
+    if (!Gl.depthProgram || !BuildVariant(first)) {
+        if (Gl.depthProgram) glDeleteProgram(Gl.depthProgram);
+        Gl.depthProgram = 0;
+        Gl.failed = true;
+        return false;
+    }
+    Gl.variants.push_back(first);
     Gl.depthWorld = glGetUniformLocation(Gl.depthProgram, "uWorld");
     Gl.depthLightVP = glGetUniformLocation(Gl.depthProgram, "uLightVP");
 
@@ -266,24 +398,44 @@ bool EnsureGl() {
     return true;
 }
 
-void UploadMatrix(GLint loc, const Mat4& m) {
-    // Row-vector matrices uploaded as they are read as their transpose by GLSL, so that
-    // M_glsl * v equals v * M.
-    glUniformMatrix4fv(loc, 1, GL_FALSE, &m.m[0][0]);
-}
-
-void SetColor(GLint loc, const ColorF& c) { glUniform4f(loc, c.r, c.g, c.b, c.a); }
-
 ColorF ColorFromCode(unsigned int code) {
     return ColorF{((code >> 16) & 255) / 255.0f, ((code >> 8) & 255) / 255.0f, (code & 255) / 255.0f, 1.0f};
 }
 
-// Depth, blend and target set-up shared by every scene draw.
-void BeginSceneDraw(bool zUse, bool zWrite, bool cull, bool mirrored) {
+// What a scene draw takes from the settings of the moment it is asked for.
+struct SceneCapture {
+    int blendMode = BlendNone;
+    int blendParam = 255;
+    Mat4 view, proj;
+    Vec3 eye;
+    FogState fog;
+};
+
+SceneCapture CaptureScene() {
+    SceneCapture c;
+    c.blendMode = CurrentBlendMode();
+    c.blendParam = CurrentBlendParam();
+    c.view = ViewMatrix();
+    c.proj = ProjectionMatrix();
+    c.eye = Render3D.camera.eye;
+    c.fog = Render3D.fog;
+    return c;
+}
+
+bool SameCapture(const SceneCapture& a, const SceneCapture& b) {
+    return a.blendMode == b.blendMode && a.blendParam == b.blendParam &&
+           std::memcmp(&a.view, &b.view, sizeof(Mat4)) == 0 && std::memcmp(&a.proj, &b.proj, sizeof(Mat4)) == 0 &&
+           a.eye.x == b.eye.x && a.eye.y == b.eye.y && a.eye.z == b.eye.z && a.fog.enabled == b.fog.enabled &&
+           a.fog.start == b.fog.start && a.fog.end == b.fog.end && a.fog.color.r == b.fog.color.r &&
+           a.fog.color.g == b.fog.color.g && a.fog.color.b == b.fog.color.b;
+}
+
+// Depth, blend and target set-up shared by every scene draw; the scene values for the
+// variant the draw picks.
+void BeginSceneDraw(const SceneCapture& c, bool zUse, bool zWrite, bool cull, bool mirrored) {
     Flush2D();
     BeforeDrawing();
     BindCurrentTarget();
-    glUseProgram(Gl.mainProgram);
     if (zUse) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -302,82 +454,67 @@ void BeginSceneDraw(bool zUse, bool zWrite, bool cull, bool mirrored) {
     glDisable(GL_DEPTH_CLAMP);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glEnable(GL_BLEND);
-    const int mode = CurrentBlendMode();
-    const float param = std::clamp(CurrentBlendParam(), 0, 255) / 255.0f;
+    SceneValues& s = Gl.scene;
+    ++s.stamp;
+    const int mode = c.blendMode;
+    const float param = std::clamp(c.blendParam, 0, 255) / 255.0f;
     if (mode == BlendAdd) {
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-        glUniform1f(Gl.u.alphaScale, param);
-        glUniform1i(Gl.u.additive, 1);
+        s.alphaScale = param;
+        s.additive = true;
     } else {
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-        glUniform1f(Gl.u.alphaScale, mode == BlendAlpha ? param : 1.0f);
-        glUniform1i(Gl.u.additive, 0);
+        s.alphaScale = mode == BlendAlpha ? param : 1.0f;
+        s.additive = false;
     }
-    const MainUniforms& u = Gl.u;
-    UploadMatrix(u.view, ViewMatrix());
-    UploadMatrix(u.proj, ProjectionMatrix());
-    const Vec3 eye = Render3D.camera.eye;
-    glUniform3f(u.eye, eye.x, eye.y, eye.z);
-    const FogState& fog = Render3D.fog;
-    glUniform1i(u.fogOn, fog.enabled ? 1 : 0);
-    glUniform1f(u.fogStart, fog.start);
-    glUniform1f(u.fogEnd, fog.end);
-    glUniform3f(u.fogColor, fog.color.r, fog.color.g, fog.color.b);
-    glUniform1i(u.tex, 0);
-    for (int i = 0; i < ShadowSlots; ++i) glUniform1i(u.shadow[i], 1 + i);
+    s.view = c.view;
+    s.proj = c.proj;
+    s.eye = c.eye;
+    s.fogOn = c.fog.enabled;
+    s.fogStart = c.fog.start;
+    s.fogEnd = c.fog.end;
+    s.fogColor = c.fog.color;
 }
 
 void SetLightsAndShadows() {
-    const MainUniforms& u = Gl.u;
+    SceneValues& sv = Gl.scene;
+    ++sv.stamp;
     const LightArrays& l = Render3D.lights;
-    int type[MaxLights];
-    float pos[MaxLights * 3], dir[MaxLights * 3], dif[MaxLights * 4], amb[MaxLights * 4], spc[MaxLights * 4], att[MaxLights * 4];
     int n = 0;
+    sv.pointMask = 0;
     for (int i = 0; i < MaxLights; ++i) {
         if (!l.used[i] || !l.enabled[i]) continue;
-        type[n] = l.type[i];
-        pos[n * 3] = l.position[i].x; pos[n * 3 + 1] = l.position[i].y; pos[n * 3 + 2] = l.position[i].z;
-        dir[n * 3] = l.direction[i].x; dir[n * 3 + 1] = l.direction[i].y; dir[n * 3 + 2] = l.direction[i].z;
+        if (l.type[i] != 0) sv.pointMask |= 1u << n;
+        sv.pos[n * 3] = l.position[i].x; sv.pos[n * 3 + 1] = l.position[i].y; sv.pos[n * 3 + 2] = l.position[i].z;
+        sv.dir[n * 3] = l.direction[i].x; sv.dir[n * 3 + 1] = l.direction[i].y; sv.dir[n * 3 + 2] = l.direction[i].z;
         const ColorF cs[3] = {l.diffuse[i], l.ambient[i], l.specular[i]};
-        float* outs[3] = {dif, amb, spc};
+        float* outs[3] = {sv.dif, sv.amb, sv.spc};
         for (int k = 0; k < 3; ++k) {
             outs[k][n * 4] = cs[k].r; outs[k][n * 4 + 1] = cs[k].g; outs[k][n * 4 + 2] = cs[k].b; outs[k][n * 4 + 3] = cs[k].a;
         }
-        att[n * 4] = l.range[i]; att[n * 4 + 1] = l.atten0[i]; att[n * 4 + 2] = l.atten1[i]; att[n * 4 + 3] = l.atten2[i];
+        sv.att[n * 4] = l.range[i]; sv.att[n * 4 + 1] = l.atten0[i]; sv.att[n * 4 + 2] = l.atten1[i]; sv.att[n * 4 + 3] = l.atten2[i];
         ++n;
     }
-    glUniform1i(u.lightCount, n);
-    if (n > 0) {
-        glUniform1iv(u.lightType, n, type);
-        glUniform3fv(u.lightPos, n, pos);
-        glUniform3fv(u.lightDir, n, dir);
-        glUniform4fv(u.lightDif, n, dif);
-        glUniform4fv(u.lightAmb, n, amb);
-        glUniform4fv(u.lightSpc, n, spc);
-        glUniform4fv(u.lightAtt, n, att);
-    }
-    SetColor(u.globalAmbient, Render3D.globalAmbient);
-    int on[ShadowSlots] = {0, 0, 0};
-    Mat4 vps[ShadowSlots];
+    sv.lightCount = n;
+    sv.globalAmbient = Render3D.globalAmbient;
+    sv.shadowMask = 0;
     for (int s = 0; s < ShadowSlots; ++s) {
         const int map = Render3D.useShadow[s];
         glActiveTexture(GL_TEXTURE1 + s);
         if (map >= 0 && map < MaxShadowMaps && Render3D.shadow.used[map] && map != Render3D.shadowPass) {
-            on[s] = 1;
-            vps[s] = ShadowViewProjection(map);
+            sv.shadowMask |= 1u << s;
+            sv.shadowVP[s] = ShadowViewProjection(map);
             glBindTexture(GL_TEXTURE_2D, Render3D.shadow.depth[map]);
         } else {
+            sv.shadowVP[s] = Mat4{};
             glBindTexture(GL_TEXTURE_2D, 0);
         }
     }
     glActiveTexture(GL_TEXTURE0);
-    glUniform1iv(u.shadowOn, ShadowSlots, on);
-    glUniformMatrix4fv(u.shadowVP, ShadowSlots, GL_FALSE, &vps[0].m[0][0]);
 }
 
 void NoShadows() {
-    int on[ShadowSlots] = {0, 0, 0};
-    glUniform1iv(Gl.u.shadowOn, ShadowSlots, on);
+    Gl.scene.shadowMask = 0;
     for (int s = 0; s < ShadowSlots; ++s) {
         glActiveTexture(GL_TEXTURE1 + s);
         glBindTexture(GL_TEXTURE_2D, 0);
@@ -397,31 +534,67 @@ GLuint ImageTexture(int image, float& u0, float& v0, float& u1, float& v1) {
     return e->texture;
 }
 
-// Unlit primitives through the stream buffer (12 floats a vertex).
+// Unlit primitives through the stream buffer (12 floats a vertex), gathered into runs: a
+// primitive asked for with the same state as the run before it (mode, texture, depth and
+// culling switches, blend, camera, fog) joins that run, and a run is drawn with one call when
+// anything else is about to draw, clear, read or present (Flush2D), or the state changes.
+// Within the run the primitives keep their order, so the picture is the one of separate draws.
+struct StreamKey {
+    GLenum mode = GL_TRIANGLES;
+    GLuint texture = 0;
+    bool textureAlpha = false;
+    bool zUse = true, zWrite = true, cull = false;
+    SceneCapture scene;
+};
+
+struct StreamBatch {
+    bool on = true;          // off (a test hook): each primitive is drawn on its own
+    bool pending = false;
+    StreamKey key;
+    std::vector<float> verts;
+    std::vector<std::uint32_t> indices;
+    int drawCalls = 0;
+};
+StreamBatch Stream;
+
+constexpr std::size_t StreamRunVertexLimit = std::size_t{1} << 20;
+
+bool SameStreamKey(const StreamKey& a, const StreamKey& b) {
+    return a.mode == b.mode && a.texture == b.texture && a.textureAlpha == b.textureAlpha && a.zUse == b.zUse &&
+           a.zWrite == b.zWrite && a.cull == b.cull && SameCapture(a.scene, b.scene);
+}
+
 void DrawStream(GLenum mode, const std::vector<float>& verts, const std::vector<unsigned short>* indices,
                 GLuint texture, bool textureAlpha) {
     if (verts.empty() || Render3D.shadowPass >= 0) return;   // primitives cast no shadows
-    BeginSceneDraw(Render3D.zUse, Render3D.zWrite, Render3D.culling != 0 && mode == GL_TRIANGLES, false);
-    NoShadows();
-    const MainUniforms& u = Gl.u;
-    UploadMatrix(u.world, Mat4{});
-    glUniform1i(u.lit, 0);
-    SetColor(u.diffuse, ColorF{1, 1, 1, 1});
-    glUniform1i(u.useTex, texture ? 1 : 0);
-    glUniform1i(u.texAlpha, textureAlpha ? 1 : 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture ? texture : Gl.whiteTexture);
-    glBindVertexArray(Gl.streamVao);
-    glBindBuffer(GL_ARRAY_BUFFER, Gl.streamVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(float)), verts.data(), GL_STREAM_DRAW);
-    if (indices) {
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Gl.streamIbo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices->size() * sizeof(unsigned short)), indices->data(), GL_STREAM_DRAW);
-        glDrawElements(mode, static_cast<GLsizei>(indices->size()), GL_UNSIGNED_SHORT, nullptr);
-    } else {
-        glDrawArrays(mode, 0, static_cast<GLsizei>(verts.size() / 12));
+    DrawPartScope scope(DrawPart::Submit3D);
+    Flush2DQuads();
+    BeforeDrawing();
+    StreamKey key;
+    key.mode = mode;
+    key.texture = texture;
+    key.textureAlpha = texture && textureAlpha;
+    key.zUse = Render3D.zUse;
+    key.zWrite = Render3D.zWrite;
+    key.cull = Render3D.culling != 0 && mode == GL_TRIANGLES;
+    key.scene = CaptureScene();
+    if (Stream.pending && (!SameStreamKey(Stream.key, key) || Stream.verts.size() / 12 >= StreamRunVertexLimit))
+        FlushStream3D();
+    if (!Stream.pending) {
+        Stream.pending = true;
+        Stream.key = key;
+        Stream.verts.clear();
+        Stream.indices.clear();
     }
-    glBindVertexArray(0);
+    const auto base = static_cast<std::uint32_t>(Stream.verts.size() / 12);
+    Stream.verts.insert(Stream.verts.end(), verts.begin(), verts.end());
+    if (indices) {
+        for (unsigned short i : *indices) Stream.indices.push_back(base + i);
+    } else {
+        const auto n = static_cast<std::uint32_t>(verts.size() / 12);
+        for (std::uint32_t i = 0; i < n; ++i) Stream.indices.push_back(base + i);
+    }
+    if (!Stream.on) FlushStream3D();
 }
 
 void PushVertex(std::vector<float>& out, Vec3 p, Vec3 n, float u, float v, const ColorF& c) {
@@ -431,8 +604,112 @@ void PushVertex(std::vector<float>& out, Vec3 p, Vec3 n, float u, float v, const
 
 // ---- models ----
 
+// Large unskinned meshes are cut into runs of consecutive triangles, each at most this many
+// and no wider than an eighth of the mesh on any axis; the runs keep the file's triangle
+// order, so drawing the visible ones in order gives the same picture.
+constexpr std::size_t ChunkTriangles = 1024;
+constexpr std::size_t ChunkedMeshTriangles = 4096;
+
+void BuildMeshChunks(MeshData& mesh) {
+    mesh.chunks.clear();
+    const std::size_t triangles = mesh.indices.size() / 3;
+    if (!mesh.bones.empty() || triangles < ChunkedMeshTriangles) return;
+    Vec3 lo = mesh.positions[mesh.indices[0]], hi = lo;
+    for (std::uint32_t i : mesh.indices) {
+        const Vec3 p = mesh.positions[i];
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return;   // drawn whole
+        lo = Vec3{std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+        hi = Vec3{std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+    }
+    const Vec3 reach = VectorScale(VectorSub(hi, lo), 1.0f / 8.0f);
+    MeshData::Chunk c;
+    for (std::size_t t = 0; t < triangles; ++t) {
+        Vec3 a = mesh.positions[mesh.indices[t * 3]], b = a;
+        for (int k = 1; k < 3; ++k) {
+            const Vec3 p = mesh.positions[mesh.indices[t * 3 + k]];
+            a = Vec3{std::min(a.x, p.x), std::min(a.y, p.y), std::min(a.z, p.z)};
+            b = Vec3{std::max(b.x, p.x), std::max(b.y, p.y), std::max(b.z, p.z)};
+        }
+        if (c.count > 0) {
+            const Vec3 nlo{std::min(c.lo.x, a.x), std::min(c.lo.y, a.y), std::min(c.lo.z, a.z)};
+            const Vec3 nhi{std::max(c.hi.x, b.x), std::max(c.hi.y, b.y), std::max(c.hi.z, b.z)};
+            const bool wide = (nhi.x - nlo.x > reach.x && nhi.x - nlo.x > c.hi.x - c.lo.x) ||
+                              (nhi.y - nlo.y > reach.y && nhi.y - nlo.y > c.hi.y - c.lo.y) ||
+                              (nhi.z - nlo.z > reach.z && nhi.z - nlo.z > c.hi.z - c.lo.z);
+            if (wide || c.count >= ChunkTriangles * 3) {
+                mesh.chunks.push_back(c);
+                c = MeshData::Chunk{};
+            } else {
+                c.lo = nlo;
+                c.hi = nhi;
+                c.count += 3;
+                continue;
+            }
+        }
+        c.first = static_cast<std::uint32_t>(t * 3);
+        c.count = 3;
+        c.lo = a;
+        c.hi = b;
+    }
+    if (c.count > 0) mesh.chunks.push_back(c);
+}
+
+// False only when the box (frame space) lies wholly outside one plane of the clip volume of
+// `toClip` (frame space to clip space): the side planes, and near and far unless `sidesOnly`
+// (depth clamping draws what lies beyond them). The box is widened a little first, so that
+// rounding never culls what the rasterizer would draw.
+bool BoxMayShow(const Vec3& lo, const Vec3& hi, const Mat4& toClip, bool sidesOnly) {
+    const Vec3 pad = VectorAdd(VectorScale(VectorSub(hi, lo), 0.001f), Vec3{0.01f, 0.01f, 0.01f});
+    const Vec3 a = VectorSub(lo, pad), b = VectorAdd(hi, pad);
+    int outside[6] = {0, 0, 0, 0, 0, 0};
+    for (int k = 0; k < 8; ++k) {
+        const float x = (k & 1) ? b.x : a.x, y = (k & 2) ? b.y : a.y, z = (k & 4) ? b.z : a.z;
+        float c[4];
+        for (int j = 0; j < 4; ++j) c[j] = x * toClip.m[0][j] + y * toClip.m[1][j] + z * toClip.m[2][j] + toClip.m[3][j];
+        const float w = c[3] * 1.0001f + 1e-4f;
+        outside[0] += c[0] < -w ? 1 : 0;
+        outside[1] += c[0] > w ? 1 : 0;
+        outside[2] += c[1] < -w ? 1 : 0;
+        outside[3] += c[1] > w ? 1 : 0;
+        outside[4] += c[2] < -w ? 1 : 0;
+        outside[5] += c[2] > w ? 1 : 0;
+    }
+    const int planes = sidesOnly ? 4 : 6;
+    for (int p = 0; p < planes; ++p)
+        if (outside[p] == 8) return false;
+    return true;
+}
+
+// Draws the mesh's triangles (its VAO bound), only the runs that may show under `toClip`;
+// consecutive runs go in one call.
+void DrawMeshTriangles(const MeshData& mesh, const Mat4& toClip, bool sidesOnly) {
+    if (mesh.chunks.empty() || !Gl.culling) {
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr);
+        Gl.meshTrianglesDrawn += static_cast<long long>(mesh.indices.size() / 3);
+        return;
+    }
+    std::size_t start = 0, count = 0;
+    auto flush = [&]() {
+        Gl.meshTrianglesDrawn += static_cast<long long>(count / 3);
+        if (count > 0)
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(start * sizeof(std::uint32_t)));
+        count = 0;
+    };
+    for (const MeshData::Chunk& c : mesh.chunks) {
+        if (!BoxMayShow(c.lo, c.hi, toClip, sidesOnly)) {
+            flush();
+            continue;
+        }
+        if (count == 0) start = c.first;
+        count += c.count;
+    }
+    flush();
+}
+
 void EnsureMeshGpu(MeshData& mesh) {
     if (mesh.vao) return;
+    BuildMeshChunks(mesh);
     glGenVertexArrays(1, &mesh.vao);
     glGenBuffers(1, &mesh.vbo);
     glGenBuffers(1, &mesh.ibo);
@@ -523,12 +800,22 @@ void DrawMeshNow(ModelData& model, int meshIndex) {
     if (Render3D.shadowPass >= 0) {
         glUniformMatrix4fv(Gl.depthWorld, 1, GL_FALSE, &world.m[0][0]);
         glBindVertexArray(mesh.vao);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr);
+        DrawMeshTriangles(mesh, MultiplyMatrix(world, Gl.lightViewProjection), true);
         glBindVertexArray(0);
         return;
     }
     const MaterialData& mat = model.materials[mesh.material];
-    const MainUniforms& u = Gl.u;
+    GLuint texture = 0;
+    bool texAlpha = true;
+    if (mat.texture >= 0 && mat.texture < static_cast<int>(model.textures.size())) {
+        const TextureData& t = model.textures[mat.texture];
+        float a, b, c, d;
+        texture = ImageTexture(t.image, a, b, c, d);
+        texAlpha = t.transparent;
+    }
+    const MainUniforms* up = UseVariant(SceneKey(true) | (texture ? KeyTex : 0u) | (texture && texAlpha ? KeyTexAlpha : 0u));
+    if (!up) return;
+    const MainUniforms& u = *up;
     if (mesh.culling) {
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
@@ -544,16 +831,6 @@ void DrawMeshNow(ModelData& model, int meshIndex) {
     SetColor(u.specular, mat.specular);
     SetColor(u.emissive, mat.emissive);
     glUniform1f(u.power, mat.power);
-    GLuint texture = 0;
-    bool texAlpha = true;
-    if (mat.texture >= 0 && mat.texture < static_cast<int>(model.textures.size())) {
-        const TextureData& t = model.textures[mat.texture];
-        float a, b, c, d;
-        texture = ImageTexture(t.image, a, b, c, d);
-        texAlpha = t.transparent;
-    }
-    glUniform1i(u.useTex, texture ? 1 : 0);
-    glUniform1i(u.texAlpha, texAlpha ? 1 : 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture ? texture : Gl.whiteTexture);
     if (texture) {
@@ -561,7 +838,7 @@ void DrawMeshNow(ModelData& model, int meshIndex) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     }
     glBindVertexArray(mesh.vao);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr);
+    DrawMeshTriangles(mesh, MultiplyMatrix(MultiplyMatrix(world, Gl.scene.view), Gl.scene.proj), false);
     glBindVertexArray(0);
 }
 
@@ -573,10 +850,10 @@ bool BeginModelDraw(ModelData& model) {
         glUseProgram(Gl.depthProgram);
         const Mat4 vp = ShadowViewProjection(Render3D.shadowPass);
         glUniformMatrix4fv(Gl.depthLightVP, 1, GL_FALSE, &vp.m[0][0]);
+        Gl.lightViewProjection = vp;
         return true;
     }
-    BeginSceneDraw(model.zUse, model.zWrite, false, false);
-    glUniform1i(Gl.u.lit, 1);
+    BeginSceneDraw(CaptureScene(), model.zUse, model.zWrite, false, false);
     SetLightsAndShadows();
     glVertexAttrib4f(3, 1, 1, 1, 1);
     return true;
@@ -584,6 +861,7 @@ bool BeginModelDraw(ModelData& model) {
 
 template <typename Pick>
 int DrawModelMeshes(int handle, Pick pick) {
+    DrawPartScope scope(DrawPart::Submit3D);
     ModelData* m = FindModel(handle);
     if (!m) return -1;
     if (!BeginModelDraw(*m)) return -1;
@@ -596,6 +874,32 @@ int DrawModelMeshes(int handle, Pick pick) {
 
 namespace kit_internal {
 
+void FlushStream3D() {
+    if (!Stream.pending) return;
+    DrawPartScope scope(DrawPart::Submit3D);
+    Stream.pending = false;   // before the set-up below flushes again
+    if (!GlReady() || !Gl.ready) return;
+    const StreamKey& key = Stream.key;
+    BeginSceneDraw(key.scene, key.zUse, key.zWrite, key.cull, false);
+    NoShadows();
+    const MainUniforms* u = UseVariant(SceneKey(false) | (key.texture ? KeyTex : 0u) | (key.textureAlpha ? KeyTexAlpha : 0u));
+    if (!u) return;
+    UploadMatrix(u->world, Mat4{});
+    SetColor(u->diffuse, ColorF{1, 1, 1, 1});
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, key.texture ? key.texture : Gl.whiteTexture);
+    glBindVertexArray(Gl.streamVao);
+    glBindBuffer(GL_ARRAY_BUFFER, Gl.streamVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(Stream.verts.size() * sizeof(float)), Stream.verts.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Gl.streamIbo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(Stream.indices.size() * sizeof(std::uint32_t)),
+                 Stream.indices.data(), GL_STREAM_DRAW);
+    glDrawElements(key.mode, static_cast<GLsizei>(Stream.indices.size()), GL_UNSIGNED_INT, nullptr);
+    ++Stream.drawCalls;
+    glBindVertexArray(0);
+}
+
 void ReleaseModelGpu(ModelData& model) {
     for (MeshData& mesh : model.meshes) {
         if (GlReady() && mesh.vao) {
@@ -605,6 +909,7 @@ void ReleaseModelGpu(ModelData& model) {
         }
         mesh.vao = mesh.vbo = mesh.ibo = 0;
         mesh.skinnedStamp = 0;
+        mesh.chunks.clear();
     }
 }
 
@@ -646,14 +951,20 @@ void Shutdown3D() {
     for (int i = 0; i < MaxShadowMaps; ++i)
         if (Render3D.shadow.used[i]) DeleteShadowMap(i);
     if (Gl.ready && GlReady()) {
-        glDeleteProgram(Gl.mainProgram);
+        for (const Variant& v : Gl.variants)
+            if (v.program) glDeleteProgram(v.program);
         glDeleteProgram(Gl.depthProgram);
         glDeleteVertexArrays(1, &Gl.streamVao);
         glDeleteBuffers(1, &Gl.streamVbo);
         glDeleteBuffers(1, &Gl.streamIbo);
         glDeleteTextures(1, &Gl.whiteTexture);
     }
+    const bool culling = Gl.culling;
     Gl = GlState{};
+    Gl.culling = culling;
+    const bool batching = Stream.on;
+    Stream = StreamBatch{};
+    Stream.on = batching;
     Reset3DSettings();
 }
 
@@ -724,6 +1035,7 @@ int SetShadowMapLightDirection(int map, Vec3 direction) {
 
 int BeginShadowMapDraw(int map) {
     if (!LiveShadowMap(map) || !EnsureGl()) return -1;
+    DrawPartScope scope(DrawPart::Submit3D);
     if (Render3D.shadowPass >= 0) EndShadowMapDraw();
     Flush2D();
     glBindFramebuffer(GL_FRAMEBUFFER, Render3D.shadow.fbo[map]);
@@ -903,3 +1215,13 @@ int DrawModelMesh(int model, int mesh) {
     if (!m || mesh < 0 || mesh >= static_cast<int>(m->meshes.size())) return -1;
     return DrawModelMeshes(model, [mesh](const ModelData&, int i) { return i == mesh; });
 }
+
+void KitBatch3DStream(bool on) {
+    FlushStream3D();
+    Stream.on = on;
+}
+
+int KitStream3DDrawCalls() { return Stream.drawCalls; }
+
+void KitCullMeshChunks(bool on) { Gl.culling = on; }
+long long KitMeshTrianglesDrawn() { return Gl.meshTrianglesDrawn; }

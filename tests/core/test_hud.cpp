@@ -469,6 +469,72 @@ TEST_F(Hud, MinimapDrawsTerrainClassesAndDots) {
     }
 }
 
+// The terrain is drawn from a kept picture: the same pixels as its cells drawn one by one
+// (grey by class, class 15 black, no cell for -1, 16..90 and beyond the grid), over a
+// coloured screen, opaque and blended, and the picture follows every change of the map and
+// of the window's corner.
+TEST_F(Hud, MinimapTerrainPictureMatchesItsCellsAndFollowsChanges) {
+    auto reference = [](std::int32_t offX, std::int32_t offZ) {
+        for (std::int32_t r = offX; r < offX + 80; ++r) {
+            if (r < 0 || r >= kHeightGridStride) continue;
+            for (std::int32_t c = offZ; c < offZ + 80; ++c) {
+                if (c < 0 || c >= kHeightGridStride) continue;
+                const std::int32_t v = TerrainHeightMap[r][c];
+                if (v < 0 || v > 15) continue;
+                const int grey = 150 - 10 * v;
+                const int x = 584 + 2 * r, y = 380 + 2 * c;
+                DrawRectangle(x, y, x + 2, y + 2, Rgb(grey, grey, grey), 1);
+            }
+        }
+    };
+    auto screen = []() {
+        std::vector<std::uint32_t> pixels(800 * 600);
+        KitReadScreen(pixels.data());
+        return pixels;
+    };
+    auto clear = []() {
+        SetBackgroundColor(30, 60, 90);
+        ClearDrawScreen();
+    };
+    for (int i = 0; i < kHeightGridStride; ++i)
+        for (int j = 0; j < kHeightGridStride; ++j) TerrainHeightMap[i][j] = static_cast<std::int8_t>((i * 7 + j * 3) % 21 - 2);
+    TerrainHeightMap[40][40] = 90;
+    struct Case {
+        std::int32_t offX, offZ;
+        int blend, param;
+        int changeI, changeJ, value;   // a cell changed before the case
+    };
+    const Case cases[] = {{20, 20, BlendNone, 255, -1, -1, 0}, {20, 20, BlendNone, 255, 50, 60, 3},
+                          {20, 20, BlendAlpha, 128, 21, 22, 15}, {90, 85, BlendNone, 255, -1, -1, 0},
+                          {90, 85, BlendNone, 255, 120, 100, -1}, {20, 20, BlendNone, 255, -1, -1, 0}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "corner " << k.offX << ", " << k.offZ << " cell " << k.changeI);
+        if (k.changeI >= 0) TerrainHeightMap[k.changeI][k.changeJ] = static_cast<std::int8_t>(k.value);
+        GridCellOffset.x = k.offX;
+        GridCellOffset.z = k.offZ;
+        SetBlendMode(k.blend, k.param);
+        clear();
+        reference(k.offX, k.offZ);
+        const std::vector<std::uint32_t> expected = screen();
+        clear();
+        DrawHudMinimap();
+        const std::vector<std::uint32_t> got = screen();
+        // Everything but the heroine's dot (8 x 8, the heroine at the origin of page 0).
+        const int dotX = 608 + 2 * k.offX + 52, dotY = 2 * k.offZ + 456;
+        int differing = 0, terrain = 0;
+        for (int y = 0; y < 600; ++y) {
+            for (int x = 0; x < 800; ++x) {
+                if (x >= dotX && x < dotX + 8 && y >= dotY && y < dotY + 8) continue;
+                differing += got[y * 800 + x] != expected[y * 800 + x] ? 1 : 0;
+                terrain += (expected[y * 800 + x] & 0xFFFFFF) != Rgb(30, 60, 90) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(terrain, 1000);
+        SetBlendMode(BlendNone, 255);
+    }
+}
+
 TEST_F(Hud, RoomNameSitsTopRightByLanguage) {
     RoomNameJp = "Jp";
     RoomNameEn = "EnglishName";  // 11 bytes: from x 693

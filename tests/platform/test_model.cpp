@@ -97,6 +97,35 @@ TEST_F(ModelTest, FrameMatricesFollowModelTransformAndUserMatrix) {
     ExpectNear(Origin(GetModelFrameMatrix(m, 2)), Vec3{100, 100, 5});
 }
 
+// The importer hands each face its own three corners; corners equal in everything they carry
+// are joined, and every triangle keeps its corners, its order and (skinned) its weights.
+TEST_F(ModelTest, ImportedCornersSharedByTrianglesAreJoinedWithTheirData) {
+    const int m = LoadModelFile(".\\chara\\body.x");
+    ASSERT_NE(m, -1);
+    ASSERT_EQ(GetModelAttachedAnimIndex(m, AttachModelAnim(m, 0)), 0);
+    SetModelAnimTime(m, 0, 10.0f);   // Arm 50 up: the skinned quad follows it
+    ASSERT_EQ(SetupModelReferenceMesh(m, -1, 0), 0);
+    const ReferenceMesh r = GetModelReferenceMesh(m, -1, 0);
+    EXPECT_EQ(r.vertexCount, 8);   // two quads of four corners, not 2 x 6
+    ASSERT_EQ(r.polygonCount, 4);
+    // The file's triangles (0, 1, 2) and (0, 2, 3) of each quad (the importer starts them at
+    // their last corner), in the world of the pose.
+    const Vec3 body[4] = {{-50, 50, 0}, {-50, 150, 0}, {50, 150, 0}, {50, 50, 0}};
+    const Vec3 skin[4] = {{150, 100, 0}, {150, 200, 0}, {250, 200, 0}, {250, 100, 0}};
+    const int corners[2][3] = {{2, 0, 1}, {3, 0, 2}};
+    for (int p = 0; p < 4; ++p) {
+        const Vec3* quad = p < 2 ? body : skin;
+        EXPECT_EQ(r.polygons[p].mesh, p / 2);
+        for (int k = 0; k < 3; ++k) {
+            const ReferenceVertex& v = r.vertices[r.polygons[p].vertex[k]];
+            SCOPED_TRACE(testing::Message() << "polygon " << p << " corner " << k);
+            ExpectNear(v.position, quad[corners[p % 2][k]]);
+            ExpectNear(v.normal, Vec3{0, 0, -1});
+        }
+    }
+    FreeModelReferenceMesh(m, -1, 0);
+}
+
 TEST_F(ModelTest, MotionPoseIsTheWeightedBlendOfAttachments) {
     const int m = LoadModelFile(".\\chara\\body.x");
     ASSERT_NE(m, -1);

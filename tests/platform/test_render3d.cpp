@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/kit_3d.h"
 #include "platform/kit_draw2d.h"
 #include "platform/kit_files.h"
 #include "platform/kit_math3d.h"
 #include "platform/kit_model.h"
+#include "platform/kit_softimage.h"
 #include "platform/kit_system.h"
 #include "platform/kit_test.h"
 #include "platform/test_model_fixtures.h"
@@ -122,6 +125,130 @@ TEST_F(Render3dTest, PrimitivesFollowTheDepthSwitchesAndFog) {
     DrawModel(m);
     SetFogEnabled(0);
     EXPECT_EQ(KitReadScreenPixel(400, 300) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+// A busy frame of 3D stream primitives (overlapping translucent billboards of two pictures,
+// blend changes, fog, lines, triangles, a sphere, a model and a 2D rectangle between them)
+// gives the same picture drawn in runs as drawn one primitive at a time.
+TEST_F(Render3dTest, StreamPrimitivesDrawnInRunsGiveTheSamePicture) {
+    const int m = LoadModelFile(".\\chara\\body.x");
+    ASSERT_NE(m, -1);
+    int images[2];
+    for (int k = 0; k < 2; ++k) {
+        const int soft = CreateSoftImage(16, 16);
+        ASSERT_NE(soft, -1);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                SetSoftImagePixel(soft, x, y, k ? 40 : 250, 16 * x, k ? 230 : 16 * y, (x + y) * 8 + (k ? 5 : 0));
+        images[k] = CreateImageFromSoftImage(soft);
+        DeleteSoftImage(soft);
+        ASSERT_NE(images[k], -1);
+    }
+    auto frame = [&]() {
+        ClearDrawScreen();
+        SetFogColor(20, 40, 60);
+        SetFogRange(200, 3000);
+        for (int i = 0; i < 160; ++i) {
+            if (i == 40) SetBlendMode(BlendAlpha, 160);
+            if (i == 70) SetFogEnabled(1);
+            if (i == 90) DrawModel(m);
+            if (i == 100) SetBlendMode(BlendAdd, 200);
+            if (i == 110) DrawRectangle(300, 250, 420, 330, GetColorCode(0, 0, 200), 1);
+            if (i == 130) SetBlendMode(BlendNone, 255);
+            if (i == 140) SetFogEnabled(0);
+            const float x = -400.0f + 5.0f * i, y = 100.0f + 40.0f * static_cast<float>((i * 7) % 9 - 4);
+            const float z = -200.0f + 3.0f * static_cast<float>((i * 13) % 50);
+            DrawBillboard(Vec3{x, y, z}, 0.5f, 0.5f, 120.0f, 0.1f * i, images[(i / 16) % 2], (i / 20) % 3 != 0);
+            if (i % 25 == 0) DrawLine3D(Vec3{x, 0, z}, Vec3{x + 100, 300, z}, GetColorCode(255, 255, 0));
+            if (i % 33 == 0) DrawTriangle3D(Vec3{x, 0, 50}, Vec3{x + 60, 200, 50}, Vec3{x + 120, 0, 50}, GetColorCode(0, 255, 255), 1);
+        }
+        DrawSphere3D(Vec3{0, 150, -100}, 60, 8, GetColorCode(255, 0, 255), 0, 1);
+        std::vector<std::uint32_t> picture(800 * 600);
+        KitReadScreen(picture.data());
+        SetBlendMode(BlendNone, 255);
+        return picture;
+    };
+    KitBatch3DStream(false);
+    const int calls0 = KitStream3DDrawCalls();
+    const std::vector<std::uint32_t> single = frame();
+    const int singleCalls = KitStream3DDrawCalls() - calls0;
+    KitBatch3DStream(true);
+    const int calls1 = KitStream3DDrawCalls();
+    const std::vector<std::uint32_t> runs = frame();
+    const int runCalls = KitStream3DDrawCalls() - calls1;
+
+    int differing = 0, drawn = 0;
+    for (std::size_t p = 0; p < single.size(); ++p) {
+        differing += single[p] != runs[p] ? 1 : 0;
+        drawn += (single[p] & 0xFFFFFF) != 0 ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(drawn, 20000);   // the frame is busy
+    EXPECT_EQ(singleCalls, 160 + 7 + 5 + 1);
+    // One draw a stretch of equal state: the billboards' picture, transparency, blend and fog
+    // changes, the model and the rectangle between them, and each line and triangle with the
+    // billboard run it splits.
+    EXPECT_EQ(runCalls, 43);
+}
+
+// A large stage drawn by the runs of triangles its view and its light can see gives the same
+// picture as drawn whole, and sends fewer triangles.
+TEST_F(Render3dTest, LargeMeshCulledByRunsGivesTheSamePicture) {
+    // A 100 x 60 grid of quads (12,000 triangles) over 20,000 x 12,000 units, in rows, with a
+    // post of one quad standing on it to cast a shadow.
+    std::string text = "Metasequoia Document\nFormat Text Ver 1.0\n\nMaterial 1 {\n"
+                       "\t\"ground\" col(0.5 0.8 0.4 1.0) dif(1.0) amb(0.5) emi(0.0) spc(0.0) power(5.00)\n}\n"
+                       "Object \"ground\" {\n\tdepth 0\n\tvertex 6161 {\n";
+    for (int r = 0; r <= 60; ++r)
+        for (int c = 0; c <= 100; ++c)
+            text += "\t\t" + std::to_string(-10000 + 200 * c) + " " + std::to_string(((r * 7 + c * 3) % 11) * 4) + " " +
+                    std::to_string(-6000 + 200 * r) + "\n";
+    text += "\t}\n\tface 12000 {\n";
+    for (int r = 0; r < 60; ++r)
+        for (int c = 0; c < 100; ++c) {
+            const int v0 = r * 101 + c, v1 = v0 + 1, v2 = v0 + 101, v3 = v2 + 1;
+            text += "\t\t3 V(" + std::to_string(v0) + " " + std::to_string(v2) + " " + std::to_string(v3) + ") M(0)\n";
+            text += "\t\t3 V(" + std::to_string(v0) + " " + std::to_string(v3) + " " + std::to_string(v1) + ") M(0)\n";
+        }
+    text += "\t}\n}\nEof\n";
+    folder.write("map/big.mqo", text);
+    const int stage = LoadModelFile(".\\map\\big.mqo");
+    ASSERT_NE(stage, -1);
+    const int caster = LoadModelFile(".\\chara\\body.x");
+    ASSERT_NE(caster, -1);
+    const int map = CreateShadowMap(1024, 1024);
+    ASSERT_NE(map, -1);
+    SetShadowMapLightDirection(map, Vec3{0.3f, -1.0f, 0.2f});
+    SetShadowMapArea(map, Vec3{-2000, -10, -2000}, Vec3{2000, 800, 2000});
+    auto frame = [&]() {
+        ClearDrawScreen();
+        SetCameraPositionAndTarget(Vec3{0, 600, -1500}, Vec3{300, 0, 800});
+        BeginShadowMapDraw(map);
+        DrawModel(stage);
+        DrawModel(caster);
+        EndShadowMapDraw();
+        SetUseShadowMap(0, map);
+        DrawModel(stage);
+        SetUseShadowMap(0, -1);
+        DrawModel(caster);
+        std::vector<std::uint32_t> picture(800 * 600);
+        KitReadScreen(picture.data());
+        return picture;
+    };
+    KitCullMeshChunks(false);
+    long long sent = KitMeshTrianglesDrawn();
+    const std::vector<std::uint32_t> whole = frame();
+    const long long wholeSent = KitMeshTrianglesDrawn() - sent;
+    KitCullMeshChunks(true);
+    sent = KitMeshTrianglesDrawn();
+    const std::vector<std::uint32_t> culled = frame();
+    const long long culledSent = KitMeshTrianglesDrawn() - sent;
+    int differing = 0;
+    for (std::size_t p = 0; p < whole.size(); ++p) differing += whole[p] != culled[p] ? 1 : 0;
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(wholeSent, 2 * (12000 + 4));
+    EXPECT_LT(culledSent, wholeSent * 3 / 4);
+    EXPECT_GT(Green(KitReadScreenPixel(400, 500)), 0);   // the ground is in the picture
 }
 
 TEST_F(Render3dTest, ShadowMapDarkensTheFloorUnderACaster) {

@@ -11,6 +11,16 @@
 // Every other asset is missing and stays -1; the run must still complete.
 //
 //   bench-frame [--frames N] [--triangles N] [--warmup N]
+//   bench-frame --entry N [--triangles N]
+//   bench-frame --busy [--single-draws] [--whole-meshes] [--frames N] [--triangles N] [--warmup N]
+//
+// --busy makes the busiest scene: generated pictures for every start-up picture (so the
+// HUD, bullets, shots and particles draw) and a generated skinned model (1,920 triangles)
+// for each of ten enemies, kept at 10 enemies, about 120 bullets, 50 particles and 30 shots;
+// it prints the time of the game logic, the 3D and 2D drawing calls, the presentation and
+// the wait for the renderer, and the frame's median and p95.
+// --entry times N entries into the room instead of frames of play (the stage model loaded,
+// its collision grid and the height grids built), and the height grids' build on its own.
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -28,7 +38,11 @@
 
 #include <unistd.h>
 
+#include "../bench-collision/stage_fixture.h"
 #include "combat/combat_state.h"
+#include "combat/enemy_data.h"
+#include "combat/pool_spawns.h"
+#include "core/ui_images_table.h"
 #include "combat/enemy_spawning.h"
 #include "core/frame_loop.h"
 #include "core/frame_state.h"
@@ -36,7 +50,9 @@
 #include "platform/kit.h"
 #include "platform/kit_test.h"
 #include "story/story_state.h"
+#include "world/area_entry.h"
 #include "world/area_state.h"
+#include "world/height_grids.h"
 
 namespace {
 
@@ -46,6 +62,10 @@ struct Options {
     int frames = 600;
     int triangles = 20000;
     int warmup = 0;
+    int entries = 0;   // --entry: time this many area entries instead of frames
+    bool busy = false;
+    bool singleDraws = false;   // 3D stream primitives drawn one at a time (the kit's test hook)
+    bool wholeMeshes = false;   // large meshes drawn whole, not by the runs the view can see
 };
 
 bool ParseInt(const char* text, int& out) {
@@ -59,12 +79,25 @@ bool ParseInt(const char* text, int& out) {
 bool ParseOptions(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
+        if (a == "--busy") {
+            o.busy = true;
+            continue;
+        }
+        if (a == "--single-draws") {
+            o.singleDraws = true;
+            continue;
+        }
+        if (a == "--whole-meshes") {
+            o.wholeMeshes = true;
+            continue;
+        }
         int* target = nullptr;
         if (a == "--frames") target = &o.frames;
         else if (a == "--triangles") target = &o.triangles;
         else if (a == "--warmup") target = &o.warmup;
+        else if (a == "--entry") target = &o.entries;
         if (target == nullptr || i + 1 >= argc || !ParseInt(argv[i + 1], *target)) {
-            std::fprintf(stderr, "usage: bench-frame [--frames N] [--triangles N] [--warmup N]\n");
+            std::fprintf(stderr, "usage: bench-frame [--busy] [--single-draws] [--whole-meshes] [--frames N] [--triangles N] [--warmup N] | --entry N [--triangles N]\n");
             return false;
         }
         ++i;
@@ -241,6 +274,74 @@ void PrintSummary(const char* label, const std::vector<double>& ms) {
                 *std::max_element(ms.begin(), ms.end()), 100.0 * over / ms.size());
 }
 
+// A game path (".\\dir\\file") under the folder.
+std::filesystem::path UnderFolder(const std::filesystem::path& folder, std::string gamePath) {
+    if (gamePath.rfind(".\\", 0) == 0) gamePath = gamePath.substr(2);
+    for (char& c : gamePath)
+        if (c == '\\') c = '/';
+    return folder / gamePath;
+}
+
+// Pictures for every start-up picture row: each cell a soft round dot of its own colour with
+// alpha falling off to the edge (whole pictures: one dot of 256 x 256).
+bool WriteBusyPictures(const std::filesystem::path& folder) {
+    for (const StartupImageRow& row : StartupImageTable) {
+        const int w = row.count > 0 ? row.columns * row.cellW : 256, h = row.count > 0 ? row.rows * row.cellH : 256;
+        const int cw = row.count > 0 ? row.cellW : 256, ch = row.count > 0 ? row.cellH : 256;
+        const int soft = CreateSoftImage(w, h);
+        if (soft < 0) return false;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const float dx = (x % cw - cw * 0.5f) / (cw * 0.5f), dy = (y % ch - ch * 0.5f) / (ch * 0.5f);
+                const float r = std::sqrt(dx * dx + dy * dy);
+                const int a = r >= 1.0f ? 0 : static_cast<int>(255.0f * (1.0f - r));
+                const int cell = (y / ch) * 16 + x / cw;
+                SetSoftImagePixel(soft, x, y, 120 + (cell * 37) % 136, 80 + (cell * 53) % 176, 200, a);
+            }
+        }
+        std::error_code ec;
+        std::filesystem::create_directories(UnderFolder(folder, row.path).parent_path(), ec);
+        const bool ok = SaveSoftImagePng(row.path, soft, 1) == 0;
+        DeleteSoftImage(soft);
+        if (!ok) return false;
+    }
+    return true;
+}
+
+constexpr std::int32_t kBusyEnemyKinds[10] = {1, 2, 3, 4, 6, 7, 8, 12, 13, 14};
+
+bool WriteBusyEnemyModels(const std::filesystem::path& folder) {
+    const std::string model = MakeSkinnedCharacterX(24, 40, 12);
+    for (std::int32_t kind : kBusyEnemyKinds)
+        if (!WriteFile(UnderFolder(folder, LoadEnemyModel(kind)), model)) return false;
+    return true;
+}
+
+// Tops the scene up to 10 enemies, ~120 bullets, 50 particles and 30 shots about `at`.
+void KeepBusy(const Vec3& at, int n) {
+    int enemies = 0, bullets = 0, particles = 0, shots = 0;
+    for (int s = 0; s < kEnemySlotCount; ++s) {
+        if (EnemySlots.kind[s] > 0 && EnemySlots.hp[s] > 0) {
+            ++enemies;
+            EnemySlots.hp[s] = std::max(EnemySlots.hp[s], EnemySlots.maxHp[s]);
+        }
+    }
+    for (int s = 0; s < kBulletSlots; ++s) bullets += BulletPool.kind[s] != 0 ? 1 : 0;
+    for (int s = 0; s < kParticleSlots; ++s) particles += ParticlePool.kind[s] != 0 ? 1 : 0;
+    for (int s = 0; s < kShotSlots; ++s) shots += ShotPool.kind[s] != 0 ? 1 : 0;
+    std::uint32_t seed = 977u * static_cast<std::uint32_t>(n) + 13u;
+    auto next = [&] { seed = seed * 1664525u + 1013904223u; return static_cast<float>((seed >> 8) % 2000) - 1000.0f; };
+    for (int k = 0; enemies < kEnemySlotCount && k < kEnemySlotCount; ++k, ++enemies)
+        SpawnEnemy(kBusyEnemyKinds[k], at.x + 1.5f * next(), at.y, at.z + 1.5f * next(), 180);
+    for (; bullets < kBulletSlots; ++bullets)
+        SpawnEnemyBullet(6, at.x + 2.0f * next(), at.y + 300.0f + 0.2f * next(), at.z + 2.0f * next(), 0,
+                         static_cast<std::int32_t>(next()) % 360, 0);
+    for (; particles < kParticleSlots; ++particles)
+        SpawnParticle(1, at.x + next(), at.y + 200.0f + 0.2f * next(), at.z + next());
+    for (; shots < kShotSlots; ++shots)
+        SpawnShot(50, at.x + next(), at.y + 250.0f, at.z + next(), 0, 0, 0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -264,6 +365,11 @@ int main(int argc, char** argv) {
     }
 
     SetGameFolder(folder.string().c_str());
+    if (options.busy && (!WriteBusyPictures(folder) || !WriteBusyEnemyModels(folder))) {
+        std::fprintf(stderr, "cannot write the busy scene's files under %s\n", folder.string().c_str());
+        SetGameFolder(nullptr);
+        return 1;
+    }
     KitUseVirtualClock(true);
     KitSetTicks(1000);
     KitScriptInput(true);
@@ -278,6 +384,56 @@ int main(int argc, char** argv) {
     const std::int32_t area = lmap, room = smap;
     const bool stageLoaded = AreaModelHandles.stage >= 0;
 
+    if (options.entries > 0) {
+        // Entries into the same room, as a door back into it would make them, then the
+        // height grids' build alone (the terrain map included, as at entry).
+        std::vector<double> entry, grids;
+        for (int n = 0; n < options.entries; ++n) {
+            const auto t0 = std::chrono::steady_clock::now();
+            EnterArea();
+            const auto t1 = std::chrono::steady_clock::now();
+            entry.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        }
+        const std::int8_t noMinimap = NoMinimap;
+        for (int n = 0; n < options.entries; ++n) {
+            TerrainScanState = {0, 0};
+            NoMinimap = 0;
+            const auto t0 = std::chrono::steady_clock::now();
+            BuildObjectHeightGrid();
+            const auto t1 = std::chrono::steady_clock::now();
+            grids.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        }
+        NoMinimap = noMinimap;
+        // The stage model's own share: its file read, and its collision grid.
+        std::vector<double> load, collision;
+        for (int n = 0; n < options.entries; ++n) {
+            const auto t0 = std::chrono::steady_clock::now();
+            const int model = LoadModelFile(".\\mmap\\mati\\mati_10.mqo");
+            const auto t1 = std::chrono::steady_clock::now();
+            SetupModelCollision(model, -1, 32, 8, 32);
+            const auto t2 = std::chrono::steady_clock::now();
+            DeleteModel(model);
+            load.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+            collision.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+        }
+        std::printf("room %d-%d, stage %s (%d triangles), minimap %s\n", static_cast<int>(area),
+                    static_cast<int>(room), AreaModelHandles.stage >= 0 ? "loaded" : "MISSING", stageTriangles,
+                    noMinimap == 0 ? "on" : "off");
+        std::printf("area entry: median %.1f ms, fastest %.1f ms, slowest %.1f ms (%d entries)\n",
+                    Percentile(entry, 0.5), *std::min_element(entry.begin(), entry.end()),
+                    *std::max_element(entry.begin(), entry.end()), options.entries);
+        std::printf("of which the height grids: median %.1f ms, fastest %.1f ms\n", Percentile(grids, 0.5),
+                    *std::min_element(grids.begin(), grids.end()));
+        std::printf("of which the stage model's file: median %.1f ms; its collision grid: median %.1f ms\n",
+                    Percentile(load, 0.5), Percentile(collision, 0.5));
+        RunShutdown();
+        KitScriptInput(false);
+        KitUseVirtualClock(false);
+        SetGameFolder(nullptr);
+        std::filesystem::remove_all(folder, ec);
+        return stageLoaded ? 0 : 1;
+    }
+
     // Into the room: the title page closed, a few more enemies about the heroine.
     PageOpen = 0;
     CurrentPageId = 0;
@@ -291,15 +447,25 @@ int main(int argc, char** argv) {
     int enemies = 0;
     for (int s = 0; s < kEnemySlotCount; ++s) enemies += EnemySlots.kind[s] > 0 ? 1 : 0;
 
+    struct Parts {
+        std::vector<double> logic, submit3d, submit2d, present, wait, frame;
+        double enemies = 0, bullets = 0, particles = 0, shots = 0, streamDraws = 0;
+    } parts;
+    if (options.busy) KitTimeDrawing(true);
+    if (options.singleDraws) KitBatch3DStream(false);
+    if (options.wholeMeshes) KitCullMeshChunks(false);
     auto frame = [&](int n) {
         ApplyWalk(WalkAt(n));
         // The benchmark measures frames of play: the heroine is kept alive.
         if (PlayerMaxHp > 0) PlayerHp = PlayerMaxHp;
+        if (options.busy) KeepBusy(PlayerRecord.position, n);
         KitAdvanceTicks(15);
         while (!TryStartFrame()) KitAdvanceTicks(1);
         const bool skipAtStart = FrameSkip.skipFlag != 0;
         const int flips = KitFlipCount();
+        const int streamDraws = KitStream3DDrawCalls();
         const bool worldRuns = PageOpen == 0 && PauseFlag == 0;
+        KitTakeDrawTimes();
         const auto t0 = std::chrono::steady_clock::now();
         RunOneFrame();
         const auto returned = std::chrono::steady_clock::now();
@@ -311,9 +477,25 @@ int main(int argc, char** argv) {
             bool skipped;
             bool worldRuns;
         };
-        return Sample{std::chrono::duration<double, std::milli>(t1 - t0).count(),
-                      std::chrono::duration<double, std::milli>(t1 - returned).count(),
-                      skipAtStart && KitFlipCount() == flips, worldRuns};
+        const Sample sample{std::chrono::duration<double, std::milli>(t1 - t0).count(),
+                            std::chrono::duration<double, std::milli>(t1 - returned).count(),
+                            skipAtStart && KitFlipCount() == flips, worldRuns};
+        if (options.busy && n >= options.warmup) {
+            const KitDrawTimes d = KitTakeDrawTimes();
+            const double run = std::chrono::duration<double, std::milli>(returned - t0).count();
+            parts.logic.push_back(run - d.submit3dMs - d.submit2dMs - d.presentMs);
+            parts.submit3d.push_back(d.submit3dMs);
+            parts.submit2d.push_back(d.submit2dMs);
+            parts.present.push_back(d.presentMs);
+            parts.wait.push_back(sample.finishMs);
+            parts.frame.push_back(sample.ms);
+            for (int s = 0; s < kEnemySlotCount; ++s) parts.enemies += EnemySlots.kind[s] > 0 ? 1 : 0;
+            for (int s = 0; s < kBulletSlots; ++s) parts.bullets += BulletPool.kind[s] != 0 ? 1 : 0;
+            for (int s = 0; s < kParticleSlots; ++s) parts.particles += ParticlePool.kind[s] != 0 ? 1 : 0;
+            for (int s = 0; s < kShotSlots; ++s) parts.shots += ShotPool.kind[s] != 0 ? 1 : 0;
+            parts.streamDraws += KitStream3DDrawCalls() - streamDraws;
+        }
+        return sample;
     };
 
     for (int n = 0; n < options.warmup; ++n) frame(n);
@@ -356,6 +538,24 @@ int main(int argc, char** argv) {
         std::printf("skipped frames (no 3D passes): none\n");
     } else {
         std::printf("skipped frames (no 3D passes): %zu, mean %.2f ms\n", skipped.size(), Mean(skipped));
+    }
+
+    if (options.busy && !parts.frame.empty()) {
+        const double n = static_cast<double>(parts.frame.size());
+        std::printf("busy scene, on average a frame: %.1f enemies, %.1f bullets, %.1f particles, %.1f shots; "
+                    "%.1f 3D stream draws\n",
+                    parts.enemies / n, parts.bullets / n, parts.particles / n, parts.shots / n, parts.streamDraws / n);
+        auto line = [](const char* what, const std::vector<double>& v) {
+            std::printf("  %-12s median %6.2f ms, p95 %6.2f ms, mean %6.2f ms\n", what, Percentile(v, 0.5),
+                        Percentile(v, 0.95), Mean(v));
+        };
+        line("logic", parts.logic);
+        line("3D submit", parts.submit3d);
+        line("2D submit", parts.submit2d);
+        line("present", parts.present);
+        line("wait", parts.wait);
+        line("frame", parts.frame);
+        std::printf("frame p50 %.2f ms, p95 %.2f ms\n", Percentile(parts.frame, 0.5), Percentile(parts.frame, 0.95));
     }
 
     RunShutdown();

@@ -12,7 +12,24 @@
 
 namespace kit_internal {
 
+// Draws whatever is queued, 3D stream primitives first (they were queued before any 2D quad
+// now waiting, as each queue empties the other).
 void Flush2D();
+// The queued 2D quads only (the 3D stream batch draws these first).
+void Flush2DQuads();
+// The queued 3D stream primitives (render3d.cpp).
+void FlushStream3D();
+
+// Time spent in the kit's drawing, by part, while KitTimeDrawing is on: a scope charges its
+// part for the time until it ends or a scope of another part starts inside it.
+enum class DrawPart : int { Submit3D = 0, Submit2D = 1, Present = 2 };
+struct DrawPartScope {
+    explicit DrawPartScope(DrawPart part);
+    ~DrawPartScope();
+    DrawPartScope(const DrawPartScope&) = delete;
+    DrawPartScope& operator=(const DrawPartScope&) = delete;
+    bool active;
+};
 
 // The blend mode and its parameter last set with SetBlendMode (BlendNone/BlendAlpha/BlendAdd).
 int CurrentBlendMode();

@@ -71,6 +71,13 @@ struct MeshData {
     Vec3 boundsMin, boundsMax;
     // GL side
     GLuint vao = 0, vbo = 0, ibo = 0;
+    // Runs of consecutive triangles of a large unskinned mesh with their bounds (frame space),
+    // for drawing only the runs a view can see; empty: the mesh is drawn whole.
+    struct Chunk {
+        std::uint32_t first = 0, count = 0;   // in indices
+        Vec3 lo, hi;
+    };
+    std::vector<Chunk> chunks;
     std::uint64_t skinnedStamp = 0;        // pose stamp the skinned buffer was built for
     std::vector<float> skinnedBuffer;      // world-space position + normal + uv per vertex
 };
