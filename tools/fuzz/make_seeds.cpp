@@ -1,6 +1,7 @@
 // Writes the small seed files of every fuzz target into <folder>/<target>/: each made here, by
 // the game's own writers where the game has one (rooms, events, saves, settings, pictures), the
-// rest spelled out below. Ogg and MP3 seeds are made by scripts/fuzz from the WAV seed.
+// rest spelled out below. Ogg and MP3 seeds are made by scripts/fuzz from the WAV seed. The text
+// formats also get a dictionary of their words, <folder>/<target>.dict.
 //   fuzz-seeds <folder>
 #include <cstdint>
 #include <cstdio>
@@ -210,6 +211,50 @@ std::string ToneWav(int samples) {
            Le32(static_cast<std::uint32_t>(data.size())) + data;
 }
 
+// A libFuzzer dictionary: the format's words and the numbers at the edges of the types.
+void PutDictionary(const std::string& target, std::vector<std::string> words) {
+    for (const char* edge : {"0", "-1", "2147483647", "-2147483648", "4294967295", "9999999999",
+                             "1e30", "-1e30", "1e-30", "nan", "inf", "0.5"}) {
+        words.emplace_back(edge);
+    }
+    std::string text;
+    for (const std::string& word : words) {
+        text += '"';
+        for (const unsigned char c : word) {
+            char escaped[8];
+            if (c == '"' || c == '\\' || c < 0x20 || c >= 0x7F) {
+                std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+                text += escaped;
+            } else {
+                text += static_cast<char>(c);
+            }
+        }
+        text += "\"\n";
+    }
+    std::ofstream out(Out / (target + ".dict"), std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+void Dictionaries() {
+    PutDictionary("fuzz_model_mqo",
+                  {"Metasequoia Document", "Format Text Ver 1.0", "Material ", "Object ", "depth ",
+                   "visible ", "vertex ", "face ", "V(", "M(", "UV(", "col(", "dif(", "amb(", "emi(",
+                   "spc(", "power(", "tex(", "shader(", "scale ", "rotation ", "translation ",
+                   "BVertex", "Eof", "{", "}", "\"", "\n"});
+    PutDictionary("fuzz_model_x",
+                  {"xof 0303txt 0032", "xof 0303bin 0032", "xof 0302tzip0032", "Frame ",
+                   "FrameTransformMatrix", "Mesh ", "MeshNormals", "MeshTextureCoords",
+                   "MeshMaterialList", "MeshVertexColors", "Material ", "TextureFilename",
+                   "XSkinMeshHeader", "SkinWeights", "AnimationSet ", "Animation ", "AnimationKey",
+                   "AnimTicksPerSecond", "template ", "{", "}", ";", ",", ";;"});
+    PutDictionary("fuzz_room_objects", {"k\n", "i\n", "j\n", "l\n", "f\n", "p+", "x-", "y+", "z+",
+                                        "a-", "b+", "c+", "w+", "o+", "m+", "s+", "h+", "r+",
+                                        ">+", "<+", "e\n", "*label*", "+0000", "-9999"});
+    PutDictionary("fuzz_room_grid", {"}\n", "v\n", "\n", "-", "1", "9", "a", "z"});
+    PutDictionary("fuzz_event_file", {"tt", "fn", "ind01", "ind02", "rr", "ee", "\r\n", "mm",
+                                      "vvv", "jn", "po", "kbg", "dbg", "ugcd", "enea", "enedel"});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -224,6 +269,7 @@ int main(int argc, char** argv) {
     SaveAndSettingsSeeds();
     ModelSeeds();
     ImageSeeds();
+    Dictionaries();
     Put("fuzz_sound", "tone.wav", std::string(1, '\0') + ToneWav(2000));
     // The plain WAV the script encodes into the Ogg and MP3 seeds.
     Put("encode", "tone.wav", ToneWav(8000));
