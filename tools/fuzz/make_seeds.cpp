@@ -14,6 +14,7 @@
 #include "core/frame_state.h"
 #include "fuzz/harness.h"
 #include "platform/kit.h"
+#include "platform/test_model_fixtures.h"
 #include "story/event_files.h"
 #include "story/save_slots.h"
 #include "story/settings_files.h"
@@ -155,20 +156,9 @@ void ModelSeeds() {
         "\tface 1 {\n\t\t4 V(0 1 2 3) M(0) UV(0 0 0 1 1 1 1 0)\n\t}\n}\n"
         "Object \"child\" {\n\tdepth 1\n\tvertex 3 {\n\t\t0 0 0\n\t\t0 50 0\n\t\t50 0 0\n\t}\n"
         "\tface 1 {\n\t\t3 V(0 1 2) M(1)\n\t}\n}\nEof\n");
-    Put("fuzz_model_x", "frame_mesh",
-        "xof 0303txt 0032\n"
-        "Material grey { 0.5;0.5;0.5;1.0;; 5.0; 0.0;0.0;0.0;; 0.0;0.0;0.0;; TextureFilename { \"skin.png\"; } }\n"
-        "Frame root {\n"
-        " FrameTransformMatrix { 1.0,0.0,0.0,0.0, 0.0,1.0,0.0,0.0, 0.0,0.0,1.0,0.0, 0.0,0.0,0.0,1.0;; }\n"
-        " Frame arm {\n"
-        "  FrameTransformMatrix { 1.0,0.0,0.0,0.0, 0.0,1.0,0.0,0.0, 0.0,0.0,1.0,0.0, 0.0,10.0,0.0,1.0;; }\n"
-        "  Mesh tri {\n   3; 0.0;0.0;0.0;, 0.0;50.0;0.0;, 50.0;0.0;0.0;;\n   1; 3;0,1,2;;\n"
-        "   MeshNormals { 1; 0.0;0.0;-1.0;; 1; 3;0,0,0;; }\n"
-        "   MeshTextureCoords { 3; 0.0;0.0;, 0.0;1.0;, 1.0;0.0;; }\n"
-        "   MeshMaterialList { 1; 1; 0;; { grey } }\n  }\n }\n}\n"
-        "AnimationSet walk {\n Animation { { arm }\n"
-        "  AnimationKey { 2; 2; 0;16;1.0,0.0,0.0,0.0,0.0,1.0,0.0,0.0,0.0,0.0,1.0,0.0,0.0,0.0,0.0,1.0;;,\n"
-        "   30;16;1.0,0.0,0.0,0.0,0.0,1.0,0.0,0.0,0.0,0.0,1.0,0.0,0.0,20.0,0.0,1.0;;; }\n }\n}\n");
+    // The 3D tests' own models: frames, a skinned mesh and three motions; and an .mqo.
+    Put("fuzz_model_x", "skinned", XModelText);
+    Put("fuzz_model_mqo", "fixture", MqoModelText);
 }
 
 void ImageSeeds() {
