@@ -1,6 +1,7 @@
 #include "fuzz/harness.h"
 
 #include <dlfcn.h>
+#include <sanitizer/common_interface_defs.h>
 #include <stdlib.h>
 
 #include <cstdio>
@@ -110,6 +111,7 @@ void FuzzStartKit() {
     }
     Folder = pattern;
     std::atexit(RemoveFolder);
+    __sanitizer_set_death_callback(RemoveFolder);  // a crash or an out-of-memory end, too
     for (const char* dir : {"save", "voviva", "event", "hit", "map", "mmap", "menu", "efect", "bg",
                             "wave", "music", "mmusic", "ikenie", "menemy", "model"}) {
         std::filesystem::create_directories(Folder / dir);
