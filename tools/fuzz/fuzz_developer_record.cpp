@@ -1,0 +1,27 @@
+// voviva/rdata.svd, the developer record, with an access code configured: the game starts with
+// it, and when it turns developer mode on the frames press the developer keys; the record is
+// written back.
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz/harness.h"
+#include "platform/kit.h"
+#include "story/settings_files.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    FuzzStartKit();
+    FuzzWriteText(FuzzRelativePath(kDeveloperAccessCodePath), "4321\n");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzWriteFile(FuzzRelativePath(kDeveloperRecordReadPath), data, size);
+    FuzzStartGame();
+    FuzzEnterPlay();
+    FuzzFrame();
+    FuzzTap(KeyF5);
+    FuzzTap(KeyF1);
+    FuzzFrame();
+    SaveDeveloperRecord(0);
+    return 0;
+}

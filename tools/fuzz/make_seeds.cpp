@@ -1,0 +1,267 @@
+// Writes the small seed files of every fuzz target into <folder>/<target>/: each made here, by
+// the game's own writers where the game has one (rooms, events, saves, settings, pictures), the
+// rest spelled out below. Ogg and MP3 seeds are made by scripts/fuzz from the WAV seed. The text
+// formats also get a dictionary of their words, <folder>/<target>.dict.
+//   fuzz-seeds <folder>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/frame_state.h"
+#include "fuzz/harness.h"
+#include "platform/kit.h"
+#include "platform/test_model_fixtures.h"
+#include "story/event_files.h"
+#include "story/save_slots.h"
+#include "story/settings_files.h"
+#include "story/story_state.h"
+#include "world/area_state.h"
+#include "world/room_data.h"
+#include "world/room_files.h"
+#include "world/room_paths.h"
+
+namespace {
+
+std::filesystem::path Out;
+
+void Put(const std::string& target, const std::string& name, const std::string& bytes) {
+    std::filesystem::create_directories(Out / target);
+    std::ofstream out(Out / target / name, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string ReadGameFile(const std::string& gamePath) {
+    std::string bytes;
+    ReadWholeFileToString(gamePath.c_str(), bytes);
+    return bytes;
+}
+
+std::string Le32(std::uint32_t v) {
+    return {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16), static_cast<char>(v >> 24)};
+}
+std::string Le16(std::uint16_t v) { return {static_cast<char>(v), static_cast<char>(v >> 8)}; }
+
+// A small room: a few tiles, a block grid, boxes, objects with story conditions and pieces.
+void FillRoom() {
+    ResetRoomData();
+    for (int i = 0; i < 4; ++i) {
+        BoxVolumes.kind[i] = 1 + i * 10;
+        BoxVolumes.x1[i] = -400 + i * 200;
+        BoxVolumes.z1[i] = -300;
+        BoxVolumes.x2[i] = -300 + i * 200;
+        BoxVolumes.y2[i] = 50;
+        BoxVolumes.z2[i] = 300;
+    }
+    const int kinds[6] = {3, 14, 31, 40, 70, 150};
+    for (int i = 0; i < 6; ++i) {
+        AreaObjects.wpp[i] = kinds[i];
+        AreaObjects.wpx[i] = static_cast<float>(i * 900 - 2000);
+        AreaObjects.wpz[i] = 500.0f;
+        AreaObjects.wjm[i] = i + 1;
+        AreaObjects.condType[i][0] = i;
+        AreaObjects.condMin[i][0] = 0;
+        AreaObjects.condMax[i][0] = 50;
+    }
+    for (int i = 0; i < 5; ++i) {
+        AddPlacedPiece(1 + i * 7, static_cast<float>(i * 1000 - 2000), 0.0f, 300.0f, i * 90, 0, 0, 500.0f);
+    }
+    for (int r = 0; r < 40; ++r) {
+        for (int c = 0; c < 40; ++c) {
+            AreaGridLayers.kind[r][c] = static_cast<std::uint8_t>((r * 7 + c * 3) % 20);
+            AreaGridLayers.turn[r][c] = static_cast<std::uint8_t>(((r + c) % 4) * 2);
+        }
+    }
+    BlockGridPresent = 1;
+    for (int r = 0; r < 20; ++r) {
+        for (int c = 0; c < 20; ++c) {
+            BlockGridKind[r][c] = (r * 5 + c) % 40;
+            BlockGridHeight[r][c] = (r + c) % 10;
+        }
+    }
+}
+
+void RoomSeeds() {
+    FuzzResetGame();
+    lmap = 1;
+    smap = 10;
+    FillRoom();
+    WriteAreaObjectFile();
+    Put("fuzz_room_objects", "written", ReadGameFile(BuildAreaFilePath(0, lmap, smap)));
+    Put("fuzz_room_objects", "hand",
+        "k\np+0001x-0800y+0000z+0600a-0600b+0030c+0800\ni\n"
+        "w+0003x-0900y+0350z-0950o+0000m+0000s+0000h+0000e\n"
+        "w+0031x-0900y+0000z+0900o+0000m+0000s+0000h+0000r+0060>+0005<+0009e\n"
+        "j\nl\np+0021x+0100y+0000z+0200h+0002c+0000e\nf\n");
+    BuildAreaFilePath(1, lmap, smap);
+    WriteAreaGrid();
+    const std::string grid = ReadGameFile(BuildAreaFilePath(1, lmap, smap));
+    Put("fuzz_room_grid", "with_blocks", std::string(1, '\0') + grid);
+    BlockGridPresent = 0;
+    BuildAreaFilePath(1, lmap, smap);
+    WriteAreaGrid();
+    Put("fuzz_room_grid", "tiles_only", std::string(1, '\0') + ReadGameFile(BuildAreaFilePath(1, lmap, smap)));
+    Put("fuzz_room_grid", "large_room", std::string(1, '\1') + grid);
+}
+
+void EventSeeds() {
+    const std::string text = Utf8ToSjis("「こんにちは、旅の方。」");
+    const std::string lines =
+        "ind01\n"
+        "aayyt2  " + text + "rr" + text + "ee\n"
+        "tt      mm012\n"
+        "aabb    hello there ee\n"
+        "tt      vvv07\n"
+        "ind02\n"
+        "tt      jn04\n"
+        "aa      second entryee\n"
+        "fn  ma  lastee\n";
+    Put("fuzz_event_file", "entry1", std::string(1, '\1') + lines);
+    Put("fuzz_event_file", "no_entry", std::string(1, '\0') + lines);
+}
+
+void SaveAndSettingsSeeds() {
+    FuzzStartGame();
+    FuzzEnterPlay();
+    FuzzFrames(2);
+    CurrentSaveSlot = 0;
+    SaveGameToSlot();
+    Put("fuzz_save_slot", "new_game", ReadGameFile(SaveSlotPath(0)));
+    Put("fuzz_save_slot", "zeros", std::string(kSaveSlotBytes, '\0'));
+    Put("fuzz_save_slot", "short", std::string(100, '\1'));
+    SaveSystemData();
+    Put("fuzz_system_data", "defaults", ReadGameFile(kSystemDataPath));
+    SystemSettings[kSettingLanguage] = 1;
+    SystemSettings[kSettingLastSaveSlot] = 5;
+    SaveSystemData();
+    Put("fuzz_system_data", "english", ReadGameFile(kSystemDataPath));
+    SaveConfigData();
+    Put("fuzz_config_data", "defaults", ReadGameFile(kConfigDataPath));
+    Put("fuzz_developer_record", "matching", Le32(4321) + Le32(0));
+    Put("fuzz_developer_record", "other", Le32(7) + Le32(1));
+}
+
+void ModelSeeds() {
+    Put("fuzz_model_mqo", "nested",
+        "Metasequoia Document\nFormat Text Ver 1.0\n\n"
+        "Material 2 {\n"
+        "\t\"grey\" shader(3) col(0.5 0.5 0.5 1.0) dif(0.8) amb(0.6) emi(0.0) spc(0.0) power(5.00)\n"
+        "\t\"tex\" col(1.0 1.0 1.0 1.0) dif(0.8) amb(0.6) emi(0.0) spc(0.1) power(5.00) tex(\"skin.png\")\n"
+        "}\n"
+        "Object \"atari\" {\n\tdepth 0\n\tvisible 15\n\tvertex 4 {\n"
+        "\t\t-100 0 -100\n\t\t-100 0 100\n\t\t100 0 100\n\t\t100 0 -100\n\t}\n"
+        "\tface 1 {\n\t\t4 V(0 1 2 3) M(0) UV(0 0 0 1 1 1 1 0)\n\t}\n}\n"
+        "Object \"child\" {\n\tdepth 1\n\tvertex 3 {\n\t\t0 0 0\n\t\t0 50 0\n\t\t50 0 0\n\t}\n"
+        "\tface 1 {\n\t\t3 V(0 1 2) M(1)\n\t}\n}\nEof\n");
+    // The 3D tests' own models: frames, a skinned mesh and three motions; and an .mqo.
+    Put("fuzz_model_x", "skinned", XModelText);
+    Put("fuzz_model_mqo", "fixture", MqoModelText);
+}
+
+void ImageSeeds() {
+    const int soft = CreateSoftImage(8, 6);
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 8; ++x) SetSoftImagePixel(soft, x, y, x * 30, y * 40, 0, (x + y) % 2 ? 255 : 128);
+    }
+    SaveSoftImagePng(".\\menu\\seed.png", soft, 6);
+    DeleteSoftImage(soft);
+    Put("fuzz_image", "rgba.png", ReadGameFile(".\\menu\\seed.png"));
+    // A 4 x 2 BMP, 24 bits, bottom-up, rows padded to four bytes.
+    std::string pixels;
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 4; ++x) pixels += std::string{static_cast<char>(x * 60), static_cast<char>(y * 100), 0};
+    }
+    const std::string header = "BM" + Le32(54 + static_cast<std::uint32_t>(pixels.size())) + Le32(0) + Le32(54) +
+                               Le32(40) + Le32(4) + Le32(2) + Le16(1) + Le16(24) + Le32(0) +
+                               Le32(static_cast<std::uint32_t>(pixels.size())) + Le32(2835) + Le32(2835) +
+                               Le32(0) + Le32(0);
+    Put("fuzz_image", "rgb24.bmp", header + pixels);
+    // An 8-bit paletted BMP of 4 x 4 with a 2-colour palette.
+    const std::string palette = Le32(0x00000000) + Le32(0x00FFFFFF);
+    std::string indexed;
+    for (int i = 0; i < 16; ++i) indexed += static_cast<char>(i % 2);
+    const std::uint32_t offset = 54 + 8;
+    Put("fuzz_image", "pal8.bmp",
+        "BM" + Le32(offset + 16) + Le32(0) + Le32(offset) + Le32(40) + Le32(4) + Le32(4) + Le16(1) +
+            Le16(8) + Le32(0) + Le32(16) + Le32(2835) + Le32(2835) + Le32(2) + Le32(0) + palette + indexed);
+}
+
+// A 16-bit mono PCM WAV of a short tone; the first byte picks the ".wav" ending.
+std::string ToneWav(int samples) {
+    std::string data;
+    for (int i = 0; i < samples; ++i) {
+        const int v = (i % 40 < 20) ? 6000 : -6000;
+        data += Le16(static_cast<std::uint16_t>(v));
+    }
+    return "RIFF" + Le32(36 + static_cast<std::uint32_t>(data.size())) + "WAVEfmt " + Le32(16) + Le16(1) +
+           Le16(1) + Le32(22050) + Le32(44100) + Le16(2) + Le16(16) + "data" +
+           Le32(static_cast<std::uint32_t>(data.size())) + data;
+}
+
+// A libFuzzer dictionary: the format's words and the numbers at the edges of the types.
+void PutDictionary(const std::string& target, std::vector<std::string> words) {
+    for (const char* edge : {"0", "-1", "2147483647", "-2147483648", "4294967295", "9999999999",
+                             "1e30", "-1e30", "1e-30", "nan", "inf", "0.5"}) {
+        words.emplace_back(edge);
+    }
+    std::string text;
+    for (const std::string& word : words) {
+        text += '"';
+        for (const unsigned char c : word) {
+            char escaped[8];
+            if (c == '"' || c == '\\' || c < 0x20 || c >= 0x7F) {
+                std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+                text += escaped;
+            } else {
+                text += static_cast<char>(c);
+            }
+        }
+        text += "\"\n";
+    }
+    std::ofstream out(Out / (target + ".dict"), std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+void Dictionaries() {
+    PutDictionary("fuzz_model_mqo",
+                  {"Metasequoia Document", "Format Text Ver 1.0", "Material ", "Object ", "depth ",
+                   "visible ", "vertex ", "face ", "V(", "M(", "UV(", "col(", "dif(", "amb(", "emi(",
+                   "spc(", "power(", "tex(", "shader(", "scale ", "rotation ", "translation ",
+                   "BVertex", "Eof", "{", "}", "\"", "\n"});
+    PutDictionary("fuzz_model_x",
+                  {"xof 0303txt 0032", "xof 0303bin 0032", "xof 0302tzip0032", "Frame ",
+                   "FrameTransformMatrix", "Mesh ", "MeshNormals", "MeshTextureCoords",
+                   "MeshMaterialList", "MeshVertexColors", "Material ", "TextureFilename",
+                   "XSkinMeshHeader", "SkinWeights", "AnimationSet ", "Animation ", "AnimationKey",
+                   "AnimTicksPerSecond", "template ", "{", "}", ";", ",", ";;"});
+    PutDictionary("fuzz_room_objects", {"k\n", "i\n", "j\n", "l\n", "f\n", "p+", "x-", "y+", "z+",
+                                        "a-", "b+", "c+", "w+", "o+", "m+", "s+", "h+", "r+",
+                                        ">+", "<+", "e\n", "*label*", "+0000", "-9999"});
+    PutDictionary("fuzz_room_grid", {"}\n", "v\n", "\n", "-", "1", "9", "a", "z"});
+    PutDictionary("fuzz_event_file", {"tt", "fn", "ind01", "ind02", "rr", "ee", "\r\n", "mm",
+                                      "vvv", "jn", "po", "kbg", "dbg", "ugcd", "enea", "enedel"});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: fuzz-seeds <folder>\n");
+        return 2;
+    }
+    Out = argv[1];
+    FuzzStartKit();
+    RoomSeeds();
+    EventSeeds();
+    SaveAndSettingsSeeds();
+    ModelSeeds();
+    ImageSeeds();
+    Dictionaries();
+    Put("fuzz_sound", "tone.wav", std::string(1, '\0') + ToneWav(2000));
+    // The plain WAV the script encodes into the Ogg and MP3 seeds.
+    Put("encode", "tone.wav", ToneWav(8000));
+    return 0;
+}
