@@ -81,11 +81,17 @@ SoundSystem& S() {
 // Where a game path lands on disk.
 std::string ResolveSoundPath(const char* gamePath) { return ResolveGamePath(gamePath); }
 
+constexpr std::uint32_t kMaxWaveChannels = 8;
+constexpr std::uint32_t kMinWaveRate = 1000;    // Hz
+constexpr std::uint32_t kMaxWaveRate = 384000;  // Hz
+
 // Whether a RIFF WAVE file's chunks that the decoders read into memory (format, fact, data and
-// the text list) claim no more bytes than follow them in the file: the decoders allocate what
-// a chunk claims before they read it, so a 100-byte file claiming 4 GB is refused here.
-// Files of other formats pass.
-bool WaveChunksFitFile(const std::string& realPath) {
+// the text list) claim no more bytes than follow them in the file, and its format chunk names
+// a sound that can be played: the decoders allocate what a chunk claims before they read it
+// (a 100-byte file claiming 4 GB), and the audio conversion divides by the channel count and
+// sizes buffers from the sample rate (no channels, or a rate of a billion, ends the program),
+// so such files are refused here. Files of other formats pass.
+bool WaveFitsAndPlays(const std::string& realPath) {
     std::FILE* f = std::fopen(realPath.c_str(), "rb");
     if (!f) return true;  // the decoder says why it cannot open it
     std::uint8_t head[12];
@@ -105,6 +111,15 @@ bool WaveChunksFitFile(const std::string& realPath) {
             if (static_cast<long long>(length) > rest) {
                 fits = !read;
                 break;
+            }
+            std::uint8_t format[16];
+            if (std::memcmp(chunk, "fmt ", 4) == 0 && length >= 16 && std::fread(format, 1, 16, f) == 16) {
+                const std::uint32_t channels = format[2] | (format[3] << 8);
+                const std::uint32_t rate = static_cast<std::uint32_t>(format[4]) | (static_cast<std::uint32_t>(format[5]) << 8) |
+                                           (static_cast<std::uint32_t>(format[6]) << 16) | (static_cast<std::uint32_t>(format[7]) << 24);
+                const std::uint32_t blockAlign = format[12] | (format[13] << 8);
+                fits = channels >= 1 && channels <= kMaxWaveChannels && rate >= kMinWaveRate && rate <= kMaxWaveRate &&
+                       blockAlign > 0;
             }
             at += 8 + static_cast<long>(length) + static_cast<long>(length & 1);
         }
@@ -246,7 +261,7 @@ int LoadSoundFile(const char* path, int voices, int unused) {
     if (slot < 0) return -1;
     std::string file = ResolveSoundPath(path);
     if (file.empty()) return -1;
-    if (!WaveChunksFitFile(file)) return -1;
+    if (!WaveFitsAndPlays(file)) return -1;
     Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
     if (!chunk) return -1;
     if (chunk->alen == 0) {  // a header without samples plays nothing: treat it as unreadable
@@ -328,7 +343,7 @@ int PlayMusicFile(const char* path, int playType) {
     if (!EnsureOpen()) return -1;
     std::string file = ResolveSoundPath(path);
     if (file.empty()) return -1;
-    if (!WaveChunksFitFile(file)) return -1;
+    if (!WaveFitsAndPlays(file)) return -1;
     Mix_Music* music = Mix_LoadMUS(file.c_str());
     if (!music) return -1;
     // Mix_PlayMusic's loops: -1 forever, 0 once.

@@ -131,6 +131,33 @@ TEST_F(KitSound, WavChunksClaimingMoreThanTheFileAreRefusedUnread) {
     EXPECT_GT(LoadSoundFile(".\\ok\\tone.wav", 1), 0);
 }
 
+TEST_F(KitSound, WavFormatsThatCannotPlayAreRefusedUnplayed) {
+    // The format chunk's fields (at 22 channels, 24 rate, 32 block align) that the audio
+    // conversion divides by or sizes its buffers from.
+    const std::string tone = MakeToneWav(100);
+    auto with = [&](std::size_t at, std::uint32_t value, int bytes) {
+        std::string s = tone;
+        for (int i = 0; i < bytes; ++i) s[at + i] = static_cast<char>((value >> (8 * i)) & 255);
+        return s;
+    };
+    const std::pair<const char*, std::string> cases[] = {
+        {"bad/no_channels.wav", with(22, 0, 2)},
+        {"bad/many_channels.wav", with(22, 200, 2)},
+        {"bad/rate_zero.wav", with(24, 0, 4)},
+        {"bad/rate_huge.wav", with(24, 0x44005600u, 4)},
+        {"bad/no_block.wav", with(32, 0, 2)},
+    };
+    for (const auto& [name, bytes] : cases) {
+        folder.write(name, bytes);
+        EXPECT_EQ(LoadSoundFile((std::string(".\\") + name).c_str(), 1), -1) << name;
+        EXPECT_EQ(PlayMusicFile((std::string(".\\") + name).c_str(), kPlayTypeBack), -1) << name;
+    }
+    EXPECT_EQ(KitLiveSoundCount(), 0);
+    folder.write("ok/tone.wav", tone);
+    EXPECT_GT(LoadSoundFile(".\\ok\\tone.wav", 1), 0);
+    EXPECT_EQ(PlayMusicFile(".\\ok\\tone.wav", kPlayTypeBack), 0);
+}
+
 TEST_F(KitSound, VoicesBoundHowOftenASoundOverlapsItself) {
     int three = LoadSoundFile(".\\wave\\kihon\\tone.wav", 3);
     int one = LoadSoundFile(".\\wave\\kihon\\tone.wav", 1);
