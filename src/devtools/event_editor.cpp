@@ -31,7 +31,7 @@ constexpr std::int32_t kSoundPlace = 7;
 constexpr std::int8_t kCodeCancel = 24;
 constexpr std::int8_t kCodeDecide = 26;
 constexpr std::int8_t kPageModeSelect = 40;
-constexpr std::int8_t kPageObjects = 44;
+[[maybe_unused]] constexpr std::int8_t kPageObjects = 44;  // the page between mode select and the event file
 constexpr std::int8_t kPageEventFile = 46;
 constexpr std::int8_t kPageEventText = 47;
 

@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int kRows = 13;
-constexpr int kRowLanguage = 0;
+[[maybe_unused]] constexpr int kRowLanguage = 0;  // the rows are numbered from it
 constexpr int kRowDifficulty = 1;
 constexpr int kRowMusic = 2;
 constexpr int kRowVolume = 3;

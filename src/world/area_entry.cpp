@@ -36,7 +36,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr float kFieldOfView = 1.0472f;  // 60 degrees
 constexpr int kGridCellsCleared = 160;
 constexpr int kBoxSlotsCounted = kBoxVolumeFileSlots;  // every slot a room file can fill
