@@ -116,6 +116,22 @@ std::vector<int> FrameSubtree(const ModelData& model, int frame) {
     return out;
 }
 
+void ComputeFaceNormals(MeshData& mesh) {
+    mesh.normals.assign(mesh.positions.size(), Vec3{});
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const Vec3 a = mesh.positions[mesh.indices[i]], b = mesh.positions[mesh.indices[i + 1]],
+                   c = mesh.positions[mesh.indices[i + 2]];
+        // Front faces wind clockwise seen from the front in this left-handed world.
+        const Vec3 fn = VectorCross(VectorSub(b, a), VectorSub(c, a));
+        for (int k = 0; k < 3; ++k)
+            mesh.normals[mesh.indices[i + k]] = VectorAdd(mesh.normals[mesh.indices[i + k]], fn);
+    }
+    for (Vec3& v : mesh.normals) {
+        const float len = VectorLength(v);
+        v = len > 0 ? VectorScale(v, 1.0f / len) : Vec3{0, 1, 0};
+    }
+}
+
 void FinishModel(ModelData& model) {
     for (FrameData& f : model.frames) {
         f.children.clear();
@@ -142,21 +158,7 @@ void FinishModel(ModelData& model) {
                 kept.insert(kept.end(), mesh.indices.begin() + i, mesh.indices.begin() + i + 3);
         mesh.indices.swap(kept);
         if (mesh.uvs.size() != n * 2) mesh.uvs.assign(n * 2, 0.0f);
-        if (mesh.normals.size() != n) {
-            mesh.normals.assign(n, Vec3{});
-            for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-                const Vec3 a = mesh.positions[mesh.indices[i]], b = mesh.positions[mesh.indices[i + 1]],
-                           c = mesh.positions[mesh.indices[i + 2]];
-                // Front faces wind clockwise seen from the front in this left-handed world.
-                const Vec3 fn = VectorCross(VectorSub(b, a), VectorSub(c, a));
-                for (int k = 0; k < 3; ++k)
-                    mesh.normals[mesh.indices[i + k]] = VectorAdd(mesh.normals[mesh.indices[i + k]], fn);
-            }
-            for (Vec3& v : mesh.normals) {
-                const float len = VectorLength(v);
-                v = len > 0 ? VectorScale(v, 1.0f / len) : Vec3{0, 1, 0};
-            }
-        }
+        if (mesh.normals.size() != n) ComputeFaceNormals(mesh);
         if (!mesh.bones.empty() && (mesh.boneIndex.size() != n * 4 || mesh.boneWeight.size() != n * 4)) {
             mesh.bones.clear();
             mesh.boneIndex.clear();

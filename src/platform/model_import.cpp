@@ -76,24 +76,6 @@ ColorF GetColor(const aiMaterial* mat, const char* key, unsigned type, unsigned 
     return fallback;
 }
 
-// Normals of a mesh the file gave none: each vertex the sum of its triangles' face normals,
-// normalized (as the loaders' finishing step would make them).
-void FaceNormals(MeshData& mesh) {
-    mesh.normals.assign(mesh.positions.size(), Vec3{});
-    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        const Vec3 a = mesh.positions[mesh.indices[i]], b = mesh.positions[mesh.indices[i + 1]],
-                   c = mesh.positions[mesh.indices[i + 2]];
-        // Front faces wind clockwise seen from the front in this left-handed world.
-        const Vec3 fn = VectorCross(VectorSub(b, a), VectorSub(c, a));
-        for (int k = 0; k < 3; ++k)
-            mesh.normals[mesh.indices[i + k]] = VectorAdd(mesh.normals[mesh.indices[i + k]], fn);
-    }
-    for (Vec3& v : mesh.normals) {
-        const float len = VectorLength(v);
-        v = len > 0 ? VectorScale(v, 1.0f / len) : Vec3{0, 1, 0};
-    }
-}
-
 // Joins the vertices of a mesh that are equal in every bit of what they carry (position,
 // normal, uv, the four bone influences): the importer hands each face its own corners.
 // Vertices keep the order of their first appearance; triangles keep theirs.
@@ -211,7 +193,7 @@ struct Builder {
                 }
             }
         }
-        if (mesh.normals.empty()) FaceNormals(mesh);
+        if (mesh.normals.empty()) ComputeFaceNormals(mesh);
         JoinIdenticalVertices(mesh);
         out->meshes.push_back(std::move(mesh));
     }

@@ -168,6 +168,9 @@ bool LoadModelWithImporter(const std::string& realPath, ModelData& out);
 bool LoadMqoFile(const std::string& realPath, ModelData& out);
 bool ParseMqoText(const std::string& text, ModelData& out);
 // Finishing touches shared by the loaders: bounds, normals where missing, frame children.
+// Normals of a mesh that has none: each vertex the normalized sum of its triangles' face
+// normals (indices must name vertices of the mesh).
+void ComputeFaceNormals(MeshData& mesh);
 void FinishModel(ModelData& model);
 
 // Pose
