@@ -248,18 +248,28 @@ TEST_F(StarterHeroine, TheWeaponTipSwingsInFrontOfHerDuringAStrike) {
     EXPECT_GT(ahead, 30.0f);             // in front of her, where the hit test probes
 }
 
-// The heroine drawn in a row of poses, from the front and from her right.
+// The heroine drawn by the game's own drawing in a row of poses, from the front and from her
+// right, with what she carries.
 class StarterHeroinePictures : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        SetGraphicsMode(960, 400, 32, 60);
+        SetGraphicsMode(1400, 360, 32, 60);
         SetWindowedMode(1);
         ASSERT_EQ(InitializeLibrary(), 0);
     }
     static void TearDownTestSuite() { ShutdownLibrary(); }
     void SetUp() override {
+        ResetGameState();
         ASSERT_TRUE(WriteStarterCharacters(folder.path().string()));
         SetGameFolder(folder.path().string().c_str());
+        LoadPlayerAssets();
+        ASSERT_NE(PlayerRecord.model, -1);
+        // Each pose below is attached alone.
+        DetachModelAnim(PlayerRecord.model, PlayerRecord.motionAttach);
+        EquipmentSets[0][2] = 512;  // a head ornament
+        EquipmentSets[1][2] = 512;
+        EquipmentSets[2][2] = 512;
+        EquipmentSets[1][0] = 200;  // a bow
     }
     void TearDown() override {
         DeleteAllModels();
@@ -269,25 +279,33 @@ protected:
     struct Pose {
         int motion;
         float time;
+        int style = 0;  // WeaponStyle
+        int state = 11;
+        int timer = 0;  // pltime
     };
     // Draws the poses side by side seen from `eye` (relative to each figure), returns the screen.
-    static std::vector<std::uint32_t> Draw(int model, const std::vector<Pose>& poses, Vec3 eyeOffset) {
+    static std::vector<std::uint32_t> Draw(const std::vector<Pose>& poses, Vec3 eyeOffset) {
+        const int model = PlayerRecord.model;
         SetDrawScreen(BackBufferScreen);
         SetBackgroundColor(40, 40, 60);
         ClearDrawScreen();
-        SetCameraPerspective(0.7f);
+        SetCameraPerspective(0.5f);
         SetCameraNearFar(50.0f, 20000.0f);
         const float spacing = 150.0f;
         const float span = spacing * static_cast<float>(poses.size() - 1);
         SetCameraPositionAndTarget(Vec3{eyeOffset.x, 110.0f + eyeOffset.y, eyeOffset.z}, Vec3{0.0f, 100.0f, 0.0f});
-        SetGlobalAmbientLight(MakeColorF(0.5f, 0.5f, 0.5f, 0.0f));
         const Vec3 across = std::fabs(eyeOffset.x) > std::fabs(eyeOffset.z) ? Vec3{0, 0, 1} : Vec3{1, 0, 0};
         for (std::size_t i = 0; i < poses.size(); ++i) {
             const float along = static_cast<float>(i) * spacing - span / 2.0f;
             SetModelPosition(model, Vec3{across.x * along, 0.0f, across.z * along});
+            WeaponStyle = static_cast<std::int8_t>(poses[i].style);
+            PlayerRecord.pl_State = poses[i].state;
+            pltime = poses[i].timer;
+            UpdatePlayerPropVisibility(0, 0);
             const int attach = AttachModelAnim(model, poses[i].motion, -1, 1);
             SetModelAnimTime(model, attach, poses[i].time);
-            DrawModel(model);
+            SetGlobalAmbientLight(MakeColorF(0.5f, 0.5f, 0.5f, 0.0f));
+            DrawPlayerModel(model);
             DetachModelAnim(model, attach);
         }
         std::vector<std::uint32_t> screen(static_cast<std::size_t>(ScreenWidth() * ScreenHeight()));
@@ -316,26 +334,17 @@ protected:
 };
 
 TEST_F(StarterHeroinePictures, HerPosesLookDifferent) {
-    const int model = LoadModelFile(".\\voviva\\newm\\voviva.mv1");
-    ASSERT_NE(model, -1);
-    SetModelScale(model, Vec3{40.0f, 40.0f, 40.0f});
-    SetModelMeshVisible(model, 1, 0);
-    SetModelMeshVisible(model, 2, 0);
-    SetModelMeshVisible(model, 3, 0);
-    SetModelMeshVisible(model, 8, 0);
-    SetModelMeshVisible(model, 11, 0);
-    // Idle, walk, strike raised and brought down, jump crouch, bow drawn, card throw, roll,
-    // recoil, lying down.
-    const std::vector<Pose> poses = {{11, 0}, {2, 10}, {10, 9}, {10, 16}, {4, 3}, {34, 30}, {26, 15},
-                                     {35, 15}, {45, 4}, {16, 100}};
-    const std::vector<std::uint32_t> front = Draw(model, poses, Vec3{0.0f, 0.0f, -1900.0f});
-    const std::vector<std::uint32_t> side = Draw(model, poses, Vec3{-1900.0f, 0.0f, 0.0f});
+    // Idle, walk, strike raised and brought down, jump crouch, bow drawn, card throw in card
+    // style, roll, recoil, lying down.
+    const std::vector<Pose> poses = {{11, 0}, {2, 10}, {10, 9}, {10, 16}, {4, 3}, {34, 30, 1, 34, 30},
+                                     {26, 15, 2, 26, 10}, {35, 15}, {45, 4}, {16, 100}};
+    const std::vector<std::uint32_t> front = Draw(poses, Vec3{0.0f, 0.0f, -1500.0f});
+    const std::vector<std::uint32_t> side = Draw(poses, Vec3{-1500.0f, 0.0f, 0.0f});
     Keep(front, "heroine_front.ppm");
     Keep(side, "heroine_side.ppm");
     EXPECT_GT(Covered(front), 2000);
     // The same pose ten times covers the same pixels ten times over; the poses do not.
-    const std::vector<std::uint32_t> still = Draw(model, std::vector<Pose>(poses.size(), Pose{11, 0}),
-                                                  Vec3{0.0f, 0.0f, -1900.0f});
+    const std::vector<std::uint32_t> still = Draw(std::vector<Pose>(poses.size(), Pose{11, 0}), Vec3{0.0f, 0.0f, -1500.0f});
     EXPECT_GT(std::abs(Covered(front) - Covered(still)), 200);
 }
 

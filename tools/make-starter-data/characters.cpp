@@ -1,7 +1,10 @@
 #include "make-starter-data/characters.h"
 
+#include "make-starter-data/characters_equipment.h"
 #include "make-starter-data/characters_heroine.h"
 
 bool WriteStarterCharacters(const std::string& folder) {
-    return WriteHeroine(folder);
+    bool ok = WriteHeroine(folder);
+    ok = WriteHeroineEquipment(folder) && ok;
+    return ok;
 }

@@ -243,10 +243,13 @@ std::string PropToMqoText(const Prop& prop) {
     for (const PropObject& o : prop.objects) {
         out += "Object \"" + o.name + "\" {\n\tdepth " + std::to_string(o.depth) + "\n\tvisible 15\n";
         out += "\tvertex " + std::to_string(o.boxes.size() * 8) + " {\n";
+        const std::array<float, 16>& m = o.place;
         for (const RigBox& b : o.boxes)
-            for (int i = 0; i < 8; ++i)
-                out += "\t\t" + Num((i & 1) ? b.hi.x : b.lo.x) + " " + Num((i & 2) ? b.hi.y : b.lo.y) + " " +
-                       Num((i & 4) ? b.hi.z : b.lo.z) + "\n";
+            for (int i = 0; i < 8; ++i) {
+                const float x = (i & 1) ? b.hi.x : b.lo.x, y = (i & 2) ? b.hi.y : b.lo.y, z = (i & 4) ? b.hi.z : b.lo.z;
+                out += "\t\t" + Num(x * m[0] + y * m[4] + z * m[8] + m[12]) + " " +
+                       Num(x * m[1] + y * m[5] + z * m[9] + m[13]) + " " + Num(x * m[2] + y * m[6] + z * m[10] + m[14]) + "\n";
+            }
         out += "\t}\n\tface " + std::to_string(o.boxes.size() * 6) + " {\n";
         for (std::size_t bi = 0; bi < o.boxes.size(); ++bi) {
             // The same corner order as the .x boxes: (b - a) x (c - a) points outward.

@@ -6,6 +6,7 @@
 // Frame numbers are the order the frames are added. A frame's parent must be the frame added
 // last or one of its ancestors, so that the depth-first order of the written file (the order
 // the loader numbers them in) is the order of addition.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -76,11 +77,14 @@ RigBox CentredBox(int bone, RigVec centre, RigVec half);
 std::string RigToXText(const Rig& rig);
 
 // A prop made of boxes: each object one frame, objects at depth 0 unless given.
+// Each object is one frame with one mesh (its one material), so object n is frame n and mesh n.
+// `place` (row-vector, translation in the last row) carries the boxes' corners into the file.
 struct PropObject {
     std::string name;
     int depth = 0;
     int material = 0;
     std::vector<RigBox> boxes;  // bone ignored
+    std::array<float, 16> place{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 };
 struct Prop {
     std::vector<RigMaterial> materials;
