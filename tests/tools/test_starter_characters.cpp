@@ -27,6 +27,8 @@
 #include "heroine/player_model_table.h"
 #include "heroine/player_motions.h"
 #include "heroine/player_state.h"
+#include "heroine/second_character.h"
+#include "heroine/third_character.h"
 #include "make-starter-data/characters.h"
 #include "make-starter-data/characters_heroine.h"
 #include "platform/kit.h"
@@ -213,6 +215,37 @@ TEST_F(StarterHeroine, MovesRunOnTheModelsMotionsAndHandControlBack) {
         EXPECT_EQ(FramesWithoutMotion, 0);
         ASSERT_TRUE(State() == 0 || State() == 11) << "still in state " << State();
         ReleaseAll();
+    }
+}
+
+TEST_F(StarterHeroine, TheOtherPlayableCharactersSwitchInAtTheHeroinesSize) {
+    const int heroine = PlayerRecord.model;
+    const float heroineHead = FramePoint(heroine, AttachmentDefaultRows[0].boneFrame).y;
+    for (int kind : {5, 10}) {
+        SCOPED_TRACE(kind);
+        SwitchPlayableCharacter(kind);
+        const int model = PlayerRecord.model;
+        ASSERT_NE(model, -1);
+        EXPECT_EQ(GetModelFrameCount(model), kHeroineFrameCount);
+        EXPECT_EQ(GetModelMeshCount(model), kHeroineMeshCount);
+        EXPECT_EQ(GetModelAnimCount(model), kHeroineMotionCount);
+        EXPECT_FALSE(PlayerMotionMissing());
+        const float head = FramePoint(model, AttachmentDefaultRows[0].boneFrame).y;
+        EXPECT_NEAR(head, heroineHead, heroineHead * 0.1f);
+        // A jump runs on her motions and lands back in the idle.
+        Visited.clear();
+        FramesWithoutMotion = 0;
+        InputCodes[2] = kButtonJump;
+        for (int frame = 0; frame < 200 && !(frame > 5 && State() == 11); ++frame) {
+            if (frame == 1) InputCodes[2] = 0;
+            if (kind == 5) UpdateCharacterType5Control(0.0f, 0.0f, -1000.0f, 0.0f, 0.0f, 0.0f);
+            if (kind == 10) UpdateCharacterType10Control(0.0f, 0.0f, -1000.0f, 0.0f, 0.0f, 0.0f);
+            Visited.insert(State());
+            if (PlayerMotionMissing()) ++FramesWithoutMotion;
+        }
+        EXPECT_EQ(Visited.count(4), 1u);
+        EXPECT_EQ(FramesWithoutMotion, 0);
+        EXPECT_EQ(State(), 11);
     }
 }
 

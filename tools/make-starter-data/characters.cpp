@@ -6,5 +6,6 @@
 bool WriteStarterCharacters(const std::string& folder) {
     bool ok = WriteHeroine(folder);
     ok = WriteHeroineEquipment(folder) && ok;
+    ok = WriteSecondAndThirdCharacters(folder) && ok;
     return ok;
 }

@@ -218,11 +218,11 @@ const MotionRow kMotions[kHeroineMotionCount] = {
     {60, PoseGuard},             // 59
 };
 
-}  // namespace
-
-Rig HeroineRig() {
+// The humanoid rig in the given colours (one per mesh).
+Rig PlayableRig(const RigMaterial (&colours)[kHeroineMeshCount], float unit) {
     Rig rig;
-    rig.materials.assign(std::begin(kMaterials), std::end(kMaterials));
+    rig.materials.assign(std::begin(colours), std::end(colours));
+    rig.unit = unit;
     const Skeleton s = BuildSkeleton(rig);
     BuildMeshes(rig, s);
     const HumanoidJoints& j = s.j;
@@ -233,8 +233,43 @@ Rig HeroineRig() {
     return rig;
 }
 
-bool WriteHeroine(const std::string& folder) {
-    const Rig rig = HeroineRig();
+bool WritePlayable(const std::string& folder, const std::string& file, const Rig& rig) {
     if (rig.orderBroken || static_cast<int>(rig.frames.size()) != kHeroineFrameCount) return false;
-    return WriteRigFile(folder, "voviva/newm/voviva.x", RigToXText(rig));
+    return WriteRigFile(folder, file, RigToXText(rig));
+}
+
+// The second and third playable characters wear other colours: a shrine maiden's white and
+// red, and a man in dark blue and grey.
+RigMaterial Recoloured(const RigMaterial& m, float r, float g, float b) {
+    RigMaterial out = m;
+    out.r = r;
+    out.g = g;
+    out.b = b;
+    return out;
+}
+
+}  // namespace
+
+Rig HeroineRig() { return PlayableRig(kMaterials, 1.0f); }
+
+bool WriteHeroine(const std::string& folder) {
+    return WritePlayable(folder, "voviva/newm/voviva.x", HeroineRig());
+}
+
+bool WriteSecondAndThirdCharacters(const std::string& folder) {
+    RigMaterial maiden[kHeroineMeshCount], man[kHeroineMeshCount];
+    for (int i = 0; i < kHeroineMeshCount; ++i) {
+        maiden[i] = kMaterials[i];
+        man[i] = kMaterials[i];
+    }
+    for (int i : {0, 6}) maiden[i] = Recoloured(kMaterials[i], 0.95f, 0.95f, 0.95f);  // white robe
+    for (int i : {7, 8}) maiden[i] = Recoloured(kMaterials[i], 0.85f, 0.1f, 0.1f);    // red skirt
+    maiden[5] = maiden[19] = Recoloured(kMaterials[5], 0.1f, 0.1f, 0.12f);             // black hair
+    for (int i : {0, 6, 13}) man[i] = Recoloured(kMaterials[i], 0.15f, 0.2f, 0.4f);   // dark blue coat
+    for (int i : {7, 8}) man[i] = Recoloured(kMaterials[i], 0.35f, 0.35f, 0.38f);     // grey trousers
+    man[5] = man[19] = Recoloured(kMaterials[5], 0.25f, 0.15f, 0.08f);                 // brown hair
+    // Both are loaded at scale 0.2: 200 units of theirs make one of the heroine's at scale 40.
+    bool ok = WritePlayable(folder, "ikenie/ikenie00.x", PlayableRig(maiden, 200.0f));
+    ok = WritePlayable(folder, "ikenie/otoko01x.x", PlayableRig(man, 215.0f)) && ok;
+    return ok;
 }

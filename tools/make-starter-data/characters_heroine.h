@@ -1,5 +1,6 @@
 #pragma once
-// The heroine stand-in: voviva\newm\voviva.x, read in place of the .mv1 model the game names.
+// The playable stand-ins: the heroine (voviva\newm\voviva.x, read in place of the .mv1 model
+// the game names) and the second and third characters.
 #include <string>
 
 #include "make-starter-data/characters_rig.h"
@@ -20,3 +21,7 @@ inline constexpr int kHeroineMotionCount = 60;
 // The heroine's rig (frames, meshes, motions) and its file.
 Rig HeroineRig();
 bool WriteHeroine(const std::string& folder);
+
+// The second and third playable characters (ikenie\ikenie00.x, ikenie\otoko01x.x): the same
+// rig, frames, meshes and motions in their own colours, sized for the game's scale of 0.2.
+bool WriteSecondAndThirdCharacters(const std::string& folder);

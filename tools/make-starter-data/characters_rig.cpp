@@ -89,9 +89,11 @@ std::string MatrixText(const float m[16]) {
     return s;
 }
 
+RigVec Scaled(RigVec v, float s) { return RigVec{v.x * s, v.y * s, v.z * s}; }
+
 RigVec RestOffset(const Rig& rig, int frame) {
     const RigFrame& f = rig.frames[frame];
-    return f.parent < 0 ? f.at : Sub(f.at, rig.frames[f.parent].at);
+    return Scaled(f.parent < 0 ? f.at : Sub(f.at, rig.frames[f.parent].at), rig.unit);
 }
 
 void WriteMaterial(std::string& out, const RigMaterial& m) {
@@ -107,7 +109,8 @@ void WriteMesh(std::string& out, const Rig& rig, const RigMesh& mesh) {
     std::string positions, normals, tris;
     std::vector<std::vector<int>> byBone(rig.frames.size());
     int v = 0;
-    for (const RigBox& box : mesh.boxes) {
+    for (const RigBox& unscaled : mesh.boxes) {
+        const RigBox box{unscaled.bone, Scaled(unscaled.lo, rig.unit), Scaled(unscaled.hi, rig.unit)};
         for (const BoxFace& f : BoxFaces(box)) {
             for (int k = 0; k < 4; ++k) {
                 const bool last = static_cast<std::size_t>(v) + 1 == verts;
@@ -144,7 +147,7 @@ void WriteMesh(std::string& out, const Rig& rig, const RigMesh& mesh) {
             out += " " + std::to_string(list[i]) + (i + 1 == list.size() ? ";\n" : ",\n");
         for (std::size_t i = 0; i < list.size(); ++i) out += i + 1 == list.size() ? " 1.00000;\n" : " 1.00000,\n";
         // The inverse of the bone's rest place: its rest frame holds only a translation.
-        const RigVec at = rig.frames[bone].at;
+        const RigVec at = Scaled(rig.frames[bone].at, rig.unit);
         const float offset[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, -at.x, -at.y, -at.z, 1};
         out += " " + MatrixText(offset) + ";;\n }\n";
     }
@@ -182,7 +185,9 @@ void WriteMotion(std::string& out, const Rig& rig, int index, const RigMotion& m
                std::to_string(times.size()) + ";\n";
         for (std::size_t k = 0; k < times.size(); ++k) {
             float m[16];
-            PoseMatrix(poses[k][frame], RestOffset(rig, frame), m);
+            JointPose pose = poses[k][frame];
+            pose.move = Scaled(pose.move, rig.unit);
+            PoseMatrix(pose, RestOffset(rig, frame), m);
             out += "   " + std::to_string(times[k]) + ";16;" + MatrixText(m) + (k + 1 == times.size() ? ";;;\n" : ";;,\n");
         }
         out += "  }\n }\n";

@@ -62,6 +62,7 @@ struct Rig {
     std::vector<int> animated;  // the frames every motion has keys for
     std::vector<RigMotion> motions;  // in motion index order
     int keyStep = 4;                 // time between keys
+    float unit = 1.0f;               // every place, box and move is written times this
     bool orderBroken = false;        // a frame was added under a parent off the current path
 };
 
