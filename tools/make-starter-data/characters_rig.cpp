@@ -89,6 +89,17 @@ std::string MatrixText(const float m[16]) {
     return s;
 }
 
+// " x;y;z;," (";;" after the last of a list).
+void AppendVector(std::string& out, RigVec v, bool last) {
+    out += ' ';
+    out += Num(v.x);
+    out += ';';
+    out += Num(v.y);
+    out += ';';
+    out += Num(v.z);
+    out += last ? ";;\n" : ";,\n";
+}
+
 RigVec Scaled(RigVec v, float s) { return RigVec{v.x * s, v.y * s, v.z * s}; }
 
 RigVec RestOffset(const Rig& rig, int frame) {
@@ -98,9 +109,14 @@ RigVec RestOffset(const Rig& rig, int frame) {
 
 void WriteMaterial(std::string& out, const RigMaterial& m) {
     out += "Material " + m.name + " {\n";
-    out += " " + Num(m.r) + ";" + Num(m.g) + ";" + Num(m.b) + ";" + Num(m.a) + ";;\n";
-    out += " 8.00000;\n 0.10000;0.10000;0.10000;;\n";
-    out += " " + Num(m.er) + ";" + Num(m.eg) + ";" + Num(m.eb) + ";;\n}\n";
+    const float colour[4] = {m.r, m.g, m.b, m.a};
+    for (int i = 0; i < 4; ++i) {
+        out += i == 0 ? " " : ";";
+        out += Num(colour[i]);
+    }
+    out += ";;\n 8.00000;\n 0.10000;0.10000;0.10000;;\n";
+    AppendVector(out, RigVec{m.er, m.eg, m.eb}, true);
+    out += "}\n";
 }
 
 void WriteMesh(std::string& out, const Rig& rig, const RigMesh& mesh) {
@@ -114,10 +130,8 @@ void WriteMesh(std::string& out, const Rig& rig, const RigMesh& mesh) {
         for (const BoxFace& f : BoxFaces(box)) {
             for (int k = 0; k < 4; ++k) {
                 const bool last = static_cast<std::size_t>(v) + 1 == verts;
-                positions += " " + Num(f.corner[k].x) + ";" + Num(f.corner[k].y) + ";" + Num(f.corner[k].z) +
-                             (last ? ";;\n" : ";,\n");
-                normals += " " + Num(f.normal.x) + ";" + Num(f.normal.y) + ";" + Num(f.normal.z) +
-                           (last ? ";;\n" : ";,\n");
+                AppendVector(positions, f.corner[k], last);
+                AppendVector(normals, f.normal, last);
                 byBone[box.bone].push_back(v);
                 ++v;
             }
