@@ -22,6 +22,7 @@
 #include "combat/combat_state.h"
 #include "combat/enemy_data_table.h"
 #include "combat/enemy_spawn_table.h"
+#include "combat/melee_hits.h"
 #include "core/frame_state.h"
 #include "core/input_poll.h"
 #include "heroine/heroine_control.h"
@@ -137,6 +138,14 @@ protected:
         DeleteAllModels();
         SetGameFolder(nullptr);
     }
+    // A few steps forward and back to the idle, so that her facing is where she is turned.
+    static void FaceForward() {
+        InputCodes[1] = 8;
+        MoveDirV = 8;
+        Watch(10);
+        ReleaseAll();
+        Watch(40);
+    }
     static void ReleaseAll() {
         ActionState = {};
         ActionHoldFrames = {};
@@ -242,6 +251,35 @@ TEST_F(StarterHeroine, MovesRunOnTheModelsMotionsAndHandControlBack) {
     }
 }
 
+TEST_F(StarterHeroine, AStrikeHitsThroughTheWeaponTipOnlyWhatIsInFrontOfHer) {
+    // Two toy snakes, one a step in front of her and one a step behind.
+    FaceForward();
+    const Vec3 f = PlayerRecord.facing;
+    const float along[3] = {0.0f, 150.0f, -250.0f};
+    for (int slot : {1, 2}) {
+        EnemySlots.kind[slot] = 1;
+        EnemySlots.hp[slot] = 100;
+        EnemySlots.radius[slot] = 100.0f;
+        EnemySlots.height[slot] = 200.0f;
+        EnemySlots.x[slot] = PlayerRecord.position.x + f.x * along[slot];
+        EnemySlots.y[slot] = PlayerRecord.position.y;
+        EnemySlots.z[slot] = PlayerRecord.position.z + f.z * along[slot];
+    }
+    Press(kActionDecide);
+    int frames = 0;
+    do {
+        Watch();
+        for (int slot : {1, 2}) {
+            if (MeleeHitMode <= 0) continue;
+            ApplyPlayerHitToEnemy(slot, -1, static_cast<std::int32_t>(EnemySlots.x[slot]),
+                                  static_cast<std::int32_t>(EnemySlots.y[slot]),
+                                  static_cast<std::int32_t>(EnemySlots.z[slot]), 0, 0.0f, nullptr, nullptr);
+        }
+    } while (State() == 10 && ++frames < 60);
+    EXPECT_LT(EnemySlots.hp[1], 100);
+    EXPECT_EQ(EnemySlots.hp[2], 100);
+}
+
 TEST_F(StarterHeroine, TheOtherPlayableCharactersSwitchInAtTheHeroinesSize) {
     const int heroine = PlayerRecord.model;
     const float heroineHead = FramePoint(heroine, AttachmentDefaultRows[0].boneFrame).y;
@@ -286,6 +324,7 @@ TEST_F(StarterHeroine, TheIdleTurnsIntoTheLongIdleAtItsMotionTime) {
 }
 
 TEST_F(StarterHeroine, TheWeaponTipSwingsInFrontOfHerDuringAStrike) {
+    FaceForward();
     std::vector<Vec3> tips;
     Press(kActionDecide);
     do {
