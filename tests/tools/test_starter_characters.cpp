@@ -165,7 +165,15 @@ protected:
     // One frame, noting the state and whether a motion with a length was attached.
     static void Watch(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
-            Step();
+            if (PlayableCharacter == 5) {
+                UpdateCharacterType5Control(0.0f, 0.0f, -1000.0f, 0.0f, 0.0f, 0.0f);
+            } else if (PlayableCharacter == 10) {
+                UpdateCharacterType10Control(0.0f, 0.0f, -1000.0f, 0.0f, 0.0f, 0.0f);
+            } else {
+                Step();
+            }
+            Reticle.prevX = Reticle.x;
+            Reticle.prevY = Reticle.y;
             Visited.insert(State());
             if (PlayerMotionMissing()) ++FramesWithoutMotion;
         }
@@ -294,20 +302,53 @@ TEST_F(StarterHeroine, TheOtherPlayableCharactersSwitchInAtTheHeroinesSize) {
         EXPECT_FALSE(PlayerMotionMissing());
         const float head = FramePoint(model, AttachmentDefaultRows[0].boneFrame).y;
         EXPECT_NEAR(head, heroineHead, heroineHead * 0.1f);
-        // A jump runs on her motions and lands back in the idle.
+    }
+}
+
+TEST_F(StarterHeroine, TheOtherCharactersMovesRunOnTheirMotionsAndHandControlBack) {
+    struct CharacterMove {
+        int character;
+        const char* name;
+        std::initializer_list<int> states;
+        void (*drive)();
+    };
+    static const auto hold = [](std::int8_t code, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            InputCodes[2] = code;
+            Watch();
+        }
+        InputCodes[2] = 0;
+    };
+    const CharacterMove moves[] = {
+        {5, "jump", {3, 4, 7}, [] { hold(kButtonJump, 1); }},
+        {5, "strike and follow-ups", {10, 12, 31}, [] {
+            hold(kButtonDecide, 1); Watch(10); InputCodes[10] = 4; Watch(); InputCodes[10] = 0;
+            Watch(60); hold(kButtonDecide, 1); Watch(10); InputCodes[10] = 6; Watch(); }},
+        {5, "side dashes", {18, 19}, [] {
+            InputCodes[10] = 4; hold(kButtonCancel, 1); InputCodes[10] = 0; Watch(40);
+            InputCodes[10] = 6; hold(kButtonCancel, 1); }},
+        {5, "spinning form", {108}, [] { InputCodes[11] = 8; hold(kButtonCancel, 1); }},
+        {10, "jump", {3, 4, 7}, [] { hold(kButtonJump, 1); }},
+        {10, "run jump", {8, 4, 7}, [] { InputCodes[1] = 8; Watch(5); hold(kButtonJump, 1); }},
+    };
+    for (const CharacterMove& move : moves) {
+        SCOPED_TRACE(move.name);
+        TearDown();
+        SetUp();
+        SwitchPlayableCharacter(move.character);
+        ASSERT_NE(PlayerRecord.model, -1);
         Visited.clear();
         FramesWithoutMotion = 0;
-        InputCodes[2] = kButtonJump;
-        for (int frame = 0; frame < 200 && !(frame > 5 && State() == 11); ++frame) {
-            if (frame == 1) InputCodes[2] = 0;
-            if (kind == 5) UpdateCharacterType5Control(0.0f, 0.0f, -1000.0f, 0.0f, 0.0f, 0.0f);
-            if (kind == 10) UpdateCharacterType10Control(0.0f, 0.0f, -1000.0f, 0.0f, 0.0f, 0.0f);
-            Visited.insert(State());
-            if (PlayerMotionMissing()) ++FramesWithoutMotion;
+        move.drive();
+        ReleaseAll();
+        int frames = 0;
+        while (!((State() == 0 || State() == 11) && PageOpen == 0) && frames < 900) {
+            Watch();
+            ++frames;
         }
-        EXPECT_EQ(Visited.count(4), 1u);
+        for (int state : move.states) EXPECT_EQ(Visited.count(state), 1u) << "never in state " << state;
         EXPECT_EQ(FramesWithoutMotion, 0);
-        EXPECT_EQ(State(), 11);
+        ASSERT_TRUE(State() == 0 || State() == 11) << "still in state " << State();
     }
 }
 

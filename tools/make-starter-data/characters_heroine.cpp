@@ -219,7 +219,7 @@ const MotionRow kMotions[kHeroineMotionCount] = {
 };
 
 // The humanoid rig in the given colours (one per mesh).
-Rig PlayableRig(const RigMaterial (&colours)[kHeroineMeshCount], float unit) {
+Rig PlayableRig(const RigMaterial (&colours)[kHeroineMeshCount], float unit, bool heroine) {
     Rig rig;
     rig.materials.assign(std::begin(colours), std::end(colours));
     rig.unit = unit;
@@ -230,6 +230,13 @@ Rig PlayableRig(const RigMaterial (&colours)[kHeroineMeshCount], float unit) {
                     j.rShoulder, j.rElbow, j.rWrist, j.lThigh, j.lKnee, j.lAnkle, j.rThigh, j.rKnee, j.rAnkle};
     PoseJoints = j;
     for (const MotionRow& row : kMotions) rig.motions.push_back(RigMotion{row.length, row.pose});
+    if (!heroine) {
+        // Their state 31 is a follow-up strike that ends on its 49-frame timer; the motion
+        // clock's rule for the heroine's held charge (state 31: past time 30, back 20 and 20
+        // more frames on the timer) applies to every character, so a motion 31 longer than 30
+        // would hold them in it for ever. At 30 it wraps before the rule can act.
+        rig.motions[31] = RigMotion{30, PoseStrikeHorizontal};
+    }
     return rig;
 }
 
@@ -250,7 +257,7 @@ RigMaterial Recoloured(const RigMaterial& m, float r, float g, float b) {
 
 }  // namespace
 
-Rig HeroineRig() { return PlayableRig(kMaterials, 1.0f); }
+Rig HeroineRig() { return PlayableRig(kMaterials, 1.0f, true); }
 
 bool WriteHeroine(const std::string& folder) {
     return WritePlayable(folder, "voviva/newm/voviva.x", HeroineRig());
@@ -269,7 +276,7 @@ bool WriteSecondAndThirdCharacters(const std::string& folder) {
     for (int i : {7, 8}) man[i] = Recoloured(kMaterials[i], 0.35f, 0.35f, 0.38f);     // grey trousers
     man[5] = man[19] = Recoloured(kMaterials[5], 0.25f, 0.15f, 0.08f);                 // brown hair
     // Both are loaded at scale 0.2: 200 units of theirs make one of the heroine's at scale 40.
-    bool ok = WritePlayable(folder, "ikenie/ikenie00.x", PlayableRig(maiden, 200.0f));
-    ok = WritePlayable(folder, "ikenie/otoko01x.x", PlayableRig(man, 215.0f)) && ok;
+    bool ok = WritePlayable(folder, "ikenie/ikenie00.x", PlayableRig(maiden, 200.0f, false));
+    ok = WritePlayable(folder, "ikenie/otoko01x.x", PlayableRig(man, 215.0f, false)) && ok;
     return ok;
 }
