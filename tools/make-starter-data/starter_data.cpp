@@ -1,5 +1,7 @@
 #include "starter_data.h"
 
+#include "make-starter-data/characters.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -9,5 +11,6 @@ bool WriteStarterData(const std::string& folder) {
     if (ec) return false;
     const bool interface = WriteStarterInterface(folder);
     const bool world = WriteStarterWorld(folder);
-    return interface && world;
+    const bool characters = WriteStarterCharacters(folder);
+    return interface && world && characters;
 }

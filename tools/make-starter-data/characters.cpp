@@ -1,0 +1,13 @@
+#include "make-starter-data/characters.h"
+
+#include "make-starter-data/characters_enemies.h"
+#include "make-starter-data/characters_equipment.h"
+#include "make-starter-data/characters_heroine.h"
+
+bool WriteStarterCharacters(const std::string& folder) {
+    bool ok = WriteHeroine(folder);
+    ok = WriteHeroineEquipment(folder) && ok;
+    ok = WriteSecondAndThirdCharacters(folder) && ok;
+    ok = WriteAreaOneEnemies(folder) && ok;
+    return ok;
+}

@@ -1,0 +1,195 @@
+// The enemies the first area's rooms start with: kinds 1 (toy snake), 2 (ridge-end tile),
+// 6 (green gel) and 21 (little dryad), each a small rig of boxes with the motions the enemy
+// step attaches by number (0 to 13), as long as the motion timers of its state machine.
+//
+// Each creature is laid out in units of its own height (feet at the origin, facing -z like the
+// heroine) and written at the size it should have in the world under its kind's model scale.
+#include "make-starter-data/characters_enemies.h"
+
+#include <cmath>
+
+#include "make-starter-data/characters_poses.h"
+#include "make-starter-data/characters_rig.h"
+
+namespace {
+
+constexpr float kTau = 6.28318531f;
+
+// The frames of every creature rig.
+constexpr int kRoot = 0, kBody = 1, kCore = 2, kHead = 3, kLeft = 4, kRight = 5, kTail = 6;
+
+void Rot(std::vector<JointPose>& pose, int frame, float x, float y = 0, float z = 0) {
+    pose[frame].rot.x += x;
+    pose[frame].rot.y += y;
+    pose[frame].rot.z += z;
+}
+void Move(std::vector<JointPose>& pose, int frame, float x, float y, float z) {
+    pose[frame].move.x += x;
+    pose[frame].move.y += y;
+    pose[frame].move.z += z;
+}
+
+void Idle(float p, std::vector<JointPose>& pose) {
+    Move(pose, kCore, 0, 0.04f * std::sin(kTau * p), 0);
+    Rot(pose, kHead, 0.08f * std::sin(kTau * p));
+    Rot(pose, kLeft, 0, 0, 0.2f * std::sin(kTau * p));
+    Rot(pose, kRight, 0, 0, -0.2f * std::sin(kTau * p));
+    Rot(pose, kTail, 0, 0.3f * std::sin(kTau * p));
+}
+void Hop(float p, std::vector<JointPose>& pose) {
+    Move(pose, kCore, 0, 0.2f * std::fabs(std::sin(kTau * p)), 0);
+    Rot(pose, kCore, 0.1f * std::sin(kTau * p));
+    Rot(pose, kTail, 0, 0.6f * std::sin(kTau * p));
+    Rot(pose, kLeft, 0.5f * std::sin(kTau * p));
+    Rot(pose, kRight, -0.5f * std::sin(kTau * p));
+}
+void Lunge(float p, std::vector<JointPose>& pose) {
+    const float out = Track(p, {{0.0f, 0.0f}, {0.35f, -0.3f}, {0.5f, 1.0f}, {0.7f, 1.0f}, {1.0f, 0.0f}});
+    Move(pose, kCore, 0, 0.1f * out, -0.5f * out);
+    Rot(pose, kCore, -0.4f * out);
+    Rot(pose, kHead, -0.3f * out);
+    Rot(pose, kLeft, 1.2f * out);
+    Rot(pose, kRight, 1.2f * out);
+}
+void Appear(float p, std::vector<JointPose>& pose) {
+    const float up = Track(p, {{0.0f, 0.0f}, {0.6f, 1.0f}, {1.0f, 1.0f}});
+    Move(pose, kRoot, 0, -1.0f * (1.0f - up), 0);
+    Rot(pose, kCore, 0, kTau * 0.5f * (1.0f - up));
+}
+void Recoil(float p, std::vector<JointPose>& pose) {
+    const float hit = Track(p, {{0.0f, 0.0f}, {0.1f, 1.0f}, {0.5f, 0.7f}, {1.0f, 0.0f}});
+    Move(pose, kCore, 0, 0, 0.3f * hit);
+    Rot(pose, kCore, 0.5f * hit);
+    Rot(pose, kHead, 0.4f * hit);
+    Rot(pose, kLeft, -0.8f * hit, 0, 0.5f * hit);
+    Rot(pose, kRight, -0.8f * hit, 0, -0.5f * hit);
+}
+void Spin(float p, std::vector<JointPose>& pose) {
+    Rot(pose, kCore, 0, kTau * Track(p, {{0.0f, 0.0f}, {0.2f, 0.0f}, {0.8f, 1.0f}, {1.0f, 1.0f}}));
+    Rot(pose, kLeft, 0, 0, 1.0f);
+    Rot(pose, kRight, 0, 0, -1.0f);
+}
+void Fall(float p, std::vector<JointPose>& pose) {
+    // Rolls over onto its side and sinks into the floor.
+    const float fall = Track(p, {{0.0f, 0.0f}, {0.3f, 1.0f}, {1.0f, 1.0f}});
+    const float sink = Track(p, {{0.0f, 0.0f}, {0.5f, 0.0f}, {1.0f, 1.0f}});
+    Rot(pose, kRoot, 0, 0, 1.4f * fall);
+    Move(pose, kRoot, 0, 0.15f * fall - 0.6f * sink, 0);
+    Rot(pose, kHead, 0.5f * fall);
+}
+void Leap(float p, std::vector<JointPose>& pose) {
+    const float h = std::sin(kTau * 0.5f * Track(p, {{0.0f, 0.0f}, {0.2f, 0.0f}, {0.8f, 1.0f}, {1.0f, 1.0f}}));
+    Move(pose, kCore, 0, 0.8f * h, 0);
+    Rot(pose, kCore, -0.5f * h);
+    Rot(pose, kTail, 0.8f * h);
+}
+void Tumble(float p, std::vector<JointPose>& pose) {
+    Rot(pose, kCore, kTau * Track(p, {{0.0f, 0.0f}, {0.7f, 1.0f}, {1.0f, 1.0f}}));
+    Move(pose, kCore, 0, 0.4f * std::sin(kTau * 0.5f * p), 0);
+}
+
+// Motion n: the state timer the enemy step gives it (the default timers, 59 19 29 59 59 59
+// 119 and 59 for motion 9) plus one, so a state ends before its motion wraps.
+struct MotionRow {
+    int length;
+    PoseProcedure pose;
+};
+constexpr MotionRow kCreatureMotions[] = {
+    {60, Idle},    // 0 standing, moving about
+    {20, Hop},     // 1 a step
+    {30, Lunge},   // 2 attack
+    {60, Appear},  // 3 appearing
+    {60, Recoil},  // 4 hurt
+    {60, Spin},    // 5 attack
+    {120, Fall},   // 6 going down
+    {60, Leap},    // 7 attack
+    {60, Lunge},   // 8 attack
+    {60, Idle},    // 9
+    {60, Tumble},  // 10 knocked away
+    {60, Idle},    // 11
+    {60, Hop},     // 12
+    {60, Recoil},  // 13
+};
+
+struct Part {
+    const char* name;
+    int bone;
+    RigVec lo, hi;  // in units of the creature's height
+    RigMaterial colour;
+};
+
+struct Creature {
+    const char* file;
+    float height;  // in the world
+    float scale;   // the kind's model scale
+    RigVec head, left, right, tail;  // joint places
+    std::vector<Part> parts;
+};
+
+Rig CreatureRig(const Creature& c) {
+    Rig rig;
+    AddRigFrame(rig, "Root", -1, {0, 0, 0});
+    rig.meshFrame = AddRigFrame(rig, "Body", kRoot, {0, 0, 0});
+    AddRigFrame(rig, "Core", kRoot, {0, 0.3f, 0});
+    AddRigFrame(rig, "Head", kCore, c.head);
+    AddRigFrame(rig, "Left", kCore, c.left);
+    AddRigFrame(rig, "Right", kCore, c.right);
+    AddRigFrame(rig, "Tail", kCore, c.tail);
+    for (const Part& part : c.parts) {
+        RigMaterial m = part.colour;
+        m.name = part.name;
+        rig.materials.push_back(m);
+        rig.meshes.push_back(RigMesh{part.name, static_cast<int>(rig.materials.size()) - 1,
+                                     {RigBox{part.bone, part.lo, part.hi}}});
+    }
+    rig.animated = {kRoot, kCore, kHead, kLeft, kRight, kTail};
+    for (const MotionRow& row : kCreatureMotions) rig.motions.push_back(RigMotion{row.length, row.pose});
+    rig.unit = c.height / c.scale;
+    return rig;
+}
+
+std::vector<Creature> Creatures() {
+    const RigMaterial black{"", 0.05f, 0.05f, 0.05f};
+    return {
+        {"menemy/stype/hebi_c01x.x", 70.0f, 0.5f, {0, 0.35f, -1.2f}, {0.3f, 0.3f, 0}, {-0.3f, 0.3f, 0}, {0, 0.3f, 1.0f},
+         {{"body", kCore, {-0.35f, 0.0f, -1.0f}, {0.35f, 0.6f, 1.0f}, {"", 0.3f, 0.75f, 0.2f}},
+          {"head", kHead, {-0.45f, 0.05f, -1.8f}, {0.45f, 0.85f, -1.0f}, {"", 0.95f, 0.8f, 0.15f}},
+          {"eyeLeft", kHead, {0.15f, 0.6f, -1.82f}, {0.32f, 0.78f, -1.75f}, black},
+          {"eyeRight", kHead, {-0.32f, 0.6f, -1.82f}, {-0.15f, 0.78f, -1.75f}, black},
+          {"tail", kTail, {-0.25f, 0.05f, 1.0f}, {0.25f, 0.45f, 2.4f}, {"", 0.95f, 0.8f, 0.15f}}}},
+        {"menemy/stype/onigawara01x.x", 250.0f, 0.25f, {0, 0.65f, -0.2f}, {0.5f, 0.9f, 0}, {-0.5f, 0.9f, 0},
+         {0, 0.3f, 0.2f},
+         {{"tile", kCore, {-0.5f, 0.0f, -0.15f}, {0.5f, 0.85f, 0.15f}, {"", 0.45f, 0.45f, 0.5f}},
+          {"face", kHead, {-0.35f, 0.35f, -0.25f}, {0.35f, 0.8f, -0.15f}, {"", 0.3f, 0.3f, 0.35f}},
+          {"mouth", kHead, {-0.2f, 0.4f, -0.28f}, {0.2f, 0.5f, -0.24f}, {"", 0.8f, 0.15f, 0.1f}},
+          {"hornLeft", kLeft, {0.35f, 0.85f, -0.08f}, {0.5f, 1.0f, 0.08f}, {"", 0.85f, 0.8f, 0.6f}},
+          {"hornRight", kRight, {-0.5f, 0.85f, -0.08f}, {-0.35f, 1.0f, 0.08f}, {"", 0.85f, 0.8f, 0.6f}},
+          {"base", kTail, {-0.45f, -0.05f, -0.1f}, {0.45f, 0.1f, 0.3f}, {"", 0.35f, 0.35f, 0.4f}}}},
+        {"menemy/stype/geru01x.x", 100.0f, 0.5f, {0, 0.5f, 0}, {0.5f, 0.2f, 0}, {-0.5f, 0.2f, 0}, {0, 0.1f, 0.4f},
+         {{"blob", kCore, {-0.7f, -0.3f, -0.6f}, {0.7f, 0.35f, 0.6f}, {"", 0.25f, 0.85f, 0.3f, 0.85f}},
+          {"top", kHead, {-0.4f, 0.35f, -0.35f}, {0.4f, 0.75f, 0.35f}, {"", 0.35f, 0.95f, 0.4f, 0.85f}},
+          {"eyeLeft", kHead, {0.1f, 0.5f, -0.4f}, {0.25f, 0.65f, -0.34f}, black},
+          {"eyeRight", kHead, {-0.25f, 0.5f, -0.4f}, {-0.1f, 0.65f, -0.34f}, black},
+          {"dripLeft", kLeft, {0.6f, -0.3f, -0.15f}, {0.85f, 0.05f, 0.15f}, {"", 0.25f, 0.85f, 0.3f, 0.85f}},
+          {"dripRight", kRight, {-0.85f, -0.3f, -0.15f}, {-0.6f, 0.05f, 0.15f}, {"", 0.25f, 0.85f, 0.3f, 0.85f}}}},
+        {"menemy/stype/mandora03x.x", 150.0f, 0.25f, {0, 0.75f, 0}, {0.2f, 0.65f, 0}, {-0.2f, 0.65f, 0},
+         {0, 0.0f, 0},
+         {{"trunk", kCore, {-0.15f, -0.2f, -0.12f}, {0.15f, 0.45f, 0.12f}, {"", 0.5f, 0.35f, 0.2f}},
+          {"head", kHead, {-0.15f, 0.45f, -0.15f}, {0.15f, 0.75f, 0.15f}, {"", 0.95f, 0.85f, 0.65f}},
+          {"leaves", kHead, {-0.3f, 0.75f, -0.25f}, {0.3f, 1.0f, 0.25f}, {"", 0.2f, 0.7f, 0.2f}},
+          {"leafArmLeft", kLeft, {0.15f, 0.5f, -0.05f}, {0.55f, 0.6f, 0.05f}, {"", 0.3f, 0.8f, 0.25f}},
+          {"leafArmRight", kRight, {-0.55f, 0.5f, -0.05f}, {-0.15f, 0.6f, 0.05f}, {"", 0.3f, 0.8f, 0.25f}},
+          {"roots", kTail, {-0.3f, -0.3f, -0.3f}, {0.3f, -0.2f, 0.3f}, {"", 0.4f, 0.25f, 0.1f}}}},
+    };
+}
+
+}  // namespace
+
+bool WriteAreaOneEnemies(const std::string& folder) {
+    bool ok = true;
+    for (const Creature& c : Creatures()) {
+        const Rig rig = CreatureRig(c);
+        ok = !rig.orderBroken && WriteRigFile(folder, c.file, RigToXText(rig)) && ok;
+    }
+    return ok;
+}
