@@ -15,6 +15,7 @@
 #include "core/frame_loop.h"
 #include "core/frame_state.h"
 #include "heroine/player_state.h"
+#include "make-starter-data/characters.h"
 #include "make-starter-data/starter_data.h"
 #include "make-starter-data/world_events.h"
 #include "make-starter-data/world_rooms.h"
@@ -37,6 +38,7 @@ protected:
         KitHoldSoundOutput(true);
         ResetGameState();
         ASSERT_TRUE(WriteStarterWorld(folder_.path().string()));
+        ASSERT_TRUE(WriteStarterCharacters(folder_.path().string()));  // the enemies the rooms start with
         SetGameFolder(folder_.path().c_str());
         std::filesystem::create_directories(folder_.path() / "save");
         KitUseVirtualClock(true);

@@ -1,6 +1,5 @@
 #include "starter_data.h"
 
-#include "make-starter-data/world_enemies.h"
 #include "make-starter-data/world_events.h"
 #include "make-starter-data/world_models.h"
 #include "make-starter-data/world_rooms.h"
@@ -9,7 +8,6 @@ bool WriteStarterWorld(const std::string& folder) {
     if (folder.empty()) return false;
     bool ok = WriteStarterRooms(folder);
     ok = WriteStarterModels(folder) && ok;
-    ok = WriteStarterEnemies(folder) && ok;
     ok = WriteStarterEvents(folder) && ok;
     return ok;
 }
