@@ -37,8 +37,14 @@ protected:
         KitCloseSound();
         KitHoldSoundOutput(true);
         ResetGameState();
-        ASSERT_TRUE(WriteStarterWorld(folder_.path().string()));
-        ASSERT_TRUE(WriteStarterCharacters(folder_.path().string()));  // the enemies the rooms start with
+        if (WholeFolder()) {
+            ASSERT_TRUE(WriteStarterData(folder_.path().string()));
+            testing::internal::CaptureStderr();  // what start-up and the road say, for the test
+            capturing_ = true;
+        } else {
+            ASSERT_TRUE(WriteStarterWorld(folder_.path().string()));
+            ASSERT_TRUE(WriteStarterCharacters(folder_.path().string()));  // the enemies the rooms start with
+        }
         SetGameFolder(folder_.path().c_str());
         std::filesystem::create_directories(folder_.path() / "save");
         KitUseVirtualClock(true);
@@ -47,7 +53,16 @@ protected:
         ASSERT_EQ(RunStartup(), 0);
     }
 
+    // The world alone (and the characters its rooms need), or the whole starter folder.
+    virtual bool WholeFolder() const { return false; }
+    // What standard error said since set-up (only with the whole folder).
+    std::string Said() {
+        capturing_ = false;
+        return testing::internal::GetCapturedStderr();
+    }
+
     void TearDown() override {
+        if (capturing_) Said();
         EXPECT_EQ(RunShutdown(), 0);
         KitScriptInput(false);
         KitUseVirtualClock(false);
@@ -141,6 +156,7 @@ protected:
     }
 
     TempFolder folder_;
+    bool capturing_ = false;
 };
 
 TEST_F(StarterWorldTest, ANewGameEntersTheStationAisleAndPlaysTheOpening) {
@@ -206,6 +222,29 @@ TEST_F(StarterWorldTest, EveryExitOfTheStationAisleLeadsIntoAGeneratedRoomAndBac
         EXPECT_EQ(EventState, 0);
     }
     EXPECT_EQ(exits, 2);
+}
+
+// The whole starter folder: start-up, a new game into the station aisle, its opening and both
+// exits there and back find every file the game asks for.
+class StarterFolderTest : public StarterWorldTest {
+protected:
+    bool WholeFolder() const override { return true; }
+};
+
+TEST_F(StarterFolderTest, TheRoadOfANewGameFindsEveryAssetFile) {
+    StartNewGame();
+    for (int i = 0; i < 60 && EventState == 0; ++i) Frame();
+    ReadEventThrough();
+    for (const RoomObject& exit : StarterRoomFile(1, 10).objects) {
+        if (exit.kind != 5) continue;
+        for (int i = 0; i < 40 && (PlayerControlLock > 0 || TransitionType != 0); ++i) Frame();
+        ASSERT_TRUE(WalkThroughExitTo(exit.m, exit.s));
+        for (int i = 0; i < 40 && (PlayerControlLock > 0 || TransitionType != 0); ++i) Frame();
+        ASSERT_TRUE(WalkThroughExitTo(1, 10));
+    }
+    EXPECT_NE(PlayerRecord.model, -1);  // the heroine herself
+    const std::string said = Said();
+    EXPECT_EQ(said.find("not found"), std::string::npos) << said;
 }
 
 std::map<std::string, std::string> FilesUnder(const std::filesystem::path& root) {

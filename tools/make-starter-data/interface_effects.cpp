@@ -140,6 +140,22 @@ bool WriteSinglePictures() {
         }
         ok = SaveCanvasPng(c, ".\\efect\\shadow.png") && ok;
     }
+    for (int face = 1; face <= 2; ++face) {
+        // The heroine's face textures (skin material): eyes open, and closed for the second face.
+        Canvas c(64, 64);
+        FillRect(c, 0, 0, 64, 64, Colour(250, 222, 200));
+        for (const float x : {22.0f, 42.0f}) {
+            if (face == 1) {
+                FillDisc(c, x, 30.0f, 5.0f, Colour(60, 30, 40));
+                FillDisc(c, x + 1.5f, 28.5f, 1.5f, Colour(255, 255, 255));
+            } else {
+                DrawLineAa(c, x - 5.0f, 31.0f, x + 5.0f, 31.0f, 2.0f, Colour(60, 30, 40));
+            }
+            FillDisc(c, x, 40.0f, 3.5f, Colour(245, 170, 170, 160));
+        }
+        DrawLineAa(c, 29.0f, 46.0f, 35.0f, 46.0f, 1.5f, Colour(170, 70, 80));
+        ok = SaveCanvasPng(c, face == 1 ? ".\\voviva\\newm\\mtx2.png" : ".\\voviva\\newm\\mtx2b.png") && ok;
+    }
     {
         // The card flashes: kinds 1 and 2 in rows of 48 x 64 frames 0-6.
         Canvas c(384, 128);
