@@ -417,6 +417,18 @@ int ReferenceKey(const ModelData& m, int frame, int transformed) {
 }
 }  // namespace
 
+namespace {
+
+// A colour channel of 0..1 as a byte; what a file gives outside that range (or not a number)
+// is held to the nearest end before the cast, which would be undefined past an int.
+int ColourByte(float unit) {
+    if (!(unit > 0.0f)) return 0;
+    if (unit >= 1.0f) return 255;
+    return static_cast<int>(unit * 255);
+}
+
+}  // namespace
+
 int SetupModelReferenceMesh(int model, int frame, int transformed) {
     ModelData* m = FindModel(model);
     if (!m) return -1;
@@ -441,8 +453,7 @@ int SetupModelReferenceMesh(int model, int frame, int transformed) {
                 rv.u = rv.su = mesh.uvs[v * 2];
                 rv.v = rv.sv = mesh.uvs[v * 2 + 1];
                 const ColorF& d = m->materials[mesh.material].diffuse;
-                rv.diffuse = MakeColorU8(static_cast<int>(d.r * 255), static_cast<int>(d.g * 255),
-                                         static_cast<int>(d.b * 255), static_cast<int>(d.a * 255));
+                rv.diffuse = MakeColorU8(ColourByte(d.r), ColourByte(d.g), ColourByte(d.b), ColourByte(d.a));
                 if (first) { ref->minPosition = ref->maxPosition = rv.position; first = false; }
                 ref->minPosition = Vec3{std::min(ref->minPosition.x, rv.position.x), std::min(ref->minPosition.y, rv.position.y), std::min(ref->minPosition.z, rv.position.z)};
                 ref->maxPosition = Vec3{std::max(ref->maxPosition.x, rv.position.x), std::max(ref->maxPosition.y, rv.position.y), std::max(ref->maxPosition.z, rv.position.z)};

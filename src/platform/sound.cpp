@@ -96,8 +96,9 @@ bool WaveFitsAndPlays(const std::string& realPath) {
     if (!f) return true;  // the decoder says why it cannot open it
     std::uint8_t head[12];
     bool fits = true;
-    if (std::fread(head, 1, 12, f) == 12 && std::memcmp(head, "RIFF", 4) == 0 &&
-        std::memcmp(head + 8, "WAVE", 4) == 0 && std::fseek(f, 0, SEEK_END) == 0) {
+    // Every RIFF file is walked, whatever its form type says: the music decoder picks the WAV
+    // reader by the file's name and does not look at the type.
+    if (std::fread(head, 1, 12, f) == 12 && std::memcmp(head, "RIFF", 4) == 0 && std::fseek(f, 0, SEEK_END) == 0) {
         const long size = std::ftell(f);
         long at = 12;
         std::uint8_t chunk[8];

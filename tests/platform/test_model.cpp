@@ -306,6 +306,17 @@ TEST_F(ModelTest, MqoNestingAndNumbersStayWithinWhatTheFileHolds) {
         EXPECT_EQ(GetModelMeshMaterial(far, 0), 0) << m;
         DeleteModel(far);
     }
+
+    // Colours past any byte are held to 0..255 where they become bytes (the reference mesh).
+    folder.write("ok/colour.mqo", head + "Material 1 {\n\t\"c\" col(-2.5e32 1e30 0.5 1)\n}\n" +
+                                      object("a", "0", "0") + "Eof\n");
+    const int colour = LoadModelFile(".\\ok\\colour.mqo");
+    ASSERT_NE(colour, -1);
+    ASSERT_EQ(SetupModelReferenceMesh(colour, -1, 0), 0);
+    const ReferenceMesh r = GetModelReferenceMesh(colour, -1, 0);
+    ASSERT_GT(r.vertexCount, 0);
+    EXPECT_EQ(r.vertices[0].diffuse.r, 0);
+    EXPECT_EQ(r.vertices[0].diffuse.g, 255);
 }
 
 }  // namespace

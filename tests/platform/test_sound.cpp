@@ -135,8 +135,9 @@ TEST_F(KitSound, WavFormatsThatCannotPlayAreRefusedUnplayed) {
     // The format chunk's fields (at 22 channels, 24 rate, 32 block align) that the audio
     // conversion divides by or sizes its buffers from.
     const std::string tone = MakeToneWav(100);
-    auto with = [&](std::size_t at, std::uint32_t value, int bytes) {
-        std::string s = tone;
+    // `base` with `bytes` little-endian bytes of `value` at `at` (base: the honest tone).
+    auto with = [&](std::size_t at, std::uint32_t value, int bytes, std::string base = {}) {
+        std::string s = base.empty() ? tone : base;
         for (int i = 0; i < bytes; ++i) s[at + i] = static_cast<char>((value >> (8 * i)) & 255);
         return s;
     };
@@ -146,6 +147,8 @@ TEST_F(KitSound, WavFormatsThatCannotPlayAreRefusedUnplayed) {
         {"bad/rate_zero.wav", with(24, 0, 4)},
         {"bad/rate_huge.wav", with(24, 0x44005600u, 4)},
         {"bad/no_block.wav", with(32, 0, 2)},
+        // A form type other than WAVE is still read as WAV when the name says so.
+        {"bad/rate_huge_not_wave.wav", with(24, 0x44560022u, 4, with(8, 0x45564156u, 4))},
     };
     for (const auto& [name, bytes] : cases) {
         folder.write(name, bytes);
