@@ -40,8 +40,6 @@ protected:
 
     void SetUp() override {
         ResetGameState();
-        ResetEditorGridState();
-        ResetDerivedMapState();
         SetDeveloperRecord(77, 77);
         lmap = 201;
         smap = 2;

@@ -43,8 +43,6 @@ protected:
 
     void SetUp() override {
         ResetGameState();
-        ResetEditorGridState();
-        ResetDerivedMapState();
         SetDeveloperRecord(4321, 4321);
         lmap = 200;
         smap = 3;

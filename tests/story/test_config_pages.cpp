@@ -15,6 +15,7 @@
 #include "story/pages.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 
@@ -34,11 +35,7 @@ protected:
     static void TearDownTestSuite() { ShutdownLibrary(); }
 
     void SetUp() override {
-        ResetFrameState();
-        ResetStoryState();
-        ResetAreaState();
-        ResetSettingsFiles();
-        ResetUiImageState();
+        ResetGameState();
         ApplySystemSettingsDefaults();
         fs::create_directories(folder_.path() / "save");
         SetGameFolder(folder_.path().c_str());

@@ -7,6 +7,7 @@
 #include "story/deck_pages.h"
 #include "story/pages.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "world/area_state.h"
 
 namespace {
@@ -23,10 +24,7 @@ protected:
     static void TearDownTestSuite() { ShutdownLibrary(); }
 
     void SetUp() override {
-        ResetFrameState();
-        ResetStoryState();
-        ResetPlayerState();
-        ResetAreaState();
+        ResetGameState();
         PageOpen = 1;
         CurrentPageId = kPageDeckView;
     }

@@ -8,6 +8,7 @@
 #include "story/equipment_pages.h"
 #include "story/pages.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 
 namespace {
 
@@ -23,9 +24,7 @@ protected:
     static void TearDownTestSuite() { ShutdownLibrary(); }
 
     void SetUp() override {
-        ResetFrameState();
-        ResetStoryState();
-        ResetPlayerState();
+        ResetGameState();
         PageOpen = 1;
         CurrentPageId = kPageEquipment;
         OwnedEquipment[0] = 100;

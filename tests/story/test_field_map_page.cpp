@@ -9,6 +9,7 @@
 #include "story/field_map_page.h"
 #include "story/pages.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "world/area_state.h"
 
 namespace {
@@ -25,10 +26,7 @@ protected:
     static void TearDownTestSuite() { ShutdownLibrary(); }
 
     void SetUp() override {
-        ResetFrameState();
-        ResetStoryState();
-        ResetPlayerState();
-        ResetAreaState();
+        ResetGameState();
         FieldMapSpots = {};
         PageOpen = 1;
         CurrentPageId = kPageFieldMap;

@@ -6,6 +6,7 @@
 #include "platform/kit.h"
 #include "story/pages.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 
 namespace {
 
@@ -19,8 +20,7 @@ protected:
     static void TearDownTestSuite() { ShutdownLibrary(); }
 
     void SetUp() override {
-        ResetFrameState();
-        ResetStoryState();
+        ResetGameState();
         PageOpen = 1;
         CurrentPageId = kPageItemUse;
     }

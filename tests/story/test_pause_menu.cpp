@@ -18,6 +18,7 @@
 #include "story/save_slots.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 
@@ -35,17 +36,7 @@ protected:
     static void TearDownTestSuite() { ShutdownLibrary(); }
 
     void SetUp() override {
-        ResetFrameState();
-        ResetStoryState();
-        ResetPlayerState();
-        ResetAreaState();
-        ResetCombatState();
-        ResetRandomRoll();
-        ResetSettingsFiles();
-        ResetSaveSlots();
-        ResetUiImageState();
-        ResetSaveLoadPages();
-        LookupResult = {};
+        ResetGameState();
         fs::create_directories(folder_.path() / "save");
         SetGameFolder(folder_.path().c_str());
         SetDrawScreen(BackBufferScreen);

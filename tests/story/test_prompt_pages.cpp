@@ -13,6 +13,7 @@
 #include "story/prompt_pages.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "world/area_state.h"
 #include "world/room_data.h"
 
@@ -28,16 +29,7 @@ protected:
     static void TearDownTestSuite() { ShutdownLibrary(); }
 
     void SetUp() override {
-        ResetFrameState();
-        ResetStoryState();
-        ResetPlayerState();
-        ResetAreaState();
-        ResetCombatState();
-        ResetRoomData();
-        ResetRandomRoll();
-        ResetSettingsFiles();
-        ResetUiImageState();
-        LookupResult = {};
+        ResetGameState();
         SetDrawScreen(BackBufferScreen);
         PageOpen = 1;
     }

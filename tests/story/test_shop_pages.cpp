@@ -7,6 +7,7 @@
 #include "story/content_lookups.h"
 #include "story/pages.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "world/area_state.h"
 
 namespace {
@@ -23,11 +24,7 @@ protected:
     static void TearDownTestSuite() { ShutdownLibrary(); }
 
     void SetUp() override {
-        ResetFrameState();
-        ResetStoryState();
-        ResetPlayerState();
-        ResetAreaState();
-        LookupResult = {};
+        ResetGameState();
         ShopStock[0].fill(0);
         ShopStock[1].fill(-1);
         ShopStock[2].fill(0);
