@@ -490,7 +490,7 @@ void Exits() {
         PlayerHp = PlayerMaxHp;
         LoadBackgroundImage(0);
         PageOpen = 1;
-        CurrentPageId = 60;
+        ShowPage(PageId::Title);
         InputCooldown = 24;
         BgmRequest = 4;
         PageStep = 0;

@@ -111,7 +111,7 @@ void InitNewGame() {
     for (std::size_t i = 0; i < StartOwnedEquipment.size(); ++i) OwnedEquipment[i] = StartOwnedEquipment[i];
 
     // The title page.
-    CurrentPageId = 60;
+    ShowPage(PageId::Title);
     PageOpen = 1;
     PageStep = 0;
     PageCursor = 1;

@@ -48,7 +48,7 @@ protected:
         fs::create_directories(GridFile().parent_path());
         SetDrawScreen(BackBufferScreen);
         PageOpen = 1;
-        CurrentPageId = kEditorPageGrid;
+        ShowPage(PageId::EditorGrid);
         PageStep = 0;
     }
     void TearDown() override { SetGameFolder(nullptr); }
@@ -233,7 +233,7 @@ TEST_F(EditorGridPageTest, LeavingRebuildsTheDerivedMaps) {
     TileKindGrid[60][60] = 10;
     PageStep = 1;
     Click(32, 40);  // "戻る"
-    EXPECT_EQ(CurrentPageId, kEditorPageModeSelect);
+    EXPECT_EQ(CurrentPageId, PageNumber(PageId::EditorModeSelect));
     EXPECT_EQ(PageCursor, 1);
     EXPECT_EQ(PageStep, 0);
     EXPECT_EQ(ObjectHeightGrid[40][40], 10000);

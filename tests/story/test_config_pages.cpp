@@ -41,7 +41,7 @@ protected:
         SetGameFolder(folder_.path().c_str());
         SetDrawScreen(BackBufferScreen);
         PageOpen = 1;
-        CurrentPageId = kPageConfiguration;
+        ShowPage(PageId::Configuration);
     }
     void TearDown() override { SetGameFolder(nullptr); }
 
@@ -161,7 +161,7 @@ TEST_F(ConfigPagesTest, LastRowReturnsToTheTitleKeepingTheGame) {
     lmap = 7;
     DecideOn(12);
     EXPECT_EQ(PageOpen, 1);
-    EXPECT_EQ(CurrentPageId, kPageTitle);
+    EXPECT_EQ(CurrentPageId, PageNumber(PageId::Title));
     EXPECT_EQ(PageStep, 0);
     EXPECT_EQ(PageCursor, 0);
     EXPECT_EQ(BgmRequest, 4);

@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         ResetGameState();
         PageOpen = 1;
-        CurrentPageId = kPageEquipment;
+        ShowPage(PageId::Equipment);
         OwnedEquipment[0] = 100;
         OwnedEquipment[1] = 123;  // a weapon
         OwnedEquipment[2] = 202;  // a bow
@@ -76,7 +76,7 @@ TEST_F(EquipmentPagesTest, AnIdOfAnotherSlotClassCannotBeChosen) {
     EXPECT_EQ(PageAuxC, 1);
     Press(0, 0, kCancel);
     EXPECT_EQ(PageAuxC, 0);
-    EXPECT_EQ(CurrentPageId, kPageEquipment);
+    EXPECT_EQ(CurrentPageId, PageNumber(PageId::Equipment));
 }
 
 TEST_F(EquipmentPagesTest, OrnamentsFollowTheCurrentStyleAndEmptyEntryClears) {
@@ -113,7 +113,7 @@ TEST_F(EquipmentPagesTest, DefaultsAndCancel) {
     EXPECT_EQ(OwnedEquipment[0], 100);
     EXPECT_EQ(EquipmentSets[0][0], 100);
     Press(0, 0, kCancel);
-    EXPECT_EQ(CurrentPageId, kPagePauseMenu);
+    EXPECT_EQ(CurrentPageId, PageNumber(PageId::PauseMenu));
     EXPECT_EQ(PageStep, 0);
     EXPECT_EQ(PageCursor, 1);
 }

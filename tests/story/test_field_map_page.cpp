@@ -29,7 +29,7 @@ protected:
         ResetGameState();
         FieldMapSpots = {};
         PageOpen = 1;
-        CurrentPageId = kPageFieldMap;
+        ShowPage(PageId::FieldMap);
     }
     void Frame(std::int8_t h, std::int8_t v, std::int8_t button = 0) {
         InputCodes[0] = h;

@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         ResetGameState();
         PageOpen = 1;
-        CurrentPageId = kPageItemUse;
+        ShowPage(PageId::ItemUse);
     }
     void Frame(std::int8_t h, int action) {
         InputCodes[0] = h;
@@ -68,7 +68,7 @@ TEST_F(ItemPagesTest, CancelReturnsToPauseMenuAndCursorWraps) {
     InputCooldown = 0;
     PageStep = 3;
     Frame(0, kActionCancel);
-    EXPECT_EQ(CurrentPageId, kPagePauseMenu);
+    EXPECT_EQ(CurrentPageId, PageNumber(PageId::PauseMenu));
     EXPECT_EQ(PageOpen, 1);
     EXPECT_EQ(PageStep, 0);
     EXPECT_EQ(PageCursor, 0);

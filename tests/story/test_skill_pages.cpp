@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         ResetGameState();
         PageOpen = 1;
-        CurrentPageId = kPageSkillPoints;
+        ShowPage(PageId::SkillPoints);
     }
     void Press(std::int8_t h, std::int8_t v, std::int8_t button) {
         InputCooldown = 0;
@@ -92,7 +92,7 @@ TEST_F(SkillPagesTest, SelfOpeningLocksInputThenCancelClosesTheMenu) {
 TEST_F(SkillPagesTest, CancelFromThePauseMenuKeepsItOpen) {
     Press(0, 0, kCancel);
     EXPECT_EQ(PageOpen, 1);
-    EXPECT_EQ(CurrentPageId, kPagePauseMenu);
+    EXPECT_EQ(CurrentPageId, PageNumber(PageId::PauseMenu));
     EXPECT_EQ(PageStep, 1);
     EXPECT_EQ(PageCursor, 0);
 }
