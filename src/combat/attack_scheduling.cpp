@@ -188,7 +188,7 @@ void RunBiggestMonsterBirdRows(Pattern& c, std::int32_t ap, bool alive, std::int
     }
 }
 
-void RunBigRidgeEndTileOfZazezaZodoziRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
+void RunBigRidgeEndTileRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
     const int s = c.slot;
     EnemySlotArrays& e = EnemySlots;
     if (c.act == 1 && c.t == 10 && c.m == 2) {
@@ -527,75 +527,30 @@ void RunPatternRows(Pattern& c) {
     // The wary group (Banshee, Tokiha, GlasyaLabolasHead) moves before their own rows run.
     RunWaryGroup(c);
     switch (static_cast<EnemyKind>(c.kind)) {
-        case EnemyKind::ElderSisterOfCrescent:
-            RunElderSisterOfCrescentRows(c, ap, alive, fc);
-            break;
-        case EnemyKind::RidgeEndTile:
-            RunRidgeEndTileRows(c, ap, alive, fc);
-            break;
-        case EnemyKind::BiggestMonsterBird:
-            RunBiggestMonsterBirdRows(c, ap, alive, fc);
-            break;
-        case EnemyKind::BigRidgeEndTileOfZazezaZodozi:
-            RunBigRidgeEndTileOfZazezaZodoziRows(c, ap, alive, fc);
-            break;
-        case EnemyKind::WanderedEvilSword:
-            RunWanderedEvilSwordRows(c, ap, alive, fc);
-            break;
-        case EnemyKind::TimeCounter:
-            RunTimeCounterRows(c, ap, alive, fc);
-            break;
-        case EnemyKind::IllusionOfGreenwich:
-            RunIllusionOfGreenwichRows(c, ap, alive, fc);
-            break;
-        case EnemyKind::GoldenRipper:
-            RunGoldenRipperRows(c, ap, alive, fc);
-            break;
-        case EnemyKind::Nightmare:
-            RunNightmareRows(c, ap, alive, fc);
-            break;
-        case EnemyKind::MasterTreant:
-            RunMasterTreantRows(c, ap, alive, fc);
-            break;
-        case EnemyKind::Bune:
-            RunBuneRows(c, ap, alive, fc);
-            break;
-        case EnemyKind::GlasyaLabolasHead:
-            RunGlasyaLabolasHeadRows(c, ap, alive, fc);
-            break;
-        case EnemyKind::BlackWorm:
-            RunBlackWormRows(c, ap, alive, fc);
-            break;
-        case EnemyKind::AvatarOfBune:
-            RunAvatarOfBuneRows(c, ap, alive, fc);
-            break;
-        case EnemyKind::AvatarOfAmon:
-            RunAvatarOfAmonRows(c, ap, alive, fc);
-            break;
-        case EnemyKind::FafnirMare:
-            RunFafnirMareRows(c, ap, alive, fc);
-            break;
-        case EnemyKind::StoneOgreOfIzuArea:
-            RunStoneOgreOfIzuAreaRows(c, ap, alive, fc);
-            break;
-        case EnemyKind::GlasyaLabolas:
-            RunGlasyaLabolasRows(c, ap, alive, fc);
-            break;
-        case EnemyKind::Gomory:
-            RunGomoryRows(c, ap, alive, fc);
-            break;
-        case EnemyKind::MugenGomory:
-            RunMugenGomoryRows(c, ap, alive, fc);
-            break;
-        case EnemyKind::Sitri:
-            RunSitriRows(c, ap, alive, fc);
-            break;
+        case EnemyKind::ElderSisterOfCrescent: RunElderSisterOfCrescentRows(c, ap, alive, fc); break;
+        case EnemyKind::RidgeEndTile: RunRidgeEndTileRows(c, ap, alive, fc); break;
+        case EnemyKind::BiggestMonsterBird: RunBiggestMonsterBirdRows(c, ap, alive, fc); break;
+        case EnemyKind::BigRidgeEndTileOfZazezaZodozi: RunBigRidgeEndTileRows(c, ap, alive, fc); break;
+        case EnemyKind::WanderedEvilSword: RunWanderedEvilSwordRows(c, ap, alive, fc); break;
+        case EnemyKind::TimeCounter: RunTimeCounterRows(c, ap, alive, fc); break;
+        case EnemyKind::IllusionOfGreenwich: RunIllusionOfGreenwichRows(c, ap, alive, fc); break;
+        case EnemyKind::GoldenRipper: RunGoldenRipperRows(c, ap, alive, fc); break;
+        case EnemyKind::Nightmare: RunNightmareRows(c, ap, alive, fc); break;
+        case EnemyKind::MasterTreant: RunMasterTreantRows(c, ap, alive, fc); break;
+        case EnemyKind::Bune: RunBuneRows(c, ap, alive, fc); break;
+        case EnemyKind::GlasyaLabolasHead: RunGlasyaLabolasHeadRows(c, ap, alive, fc); break;
+        case EnemyKind::BlackWorm: RunBlackWormRows(c, ap, alive, fc); break;
+        case EnemyKind::AvatarOfBune: RunAvatarOfBuneRows(c, ap, alive, fc); break;
+        case EnemyKind::AvatarOfAmon: RunAvatarOfAmonRows(c, ap, alive, fc); break;
+        case EnemyKind::FafnirMare: RunFafnirMareRows(c, ap, alive, fc); break;
+        case EnemyKind::StoneOgreOfIzuArea: RunStoneOgreOfIzuAreaRows(c, ap, alive, fc); break;
+        case EnemyKind::GlasyaLabolas: RunGlasyaLabolasRows(c, ap, alive, fc); break;
+        case EnemyKind::Gomory: RunGomoryRows(c, ap, alive, fc); break;
+        case EnemyKind::MugenGomory: RunMugenGomoryRows(c, ap, alive, fc); break;
+        case EnemyKind::Sitri: RunSitriRows(c, ap, alive, fc); break;
         case EnemyKind::Tokiha:
-        case EnemyKind::KagariTokiyomiHime:
-            RunTokihaAndKagariTokiyomiHimeRows(c, ap, alive, fc);
-            break;
-        default:
-            break;
+        case EnemyKind::KagariTokiyomiHime: RunTokihaAndKagariTokiyomiHimeRows(c, ap, alive, fc); break;
+        default: break;
     }
 }
 
