@@ -163,9 +163,9 @@ void OpenFieldMap(int request) {
     InputCooldown = 24;
     TransitionType = 10;
     TransitionCounter = 20;
-    BgmRequest = 9;
-    if (rpg < 50) BgmRequest = 5;
-    if (FieldMapVariant == 1) BgmRequest = 27;
+    RequestMusic(MusicTrackId::Kibounomati);
+    if (rpg < 50) RequestMusic(MusicTrackId::Houkago);
+    if (FieldMapVariant == 1) RequestMusic(MusicTrackId::Mura1);
     if (request == 5) {
         // The exit the heroine used; rows outside the object table name no exit.
         const int row = MapPointFlags[2];

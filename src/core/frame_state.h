@@ -24,7 +24,41 @@ inline bool SceneRequestIs(SceneRequestKind kind) { return SceneRequest == stati
 inline void RequestScene(SceneRequestKind kind) { SceneRequest = static_cast<std::int8_t>(kind); }
 inline std::int32_t SoundEffectRequest = 0;  // base sound 1..59
 inline std::int32_t SoundIdRequest = 0;      // on-demand sound, 100 and up
+// The music tracks of MusicTrackTable (core/music_tracks_table.cpp), named after their files.
+enum class MusicTrackId : std::int32_t {
+    Siren = 1,
+    Shuuren = 2,
+    Hyakki = 3,
+    Seiten = 4,
+    Houkago = 5,
+    Mangetu = 6,
+    Mugenjyou = 7,
+    Ayasii = 8,
+    Kibounomati = 9,
+    Kaikou2 = 10,
+    Boss01 = 11,
+    Boss02 = 12,
+    Raimei2 = 13,
+    Mititarita2 = 14,
+    Oumafuuin = 15,
+    Shougatu = 16,
+    Boss03 = 17,
+    Kakenukete = 18,
+    Maou = 21,
+    Jinari = 22,
+    Wind = 23,
+    Seirei16 = 25,
+    Mura1 = 27,
+    Igame = 50,
+    Kawase = 51,
+    Nemune = 52,
+    Kazan = 56,
+    JMugen = 60,
+    Winwintime = 61,
+    Genou = 62,
+};
 inline std::int32_t BgmRequest = 0;          // MusicTrackId wanted
+inline void RequestMusic(MusicTrackId track) { BgmRequest = static_cast<std::int32_t>(track); }
 inline std::int32_t BgmPlaying = 0;          // MusicTrackId last switched to
 // TransitionKind: 0 none, 1 curtain with loading line, 7 captured still, 8 swirl,
 // 9 and 27 capture requests, 10 counting only, 20 curtain held for an event.

@@ -492,7 +492,7 @@ void Exits() {
         PageOpen = 1;
         ShowPage(PageId::Title);
         InputCooldown = 24;
-        BgmRequest = 4;
+        RequestMusic(MusicTrackId::Seiten);
         PageStep = 0;
         PageCursor = 0;
         Enter(11, 11, 0, false);

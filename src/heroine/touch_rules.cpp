@@ -338,7 +338,7 @@ void RunEpisodeClear() {
     PageOpen = 1;
     ShowPage(PageId::Title);
     InputCooldown = 24;
-    BgmRequest = 4;
+    RequestMusic(MusicTrackId::Seiten);
     PageStep = 0;
     PageCursor = 1;
     SetPlayerMotion(11);

@@ -30,7 +30,7 @@ void InitNewGame() {
     FpsThreshold = 40;
     FrameSkip.skipFlag = 0;
     FrameSkip.skipBudget = 0;
-    BgmRequest = 4;
+    RequestMusic(MusicTrackId::Seiten);
     TransitionType = 1;
     TransitionCounter = 16;
     BlackScreenFlag = 0;

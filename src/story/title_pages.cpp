@@ -244,7 +244,7 @@ void StartConfiguredNewGame() {
     ShowPage(PageId::PauseMenu);
     InputCooldown = kCooldownAction;
     SoundEffectRequest = kSoundDecide;
-    BgmRequest = 1;
+    RequestMusic(MusicTrackId::Siren);
     TransitionType = 1;
     TransitionCounter = 16;
     ClearHudNoticesAndPopups();
