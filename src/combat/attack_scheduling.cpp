@@ -75,6 +75,8 @@ struct Pattern {
     std::int32_t facing;  // the slot's facing + 90, the default hit-object angle
 };
 
+bool IsKind(const Pattern& c, EnemyKind kind) { return c.kind == EnemyKindNumber(kind); }
+
 void Step(Pattern& c, float r, float alpha) {
     c.p.x += r * Sin(alpha);
     c.p.z += r * Cos(alpha);
@@ -104,11 +106,11 @@ bool NotReelingOrDying(std::int32_t m) { return m >= 2 && m != 4 && m != 5; }
 void RunWaryGroup(Pattern& c) {
     const int s = c.slot;
     EnemySlotArrays& e = EnemySlots;
-    const bool inGroup = (c.kind == 65 || c.kind == 98 || c.kind == 91) && DebugOverlayMode == 0 &&
+    const bool inGroup = (IsKind(c, EnemyKind::Banshee) || IsKind(c, EnemyKind::GlasyaLabolasHead) || IsKind(c, EnemyKind::Tokiha)) && DebugOverlayMode == 0 &&
                          c.m >= 2 && c.m <= 3 && HpAtMost(s, 0.75f);
     if (!inGroup) return;
-    if (c.kind == 98) Step(c, -80.0f, c.theta + 90.0f + TakeCirclingOffset());
-    if (c.kind == 65 && c.m == 2 && c.t >= 4 && c.t <= 20 && c.act == 1) {
+    if (IsKind(c, EnemyKind::GlasyaLabolasHead)) Step(c, -80.0f, c.theta + 90.0f + TakeCirclingOffset());
+    if (IsKind(c, EnemyKind::Banshee) && c.m == 2 && c.t >= 4 && c.t <= 20 && c.act == 1) {
         Step(c, 48.0f, c.theta);
         if (c.t == 20) Particle(c, 1, 50.0f);
         if (Every(6)) HitObject(c, 20, 150.0f, e.attackPower[s], c.facing);
@@ -121,17 +123,17 @@ void RunWaryGroup(Pattern& c) {
         Step(c, -50.0f, c.theta + 90.0f);
 }
 
-// The dash of kinds 89 and 99 while their lunge runs.
+// The dash of MugenGomory (89) and Sitri (99) while their lunge runs.
 void RunDash(Pattern& c, std::int32_t particle) {
     const int s = c.slot;
     EnemySlotArrays& e = EnemySlots;
     const bool twisting = SkillUseCounters[1] == 1;
-    const bool turnFrame = (c.kind == 89 && c.t == 45) || (twisting && (c.t == 15 || c.t == 30));
+    const bool turnFrame = (IsKind(c, EnemyKind::MugenGomory) && c.t == 45) || (twisting && (c.t == 15 || c.t == 30));
     if (turnFrame) {
         Particle(c, particle, 200.0f);
         e.dashAngle[s] = c.theta;
         if (twisting) {
-            if (c.kind == 89 && c.t == 45) e.dashAngle[s] += 45.0f;
+            if (IsKind(c, EnemyKind::MugenGomory) && c.t == 45) e.dashAngle[s] += 45.0f;
             if (c.t == 30) e.dashAngle[s] -= 45.0f;
             PlaySoundById(108);
         }
@@ -147,32 +149,35 @@ void RunDash(Pattern& c, std::int32_t particle) {
         }
     }
     if (Every(3)) {
-        if (c.kind == 89) Particle(c, 370, 0.0f);
+        if (IsKind(c, EnemyKind::MugenGomory)) Particle(c, 370, 0.0f);
         HitObject(c, 20, 150.0f, static_cast<std::int32_t>(e.attackPower[s] * 1.5f), c.facing);
     }
 }
 
 bool FarAboveOrBelow(const Pattern& c) { return std::fabs(PlayerFramePosition.y - c.p.y) > 1000.0f; }
 
-void RunPatternRows(Pattern& c) {
+void RunElderSisterOfCrescentRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
     const int s = c.slot;
-    EnemySlotArrays& e = EnemySlots;
-    const std::int32_t kind = c.kind;
-    const std::int32_t ap = e.attackPower[s];
-    const bool alive = e.hp[s] > 0;
-    const std::int32_t fc = e.frameCounter[s];
-
-    if (kind == 19 && alive && c.m >= 2 && c.act == 1) {
+    if (alive && c.m >= 2 && c.act == 1) {
         Step(c, 32.0f, c.theta);
         if (Every(6)) HitObject(c, 20, 150.0f, ap, c.facing);
     }
-    if (kind == 2 && c.m == 2 && c.t >= 4 && c.t <= 50 && c.act == 1) {
+    if (c.m == 7 && AttackUsed(s) == 1 && c.t == 25) {
+        Particle(c, 249, 100.0f);
+        PlaySoundById(108);
+    }
+}
+
+void RunRidgeEndTileRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
+    if (c.m == 2 && c.t >= 4 && c.t <= 50 && c.act == 1) {
         Step(c, 48.0f, c.theta);
         if (c.t == 50) Particle(c, 1, 50.0f);
         if (Every(6)) HitObject(c, 20, 150.0f, ap, c.facing);
     }
-    RunWaryGroup(c);
-    if (kind == 95 && c.m == 2 && c.t >= 4 && c.t <= 50 && c.act == 1) {
+}
+
+void RunBiggestMonsterBirdRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
+    if (c.m == 2 && c.t >= 4 && c.t <= 50 && c.act == 1) {
         if (c.index == 4) Step(c, 4.0f * static_cast<float>(c.t), c.theta);
         if (c.index == 0) Step(c, -2.0f * static_cast<float>(c.t), c.theta);
         if (c.t == 47) PlaySoundById(108);
@@ -181,47 +186,57 @@ void RunPatternRows(Pattern& c) {
             HitObject(c, 20, 150.0f, ap, c.facing);
         }
     }
-    if (kind == 97) {
-        if (c.act == 1 && c.t == 10 && c.m == 2) {
-            if (c.vy == 0.0f) {
-                c.vy = 48.0f;
-                e.airborne[s] = 1;
-            }
-            CameraShakeTimer = 32;
+}
+
+void RunBigRidgeEndTileRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
+    const int s = c.slot;
+    EnemySlotArrays& e = EnemySlots;
+    if (c.act == 1 && c.t == 10 && c.m == 2) {
+        if (c.vy == 0.0f) {
+            c.vy = 48.0f;
+            e.airborne[s] = 1;
         }
-        if (c.act == 1 && c.m == 2 && Every(6)) {
-            for (int i = 0; i < 12; ++i) {
-                HitObject(c, 20, 150.0f, 10, 30 * i);
-                HitObject(c, 20, 450.0f, 10, 30 * i);
-                HitObject(c, 20, 950.0f, 10, 30 * i);
-            }
-        }
-        if (DistanceToHeroine(c) < 500.0f) {
-            KnockbackSpeed = 40.0f;
-            KnockbackAngle = static_cast<float>(ahhb + 180);
-        }
-        if (e.hp[s] > 0 && e.hp[s] < e.maxHp[s] && Every(20)) e.hp[s] += 1;
+        CameraShakeTimer = 32;
     }
-    if (kind == 12 && c.act == 2 && c.t == 10) {
+    if (c.act == 1 && c.m == 2 && Every(6)) {
+        for (int i = 0; i < 12; ++i) {
+            HitObject(c, 20, 150.0f, 10, 30 * i);
+            HitObject(c, 20, 450.0f, 10, 30 * i);
+            HitObject(c, 20, 950.0f, 10, 30 * i);
+        }
+    }
+    if (DistanceToHeroine(c) < 500.0f) {
+        KnockbackSpeed = 40.0f;
+        KnockbackAngle = static_cast<float>(ahhb + 180);
+    }
+    if (e.hp[s] > 0 && e.hp[s] < e.maxHp[s] && Every(20)) e.hp[s] += 1;
+}
+
+void RunWanderedEvilSwordRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
+    if (c.act == 2 && c.t == 10) {
         LocalizedNotice("回転ブレード", "Rolling blade");
         SoundEffectRequest = 38;
         Particle(c, 186, 0.0f);
         for (int i = 0; i < 6; ++i) HitObject(c, 20, 150.0f, 4, 60 * i);
     }
-    if (kind == 13) {
-        if (c.m == 3 || c.m == 2) Step(c, 20.0f, c.theta + (c.act == 0 ? 60.0f : 90.0f));
-        if (c.act == 5 && fc == 30 && c.m >= 2 && alive) {
-            if (BannerTimer == 0) {
-                BannerTimer = 90;
-                BannerTextJp = "　　エーテルウエーブ　";
-                BannerTextEn = "Ether wave";
-            }
-            SoundEffectRequest = 9;
-            for (int i = 0; i < 6; ++i)
-                SpawnEnemyBullet(32, c.p.x, c.p.y + 150.0f, c.p.z, 2, 60 * i, 3);
+}
+
+void RunTimeCounterRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
+    if (c.m == 3 || c.m == 2) Step(c, 20.0f, c.theta + (c.act == 0 ? 60.0f : 90.0f));
+    if (c.act == 5 && fc == 30 && c.m >= 2 && alive) {
+        if (BannerTimer == 0) {
+            BannerTimer = 90;
+            BannerTextJp = "　　エーテルウエーブ　";
+            BannerTextEn = "Ether wave";
         }
+        SoundEffectRequest = 9;
+        for (int i = 0; i < 6; ++i)
+            SpawnEnemyBullet(32, c.p.x, c.p.y + 150.0f, c.p.z, 2, 60 * i, 3);
     }
-    if (kind == 15 && c.act == 5) {
+}
+
+void RunIllusionOfGreenwichRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
+    if (c.act == 5) {
         if (fc == 40 || fc == 20) {
             if (BannerTimer == 0) {
                 BannerTimer = 90;
@@ -237,97 +252,130 @@ void RunPatternRows(Pattern& c) {
                 SpawnEnemyBullet(32, c.p.x, c.p.y + 150.0f, c.p.z, 3, 60 * i, 4);
         }
     }
-    if (kind == 16 && c.m == 2) {
+}
+
+void RunGoldenRipperRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
+    if (c.m == 2) {
         Step(c, 40.0f, c.theta);
         if (c.act == 1 && c.t == 10) {
             SoundEffectRequest = 38;
             Particle(c, 186, 0.0f);
         }
     }
-    if (kind == 17) {
-        if (c.m == 8 && static_cast<std::int32_t>(FramePhase) == 37) SoundIdRequest = 106;
-        const bool dodging = e.hidden[s] > 0 || (PlayerRecord.pl_State == 34 && LockOnTarget == s &&
-                                                  c.m != 4 && c.m != 5 && e.sealTimer[s] == 0);
-        if (c.m >= 2 && dodging) Step(c, -50.0f, c.theta + 90.0f);
+}
+
+void RunNightmareRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
+    const int s = c.slot;
+    EnemySlotArrays& e = EnemySlots;
+    if (c.m == 8 && static_cast<std::int32_t>(FramePhase) == 37) SoundIdRequest = 106;
+    const bool dodging = e.hidden[s] > 0 || (PlayerRecord.pl_State == 34 && LockOnTarget == s &&
+                                              c.m != 4 && c.m != 5 && e.sealTimer[s] == 0);
+    if (c.m >= 2 && dodging) Step(c, -50.0f, c.theta + 90.0f);
+}
+
+void RunMasterTreantRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
+    const int s = c.slot;
+    EnemySlotArrays& e = EnemySlots;
+    if (alive && SkillUseCounters[0] == 0 && HpBelow(s, 0.5f)) {
+        Notice("禍々しい気配が消え去った！？");
+        SkillUseCounters[0] = 1;
+        SkillUseCounters[1] = 5;
+        CameraShakeTimer = 32;
+        PlayBaseSound(11);
+        for (int i = 0; i < kCycleEntries; ++i) e.attackTable[s][i] = kKind82LateTable[i];
     }
-    if (kind == 82) {
-        if (alive && SkillUseCounters[0] == 0 && HpBelow(s, 0.5f)) {
-            Notice("禍々しい気配が消え去った！？");
-            SkillUseCounters[0] = 1;
-            SkillUseCounters[1] = 5;
-            CameraShakeTimer = 32;
-            PlayBaseSound(11);
-            for (int i = 0; i < kCycleEntries; ++i) e.attackTable[s][i] = kKind82LateTable[i];
-        }
-        if (c.m == 2 && c.act == 9 && AttackUsed(s) == 0 && SkillUseCounters[1] > 0) {
-            e.attackUsed[s] = 1;
-            const std::int32_t step = SkillUseCounters[1];
-            if (step < static_cast<std::int32_t>(kCountdownBanners.size())) Notice(kCountdownBanners[step]);
-            CameraShakeTimer = 32;
-            SkillUseCounters[1] -= 1;
-            KnockbackAngle = ShoveAngle(c.p);
-            KnockbackSpeed = 80.0f;
-            PlaySoundById(108);
-            Particle(c, 245, 750.0f);
-        }
+    if (c.m == 2 && c.act == 9 && AttackUsed(s) == 0 && SkillUseCounters[1] > 0) {
+        e.attackUsed[s] = 1;
+        const std::int32_t step = SkillUseCounters[1];
+        if (step < static_cast<std::int32_t>(kCountdownBanners.size())) Notice(kCountdownBanners[step]);
+        CameraShakeTimer = 32;
+        SkillUseCounters[1] -= 1;
+        KnockbackAngle = ShoveAngle(c.p);
+        KnockbackSpeed = 80.0f;
+        PlaySoundById(108);
+        Particle(c, 245, 750.0f);
     }
-    if (kind == 86 && c.m == 4 && SkillUseCounters[0] == 1) {
+}
+
+void RunBuneRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
+    const int s = c.slot;
+    EnemySlotArrays& e = EnemySlots;
+    if (c.m == 4 && SkillUseCounters[0] == 1) {
         SkillUseCounters[0] = 0;
         e.sealTimer[s] = 60;
         e.attackUsed[s] = static_cast<std::uint8_t>(-1);
     }
-    if (kind == 98) {
-        if (SkillUseCounters[0] == 0) {
-            Notice("我にこの姿をとらせるとは");
-            SkillUseCounters[0] = 1;
-        }
-        if (Every(4) && c.m != 7) SetEnemyMeshVisible(s, 1, 0);
-        if (c.m == 7) {
-            SetEnemyMeshVisible(s, 0, 0);
-            if (c.t == 25) PlayBaseSound(24);
-            if (Every(2)) {
-                const float sn = Sin(c.theta);
-                const float cs = Cos(c.theta);
-                const float offsets[3][2] = {{240.0f * sn, 480.0f * cs},
-                                             {480.0f * sn, 640.0f * cs},
-                                             {320.0f * sn, 320.0f * cs}};
-                for (const auto& o : offsets)
-                    SpawnEnemyBullet(20, c.p.x + o[0], c.p.y + 150.0f, c.p.z + o[1], ap, c.facing, -1);
-            }
-        }
-        if (c.m == 3 && alive && c.act == 1 && AttackUsed(s) == 0) Step(c, 80.0f, c.theta);
+}
+
+void RunGlasyaLabolasHeadRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
+    const int s = c.slot;
+    if (SkillUseCounters[0] == 0) {
+        Notice("我にこの姿をとらせるとは");
+        SkillUseCounters[0] = 1;
     }
-    if (kind == 19 && c.m == 7 && AttackUsed(s) == 1 && c.t == 25) {
-        Particle(c, 249, 100.0f);
-        PlaySoundById(108);
+    if (Every(4) && c.m != 7) SetEnemyMeshVisible(s, 1, 0);
+    if (c.m == 7) {
+        SetEnemyMeshVisible(s, 0, 0);
+        if (c.t == 25) PlayBaseSound(24);
+        if (Every(2)) {
+            const float sn = Sin(c.theta);
+            const float cs = Cos(c.theta);
+            const float offsets[3][2] = {{240.0f * sn, 480.0f * cs},
+                                         {480.0f * sn, 640.0f * cs},
+                                         {320.0f * sn, 320.0f * cs}};
+            for (const auto& o : offsets)
+                SpawnEnemyBullet(20, c.p.x + o[0], c.p.y + 150.0f, c.p.z + o[1], ap, c.facing, -1);
+        }
     }
-    if (kind == 26 && c.m == 2 && c.t == 17) Particle(c, 246, 200.0f);
-    if (kind == 46 && c.m == 2 && c.t == 47) Particle(c, 246, 200.0f);
-    if (kind == 47 && c.m == 7 && c.t == 14) {
+    if (c.m == 3 && alive && c.act == 1 && AttackUsed(s) == 0) Step(c, 80.0f, c.theta);
+}
+
+void RunBlackWormRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
+    if (c.m == 2 && c.t == 17) Particle(c, 246, 200.0f);
+}
+
+void RunAvatarOfBuneRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
+    if (c.m == 2 && c.t == 47) Particle(c, 246, 200.0f);
+}
+
+void RunAvatarOfAmonRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
+    if (c.m == 7 && c.t == 14) {
         Particle(c, 246, 200.0f);
         PlaySoundById(108);
     }
-    if (kind == 50) {
-        if (c.m >= 2 && c.m <= 3) {
-            const float above = c.p.y - PlayerFramePosition.y;
-            if (above >= 600.0f && above <= 800.0f && c.vy < 0.0f) {
-                c.vy = -1.0f;
-                e.airborne[s] = 1;
-            } else if (above < 600.0f) {
-                c.vy = 8.0f;
-                e.airborne[s] = 1;
-            }
+}
+
+void RunFafnirMareRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
+    const int s = c.slot;
+    EnemySlotArrays& e = EnemySlots;
+    if (c.m >= 2 && c.m <= 3) {
+        const float above = c.p.y - PlayerFramePosition.y;
+        if (above >= 600.0f && above <= 800.0f && c.vy < 0.0f) {
+            c.vy = -1.0f;
+            e.airborne[s] = 1;
+        } else if (above < 600.0f) {
+            c.vy = 8.0f;
+            e.airborne[s] = 1;
         }
-        if (lmap == 24 && EnemySlots.hp[0] < 1) e.hp[s] = 0;
     }
-    if (kind == 94 && c.m == 8 && c.p.y < -240.0f) {
+    if (lmap == 24 && EnemySlots.hp[0] < 1) e.hp[s] = 0;
+}
+
+void RunStoneOgreOfIzuAreaRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
+    const int s = c.slot;
+    EnemySlotArrays& e = EnemySlots;
+    if (c.m == 8 && c.p.y < -240.0f) {
         e.airborne[s] = 1;
         c.vy = 80.0f;
         CameraShakeTimer = 32;
         Particle(c, 248, 200.0f);
         PlaySoundById(108);
     }
-    if (kind == 85 && c.m == 7 && AttackUsed(s) == 1 && c.act == 1) {
+}
+
+void RunGlasyaLabolasRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
+    const int s = c.slot;
+    if (c.m == 7 && AttackUsed(s) == 1 && c.act == 1) {
         if (c.t > 9 && c.t < 50) Step(c, 60.0f, c.theta);
         if (c.t == 50 || c.t == 9) {
             SoundIdRequest = 145;
@@ -337,8 +385,16 @@ void RunPatternRows(Pattern& c) {
         if (c.t == 9)
             for (int i = 0; i < 6; ++i) HitObject(c, 20, 150.0f, 8, 60 * i);
     }
-    if (kind == 88 && SkillUseCounters[0] == 11) Step(c, 40.0f, c.theta);
-    if (kind == 89 && alive) {
+}
+
+void RunGomoryRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
+    if (SkillUseCounters[0] == 11) Step(c, 40.0f, c.theta);
+}
+
+void RunMugenGomoryRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
+    const int s = c.slot;
+    EnemySlotArrays& e = EnemySlots;
+    if (alive) {
         if (c.act == 2 && c.t == 10) {
             Notice("扇風斬り");
             Particle(c, 245, 0.0f);
@@ -378,7 +434,12 @@ void RunPatternRows(Pattern& c) {
         if (c.m == 7 && c.act == 1 && ((c.t > 20 && c.t < 54) || (SkillUseCounters[1] == 1 && c.t > 5)))
             RunDash(c, 248);
     }
-    if (kind == 99 && alive) {
+}
+
+void RunSitriRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
+    const int s = c.slot;
+    EnemySlotArrays& e = EnemySlots;
+    if (alive) {
         if (c.m == 7 && c.act == 1 && c.t == 54) {
             Particle(c, 249, 200.0f);
             PlaySoundById(108);
@@ -404,53 +465,92 @@ void RunPatternRows(Pattern& c) {
         if (c.m == 7 && c.act == 1 && ((c.t > 20 && c.t < 54) || (SkillUseCounters[1] == 1 && c.t > 5)))
             RunDash(c, 249);
     }
-    if (kind == 91 || kind == 92) {
-        if (kind == 91 && c.m >= 2 && !HpAtMost(s, 0.5f) && c.act == 3) {
-            if (e.affinity[s][0] == 0) Particle(c, 377, 0.0f);
-            e.affinity[s][0] = 120;
+}
+
+void RunTokihaAndKagariTokiyomiHimeRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
+    const int s = c.slot;
+    EnemySlotArrays& e = EnemySlots;
+    if (IsKind(c, EnemyKind::Tokiha) && c.m >= 2 && !HpAtMost(s, 0.5f) && c.act == 3) {
+        if (e.affinity[s][0] == 0) Particle(c, 377, 0.0f);
+        e.affinity[s][0] = 120;
+    } else {
+        e.affinity[s][0] = 0;
+    }
+    if (IsKind(c, EnemyKind::KagariTokiyomiHime) && FieldEffect == 27 && e.skillTimer[s] > 0 && e.skillTimer[s] < 61 &&
+        e.pullTimer[s] == 0 && HpAtMost(s, 0.4f)) {
+        if (DistanceToHeroine(c) >= 1000.0f)
+            Step(c, 120.0f, c.theta);
+        else
+            Step(c, 120.0f, c.theta + 90.0f);
+    }
+    if ((FieldEffect == 26 || FieldEffect == 28) && alive && c.m == 2 && (c.act == 6 || c.act == 5) &&
+        c.vy < -2.0f) {
+        c.vy = -2.0f;
+        e.airborne[s] = 1;
+    }
+    if (IsKind(c, EnemyKind::Tokiha) && c.m == 8 && c.act == 0 && e.pullTimer[s] == 0 && DistanceToHeroine(c) < 1000.0f &&
+        c.t < 40 && e.frameCounter[s] < 90) {
+        e.motionTimer[s] = 1;
+        e.frameCounter[s] = 90;
+    }
+    if (IsKind(c, EnemyKind::KagariTokiyomiHime) && c.m == 3 && c.act == 0 && e.pullTimer[s] == 0 && KnockbackSpeed == 0.0f) {
+        if (DistanceToHeroine(c) > 800.0f) {
+            Step(c, 120.0f, c.theta);
         } else {
-            e.affinity[s][0] = 0;
+            KnockbackAngle = ShoveAngle(c.p);
+            KnockbackSpeed = 80.0f;
+            SoundEffectRequest = 38;
+            Particle(c, 248, 50.0f);
         }
-        if (kind == 92 && FieldEffect == 27 && e.skillTimer[s] > 0 && e.skillTimer[s] < 61 &&
-            e.pullTimer[s] == 0 && HpAtMost(s, 0.4f)) {
-            if (DistanceToHeroine(c) >= 1000.0f)
-                Step(c, 120.0f, c.theta);
-            else
-                Step(c, 120.0f, c.theta + 90.0f);
-        }
-        if ((FieldEffect == 26 || FieldEffect == 28) && alive && c.m == 2 && (c.act == 6 || c.act == 5) &&
-            c.vy < -2.0f) {
-            c.vy = -2.0f;
-            e.airborne[s] = 1;
-        }
-        if (kind == 91 && c.m == 8 && c.act == 0 && e.pullTimer[s] == 0 && DistanceToHeroine(c) < 1000.0f &&
-            c.t < 40 && e.frameCounter[s] < 90) {
-            e.motionTimer[s] = 1;
-            e.frameCounter[s] = 90;
-        }
-        if (kind == 92 && c.m == 3 && c.act == 0 && e.pullTimer[s] == 0 && KnockbackSpeed == 0.0f) {
-            if (DistanceToHeroine(c) > 800.0f) {
-                Step(c, 120.0f, c.theta);
-            } else {
-                KnockbackAngle = ShoveAngle(c.p);
-                KnockbackSpeed = 80.0f;
-                SoundEffectRequest = 38;
-                Particle(c, 248, 50.0f);
-            }
-        }
-        const bool lunging = alive && c.m == 7 && (c.act == 1 || c.act == 2);
-        if (lunging && (c.t == 24 || c.t == 58)) {
-            Particle(c, 248, 200.0f);
-            SoundEffectRequest = 1;
-            SkillUseCounters[1] = 0;
-            e.airborne[s] = 1;
-            c.vy = 25.0f;
-            e.dashAngle[s] = c.theta;
-        }
-        if (lunging && e.pullTimer[s] == 0 && (c.t < 24 || (c.t > 34 && c.t < 48))) {
-            Step(c, 100.0f, e.dashAngle[s]);
-            if (Every(3)) HitObject(c, 20, 150.0f, c.act == 2 ? 2 * ap : ap, c.facing);
-        }
+    }
+    const bool lunging = alive && c.m == 7 && (c.act == 1 || c.act == 2);
+    if (lunging && (c.t == 24 || c.t == 58)) {
+        Particle(c, 248, 200.0f);
+        SoundEffectRequest = 1;
+        SkillUseCounters[1] = 0;
+        e.airborne[s] = 1;
+        c.vy = 25.0f;
+        e.dashAngle[s] = c.theta;
+    }
+    if (lunging && e.pullTimer[s] == 0 && (c.t < 24 || (c.t > 34 && c.t < 48))) {
+        Step(c, 100.0f, e.dashAngle[s]);
+        if (Every(3)) HitObject(c, 20, 150.0f, c.act == 2 ? 2 * ap : ap, c.facing);
+    }
+}
+
+// The per-kind rows of the attack patterns. The values are read once, before any row runs.
+void RunPatternRows(Pattern& c) {
+    const int s = c.slot;
+    const std::int32_t ap = EnemySlots.attackPower[s];
+    const bool alive = EnemySlots.hp[s] > 0;
+    const std::int32_t fc = EnemySlots.frameCounter[s];
+    // The wary group (Banshee, Tokiha, GlasyaLabolasHead) moves before their own rows run.
+    RunWaryGroup(c);
+    switch (static_cast<EnemyKind>(c.kind)) {
+        case EnemyKind::ElderSisterOfCrescent: RunElderSisterOfCrescentRows(c, ap, alive, fc); break;
+        case EnemyKind::RidgeEndTile: RunRidgeEndTileRows(c, ap, alive, fc); break;
+        case EnemyKind::BiggestMonsterBird: RunBiggestMonsterBirdRows(c, ap, alive, fc); break;
+        case EnemyKind::BigRidgeEndTileOfZazezaZodozi: RunBigRidgeEndTileRows(c, ap, alive, fc); break;
+        case EnemyKind::WanderedEvilSword: RunWanderedEvilSwordRows(c, ap, alive, fc); break;
+        case EnemyKind::TimeCounter: RunTimeCounterRows(c, ap, alive, fc); break;
+        case EnemyKind::IllusionOfGreenwich: RunIllusionOfGreenwichRows(c, ap, alive, fc); break;
+        case EnemyKind::GoldenRipper: RunGoldenRipperRows(c, ap, alive, fc); break;
+        case EnemyKind::Nightmare: RunNightmareRows(c, ap, alive, fc); break;
+        case EnemyKind::MasterTreant: RunMasterTreantRows(c, ap, alive, fc); break;
+        case EnemyKind::Bune: RunBuneRows(c, ap, alive, fc); break;
+        case EnemyKind::GlasyaLabolasHead: RunGlasyaLabolasHeadRows(c, ap, alive, fc); break;
+        case EnemyKind::BlackWorm: RunBlackWormRows(c, ap, alive, fc); break;
+        case EnemyKind::AvatarOfBune: RunAvatarOfBuneRows(c, ap, alive, fc); break;
+        case EnemyKind::AvatarOfAmon: RunAvatarOfAmonRows(c, ap, alive, fc); break;
+        case EnemyKind::FafnirMare: RunFafnirMareRows(c, ap, alive, fc); break;
+        case EnemyKind::StoneOgreOfIzuArea: RunStoneOgreOfIzuAreaRows(c, ap, alive, fc); break;
+        case EnemyKind::GlasyaLabolas: RunGlasyaLabolasRows(c, ap, alive, fc); break;
+        case EnemyKind::Gomory: RunGomoryRows(c, ap, alive, fc); break;
+        case EnemyKind::MugenGomory: RunMugenGomoryRows(c, ap, alive, fc); break;
+        case EnemyKind::Sitri: RunSitriRows(c, ap, alive, fc); break;
+        case EnemyKind::Tokiha:
+        case EnemyKind::KagariTokiyomiHime: RunTokihaAndKagariTokiyomiHimeRows(c, ap, alive, fc); break;
+        default: break;
     }
 }
 

@@ -670,7 +670,7 @@ void Capture(int b) {
     ArrivalRecord.facing = 8;
     ArrivalRecord.x = ArrivalRecord.y = ArrivalRecord.z = 0.0f;
     PlayerControlLock = 32;
-    SceneRequest = 1;
+    RequestScene(SceneRequestKind::ChangeRoom);
     lmap = 20;
     smap = 40;
     DemoState.demoCycle = 0;
@@ -730,7 +730,7 @@ void TestHeroine(int b) {
     if (InvulnerableTimer == 0) {
         const std::int32_t sub = p.subKind[b];
         if (sub == kCapture) {
-            if (PageOpen == 0 && EventState == 0 && SceneRequest == 0) Capture(b);
+            if (PageOpen == 0 && EventState == 0 && SceneRequestIs(SceneRequestKind::None)) Capture(b);
         } else if (sub == kHeavy) {
             HeavyHit(b);
         } else if (sub >= 0) {

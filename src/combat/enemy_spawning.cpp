@@ -48,8 +48,8 @@ void ApplyOverrides(int slot, std::int32_t kind) {
     }
     if (kind == 22 && HardMode == 1)
         for (int i = 0; i < 5; ++i) e.attackTable[slot][i] = kHardModeKind22AttackTable[i];
-    if (kind == 65 && lmap == 12 && srpg[4] >= 20) BgmRequest = 11;
-    if (kind == 83 && srpg[1] >= 22) BgmRequest = 11;
+    if (kind == 65 && lmap == 12 && srpg[4] >= 20) RequestMusic(MusicTrackId::Boss01);
+    if (kind == 83 && srpg[1] >= 22) RequestMusic(MusicTrackId::Boss01);
     if (kind == 89 && lmap == 24 && smap == 2) RoomLimits[6] = 19900.0f;
 }
 

@@ -70,41 +70,39 @@ void Counter(float x, float y, float z, float speed, std::int32_t particle) {
 
 bool OnScreen() { return WorkVector.z > 0.0f && WorkVector.z < 1.0f; }
 
-}  // namespace
+// One melee hit on one enemy slot: what every step of ApplyPlayerHitToEnemy reads.
+struct MeleeHit {
+    int slot;
+    std::int32_t move;
+    std::int32_t kind;
+    float x, y, z;
+    std::int32_t motionState;
+    bool big;
+    bool arousal;
+    bool highCombo;
+    bool enhanced;
+    bool heavy;
+    const MeleeMoveRow* row;
+    std::int32_t entry;  // the slot's current attack-table entry, 0 past the table
+    Vec3 probe;          // the hand's point for a hand move, else the hit point at her attack height
+};
 
-void ApplyPlayerHitToEnemy(int slot, std::int32_t attackIndex, std::int32_t xi, std::int32_t yi,
-                           std::int32_t zi, std::int32_t motionState, float verticalSpeed,
-                           std::int32_t* outMotionState, float* outVerticalSpeed) {
-    if (outMotionState != nullptr) *outMotionState = motionState;
-    if (outVerticalSpeed != nullptr) *outVerticalSpeed = verticalSpeed;
-    if (slot < 0 || slot >= kEnemySlotCount) return;
+// Probe, reach and evasion: whether the move lands on the slot. Sets probe.
+bool MeleeHitLands(MeleeHit& h) {
     auto& e = EnemySlots;
-    const std::int32_t move = MeleeHitMode;
-    if (!(move > 0 && e.kind[slot] > 0 && e.hp[slot] > 0 && e.hitLatch[slot] == 0)) return;
-
-    const float x = static_cast<float>(xi), y = static_cast<float>(yi), z = static_cast<float>(zi);
-    const std::int32_t kind = e.kind[slot];
+    const int slot = h.slot;
     const float radius = e.radius[slot];
-    const bool big = radius >= 400.0f || e.height[slot] > 500.0f;
-    const bool arousal = ArousalActive != 0;
-    const bool highCombo = ComboCount >= WeaponParams[4];
-    const bool enhanced = arousal || highCombo;
-    const bool heavy = HeavyWeapon();
-    const MeleeMoveRow& row = FindMeleeMoveRow(move);
-    std::int32_t* currentEntry =
-        IsQueueIndex(attackIndex) ? &e.attackTable[slot][static_cast<std::size_t>(attackIndex)] : nullptr;
-    const std::int32_t entry = currentEntry != nullptr ? *currentEntry : 0;
-
+    const MeleeMoveRow& row = *h.row;
     // Probe.
     float d = 0.0f;
-    Distance3DScaled(x, 0.0f, z, PlayerAttackPoint.x, 0.0f, PlayerAttackPoint.z, d);
+    Distance3DScaled(h.x, 0.0f, h.z, PlayerAttackPoint.x, 0.0f, PlayerAttackPoint.z, d);
     float v = 250.0f;
-    Vec3 probe{x, PlayerAttackPoint.y, z};
-    const bool hand = row.hand == MeleeHand::Always || (row.hand == MeleeHand::OutsideArousal && !arousal);
+    h.probe = Vec3{h.x, PlayerAttackPoint.y, h.z};
+    const bool hand = row.hand == MeleeHand::Always || (row.hand == MeleeHand::OutsideArousal && !h.arousal);
     float dh = d;
     if (hand) {
-        GetPlayerFramePosition(PlayerRecord.model, 5, probe.x, probe.y, probe.z);
-        Distance3DScaled(x, 0.0f, z, probe.x, 0.0f, probe.z, dh);
+        GetPlayerFramePosition(PlayerRecord.model, 5, h.probe.x, h.probe.y, h.probe.z);
+        Distance3DScaled(h.x, 0.0f, h.z, h.probe.x, 0.0f, h.probe.z, dh);
         v = 50.0f;
     }
     // Reach.
@@ -116,6 +114,7 @@ void ApplyPlayerHitToEnemy(int slot, std::int32_t attackIndex, std::int32_t xi, 
         if (radius >= 700.0f) reach = 3.0f;
     }
     // Evasion.
+    const std::int32_t kind = h.kind;
     const bool evader = kind == 15 || kind == 17 || (HardMode == 1 && (kind == 13 || kind == 31));
     if (evader && e.sealTimer[slot] == 0 && d <= reach) {
         const std::int32_t r = Roll(32, 5);
@@ -124,19 +123,23 @@ void ApplyPlayerHitToEnemy(int slot, std::int32_t attackIndex, std::int32_t xi, 
             e.pushSpeed[slot] = 80.0f;
             e.pushAngle[slot] = static_cast<float>(ahhb);
             SoundIdRequest = 105;
-            SpawnParticle(157, x, y + 300.0f, z);
+            SpawnParticle(157, h.x, h.y + 300.0f, h.z);
             e.hidden[slot] = 40;
         }
     }
     const float reachDistance = hand ? dh : d;
-    const bool lands = reach > 0.0f && reachDistance <= reach &&
-                       PlayerAttackPoint.y - v <= y + e.height[slot] &&
-                       y - 25.0f <= PlayerAttackPoint.y + v;
-    if (!lands) return;
+    return reach > 0.0f && reachDistance <= reach && PlayerAttackPoint.y - v <= h.y + e.height[slot] &&
+           h.y - 25.0f <= PlayerAttackPoint.y + v;
+}
 
-    // Damage by move.
-    std::int32_t damage = static_cast<std::int32_t>(PlayerStr * (heavy ? row.heavyWeaponDamage : row.damage));
-    float vy = verticalSpeed;
+// Damage by move: the move's damage and its push, lift or latch; `vy` is the slot's vertical
+// speed.
+std::int32_t DamageByMove(const MeleeHit& h, float& vy) {
+    auto& e = EnemySlots;
+    const int slot = h.slot;
+    const std::int32_t move = h.move;
+    std::int32_t damage =
+        static_cast<std::int32_t>(PlayerStr * (h.heavy ? h.row->heavyWeaponDamage : h.row->damage));
     switch (move) {
         case 15:
             e.pushSpeed[slot] = 40.0f;
@@ -150,14 +153,14 @@ void ApplyPlayerHitToEnemy(int slot, std::int32_t attackIndex, std::int32_t xi, 
         case 19:
             e.pushSpeed[slot] = 10.0f;
             e.pushAngle[slot] = static_cast<float>(ahhb);
-            vy = ArousalActive > 0 ? 80.0f : big ? 40.0f : 64.0f;
+            vy = ArousalActive > 0 ? 80.0f : h.big ? 40.0f : 64.0f;
             e.airborne[slot] = 1;
             CameraDistanceTarget = CameraDistanceBase + 300.0f;
             CameraDistanceTimer = 60;
             break;
         case 11:
         case 17:
-            if (!big) {
+            if (!h.big) {
                 vy = 32.0f;
                 e.airborne[slot] = 1;
             }
@@ -169,18 +172,22 @@ void ApplyPlayerHitToEnemy(int slot, std::int32_t attackIndex, std::int32_t xi, 
         default: break;
     }
     if (move == 33 || move == 34) {
-        vy = big ? 32.0f : 64.0f;
+        vy = h.big ? 32.0f : 64.0f;
         e.airborne[slot] = 1;
     }
     if (DebugOverlayMode == 1 && (move == 32 || move == 34)) damage = 9999;
-    if (kind == 78 && FramePhase <= 5.0f) {
+    if (h.kind == 78 && FramePhase <= 5.0f) {
         ShowCentreBanner(kEvadeJp, nullptr);
         damage = 0;
         e.pushSpeed[slot] = 80.0f;
         e.pushAngle[slot] = static_cast<float>(ahhb);
     }
     if (damage > 0) HitScore += 10;
-    // Deck bonuses.
+    return damage;
+}
+
+// Deck bonuses, her status and the buff.
+void AddDeckBonuses(std::int32_t& damage) {
     for (std::size_t i = 0; i < 10; ++i) {
         if (CardDeck[i] == 30 && Roll(32, 4) < 16) damage += 1;
         if (CardDeck[i] == 31) damage += 1;
@@ -191,156 +198,225 @@ void ApplyPlayerHitToEnemy(int slot, std::int32_t attackIndex, std::int32_t xi, 
     const std::int32_t status = PlayerStatusBytes[4];
     if (status == 5 || status == 9) damage *= 2;
     if (BuffTimer > 0) damage *= 2;
+}
 
-    CardHitResult.effectiveness = 0;
-    CardHitResult.damageAmount = damage;
-    WorkVector = WorldToScreen({x, y, z});
+bool HitIsGuarded(const MeleeHit& h) {
+    const auto& e = EnemySlots;
+    return (h.entry == 3 || h.entry == 4) && e.airborne[h.slot] == 0 && !h.row->breaksGuards && !h.arousal &&
+           !(h.kind == 91 && e.affinity[h.slot][0] == 120);
+}
 
-    const bool guarded = (entry == 3 || entry == 4) && e.airborne[slot] == 0 && !row.breaksGuards &&
-                         !arousal && !(kind == 91 && e.affinity[slot][0] == 120);
-    if (guarded) {
-        if (entry == 3) {
-            SoundEffectRequest = 20;
-            damage = 0;
-            if (OnScreen()) {
-                const auto sx = static_cast<std::int32_t>(WorkVector.x);
-                const auto sy = static_cast<std::int32_t>(WorkVector.y);
-                SpawnPopup(sx, sy, 0, 8);
-                SpawnPopup(sx - 64, sy - 80, 0, 0);
-            }
-            if (kind == 84 && motionState == 6 && FieldEffect == 0 && e.motionTimer[slot] < 90) {
-                FieldEffect = 30;
-                FieldEffectTimer = 0;
-                e.motionTimer[slot] = e.motionFrames[slot][10] - 4;
-                SetEnemyMotion(10, slot);
-            }
-            const bool early = FramePhase < 10.0f;
-            if (kind == 82 || ((kind == 88 || kind == 89) && early) ||
-                ((kind == 91 || kind == 92) && early && e.affinity[slot][0] == 0)) {
-                ShowCentreBanner(kCounterShockJp, kCounterShockEn);
-                Counter(x, y, z, 80.0f, 245);
-            }
-        } else {
-            if (kind == 92) SpawnParticle(376, x, y, z);
-            if (!highCombo) {
-                ShowCentreBanner(kReflectJp, kReflectEn);
-                SpawnPopup(320, 240, damage, 1);
-                SoundEffectRequest = 19;
-                PlayBaseSound(51);
-                CameraShakeTimer = 24;
-                if (PlayerHp > 0) PlayerHp = std::max(PlayerHp - damage, 1);
-            } else {
-                ShowCentreBanner(kCancelJp, kCancelEn);
-                CameraShakeTimer = 24;
-                PlayBaseSound(51);
-            }
-            damage = 0;
+// A guarded hit: entry 3 blocks (and some bosses counter), entry 4 reflects the damage onto
+// her unless her combo is high. No damage reaches the slot.
+void GuardedHit(const MeleeHit& h, std::int32_t& damage) {
+    auto& e = EnemySlots;
+    const int slot = h.slot;
+    const std::int32_t kind = h.kind;
+    if (h.entry == 3) {
+        SoundEffectRequest = 20;
+        damage = 0;
+        if (OnScreen()) {
+            const auto sx = static_cast<std::int32_t>(WorkVector.x);
+            const auto sy = static_cast<std::int32_t>(WorkVector.y);
+            SpawnPopup(sx, sy, 0, 8);
+            SpawnPopup(sx - 64, sy - 80, 0, 0);
+        }
+        if (kind == 84 && h.motionState == 6 && FieldEffect == 0 && e.motionTimer[slot] < 90) {
+            FieldEffect = 30;
+            FieldEffectTimer = 0;
+            e.motionTimer[slot] = e.motionFrames[slot][10] - 4;
+            SetEnemyMotion(10, slot);
+        }
+        const bool early = FramePhase < 10.0f;
+        if (kind == 82 || ((kind == 88 || kind == 89) && early) ||
+            ((kind == 91 || kind == 92) && early && e.affinity[slot][0] == 0)) {
+            ShowCentreBanner(kCounterShockJp, kCounterShockEn);
+            Counter(h.x, h.y, h.z, 80.0f, 245);
         }
     } else {
-        MeleeElement element = row.element;
-        if (element == MeleeElement::Weapon && enhanced) element = MeleeElement::Arousal;
-        std::int32_t elem = -1, second = 0;
-        switch (element) {
-            case MeleeElement::Weapon:
-            case MeleeElement::WeaponOnly:
-                elem = WeaponParams[0];
-                second = WeaponParams[1];
-                break;
-            case MeleeElement::Arousal:
-                elem = WeaponParams[2];
-                second = WeaponParams[3];
-                break;
-            case MeleeElement::Zero: elem = 0; break;
-            case MeleeElement::None: break;
+        if (kind == 92) SpawnParticle(376, h.x, h.y, h.z);
+        if (!h.highCombo) {
+            ShowCentreBanner(kReflectJp, kReflectEn);
+            SpawnPopup(320, 240, damage, 1);
+            SoundEffectRequest = 19;
+            PlayBaseSound(51);
+            CameraShakeTimer = 24;
+            if (PlayerHp > 0) PlayerHp = std::max(PlayerHp - damage, 1);
+        } else {
+            ShowCentreBanner(kCancelJp, kCancelEn);
+            CameraShakeTimer = 24;
+            PlayBaseSound(51);
         }
-        if (move == 32 || move == 34) {
-            SpawnParticle(Roll(32, 1) < 16 ? 135 : 136, x, PlayerAttackPoint.y, z);
-        } else if (row.element == MeleeElement::Weapon) {
-            if (!enhanced) SpawnParticle(4, probe.x, probe.y, probe.z);
-            else SpawnParticle(Roll(32, 1) < 16 ? 135 : 136, probe.x, probe.y, probe.z);
-        } else if (move == 19) {
-            SpawnParticle(1, probe.x, probe.y, probe.z);
-        } else if (row.element == MeleeElement::Zero) {
-            SpawnParticle(1, x, PlayerAttackPoint.y, z);
+        damage = 0;
+    }
+}
+
+// An open hit: the element, the spark, the popup, the flinch, the push and the sound.
+void OpenHit(const MeleeHit& h, std::int32_t& damage) {
+    auto& e = EnemySlots;
+    const int slot = h.slot;
+    const std::int32_t move = h.move;
+    const MeleeMoveRow& row = *h.row;
+    const Vec3& probe = h.probe;
+    MeleeElement element = row.element;
+    if (element == MeleeElement::Weapon && h.enhanced) element = MeleeElement::Arousal;
+    std::int32_t elem = -1, second = 0;
+    switch (element) {
+        case MeleeElement::Weapon:
+        case MeleeElement::WeaponOnly:
+            elem = WeaponParams[0];
+            second = WeaponParams[1];
+            break;
+        case MeleeElement::Arousal:
+            elem = WeaponParams[2];
+            second = WeaponParams[3];
+            break;
+        case MeleeElement::Zero: elem = 0; break;
+        case MeleeElement::None: break;
+    }
+    if (move == 32 || move == 34) {
+        SpawnParticle(Roll(32, 1) < 16 ? 135 : 136, h.x, PlayerAttackPoint.y, h.z);
+    } else if (row.element == MeleeElement::Weapon) {
+        if (!h.enhanced) SpawnParticle(4, probe.x, probe.y, probe.z);
+        else SpawnParticle(Roll(32, 1) < 16 ? 135 : 136, probe.x, probe.y, probe.z);
+    } else if (move == 19) {
+        SpawnParticle(1, probe.x, probe.y, probe.z);
+    } else if (row.element == MeleeElement::Zero) {
+        SpawnParticle(1, h.x, PlayerAttackPoint.y, h.z);
+    }
+    if (elem >= 0) ApplyElementAffinity(slot, damage, elem, second, damage);
+    if (OnScreen()) {
+        ShowHitEffectivenessPopup();
+        SpawnPopup(static_cast<std::int32_t>(WorkVector.x) - 64, static_cast<std::int32_t>(WorkVector.y) - 80, damage,
+                   CardHitResult.effectiveness == kAbsorbed ? 3 : 0);
+    }
+    if (e.sealTimer[slot] > 0) {
+        e.motionTimer[slot] = 0;
+    } else if (CardHitResult.effectiveness >= 0 && move != 5) {
+        SetEnemyMotion(4, slot);
+        e.motionTimer[slot] = 0;
+        FinishAnimBlend(slot);
+        e.holdTimer[slot] = e.motionFrames[slot][4];
+    }
+    if (damage > 0) {
+        float push = 0.0f;
+        if (move == 4) push = 40.0f;
+        if (move == 15 && !h.arousal) push = 20.0f;
+        if (move == 18) push = h.heavy ? 80.0f : h.enhanced ? 20.0f : 80.0f;
+        if (push > 0.0f) {
+            e.pushSpeed[slot] = push;
+            e.pushAngle[slot] = static_cast<float>(ahhb);
         }
-        if (elem >= 0) ApplyElementAffinity(slot, damage, elem, second, damage);
-        if (OnScreen()) {
-            ShowHitEffectivenessPopup();
-            SpawnPopup(static_cast<std::int32_t>(WorkVector.x) - 64,
-                       static_cast<std::int32_t>(WorkVector.y) - 80, damage,
-                       CardHitResult.effectiveness == kAbsorbed ? 3 : 0);
-        }
-        if (e.sealTimer[slot] > 0) {
-            e.motionTimer[slot] = 0;
-        } else if (CardHitResult.effectiveness >= 0 && move != 5) {
-            SetEnemyMotion(4, slot);
-            e.motionTimer[slot] = 0;
-            FinishAnimBlend(slot);
-            e.holdTimer[slot] = e.motionFrames[slot][4];
-        }
-        if (damage > 0) {
-            float push = 0.0f;
-            if (move == 4) push = 40.0f;
-            if (move == 15 && !arousal) push = 20.0f;
-            if (move == 18) push = heavy ? 80.0f : enhanced ? 20.0f : 80.0f;
-            if (push > 0.0f) {
-                e.pushSpeed[slot] = push;
-                e.pushAngle[slot] = static_cast<float>(ahhb);
-            }
-            SoundEffectRequest = enhanced ? 58 : 59;
-            if (move == 3 || move == 4 || move == 5 || move == 15 || move == 19) SoundEffectRequest = 44;
-            if (move == 32) SoundEffectRequest = 40;
-            if (move == 18) SoundEffectRequest = enhanced ? 52 : 59;
-            AddHitToCombo();
-            AddHitToArousal();
-        }
+        SoundEffectRequest = h.enhanced ? 58 : 59;
+        if (move == 3 || move == 4 || move == 5 || move == 15 || move == 19) SoundEffectRequest = 44;
+        if (move == 32) SoundEffectRequest = 40;
+        if (move == 18) SoundEffectRequest = h.enhanced ? 52 : 59;
+        AddHitToCombo();
+        AddHitToArousal();
+    }
+}
+
+// Card paste: any move but 5 opens the paste window on the slot; move 5 pastes the front card.
+void PasteAfterHit(const MeleeHit& h) {
+    if (h.kind == 47) return;
+    if (h.move != 5) {
+        CardPasteWindow.timer = 4;
+        CardPasteWindow.slot = h.slot;
+        return;
+    }
+    PullCardToFront(0);
+    const std::int32_t c = CardDeck[0];
+    if (c >= 1 && c <= 49) {
+        PasteCardPushingOldest(h.slot, c);
+        for (std::size_t i = 0; i < 9; ++i) CardDeck[i] = CardDeck[i + 1];
+        CardDeck[9] = 0;
+    }
+}
+
+// Attack-cycle adjustment: a hit restarts a grabbing or reflecting entry and hurries the
+// cycle past any other.
+void AdjustAttackCycle(const MeleeHit& h) {
+    auto& e = EnemySlots;
+    const std::int32_t move = h.move;
+    for (std::int32_t code : {3, 4}) {
+        bool held = false;
+        for (std::size_t i = 0; i < 5; ++i) held = held || e.attackTable[h.slot][i] == code;
+        if (held && move != 4 && move != 5 && move != 15 && move != 19)
+            e.frameCounter[h.slot] = h.entry == code ? 3 : 110;
+    }
+}
+
+// Guard breakers: a move that breaks a guard early in the phase makes some bosses counter.
+void CounterGuardBreakers(const MeleeHit& h) {
+    auto& e = EnemySlots;
+    const int slot = h.slot;
+    const std::int32_t move = h.move;
+    const std::int32_t kind = h.kind;
+    if (!((h.entry == 3 || h.entry == 4) && (move == 4 || move == 5 || move == 15 || move == 19))) return;
+    const bool early = FramePhase < 10.0f;
+    if (kind == 84 && early) {
+        if (BannerTimer == 0 && e.attackPower[slot] < 100) ShowCentreBanner(kAngerJp, nullptr);
+        Counter(h.x, h.y, h.z, 80.0f, 248);
+        if (e.attackPower[slot] < 50) e.attackPower[slot] = std::min(e.attackPower[slot] + 2, 50);
+    } else if (kind == 87 && early) {
+        if (BannerTimer == 0) ShowCentreBanner(kJetShockJp, nullptr);
+        Counter(h.x, h.y, h.z, 40.0f, 246);
+    } else if ((kind == 88 || kind == 89 || kind == 92) && FramePhase < 20.0f) {
+        if (BannerTimer == 0) ShowCentreBanner(kCounterShockJp, kCounterShockEn);
+        Counter(h.x, h.y, h.z, 80.0f, 245);
+    }
+}
+
+}  // namespace
+
+void ApplyPlayerHitToEnemy(int slot, std::int32_t attackIndex, std::int32_t xi, std::int32_t yi,
+                           std::int32_t zi, std::int32_t motionState, float verticalSpeed,
+                           std::int32_t* outMotionState, float* outVerticalSpeed) {
+    if (outMotionState != nullptr) *outMotionState = motionState;
+    if (outVerticalSpeed != nullptr) *outVerticalSpeed = verticalSpeed;
+    if (slot < 0 || slot >= kEnemySlotCount) return;
+    auto& e = EnemySlots;
+    const std::int32_t move = MeleeHitMode;
+    if (!(move > 0 && e.kind[slot] > 0 && e.hp[slot] > 0 && e.hitLatch[slot] == 0)) return;
+
+    MeleeHit h{};
+    h.slot = slot;
+    h.move = move;
+    h.kind = e.kind[slot];
+    h.x = static_cast<float>(xi);
+    h.y = static_cast<float>(yi);
+    h.z = static_cast<float>(zi);
+    h.motionState = motionState;
+    h.big = e.radius[slot] >= 400.0f || e.height[slot] > 500.0f;
+    h.arousal = ArousalActive != 0;
+    h.highCombo = ComboCount >= WeaponParams[4];
+    h.enhanced = h.arousal || h.highCombo;
+    h.heavy = HeavyWeapon();
+    h.row = &FindMeleeMoveRow(move);
+    h.entry = IsQueueIndex(attackIndex) ? e.attackTable[slot][static_cast<std::size_t>(attackIndex)] : 0;
+
+    if (!MeleeHitLands(h)) return;
+    float vy = verticalSpeed;
+    std::int32_t damage = DamageByMove(h, vy);
+    AddDeckBonuses(damage);
+    CardHitResult.effectiveness = 0;
+    CardHitResult.damageAmount = damage;
+    WorkVector = WorldToScreen({h.x, h.y, h.z});
+    if (HitIsGuarded(h)) {
+        GuardedHit(h, damage);
+    } else {
+        OpenHit(h, damage);
     }
 
     ApplyDamageToSlot(slot, damage);
     LockOnHitSlot(slot);
-    if (e.hp[slot] < 1 && !heavy && (move == 6 || move == 18)) SoundEffectRequest = 40;
-
-    // Card paste.
-    if (kind != 47) {
-        if (move != 5) {
-            CardPasteWindow.timer = 4;
-            CardPasteWindow.slot = slot;
-        } else {
-            PullCardToFront(0);
-            const std::int32_t c = CardDeck[0];
-            if (c >= 1 && c <= 49) {
-                PasteCardPushingOldest(slot, c);
-                for (std::size_t i = 0; i < 9; ++i) CardDeck[i] = CardDeck[i + 1];
-                CardDeck[9] = 0;
-            }
-        }
-    }
-    // Attack-cycle adjustment: a hit restarts a grabbing or reflecting entry and hurries the
-    // cycle past any other.
-    for (std::int32_t code : {3, 4}) {
-        bool held = false;
-        for (std::size_t i = 0; i < 5; ++i) held = held || e.attackTable[slot][i] == code;
-        if (held && move != 4 && move != 5 && move != 15 && move != 19)
-            e.frameCounter[slot] = entry == code ? 3 : 110;
-    }
-    // Guard breakers.
-    if ((entry == 3 || entry == 4) && (move == 4 || move == 5 || move == 15 || move == 19)) {
-        const bool early = FramePhase < 10.0f;
-        if (kind == 84 && early) {
-            if (BannerTimer == 0 && e.attackPower[slot] < 100) ShowCentreBanner(kAngerJp, nullptr);
-            Counter(x, y, z, 80.0f, 248);
-            if (e.attackPower[slot] < 50) e.attackPower[slot] = std::min(e.attackPower[slot] + 2, 50);
-        } else if (kind == 87 && early) {
-            if (BannerTimer == 0) ShowCentreBanner(kJetShockJp, nullptr);
-            Counter(x, y, z, 40.0f, 246);
-        } else if ((kind == 88 || kind == 89 || kind == 92) && FramePhase < 20.0f) {
-            if (BannerTimer == 0) ShowCentreBanner(kCounterShockJp, kCounterShockEn);
-            Counter(x, y, z, 80.0f, 245);
-        }
-    }
+    if (e.hp[slot] < 1 && !h.heavy && (move == 6 || move == 18)) SoundEffectRequest = 40;
+    PasteAfterHit(h);
+    AdjustAttackCycle(h);
+    CounterGuardBreakers(h);
     if (move != 31 && move != 32) MeleeHitMode = 0;
-    if (kind == 86) SpawnEnemyBullet(11, x, y + 1500.0f, z, 15, 0, 1);
-    if (kind == 88) {
+    if (h.kind == 86) SpawnEnemyBullet(11, h.x, h.y + 1500.0f, h.z, 15, 0, 1);
+    if (h.kind == 88) {
         e.pushSpeed[slot] = 4.0f;
         e.pushAngle[slot] = static_cast<float>(ahhb);
     }

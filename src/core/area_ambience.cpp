@@ -28,7 +28,7 @@ constexpr float kRadiansPerDegree = kPi / 180.0f;
 int Phase() { return static_cast<int>(FramePhase); }
 bool PhaseMultipleOf(int n) { return Phase() % n == 0; }
 bool WorldRuns() { return PageOpen == 0 && PauseFlag == 0; }
-bool EditorPageCurrent() { return CurrentPageId >= 40 && CurrentPageId <= 49; }
+bool EditorPageCurrent() { return PageIn(PageId::EditorModeSelect, PageId::EditorLast); }
 
 bool HeroineWithin(float x, float z, float d) {
     return std::fabs(PlayerFramePosition.x - x) <= d && std::fabs(PlayerFramePosition.z - z) <= d;

@@ -21,12 +21,6 @@ namespace {
 constexpr int kPlayerMeshCount = 20;
 
 // Page numbers opened here.
-constexpr std::int8_t kPagePauseMenu = 0;
-constexpr std::int8_t kPageSkill = 5;
-constexpr std::int8_t kPageShop = 25;
-constexpr std::int8_t kPageChestPrompt = 29;
-constexpr std::int8_t kPageStoryChoice = 36;
-constexpr std::int8_t kPageMapEditor = 40;
 
 // TouchCode values acted on here (0 to 9 are event-object rows).
 constexpr std::int32_t kTouchShop = -5;
@@ -34,9 +28,9 @@ constexpr std::int32_t kTouchChestPrompt = -8;
 constexpr std::int32_t kTouchStoryChoice = -14;
 constexpr std::int32_t kTouchEventRows = 10;
 
-void OpenPage(std::int8_t page, std::int32_t cooldown, std::int8_t cursor) {
+void OpenPage(PageId page, std::int32_t cooldown, std::int8_t cursor) {
     PageOpen = 1;
-    CurrentPageId = page;
+    ShowPage(page);
     SoundEffectRequest = 7;
     InputCooldown = cooldown;
     PageStep = 0;
@@ -71,7 +65,7 @@ void RunDeveloperKeys() {
         if (DebugOverlayMode > 5) DebugOverlayMode = 0;
     }
     if (IsKeyDown(KeyF1) && InputCooldown == 0 && PauseFlag == 0) {
-        CurrentPageId = kPageMapEditor;
+        ShowPage(PageId::EditorModeSelect);
         SoundEffectRequest = 15;
         InputCooldown = 24;
         PageStep = 0;
@@ -102,7 +96,7 @@ void RunMenuButton() {
         TransitionType = 0;
         TransitionCounter = 0;
     }
-    OpenPage(kPagePauseMenu, 16, 0);
+    OpenPage(PageId::PauseMenu, 16, 0);
     SetHeroinePortraitSet(WeaponStyle + 1);
 }
 
@@ -112,7 +106,7 @@ void RunSkillPageCountdown() {
     SkillPageCountdown -= 1;
     if (SkillPageCountdown != 1) return;
     SkillPageCountdown = -90;
-    OpenPage(kPageSkill, 16, 0);
+    OpenPage(PageId::SkillPoints, 16, 0);
     SkillLevelsBackup = SkillLevels;
 }
 
@@ -134,12 +128,12 @@ void RunTouchActions() {
             SoundEffectRequest = 14;
         }
     } else if (code == kTouchChestPrompt) {
-        OpenPage(kPageChestPrompt, 24, 1);
+        OpenPage(PageId::MissionChest, 24, 1);
     } else if (code == kTouchStoryChoice) {
-        OpenPage(kPageStoryChoice, 24, 0);
+        OpenPage(PageId::Pond, 24, 0);
     } else if (code == kTouchShop) {
         if (EventState == 0) {
-            OpenPage(kPageShop, 24, 0);
+            OpenPage(PageId::ItemShop, 24, 0);
             FillShopStock();
         }
     }
@@ -175,7 +169,7 @@ void FillShopStock() {
 void RunFieldHotKeys() {
     PollInput();
     RunDeveloperKeys();
-    if (DemoState.demoOn == 1 && CurrentPageId < 60) RunDemoAutopilot();
+    if (DemoState.demoOn == 1 && CurrentPageId < PageNumber(PageId::Title)) RunDemoAutopilot();
     RewriteDialogueInput();
     if (InputCooldown == 0 && PauseFlag == 0) {
         RunMenuButton();

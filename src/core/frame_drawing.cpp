@@ -52,7 +52,7 @@ void DrawFrame() {
     DrawHudNotices();
     DrawHudRoomName();
     // The backlog shades the whole screen, notices and room name included.
-    if (PageOpen == 1 && CurrentPageId == kBacklogPageId) DrawMessageBacklog();
+    if (PageOpen == 1 && PageIs(PageId::MessageBacklog)) DrawMessageBacklog();
     DrawFpsCounter();
     DrawHudMinimap();
     PublishHeroinePosition();

@@ -45,7 +45,7 @@ constexpr std::uint32_t kPollBeforeFrameMs = 2;
 constexpr int kHintPeriodFrames = 210;
 constexpr float kPi = std::numbers::pi_v<float>;
 
-bool OnEditorPage() { return CurrentPageId >= 40 && CurrentPageId <= 49; }
+bool OnEditorPage() { return PageIn(PageId::EditorModeSelect, PageId::EditorLast); }
 
 bool SlotHoldsEnemy(std::int32_t slot) {
     return slot >= 0 && slot < kEnemySlotCount && EnemySlots.kind[slot] > 0;
@@ -158,14 +158,14 @@ void OpenFieldMap(int request) {
         LoadBackgroundImage(3);
     }
     PageOpen = 1;
-    CurrentPageId = 50;
+    ShowPage(PageId::FieldMap);
     SoundEffectRequest = 15;
     InputCooldown = 24;
     TransitionType = 10;
     TransitionCounter = 20;
-    BgmRequest = 9;
-    if (rpg < 50) BgmRequest = 5;
-    if (FieldMapVariant == 1) BgmRequest = 27;
+    RequestMusic(MusicTrackId::Kibounomati);
+    if (rpg < 50) RequestMusic(MusicTrackId::Houkago);
+    if (FieldMapVariant == 1) RequestMusic(MusicTrackId::Mura1);
     if (request == 5) {
         // The exit the heroine used; rows outside the object table name no exit.
         const int row = MapPointFlags[2];
@@ -175,7 +175,7 @@ void OpenFieldMap(int request) {
             FieldMapCursor.y += 8;
         }
     }
-    SceneRequest = 0;
+    RequestScene(SceneRequestKind::None);
 }
 
 void DeleteModelHandle(int& handle) {
@@ -221,7 +221,7 @@ int RunStartup() {
     LoadPlayerAssets();
     // 14-16. The first room, the camera, the fog.
     ahhb = 0;
-    SceneRequest = 0;
+    RequestScene(SceneRequestKind::None);
     ReportMissingAssets("start-up");  // what steps 1-13 did not find; the room reports its own
     EnterArea();
     ResetCameraYaw();
@@ -241,7 +241,7 @@ int RunStartup() {
 bool FrameLoopShouldEnd() {
     if (ProcessWindowMessages() != 0) return true;
     if (IsKeyDown(KeyEscape) == 1) return true;
-    return SceneRequest == 21;
+    return SceneRequestIs(SceneRequestKind::Quit);
 }
 
 bool TryStartFrame() {
@@ -355,15 +355,17 @@ void ServeEndOfFrameRequests() {
         TransitionType = 0;
     }
     // 5. Room change.
-    if (SceneRequest == 1) {
+    if (SceneRequestIs(SceneRequestKind::ChangeRoom)) {
         if (WearsClockOrnament() && BattleTimerRun == 1) SpawnHudNotice(390, 0.0f, 0.0f, 0);
-        SceneRequest = 0;
+        RequestScene(SceneRequestKind::None);
         CameraZones.cs = 0;
         DoNothing();
         EnterArea();
     }
-    // 6. The field map; request 21 is left for the loop test.
-    if (SceneRequest == 5 || SceneRequest == 6) OpenFieldMap(SceneRequest);
+    // 6. The field map; Quit is left for the loop test.
+    if (SceneRequestIs(SceneRequestKind::ExitToFieldMap) || SceneRequestIs(SceneRequestKind::LeaveArea)) {
+        OpenFieldMap(SceneRequest);
+    }
 }
 
 void WaitForNextFrame() {

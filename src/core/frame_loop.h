@@ -2,7 +2,7 @@
 // The program's start-up, its one frame loop and its shutdown.
 //
 // RunGame is the whole program: RunStartup, then frames paced 15 ms or more apart until the
-// window closes, Esc is held or SceneRequest is 21, then RunShutdown. The pieces are callable
+// window closes, Esc is held or SceneRequest is Quit, then RunShutdown. The pieces are callable
 // on their own so that a test can start the game, drive single frames on the kit's virtual
 // clock and shut it down.
 
@@ -11,7 +11,7 @@
 int RunStartup();
 
 // The loop test: pumps the window messages; true when the window closed, Esc is held or
-// SceneRequest is 21.
+// SceneRequest is Quit.
 bool FrameLoopShouldEnd();
 // The pacing test: true (and LastFrameTick taken anew) once 15 ms have passed since the last
 // frame started; wraps with the 32-bit tick count.

@@ -10,11 +10,55 @@
 // ---------------------------------------------------------------------------
 // Request words, served once at the end of the frame (the last writer wins).
 // ---------------------------------------------------------------------------
-// SceneRequestKind: 0 none, 1 change room, 5 exit to the field map, 6 leave the area, 21 quit.
-inline std::int8_t SceneRequest = 0;
+// What the end of the frame serves. Written by the exits, the prompts, the pause menu, the
+// field map, the saves, the title, bullet captures and the heroine's defeat.
+enum class SceneRequestKind : std::int8_t {
+    None = 0,
+    ChangeRoom = 1,
+    ExitToFieldMap = 5,
+    LeaveArea = 6,
+    Quit = 21,
+};
+inline std::int8_t SceneRequest = 0;  // a SceneRequestKind, stored as its number
+inline bool SceneRequestIs(SceneRequestKind kind) { return SceneRequest == static_cast<std::int8_t>(kind); }
+inline void RequestScene(SceneRequestKind kind) { SceneRequest = static_cast<std::int8_t>(kind); }
 inline std::int32_t SoundEffectRequest = 0;  // base sound 1..59
 inline std::int32_t SoundIdRequest = 0;      // on-demand sound, 100 and up
+// The music tracks of MusicTrackTable (core/music_tracks_table.cpp), named after their files.
+enum class MusicTrackId : std::int32_t {
+    Siren = 1,
+    Shuuren = 2,
+    Hyakki = 3,
+    Seiten = 4,
+    Houkago = 5,
+    Mangetu = 6,
+    Mugenjyou = 7,
+    Ayasii = 8,
+    Kibounomati = 9,
+    Kaikou2 = 10,
+    Boss01 = 11,
+    Boss02 = 12,
+    Raimei2 = 13,
+    Mititarita2 = 14,
+    Oumafuuin = 15,
+    Shougatu = 16,
+    Boss03 = 17,
+    Kakenukete = 18,
+    Maou = 21,
+    Jinari = 22,
+    Wind = 23,
+    Seirei16 = 25,
+    Mura1 = 27,
+    Igame = 50,
+    Kawase = 51,
+    Nemune = 52,
+    Kazan = 56,
+    JMugen = 60,
+    Winwintime = 61,
+    Genou = 62,
+};
 inline std::int32_t BgmRequest = 0;          // MusicTrackId wanted
+inline void RequestMusic(MusicTrackId track) { BgmRequest = static_cast<std::int32_t>(track); }
 inline std::int32_t BgmPlaying = 0;          // MusicTrackId last switched to
 // TransitionKind: 0 none, 1 curtain with loading line, 7 captured still, 8 swirl,
 // 9 and 27 capture requests, 10 counting only, 20 curtain held for an event.
@@ -28,7 +72,50 @@ inline std::int8_t AfterEventAction = 0;  // 7 keeps the screen black after the 
 // Page bytes (the pages run while PageOpen is 1).
 // ---------------------------------------------------------------------------
 inline std::int8_t PageOpen = 0;
-inline std::int8_t CurrentPageId = 0;  // PageId: 0 pause, 50 field map, 60 title, 40..47 editor, ...
+// The pages the page driver runs, by the number CurrentPageId holds. The order matters in
+// places: the pages from FieldMap on hide the HUD, those from Title on draw the title picture.
+enum class PageId : std::int8_t {
+    PauseMenu = 0,
+    DeckView = 1,
+    Equipment = 2,
+    EnemyLibrary = 3,
+    SkillPoints = 5,
+    Configuration = 6,
+    Save = 7,
+    LoadFromPause = 8,
+    PadManual = 11,
+    ItemUse = 20,
+    CardChoice = 21,
+    CardShop = 22,
+    ShopCounter = 23,
+    MessageBacklog = 24,
+    ItemShop = 25,
+    EquipmentShop = 26,
+    MissionChest = 29,
+    Continue = 35,
+    Pond = 36,
+    EditorModeSelect = 40,  // the editor pages are 40..49
+    EditorBoxes = 41,
+    EditorGrid = 42,
+    EditorPieces = 43,
+    EditorObjects = 44,
+    EditorEventFile = 46,
+    EditorEventText = 47,
+    EditorLast = 49,
+    FieldMap = 50,
+    Title = 60,
+    NewGame = 61,
+    ScreenMode = 63,
+    LoadFromTitle = 68,
+    PadAssignment = 70,
+};
+inline std::int8_t CurrentPageId = 0;  // a PageId, stored as its number
+inline constexpr std::int8_t PageNumber(PageId page) { return static_cast<std::int8_t>(page); }
+inline bool PageIs(PageId page) { return CurrentPageId == PageNumber(page); }
+inline bool PageIn(PageId first, PageId last) {
+    return CurrentPageId >= PageNumber(first) && CurrentPageId <= PageNumber(last);
+}
+inline void ShowPage(PageId page) { CurrentPageId = PageNumber(page); }
 inline std::int8_t PageStep = 0;
 inline std::int8_t PageCursor = 0;
 inline std::int8_t PageAuxA = 0;  // on the editor pages: the fixed editor view

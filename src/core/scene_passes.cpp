@@ -156,7 +156,7 @@ void DrawShadowPass() {
 // ---------------------------------------------------------------------------
 void DrawBlockGrid() {
     if (BlockGridPresent < 1) return;
-    const bool seeThrough = CurrentPageId == 41 || CurrentPageId == 44;
+    const bool seeThrough = PageIs(PageId::EditorBoxes) || PageIs(PageId::EditorObjects);
     const int box = AreaModelHandles.box;
     const int propA = AreaModelHandles.propSetA;
     const Vec3 eye = CameraPosition;
@@ -344,7 +344,7 @@ void UpdateCameraZones() {
 // Wall outlines.
 // ---------------------------------------------------------------------------
 void DrawWallOutlines() {
-    const bool editorPage = CurrentPageId >= 40 && CurrentPageId <= 49;
+    const bool editorPage = PageIn(PageId::EditorModeSelect, PageId::EditorLast);
     if (!((WallMethod > 19 && DebugOverlayMode == 1) || editorPage)) return;
     const int last = std::min(BoxVolumes.count, kBoxVolumeSlots - 1);
     for (int i = 0; i <= last; ++i) {

@@ -30,10 +30,6 @@ constexpr std::int32_t kSoundBack = 16;
 constexpr std::int32_t kSoundPlace = 7;
 constexpr std::int8_t kCodeCancel = 24;
 constexpr std::int8_t kCodeDecide = 26;
-constexpr std::int8_t kPageModeSelect = 40;
-[[maybe_unused]] constexpr std::int8_t kPageObjects = 44;  // the page between mode select and the event file
-constexpr std::int8_t kPageEventFile = 46;
-constexpr std::int8_t kPageEventText = 47;
 
 // The mouse button held over the button (1 left, 2 right) while InputCooldown is 0, else 0.
 int PageButton(std::int32_t type, std::int32_t x, std::int32_t y, const char* caption) {
@@ -237,7 +233,7 @@ void RunCameraPreview(std::int32_t sel) {
 }
 
 void LeaveObjectPage() {
-    CurrentPageId = kPageModeSelect;
+    ShowPage(PageId::EditorModeSelect);
     PageCursor = 4;
     PageStep = 0;
     RebuildDerivedMaps();
@@ -372,7 +368,7 @@ void UpdateEventFilePage() {
     }
     if (EventFileChosen && InputCooldown == 0) {
         EventFileChosen = false;
-        CurrentPageId = kPageEventText;
+        ShowPage(PageId::EditorEventText);
         PageCursor = 0;
         PageStep = 0;
         PageAuxA = 0;
@@ -383,7 +379,7 @@ void UpdateEventFilePage() {
         return;
     }
     if (PageButton(2, 720, 560, "戻る") == 1 || CancelPressed()) {
-        CurrentPageId = kPageModeSelect;
+        ShowPage(PageId::EditorModeSelect);
         PageCursor = 5;
         Acted(kSoundBack, 16);
     }
@@ -392,7 +388,7 @@ void UpdateEventFilePage() {
 namespace {
 
 void ReturnToEventFilePage() {
-    CurrentPageId = kPageEventFile;
+    ShowPage(PageId::EditorEventFile);
     PageCursor = 0;
     PageStep = 0;
     PageAuxA = 0;

@@ -73,7 +73,7 @@ void RunModeSelectPage() {
 
     if (InputCooldown == 0) {
         if (InputCodes[2] == kInputCancel) {
-            CurrentPageId = kPagePauseMenu;
+            ShowPage(PageId::PauseMenu);
             PageCursor = 10;
             EditorActed(kEditorSoundBack, 24);
         } else if (InputCodes[1] == 8 || InputCodes[1] == 2) {
@@ -116,7 +116,7 @@ void DrawShadowedLine(std::int32_t x, std::int32_t y, std::uint32_t main, std::u
 }
 
 void ReturnToModeSelect(std::int8_t cursor) {
-    CurrentPageId = kEditorPageModeSelect;
+    ShowPage(PageId::EditorModeSelect);
     PageCursor = cursor;
     PageStep = 0;
     EditorActed(kEditorSoundBack, 24);
@@ -143,13 +143,13 @@ void RunEditorCameraBar() {
         EditorActed(kEditorSoundBack, 24);
     }
     const std::int32_t sel = EditorSelectedPiece;
-    if (CurrentPageId == kEditorPageObjects && EditorButton(2, 640, 560, "カメwpp") == 1) {
+    if (PageIs(PageId::EditorObjects) && EditorButton(2, 640, 560, "カメwpp") == 1) {
         if (sel >= 0 && sel < kAreaObjectRows && AreaObjects.wpp[sel] > 0) {
             TopDownCentre = {AreaObjects.wpx[sel], AreaObjects.wpz[sel]};
         }
         EditorActed(kEditorSoundBack, 24);
     }
-    if (CurrentPageId == kEditorPagePieces && EditorButton(2, 640, 560, "カメlojp") == 1) {
+    if (PageIs(PageId::EditorPieces) && EditorButton(2, 640, 560, "カメlojp") == 1) {
         if (sel >= 0 && sel < kPlacedPieceSlots && PlacedPieces.kind[sel] > 0) {
             TopDownCentre = {PlacedPieces.x[sel], PlacedPieces.z[sel]};
         }
@@ -161,35 +161,35 @@ void UpdateMapEditor() {
     if (!IsDeveloperMode()) {
         // The editor exists only in developer mode; a page left open without it goes back to play.
         PageOpen = 0;
-        CurrentPageId = kPagePauseMenu;
+        ShowPage(PageId::PauseMenu);
         return;
     }
     const std::int8_t page = CurrentPageId;
     switch (page) {
-        case kEditorPageModeSelect:
+        case PageNumber(PageId::EditorModeSelect):
             RunModeSelectPage();
             break;
-        case kEditorPageBoxes:
+        case PageNumber(PageId::EditorBoxes):
             RunBoxVolumePage();
             break;
-        case kEditorPageGrid:
+        case PageNumber(PageId::EditorGrid):
             RunGridPage();
             break;
-        case kEditorPagePieces:
+        case PageNumber(PageId::EditorPieces):
             RunPlacedPiecePage();
             break;
-        case kEditorPageObjects:
+        case PageNumber(PageId::EditorObjects):
             UpdateEventPlacementPage();
             break;
-        case kEditorPageEventFile:
+        case PageNumber(PageId::EditorEventFile):
             UpdateEventFilePage();
             break;
-        case kEditorPageEventText:
+        case PageNumber(PageId::EditorEventText):
             UpdateEventTextPage();
             break;
         default:
             return;  // 45, 48 and 49: no page
     }
     // The camera bar of pages 41 to 44, drawn over the page while it stays open.
-    if (page >= kEditorPageBoxes && page <= kEditorPageObjects && CurrentPageId == page) RunEditorCameraBar();
+    if (page >= PageNumber(PageId::EditorBoxes) && page <= PageNumber(PageId::EditorObjects) && CurrentPageId == page) RunEditorCameraBar();
 }

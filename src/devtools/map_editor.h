@@ -8,20 +8,14 @@
 // then sets the cooldown again, so a held button repeats once per cooldown.
 #include <cstdint>
 
+#include "core/frame_state.h"  // PageId
+
 // Draws and runs the open editor page (CurrentPageId 40..49) for one frame; called by the
 // page driver from the frame's drawing while PageOpen is 1. Outside developer mode it draws
 // nothing, takes no input and closes the page.
 void UpdateMapEditor();
 
-// ---- shared by the editor pages ----
-inline constexpr std::int8_t kEditorPageModeSelect = 40;
-inline constexpr std::int8_t kEditorPageBoxes = 41;
-inline constexpr std::int8_t kEditorPageGrid = 42;
-inline constexpr std::int8_t kEditorPagePieces = 43;
-inline constexpr std::int8_t kEditorPageObjects = 44;
-inline constexpr std::int8_t kEditorPageEventFile = 46;
-inline constexpr std::int8_t kEditorPageEventText = 47;
-
+// ---- shared by the editor pages (PageId::EditorModeSelect and on) ----
 inline constexpr std::int32_t kEditorSoundDecide = 15;
 inline constexpr std::int32_t kEditorSoundBack = 16;
 inline constexpr std::int32_t kEditorSoundPlace = 7;

@@ -511,13 +511,13 @@ void Retry() {
     TransitionType = 1;
     TransitionCounter = 16;
     PageOpen = 0;
-    CurrentPageId = 0;
+    ShowPage(PageId::PauseMenu);
     PageStep = 0;
     PageCursor = 0;
     SoundEffectRequest = 16;
     InputCooldown = 24;
     PlayerHp = PlayerMaxHp;
-    SceneRequest = 1;
+    RequestScene(SceneRequestKind::ChangeRoom);
     lmap = AreaEntryRecord.lmap;
     smap = AreaEntryRecord.smap;
     ArrivalRecord.kind = 1;
@@ -607,7 +607,7 @@ void DownPrompt() {
     const bool battleRoom = BattleTimerRun == 1 || (lmap == 3 && smap == 0) || (lmap == 20 && smap == 27);
     if (State() == 16 && pltime < 5 && PlayerHp < 1 && QueuedEvent == 0 && battleRoom) {
         PageOpen = 1;
-        CurrentPageId = 35;
+        ShowPage(PageId::Continue);
         PageStep = 0;
         PageCursor = 1;
         InputCooldown = 32;

@@ -490,9 +490,9 @@ void Exits() {
         PlayerHp = PlayerMaxHp;
         LoadBackgroundImage(0);
         PageOpen = 1;
-        CurrentPageId = 60;
+        ShowPage(PageId::Title);
         InputCooldown = 24;
-        BgmRequest = 4;
+        RequestMusic(MusicTrackId::Seiten);
         PageStep = 0;
         PageCursor = 0;
         Enter(11, 11, 0, false);

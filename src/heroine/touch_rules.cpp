@@ -336,9 +336,9 @@ void RunEpisodeClear() {
     PlayerHp = PlayerMaxHp;
     LoadBackgroundImage(0);
     PageOpen = 1;
-    CurrentPageId = 60;
+    ShowPage(PageId::Title);
     InputCooldown = 24;
-    BgmRequest = 4;
+    RequestMusic(MusicTrackId::Seiten);
     PageStep = 0;
     PageCursor = 1;
     SetPlayerMotion(11);
@@ -466,7 +466,7 @@ Vec3 FacingFromCode(std::int8_t code) {
 void WarpBack() {
     lmap = PreviousLocation.area;
     smap = PreviousLocation.room;
-    SceneRequest = 1;
+    RequestScene(SceneRequestKind::ChangeRoom);
     FacingScratch = FacingFromCode(PreviousLocation.directionCode);
     PlayerRecord.facing = FacingScratch;
     ApplyPlayerModelRotation();
@@ -505,7 +505,7 @@ void WarpThroughRow(int r, Vec3 p) {
     PreviousLocation.cameraPitch = CameraYawPitch.pitch;
     if (o.wjm[r] < 0) {
         ArrivalRecord.kind = 0;
-        SceneRequest = 5;
+        RequestScene(SceneRequestKind::ExitToFieldMap);
         return;
     }
     const std::int32_t kind = o.wpp[r];
@@ -515,7 +515,7 @@ void WarpThroughRow(int r, Vec3 p) {
     }
     lmap = o.wjm[r];
     smap = o.wjs[r];
-    SceneRequest = 1;
+    RequestScene(SceneRequestKind::ChangeRoom);
     const bool padCurtain = kind == 6 || kind == 72 || (conditional && o.wpno[r] == 9);
     if (padCurtain) {
         if (TransitionType == 0) {

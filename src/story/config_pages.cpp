@@ -131,7 +131,7 @@ void ReturnToTitle() {
     SettingsWriteFailedNotice = 0;
     LoadBackgroundImage(0);
     SoundEffectRequest = kSoundDecide;
-    CurrentPageId = kPageTitle;
+    ShowPage(PageId::Title);
     PageOpen = 1;
     PageStep = 0;
     PageCursor = 0;
@@ -168,7 +168,7 @@ void UpdateConfigurationPage() {
 
     if (PageCancelPressed()) {
         SettingsWriteFailedNotice = 0;
-        CurrentPageId = kPagePauseMenu;
+        ShowPage(PageId::PauseMenu);
         PageStep = 2;
         PageCursor = 2;
         SoundEffectRequest = kSoundBack;

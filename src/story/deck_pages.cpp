@@ -83,7 +83,7 @@ void UpdateDeckView() {
     NormalizeDeckCursor();
     if (PageDecidePressed()) {
         DeckSlotChoice = PageAuxA;
-        CurrentPageId = kPageCardChoice;
+        ShowPage(PageId::CardChoice);
         PageStep = 0;
         PageCursor = 0;
         SoundEffectRequest = kSoundDecide;
@@ -93,7 +93,7 @@ void UpdateDeckView() {
         SoundEffectRequest = kSoundDeckSwitch;
         InputCooldown = kCooldownAction;
     } else if (PageCancelPressed()) {
-        CurrentPageId = kPagePauseMenu;
+        ShowPage(PageId::PauseMenu);
         PageStep = 2;
         PageCursor = 0;
         SoundEffectRequest = kSoundBack;
@@ -115,7 +115,7 @@ void UpdateDeckView() {
 }
 
 void BackToDeckView(int sound) {
-    CurrentPageId = kPageDeckView;
+    ShowPage(PageId::DeckView);
     SoundEffectRequest = sound;
     InputCooldown = kCooldownAction;
     RecomputePlayerStats();
@@ -133,7 +133,7 @@ void UpdateCardChoice() {
     // A slot number left out of range places nothing.
     const bool slotValid = DeckSlotChoice >= 0 && DeckSlotChoice < kDeckSlots;
     if (PageCancelPressed()) {
-        CurrentPageId = kPageDeckView;
+        ShowPage(PageId::DeckView);
         PageCursor = static_cast<std::int8_t>(DeckSlotChoice);
         SoundEffectRequest = kSoundBack;
         InputCooldown = kCooldownAction;
@@ -194,11 +194,11 @@ void DrawOwnedCards(int rowPitch, int iconY, int countY) {
 }
 
 void UpdateDeckAndCardPages() {
-    if (CurrentPageId == kPageCardShop) {
+    if (PageIs(PageId::CardShop)) {
         UpdateCardShopPage();
         return;
     }
     DrawDeckPanel();
-    if (CurrentPageId == kPageDeckView) UpdateDeckView();
-    else if (CurrentPageId == kPageCardChoice) UpdateCardChoice();
+    if (PageIs(PageId::DeckView)) UpdateDeckView();
+    else if (PageIs(PageId::CardChoice)) UpdateCardChoice();
 }

@@ -141,7 +141,7 @@ void UpdateEnemyLibraryPage() {
     DrawUiSprite(1, 420, 24 * PageCursor + 80, AnimFrame);
 
     if (PageCancelPressed()) {
-        CurrentPageId = kPagePauseMenu;
+        ShowPage(PageId::PauseMenu);
         PageStep = 1;
         PageCursor = 1;
         SoundEffectRequest = kSoundBack;

@@ -156,7 +156,7 @@ void UpdateEquipmentPage() {
     const bool inChooser = PageAuxC == 1;
 
     if (!inChooser && PageCancelPressed()) {
-        CurrentPageId = kPagePauseMenu;
+        ShowPage(PageId::PauseMenu);
         PageStep = 0;
         PageCursor = 1;
         Act(kSoundBack, kCooldownAction);

@@ -147,11 +147,11 @@ bool EnterSpot(int spot) {
         ArrivalRecord.y = row.y;
         ArrivalRecord.z = row.z;
         PageOpen = 0;
-        CurrentPageId = kPagePauseMenu;
+        ShowPage(PageId::PauseMenu);
         SoundEffectRequest = kSoundDecide;
         InputCooldown = kChosenCooldown;
         PlayerControlLock = kChosenControlLock;
-        SceneRequest = 1;
+        RequestScene(SceneRequestKind::ChangeRoom);
         TransitionType = 1;
         TransitionCounter = 16;
         return true;

@@ -42,13 +42,13 @@ void UpdateItemUsePage() {
         ItemInUse = static_cast<std::int8_t>(item);
         PageCursor = 0;
         PageOpen = 0;
-        CurrentPageId = kPagePauseMenu;
+        ShowPage(PageId::PauseMenu);
         InputCooldown = kCooldownAction;
         SoundEffectRequest = kSoundDecide;
         return;
     }
     if (ActionPressed(kActionCancel)) {
-        CurrentPageId = kPagePauseMenu;
+        ShowPage(PageId::PauseMenu);
         PageStep = 0;
         PageCursor = 0;
         SoundEffectRequest = kSoundBack;

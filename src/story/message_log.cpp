@@ -131,7 +131,7 @@ void DrawMessageBacklog() {
         PageCursor = 0;
         BacklogScroll = 0;
         SoundEffectRequest = 16;
-        CurrentPageId = 0;
+        ShowPage(PageId::PauseMenu);
         if (EventState != 0) {
             PageOpen = 0;
             PageCharCounter = 1;

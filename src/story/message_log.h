@@ -3,8 +3,9 @@
 // backlog page (page 24) that shows it again.
 #include <cstdint>
 
+#include "core/frame_state.h"  // PageId
+
 inline constexpr int kLoggedBytes = 125;  // bytes of a line kept in an entry
-inline constexpr int kBacklogPageId = 24;
 
 // Clears the 125 bytes of every entry and the write index.
 void ClearMessageLog();

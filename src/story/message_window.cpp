@@ -378,7 +378,7 @@ void UpdateMessageWindow() {
         EventState == 1 && !PanAwaited()) {
         InputCooldown = 24;
         SoundEffectRequest = 16;
-        CurrentPageId = kBacklogPageId;
+        ShowPage(PageId::MessageBacklog);
         PageCursor = 0;
         BacklogScroll = 0;
         PageOpen = 1;

@@ -30,7 +30,7 @@ void InitNewGame() {
     FpsThreshold = 40;
     FrameSkip.skipFlag = 0;
     FrameSkip.skipBudget = 0;
-    BgmRequest = 4;
+    RequestMusic(MusicTrackId::Seiten);
     TransitionType = 1;
     TransitionCounter = 16;
     BlackScreenFlag = 0;
@@ -111,7 +111,7 @@ void InitNewGame() {
     for (std::size_t i = 0; i < StartOwnedEquipment.size(); ++i) OwnedEquipment[i] = StartOwnedEquipment[i];
 
     // The title page.
-    CurrentPageId = 60;
+    ShowPage(PageId::Title);
     PageOpen = 1;
     PageStep = 0;
     PageCursor = 1;

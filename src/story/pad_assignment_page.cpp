@@ -74,7 +74,7 @@ void FunctionButtons() {
 }
 
 void LeavePage() {
-    CurrentPageId = kPageTitle;
+    ShowPage(PageId::Title);
     SoundEffectRequest = kSoundDecide;
     InputCooldown = kCooldownAction;
     PageStep = 0;

@@ -22,8 +22,6 @@ constexpr int kGroundLineColour = 4;
 constexpr float kGroundLineHeight = 2.0f;
 constexpr float kPerspectiveFov = 1.0472f;
 
-bool PageIn(int first, int last) { return CurrentPageId >= first && CurrentPageId <= last; }
-bool PageIs(int page) { return CurrentPageId == page; }
 
 void DrawGroundSquare(float half) {
     const float y = kGroundLineHeight;
@@ -45,7 +43,7 @@ void DrawEditorGroundLines() {
 // instead of standing still under a page that nothing draws and nothing closes.
 void CloseShopCounterPage() {
     PageOpen = 0;
-    CurrentPageId = kPagePauseMenu;
+    ShowPage(PageId::PauseMenu);
     PageStep = 0;
     PageCursor = 0;
 }
@@ -78,8 +76,8 @@ bool StepPageCursorVertical(std::int8_t& cursor, int rows, std::int32_t cooldown
 // Each test looks at CurrentPageId as the steps before it left it, so a page that opens a page
 // tested later lets that page draw in the same frame (its input held off by the cooldown).
 void UpdateMenus() {
-    if (PageIn(kPageEditorFirst, kPageEditorLast)) DrawEditorGroundLines();
-    if (PageIs(kPagePauseMenu)) {
+    if (PageIn(PageId::EditorModeSelect, PageId::EditorLast)) DrawEditorGroundLines();
+    if (PageIs(PageId::PauseMenu)) {
         if (DebugOverlayMode == 1) {
             SetCameraPerspective(kPerspectiveFov);
             SetFogEnabled(1);
@@ -87,20 +85,20 @@ void UpdateMenus() {
         }
         DrawPauseMenuTop();
     }
-    if (PageIn(0, 39)) UpdatePauseMenu();
-    if (PageIs(kPageShopCounter)) CloseShopCounterPage();
-    if (PageIs(kPageItemUse)) UpdateItemUsePage();
-    if (PageIs(kPageCardShop) || PageIs(kPageItemShop) || PageIs(kPageEquipmentShop)) DrawShopFrame();
-    if (PageIs(kPageItemShop)) UpdateItemShopPage();
-    if (PageIs(kPageDeckView) || PageIs(kPageCardChoice) || PageIs(kPageCardShop)) UpdateDeckAndCardPages();
-    if (PageIs(kPageEquipmentShop)) UpdateEquipmentShopPage();
-    if (PageIn(kPageEditorFirst, kPageEditorLast)) UpdateMapEditor();
-    if (PageIs(kPageEnemyLibrary)) UpdateEnemyLibraryPage();
-    if (CurrentPageId >= kPageTitle) DrawImage(0, 0, BackgroundImage, 0);
-    if (PageIs(kPageSave) || PageIs(kPageLoadFromPause) || PageIs(kPageLoadFromTitle)) UpdateSaveLoadPages();
-    if (PageIs(kPagePadAssignment)) UpdatePadAssignmentPage();
-    if (PageIs(kPageNewGame)) UpdateNewGamePage();
-    if (PageIs(kPageTitle)) UpdateTitlePage();
-    if (PageIs(kPageScreenMode)) UpdateScreenModePage();
-    if (PageIs(kPageFieldMap)) UpdateFieldMapPage();
+    if (CurrentPageId >= 0 && CurrentPageId < PageNumber(PageId::EditorModeSelect)) UpdatePauseMenu();
+    if (PageIs(PageId::ShopCounter)) CloseShopCounterPage();
+    if (PageIs(PageId::ItemUse)) UpdateItemUsePage();
+    if (PageIs(PageId::CardShop) || PageIs(PageId::ItemShop) || PageIs(PageId::EquipmentShop)) DrawShopFrame();
+    if (PageIs(PageId::ItemShop)) UpdateItemShopPage();
+    if (PageIs(PageId::DeckView) || PageIs(PageId::CardChoice) || PageIs(PageId::CardShop)) UpdateDeckAndCardPages();
+    if (PageIs(PageId::EquipmentShop)) UpdateEquipmentShopPage();
+    if (PageIn(PageId::EditorModeSelect, PageId::EditorLast)) UpdateMapEditor();
+    if (PageIs(PageId::EnemyLibrary)) UpdateEnemyLibraryPage();
+    if (CurrentPageId >= PageNumber(PageId::Title)) DrawImage(0, 0, BackgroundImage, 0);
+    if (PageIs(PageId::Save) || PageIs(PageId::LoadFromPause) || PageIs(PageId::LoadFromTitle)) UpdateSaveLoadPages();
+    if (PageIs(PageId::PadAssignment)) UpdatePadAssignmentPage();
+    if (PageIs(PageId::NewGame)) UpdateNewGamePage();
+    if (PageIs(PageId::Title)) UpdateTitlePage();
+    if (PageIs(PageId::ScreenMode)) UpdateScreenModePage();
+    if (PageIs(PageId::FieldMap)) UpdateFieldMapPage();
 }

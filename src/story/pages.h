@@ -8,34 +8,7 @@
 // the cooldown, which holds off every later check of that frame.
 #include <cstdint>
 
-// PageId values.
-inline constexpr std::int8_t kPagePauseMenu = 0;
-inline constexpr std::int8_t kPageDeckView = 1;
-inline constexpr std::int8_t kPageEquipment = 2;
-inline constexpr std::int8_t kPageEnemyLibrary = 3;
-inline constexpr std::int8_t kPageSkillPoints = 5;
-inline constexpr std::int8_t kPageConfiguration = 6;
-inline constexpr std::int8_t kPageSave = 7;
-inline constexpr std::int8_t kPageLoadFromPause = 8;
-inline constexpr std::int8_t kPagePadManual = 11;
-inline constexpr std::int8_t kPageItemUse = 20;
-inline constexpr std::int8_t kPageCardChoice = 21;
-inline constexpr std::int8_t kPageCardShop = 22;
-inline constexpr std::int8_t kPageShopCounter = 23;
-inline constexpr std::int8_t kPageMessageBacklog = 24;
-inline constexpr std::int8_t kPageItemShop = 25;
-inline constexpr std::int8_t kPageEquipmentShop = 26;
-inline constexpr std::int8_t kPageMissionChest = 29;
-inline constexpr std::int8_t kPageContinue = 35;
-inline constexpr std::int8_t kPagePond = 36;
-inline constexpr std::int8_t kPageEditorFirst = 40;
-inline constexpr std::int8_t kPageEditorLast = 49;
-inline constexpr std::int8_t kPageFieldMap = 50;
-inline constexpr std::int8_t kPageTitle = 60;
-inline constexpr std::int8_t kPageNewGame = 61;
-inline constexpr std::int8_t kPageScreenMode = 63;
-inline constexpr std::int8_t kPageLoadFromTitle = 68;
-inline constexpr std::int8_t kPagePadAssignment = 70;
+#include "core/frame_state.h"  // PageId
 
 // Cooldowns and page sounds.
 inline constexpr std::int32_t kCooldownCursor = 8;

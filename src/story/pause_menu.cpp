@@ -82,7 +82,7 @@ bool StepGridColumn() {
 
 void CloseMenu() {
     PageOpen = 0;
-    CurrentPageId = kPagePauseMenu;
+    ShowPage(PageId::PauseMenu);
 }
 
 void DrawGrid() {
@@ -176,8 +176,8 @@ void DrawNearbyEnemies() {
     DrawShadowTextYellowLocalized(420, 64, "決定キーで図鑑を開く", "[Z] key: Library");
 }
 
-void OpenSubPage(std::int8_t page, std::int32_t cooldown) {
-    CurrentPageId = page;
+void OpenSubPage(PageId page, std::int32_t cooldown) {
+    ShowPage(page);
     SoundEffectRequest = kSoundDecide;
     InputCooldown = cooldown;
 }
@@ -187,13 +187,13 @@ void DecideOnCell(Cell cell) {
         case kCellItem:
             if (ItemInUse >= 0) return;
             PageCursor = 0;
-            OpenSubPage(kPageItemUse, kCooldownAction);
+            OpenSubPage(PageId::ItemUse, kCooldownAction);
             return;
         case kCellSkill:
             PageStep = 0;
             PageCursor = 0;
             SkillLevelsBackup = SkillLevels;
-            OpenSubPage(kPageSkillPoints, kCooldownClose);
+            OpenSubPage(PageId::SkillPoints, kCooldownClose);
             return;
         case kCellDeck:
             if (DeckEditWait != 0) return;
@@ -201,13 +201,13 @@ void DecideOnCell(Cell cell) {
             PageCursor = 0;
             PageAuxA = 0;
             PageAuxB = 0;
-            OpenSubPage(kPageDeckView, kCooldownAction);
+            OpenSubPage(PageId::DeckView, kCooldownAction);
             return;
         case kCellEquipment:
             PageStep = 0;
             PageCursor = 0;
             PageAuxA = 0;
-            OpenSubPage(kPageEquipment, kCooldownAction);
+            OpenSubPage(PageId::Equipment, kCooldownAction);
             return;
         case kCellLibrary:
             PageStep = 0;
@@ -217,7 +217,7 @@ void DecideOnCell(Cell cell) {
                 GetLibraryEnemyKind(row, kind);
                 LibraryKinds[row] = kind;
             }
-            OpenSubPage(kPageEnemyLibrary, kCooldownAction);
+            OpenSubPage(PageId::EnemyLibrary, kCooldownAction);
             return;
         case kCellLeaveArea:
             if (!CanLeaveAreaHere()) {
@@ -226,21 +226,21 @@ void DecideOnCell(Cell cell) {
                 InputCooldown = kCooldownClose;
                 return;
             }
-            if (SceneRequest != 0 || EventState != 0 || QueuedEvent != 0) return;
+            if (!SceneRequestIs(SceneRequestKind::None) || EventState != 0 || QueuedEvent != 0) return;
             CloseMenu();
-            SceneRequest = 6;
+            RequestScene(SceneRequestKind::LeaveArea);
             SoundEffectRequest = kSoundDecide;
             InputCooldown = kCooldownAction;
             return;
         case kCellSave:
-            if (AtSavePoint() || DebugOverlayMode == 1) OpenSaveLoadPage(kPageSave);
+            if (AtSavePoint() || DebugOverlayMode == 1) OpenSaveLoadPage(PageNumber(PageId::Save));
             return;
         case kCellLoad:
-            OpenSaveLoadPage(kPageLoadFromPause);
+            OpenSaveLoadPage(PageNumber(PageId::LoadFromPause));
             return;
         case kCellConfig:
             PageCursor = 0;
-            OpenSubPage(kPageConfiguration, kCooldownAction);
+            OpenSubPage(PageId::Configuration, kCooldownAction);
             return;
         case kCellNone:
             return;
@@ -288,7 +288,7 @@ void DrawPauseMenuTop() {
     if (CellUnderCursor() == kCellLibrary) DrawNearbyEnemies();
 
     if (ActionPressed(kActionJump)) {
-        CurrentPageId = kPageMessageBacklog;
+        ShowPage(PageId::MessageBacklog);
         PageCursor = 0;
         BacklogScroll = 0;
         SoundEffectRequest = kSoundOpenedFromPage;
@@ -296,7 +296,7 @@ void DrawPauseMenuTop() {
         return;
     }
     if (ActionPressed(kActionWish)) {
-        CurrentPageId = kPagePadManual;
+        ShowPage(PageId::PadManual);
         PageCursor = 0;
         BacklogScroll = 0;
         SoundEffectRequest = kSoundOpenedFromPage;
@@ -307,35 +307,35 @@ void DrawPauseMenuTop() {
 
 void UpdatePauseMenu() {
     switch (CurrentPageId) {
-        case kPagePauseMenu:
+        case PageNumber(PageId::PauseMenu):
             if (CellUnderCursor() == kCellItem) DrawItemUseStrip();
             UpdateTopPage();
             return;
-        case kPageEquipment:
+        case PageNumber(PageId::Equipment):
             UpdateEquipmentPage();
             return;
-        case kPageSkillPoints:
+        case PageNumber(PageId::SkillPoints):
             UpdateSkillPointsPage();
             return;
-        case kPageConfiguration:
+        case PageNumber(PageId::Configuration):
             UpdateConfigurationPage();
             return;
-        case kPagePadManual:
+        case PageNumber(PageId::PadManual):
             UpdatePicturePage();
             return;
-        case kPageItemUse:
+        case PageNumber(PageId::ItemUse):
             DrawItemUseStrip();
             return;
-        case kPageItemShop:
+        case PageNumber(PageId::ItemShop):
             DrawShopStockStrip();
             return;
-        case kPageMissionChest:
+        case PageNumber(PageId::MissionChest):
             UpdateMissionChestPrompt();
             return;
-        case kPageContinue:
+        case PageNumber(PageId::Continue):
             UpdateContinuePage();
             return;
-        case kPagePond:
+        case PageNumber(PageId::Pond):
             UpdatePondChoice();
             return;
         default:

@@ -28,7 +28,7 @@ void UpdatePicturePage() {
         DrawShadowTextYellowLocalized(80, 4, "【Ｘ】戻る 【↑、↓】スクロール", "[X]:return  [up/down]:scroll");
     }
     if (PageCancelPressed()) {
-        CurrentPageId = kPagePauseMenu;
+        ShowPage(PageId::PauseMenu);
         PageStep = 0;
         PageCursor = 0;
         SoundEffectRequest = kSoundBack;

@@ -33,7 +33,7 @@ std::uint32_t White() { return Rgb(255, 255, 255); }
 
 void ClosePage() {
     PageOpen = 0;
-    CurrentPageId = kPagePauseMenu;
+    ShowPage(PageId::PauseMenu);
     PageStep = 0;
     PageCursor = 0;
 }
@@ -142,7 +142,7 @@ void RetryRoom() {
     BuffStateB = 0;
     CloseIntoRoomChange();
     PlayerHp = PlayerMaxHp;
-    SceneRequest = 1;
+    RequestScene(SceneRequestKind::ChangeRoom);
     lmap = AreaEntryRecord.lmap;
     smap = AreaEntryRecord.smap;
     ArriveAt(AreaEntryRecord.x, AreaEntryRecord.y, AreaEntryRecord.z, AreaEntryRecord.arrivalSide);
@@ -156,7 +156,7 @@ void RestAtTitle() {
     SoundEffectRequest = kSoundBack;
     PlayerHp = PlayerMaxHp;
     LoadBackgroundImage(0);
-    CurrentPageId = kPageTitle;
+    ShowPage(PageId::Title);
     PageOpen = 1;
     PageStep = 0;
     PageCursor = 1;
@@ -196,7 +196,7 @@ void ChangeStory(int row) {
     PlayBaseSound(11);
     PlayBaseSound(26);
     CloseIntoRoomChange();
-    SceneRequest = 1;
+    RequestScene(SceneRequestKind::ChangeRoom);
     switch (row) {
         case 1:
             srpg[13] = 37;

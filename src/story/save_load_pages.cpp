@@ -43,7 +43,7 @@ bool SlotUsed(int slot) { return InRange(slot, 0, kSaveSlotCount - 1) && SaveSlo
 void DrawHeader(int page) {
     DrawWindowFrame(220, 4, 10, 1);
     DrawFormattedText(400, 24, GetColorCode(255, 255, 125), "←　page %d/4　→", PageAuxA + 1);
-    if (page == kPageSave) {
+    if (page == PageNumber(PageId::Save)) {
         DrawShadowTextCyanLocalized(240, 24, "セーブします", "Save");
         if (SaveFailedNotice == 1) DrawShadowTextRedLocalized(240, 44, "セーブできませんでした", "Could not save.");
     } else {
@@ -69,7 +69,7 @@ void DrawSlot(int page, int slot) {
     const int xOffset = 360 * (k / kRowsPerColumn);
     const int top = 128 * (k % kRowsPerColumn);
     DrawWindowFrame(72 + xOffset, top + 68, 9, 3);
-    if (page != kPageLoadFromTitle && slot == CurrentSaveSlot) {
+    if (page != PageNumber(PageId::LoadFromTitle) && slot == CurrentSaveSlot) {
         DrawFormattedText(xOffset + 80, top + 80 + AnimFrame, GetColorCode(155, 155, 255), "FILE:%d", slot + 1);
     } else {
         DrawFormattedText(xOffset + 80, top + 80, GetColorCode(125, 125, 255), "FILE:%d", slot + 1);
@@ -108,7 +108,7 @@ void SaveIntoSlot(int slot) {
         return;
     }
     SaveFailedNotice = 0;
-    CurrentPageId = kPagePauseMenu;
+    ShowPage(PageId::PauseMenu);
     PageStep = 0;
     PageCursor = 2;
     SoundEffectRequest = kSoundSaved;
@@ -136,7 +136,7 @@ void LoadFromSlot(int slot) {
         InputCooldown = kCooldownAction;
         return;
     }
-    CurrentPageId = kPagePauseMenu;
+    ShowPage(PageId::PauseMenu);
     PageOpen = 0;
     SoundEffectRequest = kSoundDecide;
     InputCooldown = kCooldownAction;
@@ -157,16 +157,16 @@ void LoadFromSlot(int slot) {
 }
 
 void LeavePage(int page) {
-    if (page == kPageSave) {
-        CurrentPageId = kPagePauseMenu;
+    if (page == PageNumber(PageId::Save)) {
+        ShowPage(PageId::PauseMenu);
         PageStep = 0;
         PageCursor = 2;
-    } else if (page == kPageLoadFromPause) {
-        CurrentPageId = kPagePauseMenu;
+    } else if (page == PageNumber(PageId::LoadFromPause)) {
+        ShowPage(PageId::PauseMenu);
         PageStep = 1;
         PageCursor = 2;
     } else {
-        CurrentPageId = kPageTitle;
+        ShowPage(PageId::Title);
         PageCursor = 1;
     }
     SaveFailedNotice = 0;
@@ -214,11 +214,11 @@ void OpenSaveLoadPage(std::int8_t pageId) {
 
 void UpdateSaveLoadPages() {
     const int page = CurrentPageId;
-    if (page != kPageSave && page != kPageLoadFromPause && page != kPageLoadFromTitle) return;
+    if (page != PageNumber(PageId::Save) && page != PageNumber(PageId::LoadFromPause) && page != PageNumber(PageId::LoadFromTitle)) return;
     NormalizeCursor();
 
     // 1. Save.
-    if (page == kPageSave && PageDecidePressed()) SaveIntoSlot(SlotUnderCursor());
+    if (page == PageNumber(PageId::Save) && PageDecidePressed()) SaveIntoSlot(SlotUnderCursor());
 
     // 2-7. The page as it stood when the frame began.
     DrawHeader(page);
@@ -241,7 +241,7 @@ void UpdateSaveLoadPages() {
         StepColumn(1);
     }
     // 11. Load; a decide on an empty slot does nothing.
-    if (page != kPageSave && PageDecidePressed()) {
+    if (page != PageNumber(PageId::Save) && PageDecidePressed()) {
         const int slot = SlotUnderCursor();
         if (SlotUsed(slot)) LoadFromSlot(slot);
     }

@@ -357,7 +357,7 @@ bool LoadGameFromSlot() {
 
 bool ContinueFromSlot() {
     if (!LoadGameFromSlot()) return false;
-    SceneRequest = 1;
+    RequestScene(SceneRequestKind::ChangeRoom);
     // The facing vector stays as it is; the model goes back to its neutral turn.
     ApplyPlayerModelRotation();
     TransitionType = 1;

@@ -67,7 +67,7 @@ void Purchased() {
 
 void CloseShop() {
     PageOpen = 0;
-    CurrentPageId = kPagePauseMenu;
+    ShowPage(PageId::PauseMenu);
     SoundEffectRequest = kSoundBack;
     InputCooldown = kCooldownAction;
 }
@@ -79,11 +79,11 @@ bool StepShopTab() {
     const bool down = InputCodes[1] == 2;
     if (!up && !down) return false;
     std::int8_t next = CurrentPageId;
-    if (CurrentPageId == kPageItemShop) next = up ? kPageCardShop : kPageEquipmentShop;
-    else if (CurrentPageId == kPageCardShop) next = up ? kPageEquipmentShop : kPageItemShop;
-    else if (CurrentPageId == kPageEquipmentShop) next = up ? kPageItemShop : kPageCardShop;
+    if (PageIs(PageId::ItemShop)) next = up ? PageNumber(PageId::CardShop) : PageNumber(PageId::EquipmentShop);
+    else if (PageIs(PageId::CardShop)) next = up ? PageNumber(PageId::EquipmentShop) : PageNumber(PageId::ItemShop);
+    else if (PageIs(PageId::EquipmentShop)) next = up ? PageNumber(PageId::ItemShop) : PageNumber(PageId::CardShop);
     CurrentPageId = next;
-    if (next == kPageItemShop && PageCursor > kItemColumns - 1) PageCursor = kItemColumns - 1;
+    if (next == PageNumber(PageId::ItemShop) && PageCursor > kItemColumns - 1) PageCursor = kItemColumns - 1;
     SoundEffectRequest = kSoundBack;
     InputCooldown = kCooldownAction;
     return true;
@@ -93,9 +93,9 @@ void DrawShopkeeperLine(int tab) {
     for (const ShopkeeperLineRow& row : ShopkeeperLines) {
         if (row.area != lmap) continue;
         const char* line = row.items;
-        if (tab == kPageCardShop) {
+        if (tab == PageNumber(PageId::CardShop)) {
             line = row.cardsLate != nullptr && rpg >= row.lateFromRpg ? row.cardsLate : row.cards;
-        } else if (tab == kPageEquipmentShop) {
+        } else if (tab == PageNumber(PageId::EquipmentShop)) {
             line = row.equipment;
         }
         DrawText(32, 16, line, GetColorCode(255, 125, 125));
@@ -125,9 +125,9 @@ void DrawCardTexts() {
 void DrawShopFrame() {
     DrawFormattedText(80, 448, PriceColour(), ChooseByLanguage("所持金　￥%d", "Money in hand  %d YEN"), Money);
     DrawWindowFrame(598, 96, 5, 4);
-    if (CurrentPageId == kPageCardShop) DrawUiSprite(9, 616, 120, 0);
-    if (CurrentPageId == kPageItemShop) DrawUiSprite(9, 616, 160, 0);
-    if (CurrentPageId == kPageEquipmentShop) DrawUiSprite(9, 616, 200, 0);
+    if (PageIs(PageId::CardShop)) DrawUiSprite(9, 616, 120, 0);
+    if (PageIs(PageId::ItemShop)) DrawUiSprite(9, 616, 160, 0);
+    if (PageIs(PageId::EquipmentShop)) DrawUiSprite(9, 616, 200, 0);
     DrawShadowTextLocalized(632, 120, "お札購入", "Buy - Card");
     DrawShadowTextLocalized(632, 160, "アイテム購入", "Buy - Item");
     DrawShadowTextLocalized(632, 200, "装備購入", "Buy - Equipment");
@@ -145,7 +145,7 @@ void DrawShopStockStrip() {
 }
 
 void UpdateItemShopPage() {
-    DrawShopkeeperLine(kPageItemShop);
+    DrawShopkeeperLine(PageNumber(PageId::ItemShop));
     DrawShadowTextCyanLocalized(32, 320, "消費アイテムを購入します", "Buy - Normal Item");
 
     const int column = Column(kItemColumns);
@@ -182,7 +182,7 @@ void UpdateItemShopPage() {
 
 void UpdateCardShopPage() {
     DrawStockWindows();
-    DrawShopkeeperLine(kPageCardShop);
+    DrawShopkeeperLine(PageNumber(PageId::CardShop));
     DrawShadowTextCyanLocalized(32, 320, "御札を購入します", "Buy - Card");
     for (int i = 0; i < kStockColumns; ++i) DrawCardIcon(ShopStock[0][i], 32 * i + 32, 340);
     DrawOwnedCards(40, 56, 80);
@@ -190,7 +190,7 @@ void UpdateCardShopPage() {
     if (PageCancelPressed()) CloseShop();
     StepColumn(PageCursor, kStockColumns);
     StepShopTab();
-    if (CurrentPageId != kPageCardShop) return;
+    if (!PageIs(PageId::CardShop)) return;
     const int column = Column(kStockColumns);
     DrawUiSprite(kCursorSprite, 32 * column + 32, 340, AnimFrame);
 
@@ -215,7 +215,7 @@ void UpdateCardShopPage() {
 
 void UpdateEquipmentShopPage() {
     DrawStockWindows();
-    DrawShopkeeperLine(kPageEquipmentShop);
+    DrawShopkeeperLine(PageNumber(PageId::EquipmentShop));
     DrawShadowTextCyanLocalized(32, 320, "装備を購入します", "Buy - Equipment");
     const int shown = Column(kStockColumns);
     for (int i = 0; i < kStockColumns; ++i) {
@@ -233,7 +233,7 @@ void UpdateEquipmentShopPage() {
     if (PageCancelPressed()) CloseShop();
     StepColumn(PageCursor, kStockColumns);
     StepShopTab();
-    if (CurrentPageId != kPageEquipmentShop) return;
+    if (!PageIs(PageId::EquipmentShop)) return;
     const int column = Column(kStockColumns);
     std::int32_t& entry = ShopStock[2][column];
     if (entry > 0) {

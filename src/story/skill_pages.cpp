@@ -151,7 +151,7 @@ void UpdateSkillPointsPage() {
     }
     const int index = 10 * PageStep + PageCursor;
     if (PageCancelPressed()) {
-        CurrentPageId = kPagePauseMenu;
+        ShowPage(PageId::PauseMenu);
         PageStep = 1;
         PageCursor = 0;
         Act(kSoundBack, kCooldownAction);

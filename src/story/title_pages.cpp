@@ -39,7 +39,7 @@ void DrawTitle() {
 void DecideOnTitle() {
     switch (PageCursor) {
         case kTitleStart:
-            CurrentPageId = kPageNewGame;
+            ShowPage(PageId::NewGame);
             SoundEffectRequest = kSoundDecide;
             InputCooldown = kCooldownAction;
             PageStep = -2;
@@ -49,17 +49,17 @@ void DecideOnTitle() {
             SetMenuPicture(kMenuPictureEpisodes);
             break;
         case kTitleLoad:
-            OpenSaveLoadPage(kPageLoadFromTitle);
+            OpenSaveLoadPage(PageNumber(PageId::LoadFromTitle));
             break;
         case kTitleConfig:
-            CurrentPageId = kPagePadAssignment;
+            ShowPage(PageId::PadAssignment);
             InputCooldown = kCooldownAction;
             PageStep = 0;
             PageCursor = 0;
             SoundEffectRequest = kSoundDecide;
             break;
         case kTitleWindow:
-            CurrentPageId = kPageScreenMode;
+            ShowPage(PageId::ScreenMode);
             InputCooldown = kCooldownAction;
             PageStep = 0;
             PageCursor = 0;
@@ -67,7 +67,7 @@ void DecideOnTitle() {
             break;
         case kTitleQuit:
             // Served at the end of the frame; the page stays up until the loop ends.
-            SceneRequest = 21;
+            RequestScene(SceneRequestKind::Quit);
             InputCooldown = kCooldownAction;
             break;
         default:
@@ -205,7 +205,7 @@ void UpdateNewGamePage() {
         PageCursor = 0;
         if (PageStep - 1 < kFirstStep) {
             PageStep = 0;
-            CurrentPageId = kPageTitle;
+            ShowPage(PageId::Title);
         } else {
             PageStep = static_cast<std::int8_t>(PageStep - 1);
         }
@@ -236,15 +236,15 @@ void StartConfiguredNewGame() {
         EquipmentSets[1][0] = 200;
         GiveFirstEmptyEquipmentEntry(200);
     }
-    SceneRequest = 0;
+    RequestScene(SceneRequestKind::None);
     CameraZones.cs = 0;
     EnterArea();
 
     PageOpen = 0;
-    CurrentPageId = kPagePauseMenu;
+    ShowPage(PageId::PauseMenu);
     InputCooldown = kCooldownAction;
     SoundEffectRequest = kSoundDecide;
-    BgmRequest = 1;
+    RequestMusic(MusicTrackId::Siren);
     TransitionType = 1;
     TransitionCounter = 16;
     ClearHudNoticesAndPopups();
@@ -273,7 +273,7 @@ void UpdateScreenModePage() {
         SaveConfigData();
     }
     if ((PageDecidePressed() && PageCursor == kScreenModeBack) || PageCancelPressed()) {
-        CurrentPageId = kPageTitle;
+        ShowPage(PageId::Title);
         PageCursor = kTitleWindow;
         InputCooldown = kCooldownAction;
         SoundEffectRequest = kSoundBack;

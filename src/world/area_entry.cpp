@@ -219,7 +219,7 @@ void ResetRoomDefaults() {
     FarViewPresent = 0;
     CameraDistance = 800.0f;
     MoveBasis.zoneEye = Vec3{0.0f, 0.0f, 1.0f};
-    BgmRequest = 1;
+    RequestMusic(MusicTrackId::Siren);
     LockOnTarget = -1;
     FieldEffect = 0;
     FieldEffectTimer = 0;
@@ -505,7 +505,7 @@ void SetupStageModelFrames() {
             static constexpr const char* kBandFrames[] = {"w20", "w21", "w22", "w23", "w24"};
             f.collisionFrame = FindModelFrame(stage, kBandFrames[(progress - 20) % 5]);
         }
-        if (progress >= 24) BgmRequest = 16;
+        if (progress >= 24) RequestMusic(MusicTrackId::Shougatu);
         TerrainScanState = {1, 0};  // the terrain map is rescanned column by column
     }
     f.camm_d = f.collisionFrame;

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr std::int8_t kTitlePageId = 60;
 constexpr std::int32_t kEditorItemBox = 3;
 constexpr std::int32_t kNoResetArea = 202;  // her position carries over between its rooms
 
@@ -75,7 +74,7 @@ void DefineEditorMadeRoom() {
     if (row.box != kNotLoaded) LoadBoxModel(row.box);
     if (lmap != kNoResetArea) PlaceHeroineAtOrigin();
     if (row.nameJp != nullptr) RoomNameJp = row.nameJp;
-    BgmRequest = (row.titleMusic != 0 && CurrentPageId == kTitlePageId) ? row.titleMusic : row.music;
+    BgmRequest = (row.titleMusic != 0 && PageIs(PageId::Title)) ? row.titleMusic : row.music;
     SpawnRoomEnemies(EditorRoomEnemyRows(), lmap, smap);
     RaiseTownDistricts();
 }

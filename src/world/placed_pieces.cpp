@@ -37,14 +37,14 @@ int PropModelOf(int table) {
     }
 }
 
-bool OnPlacementPage() { return PageOpen > 0 && CurrentPageId >= 40 && CurrentPageId <= 43; }
-bool OnEditorPage() { return CurrentPageId >= 40 && CurrentPageId <= 49; }
+bool OnPlacementPage() { return PageOpen > 0 && PageIn(PageId::EditorModeSelect, PageId::EditorPieces); }
+bool OnEditorPage() { return PageIn(PageId::EditorModeSelect, PageId::EditorLast); }
 
 void DrawOutline(int slot) {
     const float x = PlacedPieces.x[slot];
     const float y = PlacedPieces.y[slot] + 1.0f;
     const float z = PlacedPieces.z[slot];
-    const bool selected = CurrentPageId == 43 && EditorSelectedPiece == slot && FramePhase > 30.0f;
+    const bool selected = PageIs(PageId::EditorPieces) && EditorSelectedPiece == slot && FramePhase > 30.0f;
     const int colour = selected ? 2 : 3;
     const float x0 = x - kOutlineHalf, x1 = x + kOutlineHalf;
     const float z0 = z - kOutlineHalf, z1 = z + kOutlineHalf;

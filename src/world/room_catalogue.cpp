@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr std::int8_t kTitlePageId = 60;
 constexpr int kProgressRow = 3;  // the object row whose progressParam a definition may set
 
 bool Holds(std::int32_t first, std::int32_t last, std::int32_t room) {
@@ -168,7 +167,7 @@ void ApplyBuiltInRoomRow(const BuiltInRoomRow& row) {
     if (row.nameJp != nullptr) RoomNameJp = row.nameJp;
     if (row.nameEn != nullptr) RoomNameEn = row.nameEn;
     if (row.music != 0) BgmRequest = row.music;
-    if (row.titleMusic != 0 && CurrentPageId == kTitlePageId) BgmRequest = row.titleMusic;
+    if (row.titleMusic != 0 && PageIs(PageId::Title)) BgmRequest = row.titleMusic;
     switch (row.heroine.placement) {
         case HeroinePlacement::kKept: break;
         case HeroinePlacement::kOrigin: PlaceHeroineAtOrigin(); break;

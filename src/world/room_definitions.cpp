@@ -143,10 +143,10 @@ void FinishShrine() {
 // Area 3, room 0: the dojo's music, once training has started, by the phase of entry.
 void FinishDojo() {
     if (smap != 0) return;
-    BgmRequest = 11;
+    RequestMusic(MusicTrackId::Boss01);
     if (srpg[5] >= 1) {
-        if (FramePhase >= 36.0f) BgmRequest = 3;
-        if (FramePhase >= 48.0f) BgmRequest = 15;
+        if (FramePhase >= 36.0f) RequestMusic(MusicTrackId::Hyakki);
+        if (FramePhase >= 48.0f) RequestMusic(MusicTrackId::Oumafuuin);
     }
 }
 
@@ -209,7 +209,7 @@ void FinishVillage() {
             for (int i = 60; i <= 69; ++i) RoomFlagCodes[i] = 0;
         }
         if (srpg[7] >= 60 && srpg[7] != 61) {
-            BgmRequest = 5;
+            RequestMusic(MusicTrackId::Houkago);
             SkillPageCountdown = 0;
         }
         if (srpg[7] < 72) {
@@ -230,7 +230,7 @@ void FinishAlley() {
         if (srpg[7] < 27) {
             SpawnRoomEnemy(62, 0.0f, 0.0f, 0.0f, 180);
             BattleTimerRun = 1;
-            if (srpg[7] == 26) BgmRequest = 11;
+            if (srpg[7] == 26) RequestMusic(MusicTrackId::Boss01);
         } else if (srpg[7] > 30) {
             SpawnRoomEnemy(62, 2600.0f, 0.0f, -2500.0f, 90);
             SpawnRoomEnemy(21, 0.0f, 0.0f, 0.0f, 180);
@@ -247,10 +247,10 @@ void FinishAlley() {
 // Areas 32 and 33, room 4: the stone stage's music follows the episode.
 void FinishStoneStage() {
     if (smap != 4) return;
-    if (lmap == 32 && srpg[7] == 40) BgmRequest = 11;
+    if (lmap == 32 && srpg[7] == 40) RequestMusic(MusicTrackId::Boss01);
     if (lmap == 33) {
-        if (srpg[7] == 62) BgmRequest = 12;
-        if (srpg[7] > 62) BgmRequest = 6;
+        if (srpg[7] == 62) RequestMusic(MusicTrackId::Boss02);
+        if (srpg[7] > 62) RequestMusic(MusicTrackId::Mangetu);
     }
 }
 

@@ -10,15 +10,14 @@
 #include "heroine/player_state.h"
 #include "heroine/second_character.h"
 #include "platform/kit.h"
+#include "support/game_state.h"
 
 namespace {
 
 class AimReticle : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetCombatState();
-        ResetFrameState();
-        ResetPlayerState();
+        ResetGameState();
         // The camera looks down +z at height 200; the screen centre's ray runs along z.
         SetCameraPerspective(1.0472f);
         SetCameraNearFar(50.0f, 60000.0f);

@@ -13,6 +13,7 @@
 #include "heroine/player_state.h"
 #include "story/lookup_result.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "world/area_state.h"
 
 namespace {
@@ -20,13 +21,7 @@ namespace {
 class AttackCycle : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetCombatState();
-        ResetFrameState();
-        ResetStoryState();
-        ResetPlayerState();
-        ResetRandomRoll();
-        LookupResult = {};
-        ResetAreaState();
+        ResetGameState();
         frame = {};
         EnemySlots.kind[0] = 5;
         EnemySlots.hp[0] = 100;

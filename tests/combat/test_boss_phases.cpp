@@ -11,18 +11,14 @@
 #include "heroine/player_state.h"
 #include "story/lookup_result.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 
 namespace {
 
 class BossPhases : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetCombatState();
-        ResetFrameState();
-        ResetStoryState();
-        ResetPlayerState();
-        ResetRandomRoll();
-        LookupResult = {};
+        ResetGameState();
         EnemyWorkPosition = {};
         frame = {};
     }

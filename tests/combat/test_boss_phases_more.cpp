@@ -12,18 +12,14 @@
 #include "heroine/player_state.h"
 #include "story/lookup_result.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 
 namespace {
 
 class BossPhasesMore : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetCombatState();
-        ResetFrameState();
-        ResetStoryState();
-        ResetPlayerState();
-        ResetRandomRoll();
-        LookupResult = {};
+        ResetGameState();
         EnemyWorkPosition = {};
         PlayerFramePosition = Vec3{0.0f, 0.0f, 0.0f};
         frame = {};

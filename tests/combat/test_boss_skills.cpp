@@ -13,18 +13,14 @@
 #include "heroine/player_state.h"
 #include "story/lookup_result.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 
 namespace {
 
 class BossSkills : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetCombatState();
-        ResetFrameState();
-        ResetStoryState();
-        ResetPlayerState();
-        ResetRandomRoll();
-        LookupResult = {};
+        ResetGameState();
         EnemySlots.kind[0] = 87;
         EnemySlots.hp[0] = 1000;
         EnemySlots.maxHp[0] = 1000;

@@ -10,6 +10,7 @@
 #include "core/maths.h"
 #include "heroine/player_state.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "world/area_state.h"
 
 namespace {
@@ -17,12 +18,7 @@ namespace {
 class BowCards : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetCombatState();
-        ResetFrameState();
-        ResetPlayerState();
-        ResetStoryState();
-        ResetAreaState();
-        ResetRandomRoll();
+        ResetGameState();
         WeaponStyle = 0;
     }
     static void PutShot(int s, std::int32_t kind, std::int32_t card, Vec3 at, float life = 255.0f) {

@@ -15,6 +15,7 @@
 #include "platform/kit_model.h"
 #include "story/story_state.h"
 #include "support/fixtures.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 #include "world/height_grids.h"
@@ -26,14 +27,7 @@ class BulletPoolTest : public ::testing::Test {
 protected:
     void SetUp() override {
         DeleteAllModels();
-        ResetCombatState();
-        ResetFrameState();
-        ResetPlayerState();
-        ResetStoryState();
-        ResetAreaState();
-        ResetRoomData();
-        ResetHeightGrids();
-        ResetRandomRoll();
+        ResetGameState();
         FramePhase = 1.0f;
         PlayerFramePosition = Vec3{0.0f, 0.0f, 0.0f};
         PlayerHp = 100;

@@ -11,6 +11,7 @@
 #include "platform/kit.h"
 #include "heroine/player_state.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "world/area_state.h"
 #include "world/room_data.h"
 
@@ -19,13 +20,7 @@ namespace {
 class Chains : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetCombatState();
-        ResetPlayerState();
-        ResetFrameState();
-        ResetStoryState();
-        ResetAreaState();
-        ResetRoomData();
-        ResetRandomRoll();
+        ResetGameState();
         PlayerRecord.facing = Vec3{0.0f, 0.0f, -1.0f};
     }
     static int LiveCount() {

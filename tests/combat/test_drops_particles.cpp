@@ -18,6 +18,7 @@
 #include "platform/kit_model.h"
 #include "story/story_state.h"
 #include "support/fixtures.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 #include "world/room_data.h"
@@ -28,13 +29,7 @@ class DropsParticles : public ::testing::Test {
 protected:
     void SetUp() override {
         DeleteAllModels();
-        ResetCombatState();
-        ResetFrameState();
-        ResetPlayerState();
-        ResetStoryState();
-        ResetAreaState();
-        ResetRoomData();
-        ResetRandomRoll();
+        ResetGameState();
         FramePhase = 1.0f;
         PlayerFramePosition = Vec3{0.0f, 0.0f, 0.0f};
         // Looking along +z at the heroine's point from behind.

@@ -9,6 +9,7 @@
 #include "combat/effect_models.h"
 #include "heroine/player_state.h"
 #include "platform/kit.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -45,8 +46,7 @@ std::string EffectModelText(int firstLength = 40) {
 class EffectModels : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetCombatState();
-        ResetPlayerState();
+        ResetGameState();
         SetGameFolder(folder.path().string().c_str());
     }
     void TearDown() override {

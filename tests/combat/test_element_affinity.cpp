@@ -8,14 +8,14 @@
 #include "combat/element_affinity.h"
 #include "combat/enemy_data.h"
 #include "core/frame_state.h"
+#include "support/game_state.h"
 
 namespace {
 
 class ElementAffinity : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetCombatState();
-        LookupResult = {};
+        ResetGameState();
         FramePhase = 1.0f;
     }
     // Gives slot the affinity of the kind's row, as spawning does.

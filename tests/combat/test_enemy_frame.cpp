@@ -15,6 +15,7 @@
 #include "platform/kit_files.h"
 #include "platform/kit_model.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 #include "world/height_grids.h"
@@ -65,14 +66,7 @@ protected:
     void SetUp() override {
         DeleteAllModels();
         SetGameFolder(folder.path().string().c_str());
-        ResetCombatState();
-        ResetFrameState();
-        ResetAreaState();
-        ResetRoomData();
-        ResetHeightGrids();
-        ResetStoryState();
-        ResetPlayerState();
-        ResetRandomRoll();
+        ResetGameState();
         FramePhase = 1.0f;
         PlayerFramePosition = Vec3{20000.0f, 0.0f, 20000.0f};
     }

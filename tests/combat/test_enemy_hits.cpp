@@ -10,6 +10,7 @@
 #include "platform/kit_3d.h"
 #include "story/content_lookups.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "world/area_state.h"
 
 namespace {
@@ -17,11 +18,7 @@ namespace {
 class EnemyHits : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetCombatState();
-        ResetPlayerState();
-        ResetFrameState();
-        ResetStoryState();
-        ResetRandomRoll();
+        ResetGameState();
         SetCameraPositionAndTarget({0.0f, 500.0f, -3000.0f}, {0.0f, 0.0f, 0.0f});
         FramePhase = 1.0f;
         PlayerMag = 20;

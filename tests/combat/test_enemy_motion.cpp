@@ -10,6 +10,7 @@
 #include "platform/kit_math3d.h"
 #include "platform/kit_model.h"
 #include "platform/test_model_fixtures.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -27,7 +28,7 @@ protected:
     void SetUp() override {
         DeleteAllModels();
         SetGameFolder(folder.path().string().c_str());
-        ResetCombatState();
+        ResetGameState();
         folder.write("chara/enemy.x", LongJumpModel());
         model = LoadModelFile(".\\chara\\enemy.x");
         ASSERT_NE(model, -1);

@@ -12,6 +12,7 @@
 #include "heroine/player_state.h"
 #include "platform/kit_model.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "world/area_state.h"
 #include "world/height_grids.h"
 #include "world/room_data.h"
@@ -24,14 +25,7 @@ class EnemySlotStep : public ::testing::Test {
 protected:
     void SetUp() override {
         DeleteAllModels();
-        ResetCombatState();
-        ResetFrameState();
-        ResetAreaState();
-        ResetRoomData();
-        ResetHeightGrids();
-        ResetStoryState();
-        ResetPlayerState();
-        ResetRandomRoll();
+        ResetGameState();
         PlayerFramePosition = Vec3{0.0f, 0.0f, 5000.0f};
     }
     void TearDown() override { DeleteAllModels(); }

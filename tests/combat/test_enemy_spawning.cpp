@@ -12,6 +12,7 @@
 #include "platform/kit_model.h"
 #include "platform/test_model_fixtures.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 
@@ -22,11 +23,7 @@ protected:
     void SetUp() override {
         DeleteAllModels();
         SetGameFolder(folder.path().string().c_str());
-        ResetCombatState();
-        ResetFrameState();
-        ResetAreaState();
-        ResetStoryState();
-        ResetRandomRoll();
+        ResetGameState();
     }
     void TearDown() override {
         DeleteAllModels();

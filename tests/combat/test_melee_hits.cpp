@@ -9,17 +9,14 @@
 #include "heroine/player_state.h"
 #include "platform/kit_3d.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 
 namespace {
 
 class MeleeHits : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetCombatState();
-        ResetPlayerState();
-        ResetFrameState();
-        ResetStoryState();
-        ResetRandomRoll();
+        ResetGameState();
         SetCameraPositionAndTarget({0.0f, 500.0f, -3000.0f}, {0.0f, 0.0f, 0.0f});
         FramePhase = 30.0f;
         PlayerStr = 40;

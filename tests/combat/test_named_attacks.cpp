@@ -12,6 +12,7 @@
 #include "heroine/player_state.h"
 #include "story/lookup_result.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "world/area_state.h"
 
 namespace {
@@ -19,13 +20,7 @@ namespace {
 class NamedAttacks : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetCombatState();
-        ResetFrameState();
-        ResetStoryState();
-        ResetPlayerState();
-        ResetAreaState();
-        ResetRandomRoll();
-        LookupResult = {};
+        ResetGameState();
         frame = {};
         PlayerFramePosition = {0.0f, 0.0f, 5000.0f};  // out of reach
         Enemy(5, 1, 3);

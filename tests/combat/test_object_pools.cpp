@@ -10,6 +10,7 @@
 #include "core/maths.h"
 #include "heroine/player_state.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "world/area_state.h"
 #include "world/room_data.h"
 
@@ -18,13 +19,7 @@ namespace {
 class ObjectPools : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetCombatState();
-        ResetFrameState();
-        ResetPlayerState();
-        ResetStoryState();
-        ResetAreaState();
-        ResetRoomData();
-        ResetRandomRoll();
+        ResetGameState();
         FramePhase = 1.0f;
         PlayerFramePosition = Vec3{0.0f, 0.0f, 50000.0f};
     }

@@ -7,16 +7,14 @@
 #include "heroine/player_state.h"
 #include "platform/kit_3d.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 
 namespace {
 
 class PastedCards : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetCombatState();
-        ResetPlayerState();
-        ResetFrameState();
-        ResetStoryState();
+        ResetGameState();
         SetCameraPositionAndTarget({0.0f, 500.0f, -3000.0f}, {0.0f, 0.0f, 0.0f});
         PlayerMag = 10;
         PlayerHp = PlayerMaxHp = 100;

@@ -16,6 +16,7 @@
 #include "platform/kit_files.h"
 #include "platform/kit_model.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 #include "world/height_grids.h"
@@ -52,14 +53,7 @@ class ShotPoolTest : public ::testing::Test {
 protected:
     void SetUp() override {
         DeleteAllModels();
-        ResetCombatState();
-        ResetFrameState();
-        ResetPlayerState();
-        ResetStoryState();
-        ResetAreaState();
-        ResetRoomData();
-        ResetHeightGrids();
-        ResetRandomRoll();
+        ResetGameState();
         FramePhase = 30.0f;
         PlayerFramePosition = Vec3{0.0f, 0.0f, 50000.0f};  // out of the way
     }

@@ -15,6 +15,7 @@
 #include "platform/kit.h"
 #include "platform/kit_test.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 
@@ -63,12 +64,7 @@ protected:
     static void TearDownTestSuite() { ShutdownLibrary(); }
 
     void SetUp() override {
-        ResetFrameState();
-        ResetCombatState();
-        ResetPlayerState();
-        ResetAreaState();
-        ResetStoryState();
-        ResetRandomRoll();
+        ResetGameState();
         SetDrawScreen(BackBufferScreen);
         SetBlendMode(BlendNone, 0);
         SetFogEnabled(0);

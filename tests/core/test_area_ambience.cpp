@@ -16,6 +16,7 @@
 #include "platform/kit.h"
 #include "platform/kit_test.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 #include "world/room_data.h"
@@ -45,14 +46,7 @@ protected:
     static void TearDownTestSuite() { ShutdownLibrary(); }
 
     void SetUp() override {
-        ResetFrameState();
-        ResetAreaState();
-        ResetRoomData();
-        ResetPlayerState();
-        ResetCombatState();
-        ResetStoryState();
-        ResetEditorState();
-        ResetRandomRoll();
+        ResetGameState();
         SetGameFolder(folder.path().c_str());
         folder.write("efect/buki2.mqo", RowModel(6));
         folder.write("map/box.mqo", RowModel(7));
@@ -159,8 +153,7 @@ TEST_F(AreaAmbience, WishRingGrowsByItsLevelAndEndsPastItsLimit) {
         float perFrame, limit;
     };
     for (const Case& c : {Case{0, 80.0f, 2000.0f}, Case{2, 120.0f, 3000.0f}}) {
-        ResetPlayerState();
-        ResetStoryState();
+        ResetGameState();
         SkillLevels[3] = c.level;
         RightDeck[0] = 7;
         BuffTimer = 9;

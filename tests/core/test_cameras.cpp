@@ -17,6 +17,7 @@
 #include "platform/kit.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 
@@ -40,13 +41,7 @@ float Heading() {
 class CamerasTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetFrameState();
-        ResetAreaState();
-        ResetPlayerState();
-        ResetCombatState();
-        ResetStoryState();
-        ResetEditorState();
-        ResetRandomRoll();
+        ResetGameState();
         SystemSettings = {};
         ResetCameraYaw();
         // A known kit camera that none of the game's cameras would set.

@@ -38,14 +38,7 @@ protected:
     static void TearDownTestSuite() { ShutdownLibrary(); }
 
     void SetUp() override {
-        ResetFrameState();
-        ResetPlayerState();
-        ResetStoryState();
-        ResetAreaState();
-        ResetRoomData();
-        ResetSettingsFiles();
-        ResetUiImageState();
-        ResetEditorPanelState();
+        ResetGameState();
         SetGameFolder(folder.path().c_str());
         std::filesystem::create_directories(folder.path() / "voviva");
         // Developer mode: the record read at start-up matches the access code.

@@ -18,23 +18,16 @@
 #include "platform/kit_test.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "world/area_state.h"
 #include "world/room_data.h"
-#include "support/game_state.h"
 
 namespace {
 
 class FieldHotKeys : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetFrameState();
-        ResetStoryState();
-        ResetAreaState();
-        ResetRoomData();
-        ResetPlayerState();
-        ResetCombatState();
-        ResetSettingsFiles();
-        ResetRandomRoll();
+        ResetGameState();
         KitScriptInput(true);
         PadDirectRecord = {};
         PadXRecord = {};

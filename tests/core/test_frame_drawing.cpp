@@ -22,6 +22,7 @@
 #include "platform/kit_test.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 #include "world/height_grids.h"
@@ -54,17 +55,7 @@ protected:
     static void TearDownTestSuite() { ShutdownLibrary(); }
 
     void SetUp() override {
-        ResetFrameState();
-        ResetAreaState();
-        ResetRoomData();
-        ResetPlayerState();
-        ResetCombatState();
-        ResetStoryState();
-        ResetEditorState();
-        ResetRandomRoll();
-        ResetUiImageState();
-        ResetHeightGrids();
-        ResetSpecialSurfaceState();
+        ResetGameState();
         SystemSettings = {};
         ShadowMap.mode = 0;
         NoMinimap = 1;

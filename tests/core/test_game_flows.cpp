@@ -8,9 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "combat/combat_state.h"
 #include "core/frame_loop.h"
@@ -26,8 +24,8 @@
 #include "story/save_slots.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
+#include "support/game_flow.h"
 #include "support/game_state.h"
-#include "support/temp_folder.h"
 #include "world/area_objects.h"
 #include "world/area_state.h"
 #include "world/height_grids.h"
@@ -36,128 +34,7 @@
 
 namespace {
 
-struct Quad {
-    float v[4][3];
-};
-// A floor at height y over [x0, x1] x [z0, z1], facing up.
-Quad Floor(float y, float x0, float x1, float z0, float z1) {
-    return Quad{{{x0, y, z0}, {x0, y, z1}, {x1, y, z1}, {x1, y, z0}}};
-}
-// A wall across x = x0 from z0 to z1 and y0 to y1, facing -x.
-Quad WallFacingMinusX(float x0, float z0, float z1, float y0, float y1) {
-    return Quad{{{x0, y0, z1}, {x0, y1, z1}, {x0, y1, z0}, {x0, y0, z0}}};
-}
-
-// A stage model whose one frame is the collision frame "atari".
-std::string StageText(const std::vector<Quad>& quads) {
-    std::ostringstream s;
-    s << "Metasequoia Document\nFormat Text Ver 1.0\n\n"
-      << "Material 1 {\n\t\"grey\" shader(3) col(0.5 0.5 0.5 1.0) dif(0.8) amb(0.6) emi(0.0) "
-         "spc(0.0) power(5.00)\n}\n";
-    s << "Object \"atari\" {\n\tdepth 0\n\tvisible 15\n\tvertex " << quads.size() * 4 << " {\n";
-    for (const Quad& q : quads) {
-        for (const auto& v : q.v) s << "\t\t" << v[0] << ' ' << v[1] << ' ' << v[2] << '\n';
-    }
-    s << "\t}\n\tface " << quads.size() << " {\n";
-    for (std::size_t k = 0; k < quads.size(); ++k) {
-        s << "\t\t4 V(" << 4 * k << ' ' << 4 * k + 1 << ' ' << 4 * k + 2 << ' ' << 4 * k + 3 << ") M(0)\n";
-    }
-    s << "\t}\n}\nEof\n";
-    return s.str();
-}
-
-void ResetAllState() { ResetGameState(); }
-
-class GameFlowTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        KitCloseSound();
-        KitHoldSoundOutput(true);
-        ResetAllState();
-        SetGameFolder(folder_.path().c_str());
-        std::filesystem::create_directories(folder_.path() / "save");
-        KitUseVirtualClock(true);
-        KitSetTicks(1000);
-        KitScriptInput(true);
-        ASSERT_EQ(RunStartup(), 0);
-    }
-
-    void TearDown() override {
-        EXPECT_EQ(RunShutdown(), 0);
-        KitScriptInput(false);
-        KitUseVirtualClock(false);
-        KitCloseSound();
-        KitHoldSoundOutput(false);
-        SetGameFolder(nullptr);
-    }
-
-    void Frame() {
-        KitAdvanceTicks(15);
-        ASSERT_TRUE(TryStartFrame());
-        RunOneFrame();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
-    }
-    // Frames until the menu input is accepted again.
-    void WaitForCooldown() {
-        for (int i = 0; i < 100 && InputCooldown > 0; ++i) Frame();
-        ASSERT_EQ(InputCooldown, 0);
-    }
-    // One frame with the key held, then released.
-    void Press(int key) {
-        KitScriptKey(key, true);
-        Frame();
-        KitScriptKey(key, false);
-    }
-    void Tap(int key) {
-        WaitForCooldown();
-        Press(key);
-    }
-    // A row of a two-row page step: down to row 1 when asked, then decide.
-    void Choose(int row) {
-        if (row == 1) Tap(KeyDown);
-        Tap(KeyZ);
-    }
-
-    // The first room of a new game (area 1, room 10): its stage, loaded at scale 10, is a
-    // floor at height 3500 around the arrival point (-9000, 3500, -9500), with a wall facing
-    // her at x -7000 when asked; `objects` are object records of the room file.
-    void WriteFirstRoom(bool wall, const std::string& objects = "") {
-        std::vector<Quad> quads{Floor(350.0f, -1500.0f, 1500.0f, -1500.0f, 1500.0f)};
-        if (wall) quads.push_back(WallFacingMinusX(-700.0f, -1500.0f, 1500.0f, 350.0f, 650.0f));
-        folder_.write("mmap/mati/mati_10.mqo", StageText(quads));
-        if (!objects.empty()) folder_.write("hit/tikei1_10.txt", "i\n" + objects + "f\n");
-    }
-
-    // From the title: START, then the first row of every new-game step.
-    void StartNewGameFromTitle() {
-        ASSERT_EQ(CurrentPageId, 60);
-        Tap(KeyUp);  // the title opens on LOAD
-        Tap(KeyZ);
-        ASSERT_EQ(CurrentPageId, 61);
-        for (int step = 0; step < 5; ++step) Choose(0);
-        ASSERT_EQ(PageOpen, 0);
-        WaitForCooldown();
-    }
-
-    void HoldKeyFor(int key, int frames) {
-        KitScriptKey(key, true);
-        Frames(frames);
-        KitScriptKey(key, false);
-    }
-
-    static bool FileExists(const TempFolder& folder, const char* relative) {
-        return std::filesystem::exists(folder.path() / relative);
-    }
-
-    TempFolder folder_;
-};
-
-
-constexpr float kArrivalX = -9000.0f;
-constexpr float kArrivalY = 3500.0f;
-constexpr float kArrivalZ = -9500.0f;
+using GameFlowTest = GameFlowFixture;
 
 TEST_F(GameFlowTest, TitleStartAndTheNewGameChoicesStartPlayInTheFirstRoom) {
     WriteFirstRoom(false);

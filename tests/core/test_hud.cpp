@@ -17,6 +17,7 @@
 #include "platform/kit_test.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 #include "world/height_grids.h"
@@ -78,14 +79,7 @@ protected:
     static void TearDownTestSuite() { ShutdownLibrary(); }
 
     void SetUp() override {
-        ResetFrameState();
-        ResetPlayerState();
-        ResetCombatState();
-        ResetStoryState();
-        ResetAreaState();
-        ResetHeightGrids();
-        ResetRandomRoll();
-        ResetUiImageState();
+        ResetGameState();
         SystemSettings = {};
         SetGameFolder(folder.path().c_str());
         std::filesystem::create_directories(folder.path() / "menu");

@@ -13,6 +13,7 @@
 #include "platform/kit_test.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "world/area_state.h"
 
 namespace {
@@ -20,10 +21,7 @@ namespace {
 class InputPoll : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetFrameState();
-        ResetStoryState();
-        ResetAreaState();
-        ResetPlayerState();
+        ResetGameState();
         KitScriptInput(true);
         PadDirectRecord = {};
         PadXRecord = {};

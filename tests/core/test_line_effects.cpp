@@ -10,6 +10,7 @@
 #include "core/maths.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"
+#include "support/game_state.h"
 
 namespace {
 
@@ -25,8 +26,7 @@ protected:
     static void TearDownTestSuite() { ShutdownLibrary(); }
 
     void SetUp() override {
-        ResetFrameState();
-        ResetRandomRoll();
+        ResetGameState();
         SetDrawScreen(BackBufferScreen);
         SetBlendMode(BlendNone, 0);
         SetFogEnabled(0);

@@ -14,6 +14,7 @@
 #include "heroine/player_state.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 
@@ -60,11 +61,7 @@ protected:
     static void TearDownTestSuite() { ShutdownLibrary(); }
 
     void SetUp() override {
-        ResetFrameState();
-        ResetCombatState();
-        ResetPlayerState();
-        ResetAreaState();
-        ResetUiImageState();
+        ResetGameState();
         SetDrawScreen(BackBufferScreen);
         SetBlendMode(BlendNone, 0);
         SetFogEnabled(0);

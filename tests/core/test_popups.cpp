@@ -12,6 +12,7 @@
 #include "platform/kit.h"
 #include "platform/kit_test.h"
 #include "story/settings_files.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -43,8 +44,7 @@ protected:
     static void TearDownTestSuite() { ShutdownLibrary(); }
 
     void SetUp() override {
-        ResetFrameState();
-        ResetUiImageState();
+        ResetGameState();
         SystemSettings = {};
         CardHitResult = {};
         SetGameFolder(folder.path().c_str());

@@ -16,6 +16,7 @@
 #include "story/lookup_result.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 
@@ -51,9 +52,7 @@ protected:
     static void TearDownTestSuite() { ShutdownLibrary(); }
 
     void SetUp() override {
-        ResetFrameState();
-        ResetUiImageState();
-        ResetStoryState();
+        ResetGameState();
         SystemSettings = {};
         LookupResult = {};
         ScratchInt = 0;

@@ -14,6 +14,7 @@
 #include "story/lookup_result.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -42,9 +43,7 @@ protected:
     static void TearDownTestSuite() { ShutdownLibrary(); }
 
     void SetUp() override {
-        ResetFrameState();
-        ResetUiImageState();
-        ResetStoryState();
+        ResetGameState();
         SystemSettings = {};
         LookupResult = {};
         KitClearDateTime();

@@ -14,6 +14,7 @@
 #include "platform/kit.h"
 #include "platform/kit_test.h"
 #include "story/settings_files.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -61,8 +62,7 @@ protected:
     static void TearDownTestSuite() { ShutdownLibrary(); }
 
     void SetUp() override {
-        ResetFrameState();
-        ResetUiImageState();
+        ResetGameState();
         SystemSettings = {};
         WeaponStyle = 0;
         SetGameFolder(folder.path().c_str());

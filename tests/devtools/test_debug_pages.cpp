@@ -31,9 +31,7 @@ protected:
     static void TearDownTestSuite() { ShutdownLibrary(); }
 
     void SetUp() override {
-        ResetFrameState();
-        ResetPlayerState();
-        ResetSettingsFiles();
+        ResetGameState();
         EnemySlots = {};
         CharacterSlots = MakeEmptyCharacterSlots();
         SetGameFolder(folder.path().c_str());

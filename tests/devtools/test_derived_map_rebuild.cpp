@@ -3,6 +3,7 @@
 
 #include "devtools/derived_map_rebuild.h"
 #include "heroine/player_state.h"
+#include "support/game_state.h"
 #include "world/area_state.h"
 #include "world/height_grids.h"
 #include "world/room_data.h"
@@ -16,12 +17,7 @@ constexpr int kA = 60, kB = 60, kI = 40, kJ = 40;
 class DerivedMapRebuildTest : public ::testing::Test {
 public:
     void SetUp() override {
-        ResetAreaState();
-        ResetRoomData();
-        ResetHeightGrids();
-        ResetSceneryTables();
-        ResetDerivedMapState();
-        ResetPlayerState();
+        ResetGameState();
         RoomLimits[0] = 0.0f;
     }
     void Tile(int kind, int turn, int a = kA, int b = kB) {

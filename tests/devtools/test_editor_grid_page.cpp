@@ -40,8 +40,6 @@ protected:
 
     void SetUp() override {
         ResetGameState();
-        ResetEditorGridState();
-        ResetDerivedMapState();
         SetDeveloperRecord(77, 77);
         lmap = 201;
         smap = 2;
@@ -50,7 +48,7 @@ protected:
         fs::create_directories(GridFile().parent_path());
         SetDrawScreen(BackBufferScreen);
         PageOpen = 1;
-        CurrentPageId = kEditorPageGrid;
+        ShowPage(PageId::EditorGrid);
         PageStep = 0;
     }
     void TearDown() override { SetGameFolder(nullptr); }
@@ -235,7 +233,7 @@ TEST_F(EditorGridPageTest, LeavingRebuildsTheDerivedMaps) {
     TileKindGrid[60][60] = 10;
     PageStep = 1;
     Click(32, 40);  // "戻る"
-    EXPECT_EQ(CurrentPageId, kEditorPageModeSelect);
+    EXPECT_EQ(CurrentPageId, PageNumber(PageId::EditorModeSelect));
     EXPECT_EQ(PageCursor, 1);
     EXPECT_EQ(PageStep, 0);
     EXPECT_EQ(ObjectHeightGrid[40][40], 10000);

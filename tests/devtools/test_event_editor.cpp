@@ -39,15 +39,7 @@ protected:
     static void TearDownTestSuite() { ShutdownLibrary(); }
 
     void SetUp() override {
-        ResetFrameState();
-        ResetStoryState();
-        ResetAreaState();
-        ResetRoomData();
-        ResetRoomFileState();
-        ResetSettingsFiles();
-        ResetEditorState();
-        ResetEventEditorState();
-        LookupResult = {};
+        ResetGameState();
         SetGameFolder(folder.path().c_str());
         std::filesystem::create_directories(folder.path() / "event");
         SetDeveloperRecord(kAccessCode, kAccessCode);

@@ -43,8 +43,6 @@ protected:
 
     void SetUp() override {
         ResetGameState();
-        ResetEditorGridState();
-        ResetDerivedMapState();
         SetDeveloperRecord(4321, 4321);
         lmap = 200;
         smap = 3;
@@ -52,7 +50,7 @@ protected:
         SetGameFolder(folder_.path().c_str());
         SetDrawScreen(BackBufferScreen);
         PageOpen = 1;
-        CurrentPageId = kEditorPageModeSelect;
+        ShowPage(PageId::EditorModeSelect);
     }
     void TearDown() override { SetGameFolder(nullptr); }
 
@@ -106,14 +104,14 @@ protected:
 
 TEST_F(MapEditorTest, OutsideDeveloperModeNothingRunsAndThePageCloses) {
     DeveloperRecordValue = 1;
-    Open(kEditorPageBoxes);
+    Open(PageNumber(PageId::EditorBoxes));
     Click(320, 8);  // "作成"
     EXPECT_EQ(BoxVolumes.kind[0], 0);
     EXPECT_EQ(BoxVolumes.count, 0);
     EXPECT_EQ(SoundEffectRequest, 0);
     EXPECT_EQ(InputCooldown, 0);
     EXPECT_EQ(PageOpen, 0);
-    Open(kEditorPageBoxes);
+    Open(PageNumber(PageId::EditorBoxes));
     PageOpen = 1;
     Click(32, 80);  // "save"
     EXPECT_FALSE(fs::exists(RoomFile(0)));
@@ -128,7 +126,7 @@ TEST_F(MapEditorTest, DecideOpensEachRowsPage) {
     const Row rows[] = {{0, 41, true}, {1, 42, false}, {2, 43, true}, {3, 40, false}, {4, 44, true}, {5, 46, false}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.cursor);
-        Open(kEditorPageModeSelect);
+        Open(PageNumber(PageId::EditorModeSelect));
         PageCursor = r.cursor;
         PageAuxA = 2;
         EditorSelectedPiece = 7;
@@ -158,7 +156,7 @@ TEST_F(MapEditorTest, CursorWrapsAndCancelGoesToThePauseMenu) {
 }
 
 TEST_F(MapEditorTest, CameraBarMovesTheTopDownCentreAndCyclesTheView) {
-    Open(kEditorPageBoxes);
+    Open(PageNumber(PageId::EditorBoxes));
     Click(320, 560);
     Click(320, 560);
     EXPECT_EQ(PageAuxA, 2);
@@ -168,7 +166,7 @@ TEST_F(MapEditorTest, CameraBarMovesTheTopDownCentreAndCyclesTheView) {
     Click(480, 560, kRight);
     EXPECT_FLOAT_EQ(TopDownCentre.x, 5000.0f);
     EXPECT_FLOAT_EQ(TopDownCentre.z, -5000.0f);
-    Open(kEditorPagePieces);
+    Open(PageNumber(PageId::EditorPieces));
     PlacedPieces.kind[4] = 3;
     PlacedPieces.x[4] = 1200.0f;
     PlacedPieces.z[4] = -800.0f;
@@ -183,7 +181,7 @@ TEST_F(MapEditorTest, CameraBarMovesTheTopDownCentreAndCyclesTheView) {
 // ---- page 41, box volumes ----
 
 TEST_F(MapEditorTest, TwoCreatesMakeTwoBoxesAndCopyShiftsX) {
-    Open(kEditorPageBoxes);
+    Open(PageNumber(PageId::EditorBoxes));
     Click(320, 8);
     Click(320, 8);
     EXPECT_EQ(BoxVolumes.count, 2);
@@ -200,7 +198,7 @@ TEST_F(MapEditorTest, TwoCreatesMakeTwoBoxesAndCopyShiftsX) {
 }
 
 TEST_F(MapEditorTest, CreateOnAFullListDoesNothing) {
-    Open(kEditorPageBoxes);
+    Open(PageNumber(PageId::EditorBoxes));
     BoxVolumes.count = kEditorBoxEntries - 1;
     for (int i = 0; i < kEditorBoxEntries; ++i) SetBox(i, 9, 0, 0, 0, 10, 10, 10);
     Click(320, 8);
@@ -211,7 +209,7 @@ TEST_F(MapEditorTest, CreateOnAFullListDoesNothing) {
 }
 
 TEST_F(MapEditorTest, ListClickSelectsAndHeldButtonsRepeatPerCooldown) {
-    Open(kEditorPageBoxes);
+    Open(PageNumber(PageId::EditorBoxes));
     BoxVolumes.count = 2;
     SetBox(0, 1, 0, 0, 0, 1000, 500, 1000);
     SetBox(1, 1, 0, 0, 0, 1000, 500, 1000);
@@ -228,7 +226,7 @@ TEST_F(MapEditorTest, ListClickSelectsAndHeldButtonsRepeatPerCooldown) {
 }
 
 TEST_F(MapEditorTest, KindStepsWrapOverZeroToSixtyNine) {
-    Open(kEditorPageBoxes);
+    Open(PageNumber(PageId::EditorBoxes));
     BoxVolumes.count = 1;
     SetBox(0, 0, 0, 0, 0, 10, 10, 10);
     Click(200, 480, kRight);
@@ -244,7 +242,7 @@ TEST_F(MapEditorTest, KindStepsWrapOverZeroToSixtyNine) {
 }
 
 TEST_F(MapEditorTest, SecondCornerDraggedBelowTheFirstSnapsBackOnTheSameFrame) {
-    Open(kEditorPageBoxes);
+    Open(PageNumber(PageId::EditorBoxes));
     BoxVolumes.count = 1;
     SetBox(0, 1, 0, 0, 0, 100, 500, 1000);
     Click(0, 290);  // "lX-250"
@@ -255,7 +253,7 @@ TEST_F(MapEditorTest, SecondCornerDraggedBelowTheFirstSnapsBackOnTheSameFrame) {
 }
 
 TEST_F(MapEditorTest, GeometryButtonsNeedABoxOfKindAboveZero) {
-    Open(kEditorPageBoxes);
+    Open(PageNumber(PageId::EditorBoxes));
     BoxVolumes.count = 1;
     SetBox(0, 0, 0, 0, 0, 100, 500, 1000);
     Click(72, 160);
@@ -269,7 +267,7 @@ TEST_F(MapEditorTest, GeometryButtonsNeedABoxOfKindAboveZero) {
 }
 
 TEST_F(MapEditorTest, SaveWritesTheObjectFileThatReadsBackEqual) {
-    Open(kEditorPageBoxes);
+    Open(PageNumber(PageId::EditorBoxes));
     Click(320, 8);
     Click(72, 160);  // x + 500
     Click(0, 200);   // y - 250
@@ -303,7 +301,7 @@ TEST_F(MapEditorTest, SaveWritesTheObjectFileThatReadsBackEqual) {
 }
 
 TEST_F(MapEditorTest, LoadRestoresTheBoxesButKeepsPiecesAndObjects) {
-    Open(kEditorPageBoxes);
+    Open(PageNumber(PageId::EditorBoxes));
     BoxVolumes.count = 1;
     SetBox(0, 1, 1000, 0, 1000, 2000, 500, 2000);
     Click(32, 80);  // save
@@ -320,23 +318,23 @@ TEST_F(MapEditorTest, LoadRestoresTheBoxesButKeepsPiecesAndObjects) {
 }
 
 TEST_F(MapEditorTest, LeavingTheBoxPageRebuildsTheDerivedMaps) {
-    Open(kEditorPageBoxes);
+    Open(PageNumber(PageId::EditorBoxes));
     BoxVolumes.count = 1;
     SetBox(0, 1, -20000, 0, -20000, 20000, 5000, 20000);
     Click(32, 40);  // "戻る"
-    EXPECT_EQ(CurrentPageId, kEditorPageModeSelect);
+    EXPECT_EQ(CurrentPageId, PageNumber(PageId::EditorModeSelect));
     EXPECT_EQ(PageCursor, 0);
     EXPECT_EQ(TerrainHeightMap[80][80], 15);
-    Open(kEditorPagePieces);
+    Open(PageNumber(PageId::EditorPieces));
     Key(kInputCancel);
-    EXPECT_EQ(CurrentPageId, kEditorPageModeSelect);
+    EXPECT_EQ(CurrentPageId, PageNumber(PageId::EditorModeSelect));
     EXPECT_EQ(PageCursor, 2);
 }
 
 // ---- page 43, placed pieces ----
 
 TEST_F(MapEditorTest, CreateAndMoveAPlacedPiece) {
-    Open(kEditorPagePieces);
+    Open(PageNumber(PageId::EditorPieces));
     PlacedPieces.kind[0] = 7;
     PlacedPieces.count = 1;
     Click(320, 8);  // "作成"
@@ -360,7 +358,7 @@ TEST_F(MapEditorTest, CreateAndMoveAPlacedPiece) {
 }
 
 TEST_F(MapEditorTest, MarkedPiecesMoveTogetherWithTheModifier) {
-    Open(kEditorPagePieces);
+    Open(PageNumber(PageId::EditorPieces));
     PlacedPieces.count = 3;
     for (int i = 0; i < 3; ++i) PlacedPieces.kind[i] = 2;
     Click(716, 64, kRight);       // mark piece 0
@@ -402,7 +400,7 @@ TEST_F(MapEditorTest, FacingButtons) {
         {96, 400, kRight, 8, -10, 8, 0},
         {96, 400, kRight, 8, 4, 8, 4},
     };
-    Open(kEditorPagePieces);
+    Open(PageNumber(PageId::EditorPieces));
     PlacedPieces.count = 1;
     PlacedPieces.kind[0] = 3;
     for (const Case& c : cases) {
@@ -416,7 +414,7 @@ TEST_F(MapEditorTest, FacingButtons) {
 }
 
 TEST_F(MapEditorTest, PieceCreateWithNoFreeSlotDoesNothing) {
-    Open(kEditorPagePieces);
+    Open(PageNumber(PageId::EditorPieces));
     for (int i = 0; i < kPlacedPieceSlots; ++i) PlacedPieces.kind[i] = 4;
     PlacedPieces.count = kPlacedPieceSlots;
     EditorSelectedPiece = 3;

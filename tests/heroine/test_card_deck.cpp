@@ -15,6 +15,7 @@
 #include "heroine/player_state.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "support/heroine_frames.h"
 #include "world/area_state.h"
 
@@ -26,12 +27,7 @@ class CardDeckTest : public HeroineFramesTest {
 protected:
     // A heroine at half health with no weapon: not the shared set-up.
     void SetUp() override {
-        ResetFrameState();
-        ResetPlayerState();
-        ResetCombatState();
-        ResetStoryState();
-        ResetAreaState();
-        ResetRandomRoll();
+        ResetGameState();
         SystemSettings = {};
         PlayerHp = 50;
         PlayerMaxHp = 100;

@@ -10,6 +10,7 @@
 #include "heroine/player_damage.h"
 #include "heroine/player_state.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "world/area_state.h"
 
 namespace {
@@ -17,11 +18,7 @@ namespace {
 class PlayerDamageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetFrameState();
-        ResetAreaState();
-        ResetPlayerState();
-        ResetStoryState();
-        ResetRandomRoll();
+        ResetGameState();
     }
     static void Deck(std::initializer_list<std::int32_t> cards) {
         CardDeck = {};

@@ -12,6 +12,7 @@
 #include "heroine/player_state.h"
 #include "platform/kit_files.h"
 #include "platform/kit_model.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -42,9 +43,7 @@ Vec3 FacingOf(float headingDegrees) {
 class PlayerFacingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetFrameState();
-        ResetPlayerState();
-        ResetCombatState();
+        ResetGameState();
         PlayerModelRoll = 0.0f;
         DeleteAllModels();
         SetGameFolder(folder.path().c_str());

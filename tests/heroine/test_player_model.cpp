@@ -17,6 +17,7 @@
 #include "platform/kit_math3d.h"
 #include "platform/kit_model.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 
@@ -98,11 +99,7 @@ std::string ManyMeshModel(int count) {
 }
 
 void ResetAll() {
-    ResetFrameState();
-    ResetAreaState();
-    ResetPlayerState();
-    ResetStoryState();
-    ResetCombatState();
+    ResetGameState();
     TiModel = -1;
     MarkerModel = -1;
 }

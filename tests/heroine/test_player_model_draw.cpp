@@ -11,6 +11,7 @@
 #include "heroine/player_state.h"
 #include "platform/kit.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -54,9 +55,7 @@ protected:
     static void TearDownTestSuite() { ShutdownLibrary(); }
 
     void SetUp() override {
-        ResetFrameState();
-        ResetPlayerState();
-        ResetStoryState();
+        ResetGameState();
         DeleteAllModels();
         SetGameFolder(folder.path().c_str());
         std::filesystem::create_directories(folder.path() / "voviva" / "newm");

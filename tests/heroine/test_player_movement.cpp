@@ -16,6 +16,7 @@
 #include "platform/kit_files.h"
 #include "platform/kit_model.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 #include "world/height_grids.h"
@@ -58,13 +59,7 @@ constexpr float kWallX = 1000.0f;
 class PlayerMovementTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetFrameState();
-        ResetAreaState();
-        ResetRoomData();
-        ResetHeightGrids();
-        ResetPlayerState();
-        ResetCombatState();
-        ResetStoryState();
+        ResetGameState();
         MeleeProbeOffset = {};
         MeleeProbeMade = 0;
         DeleteAllModels();

@@ -5,14 +5,14 @@
 #include "heroine/player_state.h"
 #include "heroine/player_stats.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 
 namespace {
 
 class PlayerStatsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetPlayerState();
-        ResetStoryState();
+        ResetGameState();
     }
 };
 

@@ -9,6 +9,7 @@
 #include "heroine/player_state.h"
 #include "heroine/room_volumes.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "world/area_state.h"
 #include "world/height_grids.h"
 #include "world/room_data.h"
@@ -18,13 +19,7 @@ namespace {
 class RoomVolumesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetFrameState();
-        ResetAreaState();
-        ResetRoomData();
-        ResetHeightGrids();
-        ResetPlayerState();
-        ResetCombatState();
-        ResetStoryState();
+        ResetGameState();
         MeleeProbeOffset = {};
         MeleeProbeMade = 0;
         WeaponStyle = 1;  // no melee probe

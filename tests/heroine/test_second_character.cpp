@@ -9,6 +9,7 @@
 #include "heroine/player_state.h"
 #include "heroine/second_character.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "world/area_state.h"
 
 namespace {
@@ -16,12 +17,7 @@ namespace {
 class SecondCharacterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetFrameState();
-        ResetPlayerState();
-        ResetCombatState();
-        ResetStoryState();
-        ResetAreaState();
-        ResetRandomRoll();
+        ResetGameState();
         PlayableCharacter = 5;
         BattleStance = 1;
         PlayerRecord.pl_State = 11;

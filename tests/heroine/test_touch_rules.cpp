@@ -11,6 +11,7 @@
 #include "platform/kit_files.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_objects.h"
 #include "world/area_state.h"
@@ -21,13 +22,7 @@ namespace {
 class TouchRulesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetFrameState();
-        ResetAreaState();
-        ResetRoomData();
-        ResetPlayerState();
-        ResetCombatState();
-        ResetStoryState();
-        ResetAreaObjectState();
+        ResetGameState();
         PendingEntry.entryIndex = -1;
         SetGameFolder(folder_.path().c_str());
         lmap = 3;

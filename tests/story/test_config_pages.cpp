@@ -15,6 +15,7 @@
 #include "story/pages.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 
@@ -34,17 +35,13 @@ protected:
     static void TearDownTestSuite() { ShutdownLibrary(); }
 
     void SetUp() override {
-        ResetFrameState();
-        ResetStoryState();
-        ResetAreaState();
-        ResetSettingsFiles();
-        ResetUiImageState();
+        ResetGameState();
         ApplySystemSettingsDefaults();
         fs::create_directories(folder_.path() / "save");
         SetGameFolder(folder_.path().c_str());
         SetDrawScreen(BackBufferScreen);
         PageOpen = 1;
-        CurrentPageId = kPageConfiguration;
+        ShowPage(PageId::Configuration);
     }
     void TearDown() override { SetGameFolder(nullptr); }
 
@@ -164,7 +161,7 @@ TEST_F(ConfigPagesTest, LastRowReturnsToTheTitleKeepingTheGame) {
     lmap = 7;
     DecideOn(12);
     EXPECT_EQ(PageOpen, 1);
-    EXPECT_EQ(CurrentPageId, kPageTitle);
+    EXPECT_EQ(CurrentPageId, PageNumber(PageId::Title));
     EXPECT_EQ(PageStep, 0);
     EXPECT_EQ(PageCursor, 0);
     EXPECT_EQ(BgmRequest, 4);

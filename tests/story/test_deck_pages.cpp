@@ -7,6 +7,7 @@
 #include "story/deck_pages.h"
 #include "story/pages.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "world/area_state.h"
 
 namespace {
@@ -23,12 +24,9 @@ protected:
     static void TearDownTestSuite() { ShutdownLibrary(); }
 
     void SetUp() override {
-        ResetFrameState();
-        ResetStoryState();
-        ResetPlayerState();
-        ResetAreaState();
+        ResetGameState();
         PageOpen = 1;
-        CurrentPageId = kPageDeckView;
+        ShowPage(PageId::DeckView);
     }
     void Press(std::int8_t h, std::int8_t v, std::int8_t button) {
         InputCooldown = 0;
@@ -44,7 +42,7 @@ protected:
         PageAuxA = static_cast<std::int8_t>(slot);
         PageAuxB = static_cast<std::int8_t>(set);
         Press(0, 0, kDecide);
-        ASSERT_EQ(CurrentPageId, kPageCardChoice);
+        ASSERT_EQ(CurrentPageId, PageNumber(PageId::CardChoice));
         ASSERT_EQ(DeckSlotChoice, slot);
         for (int r = 0; r < row; ++r) Press(0, kDown, 0);
         for (int c = 0; c < column; ++c) Press(kRight, 0, 0);
@@ -59,7 +57,7 @@ TEST_F(DeckPagesTest, PlacingACardReturnsTheOldOneAndRecomputesStats) {
     EXPECT_EQ(RightDeck[2], 13);
     EXPECT_EQ(OwnedCardCounts[13], 0);
     EXPECT_EQ(OwnedCardCounts[7], 1);
-    EXPECT_EQ(CurrentPageId, kPageDeckView);
+    EXPECT_EQ(CurrentPageId, PageNumber(PageId::DeckView));
     EXPECT_EQ(SoundEffectRequest, 12);
     EXPECT_EQ(PlayerMaxHp, 30);  // RecomputePlayerStats ran
     EXPECT_EQ(DeckEditWait, 0);
@@ -71,13 +69,13 @@ TEST_F(DeckPagesTest, CellZeroEmptiesTheSlotOfTheLeftSet) {
     EXPECT_EQ(LeftDeck[9], 0);
     EXPECT_EQ(OwnedCardCounts[4], 1);
     EXPECT_EQ(SoundEffectRequest, 5);
-    EXPECT_EQ(CurrentPageId, kPageDeckView);
+    EXPECT_EQ(CurrentPageId, PageNumber(PageId::DeckView));
 }
 
 TEST_F(DeckPagesTest, CardNotOwnedIsNotPlaced) {
     ChooseCard(0, 0, 0, 5);
     EXPECT_EQ(RightDeck[0], 0);
-    EXPECT_EQ(CurrentPageId, kPageCardChoice);
+    EXPECT_EQ(CurrentPageId, PageNumber(PageId::CardChoice));
 }
 
 TEST_F(DeckPagesTest, BattleTimerSetsTheWaitOnlyWhenACardIsPlaced) {
@@ -100,10 +98,10 @@ TEST_F(DeckPagesTest, DeckViewCursorsJumpAndCancel) {
     EXPECT_EQ(PageAuxB, 1);
     Press(0, 0, kJump);
     EXPECT_EQ(DeckSelector, 1);
-    EXPECT_EQ(CurrentPageId, kPageDeckView);
+    EXPECT_EQ(CurrentPageId, PageNumber(PageId::DeckView));
     EXPECT_EQ(SoundEffectRequest, 6);
     Press(0, 0, kCancel);
-    EXPECT_EQ(CurrentPageId, kPagePauseMenu);
+    EXPECT_EQ(CurrentPageId, PageNumber(PageId::PauseMenu));
     EXPECT_EQ(PageStep, 2);
 }
 
@@ -111,7 +109,7 @@ TEST_F(DeckPagesTest, CardChoiceCancelGoesBackToTheSlot) {
     PageAuxA = 6;
     Press(0, 0, kDecide);
     Press(0, 0, kCancel);
-    EXPECT_EQ(CurrentPageId, kPageDeckView);
+    EXPECT_EQ(CurrentPageId, PageNumber(PageId::DeckView));
     EXPECT_EQ(PageCursor, 6);
     EXPECT_EQ(RightDeck, (std::array<std::int32_t, 10>{}));
 }

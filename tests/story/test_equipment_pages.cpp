@@ -8,6 +8,7 @@
 #include "story/equipment_pages.h"
 #include "story/pages.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 
 namespace {
 
@@ -23,11 +24,9 @@ protected:
     static void TearDownTestSuite() { ShutdownLibrary(); }
 
     void SetUp() override {
-        ResetFrameState();
-        ResetStoryState();
-        ResetPlayerState();
+        ResetGameState();
         PageOpen = 1;
-        CurrentPageId = kPageEquipment;
+        ShowPage(PageId::Equipment);
         OwnedEquipment[0] = 100;
         OwnedEquipment[1] = 123;  // a weapon
         OwnedEquipment[2] = 202;  // a bow
@@ -77,7 +76,7 @@ TEST_F(EquipmentPagesTest, AnIdOfAnotherSlotClassCannotBeChosen) {
     EXPECT_EQ(PageAuxC, 1);
     Press(0, 0, kCancel);
     EXPECT_EQ(PageAuxC, 0);
-    EXPECT_EQ(CurrentPageId, kPageEquipment);
+    EXPECT_EQ(CurrentPageId, PageNumber(PageId::Equipment));
 }
 
 TEST_F(EquipmentPagesTest, OrnamentsFollowTheCurrentStyleAndEmptyEntryClears) {
@@ -114,7 +113,7 @@ TEST_F(EquipmentPagesTest, DefaultsAndCancel) {
     EXPECT_EQ(OwnedEquipment[0], 100);
     EXPECT_EQ(EquipmentSets[0][0], 100);
     Press(0, 0, kCancel);
-    EXPECT_EQ(CurrentPageId, kPagePauseMenu);
+    EXPECT_EQ(CurrentPageId, PageNumber(PageId::PauseMenu));
     EXPECT_EQ(PageStep, 0);
     EXPECT_EQ(PageCursor, 1);
 }

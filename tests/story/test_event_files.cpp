@@ -13,6 +13,7 @@
 #include "story/event_files.h"
 #include "story/lookup_result.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 
@@ -21,10 +22,7 @@ namespace {
 class EventFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetFrameState();
-        ResetStoryState();
-        ResetAreaState();
-        LookupResult = {};
+        ResetGameState();
         EventPageRecord = {};
         SetGameFolder(folder.path().c_str());
     }

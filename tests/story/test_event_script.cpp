@@ -9,6 +9,7 @@
 #include "story/event_files.h"
 #include "story/event_script.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "world/area_state.h"
 #include "world/room_data.h"
 
@@ -17,12 +18,7 @@ namespace {
 class EventScript : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetFrameState();
-        ResetStoryState();
-        ResetAreaState();
-        ResetRoomData();
-        ResetCombatState();
-        ResetPlayerState();
+        ResetGameState();
         EventPageRecord = {};
         PlayerFramePosition = Vec3{100.0f, 10.0f, -200.0f};
     }

@@ -9,6 +9,7 @@
 #include "story/field_map_page.h"
 #include "story/pages.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "world/area_state.h"
 
 namespace {
@@ -25,13 +26,10 @@ protected:
     static void TearDownTestSuite() { ShutdownLibrary(); }
 
     void SetUp() override {
-        ResetFrameState();
-        ResetStoryState();
-        ResetPlayerState();
-        ResetAreaState();
+        ResetGameState();
         FieldMapSpots = {};
         PageOpen = 1;
-        CurrentPageId = kPageFieldMap;
+        ShowPage(PageId::FieldMap);
     }
     void Frame(std::int8_t h, std::int8_t v, std::int8_t button = 0) {
         InputCodes[0] = h;

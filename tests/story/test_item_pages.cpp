@@ -6,6 +6,7 @@
 #include "platform/kit.h"
 #include "story/pages.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 
 namespace {
 
@@ -19,10 +20,9 @@ protected:
     static void TearDownTestSuite() { ShutdownLibrary(); }
 
     void SetUp() override {
-        ResetFrameState();
-        ResetStoryState();
+        ResetGameState();
         PageOpen = 1;
-        CurrentPageId = kPageItemUse;
+        ShowPage(PageId::ItemUse);
     }
     void Frame(std::int8_t h, int action) {
         InputCodes[0] = h;
@@ -68,7 +68,7 @@ TEST_F(ItemPagesTest, CancelReturnsToPauseMenuAndCursorWraps) {
     InputCooldown = 0;
     PageStep = 3;
     Frame(0, kActionCancel);
-    EXPECT_EQ(CurrentPageId, kPagePauseMenu);
+    EXPECT_EQ(CurrentPageId, PageNumber(PageId::PauseMenu));
     EXPECT_EQ(PageOpen, 1);
     EXPECT_EQ(PageStep, 0);
     EXPECT_EQ(PageCursor, 0);

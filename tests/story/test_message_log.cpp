@@ -12,6 +12,7 @@
 #include "story/message_log.h"
 #include "story/message_window.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 
 namespace {
 
@@ -25,10 +26,7 @@ protected:
     static void TearDownTestSuite() { ShutdownLibrary(); }
 
     void SetUp() override {
-        ResetFrameState();
-        ResetStoryState();
-        ResetUiImageState();
-        ResetMessageWindowState();
+        ResetGameState();
         SetDrawScreen(BackBufferScreen);
         GameFont = CreateFontToHandle(nullptr, 24, 8, -1, -1, -1, 0, 0);
         PageOpen = 1;

@@ -17,6 +17,7 @@
 #include "story/message_window.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 #include "world/room_data.h"
@@ -33,14 +34,7 @@ protected:
     static void TearDownTestSuite() { ShutdownLibrary(); }
 
     void SetUp() override {
-        ResetFrameState();
-        ResetStoryState();
-        ResetAreaState();
-        ResetRoomData();
-        ResetPlayerState();
-        ResetUiImageState();
-        ResetMessageWindowState();
-        LookupResult = {};
+        ResetGameState();
         SetGameFolder(folder.path().c_str());
         SetDrawScreen(BackBufferScreen);
         lmap = 1;

@@ -13,6 +13,7 @@
 #include "story/save_slots.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 
@@ -21,12 +22,7 @@ namespace {
 class NewGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetFrameState();
-        ResetPlayerState();
-        ResetStoryState();
-        ResetAreaState();
-        ResetSettingsFiles();
-        ResetSaveSlots();
+        ResetGameState();
     }
 
     // Leftovers of a game in progress, in everything the reset must put back.

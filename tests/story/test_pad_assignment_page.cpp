@@ -15,6 +15,7 @@
 #include "story/pages.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 
@@ -32,18 +33,14 @@ protected:
     static void TearDownTestSuite() { ShutdownLibrary(); }
 
     void SetUp() override {
-        ResetFrameState();
-        ResetStoryState();
-        ResetAreaState();
-        ResetSettingsFiles();
-        ResetUiImageState();
+        ResetGameState();
         ApplyPadAssignmentDefaults();
         fs::create_directories(folder_.path() / "save");
         SetGameFolder(folder_.path().c_str());
         SetDrawScreen(BackBufferScreen);
         KitScriptInput(true);
         PageOpen = 1;
-        CurrentPageId = kPagePadAssignment;
+        ShowPage(PageId::PadAssignment);
         PageCursor = 0;
     }
     void TearDown() override {
@@ -116,7 +113,7 @@ TEST_F(PadAssignmentPageTest, ClickSelectsAFunctionAndAPadButtonBindsIt) {
     InputCodes[2] = kButtonCancel;
     UpdateMenus();
     InputCodes = {};
-    EXPECT_EQ(CurrentPageId, kPagePadAssignment);
+    EXPECT_EQ(CurrentPageId, PageNumber(PageId::PadAssignment));
     ClickAt(370, 490);  // "OK"
     EXPECT_EQ(PageCursor, 0);
 }
@@ -124,7 +121,7 @@ TEST_F(PadAssignmentPageTest, ClickSelectsAFunctionAndAPadButtonBindsIt) {
 TEST_F(PadAssignmentPageTest, LeavingWritesTheConfigurationAndPointsTheTitleAtConfig) {
     PadAssignment[1] = 12;
     ClickAt(490, 490);  // "Done"
-    EXPECT_EQ(CurrentPageId, kPageTitle);
+    EXPECT_EQ(CurrentPageId, PageNumber(PageId::Title));
     EXPECT_EQ(PageCursor, 2);
     EXPECT_EQ(PageStep, 0);
     EXPECT_EQ(SoundIdRequest, 120);
@@ -133,12 +130,12 @@ TEST_F(PadAssignmentPageTest, LeavingWritesTheConfigurationAndPointsTheTitleAtCo
     ASSERT_GT(file.size(), 22u);
     EXPECT_EQ(file[21 + 1], 12);
 
-    CurrentPageId = kPagePadAssignment;
+    ShowPage(PageId::PadAssignment);
     PageCursor = 0;
     InputCooldown = 0;
     InputCodes[2] = kButtonCancel;
     UpdateMenus();
-    EXPECT_EQ(CurrentPageId, kPageTitle);
+    EXPECT_EQ(CurrentPageId, PageNumber(PageId::Title));
 }
 
 TEST_F(PadAssignmentPageTest, PresetsAndPadType) {

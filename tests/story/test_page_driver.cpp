@@ -14,6 +14,7 @@
 #include "story/save_slots.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -30,13 +31,7 @@ protected:
     static void TearDownTestSuite() { ShutdownLibrary(); }
 
     void SetUp() override {
-        ResetFrameState();
-        ResetStoryState();
-        ResetPlayerState();
-        ResetSettingsFiles();
-        ResetSaveSlots();
-        ResetUiImageState();
-        ResetSaveLoadPages();
+        ResetGameState();
         SetGameFolder(folder_.path().c_str());
         SetDrawScreen(BackBufferScreen);
         ClearDrawScreen();

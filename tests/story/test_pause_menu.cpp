@@ -18,6 +18,7 @@
 #include "story/save_slots.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 
@@ -35,22 +36,12 @@ protected:
     static void TearDownTestSuite() { ShutdownLibrary(); }
 
     void SetUp() override {
-        ResetFrameState();
-        ResetStoryState();
-        ResetPlayerState();
-        ResetAreaState();
-        ResetCombatState();
-        ResetRandomRoll();
-        ResetSettingsFiles();
-        ResetSaveSlots();
-        ResetUiImageState();
-        ResetSaveLoadPages();
-        LookupResult = {};
+        ResetGameState();
         fs::create_directories(folder_.path() / "save");
         SetGameFolder(folder_.path().c_str());
         SetDrawScreen(BackBufferScreen);
         PageOpen = 1;
-        CurrentPageId = kPagePauseMenu;
+        ShowPage(PageId::PauseMenu);
     }
     void TearDown() override { SetGameFolder(nullptr); }
 
@@ -68,7 +59,7 @@ protected:
         ActionState = {};
     }
     void DecideOn(int column, int row) {
-        CurrentPageId = kPagePauseMenu;
+        ShowPage(PageId::PauseMenu);
         PageOpen = 1;
         PageStep = static_cast<std::int8_t>(column);
         PageCursor = static_cast<std::int8_t>(row);
@@ -140,11 +131,11 @@ TEST_F(PauseMenuTest, RefusedCellsDoNothing) {
 TEST_F(PauseMenuTest, SaveCellOpensTheSavePageAtASavePointOrInDeveloperOverlay) {
     MapPointFlags[1] = 1;
     DecideOn(0, 2);
-    EXPECT_EQ(CurrentPageId, kPageSave);
+    EXPECT_EQ(CurrentPageId, PageNumber(PageId::Save));
     MapPointFlags[1] = 0;
     DebugOverlayMode = 1;
     DecideOn(0, 2);
-    EXPECT_EQ(CurrentPageId, kPageSave);
+    EXPECT_EQ(CurrentPageId, PageNumber(PageId::Save));
 }
 
 TEST_F(PauseMenuTest, LeavingTheAreaRequestsTheFieldMapOnlyWhereAllowed) {
@@ -189,18 +180,18 @@ TEST_F(PauseMenuTest, LeavingWaitsForAPendingRequestOrEvent) {
 TEST_F(PauseMenuTest, JumpOpensTheBacklogAndWishThePadGuide) {
     BacklogScroll = 9;
     Press(0, 0, kActionJump);
-    EXPECT_EQ(CurrentPageId, kPageMessageBacklog);
+    EXPECT_EQ(CurrentPageId, PageNumber(PageId::MessageBacklog));
     EXPECT_EQ(BacklogScroll, 0);
     EXPECT_EQ(SoundEffectRequest, 16);
     EXPECT_EQ(InputCooldown, 24);
     CurrentPageId = 0;
     Press(0, 0, kActionWish);
-    EXPECT_EQ(CurrentPageId, kPagePadManual);
+    EXPECT_EQ(CurrentPageId, PageNumber(PageId::PadManual));
     EXPECT_EQ(PageCursor, 0);
 }
 
 TEST_F(PauseMenuTest, PadGuideScrollsAndReturnsToTheTop) {
-    CurrentPageId = kPagePadManual;
+    ShowPage(PageId::PadManual);
     Press(0, 2);
     EXPECT_EQ(PageCursor, 40);
     EXPECT_EQ(InputCooldown, 8);

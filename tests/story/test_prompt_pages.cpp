@@ -13,6 +13,7 @@
 #include "story/prompt_pages.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "world/area_state.h"
 #include "world/room_data.h"
 
@@ -28,16 +29,7 @@ protected:
     static void TearDownTestSuite() { ShutdownLibrary(); }
 
     void SetUp() override {
-        ResetFrameState();
-        ResetStoryState();
-        ResetPlayerState();
-        ResetAreaState();
-        ResetCombatState();
-        ResetRoomData();
-        ResetRandomRoll();
-        ResetSettingsFiles();
-        ResetUiImageState();
-        LookupResult = {};
+        ResetGameState();
         SetDrawScreen(BackBufferScreen);
         PageOpen = 1;
     }
@@ -99,7 +91,7 @@ TEST_F(PromptPagesTest, Mission208CountsDistinctCards) {
 
 TEST_F(PromptPagesTest, ChestOpensWhenItsMissionIsDone) {
     PutChest(4, 41, 294, 12);
-    Open(kPageMissionChest, 1);
+    Open(PageNumber(PageId::MissionChest), 1);
     Press(8);
     EXPECT_EQ(PageCursor, 0);
     Press(0, kButtonDecide);
@@ -111,11 +103,11 @@ TEST_F(PromptPagesTest, ChestOpensWhenItsMissionIsDone) {
 
 TEST_F(PromptPagesTest, ChestOfAnUnmetMissionStaysShutWithANotice) {
     PutChest(4, 44, 200, 3);
-    Open(kPageMissionChest, 0);
+    Open(PageNumber(PageId::MissionChest), 0);
     Press(0, kButtonDecide);
     EXPECT_EQ(AreaObjects.floorX[4], 30.0f);
     EXPECT_EQ(PageOpen, 1);
-    EXPECT_EQ(CurrentPageId, kPageMissionChest);
+    EXPECT_EQ(CurrentPageId, PageNumber(PageId::MissionChest));
     EXPECT_EQ(HudNotices.id[0], 431);
     EXPECT_EQ(InputCooldown, 24);
 }
@@ -123,7 +115,7 @@ TEST_F(PromptPagesTest, ChestOfAnUnmetMissionStaysShutWithANotice) {
 TEST_F(PromptPagesTest, ChestDeclinedOrCancelled) {
     for (const std::int8_t button : {kButtonDecide, kButtonCancel}) {
         PutChest(4, 43, 294, 0);
-        Open(kPageMissionChest, 1);
+        Open(PageNumber(PageId::MissionChest), 1);
         Press(0, button);
         EXPECT_EQ(PageOpen, 0);
         EXPECT_EQ(AreaObjects.floorX[4], 30.0f);
@@ -132,7 +124,7 @@ TEST_F(PromptPagesTest, ChestDeclinedOrCancelled) {
 
 TEST_F(PromptPagesTest, ChestWithoutATouchedRowNeverOpens) {
     TouchedObjectRow = -1;
-    Open(kPageMissionChest, 0);
+    Open(PageNumber(PageId::MissionChest), 0);
     Press(0, kButtonDecide);
     EXPECT_EQ(PageOpen, 1);
     EXPECT_EQ(HudNotices.id[0], 431);
@@ -154,7 +146,7 @@ TEST_F(PromptPagesTest, RetryReturnsToTheRoomEntryAsItWas) {
     ComboCount = 40;
     PlayerStatusBytes[4] = 6;
     BuffTimer = 9;
-    Open(kPageContinue, 0);
+    Open(PageNumber(PageId::Continue), 0);
     Press(0, kButtonDecide);
     EXPECT_EQ(PageOpen, 0);
     EXPECT_EQ(SceneRequest, 1);
@@ -178,11 +170,11 @@ TEST_F(PromptPagesTest, RetryReturnsToTheRoomEntryAsItWas) {
 }
 
 TEST_F(PromptPagesTest, ContinueMiddleRowAndCancelDoNothing) {
-    Open(kPageContinue, 1);
+    Open(PageNumber(PageId::Continue), 1);
     Press(0, kButtonDecide);
     Press(0, kButtonCancel);
     EXPECT_EQ(PageOpen, 1);
-    EXPECT_EQ(CurrentPageId, kPageContinue);
+    EXPECT_EQ(CurrentPageId, PageNumber(PageId::Continue));
     EXPECT_EQ(SceneRequest, 0);
     Press(2);
     EXPECT_EQ(PageCursor, 2);
@@ -192,10 +184,10 @@ TEST_F(PromptPagesTest, ContinueMiddleRowAndCancelDoNothing) {
 
 TEST_F(PromptPagesTest, RestGoesToTheTitleWithFullHp) {
     PlayerMaxHp = 50;
-    Open(kPageContinue, 2);
+    Open(PageNumber(PageId::Continue), 2);
     Press(0, kButtonDecide);
     EXPECT_EQ(PageOpen, 1);
-    EXPECT_EQ(CurrentPageId, kPageTitle);
+    EXPECT_EQ(CurrentPageId, PageNumber(PageId::Title));
     EXPECT_EQ(PageCursor, 1);
     EXPECT_EQ(BgmRequest, 4);
     EXPECT_EQ(PlayerHp, 50);
@@ -204,7 +196,7 @@ TEST_F(PromptPagesTest, RestGoesToTheTitleWithFullHp) {
 
 TEST_F(PromptPagesTest, PondFirstRowAndCancelClose) {
     for (const std::int8_t button : {kButtonDecide, kButtonCancel}) {
-        Open(kPagePond, 0);
+        Open(PageNumber(PageId::Pond), 0);
         Press(0, button);
         EXPECT_EQ(PageOpen, 0);
         EXPECT_EQ(SceneRequest, 0);
@@ -216,7 +208,7 @@ TEST_F(PromptPagesTest, PondStoryChoices) {
     srpg.fill(5);
     RoomFlagCodes.fill(3);
     rpg = 120;
-    Open(kPagePond, 1);
+    Open(PageNumber(PageId::Pond), 1);
     Press(0, kButtonDecide);
     EXPECT_EQ(srpg[13], 37);
     EXPECT_EQ(srpg[15], 1);
@@ -229,7 +221,7 @@ TEST_F(PromptPagesTest, PondStoryChoices) {
     EXPECT_EQ(SceneRequest, 1);
     EXPECT_EQ(PageOpen, 0);
 
-    Open(kPagePond, 2);
+    Open(PageNumber(PageId::Pond), 2);
     Press(0, kButtonDecide);
     EXPECT_EQ(srpg[11], 0);
     EXPECT_EQ(srpg[13], 0);
@@ -250,7 +242,7 @@ TEST_F(PromptPagesTest, PondRestartsKeepEverythingButTheStory) {
         Money = 999;
         SkillLevels[3] = 4;
         HardMode = 1 - c.hard;
-        Open(kPagePond, static_cast<std::int8_t>(c.row));
+        Open(PageNumber(PageId::Pond), static_cast<std::int8_t>(c.row));
         Press(0, kButtonDecide);
         EXPECT_EQ(HardMode, c.hard);
         EXPECT_EQ(DifficultyChangeable, c.changeable);

@@ -22,6 +22,7 @@
 #include "story/save_slots.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 
@@ -41,18 +42,7 @@ protected:
     static void TearDownTestSuite() { ShutdownLibrary(); }
 
     void SetUp() override {
-        ResetFrameState();
-        ResetStoryState();
-        ResetPlayerState();
-        ResetAreaState();
-        ResetCombatState();
-        ResetEditorState();
-        ResetRandomRoll();
-        ResetSettingsFiles();
-        ResetSaveSlots();
-        ResetUiImageState();
-        ResetSaveLoadPages();
-        LookupResult = {};
+        ResetGameState();
         DeleteAllModels();
         fs::create_directories(folder_.path() / "save");
         SetGameFolder(folder_.path().c_str());
@@ -207,8 +197,7 @@ TEST_F(SaveLoadPagesTest, LoadRestoresTheSlotAndResumesPlay) {
     Money = 777;
     PlayerStatusBytes[1] = 1;  // the second costume
     WriteSlot(9);
-    ResetStoryState();
-    ResetPlayerState();
+    ResetGameState();
     lmap = 1;
     smap = 10;
     MessageLog.writeIndex = 7;

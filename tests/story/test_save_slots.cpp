@@ -21,6 +21,7 @@
 #include "story/save_slots.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 
@@ -73,12 +74,7 @@ const std::vector<std::pair<int, int>> kReservedRanges = {
 class SaveSlotsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetFrameState();
-        ResetPlayerState();
-        ResetStoryState();
-        ResetAreaState();
-        ResetSettingsFiles();
-        ResetSaveSlots();
+        ResetGameState();
         fs::create_directories(folder_.path() / "save");
         SetGameFolder(folder_.path().c_str());
     }
@@ -232,10 +228,7 @@ TEST_F(SaveSlotsTest, SavedSlotReadsBackEveryField) {
     const auto savedSets = EquipmentSets;
     const auto savedOwned = OwnedEquipment;
 
-    ResetPlayerState();
-    ResetStoryState();
-    ResetAreaState();
-    ResetFrameState();
+    ResetGameState();
     ItemCounts[28] = -4;  // not stored: must survive the load
     ItemCounts[29] = 6;
     PlayerStatusBytes[1] = 0;

@@ -9,6 +9,7 @@
 #include "core/frame_state.h"
 #include "platform/kit_files.h"
 #include "story/settings_files.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -28,8 +29,7 @@ std::string Sequence(int count, int start) {
 class SettingsFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetFrameState();
-        ResetSettingsFiles();
+        ResetGameState();
         SetGameFolder(folder_.path().c_str());
     }
     void TearDown() override { SetGameFolder(nullptr); }

@@ -7,6 +7,7 @@
 #include "story/content_lookups.h"
 #include "story/pages.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "world/area_state.h"
 
 namespace {
@@ -23,16 +24,12 @@ protected:
     static void TearDownTestSuite() { ShutdownLibrary(); }
 
     void SetUp() override {
-        ResetFrameState();
-        ResetStoryState();
-        ResetPlayerState();
-        ResetAreaState();
-        LookupResult = {};
+        ResetGameState();
         ShopStock[0].fill(0);
         ShopStock[1].fill(-1);
         ShopStock[2].fill(0);
         PageOpen = 1;
-        CurrentPageId = kPageItemShop;
+        ShowPage(PageId::ItemShop);
     }
     void Press(std::int8_t h, std::int8_t v, std::int8_t button) {
         InputCooldown = 0;
@@ -105,30 +102,30 @@ TEST_F(ShopPagesTest, EmptyItemEntryAndCancel) {
     EXPECT_EQ(InputCooldown, 0);
     Press(0, 0, kCancel);
     EXPECT_EQ(PageOpen, 0);
-    EXPECT_EQ(CurrentPageId, kPagePauseMenu);
+    EXPECT_EQ(CurrentPageId, PageNumber(PageId::PauseMenu));
 }
 
 TEST_F(ShopPagesTest, TabsCycleAndItemColumnStaysInTen) {
-    CurrentPageId = kPageCardShop;
+    ShowPage(PageId::CardShop);
     PageCursor = 15;
     Press(0, kDown, 0);
-    EXPECT_EQ(CurrentPageId, kPageItemShop);
+    EXPECT_EQ(CurrentPageId, PageNumber(PageId::ItemShop));
     EXPECT_EQ(PageCursor, 9);
     Press(0, kDown, 0);
-    EXPECT_EQ(CurrentPageId, kPageEquipmentShop);
+    EXPECT_EQ(CurrentPageId, PageNumber(PageId::EquipmentShop));
     Press(0, kDown, 0);
-    EXPECT_EQ(CurrentPageId, kPageCardShop);
+    EXPECT_EQ(CurrentPageId, PageNumber(PageId::CardShop));
     Press(0, kUp, 0);
-    EXPECT_EQ(CurrentPageId, kPageEquipmentShop);
+    EXPECT_EQ(CurrentPageId, PageNumber(PageId::EquipmentShop));
     // The item column wraps within 0-9.
-    CurrentPageId = kPageItemShop;
+    ShowPage(PageId::ItemShop);
     PageCursor = 9;
     Press(kRight, 0, 0);
     EXPECT_EQ(PageCursor, 0);
 }
 
 TEST_F(ShopPagesTest, CardShopRefusesAtNinetyNineWithCardNotice) {
-    CurrentPageId = kPageCardShop;
+    ShowPage(PageId::CardShop);
     ShopStock[0][12] = 5;
     PageCursor = 12;
     Money = 1000000;
@@ -146,7 +143,7 @@ TEST_F(ShopPagesTest, CardShopRefusesAtNinetyNineWithCardNotice) {
 }
 
 TEST_F(ShopPagesTest, EquipmentSoldOnceIntoFirstEmptyEntry) {
-    CurrentPageId = kPageEquipmentShop;
+    ShowPage(PageId::EquipmentShop);
     GetEquipmentInfo(202);
     const std::int32_t price = LookupResult.statA;
     ShopStock[2][3] = 202;
@@ -163,7 +160,7 @@ TEST_F(ShopPagesTest, EquipmentSoldOnceIntoFirstEmptyEntry) {
 }
 
 TEST_F(ShopPagesTest, EquipmentRefusedWhenNoEntryIsFree) {
-    CurrentPageId = kPageEquipmentShop;
+    ShowPage(PageId::EquipmentShop);
     OwnedEquipment.fill(100);
     ShopStock[2][0] = 202;
     Money = 100000;

@@ -7,6 +7,7 @@
 #include "story/pages.h"
 #include "story/skill_pages.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "world/area_state.h"
 
 namespace {
@@ -23,12 +24,9 @@ protected:
     static void TearDownTestSuite() { ShutdownLibrary(); }
 
     void SetUp() override {
-        ResetFrameState();
-        ResetStoryState();
-        ResetPlayerState();
-        ResetAreaState();
+        ResetGameState();
         PageOpen = 1;
-        CurrentPageId = kPageSkillPoints;
+        ShowPage(PageId::SkillPoints);
     }
     void Press(std::int8_t h, std::int8_t v, std::int8_t button) {
         InputCooldown = 0;
@@ -94,7 +92,7 @@ TEST_F(SkillPagesTest, SelfOpeningLocksInputThenCancelClosesTheMenu) {
 TEST_F(SkillPagesTest, CancelFromThePauseMenuKeepsItOpen) {
     Press(0, 0, kCancel);
     EXPECT_EQ(PageOpen, 1);
-    EXPECT_EQ(CurrentPageId, kPagePauseMenu);
+    EXPECT_EQ(CurrentPageId, PageNumber(PageId::PauseMenu));
     EXPECT_EQ(PageStep, 1);
     EXPECT_EQ(PageCursor, 0);
 }

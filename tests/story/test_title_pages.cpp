@@ -24,6 +24,7 @@
 #include "story/save_slots.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_objects.h"
 #include "world/area_state.h"
@@ -46,21 +47,7 @@ protected:
     static void TearDownTestSuite() { ShutdownLibrary(); }
 
     void SetUp() override {
-        ResetFrameState();
-        ResetStoryState();
-        ResetPlayerState();
-        ResetAreaState();
-        ResetCombatState();
-        ResetEditorState();
-        ResetRoomData();
-        ResetRoomFileState();
-        ResetAreaObjectState();
-        ResetRandomRoll();
-        ResetSettingsFiles();
-        ResetSaveSlots();
-        ResetUiImageState();
-        ResetSaveLoadPages();
-        LookupResult = {};
+        ResetGameState();
         DeleteAllModels();
         fs::create_directories(folder_.path() / "save");
         SetGameFolder(folder_.path().c_str());

@@ -1,47 +1,6 @@
-#include "support/game_state.h"
 
-#include "combat/combat_state.h"
-#include "core/frame_state.h"
-#include "core/maths.h"
-#include "core/sound_layer.h"
-#include "core/ui_images.h"
-#include "devtools/editor_state.h"
-#include "heroine/player_state.h"
-#include "story/config_pages.h"
-#include "story/lookup_result.h"
-#include "story/save_load_pages.h"
-#include "story/save_slots.h"
 #include "story/settings_files.h"
-#include "story/story_state.h"
-#include "world/area_objects.h"
-#include "world/area_state.h"
-#include "world/height_grids.h"
-#include "world/room_data.h"
-#include "world/room_files.h"
-#include "world/scenery_models.h"
-
-void ResetGameState() {
-    ResetFrameState();
-    ResetAreaState();
-    ResetPlayerState();
-    ResetCombatState();
-    ResetStoryState();
-    ResetEditorState();
-    ResetSettingsFiles();
-    ResetRoomData();
-    ResetRoomFileState();
-    ResetAreaObjectState();
-    ResetHeightGrids();
-    ResetSceneryTables();
-    ResetSaveSlots();
-    ResetSaveLoadPages();
-    ResetConfigPages();
-    ResetRandomRoll();
-    ResetUiImageState();
-    LookupResult = {};
-    BaseSoundHandles.fill(-1);
-    SoundCache = {};
-}
+#include "support/game_state.h"
 
 void SetDeveloperRecord(int accessCode, int record) {
     DeveloperAccessCode = accessCode;

@@ -4,6 +4,7 @@
 #include "core/frame_state.h"
 #include "platform/kit_3d.h"
 #include "platform/kit_system.h"
+#include "support/game_state.h"
 #include "world/area_entry.h"
 #include "world/area_state.h"
 
@@ -12,8 +13,7 @@ namespace {
 class AreaFogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetFrameState();
-        ResetAreaState();
+        ResetGameState();
         ASSERT_EQ(InitializeLibrary(), 0);
         SetFogEnabled(1);
     }

@@ -9,6 +9,7 @@
 #include "platform/kit_files.h"
 #include "story/lookup_result.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_objects.h"
 #include "world/area_state.h"
@@ -21,14 +22,7 @@ namespace {
 class AreaObjectsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetFrameState();
-        ResetAreaState();
-        ResetStoryState();
-        ResetRandomRoll();
-        ResetRoomData();
-        ResetRoomFileState();
-        ResetAreaObjectState();
-        LookupResult = {};
+        ResetGameState();
     }
 
     // Row 0 of the given kind with one condition.

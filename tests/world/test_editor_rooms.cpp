@@ -16,6 +16,7 @@
 #include "story/lookup_result.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_entry.h"
 #include "world/area_objects.h"
@@ -41,18 +42,7 @@ protected:
         SetGameFolder(nullptr);
     }
     static void Reset() {
-        ResetFrameState();
-        ResetAreaState();
-        ResetPlayerState();
-        ResetStoryState();
-        ResetCombatState();
-        ResetEditorState();
-        ResetRoomData();
-        ResetRoomFileState();
-        ResetAreaObjectState();
-        ResetRandomRoll();
-        ResetSceneryTables();
-        LookupResult = {};
+        ResetGameState();
         SystemSettings = {};
         DefinitionSpawns = {};
         PlayerRecord.position = kStart;

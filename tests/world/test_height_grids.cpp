@@ -12,6 +12,7 @@
 #include "platform/kit_collision.h"
 #include "platform/kit_files.h"
 #include "platform/kit_model.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 #include "world/height_grids.h"
@@ -62,10 +63,7 @@ std::string FloorsText(const std::vector<std::vector<float>>& floors) {
 class HeightGridsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetAreaState();
-        ResetRoomData();
-        ResetHeightGrids();
-        ResetPlayerState();
+        ResetGameState();
         PropRowInfo = {};
         DeleteAllModels();
         SetGameFolder(folder_.path().c_str());

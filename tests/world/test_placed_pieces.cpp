@@ -11,6 +11,7 @@
 #include "platform/kit_3d.h"
 #include "platform/kit_files.h"
 #include "platform/kit_model.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 #include "world/placed_pieces.h"
@@ -26,12 +27,7 @@ const Vec3 kEye{0.0f, 500.0f, -2000.0f};  // looking toward +z
 class PlacedPiecesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetFrameState();
-        ResetAreaState();
-        ResetRoomData();
-        ResetPlayerState();
-        ResetEditorState();
-        ResetSceneryTables();
+        ResetGameState();
         DeleteAllModels();
         SetGameFolder(folder_.path().c_str());
         folder_.write("prop.mqo",

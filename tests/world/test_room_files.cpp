@@ -12,6 +12,7 @@
 #include "platform/kit_files.h"
 #include "story/lookup_result.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_objects.h"
 #include "world/area_state.h"
@@ -31,13 +32,7 @@ const std::string kSjisOther = "*\x82\x64\x82\x75*";        // *ＥＶ*
 class RoomFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetFrameState();
-        ResetAreaState();
-        ResetStoryState();
-        ResetRoomData();
-        ResetRoomFileState();
-        ResetAreaObjectState();
-        LookupResult = {};
+        ResetGameState();
         SetGameFolder(folder_.path().c_str());
         std::filesystem::create_directories(folder_.path() / "hit");
         std::filesystem::create_directories(folder_.path() / "map");

@@ -9,6 +9,7 @@
 #include "core/frame_state.h"
 #include "platform/kit_files.h"
 #include "story/lookup_result.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 #include "world/room_data.h"
@@ -20,11 +21,7 @@ namespace {
 class RoomGridTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetFrameState();
-        ResetAreaState();
-        ResetRoomData();
-        ResetRoomFileState();
-        LookupResult = {};
+        ResetGameState();
         SetGameFolder(folder_.path().c_str());
         std::filesystem::create_directories(folder_.path() / "hit");
         std::filesystem::create_directories(folder_.path() / "map");

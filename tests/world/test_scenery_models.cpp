@@ -8,6 +8,7 @@
 #include "platform/kit_files.h"
 #include "platform/kit_model.h"
 #include "platform/kit_text.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 #include "world/prop_set_rows_table.h"
@@ -32,8 +33,7 @@ std::string PropMqo(int frames) {
 class SceneryModelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetAreaState();
-        ResetSceneryTables();
+        ResetGameState();
         DeleteAllModels();
         SetGameFolder(folder_.path().c_str());
     }

@@ -9,6 +9,7 @@
 #include "core/frame_state.h"
 #include "platform/kit_files.h"
 #include "platform/kit_model.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 #include "world/surface_scroll.h"
@@ -43,9 +44,7 @@ std::string StageMqo(std::initializer_list<std::pair<const char*, int>> surfaces
 class SpecialSurfacesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetAreaState();
-        ResetFrameState();
-        ResetSpecialSurfaceState();
+        ResetGameState();
         DeleteAllModels();
         SetGameFolder(folder_.path().c_str());
         ResetSpecialSurfaces();

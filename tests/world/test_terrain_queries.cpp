@@ -13,6 +13,7 @@
 #include "platform/kit_collision.h"
 #include "platform/kit_files.h"
 #include "platform/kit_model.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 #include "world/height_grids.h"
@@ -59,10 +60,7 @@ std::string StageText(const std::vector<std::pair<std::string, std::vector<Quad>
 class TerrainQueriesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetAreaState();
-        ResetRoomData();
-        ResetHeightGrids();
-        ResetPlayerState();
+        ResetGameState();
         DeleteAllModels();
         SetGameFolder(folder_.path().c_str());
     }

@@ -1,0 +1,111 @@
+#include "support/game_flow.h"
+
+#include <sstream>
+
+#include "core/frame_loop.h"
+#include "core/frame_state.h"
+#include "platform/kit.h"
+#include "platform/kit_test.h"
+#include "story/story_state.h"
+#include "support/game_state.h"
+
+Quad Floor(float y, float x0, float x1, float z0, float z1) {
+    return Quad{{{x0, y, z0}, {x0, y, z1}, {x1, y, z1}, {x1, y, z0}}};
+}
+
+Quad WallFacingMinusX(float x0, float z0, float z1, float y0, float y1) {
+    return Quad{{{x0, y0, z1}, {x0, y1, z1}, {x0, y1, z0}, {x0, y0, z0}}};
+}
+
+std::string StageText(const std::vector<Quad>& quads) {
+    std::ostringstream s;
+    s << "Metasequoia Document\nFormat Text Ver 1.0\n\n"
+      << "Material 1 {\n\t\"grey\" shader(3) col(0.5 0.5 0.5 1.0) dif(0.8) amb(0.6) emi(0.0) "
+         "spc(0.0) power(5.00)\n}\n";
+    s << "Object \"atari\" {\n\tdepth 0\n\tvisible 15\n\tvertex " << quads.size() * 4 << " {\n";
+    for (const Quad& q : quads) {
+        for (const auto& v : q.v) s << "\t\t" << v[0] << ' ' << v[1] << ' ' << v[2] << '\n';
+    }
+    s << "\t}\n\tface " << quads.size() << " {\n";
+    for (std::size_t k = 0; k < quads.size(); ++k) {
+        s << "\t\t4 V(" << 4 * k << ' ' << 4 * k + 1 << ' ' << 4 * k + 2 << ' ' << 4 * k + 3 << ") M(0)\n";
+    }
+    s << "\t}\n}\nEof\n";
+    return s.str();
+}
+
+void GameFlowFixture::SetUp() {
+    KitCloseSound();
+    KitHoldSoundOutput(true);
+    ResetGameState();
+    SetGameFolder(folder_.path().c_str());
+    std::filesystem::create_directories(folder_.path() / "save");
+    KitUseVirtualClock(true);
+    KitSetTicks(1000);
+    KitScriptInput(true);
+    ASSERT_EQ(RunStartup(), 0);
+}
+
+void GameFlowFixture::TearDown() {
+    EXPECT_EQ(RunShutdown(), 0);
+    KitScriptInput(false);
+    KitUseVirtualClock(false);
+    KitCloseSound();
+    KitHoldSoundOutput(false);
+    SetGameFolder(nullptr);
+}
+
+void GameFlowFixture::Frame() {
+    KitAdvanceTicks(15);
+    ASSERT_TRUE(TryStartFrame());
+    RunOneFrame();
+    AfterFrame(++framesRun_);
+}
+
+void GameFlowFixture::Frames(int n) {
+    for (int i = 0; i < n; ++i) Frame();
+}
+
+void GameFlowFixture::WaitForCooldown() {
+    for (int i = 0; i < 100 && InputCooldown > 0; ++i) Frame();
+    ASSERT_EQ(InputCooldown, 0);
+}
+
+void GameFlowFixture::Press(int key) {
+    KitScriptKey(key, true);
+    Frame();
+    KitScriptKey(key, false);
+}
+
+void GameFlowFixture::Tap(int key) {
+    WaitForCooldown();
+    Press(key);
+}
+
+void GameFlowFixture::Choose(int row) {
+    if (row == 1) Tap(KeyDown);
+    Tap(KeyZ);
+}
+
+void GameFlowFixture::HoldKeyFor(int key, int frames) {
+    KitScriptKey(key, true);
+    Frames(frames);
+    KitScriptKey(key, false);
+}
+
+void GameFlowFixture::WriteFirstRoom(bool wall, const std::string& objects) {
+    std::vector<Quad> quads{Floor(350.0f, -1500.0f, 1500.0f, -1500.0f, 1500.0f)};
+    if (wall) quads.push_back(WallFacingMinusX(-700.0f, -1500.0f, 1500.0f, 350.0f, 650.0f));
+    folder_.write("mmap/mati/mati_10.mqo", StageText(quads));
+    if (!objects.empty()) folder_.write("hit/tikei1_10.txt", "i\n" + objects + "f\n");
+}
+
+void GameFlowFixture::StartNewGameFromTitle() {
+    ASSERT_EQ(CurrentPageId, 60);
+    Tap(KeyUp);  // the title opens on LOAD
+    Tap(KeyZ);
+    ASSERT_EQ(CurrentPageId, 61);
+    for (int step = 0; step < 5; ++step) Choose(0);
+    ASSERT_EQ(PageOpen, 0);
+    WaitForCooldown();
+}
