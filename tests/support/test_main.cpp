@@ -5,33 +5,10 @@
 
 #include <cstdlib>
 
-// What the GL driver, the window system and the font library keep for their whole life is not
-// a leak of ours; the sanitizer runtime reads these lists before main runs.
-extern "C" const char* __lsan_default_suppressions() {
-    return
-        "leak:libLLVM\n"
-        "leak:libgallium\n"
-        "leak:swrast_dri\n"
-        "leak:libEGL\n"
-        "leak:libGLX\n"
-        "leak:libGL\n"
-        "leak:libdrm\n"
-        "leak:libfontconfig\n"
-        "leak:libassimp\n"
-        "leak:libdbus\n"
-        "leak:libX11\n"
-        "leak:libasound\n"
-        "leak:libpulse\n"
-        "leak:libglib\n"
-        "leak:libepoxy\n"
-        "leak:libexpat\n"
-        "leak:libgbm\n"
-        "leak:libEGL_mesa\n"
-        "leak:libvulkan\n"
-        "leak:libwayland\n"
-        "leak:dri\n"
-        ;
-}
+#include "support/leak_suppressions.h"
+
+// The sanitizer runtime reads these lists before main runs.
+extern "C" const char* __lsan_default_suppressions() { return kKitLeakSuppressions; }
 
 // The runtime's __tls_get_addr hook guesses whether a dynamic TLS block (the GL driver's, which
 // is loaded with dlopen) starts with the header of glibc releases before 2.25 from the block's

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzWriteFile(FuzzRelativePath(kConfigDataPath), data, size);
     FuzzStartGame();
     PageOpen = 1;
-    CurrentPageId = kPagePadAssignment;
+    ShowPage(PageId::PadAssignment);
     FuzzFrame();
     FuzzEnterPlay();
     PadDirectInputState pad{};

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The slot list of the title's load page.
     LoadSaveSlotSummaries();
     PageOpen = 1;
-    CurrentPageId = kPageLoadFromTitle;
+    ShowPage(PageId::LoadFromTitle);
     FuzzFrame();
     // Continue from the slot, play, and save what was loaded.
     FuzzEnterPlay();

@@ -17,34 +17,14 @@
 #include "story/pages.h"
 #include "story/story_state.h"
 #include "support/game_state.h"
+#include "support/leak_suppressions.h"
 
-// What the GL driver, the window system and the font library keep for their whole life is not
-// a leak of ours.
-extern "C" const char* __lsan_default_suppressions() {
-    return
-        "leak:libLLVM\n"
-        "leak:libgallium\n"
-        "leak:swrast_dri\n"
-        "leak:libEGL\n"
-        "leak:libGLX\n"
-        "leak:libGL\n"
-        "leak:libdrm\n"
-        "leak:libfontconfig\n"
-        "leak:libassimp\n"
-        "leak:libdbus\n"
-        "leak:libX11\n"
-        "leak:libasound\n"
-        "leak:libpulse\n"
-        "leak:libglib\n"
-        "leak:libepoxy\n"
-        "leak:libexpat\n"
-        "leak:libgbm\n"
-        "leak:libEGL_mesa\n"
-        "leak:libvulkan\n"
-        "leak:libwayland\n"
-        "leak:dri\n"
-        "leak:libSDL2\n";
-}
+// The sanitizer runtime reads these lists before main runs.
+extern "C" const char* __lsan_default_suppressions() { return kKitLeakSuppressions; }
+
+// As in the test executables: the runtime's guess at the dynamic TLS layout of the GL driver
+// can make the leak checker read a bogus range; the blocks are still scanned as heap blocks.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 
 extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
 
