@@ -10,11 +10,13 @@
 // beyond what the text itself could hold.
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string_view>
 #include <tuple>
 
 #include "platform/internal/model_data.h"
@@ -30,25 +32,28 @@ struct Cursor {
 
     bool End() const { return i >= s.size(); }
     void SkipSpace() { while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i; }
-    // A word, a quoted string (without quotes), or one punctuation character.
-    std::string Token() {
+    // A word, a quoted string (without quotes), or one punctuation character, as a view
+    // into the text.
+    std::string_view TokenView() {
         SkipSpace();
-        if (End()) return "";
+        if (End()) return {};
+        const std::string_view all(s);
         const char c = s[i];
         if (c == '"') {
             const std::size_t start = ++i;
             while (i < s.size() && s[i] != '"') ++i;
-            std::string out = s.substr(start, i - start);
+            const std::string_view out = all.substr(start, i - start);
             if (i < s.size()) ++i;
             return out;
         }
-        if (c == '{' || c == '}' || c == '(' || c == ')') { ++i; return std::string(1, c); }
+        if (c == '{' || c == '}' || c == '(' || c == ')') return all.substr(i++, 1);
         const std::size_t start = i;
         while (i < s.size() && !std::isspace(static_cast<unsigned char>(s[i])) && s[i] != '{' &&
                s[i] != '}' && s[i] != '(' && s[i] != ')' && s[i] != '"')
             ++i;
-        return s.substr(start, i - start);
+        return all.substr(start, i - start);
     }
+    std::string Token() { return std::string(TokenView()); }
     std::string Peek() { const std::size_t save = i; std::string t = Token(); i = save; return t; }
     // Skips a { ... } block whose opening brace comes next (nested blocks included).
     bool SkipBlock() {
@@ -67,19 +72,47 @@ struct Cursor {
         while (i < s.size() && s[i] != '\n') ++i;
         return s.substr(start, i - start);
     }
+    std::string_view RestOfLineView() {
+        const std::size_t start = i;
+        while (i < s.size() && s[i] != '\n') ++i;
+        return std::string_view(s).substr(start, i - start);
+    }
 };
 
-bool ParseNumber(const std::string& t, float& out) {
+// Numbers are read as strtof/strtol read a whole token. The common plain forms go through
+// std::from_chars (same value, no copy); anything it does not take whole ('+', hex, out of
+// range, ...) is handed to the C reader on a copy, so the accepted syntax stays that reader's.
+bool ParseNumberSlow(const std::string& t, float& out) {
     if (t.empty()) return false;
     char* end = nullptr;
     out = std::strtof(t.c_str(), &end);
     return end && *end == '\0' && std::isfinite(out);
 }
-bool ParseInt(const std::string& t, long& out) {
+bool ParseNumber(std::string_view t, float& out) {
+    if (t.empty()) return false;
+    float v;
+    const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (ec == std::errc() && ptr == t.data() + t.size()) {
+        out = v;
+        return std::isfinite(out);
+    }
+    return ParseNumberSlow(std::string(t), out);
+}
+bool ParseIntSlow(const std::string& t, long& out) {
     if (t.empty()) return false;
     char* end = nullptr;
     out = std::strtol(t.c_str(), &end, 10);
     return end && *end == '\0';
+}
+bool ParseInt(std::string_view t, long& out) {
+    if (t.empty()) return false;
+    long v;
+    const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), v, 10);
+    if (ec == std::errc() && ptr == t.data() + t.size()) {
+        out = v;
+        return true;
+    }
+    return ParseIntSlow(std::string(t), out);
 }
 
 // Values inside "name(a b c)" on a material or face line.
@@ -118,6 +151,47 @@ std::map<std::string, std::vector<std::string>> ParseAttributes(const std::strin
     return out;
 }
 
+// The parts of a face line without quotes that a face uses: the inside of the last "V(...)",
+// "M(...)" and "UV(...)", found by the same scan as ParseAttributes but over views of the text.
+struct FaceLine {
+    bool hasV = false, hasM = false, hasUv = false;
+    std::string_view v, m, uv;
+};
+FaceLine ScanFaceLine(std::string_view line) {
+    FaceLine out;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && !std::isalpha(static_cast<unsigned char>(line[i]))) ++i;
+        const std::size_t start = i;
+        while (i < line.size() && std::isalnum(static_cast<unsigned char>(line[i]))) ++i;
+        if (i >= line.size() || line[i] != '(') continue;
+        const std::string_view key = line.substr(start, i - start);
+        const std::size_t open = ++i;
+        while (i < line.size() && line[i] != ')') ++i;
+        const std::string_view inside = line.substr(open, i - open);
+        if (i < line.size()) ++i;
+        if (key == "V") out.hasV = true, out.v = inside;
+        else if (key == "M") out.hasM = true, out.m = inside;
+        else if (key == "UV") out.hasUv = true, out.uv = inside;
+    }
+    return out;
+}
+
+// Splits the inside of "name(...)" (no quotes) at white space into at most max values; returns
+// how many there are, or max + 1 when there are more.
+std::size_t SplitValues(std::string_view inside, std::string_view* values, std::size_t max) {
+    std::size_t n = 0, i = 0;
+    while (i < inside.size()) {
+        while (i < inside.size() && std::isspace(static_cast<unsigned char>(inside[i]))) ++i;
+        if (i >= inside.size()) break;
+        const std::size_t start = i;
+        while (i < inside.size() && !std::isspace(static_cast<unsigned char>(inside[i]))) ++i;
+        if (n == max) return max + 1;
+        values[n++] = inside.substr(start, i - start);
+    }
+    return n;
+}
+
 float Attr(const std::map<std::string, std::vector<std::string>>& a, const char* key, int index, float fallback) {
     auto it = a.find(key);
     float v;
@@ -134,7 +208,7 @@ long MaterialNumber(float stored) {
 
 bool ParseMaterials(Cursor& c, ModelData& out) {
     long count;
-    if (!ParseInt(c.Token(), count) || count < 0 || c.Token() != "{") return false;
+    if (!ParseInt(c.TokenView(), count) || count < 0 || c.TokenView() != "{") return false;
     std::map<std::string, int> textureByFile;
     for (long m = 0; m < count; ++m) {
         c.SkipSpace();
@@ -170,7 +244,7 @@ bool ParseMaterials(Cursor& c, ModelData& out) {
 bool ParseObject(Cursor& c, ModelData& out, std::vector<int>& depthStack) {
     FrameData frame;
     frame.name = c.Token();
-    if (c.Token() != "{") return false;
+    if (c.TokenView() != "{") return false;
     long depth = 0;
     std::vector<Vec3> vertices;
     struct Face { std::vector<long> v; long material = -1; std::vector<float> uv; };
@@ -180,27 +254,54 @@ bool ParseObject(Cursor& c, ModelData& out, std::vector<int>& depthStack) {
         if (t.empty()) return false;
         if (t == "}") break;
         if (t == "depth") {
-            if (!ParseInt(c.Token(), depth) || depth < 0) return false;
+            if (!ParseInt(c.TokenView(), depth) || depth < 0) return false;
         } else if (t == "vertex") {
             long n;
-            if (!ParseInt(c.Token(), n) || n < 0 || c.Token() != "{") return false;
+            if (!ParseInt(c.TokenView(), n) || n < 0 || c.TokenView() != "{") return false;
             // Each vertex takes at least six characters ("0 0 0\n"), so the rest of the text
             // bounds how many there can be.
             vertices.reserve(std::min(static_cast<std::size_t>(n), (c.s.size() - c.i) / 6));
             for (long k = 0; k < n; ++k) {
                 Vec3 v;
-                if (!ParseNumber(c.Token(), v.x) || !ParseNumber(c.Token(), v.y) || !ParseNumber(c.Token(), v.z)) return false;
+                if (!ParseNumber(c.TokenView(), v.x) || !ParseNumber(c.TokenView(), v.y) || !ParseNumber(c.TokenView(), v.z)) return false;
                 vertices.push_back(v);
             }
-            if (c.Token() != "}") return false;
+            if (c.TokenView() != "}") return false;
         } else if (t == "face") {
             long n;
-            if (!ParseInt(c.Token(), n) || n < 0 || c.Token() != "{") return false;
+            if (!ParseInt(c.TokenView(), n) || n < 0 || c.TokenView() != "{") return false;
             for (long k = 0; k < n; ++k) {
                 long corners;
-                if (!ParseInt(c.Token(), corners) || corners < 1 || corners > 64) return false;
-                const auto a = ParseAttributes(c.RestOfLine());
+                if (!ParseInt(c.TokenView(), corners) || corners < 1 || corners > 64) return false;
+                const std::string_view line = c.RestOfLineView();
                 Face f;
+                if (line.find('"') == std::string_view::npos) {
+                    const FaceLine a = ScanFaceLine(line);
+                    constexpr std::size_t kMaxValues = 128;   // UV of 64 corners
+                    std::string_view values[kMaxValues];
+                    const auto want = static_cast<std::size_t>(corners);
+                    if (!a.hasV || SplitValues(a.v, values, kMaxValues) != want) return false;
+                    f.v.reserve(want);
+                    for (std::size_t j = 0; j < want; ++j) {
+                        long idx;
+                        if (!ParseInt(values[j], idx) || idx < 0 || idx >= static_cast<long>(vertices.size())) return false;
+                        f.v.push_back(idx);
+                    }
+                    float m = -1;
+                    if (a.hasM && SplitValues(a.m, values, 1) >= 1 && !ParseNumber(values[0], m)) m = -1;
+                    f.material = MaterialNumber(m);
+                    if (a.hasUv && SplitValues(a.uv, values, kMaxValues) == want * 2) {
+                        f.uv.reserve(want * 2);
+                        for (std::size_t j = 0; j < want * 2; ++j) {
+                            float x;
+                            f.uv.push_back(ParseNumber(values[j], x) ? x : 0.0f);
+                        }
+                    }
+                    faces.push_back(std::move(f));
+                    continue;
+                }
+                // A line with quotes goes through the general reader of attributes.
+                const auto a = ParseAttributes(std::string(line));
                 auto v = a.find("V");
                 if (v == a.end() || static_cast<long>(v->second.size()) != corners) return false;
                 for (const std::string& s : v->second) {
@@ -217,7 +318,7 @@ bool ParseObject(Cursor& c, ModelData& out, std::vector<int>& depthStack) {
                     }
                 faces.push_back(std::move(f));
             }
-            if (c.Token() != "}") return false;
+            if (c.TokenView() != "}") return false;
         } else if (c.Peek() == "{") {
             if (!c.SkipBlock()) return false;   // vertexattr, BVertex and the like
         } else {
