@@ -58,7 +58,7 @@ const Snapshot& NormalFolder() {
     return files;
 }
 
-// Part of an original folder: a few of the generator's files with other bytes (one under
+// Some files of an original folder: a few of the generator's files with other bytes (one under
 // other letter case), a corrupt picture, the heroine as a .mv1 the kit cannot read with nothing
 // beside it, a .mv1 with a readable model beside it, and a .mv1 no stand-in covers. All written
 // long ago, so that a rewrite would show in the times.

@@ -15,7 +15,7 @@
 //
 // The stand-ins are generated in a temporary folder first, so they are byte for byte what the
 // normal mode writes. Probing loads models, pictures and sounds through the kit: the kit's
-// missing-asset notes are cleared and its sound system is closed afterwards.
+// missing-asset notes are cleared, and its sound system is closed before and after.
 #include <string>
 #include <vector>
 
