@@ -257,8 +257,15 @@ inline RoomCameraLimitRecord RoomCameraLimit;
 inline std::int8_t LockOnState = 0;  // 0 off, 1 enemy, 5 wire target
 inline Vec3 LockOnLookAt;
 inline Vec3 LockOnCameraPos;
-// Camera mode of the scripted camera: 0 follow, 1 fixed event camera, 8 pan.
-inline std::int8_t CameraMode = 0;
+// Modes of the scripted camera.
+enum class CameraModeKind : std::int8_t {
+    Follow = 0,
+    FixedEvent = 1,
+    Pan = 8,
+};
+inline std::int8_t SetCameraMode(CameraModeKind::Follow);  // a CameraModeKind, stored as its number
+inline bool CameraModeIs(CameraModeKind mode) { return CameraMode == static_cast<std::int8_t>(mode); }
+inline void SetCameraMode(CameraModeKind mode) { CameraMode = static_cast<std::int8_t>(mode); }
 struct EventCameraRecord {
     std::int8_t lineCameraFlag = 0;
     std::int8_t panActive = 0;
@@ -405,7 +412,7 @@ inline void ResetFrameState() {
     LockOnState = 0;
     LockOnLookAt = {};
     LockOnCameraPos = {};
-    CameraMode = 0;
+    SetCameraMode(CameraModeKind::Follow);
     EventCamera = {};
     LineCamera = {};
     PopupPool = {};

@@ -222,12 +222,12 @@ void DrawContentName(std::int32_t sel) {
 }
 
 void RunCameraPreview(std::int32_t sel) {
-    CameraMode = 0;
+    SetCameraMode(CameraModeKind::Follow);
     if (AreaObjects.wpp[sel] != 170 || AreaObjects.wjh[sel] != 1) return;
     const Vec3 eye{AreaObjects.wpx[sel], AreaObjects.wpy[sel], AreaObjects.wpz[sel]};
     const Vec3 target{AreaObjects.jx[sel], AreaObjects.jy[sel], AreaObjects.jz[sel]};
     if (eye.x == target.x && eye.y == target.y && eye.z == target.z) return;
-    CameraMode = 8;
+    SetCameraMode(CameraModeKind::Pan);
     EventCamera.eye = eye;
     EventCamera.target = target;
 }
@@ -237,7 +237,7 @@ void LeaveObjectPage() {
     PageCursor = 4;
     PageStep = 0;
     RebuildDerivedMaps();
-    CameraMode = 0;
+    SetCameraMode(CameraModeKind::Follow);
     for (int i = 0; i < kAreaObjectRows; ++i) AreaObjects.loadedKind[i] = AreaObjects.wpp[i];
     RefreshAreaObjectVisibility();
     Acted(kSoundBack, 24);

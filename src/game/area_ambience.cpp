@@ -92,7 +92,7 @@ void DrawSetPiece(int row) {
     float& fx = o.floorX[row];
     float& fy = o.floorY[row];
     float& fz = o.floorZ[row];
-    if (lmap == 31 && param == 5) {
+    if (AreaIs(AreaId::TsukumoYokochou) && param == 5) {
         SetModelRotation(special, Vec3{});
         SetModelPosition(special, Vec3{x, y, z - 4.0f});
         if (SpecialModelMode <= 2 && fx < 60.0f) DrawModelFrame(special, 0);
@@ -104,7 +104,7 @@ void DrawSetPiece(int row) {
                 SpawnParticle(21, x, y + 240.0f, z);
             }
         }
-    } else if (lmap == 31 && param == 6) {
+    } else if (AreaIs(AreaId::TsukumoYokochou) && param == 6) {
         SetModelRotation(special, Vec3{});
         SetModelPosition(special, Vec3{x, y, z});
         if (srpg[7] >= 25 && QueuedEvent == 0 && EventState == 0) fz = 1.0f;
@@ -114,7 +114,7 @@ void DrawSetPiece(int row) {
         } else {
             DrawModelFrame(special, 3);
         }
-    } else if (lmap == 31 && param == 0) {
+    } else if (AreaIs(AreaId::TsukumoYokochou) && param == 0) {
         SetModelRotation(propC, Vec3{0.0f, kPi, 0.0f});
         const float off = fx;
         fz = 10.0f * static_cast<float>(o.wjs[row]);
@@ -127,7 +127,7 @@ void DrawSetPiece(int row) {
             default: break;
         }
         GrowWhenNear(row, x, z, 5.0f, 240.0f);
-    } else if (lmap == 20 && param == 0) {
+    } else if (AreaIs(AreaId::Ulvaren) && param == 0) {
         SetModelRotation(propA, Vec3{0.0f, kPi, 0.0f});
         DrawFrameAt(propA, 6, x, y, z);
         DrawFrameAt(propA, 0, x, y - fx, z);
@@ -137,11 +137,11 @@ void DrawSetPiece(int row) {
         DrawFrameAt(propA, 4, x, y + 0.25f * fx, z);
         DrawFrameAt(propA, 5, x, y + 0.5f * fx, z);
         GrowWhenNear(row, x, z, 20.0f, 1000.0f);
-    } else if (lmap == 20 && param == 1) {
+    } else if (AreaIs(AreaId::Ulvaren) && param == 1) {
         SetModelRotation(propA, Vec3{0.0f, o.wjh[row] == 2 ? 0.0f : kPi, 0.0f});
         DrawFrameAt(propA, 8, x, y + 0.85f * fx, z);
         GrowWhenNear(row, x, z, 20.0f, 1000.0f);
-    } else if (lmap == 20 && param == 5) {
+    } else if (AreaIs(AreaId::Ulvaren) && param == 5) {
         SetModelRotation(propA, Vec3{0.0f, o.wjh[row] == 2 ? 0.0f : kPi, 0.0f});
         SetModelPosition(propA, Vec3{x, y, z});
         if (SpecialModelMode < 2) DrawModelFrame(propA, 10);
@@ -151,31 +151,31 @@ void DrawSetPiece(int row) {
             const std::int32_t b = Roll(-16, 1);
             SpawnParticle(330, x + 30.0f * a, y + 640.0f + 30.0f * b, z);
         }
-    } else if (lmap == 16 && param == 0) {
+    } else if (AreaIs(AreaId::IwatoOfTengu) && param == 0) {
         SetModelRotation(special, Vec3{});
         SetModelPosition(special, Vec3{PlayerFramePosition.x * 0.5f, PlayerFramePosition.y, PlayerFramePosition.z * 0.5f});
         DrawModelFrame(special, 0);
-    } else if ((lmap == 12 || lmap == 32 || lmap == 33) && param == 0) {
+    } else if ((AreaIs(AreaId::TinjyuForest) || AreaIs(AreaId::TokiyomiShrine) || AreaIs(AreaId::MagatsuShrine)) && param == 0) {
         if (PauseFlag == 0 && (Phase() == 0 || Phase() == 30)) {
             const std::int32_t a = Roll(-16, 0);
             const std::int32_t b = Roll(32, 1);
             const std::int32_t c = Roll(-16, 2);
             SpawnParticle(331, x + 30.0f * a, y + 30.0f * b, z + 30.0f * c);
         }
-    } else if (lmap == 24 && param == 10) {
+    } else if (AreaIs(AreaId::UlvarenInnermost) && param == 10) {
         if (PhaseMultipleOf(5) && fx < 50.0f && PauseFlag == 0) {
             fx += 1.0f;
             const std::int32_t a = Roll(-16, 0);
             const std::int32_t c = Roll(-16, 2);
             SpawnEnemyBullet(15, x + 400.0f * a, y + 5000.0f, z + 400.0f * c, 20, 0, -1);
         }
-    } else if (lmap == 24 && param == 1) {
+    } else if (AreaIs(AreaId::UlvarenInnermost) && param == 1) {
         if (Phase() == 0 && SpecialModelMode == 0 && PauseFlag == 0) {
             const std::int32_t a = Roll(-16, 0);
             const std::int32_t c = Roll(-16, 2);
             SpawnParticle(331, x + 400.0f * a, y, z + 400.0f * c);
         }
-    } else if (lmap == 24 && param == 0) {
+    } else if (AreaIs(AreaId::UlvarenInnermost) && param == 0) {
         SetModelScale(special, Vec3{2.0f, 2.0f, 2.0f});
         fx += 1.0f;
         if (fx > 399.0f) fx = 0.0f;
@@ -371,15 +371,15 @@ void RunAreaAmbience() {
     if (HpGaugeCycle > 319) HpGaugeCycle = 0;
     if (PageOpen != 0 || EventState != 0) return;
     const float hz = PlayerFramePosition.z;
-    if (lmap == 20 && (smap == 35 || smap == 36) && PhaseMultipleOf(10)) {
+    if (AreaIs(AreaId::Ulvaren) && (smap == 35 || smap == 36) && PhaseMultipleOf(10)) {
         if (hz < -2000.0f) SpawnEnemyBullet(5, 0.0f, 500.0f, -1000.0f, 0, 0, -5);
         if (hz > 2000.0f) SpawnEnemyBullet(5, 0.0f, 500.0f, 1000.0f, 0, 0, -5);
     }
-    if (lmap == 22 && smap == 0 && hz < 7200.0f && Phase() == 30 && srpg[12] < 30) {
+    if (AreaIs(AreaId::UlvarenGoldFurnace) && smap == 0 && hz < 7200.0f && Phase() == 30 && srpg[12] < 30) {
         SoundEffectRequest = 38;
         SpawnEnemyBullet(1, 0.0f, 500.0f, 11000.0f, 0, 0, -5);
     }
-    if (lmap == 3 && smap == 0 && Phase() == 5) PickArenaEnemy();
+    if (AreaIs(AreaId::Dojo) && smap == 0 && Phase() == 5) PickArenaEnemy();
     if (PauseFlag == 0) UpdateWishRing();
 }
 

@@ -237,10 +237,10 @@ void DrawFarView() {
     if (FarViewFlag == 1) SetCameraNearFar(50.0f, 65000.0f);
     bool place = false;
     Vec3 p;
-    if (CameraMode == 0) {
+    if (CameraModeIs(CameraModeKind::Follow)) {
         p = PlayerFramePosition;
         place = true;
-    } else if (CameraMode >= 8) {
+    } else if (CameraMode >= static_cast<std::int8_t>(CameraModeKind::Pan)) {
         p = EventCamera.eye;
         place = true;
     }

@@ -80,7 +80,7 @@ Vec3 Add(Vec3 a, const float (&b)[3]) { return Vec3{a.x + b[0], a.y + b[1], a.z 
 
 // The per-frame steps of a pan from the eye and target toward their goals.
 void ComputePanSteps() {
-    CameraMode = 8;
+    SetCameraMode(CameraModeKind::Pan);
     const float speed = static_cast<float>(EventCamera.panActive);
     if (speed <= 0.0f) return;
     const float k = 0.0005f * speed;
@@ -117,7 +117,7 @@ void RunMarkerPan(std::int32_t startMarker, std::int32_t goalMarker, std::int32_
     for (int row = 0; row < kAreaObjectRows; ++row) {
         if (AreaObjects.wpp[row] != kEventCameraMarkerKind) continue;
         if (AreaObjects.wjm[row] == startMarker) {
-            CameraMode = 8;
+            SetCameraMode(CameraModeKind::Pan);
             EventCamera.eye = ObjectPosition(row);
             EventCamera.target = ObjectSecondPoint(row);
         }

@@ -249,7 +249,7 @@ void GrantEndOfEventEquipment() {
     if (srpg[10] > 45 && EquipmentSets[2][0] <= 0) {
         EquipmentSets[2][0] = 300;
         giveToFirstEmpty(300);
-        if (lmap == 5) {
+        if (AreaIs(AreaId::Cave)) {
             SpawnHudNotice(300, 320.0f, 240.0f, 0);
             SpawnHudNotice(433, 320.0f, 240.0f, 0);
             SkillPoints = SkillPoints + 3 > 999 ? 999 : SkillPoints + 3;
@@ -339,7 +339,7 @@ void EndEvent() {
     EventState = 2;
     SoundEffectRequest = 14;
     InputCooldown = 16;
-    CameraMode = 0;
+    SetCameraMode(CameraModeKind::Follow);
 }
 
 void DecodeSpeaker(char plateLetter, char plateDigit, char leftLetter, char leftPose, char rightLetter,

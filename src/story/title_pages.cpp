@@ -230,7 +230,7 @@ void StartConfiguredNewGame() {
         ArrivalRecord.y = -100.0f;
         ArrivalRecord.z = 0.0f;
         ArrivalRecord.facing = 6;
-        lmap = 30;
+        lmap = AreaNumber(AreaId::KomoriStreet);
         smap = 0;
         srpg[7] = 1;  // marks a game of the short episode
         EquipmentSets[1][0] = 200;

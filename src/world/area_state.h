@@ -7,9 +7,42 @@
 
 #include "platform/kit_types.h"
 
-// Where the game is: below 200 built-in areas, 200 and up areas made with the editor.
+// The areas lmap names: below 200 built-in areas, named after their English names in
+// AreaNameTable (core/text_drawing_table.cpp); 200 and up areas made with the editor, named
+// after their rooms' Japanese names.
+enum class AreaId : std::int32_t {
+    MainStreet = 1,
+    Shrine = 2,
+    Dojo = 3,
+    Cave = 5,
+    BluePalace = 7,
+    Approach = 8,
+    School = 9,
+    KitsuneikePark = 10,
+    TinjyuForest = 12,
+    Konkondou = 13,
+    IwatoOfTengu = 16,
+    DojoStoreroom = 17,
+    Ulvaren = 20,
+    UlvarenGlassCorridor = 21,
+    UlvarenGoldFurnace = 22,
+    UlvarenInnermost = 24,
+    UlvarenInnermostB = 25,
+    KomoriStreet = 30,
+    TsukumoYokochou = 31,
+    TokiyomiShrine = 32,
+    MagatsuShrine = 33,
+    QuietTown = 200,  // the first editor-made area
+    VolcanoLand = 202,
+    OtherWorld = 209,
+    OwnRoom = 215,
+};
+// Where the game is: an AreaId, stored as its number, and the room within it.
 inline std::int32_t lmap = 0;
 inline std::int32_t smap = 0;
+inline constexpr std::int32_t AreaNumber(AreaId area) { return static_cast<std::int32_t>(area); }
+inline bool AreaIs(AreaId area) { return lmap == AreaNumber(area); }
+inline bool InEditorMadeArea() { return lmap >= AreaNumber(AreaId::QuietTown); }
 
 // How the heroine arrives in the next room: kind 1 place her at the point, 95 keep her
 // position and apply the facing only, 0 nothing; consumed by the next room entry.
