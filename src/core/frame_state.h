@@ -129,7 +129,19 @@ inline std::int8_t PauseFlag = 0;
 inline std::int32_t InputCooldown = 0;
 inline std::int32_t TriggerCooldown = 0;
 inline std::int8_t SkillPageCountdown = 0;
-inline std::uint8_t DebugOverlayMode = 0;  // 0 off, 1 read-outs, 2 panel, 3..5 debug pages
+// What the developer overlay shows; a hot key steps through them while developer mode is on.
+enum class DebugOverlay : std::uint8_t {
+    Off = 0,
+    Readouts = 1,
+    Panel = 2,
+    AccessoryPage = 3,
+    MaterialPage = 4,
+    MeshPage = 5,
+};
+inline std::uint8_t DebugOverlayMode = 0;  // a DebugOverlay, stored as its number
+inline bool DebugOverlayIs(DebugOverlay overlay) { return DebugOverlayMode == static_cast<std::uint8_t>(overlay); }
+inline bool DebugOverlayOn() { return DebugOverlayMode != 0; }
+inline void SetDebugOverlay(DebugOverlay overlay) { DebugOverlayMode = static_cast<std::uint8_t>(overlay); }
 inline std::int8_t PlayerMeshIndex = 0;
 
 struct DemoStateRecord {
@@ -263,7 +275,7 @@ enum class CameraModeKind : std::int8_t {
     FixedEvent = 1,
     Pan = 8,
 };
-inline std::int8_t SetCameraMode(CameraModeKind::Follow);  // a CameraModeKind, stored as its number
+inline std::int8_t CameraMode = 0;  // a CameraModeKind, stored as its number
 inline bool CameraModeIs(CameraModeKind mode) { return CameraMode == static_cast<std::int8_t>(mode); }
 inline void SetCameraMode(CameraModeKind mode) { CameraMode = static_cast<std::int8_t>(mode); }
 struct EventCameraRecord {
@@ -333,7 +345,8 @@ inline float ScratchAngle = 0.0f;
 inline std::array<char, 256> FormatWorkBuffer{};
 inline std::array<char, 256> FormatResultBuffer{};
 
-inline void ResetFrameState() {
+// Request words.
+inline void ResetRequestWords() {
     SceneRequest = 0;
     SoundEffectRequest = 0;
     SoundIdRequest = 0;
@@ -344,6 +357,10 @@ inline void ResetFrameState() {
     CapturedTransitionType = 0;
     BlackScreenFlag = 0;
     AfterEventAction = 0;
+}
+
+// Page bytes.
+inline void ResetPageBytes() {
     PageOpen = 0;
     CurrentPageId = 0;
     PageStep = 0;
@@ -351,6 +368,10 @@ inline void ResetFrameState() {
     PageAuxA = 0;
     PageAuxB = 0;
     PageAuxC = 0;
+}
+
+// Field keys, cooldowns, developer overlay, demo.
+inline void ResetFieldKeys() {
     PauseFlag = 0;
     InputCooldown = 0;
     TriggerCooldown = 0;
@@ -362,6 +383,10 @@ inline void ResetFrameState() {
     DemoHeldDirection = {};
     DemoLastDirection = {};
     ShopStock = {};
+}
+
+// The frame loop's own state.
+inline void ResetFrameLoopState() {
     LastFrameTick = 0;
     FrameSkip = {};
     MeasuredFps = 0;
@@ -381,6 +406,10 @@ inline void ResetFrameState() {
     HpGaugeCycle = 0;
     CameraRelativeHeading = 0.0f;
     BattleTimer = {};
+}
+
+// Input settings and the per-frame input summary.
+inline void ResetInputState() {
     KeyCodeTable = {};
     ScreenModeSetting = 0;
     PadAssignment = {};
@@ -397,6 +426,10 @@ inline void ResetFrameState() {
     Reticle = {};
     RayCueEnabled = 0;
     RayCuePlayed = 0;
+}
+
+// Cameras.
+inline void ResetCameraState() {
     CameraYawPitch = {};
     CameraPosition = {};
     CameraTarget = {};
@@ -412,9 +445,13 @@ inline void ResetFrameState() {
     LockOnState = 0;
     LockOnLookAt = {};
     LockOnCameraPos = {};
-    SetCameraMode(CameraModeKind::Follow);
+    CameraMode = 0;
     EventCamera = {};
     LineCamera = {};
+}
+
+// HUD: pop-ups, notices, banners.
+inline void ResetHudState() {
     PopupPool = {};
     HudNotices = {};
     NoticeBanners = {};
@@ -424,6 +461,10 @@ inline void ResetFrameState() {
     LocationTextSlots = {"", "", "", ""};
     ItemPanelSlide = 0;
     LastUnitsDigit = 0;
+}
+
+// Drawing resources and shared scratch values.
+inline void ResetDrawingResources() {
     ShadowMap = {};
     WorkScreenA = -1;
     WorkScreenB = -1;
@@ -434,4 +475,15 @@ inline void ResetFrameState() {
     ScratchAngle = 0.0f;
     FormatWorkBuffer = {};
     FormatResultBuffer = {};
+}
+
+inline void ResetFrameState() {
+    ResetRequestWords();
+    ResetPageBytes();
+    ResetFieldKeys();
+    ResetFrameLoopState();
+    ResetInputState();
+    ResetCameraState();
+    ResetHudState();
+    ResetDrawingResources();
 }

@@ -82,130 +82,237 @@ void GrowWhenNear(int row, float x, float z, float step, float limit) {
     if (grow > 0.0f || HeroineWithin(x, z, 5000.0f)) grow = std::min(grow + step, limit);
 }
 
-void DrawSetPiece(int row) {
+// The piece that falls once the special model mode reaches 2: a thud, a shake, a cloud.
+void DrawFallingShrinePiece(int row) {
     AreaObjectArrays& o = AreaObjects;
-    const float x = o.wpx[row], y = o.wpy[row], z = o.wpz[row];
-    const std::int32_t param = o.wjm[row];
+    const float x = o.wpx[row];
+    const float y = o.wpy[row];
+    const float z = o.wpz[row];
     const int special = AreaModelHandles.special;
-    const int propA = AreaModelHandles.propSetA;
+    float& fx = o.floorX[row];
+    SetModelRotation(special, Vec3{});
+    SetModelPosition(special, Vec3{x, y, z - 4.0f});
+    if (SpecialModelMode <= 2 && fx < 60.0f) DrawModelFrame(special, 0);
+    if (SpecialModelMode == 2 && fx < 60.0f) {
+        fx += 1.0f;
+        if (fx >= 60.0f) {
+            SoundEffectRequest = 8;
+            CameraShakeTimer = 32;
+            SpawnParticle(21, x, y + 240.0f, z);
+        }
+    }
+}
+
+// The piece that opens once srpg[7] reaches 25 while no event is queued or running.
+void DrawOpeningShrinePiece(int row) {
+    AreaObjectArrays& o = AreaObjects;
+    const float x = o.wpx[row];
+    const float y = o.wpy[row];
+    const float z = o.wpz[row];
+    const int special = AreaModelHandles.special;
+    float& fz = o.floorZ[row];
+    SetModelRotation(special, Vec3{});
+    SetModelPosition(special, Vec3{x, y, z});
+    if (srpg[7] >= 25 && QueuedEvent == 0 && EventState == 0) fz = 1.0f;
+    if (SpecialModelMode < 1 && fz != 1.0f) {
+        DrawModelFrame(special, 1);
+        DrawModelFrame(special, 2);
+    } else {
+        DrawModelFrame(special, 3);
+    }
+}
+
+// The gate halves of prop set C, apart by the grown distance; wjh faces it, wjs sets its depth.
+void DrawSlidingGate(int row) {
+    AreaObjectArrays& o = AreaObjects;
+    const float x = o.wpx[row];
+    const float y = o.wpy[row];
+    const float z = o.wpz[row];
     const int propC = AreaModelHandles.propSetC;
+    float& fx = o.floorX[row];
+    float& fz = o.floorZ[row];
+    SetModelRotation(propC, Vec3{0.0f, kPi, 0.0f});
+    const float off = fx;
+    fz = 10.0f * static_cast<float>(o.wjs[row]);
+    const float d = fz;
+    switch (o.wjh[row]) {
+        case 8: DrawFrameAt(propC, 1, x - off, y, z + d); DrawFrameAt(propC, 2, x + off, y, z + d); break;
+        case 2: DrawFrameAt(propC, 3, x - off, y, z + d); DrawFrameAt(propC, 4, x + off, y, z + d); break;
+        case 6: DrawFrameAt(propC, 6, x + d, y, z - off); DrawFrameAt(propC, 7, x + d, y, z + off); break;
+        case 4: DrawFrameAt(propC, 8, x + d, y, z - off); DrawFrameAt(propC, 9, x + d, y, z + off); break;
+        default: break;
+    }
+    GrowWhenNear(row, x, z, 5.0f, 240.0f);
+}
+
+// The pillar of prop set A whose parts spread apart as it grows.
+void DrawSplittingPillar(int row) {
+    AreaObjectArrays& o = AreaObjects;
+    const float x = o.wpx[row];
+    const float y = o.wpy[row];
+    const float z = o.wpz[row];
+    const int propA = AreaModelHandles.propSetA;
+    float& fx = o.floorX[row];
+    SetModelRotation(propA, Vec3{0.0f, kPi, 0.0f});
+    DrawFrameAt(propA, 6, x, y, z);
+    DrawFrameAt(propA, 0, x, y - fx, z);
+    DrawFrameAt(propA, 1, x, y - 0.75f * fx, z);
+    DrawFrameAt(propA, 2, x, y - 0.5f * fx, z);
+    DrawFrameAt(propA, 3, x, y + fx, z);
+    DrawFrameAt(propA, 4, x, y + 0.25f * fx, z);
+    DrawFrameAt(propA, 5, x, y + 0.5f * fx, z);
+    GrowWhenNear(row, x, z, 20.0f, 1000.0f);
+}
+
+// The piece of prop set A that rises as it grows; wjh 2 turns it round.
+void DrawRisingPiece(int row) {
+    AreaObjectArrays& o = AreaObjects;
+    const float x = o.wpx[row];
+    const float y = o.wpy[row];
+    const float z = o.wpz[row];
+    const int propA = AreaModelHandles.propSetA;
+    float& fx = o.floorX[row];
+    SetModelRotation(propA, Vec3{0.0f, o.wjh[row] == 2 ? 0.0f : kPi, 0.0f});
+    DrawFrameAt(propA, 8, x, y + 0.85f * fx, z);
+    GrowWhenNear(row, x, z, 20.0f, 1000.0f);
+}
+
+// Prop set A's frame 10, sparking while the special model mode is 1.
+void DrawSparkingPiece(int row) {
+    AreaObjectArrays& o = AreaObjects;
+    const float x = o.wpx[row];
+    const float y = o.wpy[row];
+    const float z = o.wpz[row];
+    const int propA = AreaModelHandles.propSetA;
+    SetModelRotation(propA, Vec3{0.0f, o.wjh[row] == 2 ? 0.0f : kPi, 0.0f});
+    SetModelPosition(propA, Vec3{x, y, z});
+    if (SpecialModelMode < 2) DrawModelFrame(propA, 10);
+    if (SpecialModelMode == 1 && PauseFlag == 0 && PhaseMultipleOf(4)) {
+        if (PhaseMultipleOf(12)) SoundEffectRequest = 38;
+        const std::int32_t a = Roll(-16, 0);
+        const std::int32_t b = Roll(-16, 1);
+        SpawnParticle(330, x + 30.0f * a, y + 640.0f + 30.0f * b, z);
+    }
+}
+
+// The special model at half the heroine's x and z.
+void DrawHalfwayFollower(int row) {
+    const int special = AreaModelHandles.special;
+    SetModelRotation(special, Vec3{});
+    SetModelPosition(special, Vec3{PlayerFramePosition.x * 0.5f, PlayerFramePosition.y, PlayerFramePosition.z * 0.5f});
+    DrawModelFrame(special, 0);
+}
+
+// Motes around the point on phases 0 and 30.
+void SpawnDriftingMotes(int row) {
+    AreaObjectArrays& o = AreaObjects;
+    const float x = o.wpx[row];
+    const float y = o.wpy[row];
+    const float z = o.wpz[row];
+    if (PauseFlag == 0 && (Phase() == 0 || Phase() == 30)) {
+        const std::int32_t a = Roll(-16, 0);
+        const std::int32_t b = Roll(32, 1);
+        const std::int32_t c = Roll(-16, 2);
+        SpawnParticle(331, x + 30.0f * a, y + 30.0f * b, z + 30.0f * c);
+    }
+}
+
+// Up to 50 bullets falling from 5000 above the point, one on every fifth phase.
+void DropFallingBullets(int row) {
+    AreaObjectArrays& o = AreaObjects;
+    const float x = o.wpx[row];
+    const float y = o.wpy[row];
+    const float z = o.wpz[row];
+    float& fx = o.floorX[row];
+    if (PhaseMultipleOf(5) && fx < 50.0f && PauseFlag == 0) {
+        fx += 1.0f;
+        const std::int32_t a = Roll(-16, 0);
+        const std::int32_t c = Roll(-16, 2);
+        SpawnEnemyBullet(15, x + 400.0f * a, y + 5000.0f, z + 400.0f * c, 20, 0, -1);
+    }
+}
+
+// Motes over the floor around the point on phase 0 while the special model mode is 0.
+void SpawnFloorMotes(int row) {
+    AreaObjectArrays& o = AreaObjects;
+    const float x = o.wpx[row];
+    const float y = o.wpy[row];
+    const float z = o.wpz[row];
+    if (Phase() == 0 && SpecialModelMode == 0 && PauseFlag == 0) {
+        const std::int32_t a = Roll(-16, 0);
+        const std::int32_t c = Roll(-16, 2);
+        SpawnParticle(331, x + 400.0f * a, y, z + 400.0f * c);
+    }
+}
+
+// The turning special model that moves in and breaks up as the special model mode rises.
+void DrawTurningCore(int row) {
+    AreaObjectArrays& o = AreaObjects;
+    const float x = o.wpx[row];
+    const float y = o.wpy[row];
+    const float z = o.wpz[row];
+    const int special = AreaModelHandles.special;
     float& fx = o.floorX[row];
     float& fy = o.floorY[row];
     float& fz = o.floorZ[row];
-    if (AreaIs(AreaId::TsukumoYokochou) && param == 5) {
-        SetModelRotation(special, Vec3{});
-        SetModelPosition(special, Vec3{x, y, z - 4.0f});
-        if (SpecialModelMode <= 2 && fx < 60.0f) DrawModelFrame(special, 0);
-        if (SpecialModelMode == 2 && fx < 60.0f) {
-            fx += 1.0f;
-            if (fx >= 60.0f) {
-                SoundEffectRequest = 8;
-                CameraShakeTimer = 32;
-                SpawnParticle(21, x, y + 240.0f, z);
-            }
+    SetModelScale(special, Vec3{2.0f, 2.0f, 2.0f});
+    fx += 1.0f;
+    if (fx > 399.0f) fx = 0.0f;
+    const float a = fx * 0.005f;
+    SetModelRotation(special, Vec3{0.0f, kPi * a, 0.0f});
+    SetModelPosition(special, Vec3{x, y + fy + 500.0f, z + fz});
+    if (SpecialModelMode == 2) {
+        if (z + fz < 8250.0f) fz += 125.0f;
+        if (y + fy < 1250.0f) fy += 25.0f;
+        if (Phase() == 5 && PauseFlag == 0 && Roll(4, 0) == 1) {
+            SoundEffectRequest = 8;
+            CameraShakeTimer = 16;
         }
-    } else if (AreaIs(AreaId::TsukumoYokochou) && param == 6) {
-        SetModelRotation(special, Vec3{});
-        SetModelPosition(special, Vec3{x, y, z});
-        if (srpg[7] >= 25 && QueuedEvent == 0 && EventState == 0) fz = 1.0f;
-        if (SpecialModelMode < 1 && fz != 1.0f) {
+    }
+    if (SpecialModelMode == 3 && o.floorState[row] == 0) {
+        o.floorState[row] = 1;
+        SpawnParticle(247, x, y + fy + 250.0f, z + fz);
+        CameraShakeTimer = 32;
+    }
+    if (SpecialModelMode < 3) {
+        DrawModelFrame(special, 3);
+        SetModelRotation(special, Vec3{0.0f, -kPi * a, 0.0f});
+        DrawModelFrame(special, 4);
+        DrawModelFrame(special, 5);
+        if (SpecialModelMode == 0) {
+            SetModelRotation(special, Vec3{0.0f, kPi * a, 0.0f});
+            DrawModelFrame(special, 0);
             DrawModelFrame(special, 1);
-            DrawModelFrame(special, 2);
-        } else {
-            DrawModelFrame(special, 3);
         }
+    }
+}
+
+// The set piece of the area, by the object's wjm.
+void DrawSetPiece(int row) {
+    const std::int32_t param = AreaObjects.wjm[row];
+    if (AreaIs(AreaId::TsukumoYokochou) && param == 5) {
+        DrawFallingShrinePiece(row);
+    } else if (AreaIs(AreaId::TsukumoYokochou) && param == 6) {
+        DrawOpeningShrinePiece(row);
     } else if (AreaIs(AreaId::TsukumoYokochou) && param == 0) {
-        SetModelRotation(propC, Vec3{0.0f, kPi, 0.0f});
-        const float off = fx;
-        fz = 10.0f * static_cast<float>(o.wjs[row]);
-        const float d = fz;
-        switch (o.wjh[row]) {
-            case 8: DrawFrameAt(propC, 1, x - off, y, z + d); DrawFrameAt(propC, 2, x + off, y, z + d); break;
-            case 2: DrawFrameAt(propC, 3, x - off, y, z + d); DrawFrameAt(propC, 4, x + off, y, z + d); break;
-            case 6: DrawFrameAt(propC, 6, x + d, y, z - off); DrawFrameAt(propC, 7, x + d, y, z + off); break;
-            case 4: DrawFrameAt(propC, 8, x + d, y, z - off); DrawFrameAt(propC, 9, x + d, y, z + off); break;
-            default: break;
-        }
-        GrowWhenNear(row, x, z, 5.0f, 240.0f);
+        DrawSlidingGate(row);
     } else if (AreaIs(AreaId::Ulvaren) && param == 0) {
-        SetModelRotation(propA, Vec3{0.0f, kPi, 0.0f});
-        DrawFrameAt(propA, 6, x, y, z);
-        DrawFrameAt(propA, 0, x, y - fx, z);
-        DrawFrameAt(propA, 1, x, y - 0.75f * fx, z);
-        DrawFrameAt(propA, 2, x, y - 0.5f * fx, z);
-        DrawFrameAt(propA, 3, x, y + fx, z);
-        DrawFrameAt(propA, 4, x, y + 0.25f * fx, z);
-        DrawFrameAt(propA, 5, x, y + 0.5f * fx, z);
-        GrowWhenNear(row, x, z, 20.0f, 1000.0f);
+        DrawSplittingPillar(row);
     } else if (AreaIs(AreaId::Ulvaren) && param == 1) {
-        SetModelRotation(propA, Vec3{0.0f, o.wjh[row] == 2 ? 0.0f : kPi, 0.0f});
-        DrawFrameAt(propA, 8, x, y + 0.85f * fx, z);
-        GrowWhenNear(row, x, z, 20.0f, 1000.0f);
+        DrawRisingPiece(row);
     } else if (AreaIs(AreaId::Ulvaren) && param == 5) {
-        SetModelRotation(propA, Vec3{0.0f, o.wjh[row] == 2 ? 0.0f : kPi, 0.0f});
-        SetModelPosition(propA, Vec3{x, y, z});
-        if (SpecialModelMode < 2) DrawModelFrame(propA, 10);
-        if (SpecialModelMode == 1 && PauseFlag == 0 && PhaseMultipleOf(4)) {
-            if (PhaseMultipleOf(12)) SoundEffectRequest = 38;
-            const std::int32_t a = Roll(-16, 0);
-            const std::int32_t b = Roll(-16, 1);
-            SpawnParticle(330, x + 30.0f * a, y + 640.0f + 30.0f * b, z);
-        }
+        DrawSparkingPiece(row);
     } else if (AreaIs(AreaId::IwatoOfTengu) && param == 0) {
-        SetModelRotation(special, Vec3{});
-        SetModelPosition(special, Vec3{PlayerFramePosition.x * 0.5f, PlayerFramePosition.y, PlayerFramePosition.z * 0.5f});
-        DrawModelFrame(special, 0);
-    } else if ((AreaIs(AreaId::TinjyuForest) || AreaIs(AreaId::TokiyomiShrine) || AreaIs(AreaId::MagatsuShrine)) && param == 0) {
-        if (PauseFlag == 0 && (Phase() == 0 || Phase() == 30)) {
-            const std::int32_t a = Roll(-16, 0);
-            const std::int32_t b = Roll(32, 1);
-            const std::int32_t c = Roll(-16, 2);
-            SpawnParticle(331, x + 30.0f * a, y + 30.0f * b, z + 30.0f * c);
-        }
+        DrawHalfwayFollower(row);
+    } else if ((AreaIs(AreaId::TinjyuForest) || AreaIs(AreaId::TokiyomiShrine) || AreaIs(AreaId::MagatsuShrine)) &&
+               param == 0) {
+        SpawnDriftingMotes(row);
     } else if (AreaIs(AreaId::UlvarenInnermost) && param == 10) {
-        if (PhaseMultipleOf(5) && fx < 50.0f && PauseFlag == 0) {
-            fx += 1.0f;
-            const std::int32_t a = Roll(-16, 0);
-            const std::int32_t c = Roll(-16, 2);
-            SpawnEnemyBullet(15, x + 400.0f * a, y + 5000.0f, z + 400.0f * c, 20, 0, -1);
-        }
+        DropFallingBullets(row);
     } else if (AreaIs(AreaId::UlvarenInnermost) && param == 1) {
-        if (Phase() == 0 && SpecialModelMode == 0 && PauseFlag == 0) {
-            const std::int32_t a = Roll(-16, 0);
-            const std::int32_t c = Roll(-16, 2);
-            SpawnParticle(331, x + 400.0f * a, y, z + 400.0f * c);
-        }
+        SpawnFloorMotes(row);
     } else if (AreaIs(AreaId::UlvarenInnermost) && param == 0) {
-        SetModelScale(special, Vec3{2.0f, 2.0f, 2.0f});
-        fx += 1.0f;
-        if (fx > 399.0f) fx = 0.0f;
-        const float a = fx * 0.005f;
-        SetModelRotation(special, Vec3{0.0f, kPi * a, 0.0f});
-        SetModelPosition(special, Vec3{x, y + fy + 500.0f, z + fz});
-        if (SpecialModelMode == 2) {
-            if (z + fz < 8250.0f) fz += 125.0f;
-            if (y + fy < 1250.0f) fy += 25.0f;
-            if (Phase() == 5 && PauseFlag == 0 && Roll(4, 0) == 1) {
-                SoundEffectRequest = 8;
-                CameraShakeTimer = 16;
-            }
-        }
-        if (SpecialModelMode == 3 && o.floorState[row] == 0) {
-            o.floorState[row] = 1;
-            SpawnParticle(247, x, y + fy + 250.0f, z + fz);
-            CameraShakeTimer = 32;
-        }
-        if (SpecialModelMode < 3) {
-            DrawModelFrame(special, 3);
-            SetModelRotation(special, Vec3{0.0f, -kPi * a, 0.0f});
-            DrawModelFrame(special, 4);
-            DrawModelFrame(special, 5);
-            if (SpecialModelMode == 0) {
-                SetModelRotation(special, Vec3{0.0f, kPi * a, 0.0f});
-                DrawModelFrame(special, 0);
-                DrawModelFrame(special, 1);
-            }
-        }
+        DrawTurningCore(row);
     }
 }
 
@@ -285,7 +392,7 @@ void DrawAreaObject(int row) {
     }
     if (kind == 14 || kind == 25 || kind == 7 || kind == 9) {
         const bool shown = (o.conditionFailed[row] == 0 && (EventState == 0 || EventCharacterFlag >= 0)) ||
-                           DebugOverlayMode >= 1 || (PageOpen == 1 && EditorPageCurrent());
+                           DebugOverlayOn() || (PageOpen == 1 && EditorPageCurrent());
         if (shown) {
             const float b = y + 500.0f + bob;
             DrawMarkerMesh(3, x, y + 2.0f, z);

@@ -139,14 +139,14 @@ void UpdateCardChoice() {
         InputCooldown = kCooldownAction;
         return;
     }
-    if (DebugOverlayMode == 1 && InputCooldown == 0 && ActionState[kActionArousal] == kActionPressed &&
+    if (DebugOverlayIs(DebugOverlay::Readouts) && InputCooldown == 0 && ActionState[kActionArousal] == kActionPressed &&
         ValidCard(card)) {
         OwnedCardCounts[card] = kDeveloperCardCount;
         SoundEffectRequest = kSoundCardPlaced;
         InputCooldown = kCooldownAction;
     }
     if (slotValid && PageDecidePressed() && ValidCard(card) &&
-        (OwnedCardCounts[card] > 0 || DebugOverlayMode >= 1)) {
+        (OwnedCardCounts[card] > 0 || DebugOverlayOn())) {
         std::int32_t& slot = DeckSet(PageAuxB)[DeckSlotChoice];
         ReturnToOwned(slot);
         slot = card;

@@ -60,7 +60,7 @@ void KeepDefaults() {
     const bool firstEmpty = OwnedEquipment[0] == 0;
     if (firstEmpty) OwnedEquipment[0] = kDefaultWeapon;
     if (EquipmentSets[0][0] == 0) EquipmentSets[0][0] = kDefaultWeapon;
-    if (DebugOverlayMode != 1) return;
+    if (!DebugOverlayIs(DebugOverlay::Readouts)) return;
     if (firstEmpty) {
         OwnedEquipment[91] = 200;
         OwnedEquipment[92] = 300;

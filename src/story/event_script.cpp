@@ -197,26 +197,8 @@ void RunMoveEffect(std::int32_t number, bool byD, Vec3 p) {
     }
 }
 
-}  // namespace
-
-int ParseDigitField(int hundreds, int tens, int units, std::int32_t& out) {
-    if (hundreds != -1) {
-        out = 100 * (hundreds - 48) + 10 * (tens - 48) + (units - 48);
-    } else if (tens != -1) {
-        out = 10 * (tens - 48) + (units - 48);
-    } else {
-        out = units - 48;
-    }
-    return 0;
-}
-
-int ExecuteScriptFieldCommand() {
-    ScriptLine line{};
-    const char* source = EventPageRecord.scriptLine != nullptr ? EventPageRecord.scriptLine : "";
-    const std::size_t length = strnlen(source, kEventLineKeep);
-    std::memcpy(line.data(), source, length);
-    const Vec3 p = PlayerFramePosition;
-
+// "getk": every collectable is taken, and its card goes into its deck slot.
+void RunCollectCommand(const ScriptLine& line) {
     if (Has(line, 8, "getk")) {
         SoundIdRequest = 229;
         for (int row = 0; row < kAreaObjectRows; ++row) {
@@ -228,6 +210,10 @@ int ExecuteScriptFieldCommand() {
             if (card >= 1 && card <= static_cast<std::int32_t>(CardDeck.size())) CardDeck[card - 1] = card;
         }
     }
+}
+
+// "dam" runs a pan preset, "cam" a pan between two camera markers; "camwa" waits for it.
+void RunCameraCommands(const ScriptLine& line) {
     if (Has(line, 8, "dam")) RunPanPreset(Number2(line, 11));
     const bool panAwaited = Has(line, 8, "camwa");
     if (panAwaited) EventCamera.panWait = 1;
@@ -235,11 +221,20 @@ int ExecuteScriptFieldCommand() {
     // A pan that cannot run (no object carries the goal marker, or no speed) is over at once,
     // so the window turns its page instead of waiting for a camera that never moves.
     if (panAwaited && EventCamera.panActive <= 0) EventCamera.panWait = 2;
+}
+
+// "tu"/"gi", "mm" music, "ww" a sound, "sha" a shake, "ugcd" stops the third surface.
+void RunSoundAndScreenCommands(const ScriptLine& line) {
     if (Has(line, 8, "tu") || Has(line, 10, "gi")) EventCharacterFlag = 0;
     if (Has(line, 2, "mm")) BgmRequest = Number3(line, 4);
     if (Has(line, 8, "ww")) PlaySoundAtOnce(Number3(line, 10));
     if (Has(line, 8, "sha")) CameraShakeTimer = 32;
     if (Has(line, 2, "ugcd")) RoomModelFrames.surfaceFrames[2] = -1;
+}
+
+// "eney" fells the dying enemies, "enea"/"enei"/"enej"/"eneb" wake the summoners, "enedel"
+// clears every enemy.
+void RunEnemyCommands(const ScriptLine& line) {
     if (Has(line, 2, "eney")) {
         for (int slot = 0; slot < kEnemySlotCount; ++slot) {
             if (EnemySlots.kind[slot] != kDyingEnemyKind) continue;
@@ -260,6 +255,10 @@ int ExecuteScriptFieldCommand() {
             if (kind > 0) kind = 0;
         }
     }
+}
+
+// "jn": a flash at a place marker.
+void RunPlaceMarkerCommand(const ScriptLine& line) {
     // "kmo" (bytes 11-13) is read by the script format but sets nothing.
     if (Has(line, 8, "jn")) {
         const int row = LastObject(kPlaceMarkerKind, true, Number2(line, 10));
@@ -268,6 +267,10 @@ int ExecuteScriptFieldCommand() {
             SoundIdRequest = 220;
         }
     }
+}
+
+// "ph": the heroine's facing by direction code; 5 leaves it to SetPlayerFacing.
+void RunFacingCommand(const ScriptLine& line) {
     if (Has(line, 2, "ph")) {
         const std::int32_t direction = Number1(line, 4);
         switch (direction) {
@@ -283,6 +286,10 @@ int ExecuteScriptFieldCommand() {
             ApplyPlayerModelRotation();
         }
     }
+}
+
+// "kbg"/"dbg" the event background, "vvv" the special model mode, "oni" the stage frames.
+void RunBackgroundCommands(const ScriptLine& line) {
     if (Has(line, 8, "kbg")) {
         const std::int32_t picture = Number3(line, 11);
         LoadBackgroundImage(picture & 255);
@@ -294,6 +301,10 @@ int ExecuteScriptFieldCommand() {
         SetupStageModelFrames();
         PlayBaseSound(11);
     }
+}
+
+// "pm" the heroine's motion, "po" her place at a marker (99: the first object).
+void RunHeroineCommands(const ScriptLine& line) {
     if (Has(line, 8, "pm")) {
         const std::int32_t motion = Number3(line, 10);
         SetPlayerMotion(motion);
@@ -309,6 +320,10 @@ int ExecuteScriptFieldCommand() {
             if (row >= 0) PutHeroineAt(ObjectPosition(row));
         }
     }
+}
+
+// "em" an effect model, "wppd" removes the objects of a kind, "mv" move effects.
+void RunEffectAndObjectCommands(const ScriptLine& line, Vec3 p) {
     if (Has(line, 8, "em")) {
         const std::int32_t effect = Number3(line, 10);
         if (line[13] == 'a' && effect > 0) {
@@ -332,5 +347,36 @@ int ExecuteScriptFieldCommand() {
             if (line[33] == 'e' && e >= 0 && e <= 998) RunMoveEffect(e, false, p);
         }
     }
+}
+
+}  // namespace
+
+int ParseDigitField(int hundreds, int tens, int units, std::int32_t& out) {
+    if (hundreds != -1) {
+        out = 100 * (hundreds - 48) + 10 * (tens - 48) + (units - 48);
+    } else if (tens != -1) {
+        out = 10 * (tens - 48) + (units - 48);
+    } else {
+        out = units - 48;
+    }
+    return 0;
+}
+
+int ExecuteScriptFieldCommand() {
+    ScriptLine line{};
+    const char* source = EventPageRecord.scriptLine != nullptr ? EventPageRecord.scriptLine : "";
+    const std::size_t length = strnlen(source, kEventLineKeep);
+    std::memcpy(line.data(), source, length);
+    const Vec3 p = PlayerFramePosition;
+
+    RunCollectCommand(line);
+    RunCameraCommands(line);
+    RunSoundAndScreenCommands(line);
+    RunEnemyCommands(line);
+    RunPlaceMarkerCommand(line);
+    RunFacingCommand(line);
+    RunBackgroundCommands(line);
+    RunHeroineCommands(line);
+    RunEffectAndObjectCommands(line, p);
     return 0;
 }

@@ -47,7 +47,7 @@ void ShowShortSpot(int spot) {
 void SetBadge(int spot, int badge) { FieldMapSpots.badge[spot] = static_cast<std::uint8_t>(badge); }
 
 void LayOutMainMap() {
-    const bool dev = DebugOverlayMode == 1;
+    const bool dev = DebugOverlayIs(DebugOverlay::Readouts);
     ShowMainSpot(1);
     if (rpg >= 20 || dev) {
         ShowMainSpot(11);
@@ -102,7 +102,7 @@ void LayOutShortMap() {
     ShowShortSpot(14);
     ShowShortSpot(6);
     if (srpg[7] < 35) SetBadge(6, 1);
-    if (srpg[7] >= 35 || DebugOverlayMode == 1) {
+    if (srpg[7] >= 35 || DebugOverlayIs(DebugOverlay::Readouts)) {
         ShowShortSpot(18);
         ShowShortSpot(21);
         if (srpg[7] >= 35 && srpg[7] <= 54) SetBadge(18, 1);

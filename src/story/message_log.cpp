@@ -89,7 +89,7 @@ void DrawMessageBacklog() {
     const int firstRow = BacklogScroll != 0 ? -1 : 0;
     const int lastRow = BacklogScroll != 0 ? 4 : 3;
     for (int row = firstRow; row <= lastRow; ++row) DrawLogEntry(RowEntry(row), BacklogScroll + 488 - kRowStep * row);
-    if (DebugOverlayMode == 1) {
+    if (DebugOverlayIs(DebugOverlay::Readouts)) {
         DrawFormattedText(16, 80, GetColorCode(255, 0, 255), "mny:%d", static_cast<int>(PageCursor));
         for (int row = firstRow; row <= lastRow; ++row) {
             DrawFormattedText(64, BacklogScroll + 488 - kRowStep * row, GetColorCode(255, 255, 255), "no:%d",

@@ -78,7 +78,7 @@ bool StepPageCursorVertical(std::int8_t& cursor, int rows, std::int32_t cooldown
 void UpdateMenus() {
     if (PageIn(PageId::EditorModeSelect, PageId::EditorLast)) DrawEditorGroundLines();
     if (PageIs(PageId::PauseMenu)) {
-        if (DebugOverlayMode == 1) {
+        if (DebugOverlayIs(DebugOverlay::Readouts)) {
             SetCameraPerspective(kPerspectiveFov);
             SetFogEnabled(1);
             UpdateCamera();

@@ -233,7 +233,7 @@ void DecideOnCell(Cell cell) {
             InputCooldown = kCooldownAction;
             return;
         case kCellSave:
-            if (AtSavePoint() || DebugOverlayMode == 1) OpenSaveLoadPage(PageNumber(PageId::Save));
+            if (AtSavePoint() || DebugOverlayIs(DebugOverlay::Readouts)) OpenSaveLoadPage(PageNumber(PageId::Save));
             return;
         case kCellLoad:
             OpenSaveLoadPage(PageNumber(PageId::LoadFromPause));

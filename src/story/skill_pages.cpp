@@ -102,7 +102,7 @@ void DrawCell(int c, int r, int o, bool underCursor) {
 }
 
 void RaiseCell(int index, int skillId) {
-    if (SkillPoints <= 0 && DebugOverlayMode != 1) return;
+    if (SkillPoints <= 0 && !DebugOverlayIs(DebugOverlay::Readouts)) return;
     GetSkillInfo(skillId);
     if (SkillLevels[index] >= LookupResult.value) return;
     SkillLevels[index] = static_cast<std::int8_t>(SkillLevels[index] + 1);
@@ -112,7 +112,8 @@ void RaiseCell(int index, int skillId) {
 
 void LowerCell(int index) {
     if (SkillLevels[index] <= 0) return;
-    if (SkillLevels[index] <= SkillLevelsBackup[index] && !OnRedistributionPoint() && DebugOverlayMode != 1) return;
+    const bool developer = DebugOverlayIs(DebugOverlay::Readouts);
+    if (SkillLevels[index] <= SkillLevelsBackup[index] && !OnRedistributionPoint() && !developer) return;
     SkillLevels[index] = static_cast<std::int8_t>(SkillLevels[index] - 1);
     if (SkillPoints < kSkillPointsMax) SkillPoints += 1;
     Act(kSoundDecide, kCooldownCursor);

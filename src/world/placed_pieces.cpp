@@ -109,7 +109,7 @@ void DrawPiece(int slot, int table, int row, float d, int spinCode) {
     const int model = PropModelOf(table);
     TurnByFacing(model, PlacedPieces.facing[slot]);
     if (spinCode == 10) SetModelRotation(model, Vec3{0.0f, FramePhase * 6.0f * kPi / 180.0f, 0.0f});
-    const bool seeThrough = PlacedPieces.visibilityMode[slot] < 0 && DebugOverlayMode == 1;
+    const bool seeThrough = PlacedPieces.visibilityMode[slot] < 0 && DebugOverlayIs(DebugOverlay::Readouts);
     if (seeThrough) SetModelOpacity(model, 0.5f);
     SetModelPosition(model, Vec3{PlacedPieces.x[slot], PlacedPieces.y[slot], PlacedPieces.z[slot]});
     const PropFrameMaskRow& mask = PropFrameMasks[table][row];
