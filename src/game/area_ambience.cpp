@@ -75,7 +75,7 @@ void PickArenaEnemy() {
     SpawnEnemy(kind, at.x + r, at.y, at.z, 180);
 }
 
-// ---- Step B: the set pieces of kind 77 ----
+// ---- Step B: the set pieces (AreaObjectKind::SetPiece) ----
 
 void GrowWhenNear(int row, float x, float z, float step, float limit) {
     float& grow = AreaObjects.floorX[row];
@@ -353,13 +353,15 @@ void DrawSlidingHand(int row) {
 
 void DrawAreaObject(int row) {
     AreaObjectArrays& o = AreaObjects;
-    const std::int32_t kind = o.wpp[row];
+    const auto kind = static_cast<AreaObjectKind>(o.wpp[row]);
     const float x = o.wpx[row], y = o.wpy[row], z = o.wpz[row];
     const float bob = 8.0f * std::cos(FramePhase * 6.0f * kRadiansPerDegree);
 
-    if (EditorPageCurrent() && kind > 0) DrawEffectBillboard(row == EditorSelectedPiece ? 99 : 98, x, y, z, 0);
-    if (kind == 6) DrawSlidingHand(row);
-    if (kind == 70) {
+    if (EditorPageCurrent() && kind > AreaObjectKind::None) {
+        DrawEffectBillboard(row == EditorSelectedPiece ? 99 : 98, x, y, z, 0);
+    }
+    if (kind == AreaObjectKind::GraspingHand) DrawSlidingHand(row);
+    if (kind == AreaObjectKind::JumpPad) {
         const int hand = PlayerRecord.handModel;
         SetModelScale(hand, Vec3{2.0f, 2.0f, 2.0f});
         SetModelRotation(hand, Vec3{});
@@ -367,7 +369,7 @@ void DrawAreaObject(int row) {
         DrawModelMesh(hand, 5);
         if (Phase() == 40 && WorldRuns()) SpawnParticle(25, x, y + 150.0f, z);
     }
-    if (kind == 72) {
+    if (kind == AreaObjectKind::WhirlingHand) {
         const int setA = PlayerRecord.buki3Model;
         const float s = std::clamp(o.floorX[row] * 0.01f, 0.1f, 1.0f);
         SetModelScale(setA, Vec3{s, s, s});
@@ -380,43 +382,45 @@ void DrawAreaObject(int row) {
             if (EventState == 0) SoundEffectRequest = 38;
         }
     }
-    if (kind == 77) DrawSetPiece(row);
-    if (kind == 1 || kind == 5) {
+    if (kind == AreaObjectKind::SetPiece) DrawSetPiece(row);
+    if (kind == AreaObjectKind::Warp || kind == AreaObjectKind::WalkInWarp) {
         const bool nowhere = o.wjm[row] == -1;
         DrawMarkerMesh(nowhere ? 4 : 0, x, y + 2.0f, z);
         if (!HeroineWithin(x, z, 1500.0f)) DrawEffectBillboard(nowhere ? 302 : 9, x, y + 250.0f, z, 0);
     }
-    if (kind == 2) {
+    if (kind == AreaObjectKind::StagedWarp) {
         DrawMarkerMesh(5, x, y + 2.0f, z);
         if (!HeroineWithin(x, z, 1500.0f)) DrawEffectBillboard(9, x, y + 250.0f, z, 0);
     }
-    if (kind == 14 || kind == 25 || kind == 7 || kind == 9) {
+    const bool talkMarker = kind == AreaObjectKind::StoryChoice || kind == AreaObjectKind::Conversation ||
+                            kind == AreaObjectKind::OldEventObject || kind == AreaObjectKind::Shop;
+    if (talkMarker) {
         const bool shown = (o.conditionFailed[row] == 0 && (EventState == 0 || EventCharacterFlag >= 0)) ||
                            DebugOverlayOn() || (PageOpen == 1 && EditorPageCurrent());
         if (shown) {
             const float b = y + 500.0f + bob;
             DrawMarkerMesh(3, x, y + 2.0f, z);
-            if (kind == 14) DrawEffectBillboard(304, x, b, z, 0);
-            if (kind == 9) DrawEffectBillboard(303, x, b, z, 0);
-            if (kind == 25 || kind == 7) {
+            if (kind == AreaObjectKind::StoryChoice) DrawEffectBillboard(304, x, b, z, 0);
+            if (kind == AreaObjectKind::Shop) DrawEffectBillboard(303, x, b, z, 0);
+            if (kind == AreaObjectKind::Conversation || kind == AreaObjectKind::OldEventObject) {
                 if (o.condType[row][0] > 0 && o.wjh[row] > 0) DrawEffectBillboard(304, x, b, z, 0);
                 if (!HeroineWithin(x, z, 1500.0f)) DrawEffectBillboard(301, x, y + 250.0f, z, 0);
             }
         }
     }
-    if (kind >= 90 && kind <= 95) {
+    if (kind >= AreaObjectKind::Door && kind <= AreaObjectKind::DoorOnceClear) {
         const std::int32_t mode = o.wjh[row];
-        if (mode == 0 || mode == 8) PlaceEffectModel(kEffectModelDoorSlot, x, y, z + 250.0f, mode, kind);
-        if (mode == 4) PlaceEffectModel(kEffectModelDoorSlot, x + 250.0f, y, z, mode, kind);
-        if (mode == 6) PlaceEffectModel(kEffectModelDoorSlot, x - 250.0f, y, z, mode, kind);
-        if (mode == 2) PlaceEffectModel(kEffectModelDoorSlot, x, y, z - 250.0f, mode, kind);
-        if (kind <= 92) DrawEffectBillboard(9, x, y + 200.0f, z, 0);
+        if (mode == 0 || mode == 8) PlaceEffectModel(kEffectModelDoorSlot, x, y, z + 250.0f, mode, o.wpp[row]);
+        if (mode == 4) PlaceEffectModel(kEffectModelDoorSlot, x + 250.0f, y, z, mode, o.wpp[row]);
+        if (mode == 6) PlaceEffectModel(kEffectModelDoorSlot, x - 250.0f, y, z, mode, o.wpp[row]);
+        if (mode == 2) PlaceEffectModel(kEffectModelDoorSlot, x, y, z - 250.0f, mode, o.wpp[row]);
+        if (kind <= AreaObjectKind::OpenDoor) DrawEffectBillboard(9, x, y + 200.0f, z, 0);
     }
-    if (kind == 150 || kind == 151) {
+    if (kind == AreaObjectKind::MovingFloor || kind == AreaObjectKind::VerticalMovingFloor) {
         SetModelPosition(AreaModelHandles.box, Vec3{o.floorX[row], o.floorY[row], o.floorZ[row]});
         DrawModelMesh(AreaModelHandles.box, 20);
     }
-    if (kind == 3) {
+    if (kind == AreaObjectKind::SavePoint) {
         DrawMarkerMesh(1, x, y + 2.0f, z);
         if (Phase() == 20 && MapPointFlags[0] == 0 && WorldRuns()) SpawnParticle(3, x, y + 250.0f, z);
         const float c = std::cos(6.0f * kRadiansPerDegree * FramePhase);
@@ -424,17 +428,17 @@ void DrawAreaObject(int row) {
         DrawBulletBillboard(1, x + 150.0f * c, y + 200.0f + 50.0f * s, z + 150.0f * s, 0, 2);
         DrawBulletBillboard(1, x - 150.0f * c, y + 200.0f + 50.0f * s, z - 150.0f * s, 0, 2);
     }
-    if (kind >= 40 && kind <= 44) {
+    if (kind >= AreaObjectKind::ItemChest && kind <= AreaObjectKind::EquipmentChest) {
         const int box = AreaModelHandles.itemBox;
         SetModelPosition(box, Vec3{x, y, z});
-        if (kind == 40) DrawModelFrame(box, 0);
-        if (kind == 41) DrawModelFrame(box, o.floorX[row] == 30.0f ? 5 : 3);
-        if (kind == 42) {
+        if (kind == AreaObjectKind::ItemChest) DrawModelFrame(box, 0);
+        if (kind == AreaObjectKind::CardChest) DrawModelFrame(box, o.floorX[row] == 30.0f ? 5 : 3);
+        if (kind == AreaObjectKind::MoneyChest) {
             DrawModelFrame(box, 4);
             if (rpg >= 50) DrawEffectBillboard(305, x, y + 480.0f + bob, z, 0);
         }
-        if (kind == 43) DrawModelFrame(box, 2);
-        if (kind == 44) DrawModelFrame(box, 1);
+        if (kind == AreaObjectKind::FragmentChest) DrawModelFrame(box, 2);
+        if (kind == AreaObjectKind::EquipmentChest) DrawModelFrame(box, 1);
         DrawModelFrame(box, 6);
     }
 }

@@ -23,14 +23,6 @@
 
 namespace {
 
-constexpr int kCollectableKind = 52;
-constexpr int kCameraMarkerKind118 = 118;
-constexpr int kEventCameraMarkerKind = 170;
-constexpr int kPlaceMarkerKind = 300;
-constexpr int kSummonKindJ = 126;
-constexpr int kSummonKindI = 127;
-constexpr int kSummonKindA = 128;
-constexpr int kSummonKindB = 129;
 constexpr int kDyingEnemyKind = 21;
 
 // The command line, zero past its end, so every fixed column can be read.
@@ -66,10 +58,10 @@ Vec3 ObjectPosition(int row) { return Vec3{AreaObjects.wpx[row], AreaObjects.wpy
 Vec3 ObjectSecondPoint(int row) { return Vec3{AreaObjects.jx[row], AreaObjects.jy[row], AreaObjects.jz[row]}; }
 
 // The last area object of the kind (whose wjm is the marker when one is given), -1 none.
-int LastObject(int kind, bool byMarker = false, std::int32_t marker = 0) {
+int LastObject(AreaObjectKind kind, bool byMarker = false, std::int32_t marker = 0) {
     int found = -1;
     for (int row = 0; row < kAreaObjectRows; ++row) {
-        if (AreaObjects.wpp[row] != kind) continue;
+        if (AreaObjects.wpp[row] != ObjectKindNumber(kind)) continue;
         if (byMarker && AreaObjects.wjm[row] != marker) continue;
         found = row;
     }
@@ -96,7 +88,9 @@ void RunPanPreset(std::int32_t preset) {
         if (row.preset != preset) continue;
         Vec3 base = PlayerFramePosition;
         if (row.base != PanBase::Heroine) {
-            const int object = LastObject(row.base == PanBase::LastCollectable ? kCollectableKind : kCameraMarkerKind118);
+            const AreaObjectKind kind =
+                row.base == PanBase::LastCollectable ? AreaObjectKind::Collectable : AreaObjectKind::CameraMarker;
+            const int object = LastObject(kind);
             if (object < 0) return;
             base = ObjectPosition(object);
         }
@@ -115,7 +109,7 @@ void RunMarkerPan(std::int32_t startMarker, std::int32_t goalMarker, std::int32_
     EventCamera.panActive = 0;
     bool panning = false;
     for (int row = 0; row < kAreaObjectRows; ++row) {
-        if (AreaObjects.wpp[row] != kEventCameraMarkerKind) continue;
+        if (AreaObjects.wpp[row] != ObjectKindNumber(AreaObjectKind::FixedEventCamera)) continue;
         if (AreaObjects.wjm[row] == startMarker) {
             SetCameraMode(CameraModeKind::Pan);
             EventCamera.eye = ObjectPosition(row);
@@ -139,9 +133,10 @@ void PlaySoundAtOnce(std::int32_t n) {
     }
 }
 
-void WakeSummoners(int kind) {
+void WakeSummoners(AreaObjectKind kind) {
     for (int row = 0; row < kAreaObjectRows; ++row) {
-        if (AreaObjects.wpp[row] == kind && AreaObjects.jx[row] == 0.0f) AreaObjects.floorY[row] = 1.0f;
+        const bool waiting = AreaObjects.wpp[row] == ObjectKindNumber(kind) && AreaObjects.jx[row] == 0.0f;
+        if (waiting) AreaObjects.floorY[row] = 1.0f;
     }
 }
 
@@ -202,7 +197,7 @@ void RunCollectCommand(const ScriptLine& line) {
     if (Has(line, 8, "getk")) {
         SoundIdRequest = 229;
         for (int row = 0; row < kAreaObjectRows; ++row) {
-            if (AreaObjects.wpp[row] != kCollectableKind) continue;
+            if (AreaObjects.wpp[row] != ObjectKindNumber(AreaObjectKind::Collectable)) continue;
             AreaObjects.wpp[row] = 0;
             SpawnParticle(3, AreaObjects.wpx[row], AreaObjects.wpy[row] + 80.0f, AreaObjects.wpz[row]);
             // wjm names one of the ten deck slots (1-10); any other value has no slot.
@@ -246,10 +241,10 @@ void RunEnemyCommands(const ScriptLine& line) {
             EnemySlots.kind[slot] = 0;
         }
     }
-    if (Has(line, 2, "enea")) WakeSummoners(kSummonKindA);
-    if (Has(line, 2, "enei")) WakeSummoners(kSummonKindI);
-    if (Has(line, 2, "enej")) WakeSummoners(kSummonKindJ);
-    if (Has(line, 2, "eneb")) WakeSummoners(kSummonKindB);
+    if (Has(line, 2, "enea")) WakeSummoners(AreaObjectKind::SummonA);
+    if (Has(line, 2, "enei")) WakeSummoners(AreaObjectKind::SummonI);
+    if (Has(line, 2, "enej")) WakeSummoners(AreaObjectKind::SummonJ);
+    if (Has(line, 2, "eneb")) WakeSummoners(AreaObjectKind::SummonB);
     if (Has(line, 2, "enedel")) {
         for (auto& kind : EnemySlots.kind) {
             if (kind > 0) kind = 0;
@@ -261,7 +256,7 @@ void RunEnemyCommands(const ScriptLine& line) {
 void RunPlaceMarkerCommand(const ScriptLine& line) {
     // "kmo" (bytes 11-13) is read by the script format but sets nothing.
     if (Has(line, 8, "jn")) {
-        const int row = LastObject(kPlaceMarkerKind, true, Number2(line, 10));
+        const int row = LastObject(AreaObjectKind::WalkTarget, true, Number2(line, 10));
         if (row >= 0) {
             SpawnParticle(120, AreaObjects.wpx[row], AreaObjects.wpy[row], AreaObjects.wpz[row]);
             SoundIdRequest = 220;
@@ -316,7 +311,7 @@ void RunHeroineCommands(const ScriptLine& line) {
         if (marker == 99) {
             PutHeroineAt(ObjectPosition(0));
         } else if (marker < 99) {
-            const int row = LastObject(kPlaceMarkerKind, true, marker);
+            const int row = LastObject(AreaObjectKind::WalkTarget, true, marker);
             if (row >= 0) PutHeroineAt(ObjectPosition(row));
         }
     }
