@@ -213,7 +213,24 @@ inline std::int8_t ScreenModeSetting = 0;  // 0 windowed, 1 full screen, 2 full 
 inline std::array<std::int8_t, 30> PadAssignment{};  // GameFunctionId -> PadCode
 inline std::array<std::int8_t, 30> PadOptions{};     // [0] pad off, [29] pad type
 
+// The numeric-keypad directions: of the stick or keys (InputCodes[0] left and right,
+// InputCodes[1] up and down) and of facings in the world (8 toward +z, 2 toward -z, 4 toward
+// -x, 6 toward +x).
+enum class DirectionCode : std::int8_t {
+    None = 0,
+    Down = 2,
+    Left = 4,
+    Right = 6,
+    Up = 8,
+};
+inline constexpr std::int8_t DirectionNumber(DirectionCode d) { return static_cast<std::int8_t>(d); }
 inline std::array<std::int8_t, 14> InputCodes{};
+// Whether the stick or keys point that way this frame (left and right in InputCodes[0], up and
+// down in InputCodes[1]).
+inline bool DirectionHeld(DirectionCode d) {
+    const bool across = d == DirectionCode::Left || d == DirectionCode::Right;
+    return InputCodes[across ? 0 : 1] == DirectionNumber(d);
+}
 inline std::array<std::int8_t, 30> PadCodeHeld{};
 inline std::array<std::int8_t, 30> PadFunctionHeld{};
 inline std::array<std::int8_t, 30> ActionState{};  // 0 up, 1 pressed, 2 held, -3 released

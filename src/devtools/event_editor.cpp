@@ -446,8 +446,8 @@ void UpdateEventTextPage() {
             std::memcpy(EventLines[PageCursor + 1].data(), work, kEventLineBytes);
         }
     } else if (PageAuxA == 0 && InputCooldown == 0) {  // not while a request is pending
-        if (InputCodes[1] == 8 || InputCodes[1] == 2) {
-            const int step = InputCodes[1] == 8 ? -1 : 1;
+        if (DirectionHeld(DirectionCode::Up) || DirectionHeld(DirectionCode::Down)) {
+            const int step = DirectionHeld(DirectionCode::Up) ? -1 : 1;
             PageCursor = static_cast<std::int8_t>((PageCursor + step + kEditorEventShownLines) % kEditorEventShownLines);
             Acted(kSoundBack, 8);
         } else if (InputCodes[2] == kCodeDecide) {

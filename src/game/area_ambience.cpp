@@ -136,10 +136,22 @@ void DrawSlidingGate(int row) {
     fz = 10.0f * static_cast<float>(o.wjs[row]);
     const float d = fz;
     switch (o.wjh[row]) {
-        case 8: DrawFrameAt(propC, 1, x - off, y, z + d); DrawFrameAt(propC, 2, x + off, y, z + d); break;
-        case 2: DrawFrameAt(propC, 3, x - off, y, z + d); DrawFrameAt(propC, 4, x + off, y, z + d); break;
-        case 6: DrawFrameAt(propC, 6, x + d, y, z - off); DrawFrameAt(propC, 7, x + d, y, z + off); break;
-        case 4: DrawFrameAt(propC, 8, x + d, y, z - off); DrawFrameAt(propC, 9, x + d, y, z + off); break;
+        case DirectionNumber(DirectionCode::Up):
+            DrawFrameAt(propC, 1, x - off, y, z + d);
+            DrawFrameAt(propC, 2, x + off, y, z + d);
+            break;
+        case DirectionNumber(DirectionCode::Down):
+            DrawFrameAt(propC, 3, x - off, y, z + d);
+            DrawFrameAt(propC, 4, x + off, y, z + d);
+            break;
+        case DirectionNumber(DirectionCode::Right):
+            DrawFrameAt(propC, 6, x + d, y, z - off);
+            DrawFrameAt(propC, 7, x + d, y, z + off);
+            break;
+        case DirectionNumber(DirectionCode::Left):
+            DrawFrameAt(propC, 8, x + d, y, z - off);
+            DrawFrameAt(propC, 9, x + d, y, z + off);
+            break;
         default: break;
     }
     GrowWhenNear(row, x, z, 5.0f, 240.0f);
@@ -172,7 +184,7 @@ void DrawRisingPiece(int row) {
     const float z = o.wpz[row];
     const int propA = AreaModelHandles.propSetA;
     float& fx = o.floorX[row];
-    SetModelRotation(propA, Vec3{0.0f, o.wjh[row] == 2 ? 0.0f : kPi, 0.0f});
+    SetModelRotation(propA, Vec3{0.0f, o.wjh[row] == DirectionNumber(DirectionCode::Down) ? 0.0f : kPi, 0.0f});
     DrawFrameAt(propA, 8, x, y + 0.85f * fx, z);
     GrowWhenNear(row, x, z, 20.0f, 1000.0f);
 }
@@ -184,7 +196,7 @@ void DrawSparkingPiece(int row) {
     const float y = o.wpy[row];
     const float z = o.wpz[row];
     const int propA = AreaModelHandles.propSetA;
-    SetModelRotation(propA, Vec3{0.0f, o.wjh[row] == 2 ? 0.0f : kPi, 0.0f});
+    SetModelRotation(propA, Vec3{0.0f, o.wjh[row] == DirectionNumber(DirectionCode::Down) ? 0.0f : kPi, 0.0f});
     SetModelPosition(propA, Vec3{x, y, z});
     if (SpecialModelMode < 2) DrawModelFrame(propA, 10);
     if (SpecialModelMode == 1 && PauseFlag == 0 && PhaseMultipleOf(4)) {
@@ -325,9 +337,9 @@ void DrawSlidingHand(int row) {
     const int hand = PlayerRecord.handModel;
     SetModelScale(hand, Vec3{2.0f, 2.0f, 2.0f});
     float turn = 0.0f;
-    if (facing == 4) turn = 3.0f * kPi / 2.0f;
-    if (facing == 6) turn = kPi / 2.0f;
-    if (facing == 2) turn = kPi;
+    if (facing == DirectionNumber(DirectionCode::Left)) turn = 3.0f * kPi / 2.0f;
+    if (facing == DirectionNumber(DirectionCode::Right)) turn = kPi / 2.0f;
+    if (facing == DirectionNumber(DirectionCode::Down)) turn = kPi;
     SetModelRotation(hand, Vec3{0.0f, turn, 0.0f});
     SetModelPosition(hand, Vec3{x, y + 2.0f, z});
     DrawModelMesh(hand, 2);
@@ -339,10 +351,18 @@ void DrawSlidingHand(int row) {
     const float s = o.floorX[row];
     float ax = x, az = z, bx = x, bz = z;
     switch (facing) {
-        case 4: ax = x - 520 + 4 * s, az = z - 50, bx = x - 480 + 3 * s, bz = z + 50; break;
-        case 6: ax = x + 520 - 4 * s, az = z + 50, bx = x + 480 - 3 * s, bz = z - 50; break;
-        case 2: ax = x + 50, az = z - 520 + 4 * s, bx = x - 50, bz = z - 480 + 4 * s; break;
-        case 8: ax = x - 50, az = z + 520 - 4 * s, bx = x + 50, bz = z + 480 - 4 * s; break;
+        case DirectionNumber(DirectionCode::Left):
+            ax = x - 520 + 4 * s, az = z - 50, bx = x - 480 + 3 * s, bz = z + 50;
+            break;
+        case DirectionNumber(DirectionCode::Right):
+            ax = x + 520 - 4 * s, az = z + 50, bx = x + 480 - 3 * s, bz = z - 50;
+            break;
+        case DirectionNumber(DirectionCode::Down):
+            ax = x + 50, az = z - 520 + 4 * s, bx = x - 50, bz = z - 480 + 4 * s;
+            break;
+        case DirectionNumber(DirectionCode::Up):
+            ax = x - 50, az = z + 520 - 4 * s, bx = x + 50, bz = z + 480 - 4 * s;
+            break;
         default: return;
     }
     SetModelPosition(hand, Vec3{ax, y + 2.0f, az});
@@ -410,10 +430,18 @@ void DrawAreaObject(int row) {
     }
     if (kind >= AreaObjectKind::Door && kind <= AreaObjectKind::DoorOnceClear) {
         const std::int32_t mode = o.wjh[row];
-        if (mode == 0 || mode == 8) PlaceEffectModel(kEffectModelDoorSlot, x, y, z + 250.0f, mode, o.wpp[row]);
-        if (mode == 4) PlaceEffectModel(kEffectModelDoorSlot, x + 250.0f, y, z, mode, o.wpp[row]);
-        if (mode == 6) PlaceEffectModel(kEffectModelDoorSlot, x - 250.0f, y, z, mode, o.wpp[row]);
-        if (mode == 2) PlaceEffectModel(kEffectModelDoorSlot, x, y, z - 250.0f, mode, o.wpp[row]);
+        if (mode == 0 || mode == DirectionNumber(DirectionCode::Up)) {
+            PlaceEffectModel(kEffectModelDoorSlot, x, y, z + 250.0f, mode, o.wpp[row]);
+        }
+        if (mode == DirectionNumber(DirectionCode::Left)) {
+            PlaceEffectModel(kEffectModelDoorSlot, x + 250.0f, y, z, mode, o.wpp[row]);
+        }
+        if (mode == DirectionNumber(DirectionCode::Right)) {
+            PlaceEffectModel(kEffectModelDoorSlot, x - 250.0f, y, z, mode, o.wpp[row]);
+        }
+        if (mode == DirectionNumber(DirectionCode::Down)) {
+            PlaceEffectModel(kEffectModelDoorSlot, x, y, z - 250.0f, mode, o.wpp[row]);
+        }
         if (kind <= AreaObjectKind::OpenDoor) DrawEffectBillboard(9, x, y + 200.0f, z, 0);
     }
     if (kind == AreaObjectKind::MovingFloor || kind == AreaObjectKind::VerticalMovingFloor) {

@@ -269,10 +269,10 @@ void RunFacingCommand(const ScriptLine& line) {
     if (Has(line, 2, "ph")) {
         const std::int32_t direction = Number1(line, 4);
         switch (direction) {
-            case 8: PlayerRecord.facing = Vec3{0.0f, 0.0f, 1.0f}; break;
-            case 2: PlayerRecord.facing = Vec3{0.0f, 0.0f, -1.0f}; break;
-            case 4: PlayerRecord.facing = Vec3{-1.0f, 0.0f, 0.0f}; break;
-            case 6: PlayerRecord.facing = Vec3{1.0f, 0.0f, 0.0f}; break;
+            case DirectionNumber(DirectionCode::Up): PlayerRecord.facing = Vec3{0.0f, 0.0f, 1.0f}; break;
+            case DirectionNumber(DirectionCode::Down): PlayerRecord.facing = Vec3{0.0f, 0.0f, -1.0f}; break;
+            case DirectionNumber(DirectionCode::Left): PlayerRecord.facing = Vec3{-1.0f, 0.0f, 0.0f}; break;
+            case DirectionNumber(DirectionCode::Right): PlayerRecord.facing = Vec3{1.0f, 0.0f, 0.0f}; break;
             default: break;
         }
         if (direction == 5) {

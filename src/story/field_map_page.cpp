@@ -112,10 +112,10 @@ void LayOutShortMap() {
 
 void MoveCursor() {
     if (InputCooldown != 0) return;
-    const bool up = InputCodes[1] == 8 || InputCodes[11] == 8;
-    const bool down = InputCodes[1] == 2 || InputCodes[11] == 2;
-    const bool left = InputCodes[0] == 4 || InputCodes[10] == 4;
-    const bool right = InputCodes[0] == 6 || InputCodes[10] == 6;
+    const bool up = DirectionHeld(DirectionCode::Up) || InputCodes[11] == 8;
+    const bool down = DirectionHeld(DirectionCode::Down) || InputCodes[11] == 2;
+    const bool left = DirectionHeld(DirectionCode::Left) || InputCodes[10] == 4;
+    const bool right = DirectionHeld(DirectionCode::Right) || InputCodes[10] == 6;
     if (up) FieldMapCursor.y = std::max<std::int32_t>(FieldMapCursor.y - kCursorStep, 0);
     if (down) FieldMapCursor.y = std::min<std::int32_t>(FieldMapCursor.y + kCursorStep, kCursorMaxY);
     if (left) FieldMapCursor.x = std::max<std::int32_t>(FieldMapCursor.x - kCursorStep, 0);

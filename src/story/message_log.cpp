@@ -112,12 +112,12 @@ void DrawMessageBacklog() {
     if (!atNewest) DrawUiSprite(3, 396, 572, frame);
 
     int cursor = PageCursor;
-    if (InputCodes[1] == 8 && InputCooldown == 0 && !atOldest) {
+    if (DirectionHeld(DirectionCode::Up) && InputCooldown == 0 && !atOldest) {
         InputCooldown = 8;
         cursor = cursor - 1 < 0 ? kMessageLogEntries - 1 : cursor - 1;
         SoundEffectRequest = 16;
         BacklogScroll = -kRowStep;
-    } else if (InputCodes[1] == 2 && InputCooldown == 0 && !atNewest) {
+    } else if (DirectionHeld(DirectionCode::Down) && InputCooldown == 0 && !atNewest) {
         InputCooldown = 8;
         cursor = cursor + 1 > kMessageLogEntries - 1 ? 0 : cursor + 1;
         SoundEffectRequest = 16;

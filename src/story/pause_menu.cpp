@@ -65,9 +65,9 @@ std::uint32_t Rgb(int r, int g, int b) { return GetColorCode(r, g, b); }
 bool StepGridColumn() {
     if (InputCooldown != 0) return false;
     int step = 0;
-    if (InputCodes[0] == 4) {
+    if (DirectionHeld(DirectionCode::Left)) {
         step = -1;
-    } else if (InputCodes[0] == 6) {
+    } else if (DirectionHeld(DirectionCode::Right)) {
         step = 1;
     } else {
         return false;

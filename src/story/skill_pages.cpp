@@ -167,11 +167,11 @@ void UpdateSkillPointsPage() {
     if (PageDecidePressed()) RaiseCell(index, SkillIdOfCell(PageStep, PageCursor));
     if (InputCooldown == 0 && InputCodes[2] == 3) LowerCell(index);
     if (InputCooldown == 0) {
-        if (InputCodes[1] == 8 || InputCodes[1] == 2) {
-            PageCursor = static_cast<std::int8_t>(Wrap(PageCursor + (InputCodes[1] == 2 ? 1 : -1), kSkillRows));
+        if (DirectionHeld(DirectionCode::Up) || DirectionHeld(DirectionCode::Down)) {
+            PageCursor = static_cast<std::int8_t>(Wrap(PageCursor + (DirectionHeld(DirectionCode::Down) ? 1 : -1), kSkillRows));
             Act(kSoundBack, kCooldownCursor);
-        } else if (InputCodes[0] == 4 || InputCodes[0] == 6) {
-            PageStep = static_cast<std::int8_t>(Wrap(PageStep + (InputCodes[0] == 6 ? 1 : -1), last + 1));
+        } else if (DirectionHeld(DirectionCode::Left) || DirectionHeld(DirectionCode::Right)) {
+            PageStep = static_cast<std::int8_t>(Wrap(PageStep + (DirectionHeld(DirectionCode::Right) ? 1 : -1), last + 1));
             Act(kSoundBack, kCooldownCursor);
         }
     }

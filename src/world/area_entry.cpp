@@ -281,10 +281,26 @@ void PlaceHeroine() {
         ArrivalRecord.kind = 0;
         Vec3 facing = PlayerRecord.facing;
         switch (ArrivalRecord.facing) {
-            case 2: facing = Vec3{0.0f, 0.0f, -1.0f}; SetCameraYawDegrees(270); UpdateFollowCamera(); break;
-            case 8: facing = Vec3{0.0f, 0.0f, 1.0f}; SetCameraYawDegrees(90); UpdateFollowCamera(); break;
-            case 4: facing = Vec3{-1.0f, 0.0f, 0.0f}; SetCameraYawDegrees(180); UpdateFollowCamera(); break;
-            case 6: facing = Vec3{1.0f, 0.0f, 0.0f}; SetCameraYawDegrees(0); UpdateFollowCamera(); break;
+            case DirectionNumber(DirectionCode::Down):
+                facing = Vec3{0.0f, 0.0f, -1.0f};
+                SetCameraYawDegrees(270);
+                UpdateFollowCamera();
+                break;
+            case DirectionNumber(DirectionCode::Up):
+                facing = Vec3{0.0f, 0.0f, 1.0f};
+                SetCameraYawDegrees(90);
+                UpdateFollowCamera();
+                break;
+            case DirectionNumber(DirectionCode::Left):
+                facing = Vec3{-1.0f, 0.0f, 0.0f};
+                SetCameraYawDegrees(180);
+                UpdateFollowCamera();
+                break;
+            case DirectionNumber(DirectionCode::Right):
+                facing = Vec3{1.0f, 0.0f, 0.0f};
+                SetCameraYawDegrees(0);
+                UpdateFollowCamera();
+                break;
             default: break;
         }
         if (ArrivalRecord.facing > 0) PlayerRecord.facing = facing;

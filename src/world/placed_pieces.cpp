@@ -92,11 +92,11 @@ bool PassesViewTest(int slot, float d, float cullSize) {
 
 void TurnByFacing(int model, int facing) {
     switch (facing) {
-    case 2: SetModelRotation(model, Vec3{0.0f, 0.0f, 0.0f}); break;
+    case DirectionNumber(DirectionCode::Down): SetModelRotation(model, Vec3{0.0f, 0.0f, 0.0f}); break;
     case 0:
-    case 8: SetModelRotation(model, Vec3{0.0f, kPi, 0.0f}); break;
-    case 4: SetModelRotation(model, Vec3{0.0f, kPi / 2.0f, 0.0f}); break;
-    case 6: SetModelRotation(model, Vec3{0.0f, 3.0f * kPi / 2.0f, 0.0f}); break;
+    case DirectionNumber(DirectionCode::Up): SetModelRotation(model, Vec3{0.0f, kPi, 0.0f}); break;
+    case DirectionNumber(DirectionCode::Left): SetModelRotation(model, Vec3{0.0f, kPi / 2.0f, 0.0f}); break;
+    case DirectionNumber(DirectionCode::Right): SetModelRotation(model, Vec3{0.0f, 3.0f * kPi / 2.0f, 0.0f}); break;
     default:
         if (facing >= 10) {
             SetModelRotation(model, Vec3{0.0f, -static_cast<float>(facing) * kPi / 180.0f, 0.0f});
