@@ -573,6 +573,7 @@ int main(int argc, char** argv) {
             std::printf("  %-12s median %6.2f ms, p95 %6.2f ms, mean %6.2f ms\n", what, Percentile(v, 0.5),
                         Percentile(v, 0.95), Mean(v));
         };
+        std::printf("  screen drawn straight into the window: %s\n", KitScreenInWindow() ? "yes" : "no");
         line("logic", parts.logic);
         line("3D submit", parts.submit3d);
         line("2D submit", parts.submit2d);
