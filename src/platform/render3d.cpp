@@ -212,6 +212,8 @@ struct GlState {
     int shadowMisses = 0;
     bool culling = true;        // large meshes drawn by the runs a view can see (a test hook)
     long long meshTrianglesDrawn = 0;
+    std::vector<GLsizei> runCounts;        // the runs of a mesh draw, gathered for one call
+    std::vector<const void*> runStarts;
 };
 GlState Gl;
 
@@ -833,31 +835,37 @@ bool BoxMayShow(const Vec3& lo, const Vec3& hi, const Mat4& toClip, bool sidesOn
     return !region || !(x0 <= x1) || RectMeetsRegion(*region, x0, y0, x1, y1, ShadowRegions.pad);
 }
 
-// Draws the mesh's triangles (its VAO bound), only the runs that may show under `toClip`;
-// consecutive runs go in one call.
+// Draws the mesh's triangles (its VAO bound), only the runs that may show under `toClip`:
+// consecutive runs as one, and all of them in one call.
 void DrawMeshTriangles(const MeshData& mesh, const Mat4& toClip, bool sidesOnly, const ShadowRegion* region = nullptr) {
     if (mesh.chunks.empty() || !Gl.culling) {
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr);
         Gl.meshTrianglesDrawn += static_cast<long long>(mesh.indices.size() / 3);
         return;
     }
+    std::vector<GLsizei>& counts = Gl.runCounts;
+    std::vector<const void*>& starts = Gl.runStarts;
+    counts.clear();
+    starts.clear();
     std::size_t start = 0, count = 0;
-    auto flush = [&]() {
+    auto close = [&]() {
+        if (count == 0) return;
         Gl.meshTrianglesDrawn += static_cast<long long>(count / 3);
-        if (count > 0)
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                           reinterpret_cast<void*>(start * sizeof(std::uint32_t)));
+        counts.push_back(static_cast<GLsizei>(count));
+        starts.push_back(reinterpret_cast<const void*>(start * sizeof(std::uint32_t)));
         count = 0;
     };
     for (const MeshData::Chunk& c : mesh.chunks) {
         if (!BoxMayShow(c.lo, c.hi, toClip, sidesOnly, region)) {
-            flush();
+            close();
             continue;
         }
         if (count == 0) start = c.first;
         count += c.count;
     }
-    flush();
+    close();
+    if (!counts.empty())
+        glMultiDrawElements(GL_TRIANGLES, counts.data(), GL_UNSIGNED_INT, starts.data(), static_cast<GLsizei>(counts.size()));
 }
 
 void EnsureMeshGpu(MeshData& mesh) {
