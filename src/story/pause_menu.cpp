@@ -131,7 +131,7 @@ void DrawGridCursor() {
 void DrawStatusPanel() {
     char line[96];
     DrawWindowFrame(64, 352, 7, 4);
-    DrawHeroinePortrait(1, 320, 32, 0);
+    DrawHeroinePortrait(PortraitPose::Whole, 320, 32, 0);
     DrawShadowTextLocalized(120, 364, "マイガミ　vav", "Rozador Maigami");
     std::snprintf(line, sizeof line, "体力　 HP 　%d/%d", static_cast<int>(PlayerHp), static_cast<int>(PlayerMaxHp));
     DrawShadowText(120, 392, line);
