@@ -21,7 +21,6 @@ constexpr std::int32_t kCursorMaxX = 776;
 constexpr std::int32_t kCursorMaxY = 576;
 constexpr std::int32_t kChosenCooldown = 32;
 constexpr std::int32_t kChosenControlLock = 32;
-constexpr std::int8_t kArrivalPlace = 1;
 
 bool ValidSpot(int spot) { return spot >= 0 && spot < kFieldMapSpotCount; }
 
@@ -141,7 +140,7 @@ bool EnterSpot(int spot) {
         if (row.spot != spot) continue;
         lmap = row.area;
         smap = row.room;
-        ArrivalRecord.kind = kArrivalPlace;
+        SetArrival(ArrivalKind::AtPoint);
         ArrivalRecord.facing = row.facing;
         ArrivalRecord.x = row.x;
         ArrivalRecord.y = row.y;
@@ -169,7 +168,7 @@ void HoverAndChoose() {
         if (LookupLanguageIsEnglish()) DrawShadowText(400, windowY + 8, LocationTextSlots[3]);
         DrawShadowText(112, windowY + 8, LocationTextSlots[0]);
         DrawShadowText(112, windowY + 32, LocationTextSlots[1]);
-        if (PageDecidePressed() && ArrivalRecord.kind == 0) EnterSpot(spot);
+        if (PageDecidePressed() && ArrivalIs(ArrivalKind::None)) EnterSpot(spot);
     }
 }
 

@@ -47,7 +47,7 @@ void CloseIntoRoomChange() {
 }
 
 void ArriveAt(float x, float y, float z, std::int8_t facing) {
-    ArrivalRecord.kind = 1;
+    SetArrival(ArrivalKind::AtPoint);
     ArrivalRecord.x = x;
     ArrivalRecord.y = y;
     ArrivalRecord.z = z;

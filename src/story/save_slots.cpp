@@ -362,7 +362,7 @@ bool ContinueFromSlot() {
     ApplyPlayerModelRotation();
     TransitionType = 1;
     TransitionCounter = 16;
-    ArrivalRecord.kind = 1;
+    SetArrival(ArrivalKind::AtPoint);
     ArrivalRecord.facing = SaveArrivalFacing;
     PlayerControlLock = 32;
     PlayerStatusBytes[4] = 0;

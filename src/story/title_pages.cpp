@@ -220,7 +220,7 @@ void StartConfiguredNewGame() {
 
     InitNewGame();
     SwitchHeroineCostume(0);
-    ArrivalRecord.kind = 1;
+    SetArrival(ArrivalKind::AtPoint);
     ArrivalRecord.facing = 6;
     ArrivalRecord.x = -9000.0f;
     ArrivalRecord.y = 3500.0f;

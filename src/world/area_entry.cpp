@@ -274,11 +274,11 @@ void LoadRoomContents() {
 // ---------------------------------------------------------------------------
 void PlaceHeroine() {
     AreaEntryRecord.arrivalSide = ArrivalRecord.facing;
-    if (ArrivalRecord.kind == 1 || ArrivalRecord.kind == 95) {
-        if (ArrivalRecord.kind == 1) {
+    if (ArrivalIs(ArrivalKind::AtPoint) || ArrivalIs(ArrivalKind::KeepPosition)) {
+        if (ArrivalIs(ArrivalKind::AtPoint)) {
             PlayerRecord.position = Vec3{ArrivalRecord.x, ArrivalRecord.y, ArrivalRecord.z};
         }
-        ArrivalRecord.kind = 0;
+        SetArrival(ArrivalKind::None);
         Vec3 facing = PlayerRecord.facing;
         switch (ArrivalRecord.facing) {
             case DirectionNumber(DirectionCode::Down):

@@ -44,15 +44,21 @@ inline constexpr std::int32_t AreaNumber(AreaId area) { return static_cast<std::
 inline bool AreaIs(AreaId area) { return lmap == AreaNumber(area); }
 inline bool InEditorMadeArea() { return lmap >= AreaNumber(AreaId::QuietTown); }
 
-// How the heroine arrives in the next room: kind 1 place her at the point, 95 keep her
-// position and apply the facing only, 0 nothing; consumed by the next room entry.
+// How the heroine arrives in the next room; consumed by the next room entry.
+enum class ArrivalKind : std::int8_t {
+    None = 0,
+    AtPoint = 1,        // place her at the point and apply the facing
+    KeepPosition = 95,  // keep her position and apply the facing only
+};
 struct ArrivalRecordData {
-    std::int8_t kind = 0;
+    std::int8_t kind = 0;  // an ArrivalKind, stored as its number
     std::int8_t facing = 0;  // DirectionCode 2, 4, 6 or 8; 0 keeps her facing
     float x = 0.0f, y = 0.0f, z = 0.0f;
     std::int32_t doorCounter = 0;
 };
 inline ArrivalRecordData ArrivalRecord;
+inline bool ArrivalIs(ArrivalKind kind) { return ArrivalRecord.kind == static_cast<std::int8_t>(kind); }
+inline void SetArrival(ArrivalKind kind) { ArrivalRecord.kind = static_cast<std::int8_t>(kind); }
 
 // Where the heroine came from (area, room, position truncated, direction code, camera).
 struct PreviousLocationData {
