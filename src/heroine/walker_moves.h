@@ -2,6 +2,7 @@
 // The movement the second and third playable characters share (the heroine has her own):
 // the direction input, the wall kick and its kick-off, locomotion, the stagger drain and the
 // field-effect timer. The two differ only in their locomotion speeds.
+#include "heroine/player_state_id.h"
 #include "platform/kit_types.h"
 
 // Locomotion speeds along the facing, in units a frame.
@@ -26,7 +27,7 @@ bool WalkerCanWallKick();
 void WalkerWallKick();
 // The end of states 22 and 23: the jump off the wall (state 4, vertical speed 80, sound 1),
 // pushed for 40 frames along the heading turned 90 degrees away from the wall.
-void WalkerKickOff(int state);
+void WalkerKickOff(PlayerStateId state);
 
 // Locomotion: without input, walking, running and drawing (2, 8, 9) end into idle once
 // pltime is 0 and the move is 0; with input the facing follows the move (not in state 33),
