@@ -417,15 +417,10 @@ void EnterLunge(PlayerStateId state, int motion) {
     ModelFlipAngle = 0.0f;
 }
 
-// Stance 0 of the melee style: the strike chain, the skill moves and the held charge.
-void StanceZeroMoves() {
-    const bool arousal = Arousal();
-    const int vertical = HeroineVerticalCode();
-    // One press starts one strike: a strike entered in this call does not take the same press
-    // again as its chain input (in Arousal strike 10 opens already inside its chain window).
-    bool attack = HeroineAttackPressed();
-    const bool airAttack = arousal ? HeroineAttackDown() : attack;
-
+// The strike chain 10, 12, 10. Returns the press, spent once a strike took it: a strike entered
+// in this call does not take the same press again as its chain input (in Arousal strike 10
+// opens already inside its chain window).
+bool StrikeChain(bool attack, bool arousal, int vertical) {
     if (attack && PlayerControlLock == 0 && BattleStance == 1 && vertical != 8 &&
         StateIn(State(), kStrikeStartStates)) {
         EnterHeroineState(Strike, 10, arousal ? 14 : 29, true);
@@ -442,6 +437,11 @@ void StanceZeroMoves() {
         SoundEffectRequest = 21;
         attack = false;
     }
+    return attack;
+}
+
+// Out of the chain: the upper slash and the repeated thrust; and the lunge.
+void SkillMoves(bool attack, bool arousal, int vertical) {
     if ((State() == Strike || State() == ChainStrike) && pltime < 26 && Skill(12) >= 1 &&
         ((HeroineAttackDown() && vertical == 2) || Down(kActionJump))) {
         EnterHeroineState(UpperSlash, 12, 44, false);
@@ -465,24 +465,30 @@ void StanceZeroMoves() {
         SoundEffectRequest = 1;
         ActionSlideVector = FlatFacing();
     }
-    // The air lunge is tested before the air strikes: both start on Attack in the air, and
-    // the lunge alone asks for the forward code and a card.
-    if ((StateIn(State(), {Rising, Falling, AirCardThrow, MultiThrow}) ||
-         (State() == AirBackDodge && arousal)) && Skill(13) >= 2 &&
-        attack && vertical == 8) {
-        const int card = SpendAirMoveCard(AirLungeSpendRows.data(), kAirDashSpendRows, 160.0f);
-        if (card != 0) {
-            if (JumpCard(card)) {
-                ParticleAtHeroine(15);
-                SoundEffectRequest = 38;
-            } else {
-                SoundEffectRequest = 4;
-            }
-            EnterLunge(AirLunge, 13);
-            ActionSlideVector = Vec3{GroundFacing.x, 0.0f, GroundFacing.z};
-            PlayerRecord.verticalSpeed = 40.0f;
-        }
+}
+
+// The air lunge, tested before the air strikes: both start on Attack in the air, and the
+// lunge alone asks for the forward code and a card.
+void StartAirLunge(bool attack, bool arousal, int vertical) {
+    if (!((StateIn(State(), {Rising, Falling, AirCardThrow, MultiThrow}) ||
+           (State() == AirBackDodge && arousal)) &&
+          Skill(13) >= 2 && attack && vertical == 8)) {
+        return;
     }
+    const int card = SpendAirMoveCard(AirLungeSpendRows.data(), kAirDashSpendRows, 160.0f);
+    if (card == 0) return;
+    if (JumpCard(card)) {
+        ParticleAtHeroine(15);
+        SoundEffectRequest = 38;
+    } else {
+        SoundEffectRequest = 4;
+    }
+    EnterLunge(AirLunge, 13);
+    ActionSlideVector = Vec3{GroundFacing.x, 0.0f, GroundFacing.z};
+    PlayerRecord.verticalSpeed = 40.0f;
+}
+
+void AirStrikes(bool airAttack, bool arousal) {
     if (airAttack && PlayerControlLock == 0 && BattleStance == 1 &&
         (State() == Rising || State() == Falling ||
          (State() == AirStrikeFollowUp && pltime < (arousal ? 6 : 11)) ||
@@ -497,6 +503,10 @@ void StanceZeroMoves() {
         EnterHeroineState(AirStrikeFollowUp, 47, arousal ? 15 : 29, false);
         SoundEffectRequest = 1;
     }
+}
+
+// Avoid pressed while falling arms the spin; still held on landing it starts.
+void LandingSpinMove() {
     if ((State() == Landing || State() == Running) && Skill(17) >= 1 && Down(kActionCancel) &&
         LandingSpinArmed == 2) {
         EnterHeroineState(LandingSpin, 28, 29, false);
@@ -504,8 +514,9 @@ void StanceZeroMoves() {
         InvulnerableTimer = 8;
     }
     if (Pressed(kActionCancel) && State() == Falling && Skill(17) >= 1) LandingSpinArmed = 1;
+}
 
-    // The held charge.
+void StartHeldCharge(bool arousal) {
     const bool holding = AttackSuppressFrames <= 0 && ActionState[kActionDecide] == kActionHeld &&
                          ActionHoldFrames[kActionDecide] > 15;
     if (holding &&
@@ -516,6 +527,45 @@ void StanceZeroMoves() {
         if (Skill(14) >= 4) ParticleAtHeroine(189);
         MeleeCharge = 0;
     }
+}
+
+void ReleaseChargedSlash() {
+    SetPlayerState(ChargedSlash);
+    if (MeleeCharge < 60) {
+        SoundEffectRequest = 21;
+    } else {
+        SoundEffectRequest = 51;
+        ParticleAtHeroine(185);
+    }
+}
+
+// The charge turns into the spin; a card spent lifts it higher.
+void StartChargedSpin() {
+    PlayerRecord.verticalSpeed = 64.0f;
+    const int card = SpendAirMoveCard(ChargedSpinSpendRows.data(), kChargedSpinSpendRows, 0.0f);
+    if (card != 0) {
+        ParticleAtHeroine(JumpCard(card) ? 15 : (card == 8 ? 191 : 192));
+        if (CameraDistanceTimer == 0) {
+            CameraDistanceTarget = CameraDistanceBase + 300.0f;
+            CameraDistanceTimer = 90;
+        }
+        PlayerRecord.verticalSpeed = 100.0f;
+    }
+    SetPlayerState(ChargedSpin);
+    if (MeleeCharge < 60) {
+        SoundEffectRequest = 38;
+        ParticleAtHeroine(184);
+    } else {
+        SoundEffectRequest = 51;
+        ParticleAtHeroine(185);
+    }
+    ActionSlideVector = Vec3{GroundFacing.x, 0.0f, GroundFacing.z};
+    InvulnerableTimer = 8;
+}
+
+// While the charge is held: the shots of weapon 123, the charge and its cap; in the last 40
+// frames a release slashes, and a forward or jump press spins.
+void UpdateHeldCharge(bool arousal, int vertical) {
     if (State() != HeldCharge) return;
     if (MeleeWeapon() == 123 && Phase() % 6 == 0) {
         const Vec3 hand = Hand(5);
@@ -532,36 +582,25 @@ void StanceZeroMoves() {
     MeleeCharge = std::min(MeleeCharge, cap);
     if (pltime >= 41) return;
     if (!Down(kActionDecide)) {
-        SetPlayerState(ChargedSlash);
-        if (MeleeCharge < 60) {
-            SoundEffectRequest = 21;
-        } else {
-            SoundEffectRequest = 51;
-            ParticleAtHeroine(185);
-        }
+        ReleaseChargedSlash();
     } else if (Skill(15) >= 4 && (vertical == 8 || Pressed(kActionJump))) {
-        PlayerRecord.verticalSpeed = 64.0f;
-        const int card =
-            SpendAirMoveCard(ChargedSpinSpendRows.data(), kChargedSpinSpendRows, 0.0f);
-        if (card != 0) {
-            ParticleAtHeroine(JumpCard(card) ? 15 : (card == 8 ? 191 : 192));
-            if (CameraDistanceTimer == 0) {
-                CameraDistanceTarget = CameraDistanceBase + 300.0f;
-                CameraDistanceTimer = 90;
-            }
-            PlayerRecord.verticalSpeed = 100.0f;
-        }
-        SetPlayerState(ChargedSpin);
-        if (MeleeCharge < 60) {
-            SoundEffectRequest = 38;
-            ParticleAtHeroine(184);
-        } else {
-            SoundEffectRequest = 51;
-            ParticleAtHeroine(185);
-        }
-        ActionSlideVector = Vec3{GroundFacing.x, 0.0f, GroundFacing.z};
-        InvulnerableTimer = 8;
+        StartChargedSpin();
     }
+}
+
+// Stance 0 of the melee style: the strike chain, the skill moves and the held charge.
+void StanceZeroMoves() {
+    const bool arousal = Arousal();
+    const int vertical = HeroineVerticalCode();
+    const bool pressed = HeroineAttackPressed();
+    const bool airAttack = arousal ? HeroineAttackDown() : pressed;
+    const bool attack = StrikeChain(pressed, arousal, vertical);
+    SkillMoves(attack, arousal, vertical);
+    StartAirLunge(attack, arousal, vertical);
+    AirStrikes(airAttack, arousal);
+    LandingSpinMove();
+    StartHeldCharge(arousal);
+    UpdateHeldCharge(arousal, vertical);
 }
 
 // The frames on which the strikes of the current state are dangerous.

@@ -432,86 +432,75 @@ void ProbePlayerSurroundings(int type) {
     if (hit == 1) ScratchInt = 1;
 }
 
-void MovePlayerWithCollision(float dx, float dy, float dz) {
-    PlayerRecordData& pr = PlayerRecord;
-    const Vec3 o = pr.position;
+namespace {
 
-    // 1. The move and the forced pushes.
-    if (PlayerFramePosition.y < RoomLimits[2]) {
-        dx *= 0.5f;
-        dz *= 0.5f;
-    }
+// The wall-kick push and the knock-back (none while clinging to a wall).
+void AddPushes(float& dx, float& dz, bool clinging) {
     if (WallKickPushFrames > 0 && EventState == 0) {
         dx += 20.0f * SinDeg(static_cast<float>(WallKickHeading));
         dz -= 20.0f * CosDeg(static_cast<float>(WallKickHeading));
     }
-    const bool clinging = PlayerStateIs(WallClingLeft) || PlayerStateIs(WallClingRight);
     if (clinging) KnockbackSpeed = 0.0f;
     if (KnockbackSpeed > 0.0f && EventState == 0) {
         dx += KnockbackSpeed * SinDeg(KnockbackAngle);
         dz -= KnockbackSpeed * CosDeg(KnockbackAngle);
     }
-    int pullMode = 0;
-    if (PullState.counter > 0 && EventState == 0 && QueuedEvent == 0) {
-        const Vec3 p = PlayerFramePosition;
-        const Vec3 t = PullState.PullTarget;
-        if (PullState.counter == 60) {
-            PullState.heightFlag =
-                (t.y < p.y - 250.0f || t.y > p.y + 250.0f || pr.verticalSpeed != 0.0f) ? 1 : 0;
-        }
-        const float ex = t.x - 0.02f * (t.x - p.x);
-        const float ez = t.z - 0.02f * (t.z - p.z);
-        int low = 0, high = 0;
-        HitsStageLine(p.x, p.y + 25.0f, p.z, ex, t.y + 25.0f, ez, low);
-        HitsStageLine(p.x, p.y + 300.0f, p.z, ex, t.y + 300.0f, ez, high);
-        if (low == 1 || high == 1) {
-            EndPull();
-        } else {
-            PullState.counter = static_cast<std::int8_t>(PullState.counter - 3);
-            float distance = 0.0f;
-            Distance3D(t.x, t.y, t.z, p.x, p.y, p.z, distance);
-            if (PullState.counter == 57 && EquipmentSets[0][0] == 122 && WeaponStyle == 0 &&
-                BuffTimer < 90 && distance >= 1250.0f) {
-                BuffTimer = 90;
-            }
-            pullMode = 1;
-            dx += 0.2f * (t.x - p.x);
-            dz += 0.2f * (t.z - p.z);
-            if (PullState.heightFlag == 1) {
-                dy += 0.2f * (t.y - p.y);
-                pullMode = 2;
-            }
-            if (PullState.counter <= 0) EndPull();
-        }
-    }
-    if (clinging) dy = 0.0f;
-    Vec3 d{dx, dy, dz};
-    Vec3 n = VectorAdd(o, d);
-    if (pullMode >= 1) {
-        int hit = 0;
-        float height = 0.0f;
-        ProbeGroundHeight(n.x, n.y + 220.0f, n.z, 215.0f, hit, height);
-        if (hit == 1) EndPull();
-    }
+}
 
-    // 2. The move probe of the airborne moves.
-    if (pullMode >= 1 || PullState.lock > 0 || pr.verticalSpeed > 0.0f ||
-        StateIn(CurrentPlayerState(), kMoveProbeStates)) {
-        int hit = 0;
-        ProbeMovePath(d.x, d.y, d.z, hit);
-        if (hit == 1) {
-            n.x = o.x;
-            n.z = o.z;
-            d = Vec3{0.0f, d.y, 0.0f};
-        }
+// A card's or a shot's pull toward PullTarget. Returns the pull mode: 0 none, 1 pulled flat,
+// 2 pulled with height.
+int AddPull(float& dx, float& dy, float& dz) {
+    if (!(PullState.counter > 0 && EventState == 0 && QueuedEvent == 0)) return 0;
+    const Vec3 p = PlayerFramePosition;
+    const Vec3 t = PullState.PullTarget;
+    if (PullState.counter == 60) {
+        PullState.heightFlag =
+            (t.y < p.y - 250.0f || t.y > p.y + 250.0f || PlayerRecord.verticalSpeed != 0.0f) ? 1 : 0;
     }
+    const float ex = t.x - 0.02f * (t.x - p.x);
+    const float ez = t.z - 0.02f * (t.z - p.z);
+    int low = 0, high = 0;
+    HitsStageLine(p.x, p.y + 25.0f, p.z, ex, t.y + 25.0f, ez, low);
+    HitsStageLine(p.x, p.y + 300.0f, p.z, ex, t.y + 300.0f, ez, high);
+    if (low == 1 || high == 1) {
+        EndPull();
+        return 0;
+    }
+    PullState.counter = static_cast<std::int8_t>(PullState.counter - 3);
+    float distance = 0.0f;
+    Distance3D(t.x, t.y, t.z, p.x, p.y, p.z, distance);
+    if (PullState.counter == 57 && EquipmentSets[0][0] == 122 && WeaponStyle == 0 &&
+        BuffTimer < 90 && distance >= 1250.0f) {
+        BuffTimer = 90;
+    }
+    int pullMode = 1;
+    dx += 0.2f * (t.x - p.x);
+    dz += 0.2f * (t.z - p.z);
+    if (PullState.heightFlag == 1) {
+        dy += 0.2f * (t.y - p.y);
+        pullMode = 2;
+    }
+    if (PullState.counter <= 0) EndPull();
+    return pullMode;
+}
 
-    // 3. and 4. The large enemy's camera pull-back, the enemy bodies.
-    PullCameraBack(n);
-    bool blocked = false;
-    MeetEnemies(n, o, pullMode, blocked);
+// The move probe of the airborne moves: a move into the stage keeps only its height.
+void ProbeAirborneMove(Vec3& n, Vec3 o, Vec3& d, int pullMode) {
+    if (!(pullMode >= 1 || PullState.lock > 0 || PlayerRecord.verticalSpeed > 0.0f ||
+          StateIn(CurrentPlayerState(), kMoveProbeStates))) {
+        return;
+    }
+    int hit = 0;
+    ProbeMovePath(d.x, d.y, d.z, hit);
+    if (hit == 1) {
+        n.x = o.x;
+        n.z = o.z;
+        d = Vec3{0.0f, d.y, 0.0f};
+    }
+}
 
-    // 5. The stage model.
+// The stage model: walls, then the floors (or the editor's tile map).
+void CollideWithStage(Vec3& n, Vec3 o, Vec3 d, int pullMode, bool blocked, bool clinging) {
     const float moveLength = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
     CollisionResultList sphere = CollideModelWithSphere(
         AreaModelHandles.stage, RoomModelFrames.collisionFrame, o, 2.0f * moveLength + 500.0f);
@@ -537,6 +526,42 @@ void MovePlayerWithCollision(float dx, float dy, float dz) {
     } else {
         CollideWithTileMap(n, o, pullMode);
     }
+    FreeCollisionResultList(&sphere);
+}
+
+}  // namespace
+
+void MovePlayerWithCollision(float dx, float dy, float dz) {
+    const Vec3 o = PlayerRecord.position;
+
+    // 1. The move and the forced pushes.
+    if (PlayerFramePosition.y < RoomLimits[2]) {
+        dx *= 0.5f;
+        dz *= 0.5f;
+    }
+    const bool clinging = PlayerStateIs(WallClingLeft) || PlayerStateIs(WallClingRight);
+    AddPushes(dx, dz, clinging);
+    const int pullMode = AddPull(dx, dy, dz);
+    if (clinging) dy = 0.0f;
+    Vec3 d{dx, dy, dz};
+    Vec3 n = VectorAdd(o, d);
+    if (pullMode >= 1) {
+        int hit = 0;
+        float height = 0.0f;
+        ProbeGroundHeight(n.x, n.y + 220.0f, n.z, 215.0f, hit, height);
+        if (hit == 1) EndPull();
+    }
+
+    // 2. The move probe of the airborne moves.
+    ProbeAirborneMove(n, o, d, pullMode);
+
+    // 3. and 4. The large enemy's camera pull-back, the enemy bodies.
+    PullCameraBack(n);
+    bool blocked = false;
+    MeetEnemies(n, o, pullMode, blocked);
+
+    // 5. The stage model.
+    CollideWithStage(n, o, d, pullMode, blocked, clinging);
 
     // 6. Knock-back decay; the position is published.
     if (KnockbackSpeed > 0.0f) KnockbackSpeed -= 1.0f;
@@ -550,5 +575,4 @@ void MovePlayerWithCollision(float dx, float dy, float dz) {
 
     // 9. Write-back.
     WriteBack(n);
-    FreeCollisionResultList(&sphere);
 }
