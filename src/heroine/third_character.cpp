@@ -54,7 +54,7 @@ void MoveInputAndJumps() {
     }
 }
 
-// The third character walks slowly in state 33; otherwise it moves as the second one.
+// The third character walks slowly in SideStepLeft; otherwise it moves as the second one.
 constexpr WalkerSpeeds kWalkerSpeeds{.ownState33 = true, .state33 = 10.0f};
 
 void CountdownAndExits() {
