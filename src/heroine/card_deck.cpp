@@ -43,7 +43,7 @@ bool InClass(int card, int cardClass) {
     if (Throwable(card)) return true;
     return cardClass == 10 && In(card, {53, 54, 57, 58});
 }
-bool Glide() { return PlayerRecord.sub == 207; }
+bool Glide() { return PlayerRecord.sub == kSubCardGlide; }
 
 Vec3 AtHeroine(float h) {
     const Vec3 p = PlayerRecord.position;
@@ -134,7 +134,7 @@ void CardStrike() {
     const PlayerStateId next = State() == CardStrikeFirst ? CardStrikeSecond : CardStrikeFirst;
     EnterHeroineState(next, 41, 59, false);
     SoundIdRequest = 131;
-    PlayerRecord.sub = 0;
+    PlayerRecord.sub = kSubNone;
     CardStrikeWindow = 60;
     const float a = static_cast<float>(ahhb) * kPi / 180.0f;
     const Vec3 p = PlayerRecord.position;

@@ -695,7 +695,7 @@ void UpdateHeroineComboAndArousal() {
         state != BowDraw) {
         bool drop = true;
         if (state == HeldCharge && !(MeleeWeapon() == 123 && WeaponStyle == 0)) drop = false;
-        if (drop && (PlayerRecord.sub == 207 || state == CollectingCards) &&
+        if (drop && (PlayerRecord.sub == kSubCardGlide || state == CollectingCards) &&
             Phase() % 3 != 0) drop = false;
         if (drop) --ArousalTimer;
     }

@@ -105,7 +105,8 @@ ControlFrame Frame;
 void ComputeMoveBasis(float tx, float ty, float tz, float ex, float ey, float ez) {
     const PlayerStateId state = State();
     const bool strafing =
-        StateIn(state, {StrafeRight, StrafeLeft, StrafeForward, StrafeBack}) || P().sub == 37;
+        StateIn(state, {StrafeRight, StrafeLeft, StrafeForward, StrafeBack}) ||
+        P().sub == kSubLockOnStance;
     const bool turning = (InputCodes[12] != 0 || InputCodes[13] != 0) && !strafing;
     ComputeControlBasis(tx, ty, tz, ex, ey, ez, turning, Frame.forward, Frame.left);
 }
@@ -183,7 +184,7 @@ void WallKicks() {
 }
 
 void StartJump(bool noBlend) {
-    const bool stance = P().sub == 37;
+    const bool stance = P().sub == kSubLockOnStance;
     P().verticalSpeed = 80.0f;
     EnterHeroineState(Rising, 4, 30, noBlend || stance);
     JumpRising = 1;
@@ -337,38 +338,38 @@ void LockOnStrafing() {
     const bool lockHeld = Down(kActionLockOn);
     if (State() == BattleIdle && WeaponStyle == 0 && lockHeld &&
         ActionHoldFrames[kActionLockOn] > 11 &&
-        (p.sub == 0 || p.sub == 51 || p.sub == 100)) {
+        (p.sub == kSubNone || p.sub == kSubLongIdle || p.sub == kSubEventPose)) {
         SetPlayerMotion(37);
-        p.sub = 37;
+        p.sub = kSubLockOnStance;
     }
-    if (State() == BattleIdle && p.sub == 37 && !lockHeld) {
+    if (State() == BattleIdle && p.sub == kSubLockOnStance && !lockHeld) {
         SetPlayerMotion(11);
-        p.sub = 0;
+        p.sub = kSubNone;
     }
     const int h = HeroineHorizontalCode();
     const int v = HeroineVerticalCode();
-    const bool stance = State() == BattleIdle && p.sub == 37;
+    const bool stance = State() == BattleIdle && p.sub == kSubLockOnStance;
     const auto strafe = [](PlayerStateId state, int motion) {
         EnterHeroineState(state, motion, 29, false);
     };
     if (h == 4 && (State() == StrafeRight || stance) && State() != StrafeLeft) strafe(StrafeLeft, 39);
-    if (h == 6 && (State() == StrafeLeft || (State() == BattleIdle && p.sub == 37)) &&
+    if (h == 6 && (State() == StrafeLeft || (State() == BattleIdle && p.sub == kSubLockOnStance)) &&
         State() != StrafeRight) strafe(StrafeRight, 38);
-    if (v == 8 && (State() == StrafeBack || (State() == BattleIdle && p.sub == 37)) &&
+    if (v == 8 && (State() == StrafeBack || (State() == BattleIdle && p.sub == kSubLockOnStance)) &&
         State() != StrafeForward) strafe(StrafeForward, 49);
-    if (v == 2 && State() == BattleIdle && p.sub == 37) strafe(StrafeBack, 49);
+    if (v == 2 && State() == BattleIdle && p.sub == kSubLockOnStance) strafe(StrafeBack, 49);
     if (StateIn(State(), {StrafeRight, StrafeLeft, StrafeForward, StrafeBack})) {
         if (!lockHeld) {
             EnterHeroineState(BattleIdle, 11, 0, false);
         } else if (h == 0 && v == 0) {
             EnterHeroineState(BattleIdle, 37, 0, false);
-            p.sub = 37;
+            p.sub = kSubLockOnStance;
         }
     }
     if (Pressed(kActionJump) &&
         StateIn(State(), {StrafeRight, StrafeLeft, StrafeForward, StrafeBack})) {
         StartJump(true);
-        p.sub = 0;
+        p.sub = kSubNone;
     }
 }
 
@@ -515,27 +516,29 @@ void SpinAndFlip() {
 // Step 19.
 void ScriptedMotionsAndIdles() {
     PlayerRecordData& p = P();
-    if (!EventRunning() && p.sub >= 2000 && p.sub != 2016) {
+    if (!EventRunning() && p.sub >= kSubScriptedMotion && p.sub != kSubScriptedKept) {
         SetPlayerMotion(p.pl_State);
         FinishAnimBlend(-1);
-        p.sub = 0;
+        p.sub = kSubNone;
     }
     if (State() != BattleIdle) return;
-    if (WeaponStyle == 2 && !EventRunning() && p.sub != 40 && p.sub != 100 && p.sub < 2000) {
+    const bool scripted = p.sub >= kSubScriptedMotion;
+    if (WeaponStyle == 2 && !EventRunning() && p.sub != kSubCardIdle && p.sub != kSubEventPose &&
+        !scripted) {
         SetPlayerMotion(40);
-        p.sub = 40;
+        p.sub = kSubCardIdle;
         SoundIdRequest = 131;
     }
-    if (EventRunning() && p.motionTime >= 58.0f && p.sub != 100 && p.sub < 2000 &&
+    if (EventRunning() && p.motionTime >= 58.0f && p.sub != kSubEventPose && !scripted &&
         !(EnemySlots.kind[0] >= 1 && EnemySlots.kind[0] <= 119)) {
         SetPlayerMotion(0);
-        p.sub = 100;
+        p.sub = kSubEventPose;
     }
-    if (WeaponStyle == 0 && !EventRunning() && p.sub != 51 && p.sub != 100 && p.sub < 2000 &&
-        p.motionTime >= 58.0f) {
+    if (WeaponStyle == 0 && !EventRunning() && p.sub != kSubLongIdle && p.sub != kSubEventPose &&
+        !scripted && p.motionTime >= 58.0f) {
         SetPlayerMotion(51);
         FinishAnimBlend(-1);
-        p.sub = 51;
+        p.sub = kSubLongIdle;
     }
 }
 
@@ -617,10 +620,10 @@ void CountdownAndExits() {
         EnterHeroineState(Running, 8, 0, true);
     } else if (StateIn(state, {StrafeRight, StrafeLeft, StrafeForward, StrafeBack})) {
         EnterHeroineState(BattleIdle, 37, 0, false);
-        p.sub = 37;
+        p.sub = kSubLockOnStance;
     } else if (StateIn(state, kCardIdleExits)) {
         EnterHeroineState(BattleIdle, 40, 0, false);
-        p.sub = 40;
+        p.sub = kSubCardIdle;
     } else if (state == LungeWindUp) {
         EnterHeroineState(Lunge, 13, 39, true);
         SoundEffectRequest = 38;
@@ -661,11 +664,11 @@ void DownPrompt() {
 void GlideAndGravity() {
     PlayerRecordData& p = P();
     if (State() == Falling && Down(kActionJump) && WeaponStyle == 2 && SkillLevels[33] >= 1 &&
-        p.sub != 207) {
-        p.sub = 207;
+        p.sub != kSubCardGlide) {
+        p.sub = kSubCardGlide;
     }
-    if (p.sub == 207 && (!Down(kActionJump) || WeaponStyle != 2)) p.sub = 0;
-    if ((p.sub == 51 || p.sub == 100) && State() != BattleIdle) p.sub = 0;
+    if (p.sub == kSubCardGlide && (!Down(kActionJump) || WeaponStyle != 2)) p.sub = kSubNone;
+    if ((p.sub == kSubLongIdle || p.sub == kSubEventPose) && State() != BattleIdle) p.sub = kSubNone;
 
     const PlayerStateId state = State();
     if (!IsHeroineAirborneState(state)) {
@@ -681,7 +684,7 @@ void GlideAndGravity() {
         } else if (state == KnockedUp ||
                    (state == AirDash && WeaponParams[2] != 0 && HeroineEnhanced())) {
             vs -= 1.0f;
-        } else if (p.sub == 207) {
+        } else if (p.sub == kSubCardGlide) {
             vs = std::max(-4.0f, vs - 0.2f);
         } else {
             vs -= 4.0f;

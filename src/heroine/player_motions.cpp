@@ -33,10 +33,10 @@ float ApplyMotionRules(float t) {
     const std::int32_t sub = PlayerRecord.sub;
     const PlayerStateId state = CurrentPlayerState();
     const bool arousal = ArousalActive == 1;
-    if (sub == 2016 && t >= 90.0f) t = 90.0f;
-    if (sub == 2014 && t >= 18.0f) t = 18.0f;
-    if (sub == 2005 && t >= 28.0f) t = 28.0f;
-    if (state == BattleIdle && sub == 51 && t >= 88.0f) t = 10.0f;
+    if (sub == kSubScriptedKept && t >= 90.0f) t = 90.0f;
+    if (sub == kSubScriptedMotion + 14 && t >= 18.0f) t = 18.0f;
+    if (sub == kSubScriptedMotion + 5 && t >= 28.0f) t = 28.0f;
+    if (state == BattleIdle && sub == kSubLongIdle && t >= 88.0f) t = 10.0f;
     if (state == Lunge && t > 25.0f) t = 25.0f;
     if (state == HeldCharge && t > 30.0f) {
         t -= 20.0f;
@@ -138,7 +138,7 @@ void SetPlayerMotion(int motion) {
     p.motionAttach = AttachModelAnim(p.model, motion, -1, 1);
     p.motionTime = 0.0f;
     p.motionBlend = p.prevMotionAttach == -1 ? 1.0f : 0.0f;
-    p.sub = 0;
+    p.sub = kSubNone;
 }
 
 void UpdatePlayerMotion() {

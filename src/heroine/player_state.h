@@ -4,6 +4,7 @@
 // ResetPlayerState puts everything here back to its program-start value.
 #include <array>
 #include <cstdint>
+#include <type_traits>
 
 #include "heroine/player_state_id.h"
 #include "platform/kit_types.h"
@@ -35,6 +36,7 @@ struct PlayerRecordData {
     int bowModelB = -1;
 };
 inline PlayerRecordData PlayerRecord;
+static_assert(std::is_same_v<std::underlying_type_t<PlayerStateId>, decltype(PlayerRecordData::pl_State)>);
 inline PlayerStateId CurrentPlayerState() { return static_cast<PlayerStateId>(PlayerRecord.pl_State); }
 inline bool PlayerStateIs(PlayerStateId state) { return PlayerRecord.pl_State == StateNumber(state); }
 inline void SetPlayerState(PlayerStateId state) { PlayerRecord.pl_State = StateNumber(state); }

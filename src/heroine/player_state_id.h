@@ -19,7 +19,7 @@ enum class PlayerStateId : std::int32_t {
     Running = 8,
     DrawingWeapons = 9,
     Strike = 10,
-    BattleIdle = 11,  // sub: 37 lock-on stance, 40 card idle, 51 long idle, 100 event pose
+    BattleIdle = 11,  // with the sub-states of the stances and idles below
     ChainStrike = 12,
     StanceAttack = 14,
     WishPose = 15,
@@ -84,6 +84,18 @@ enum class PlayerStateId : std::int32_t {
     SpinningForm = 108,
     MouseShot = 126,
 };
+
+// The sub-states PlayerRecord.sub holds beside some states. From kSubScriptedMotion on it
+// holds a motion an event script left (kSubScriptedMotion + motion); the heroine ends it once
+// the event is over, all but kSubScriptedKept.
+inline constexpr std::int32_t kSubNone = 0;
+inline constexpr std::int32_t kSubLockOnStance = 37;  // in BattleIdle
+inline constexpr std::int32_t kSubCardIdle = 40;      // in BattleIdle
+inline constexpr std::int32_t kSubLongIdle = 51;      // in BattleIdle
+inline constexpr std::int32_t kSubEventPose = 100;    // in BattleIdle, during an event
+inline constexpr std::int32_t kSubCardGlide = 207;    // in Falling
+inline constexpr std::int32_t kSubScriptedMotion = 2000;
+inline constexpr std::int32_t kSubScriptedKept = kSubScriptedMotion + 16;
 
 inline constexpr std::int32_t StateNumber(PlayerStateId state) {
     return static_cast<std::int32_t>(state);
