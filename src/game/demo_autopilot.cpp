@@ -89,7 +89,8 @@ void RunDemoAutopilot() {
 
     // 10-11.
     if (cycle < 20) MoveCursor(400, 40);
-    if ((e.y > p.y && PortraitMode < 20) || (PlayerRecord.pl_State == 4 && phase < 30.0f)) c.b = kButtonJump;
+    const bool rising = PlayerStateIs(PlayerStateId::Rising);
+    if ((e.y > p.y && PortraitMode < 20) || (rising && phase < 30.0f)) c.b = kButtonJump;
 
     // 12. Escape while hurt.
     if (PlayerHp < 50) {
@@ -102,7 +103,7 @@ void RunDemoAutopilot() {
     }
 
     // 13-16.
-    if (PlayerRecord.pl_State == 13 && t > 10) c.b = kButtonCancel;
+    if (PlayerStateIs(PlayerStateId::Hover) && t > 10) c.b = kButtonCancel;
     RayCueEnabled = 0;
     if (LockOnState == 0 && (t < 100 || Between(t, 300, 400))) {
         if (p.x < -5000.0f) c.h = 4;
@@ -137,7 +138,7 @@ void RunDemoAutopilot() {
         }
         if (p.x < -20.0f) c.h = 6;
         if (p.x > 0.0f) c.h = 4;
-        if (PlayerRecord.pl_State == 0) c.b = kButtonDecide;
+        if (PlayerStateIs(PlayerStateId::RelaxedIdle)) c.b = kButtonDecide;
     }
     if (lmap == 8 && smap == 5 && rpg <= 23) {
         c = {0, 8, 0, 0};

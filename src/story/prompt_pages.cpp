@@ -163,7 +163,7 @@ void RestAtTitle() {
     InputCooldown = kCooldownAction;
     BgmRequest = kBgmTitle;
     SetPlayerMotion(kMotionStand);
-    PlayerRecord.pl_State = kMotionStand;
+    SetPlayerState(PlayerStateId::BattleIdle);
 }
 
 // ---------------------------------------------------------------------------

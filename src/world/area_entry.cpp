@@ -152,10 +152,10 @@ void ApplyPendingProgressStep() {
 void StartHeroineState() {
     if (BattleStance == 0) {
         SetPlayerMotion(0);
-        PlayerRecord.pl_State = 0;
+        SetPlayerState(PlayerStateId::RelaxedIdle);
     } else if (BattleStance == 1) {
         SetPlayerMotion(11);
-        PlayerRecord.pl_State = 11;
+        SetPlayerState(PlayerStateId::BattleIdle);
     }
     FinishAnimBlend(-1);
 
@@ -166,7 +166,7 @@ void StartHeroineState() {
         PendingEntry.entryIndex = PendingEntry.pendingCode - 500;
         PendingEntry.pendingCode = -1;
         SetPlayerMotion(4);
-        PlayerRecord.pl_State = 4;
+        SetPlayerState(PlayerStateId::Rising);
         FinishAnimBlend(-1);
         pltime = 30;
         PlayerRecord.verticalSpeed = 10.0f;
