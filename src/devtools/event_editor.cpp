@@ -6,6 +6,7 @@
 
 #include "combat/enemy_data.h"
 #include "core/frame_state.h"
+#include "core/settings_state.h"
 #include "core/text_drawing.h"
 #include "core/ui_images.h"
 #include "devtools/derived_map_rebuild.h"
@@ -15,7 +16,6 @@
 #include "story/content_lookups.h"
 #include "story/event_files.h"
 #include "story/lookup_result.h"
-#include "story/settings_files.h"
 #include "story/story_state.h"
 #include "world/area_objects.h"
 #include "world/area_state.h"

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "combat/pool_spawns.h"
 #include "combat/combat_state.h"
+#include "combat/pool_spawns.h"
 #include "core/frame_state.h"
 #include "core/line_effects.h"
 #include "core/maths.h"
-#include "game/particle_drawing.h"
-#include "game/scene_passes_table.h"
 #include "devtools/debug_pages.h"
 #include "devtools/editor_state.h"
+#include "game/particle_drawing.h"
+#include "game/scene_passes_table.h"
 #include "heroine/player_model.h"
 #include "heroine/player_state.h"
 #include "platform/kit.h"
