@@ -5,6 +5,7 @@
 #include <string>
 
 #include "combat/enemy_data.h"
+#include "core/content_lookups.h"
 #include "core/frame_state.h"
 #include "core/settings_state.h"
 #include "core/text_drawing.h"
@@ -13,7 +14,6 @@
 #include "devtools/editor_state.h"
 #include "devtools/event_editor_table.h"
 #include "platform/kit.h"
-#include "story/content_lookups.h"
 #include "story/event_files.h"
 #include "story/lookup_result.h"
 #include "story/story_state.h"

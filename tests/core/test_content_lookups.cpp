@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/content_lookups.h"
 #include "core/frame_state.h"
 #include "story/card_table.h"
 #include "story/consumable_table.h"
-#include "story/content_lookups.h"
 #include "story/equipment_table.h"
 #include "story/mission_table.h"
 #include "story/settings_files.h"

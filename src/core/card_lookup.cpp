@@ -1,7 +1,7 @@
 // Card and consumable lookups.
+#include "core/content_lookups.h"
 #include "story/card_table.h"
 #include "story/consumable_table.h"
-#include "story/content_lookups.h"
 #include "world/area_state.h"
 
 namespace {
