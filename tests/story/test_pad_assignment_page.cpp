@@ -9,6 +9,7 @@
 #include "core/frame_state.h"
 #include "core/input_poll.h"
 #include "core/ui_images.h"
+#include "game/page_driver.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"
 #include "story/pad_assignment_page.h"

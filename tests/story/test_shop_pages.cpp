@@ -3,6 +3,7 @@
 
 #include "core/content_lookups.h"
 #include "core/frame_state.h"
+#include "game/page_driver.h"
 #include "heroine/player_state.h"
 #include "platform/kit.h"
 #include "story/pages.h"
