@@ -15,13 +15,13 @@
 #include "core/maths.h"
 #include "core/popups.h"
 #include "core/ranges_and_angles.h"
+#include "core/settings_state.h"
 #include "core/sound_layer.h"
 #include "heroine/card_deck_table.h"
 #include "heroine/heroine_combat.h"
 #include "heroine/player_facing.h"
 #include "heroine/player_model.h"
 #include "heroine/player_state.h"
-#include "story/settings_files.h"
 #include "story/story_state.h"
 
 using enum PlayerStateId;

@@ -68,6 +68,7 @@ inline std::int8_t PlayerStr = 0;
 inline std::int8_t PlayerMag = 0;
 inline std::int32_t PlayerExp = 0;
 inline std::int8_t PlayerLevel = 0;
+inline constexpr std::int32_t kMaxPlayerLevel = 50;  // the level-up stops here
 inline std::int32_t PlayerPoints = 0;
 inline std::int32_t PlayerPointsMax = 0;
 inline std::int32_t PlayerDamage = 0;
