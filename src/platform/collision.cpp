@@ -325,24 +325,30 @@ int TerminateModelCollision(int model, int frame) {
 
 namespace {
 
-// The segment against a grid with triangles: the hit nearest its start.
-CollisionLineResult LineAgainstGrid(CollisionGrid& g, Vec3 start, Vec3 end) {
-    CollisionLineResult out;
-    const Vec3 d = VectorSub(end, start);
-    // Clip the segment to the grid box (slabs).
-    float t0 = 0.0f, t1 = 1.0f;
+// Clips segment start + t d, t in [0, 1], to the grid box (slabs): false when it misses the
+// box, else the part inside is t0..t1.
+bool ClipToGrid(const CollisionGrid& g, Vec3 start, Vec3 d, float& t0, float& t1) {
+    t0 = 0.0f;
+    t1 = 1.0f;
     for (int k = 0; k < 3; ++k) {
         const float o = Comp(start, k), dk = Comp(d, k), lo = Comp(g.min, k), hi = Comp(g.max, k);
         if (std::fabs(dk) < 1e-20f) {
-            if (o < lo || o > hi) return out;
+            if (o < lo || o > hi) return false;
         } else {
             float a = (lo - o) / dk, b = (hi - o) / dk;
             if (a > b) std::swap(a, b);
             t0 = std::max(t0, a);
             t1 = std::min(t1, b);
-            if (t0 > t1) return out;
+            if (t0 > t1) return false;
         }
     }
+    return true;
+}
+
+// The segment start + t d against a grid with triangles, clipped to t0..t1 by ClipToGrid: the
+// hit nearest its start.
+CollisionLineResult WalkClippedLine(CollisionGrid& g, Vec3 start, Vec3 d, float t0, float t1) {
+    CollisionLineResult out;
     // Walk the cells along the segment in order (3D DDA); stop once the best hit lies before
     // the cell being left.
     const int n[3] = {g.nx, g.ny, g.nz};
@@ -409,7 +415,10 @@ CollisionLineResult LineAgainstGrid(CollisionGrid& g, Vec3 start, Vec3 end) {
 CollisionLineResult CollideModelWithLine(int model, int frame, Vec3 start, Vec3 end) {
     CollisionGrid* g = GridOf(model, frame);
     if (!g || g->triangles.empty()) return CollisionLineResult{};
-    return LineAgainstGrid(*g, start, end);
+    const Vec3 d = VectorSub(end, start);
+    float t0, t1;
+    if (!ClipToGrid(*g, start, d, t0, t1)) return CollisionLineResult{};
+    return WalkClippedLine(*g, start, d, t0, t1);
 }
 
 int CollideModelWithFirstLine(int model, int frame, const Vec3* starts, const Vec3* ends, int count,
@@ -419,7 +428,10 @@ int CollideModelWithFirstLine(int model, int frame, const Vec3* starts, const Ve
     CollisionGrid* g = GridOf(model, frame);
     if (!g || g->triangles.empty()) return -1;
     for (int k = 0; k < count; ++k) {
-        out = LineAgainstGrid(*g, starts[k], ends[k]);
+        const Vec3 d = VectorSub(ends[k], starts[k]);
+        float t0, t1;
+        if (!ClipToGrid(*g, starts[k], d, t0, t1)) continue;   // most probes of a sweep
+        out = WalkClippedLine(*g, starts[k], d, t0, t1);
         if (out.hit != 0) return k;
     }
     return -1;

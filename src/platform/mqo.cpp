@@ -84,9 +84,36 @@ struct Cursor {
     }
 };
 
-// Numbers are read as strtof/strtol read a whole token. The common plain forms go through
-// std::from_chars (same value, no copy); anything it does not take whole ('+', hex, out of
-// range, ...) is handed to the C reader on a copy, so the accepted syntax stays that reader's.
+// Numbers are read as strtof/strtol read a whole token. Plain decimals ("-12", "3.5") of at
+// most 15 digits, 7 after the point, are worked out here: the digits as a whole number and
+// its power of ten are exact in a double, so their quotient is the correctly rounded double,
+// and with so few digits rounding that to float gives the float nearest the decimal, as the
+// library does. Other plain forms go through std::from_chars (same value, no copy); anything
+// it does not take whole ('+', hex, out of range, ...) is handed to the C reader on a copy,
+// so the accepted syntax stays that reader's.
+bool PlainDecimal(std::string_view t, float& out) {
+    constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
+    std::size_t i = !t.empty() && t[0] == '-' ? 1 : 0;
+    const std::size_t first = i;
+    std::uint64_t digits = 0;
+    int count = 0, after = -1;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c >= '0' && c <= '9') {
+            if (++count > 15) return false;
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            if (after >= 0) ++after;
+        } else if (c == '.' && after < 0 && i > first) {
+            after = 0;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0 || after == 0 || after > 7) return false;
+    const double v = static_cast<double>(digits) / kTens[after < 0 ? 0 : after];
+    out = static_cast<float>(first == 1 ? -v : v);
+    return true;
+}
 bool ParseNumberSlow(const std::string& t, float& out) {
     if (t.empty()) return false;
     char* end = nullptr;
@@ -95,6 +122,7 @@ bool ParseNumberSlow(const std::string& t, float& out) {
 }
 bool ParseNumber(std::string_view t, float& out) {
     if (t.empty()) return false;
+    if (PlainDecimal(t, out)) return true;
     float v;
     const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
     if (ec == std::errc() && ptr == t.data() + t.size()) {
@@ -109,8 +137,22 @@ bool ParseIntSlow(const std::string& t, long& out) {
     out = std::strtol(t.c_str(), &end, 10);
     return end && *end == '\0';
 }
+// Plain decimal integers of at most 18 digits (they fit a long) are worked out here.
+bool PlainInteger(std::string_view t, long& out) {
+    const std::size_t first = !t.empty() && t[0] == '-' ? 1 : 0;
+    if (t.size() == first || t.size() - first > 18) return false;
+    long v = 0;
+    for (std::size_t i = first; i < t.size(); ++i) {
+        const unsigned d = static_cast<unsigned char>(t[i]) - static_cast<unsigned>('0');
+        if (d > 9) return false;
+        v = v * 10 + static_cast<long>(d);
+    }
+    out = first == 1 ? -v : v;
+    return true;
+}
 bool ParseInt(std::string_view t, long& out) {
     if (t.empty()) return false;
+    if (PlainInteger(t, out)) return true;
     long v;
     const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), v, 10);
     if (ec == std::errc() && ptr == t.data() + t.size()) {
@@ -119,6 +161,13 @@ bool ParseInt(std::string_view t, long& out) {
     }
     return ParseIntSlow(std::string(t), out);
 }
+
+}  // namespace
+
+bool ParseMqoNumber(std::string_view text, float& out) { return ParseNumber(text, out); }
+bool ParseMqoInteger(std::string_view text, long& out) { return ParseInt(text, out); }
+
+namespace {
 
 // Values inside "name(a b c)" on a material or face line.
 std::map<std::string, std::vector<std::string>> ParseAttributes(const std::string& line) {
@@ -442,15 +491,23 @@ void JoinMqoCorners(const MqoObjectFaces& in, int frame, int materialCount, std:
     std::vector<int> meshOf(static_cast<std::size_t>(materialCount) + 1, -1);
     std::vector<MeshData> built;
     CornerTable seen(in.vertices.size());
+    auto materialOf = [materialCount](const MqoFace& f) {
+        return f.material >= 0 && f.material < materialCount ? f.material : -1;
+    };
+    // Each mesh's triangle count first, so that its index list is allocated once.
+    std::vector<std::size_t> triangles(meshOf.size(), 0);
+    for (const MqoFace& f : in.faces)
+        if (f.count >= 3) triangles[static_cast<std::size_t>(materialOf(f) + 1)] += f.count - 2;
     for (const MqoFace& f : in.faces) {
         if (f.count < 3) continue;
-        const long mat = f.material >= 0 && f.material < materialCount ? f.material : -1;
+        const long mat = materialOf(f);
         int& slot = meshOf[static_cast<std::size_t>(mat + 1)];
         if (slot < 0) {
             slot = static_cast<int>(built.size());
             MeshData m;
             m.frame = frame;
             m.material = mat < 0 ? 0 : static_cast<int>(mat);
+            m.indices.reserve(triangles[static_cast<std::size_t>(mat + 1)] * 3);
             built.push_back(std::move(m));
         }
         MeshData& mesh = built[static_cast<std::size_t>(slot)];

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/internal/model_data.h"
@@ -31,6 +32,11 @@ struct MqoObjectFaces {
 using MqoMeshJoin = void (*)(const MqoObjectFaces& faces, int frame, int materialCount,
                              std::vector<MeshData>& meshes);
 void JoinMqoCorners(const MqoObjectFaces& faces, int frame, int materialCount, std::vector<MeshData>& meshes);
+
+// A number and a whole number of the text, as strtof and strtol (base 10) read a whole token;
+// false when they do not take all of it, or (numbers) for one that is not finite.
+bool ParseMqoNumber(std::string_view text, float& out);
+bool ParseMqoInteger(std::string_view text, long& out);
 
 // ParseMqoText with another joining step (ParseMqoText uses JoinMqoCorners).
 bool ParseMqoTextJoinedBy(const std::string& text, ModelData& out, MqoMeshJoin join);
