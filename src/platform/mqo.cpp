@@ -9,6 +9,7 @@
 // (the first object at depth 0) is corrupt: the load fails. No count in the file sizes memory
 // beyond what the text itself could hold.
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -24,11 +25,27 @@ namespace kit_internal {
 
 namespace {
 
-// Character classes as the C locale has them (the program never changes its locale), without
-// a library call per character.
-constexpr bool IsSpace(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-constexpr bool IsAlpha(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-constexpr bool IsAlnum(unsigned char c) { return IsAlpha(c) || (c >= '0' && c <= '9'); }
+// Character classes as the C locale has them (the program never changes its locale), looked
+// up in a table instead of a library call per character. A word ends at white space, a brace,
+// a parenthesis or a quote.
+constexpr unsigned char kSpace = 1, kAlpha = 2, kDigit = 4, kWordEnd = 8;
+constexpr std::array<unsigned char, 256> MakeCharClasses() {
+    std::array<unsigned char, 256> classes{};
+    for (int c = 0; c < 256; ++c) {
+        unsigned char k = 0;
+        if (c == ' ' || (c >= '\t' && c <= '\r')) k |= kSpace | kWordEnd;
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) k |= kAlpha;
+        if (c >= '0' && c <= '9') k |= kDigit;
+        if (c == '{' || c == '}' || c == '(' || c == ')' || c == '"') k |= kWordEnd;
+        classes[static_cast<std::size_t>(c)] = k;
+    }
+    return classes;
+}
+constexpr std::array<unsigned char, 256> kCharClasses = MakeCharClasses();
+constexpr bool IsSpace(unsigned char c) { return (kCharClasses[c] & kSpace) != 0; }
+constexpr bool IsAlpha(unsigned char c) { return (kCharClasses[c] & kAlpha) != 0; }
+constexpr bool IsAlnum(unsigned char c) { return (kCharClasses[c] & (kAlpha | kDigit)) != 0; }
+constexpr bool EndsWord(unsigned char c) { return (kCharClasses[c] & kWordEnd) != 0; }
 
 struct Cursor {
     const std::string& s;
@@ -53,9 +70,7 @@ struct Cursor {
         }
         if (c == '{' || c == '}' || c == '(' || c == ')') return all.substr(i++, 1);
         const std::size_t start = i;
-        while (i < s.size() && !IsSpace(static_cast<unsigned char>(s[i])) && s[i] != '{' &&
-               s[i] != '}' && s[i] != '(' && s[i] != ')' && s[i] != '"')
-            ++i;
+        while (i < s.size() && !EndsWord(static_cast<unsigned char>(s[i]))) ++i;
         return all.substr(start, i - start);
     }
     std::string Token() { return std::string(TokenView()); }
