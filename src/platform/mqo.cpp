@@ -354,8 +354,8 @@ bool ParseObject(Cursor& c, ModelData& out, std::vector<int>& depthStack, MqoMes
         } else if (t == "face") {
             long n;
             if (!ParseInt(c.TokenView(), n) || n < 0 || c.TokenView() != "{") return false;
-            // Each face takes at least eight characters ("1 V(0)\n"): the same bound as above.
-            const std::size_t most = std::min(static_cast<std::size_t>(n), (c.s.size() - c.i) / 8);
+            // Each face takes at least seven characters ("1 V(0)\n"): the same bound as above.
+            const std::size_t most = std::min(static_cast<std::size_t>(n), (c.s.size() - c.i) / 7);
             object.faces.reserve(object.faces.size() + most);
             object.corners.reserve(object.corners.size() + most * 3);
             object.uvs.reserve(object.uvs.size() + most * 6);
