@@ -310,7 +310,83 @@ bool ParseMaterials(Cursor& c, ModelData& out) {
     return c.Token() == "}";
 }
 
-bool ParseObject(Cursor& c, ModelData& out, std::vector<int>& depthStack, MqoMeshJoin join) {
+// The common face line read in one pass: after the corner count, only "V(...)", then
+// optionally "M(m)" and "UV(...)" in that order, with white space between them and nothing
+// else; every vertex a plain integer naming a vertex there is, one material value and two UV
+// values a corner. Such a line means to the general reading below what it means here. Any
+// other line (and one the general reading refuses) is left to that reading: false, with the
+// cursor where it was. On success the cursor stands at the line's end.
+bool ReadPlainFaceLine(Cursor& c, std::size_t want, std::size_t vertexCount, long* vertices, long& material,
+                       float* uvs, bool& hasUv) {
+    const std::string& s = c.s;
+    const std::size_t size = s.size();
+    std::size_t i = c.i;
+    auto skipSpace = [&] {
+        while (i < size && s[i] != '\n' && IsSpace(static_cast<unsigned char>(s[i]))) ++i;
+    };
+    // The tokens inside "(...)" up to its ')' on this line, handed to take(token) in turn;
+    // false when there is no ')' or take refuses one.
+    auto inside = [&](auto take) {
+        for (;;) {
+            skipSpace();
+            if (i >= size || s[i] == '\n') return false;
+            if (s[i] == ')') {
+                ++i;
+                return true;
+            }
+            const std::size_t start = i;
+            while (i < size && s[i] != ')' && s[i] != '\n' && !IsSpace(static_cast<unsigned char>(s[i]))) {
+                if (s[i] == '"') return false;   // quotes are the general reading's
+                ++i;
+            }
+            if (!take(std::string_view(s).substr(start, i - start))) return false;
+        }
+    };
+    skipSpace();
+    if (size - i < 2 || s[i] != 'V' || s[i + 1] != '(') return false;
+    i += 2;
+    std::size_t n = 0;
+    const bool vOk = inside([&](std::string_view t) {
+        long idx;
+        if (n == want || !PlainInteger(t, idx) || idx < 0 || static_cast<std::size_t>(idx) >= vertexCount) return false;
+        vertices[n++] = idx;
+        return true;
+    });
+    if (!vOk || n != want) return false;
+    skipSpace();
+    float m = -1;
+    if (size - i >= 2 && s[i] == 'M' && s[i + 1] == '(') {
+        i += 2;
+        int values = 0;
+        const bool mOk = inside([&](std::string_view t) {
+            if (++values > 1) return false;
+            if (!ParseNumber(t, m)) m = -1;
+            return true;
+        });
+        if (!mOk || values != 1) return false;
+        skipSpace();
+    }
+    hasUv = false;
+    if (size - i >= 3 && s[i] == 'U' && s[i + 1] == 'V' && s[i + 2] == '(') {
+        i += 3;
+        std::size_t u = 0;
+        const bool uvOk = inside([&](std::string_view t) {
+            if (u == want * 2) return false;
+            float x;
+            uvs[u++] = ParseNumber(t, x) ? x : 0.0f;
+            return true;
+        });
+        if (!uvOk || u != want * 2) return false;
+        hasUv = true;
+        skipSpace();
+    }
+    if (i < size && s[i] != '\n') return false;
+    material = MaterialNumber(m);
+    c.i = i;
+    return true;
+}
+
+bool ParseObject(Cursor& c, ModelData& out, std::vector<int>& depthStack, MqoMeshJoin join, bool plainLines) {
     FrameData frame;
     frame.name = c.Token();
     if (c.TokenView() != "{") return false;
@@ -363,6 +439,12 @@ bool ParseObject(Cursor& c, ModelData& out, std::vector<int>& depthStack, MqoMes
                 long corners;
                 if (!ParseInt(c.TokenView(), corners) || corners < 1 || corners > static_cast<long>(kMaxCorners)) return false;
                 const auto want = static_cast<std::size_t>(corners);
+                long plainMaterial = -1;
+                bool plainUv = false;
+                if (plainLines && ReadPlainFaceLine(c, want, vertices.size(), faceVertices, plainMaterial, faceUvs, plainUv)) {
+                    addFace(faceVertices, want, plainMaterial, plainUv ? faceUvs : nullptr);
+                    continue;
+                }
                 const std::string_view line = c.RestOfLineView();
                 if (line.find('"') == std::string_view::npos) {
                     const FaceLine a = ScanFaceLine(line);
@@ -550,7 +632,7 @@ void JoinMqoCorners(const MqoObjectFaces& in, int frame, int materialCount, std:
         if (slot >= 0) meshes.push_back(std::move(built[static_cast<std::size_t>(slot)]));
 }
 
-bool ParseMqoTextJoinedBy(const std::string& text, ModelData& out, MqoMeshJoin join) {
+bool ParseMqoTextJoinedBy(const std::string& text, ModelData& out, MqoMeshJoin join, bool plainLines) {
     Cursor c(text);
     if (c.Token() != "Metasequoia" || c.Token() != "Document") return false;
     std::vector<int> depthStack;
@@ -563,7 +645,7 @@ bool ParseMqoTextJoinedBy(const std::string& text, ModelData& out, MqoMeshJoin j
         if (t == "Material") {
             if (!ParseMaterials(c, out)) return false;
         } else if (t == "Object") {
-            if (!ParseObject(c, out, depthStack, join)) return false;
+            if (!ParseObject(c, out, depthStack, join, plainLines)) return false;
         } else if (c.Peek() == "{") {
             if (!c.SkipBlock()) return false;   // Scene, IncludeXml, BackImage, Thumbnail ...
         } else {
@@ -573,7 +655,7 @@ bool ParseMqoTextJoinedBy(const std::string& text, ModelData& out, MqoMeshJoin j
     return sawEof && !out.frames.empty();
 }
 
-bool ParseMqoText(const std::string& text, ModelData& out) { return ParseMqoTextJoinedBy(text, out, JoinMqoCorners); }
+bool ParseMqoText(const std::string& text, ModelData& out) { return ParseMqoTextJoinedBy(text, out, JoinMqoCorners, true); }
 
 bool LoadMqoFile(const std::string& realPath, ModelData& out) {
     std::ifstream in(realPath, std::ios::binary);

@@ -1,6 +1,7 @@
-// The .mqo reader's corner join gives the same meshes as joining through an ordered map on
-// (vertex, u, v) per mesh, the way the reader first did it: same vertices in the same order,
-// same indices, UVs, normals, materials and frames, value for value.
+// The .mqo reader gives the same meshes as the way it first worked: every face line through
+// the general reading of attributes, and corners joined through an ordered map on (vertex,
+// u, v) per mesh. Same vertices in the same order, same indices, UVs, normals, materials and
+// frames, value for value, and the same files refused.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -75,7 +76,7 @@ bool SameList(const std::vector<T>& a, const std::vector<T>& b) {
 void ExpectSameModel(const std::string& text, bool loads = true) {
     ModelData now, before;
     const bool okNow = ParseMqoText(text, now);
-    const bool okBefore = ParseMqoTextJoinedBy(text, before, JoinByOrderedMaps);
+    const bool okBefore = ParseMqoTextJoinedBy(text, before, JoinByOrderedMaps, false);
     ASSERT_EQ(okNow, okBefore);
     ASSERT_EQ(okNow, loads);
     if (!okNow) return;
@@ -181,6 +182,54 @@ TEST(MqoCornerJoin, AGeneratedStageGivesTheSameMeshes) {
     }
     s << "\t}\n}\nEof\n";
     ExpectSameModel(s.str());
+}
+
+// Face lines made of the pieces a line has, and of pieces that break it, in random order:
+// the one-pass reading of plain lines agrees with the general reading on every one.
+TEST(MqoCornerJoin, MixedUpFaceLinesReadAsTheGeneralReadingReadsThem) {
+    const char* const pieces[] = {"V(", "M(", "UV(", ")", "(", " ", " ", " ", "\t", "\r", "\v", "0", "1", "2",
+                                  "3", "7", "9", "-1", "+1", "-0", "0.5", "1e1", "x", "COL", "\"", "\"2\"", "V",
+                                  "M", "UV", "99999999999999999999", "1.5", ".5", "uv("};
+    constexpr int kPieces = sizeof pieces / sizeof pieces[0];
+    std::uint32_t seed = 99u;
+    auto next = [&](std::uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    const std::string head = std::string(kHead) +
+                             "Object \"m\" {\n\tdepth 0\n\tvertex 8 {\n\t\t0 0 0\n\t\t1 0 0\n\t\t1 0 1\n\t\t0 0 1\n"
+                             "\t\t0 1 0\n\t\t1 1 0\n\t\t1 1 1\n\t\t0 1 1\n\t}\n\tface 2 {\n";
+    int loaded = 0;
+    for (int n = 0; n < 4000; ++n) {
+        const int corners = 1 + static_cast<int>(next(4));
+        std::string line = std::to_string(corners) + " ";
+        if (next(3) != 0) {   // mostly a plain line with one piece changed, else all pieces random
+            line += "V(";
+            for (int k = 0; k < corners; ++k) line += (k ? " " : "") + std::to_string(next(9));
+            line += ") M(" + std::to_string(static_cast<int>(next(4)) - 1) + ") UV(";
+            for (int k = 0; k < corners * 2; ++k) line += (k ? " " : "") + std::string(next(2) ? "0.5" : "1");
+            line += ")";
+            const std::size_t at = next(static_cast<std::uint32_t>(line.size()) + 1);
+            line.insert(at, pieces[next(kPieces)]);
+            if (next(2) == 0) line.erase(next(static_cast<std::uint32_t>(line.size())), 1);
+        } else {
+            for (int k = 0, count = static_cast<int>(next(12)); k < count; ++k) line += pieces[next(kPieces)];
+        }
+        ModelData now, before;
+        const std::string text = head + "\t\t" + line + "\n\t\t3 V(0 1 2) M(0)\n\t}\n}\nEof\n";
+        const bool okNow = ParseMqoText(text, now);
+        ASSERT_EQ(okNow, ParseMqoTextJoinedBy(text, before, JoinMqoCorners, false)) << line;
+        if (!okNow) continue;
+        ++loaded;
+        ASSERT_EQ(now.meshes.size(), before.meshes.size());
+        for (std::size_t m = 0; m < now.meshes.size(); ++m) {
+            ASSERT_EQ(now.meshes[m].material, before.meshes[m].material) << line;
+            ASSERT_EQ(now.meshes[m].indices, before.meshes[m].indices) << line;
+            ASSERT_TRUE(SameList(now.meshes[m].positions, before.meshes[m].positions)) << line;
+            ASSERT_TRUE(SameList(now.meshes[m].uvs, before.meshes[m].uvs)) << line;
+        }
+    }
+    EXPECT_GT(loaded, 1000);   // most lines still make a face
 }
 
 // White space is what the C locale calls so: tab, line feed, vertical tab, form feed and

@@ -38,7 +38,9 @@ void JoinMqoCorners(const MqoObjectFaces& faces, int frame, int materialCount, s
 bool ParseMqoNumber(std::string_view text, float& out);
 bool ParseMqoInteger(std::string_view text, long& out);
 
-// ParseMqoText with another joining step (ParseMqoText uses JoinMqoCorners).
-bool ParseMqoTextJoinedBy(const std::string& text, ModelData& out, MqoMeshJoin join);
+// ParseMqoText with another joining step (ParseMqoText uses JoinMqoCorners) and, with
+// plainLines false, every face line through the general reading of attributes (ParseMqoText
+// reads the common plain lines in one pass).
+bool ParseMqoTextJoinedBy(const std::string& text, ModelData& out, MqoMeshJoin join, bool plainLines = true);
 
 }  // namespace kit_internal
