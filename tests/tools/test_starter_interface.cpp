@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "core/frame_loop.h"
 #include "core/frame_state.h"
 #include "core/music_tracks_table.h"
 #include "core/popups.h"
@@ -28,7 +27,7 @@
 #include "make-starter-data/starter_data.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"
-#include "support/game_state.h"
+#include "support/game_flow.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -58,7 +57,7 @@ bool Near(std::uint32_t a, std::uint32_t b, int tolerance) {
     return true;
 }
 
-class StarterInterfaceTest : public ::testing::Test {
+class StarterInterfaceTest : public GameFixture {
 protected:
     static void TearDownTestSuite() {
         delete generated_;
@@ -76,46 +75,20 @@ protected:
     void SetUp() override {
         const fs::path game = Game();
         ASSERT_TRUE(written_);
-        KitCloseSound();
-        KitHoldSoundOutput(true);
-        ResetGameState();
-        SetGameFolder(game.c_str());
-        KitUseVirtualClock(true);
-        KitSetTicks(1000);
-        KitScriptInput(true);
-        ASSERT_EQ(RunStartup(), 0);
+        StartGame(game);
     }
     void TearDown() override {
-        EXPECT_EQ(RunShutdown(), 0);
-        KitScriptInput(false);
-        KitUseVirtualClock(false);
-        KitCloseSound();
-        KitHoldSoundOutput(false);
-        SetGameFolder(nullptr);
+        GameFixture::TearDown();
         // Start-up wrote its settings into the folder; the next test starts from the same files.
-        fs::remove_all(Game() / "save");
+        if (generated_ != nullptr) fs::remove_all(Game() / "save");
     }
 
-    void Frame() {
-        KitAdvanceTicks(15);
-        ASSERT_TRUE(TryStartFrame());
-        RunOneFrame();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
-    }
     // Frames until the opening curtain is gone.
     void FramesUntilSettled() {
         Frames(2);
         for (int i = 0; i < 200 && TransitionType != 0; ++i) Frame();
         ASSERT_EQ(TransitionType, 0);
         Frame();
-    }
-    void Tap(int key) {
-        for (int i = 0; i < 100 && InputCooldown > 0; ++i) Frame();
-        KitScriptKey(key, true);
-        Frame();
-        KitScriptKey(key, false);
     }
 
     static TempFolder* generated_;
@@ -210,9 +183,6 @@ protected:
         const char* out = std::getenv("KELVANE_STARTER_SHOTS");
         if (out == nullptr || *out == '\0') GTEST_SKIP() << "set KELVANE_STARTER_SHOTS to a folder to save the tour";
         StarterInterfaceTest::SetUp();
-    }
-    void TearDown() override {
-        if (!IsSkipped()) StarterInterfaceTest::TearDown();
     }
 };
 

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "combat/combat_state.h"
-#include "core/frame_loop.h"
 #include "core/frame_state.h"
 #include "heroine/player_state.h"
 #include "make-starter-data/starter_data.h"
@@ -18,7 +17,7 @@
 #include "platform/kit_test.h"
 #include "story/message_window.h"
 #include "story/story_state.h"
-#include "support/game_state.h"
+#include "support/game_flow.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 
@@ -26,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class StarterPlayTest : public ::testing::Test {
+class StarterPlayTest : public GameFixture {
 protected:
     static void TearDownTestSuite() {
         delete generated_;
@@ -44,65 +43,20 @@ protected:
     void SetUp() override {
         const fs::path game = Game();
         ASSERT_TRUE(written_);
-        KitCloseSound();
-        KitHoldSoundOutput(true);
-        ResetGameState();
         fs::remove_all(game / "save");
         fs::create_directories(game / "save");
-        SetGameFolder(game.c_str());
-        KitUseVirtualClock(true);
-        KitSetTicks(1000);
-        KitScriptInput(true);
-        ASSERT_EQ(RunStartup(), 0);
-    }
-
-    void TearDown() override {
-        EXPECT_EQ(RunShutdown(), 0);
-        KitScriptInput(false);
-        KitUseVirtualClock(false);
-        KitCloseSound();
-        KitHoldSoundOutput(false);
-        SetGameFolder(nullptr);
-    }
-
-    void Frame() {
-        KitAdvanceTicks(15);
-        ASSERT_TRUE(TryStartFrame());
-        RunOneFrame();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
-    }
-    void WaitForCooldown() {
-        for (int i = 0; i < 100 && InputCooldown > 0; ++i) Frame();
-        ASSERT_EQ(InputCooldown, 0);
-    }
-    void Tap(int key) {
-        WaitForCooldown();
-        KitScriptKey(key, true);
-        Frame();
-        KitScriptKey(key, false);
+        StartGame(game);
     }
 
     // From the title: START and the first row of every new-game step, then the opening event
     // read through, until she can move.
     void NewGameThroughTheOpening() {
-        ASSERT_EQ(CurrentPageId, 60);
-        Tap(KeyUp);
-        Tap(KeyZ);
-        ASSERT_EQ(CurrentPageId, 61);
-        for (int step = 0; step < 5; ++step) Tap(KeyZ);
-        ASSERT_EQ(PageOpen, 0);
+        StartNewGameFromTitle();
         ASSERT_EQ(lmap, 1);
         ASSERT_EQ(smap, 10);
         for (int i = 0; i < 60 && EventState == 0; ++i) Frame();
         ASSERT_GT(EventState, 0);
-        for (int i = 0; i < 400 && EventState != 0; ++i) {
-            KitScriptKey(KeyZ, (i / 2) % 2 == 0);
-            Frame();
-        }
-        KitScriptKey(KeyZ, false);
-        ASSERT_EQ(EventState, 0);
+        ReadEventThrough();
         WaitForCooldown();
         for (int i = 0; i < 30 && PlayerControlLock > 0; ++i) Frame();
         ASSERT_EQ(PlayerControlLock, 0);
