@@ -28,6 +28,7 @@
 #include "platform/kit.h"
 #include "platform/kit_test.h"
 #include "support/game_flow.h"
+#include "support/screenshots.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -180,20 +181,14 @@ TEST_F(StarterInterfaceTest, GeneratingAgainWritesTheSameBytes) {
 class StarterInterfaceTourTest : public StarterInterfaceTest {
 protected:
     void SetUp() override {
-        const char* out = std::getenv("KELVANE_STARTER_SHOTS");
-        if (out == nullptr || *out == '\0') GTEST_SKIP() << "set KELVANE_STARTER_SHOTS to a folder to save the tour";
+        if (ScreenshotFolder().empty()) GTEST_SKIP() << "set KELVANE_STARTER_SHOTS to a folder to save the tour";
         StarterInterfaceTest::SetUp();
     }
 };
 
 TEST_F(StarterInterfaceTourTest, ScreenshotTour) {
-    const char* out = std::getenv("KELVANE_STARTER_SHOTS");
-    fs::create_directories(out);
-    const int shot = CreateSoftImage(800, 600);
-    auto save = [&](const char* name) {
-        CaptureScreenToSoftImage(0, 0, 800, 600, shot);
-        SaveSoftImagePng((fs::path(out) / name).string().c_str(), shot, 6);
-    };
+    const fs::path out = ScreenshotFolder();
+    auto save = [&](const char* name) { SaveScreenshot(out / name); };
     FramesUntilSettled();
     save("01-title.png");
     Tap(KeyUp);
@@ -249,7 +244,6 @@ TEST_F(StarterInterfaceTourTest, ScreenshotTour) {
     SpawnHudNotice(341, 400.0f, 120.0f, 0);
     Frames(2);
     save("22-hud-pop-ups.png");
-    DeleteSoftImage(shot);
 }
 
 }  // namespace
