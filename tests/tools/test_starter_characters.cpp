@@ -166,7 +166,7 @@ TEST_F(StarterHeroine, LoadsWithTheFramesMeshesAndMotionsTheGameUses) {
     EXPECT_STREQ(GetModelFrameName(model, AttachmentDefaultRows[1].boneFrame), "LeftHand");
     EXPECT_STREQ(GetModelFrameName(model, 175), "ChainHand175");
     EXPECT_GT(head.y - feet.y, 170.0f);
-    EXPECT_NEAR(Distance(hand, tip), 72.0f, 4.0f);
+    EXPECT_NEAR(Distance(hand, tip), 124.0f, 4.0f);
     // Motion lengths the state machine relies on: idle reaches 58 before it wraps, the long
     // idle passes 88, the charge, bow draws and air strikes pass 31, going down passes 90.
     struct Length {
@@ -239,6 +239,69 @@ TEST_F(StarterHeroine, AStrikeHitsThroughTheWeaponTipOnlyWhatIsInFrontOfHer) {
     } while (State() == 10 && ++frames < 60);
     EXPECT_LT(EnemySlots.hp[1], 100);
     EXPECT_EQ(EnemySlots.hp[2], 100);
+}
+
+TEST_F(StarterHeroine, EachStrikeReachesAnEnemyOfFullSizeWhereSheStopsBeforeIt) {
+    // She stops a step short of a body of radius 250, so each strike of the chain has to reach
+    // one standing 260 to 290 in front of her, and none reaches behind her; the held charge
+    // lands in front as well.
+    struct Case {
+        const char* name;
+        int presses;  // 0: the held charge
+        float along;  // the enemy's centre along her facing
+        bool hit;
+    };
+    const Case cases[] = {
+        {"first strike", 1, 260.0f, true},  {"first strike", 1, 290.0f, true},
+        {"first strike", 1, -260.0f, false}, {"second strike", 2, 260.0f, true},
+        {"second strike", 2, 290.0f, true},  {"second strike", 2, -260.0f, false},
+        {"third strike", 3, 260.0f, true},  {"third strike", 3, 290.0f, true},
+        {"third strike", 3, -260.0f, false}, {"held charge", 0, 260.0f, true},
+        {"held charge", 0, 290.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.along));
+        TearDown();
+        SetUp();
+        FaceForward();
+        const Vec3 f = PlayerRecord.facing;
+        EnemySlots.kind[1] = 1;
+        EnemySlots.hp[1] = 100;
+        EnemySlots.radius[1] = 250.0f;
+        EnemySlots.height[1] = 200.0f;
+        EnemySlots.x[1] = PlayerRecord.position.x + f.x * c.along;
+        EnemySlots.y[1] = PlayerRecord.position.y;
+        EnemySlots.z[1] = PlayerRecord.position.z + f.z * c.along;
+        // The strike's own hit frames: from the moment it arms the hit until it ends.
+        const int state = c.presses == 0 ? 131 : c.presses == 2 ? 12 : 10;
+        int entered = 0, previous = State();
+        bool armed = false;
+        for (int frame = 0; frame < 150; ++frame) {
+            const bool press = frame == 0 || (frame == 15 && c.presses >= 2) || (frame == 35 && c.presses >= 3);
+            if (press) {
+                HoldAction(kActionDecide, 1);
+            } else if (c.presses == 0 && frame < 40) {
+                KeepHolding(kActionDecide, 1);
+            } else {
+                if (c.presses == 0 && frame == 40) Release(kActionDecide);
+                Watch();
+            }
+            const bool strike = c.presses == 0 ? State() == 131 : State() == 10 || State() == 12;
+            if (State() != previous && strike) ++entered;
+            previous = State();
+            const int wanted = c.presses == 0 ? 1 : c.presses;
+            if (entered == wanted && State() == state && pltime <= 26) armed = true;
+            if (entered > wanted || (armed && State() != state)) break;
+            if (armed && MeleeHitMode > 0) {
+                ApplyPlayerHitToEnemy(1, -1, static_cast<std::int32_t>(EnemySlots.x[1]),
+                                      static_cast<std::int32_t>(EnemySlots.y[1]),
+                                      static_cast<std::int32_t>(EnemySlots.z[1]), 0, 0.0f, nullptr, nullptr);
+            }
+        }
+        EXPECT_TRUE(armed);
+        EXPECT_EQ(EnemySlots.hp[1] < 100, c.hit);
+        ReleaseAllInputs();
+    }
 }
 
 TEST_F(StarterHeroine, TheOtherPlayableCharactersSwitchInAtTheHeroinesSize) {

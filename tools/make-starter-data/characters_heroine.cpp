@@ -84,8 +84,9 @@ Skeleton BuildSkeleton(Rig& rig) {
     s.arrowHand = AddRigFrame(rig, "RightHand", j.rWrist, {-0.58f, 2.08f, 0});
     PadRigFrames(rig, j.rWrist, kHeroineFrameWeaponHand);
     s.weaponHand = AddRigFrame(rig, "WeaponGrip", j.rWrist, {-0.58f, 2.08f, -0.05f});
-    s.weaponMid = AddRigFrame(rig, "WeaponMiddle", s.weaponHand, {-0.58f, 2.08f, -0.95f});
-    s.weaponTip = AddRigFrame(rig, "WeaponTip", s.weaponMid, {-0.58f, 2.08f, -1.85f});
+    // A long blade, 3.1 units from the grip to the tip.
+    s.weaponMid = AddRigFrame(rig, "WeaponMiddle", s.weaponHand, {-0.58f, 2.08f, -1.6f});
+    s.weaponTip = AddRigFrame(rig, "WeaponTip", s.weaponMid, {-0.58f, 2.08f, -3.15f});
     PadRigFrames(rig, j.rWrist, kHeroineFrameWireHand);
     s.wireHand = AddRigFrame(rig, "WireHand", j.rWrist, {-0.58f, 2.08f, 0});
     // The chain throws start at 158, 161, 163, 166 and 175: all at the right hand.

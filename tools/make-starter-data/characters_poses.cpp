@@ -50,6 +50,16 @@ void GuardArms(std::vector<JointPose>& pose) {
     Rot(pose, J().lElbow, 0.4f);
 }
 
+// A step into the strike by `amount` (0..1): the right foot forward, the left back, the hips
+// carried forward and the body leaning after them.
+void StepIn(std::vector<JointPose>& pose, float amount) {
+    Rot(pose, J().rThigh, 0.6f * amount);
+    Rot(pose, J().rKnee, -0.5f * amount);
+    Rot(pose, J().lThigh, -0.45f * amount);
+    Rot(pose, J().spine, -0.25f * amount);
+    Move(pose, J().hips, 0, -0.15f * amount, -0.6f * amount);
+}
+
 // One overhead stroke of the right arm through the given shoulder angles.
 void Stroke(float p, std::vector<JointPose>& pose, float from, float top, float to, float twist) {
     Rot(pose, J().rShoulder, Track(p, {{0.0f, from}, {0.3f, top}, {0.55f, to}, {1.0f, 0.35f}}));
@@ -165,17 +175,31 @@ void PoseThrown(float p, std::vector<JointPose>& pose) {
     Rot(pose, J().rShoulder, 1.5f * back, 0, -0.8f * back);
 }
 
-void PoseStrikeOverhead(float p, std::vector<JointPose>& pose) { Stroke(p, pose, 0.35f, 2.7f, -0.2f, 0.4f); }
+// Raised over the head with the blade back, then cut down until the arm is out in front and
+// the blade held level along her heading; held there, and back to the guard.
+void PoseStrikeOverhead(float p, std::vector<JointPose>& pose) {
+    Rot(pose, J().rShoulder, Track(p, {{0.0f, 0.35f}, {0.28f, 2.7f}, {0.45f, 1.8f}, {0.75f, 1.8f}, {1.0f, 0.35f}}));
+    Rot(pose, J().rElbow, Track(p, {{0.0f, 0.6f}, {0.28f, 0.3f}, {0.45f, 0.0f}, {0.75f, 0.0f}, {1.0f, 0.6f}}));
+    Rot(pose, J().rWrist, Track(p, {{0.0f, 0.0f}, {0.28f, -0.6f}, {0.45f, -1.55f}, {0.75f, -1.55f}, {1.0f, 0.0f}}));
+    Rot(pose, J().chest, 0, Track(p, {{0.0f, 0.0f}, {0.28f, 0.4f}, {0.45f, -0.2f}, {1.0f, 0.0f}}));
+    Rot(pose, J().lShoulder, 0.3f, 0, 0.3f);
+    Crouch(pose, Track(p, {{0.0f, 0.1f}, {0.45f, 0.35f}, {1.0f, 0.1f}}));
+    StepIn(pose, Track(p, {{0.0f, 0.0f}, {0.28f, 0.0f}, {0.45f, 1.0f}, {0.75f, 1.0f}, {1.0f, 0.0f}}));
+}
 void PoseStrikeRising(float p, std::vector<JointPose>& pose) { Stroke(p, pose, 0.35f, -0.6f, 2.8f, -0.4f); }
 void PoseStrikeDown(float p, std::vector<JointPose>& pose) { Stroke(p, pose, 1.0f, 3.0f, 0.0f, 0.2f); }
 void PoseStrikeQuick(float p, std::vector<JointPose>& pose) { Stroke(p, pose, 0.35f, 1.8f, 0.2f, 0.3f); }
 
+// The arm out in front with the blade held level along it, swept across by the turn of the
+// chest.
 void PoseStrikeHorizontal(float p, std::vector<JointPose>& pose) {
-    Rot(pose, J().rShoulder, Track(p, {{0.0f, 0.35f}, {0.25f, 1.5f}, {0.6f, 1.5f}, {1.0f, 0.35f}}), 0,
+    Rot(pose, J().rShoulder, Track(p, {{0.0f, 0.35f}, {0.25f, 1.8f}, {0.6f, 1.8f}, {1.0f, 0.35f}}), 0,
         Track(p, {{0.0f, 0.0f}, {0.25f, -0.6f}, {0.6f, 0.4f}, {1.0f, 0.0f}}));
+    Rot(pose, J().rWrist, Track(p, {{0.0f, 0.0f}, {0.25f, -1.5f}, {0.6f, -1.5f}, {1.0f, 0.0f}}));
     Rot(pose, J().chest, 0, Track(p, {{0.0f, 0.0f}, {0.25f, 0.9f}, {0.6f, -0.9f}, {1.0f, 0.0f}}));
     Rot(pose, J().lShoulder, 0.3f, 0, 0.5f);
     Crouch(pose, 0.25f);
+    StepIn(pose, Track(p, {{0.0f, 0.0f}, {0.25f, 1.0f}, {0.6f, 1.0f}, {1.0f, 0.0f}}));
 }
 
 void PoseThrust(float p, std::vector<JointPose>& pose) {
