@@ -52,7 +52,7 @@ bool ProbeGround(int s, float& height) {
 
 void ReleaseHeldCard(int s, std::int32_t from) {
     ShotPool.life[s] = 255.0f;
-    SoundEffectRequest = 55;
+    RequestSound(BaseSoundId::Arrow01M);
     std::int32_t to = from == 192 ? 190 : 189;
     if (ArousalActive > 0) to = 188;
     ShotPool.kind[s] = to;
@@ -70,7 +70,7 @@ void StepCaughtCard(int s) {
     ShotPool.life[s] -= 1.0f;
     if (ShotPool.life[s] <= 245.0f) {
         ShotPool.life[s] = 255.0f;
-        SoundEffectRequest = 55;
+        RequestSound(BaseSoundId::Arrow01M);
         ShotPool.kind[s] = 190;
     }
 }
@@ -254,7 +254,7 @@ void StepPlacedCard(int s) {
                     p.pitch[s] = 32.0f;
                 }
                 SetSpeedAlong(s, 150.0f, static_cast<float>(ahhb));
-                SoundEffectRequest = 9;
+                RequestSound(BaseSoundId::Thunder2);
                 p.life[s] = 510.0f;
                 p.angle[s] = static_cast<float>(ahhb);
             } else {
@@ -282,7 +282,7 @@ void StepPlacedCard(int s) {
             p.vz[s] = p.vz[j];
             p.angle[s] = p.angle[j];
             p.pitch[s] = p.pitch[j];
-            SoundEffectRequest = 9;
+            RequestSound(BaseSoundId::Thunder2);
             p.life[s] = 255.0f;
         }
         if (InRange(other, 250, 269) && p.hitRadius[j] >= 80.0f && InRange(p.kind[s], 200, 210) &&
@@ -336,7 +336,7 @@ void BurstPlacedCard(int s) {
     const bool onGround = placedKind == 200;
     const CardBurstRow& row = BurstRow(card);
     p.life[s] = 0.0f;
-    SoundEffectRequest = 4;
+    RequestSound(BaseSoundId::Gou);
     p.hitRadius[s] = 0.0f;
     // The card's own effect.
     if (onGround && row.groundParticle > 0) {
@@ -360,7 +360,7 @@ void BurstPlacedCard(int s) {
         SpawnParticle(1, x, y, z);
         PullState.PullTarget = Vec3{x, y, z};
         PullState.counter = 60;
-        PlayBaseSound(51);
+        PlayBaseSound(BaseSoundId::Daisword);
     }
     // A spawn above may have evicted this very slot from a full pool and put its new shot
     // here; that shot stays as it is and the card's blast is lost.

@@ -91,7 +91,7 @@ void ClampToRoom(Vec3& p, std::int32_t kind) {
 
 void SlamIntoWall(int slot) {
     if (NullifiesPhysical(slot) || EnemySlots.race[slot] == 0) return;
-    PlayBaseSound(44);
+    PlayBaseSound(BaseSoundId::Hit10Mt);
     EnemySlots.pendingDamage[slot] = 2;
 }
 
@@ -133,7 +133,7 @@ void RunSpecialMovement(int slot, EnemyFrameLocals& f) {
 
     if (kind == 95 && CurrentAttackEntry(slot) == 0 && f.motionState == 3 && e.sealTimer[slot] == 0) {
         if (e.frameCounter[slot] < 40) {
-            if (e.frameCounter[slot] == 10) SoundEffectRequest = 38;
+            if (e.frameCounter[slot] == 10) RequestSound(BaseSoundId::TamaW);
             if (p.y < 3000.0f) {
                 f.verticalSpeed = 64.0f;
                 e.airborne[slot] = 1;
@@ -211,19 +211,19 @@ void RunSeparationAndGravity(int slot, EnemyFrameLocals& f, float dx, float dz) 
                 e.pushAngle[j] = e.pushAngle[slot];
                 f.verticalSpeed = 60.0f;
                 e.airborne[slot] = 1;
-                PlayBaseSound(44);
+                PlayBaseSound(BaseSoundId::Hit10Mt);
                 e.pendingDamage[slot] = 5;
                 e.pendingDamage[j] = 5;
             }
             if (e.race[slot] == 0) {
                 e.pushSpeed[j] = 80.0f;
                 e.pushAngle[j] = e.pushAngle[slot];
-                SoundIdRequest = 233;
+                RequestSound(SoundId::Puu76M);
                 if (e.race[j] != 0) e.pushSpeed[slot] = 0.0f;
             }
             if (e.race[j] == 0) {
                 e.pushAngle[slot] += 180.0f;
-                SoundIdRequest = 233;
+                RequestSound(SoundId::Puu76M);
             }
         }
     }
@@ -448,7 +448,7 @@ void CollideWithEditorWalls(int slot, EnemyFrameLocals& f) {
             f.verticalSpeed = 60.0f;
             e.airborne[slot] = 1;
             e.pushSpeed[slot] = 0.0f;
-            PlayBaseSound(44);
+            PlayBaseSound(BaseSoundId::Hit10Mt);
             e.pendingDamage[slot] = 2;
         }
     };
@@ -477,7 +477,7 @@ void CollideWithGridWalls(int slot, EnemyFrameLocals& f) {
         if (NullifiesPhysical(slot) || e.race[slot] == 0) return;
         f.verticalSpeed = 60.0f;
         e.airborne[slot] = 1;
-        PlayBaseSound(44);
+        PlayBaseSound(BaseSoundId::Hit10Mt);
         e.pendingDamage[slot] = 2;
     };
     if (p.x < o.x && probe(p.x - kGridProbe, p.z)) {
@@ -534,7 +534,7 @@ void StartDeath(int slot, EnemyFrameLocals& f) {
     e.hidden[slot] = 0;
     StartMotion(slot, f, 5);
     ShowDeathMeshes(slot);
-    PlayBaseSound(25);
+    PlayBaseSound(BaseSoundId::Gekiha1);
 
     RollRandomValue(32, 7);
     const std::int32_t r = RandomSlots[7];
@@ -561,7 +561,7 @@ void FinishDeath(int slot, EnemyFrameLocals& f) {
     if (PlayCounters[5] < 10000) ++PlayCounters[5];
     if (kind <= 80) {
         if (race == 1 || race == 12 || race == 16) {
-            PlayBaseSound(45);
+            PlayBaseSound(BaseSoundId::Gekiha2);
             SpawnEffectModel(1, 0, at.x, at.y + 5.0f, at.z, 0);
         } else {
             SpawnParticle(5, at.x, at.y + 150.0f, at.z);
@@ -579,10 +579,10 @@ void FinishDeath(int slot, EnemyFrameLocals& f) {
     }
     if (kind >= 81) {
         if (race == 1 || race == 12) {
-            PlayBaseSound(45);
+            PlayBaseSound(BaseSoundId::Gekiha2);
             SpawnEffectModel(2, 0, at.x, at.y + 5.0f, at.z, 0);
         } else {
-            PlayBaseSound(3);
+            PlayBaseSound(BaseSoundId::Bajyogon2);
             SpawnEffectModel(3, 0, at.x, at.y + 5.0f, at.z, 0);
         }
     }
@@ -602,7 +602,7 @@ void RunDeathAndTimers(int slot, EnemyFrameLocals& f) {
     if (FieldEffect == 3 && f.motionState != 5 && (kind == 6 || kind == 21)) {
         e.hp[slot] = 0;
         e.holdTimer[slot] = e.motionFrames[slot][5];
-        PlayBaseSound(25);
+        PlayBaseSound(BaseSoundId::Gekiha1);
         StartMotion(slot, f, 5);
         ShowDeathMeshes(slot);
     }
@@ -627,7 +627,7 @@ void RunDeathAndTimers(int slot, EnemyFrameLocals& f) {
         --e.holdTimer[slot];
         const std::int32_t phase = static_cast<std::int32_t>(FramePhase);
         if ((phase == 0 || phase == 16 || phase == 32 || phase == 48) && (race == 12 || race == 13)) {
-            PlayBaseSound(9);
+            PlayBaseSound(BaseSoundId::Thunder2);
             RollRandomValue(-16, 4);
             RollRandomValue(-16, 5);
             RollRandomValue(-16, 6);
@@ -636,7 +636,7 @@ void RunDeathAndTimers(int slot, EnemyFrameLocals& f) {
                           at.y + 160.0f + 5.0f * static_cast<float>(RandomSlots[5]),
                           at.z + 25.0f * static_cast<float>(RandomSlots[6]));
         }
-        if (kind >= 41 && kind <= 49 && e.holdTimer[slot] == 15) PlaySoundById(111);
+        if (kind >= 41 && kind <= 49 && e.holdTimer[slot] == 15) PlaySoundById(SoundId::Uwaaa);
         if (e.holdTimer[slot] <= 1) FinishDeath(slot, f);
     }
 

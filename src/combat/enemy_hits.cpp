@@ -103,7 +103,7 @@ void HitByBlow(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     auto& e = EnemySlots;
     if (Distance(ShotPool.x[j], ShotPool.y[j], ShotPool.z[j], at.x, at.y + 150.0f, at.z) >= 200.0f)
         return;
-    SoundEffectRequest = 10;
+    RequestSound(BaseSoundId::Zubesi);
     SpawnParticle(63, ShotPool.x[j], ShotPool.y[j], ShotPool.z[j]);
     e.hp[slot] -= 10;
     CardHitResult.effectiveness = 0;
@@ -178,7 +178,7 @@ void HitByCardShot(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     else if (kind == 43) SpawnParticle(1, s.x, s.y, s.z);
 
     if (d > 0) {
-        SoundEffectRequest = kind == 52 ? 58 : (kind == 51 && extra == 1) ? 4 : 9;
+        RequestSound(kind == 52 ? BaseSoundId::Onozubesi : (kind == 51 && extra == 1) ? BaseSoundId::Gou : BaseSoundId::Thunder2);
         AddHitToCombo();
         if (kind != 55 && kind != 51 && kind != 50 && kind != 49 && kind != 44 && kind != 43)
             AddHitToArousal();
@@ -215,7 +215,7 @@ void HitByBouncingCardArea(int slot, int j, const Vec3& at, EnemyFrameLocals& fr
     CardHitResult.damageAmount = d;
     CardHitResult.effectiveness = 0;
     ApplyElementByCard(slot, ShotPool.card[j], 0, d);
-    if (d > 0) SoundEffectRequest = 9;
+    if (d > 0) RequestSound(BaseSoundId::Thunder2);
     ShowDamagePopupAt(PopupMidpoint(j, at), -64, -80, d, true);
     if (frame.motionState == 0) FlinchSlot(slot, frame.motionState, true);
     ShotPool.life[j] -= 15.0f;
@@ -246,7 +246,7 @@ void HitBySweeper(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     CardHitResult.effectiveness = 0;
     ApplyElementByCard(slot, c, 0, d);
     if (d > 0) {
-        SoundEffectRequest = 9;
+        RequestSound(BaseSoundId::Thunder2);
         AddHitToCombo();
         AddHitToArousal();
     }
@@ -267,7 +267,7 @@ void HitByBowCard(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     if (!(LiftDistance(j, at) < e.radius[slot] && InYWindow(at.y, e.height[slot], ShotPool.y[j], 25.0f)))
         return;
     const Vec3 s = ShotPoint(j);
-    SoundEffectRequest = 58;
+    RequestSound(BaseSoundId::Onozubesi);
     SpawnParticle(63, s.x, s.y, s.z);
     GetCardInfo(card);
     const std::int32_t str = PlayerStr, mag = PlayerMag, st = StatusCode();
@@ -303,7 +303,7 @@ void HitByBowCard(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     if (e.kind[slot] == 95 && FramePhase < 20.0f && e.sealTimer[slot] == 0 &&
         CardHitResult.effectiveness >= 1) {
         e.sealTimer[slot] = 240;
-        SoundIdRequest = 440;
+        RequestSound(SoundId::Onnin);
         CameraShakeTimer = 16;
     }
     RemoveShot(j);
@@ -320,7 +320,7 @@ void HitByDroppedCard(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) 
     if (e.kind[slot] == 47) return;
     if (!(LiftDistance(j, at) < e.radius[slot] && InYWindow(at.y, e.height[slot], ShotPool.y[j], 25.0f)))
         return;
-    SoundEffectRequest = 9;
+    RequestSound(BaseSoundId::Thunder2);
     SpawnParticle(50, ShotPool.x[j], ShotPool.y[j], ShotPool.z[j]);
     PasteCardInFirstEmptyEntry(slot, ShotPool.aux[j], 0);
     std::int32_t d = 1;
@@ -347,7 +347,7 @@ void HitByCardBlast(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     flag = 1;
     AddHitToCombo();
     AddHitToArousal();
-    SoundEffectRequest = 10;
+    RequestSound(BaseSoundId::Zubesi);
     if (card == 7 && ShotPool.y[j] <= at.y + 200.0f) {
         frame.verticalSpeed = 40.0f;
         e.airborne[slot] = 1;
@@ -355,7 +355,7 @@ void HitByCardBlast(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     if (card == 8 && ShotPool.y[j] <= at.y + 200.0f) {
         frame.verticalSpeed = 64.0f;
         e.airborne[slot] = 1;
-        SoundEffectRequest = 59;
+        RequestSound(BaseSoundId::Bosu34);
     }
     GetCardInfo(card);
     std::int32_t d = PlayerMag;
@@ -521,7 +521,7 @@ void CheckSealCard(int slot, int position, int mode, std::int32_t* out) {
         EnemySlots.attackUsed[slot] = 1;
         EnemySlots.sealTimer[slot] = 60;
     }
-    PlaySoundById(141);
+    PlaySoundById(SoundId::Puu23M);
     if (out != nullptr) *out = 1;
     SpawnHudNotice(351 + mode, 320.0f, 240.0f, 0);
     if (mode == 1) EnemySlots.sealedThisCycle[slot] = 1;

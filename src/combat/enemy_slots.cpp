@@ -26,8 +26,8 @@ constexpr float kFarRoamReach = 1600.0f;
 constexpr float kLeashReach = 3000.0f;
 constexpr float kLeashTeleportReach = 7000.0f;
 constexpr float kLeashHop = 500.0f;
-constexpr int kRoamSound = 126;
-constexpr int kKind91RoamSound = 132;
+constexpr int kRoamSound = SoundNumber(SoundId::Shunkan2);
+constexpr int kKind91RoamSound = SoundNumber(SoundId::Suzu2);
 
 // Keeps the model's motions from carrying it forward: frame 2 loses its z translation.
 void CancelRootFrameDrift(int model) {

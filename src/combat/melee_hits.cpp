@@ -56,7 +56,7 @@ void Counter(float x, float y, float z, float speed, std::int32_t particle) {
     DirectionToAngle(x - PlayerFramePosition.x, -(z - PlayerFramePosition.z), angle);
     KnockbackAngle = angle * 180.0f / kPi + 90.0f;
     KnockbackSpeed = speed;
-    PlaySoundById(108);
+    PlaySoundById(SoundId::Xwind);
     SpawnParticle(particle, x, y + 50.0f, z);
     CameraShakeTimer = 32;
     constexpr std::int32_t kSteady[] = {213, 531, 631, 4, 917, 77, 7, 6, 124, 146, 47};
@@ -122,7 +122,7 @@ bool MeleeHitLands(MeleeHit& h) {
             reach = 0.0f;
             e.pushSpeed[slot] = 80.0f;
             e.pushAngle[slot] = static_cast<float>(ahhb);
-            SoundIdRequest = 105;
+            RequestSound(SoundId::Waap);
             SpawnParticle(157, h.x, h.y + 300.0f, h.z);
             e.hidden[slot] = 40;
         }
@@ -213,7 +213,7 @@ void GuardedHit(const MeleeHit& h, std::int32_t& damage) {
     const int slot = h.slot;
     const std::int32_t kind = h.kind;
     if (h.entry == 3) {
-        SoundEffectRequest = 20;
+        RequestSound(BaseSoundId::Kan);
         damage = 0;
         if (OnScreen()) {
             const auto sx = static_cast<std::int32_t>(WorkVector.x);
@@ -238,14 +238,14 @@ void GuardedHit(const MeleeHit& h, std::int32_t& damage) {
         if (!h.highCombo) {
             ShowCentreBanner(kReflectJp, kReflectEn);
             SpawnPopup(320, 240, damage, 1);
-            SoundEffectRequest = 19;
-            PlayBaseSound(51);
+            RequestSound(BaseSoundId::Baga);
+            PlayBaseSound(BaseSoundId::Daisword);
             CameraShakeTimer = 24;
             if (PlayerHp > 0) PlayerHp = std::max(PlayerHp - damage, 1);
         } else {
             ShowCentreBanner(kCancelJp, kCancelEn);
             CameraShakeTimer = 24;
-            PlayBaseSound(51);
+            PlayBaseSound(BaseSoundId::Daisword);
         }
         damage = 0;
     }
@@ -307,10 +307,10 @@ void OpenHit(const MeleeHit& h, std::int32_t& damage) {
             e.pushSpeed[slot] = push;
             e.pushAngle[slot] = static_cast<float>(ahhb);
         }
-        SoundEffectRequest = h.enhanced ? 58 : 59;
-        if (move == 3 || move == 4 || move == 5 || move == 15 || move == 19) SoundEffectRequest = 44;
-        if (move == 32) SoundEffectRequest = 40;
-        if (move == 18) SoundEffectRequest = h.enhanced ? 52 : 59;
+        RequestSound(h.enhanced ? BaseSoundId::Onozubesi : BaseSoundId::Bosu34);
+        if (move == 3 || move == 4 || move == 5 || move == 15 || move == 19) RequestSound(BaseSoundId::Hit10Mt);
+        if (move == 32) RequestSound(BaseSoundId::Sword4Mt);
+        if (move == 18) RequestSound(h.enhanced ? BaseSoundId::Swordx : BaseSoundId::Bosu34);
         AddHitToCombo();
         AddHitToArousal();
     }
@@ -410,7 +410,7 @@ void ApplyPlayerHitToEnemy(int slot, std::int32_t attackIndex, std::int32_t xi, 
 
     ApplyDamageToSlot(slot, damage);
     LockOnHitSlot(slot);
-    if (e.hp[slot] < 1 && !h.heavy && (move == 6 || move == 18)) SoundEffectRequest = 40;
+    if (e.hp[slot] < 1 && !h.heavy && (move == 6 || move == 18)) RequestSound(BaseSoundId::Sword4Mt);
     PasteAfterHit(h);
     AdjustAttackCycle(h);
     CounterGuardBreakers(h);

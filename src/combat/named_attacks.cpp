@@ -153,7 +153,7 @@ bool StartHallMachineStrike(const Step9& c) {
     EnemySlotArrays& e = EnemySlots;
     const int s = c.slot;
     if (WithinOnXZ(c.f.position, 2550.0f + e.radius[s])) {
-        PlaySoundById(109);
+        PlaySoundById(SoundId::Beam4);
         SetEnemyMeshVisible(s, 0, 6);
         SkillUseCounters[2] = 100;
         StartMotion(c, 7);
@@ -206,7 +206,7 @@ void RunMeleeStart(const Step9& c) {
                     started = true;
                     e.attackUsed[s] = 1;
                     e.sealTimer[s] = 60;
-                    PlaySoundById(141);
+                    PlaySoundById(SoundId::Puu23M);
                     StartHitReaction(c);
                     SpawnHudNotice(350, 320.0f, 240.0f, 0);
                 }
@@ -218,7 +218,7 @@ void RunMeleeStart(const Step9& c) {
             std::int32_t motion = e.motionFrames[s][7] == 0 ? 2 : 7;
             if ((c.kind >= 61 && c.kind <= 64) || c.kind == 85) motion = c.act == 1 ? 7 : 2;
             StartMotion(c, motion);
-            SoundEffectRequest = 29;
+            RequestSound(BaseSoundId::Atk01);
             started = true;
         }
     }
@@ -294,7 +294,7 @@ void RunOrdinaryVolleys(const Step9& c) {
     case 74:
         if (fc == 20) {
             for (int i = 0; i < 3; ++i) Bullet(27, 250.0f, 3, c.facing + 20 * i, 4);
-            SoundEffectRequest = 38;
+            RequestSound(BaseSoundId::TamaW);
         }
         break;
     case 73:
@@ -311,7 +311,7 @@ void RunOrdinaryVolleys(const Step9& c) {
     case 81:
         if (active && (fc == 24 || fc == 40)) {
             Bullet(1, 300.0f, 1, 0, 3);
-            SoundEffectRequest = 8;
+            RequestSound(BaseSoundId::Thunder);
         }
         break;
     case 47:
@@ -320,21 +320,21 @@ void RunOrdinaryVolleys(const Step9& c) {
         break;
     case 11:
         if (active && fc == 40) {
-            SoundEffectRequest = 8;
+            RequestSound(BaseSoundId::Thunder);
             for (const std::int32_t turn : {60, 90, 120}) Bullet(30, 300.0f, 6, static_cast<std::int32_t>(e.angle[s]) + turn, 3);
         }
         break;
     case 51:
         if (fc == 5 && AttackUsed(s) == 0) {
             CentreBanner("　　　電撃トラップ　　　");
-            SoundEffectRequest = 11;
+            RequestSound(BaseSoundId::Hama);
             e.attackUsed[s] = 1;
             e.skillTimer[s] = 115;
             Particle(34, 300.0f);
             if (SealWithCard47(c, 0)) e.skillTimer[s] = 0;
         }
         if (e.skillTimer[s] == 30) {
-            SoundEffectRequest = 8;
+            RequestSound(BaseSoundId::Thunder);
             Bullet(13, 400.0f, 5, c.facing, 3);
             Bullet(13, 400.0f, 4, c.facing - 30, 3);
             Bullet(13, 400.0f, 4, c.facing - 60, 3);
@@ -363,7 +363,7 @@ void RunOrdinaryVolleys(const Step9& c) {
     case 23:
         if (active && fc == 20) Bullet(1, 350.0f, 3, 0, 4);
         if (active && c.hard && fc > 20 && Every(5)) {
-            SoundEffectRequest = 38;
+            RequestSound(BaseSoundId::TamaW);
             for (int i = 0; i < 6; ++i) Bullet(32, 150.0f, 3, 60 * i, 4);
         }
         break;
@@ -431,12 +431,12 @@ void RunRulesOutsideActions(const Step9& c) {
     switch (c.kind) {
     case 18:
         if (e.hp[s] > 0 && 2 * e.hp[s] <= e.maxHp[s] && Every(15) && e.holdTimer[s] == 0) {
-            SoundEffectRequest = 1;
+            RequestSound(BaseSoundId::Sya);
             LookupResult.text1 = "　　　　　逃走　　　　　";
             LookupResult.text2 = "Escape";
             ShowNoticeBannerLocalized();
             e.kind[s] = 0;
-            PlaySoundById(107);
+            PlaySoundById(SoundId::Mgunmiu);
             for (int i = 0; i < 12; ++i) Bullet(31, 100.0f, 2, 30 * i, 0);
         }
         break;
@@ -444,7 +444,7 @@ void RunRulesOutsideActions(const Step9& c) {
         if (c.f.motionState == 8) {
             PortraitMode = 0;
             if (static_cast<std::int32_t>(FramePhase) == 58) {
-                SoundIdRequest = 145;
+                RequestSound(SoundId::Don);
                 CameraShakeTimer = 16;
             }
             if (Every(10))
@@ -488,7 +488,7 @@ void RunClosingRules(const Step9& c) {
             e.kind[s] = 0;
         } else {
             e.hp[s] = 0;
-            SoundEffectRequest = 31;
+            RequestSound(BaseSoundId::Fall05);
         }
     }
     if (WallMethod == 7) {

@@ -86,13 +86,13 @@ void ApplyFiredCardEffect(int slot, EnemyFrameLocals& frame) {
             if (vy == 0.0f) {
                 SpawnParticle(191, p.x, p.y, p.z);
                 vy = 64.0f;
-                SoundEffectRequest = 59;
+                RequestSound(BaseSoundId::Bosu34);
                 e.airborne[slot] = 1;
                 e.flinchTimer[slot] = std::max(e.flinchTimer[slot], 60);
             }
             break;
         case 2:
-            SoundEffectRequest = 38;
+            RequestSound(BaseSoundId::TamaW);
             SpawnParticle(15, p.x, p.y + 50.0f, p.z);
             vy = 40.0f;
             e.airborne[slot] = 1;
@@ -103,7 +103,7 @@ void ApplyFiredCardEffect(int slot, EnemyFrameLocals& frame) {
             break;
         case 45:
             if (lmap == 32 && smap == 4) {
-                SoundIdRequest = 108;
+                RequestSound(SoundId::Xwind);
                 CameraShakeTimer = 32;
                 SpawnParticle(245, p.x, p.y + 50.0f, p.z);
             }
@@ -114,7 +114,7 @@ void ApplyFiredCardEffect(int slot, EnemyFrameLocals& frame) {
             break;
         case 41:
             e.pullTimer[slot] = 60;
-            PlayBaseSound(51);
+            PlayBaseSound(BaseSoundId::Daisword);
             break;
         case -9: SpawnParticle(210, p.x, p.y + 2.0f, p.z); break;
         case -14: SpawnParticle(32, p.x, p.y + 400.0f, p.z); break;
@@ -123,12 +123,12 @@ void ApplyFiredCardEffect(int slot, EnemyFrameLocals& frame) {
         case -19: SpawnParticle(211, p.x, p.y + 2.0f, p.z); break;
         case -38: SpawnParticle(31, p.x, p.y + 400.0f, p.z); break;
         case 12:
-            PlayBaseSound(11);
+            PlayBaseSound(BaseSoundId::Hama);
             SpawnShot(152, p.x, p.y + 50.0f, p.z, 0, 0, 0);
             break;
         case 13: SpawnShot(151, p.x, p.y + 200.0f, p.z, 0, 0, 0); break;
         case 27:
-            PlayBaseSound(11);
+            PlayBaseSound(BaseSoundId::Hama);
             SpawnShot(150, p.x, p.y + 800.0f, p.z, 0, 0, 0);
             break;
         default: break;
@@ -210,7 +210,7 @@ void TriggerAttachedCard(int slot) {
         SpawnParticle(1, at.x, at.y, at.z);
         PullState.counter = 60;
         PullState.PullTarget = at;
-        PlayBaseSound(51);
+        PlayBaseSound(BaseSoundId::Daisword);
     }
     SpawnParticle(row.particle, EnemyTargetPoint.x, EnemyTargetPoint.y + 300.0f, EnemyTargetPoint.z);
     std::int32_t d = static_cast<std::int32_t>(v);
@@ -240,7 +240,7 @@ void TriggerAttachedCard(int slot) {
     if (card == 25 && d > 99) {
         std::int32_t* entry = CurrentAttackEntry(slot);
         if (entry != nullptr && *entry == 4) {
-            SoundEffectRequest = 3;
+            RequestSound(BaseSoundId::Bajyogon2);
             *entry = 0;
             SpawnHudNotice(5, 224.0f, 40.0f, 0);
         }

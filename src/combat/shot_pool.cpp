@@ -345,7 +345,7 @@ void StepShardRing(int s) {
     if (LifeIs(s, {55, 45, 35, 25, 15, 5})) {
         RollRandomValue(32, 4);
         const bool strong = RandomSlots[4] >= 16;
-        PlayBaseSound(strong ? 28 : 55);
+        PlayBaseSound(strong ? BaseSoundId::Tama1b : BaseSoundId::Arrow01M);
         const Vec3 at = RingPoint(s, 640.0f);
         SpawnShot(50, at.x, at.y, at.z, strong ? 7 : 0, RingHeading(), 0);
     }
@@ -356,7 +356,7 @@ void StepBlastRing(int s) {
     p.life[s] -= 1.0f;
     if (p.life[s] == 87.0f) {
         ParticleAtShot(156, s);
-        SoundEffectRequest = 11;
+        RequestSound(BaseSoundId::Hama);
     }
     if (p.life[s] <= 0.0f) {
         p.kind[s] = 0;
@@ -365,7 +365,7 @@ void StepBlastRing(int s) {
     if (LifeIs(s, {48, 38, 28, 18, 8})) {
         const Vec3 at = RingPoint(s, 320.0f);
         SpawnParticle(210, at.x, at.y, at.z);
-        if (LifeIs(s, {48, 28, 8})) SoundEffectRequest = 11;
+        if (LifeIs(s, {48, 28, 8})) RequestSound(BaseSoundId::Hama);
         const float factor = MagicBoosted() ? 0.5f : 0.25f;
         SpawnShot(45, at.x, at.y, at.z, static_cast<std::int32_t>(PlayerMag * factor), 0, 6);
     }
@@ -386,7 +386,7 @@ void StepSparkRing(int s) {
     if (LifeIs(s, {55, 45, 35, 25, 15, 5})) {
         RollRandomValue(32, 4);
         if (RandomSlots[4] < 2 * PlayerMag) {
-            SoundIdRequest = 132;
+            RequestSound(SoundId::Suzu2);
             Vec3 at = RingPoint(s, 640.0f);
             at.y += 400.0f;
             SpawnParticle(152, at.x, at.y, at.z);
@@ -538,7 +538,7 @@ void StepScatterCard(int s) {
         p.vx[s] = 80.0f * static_cast<float>(RandomSlots[2]);
         p.vz[s] = 80.0f * static_cast<float>(RandomSlots[4]);
         p.vy[s] = 0.0f;
-        SoundEffectRequest = 37;
+        RequestSound(BaseSoundId::TamaI);
         if (RandomSlots[3] == 1 || RandomSlots[3] == 2) {
             p.vx[s] = 0.0f;
             p.vy[s] = RandomSlots[3] == 1 ? 80.0f : -80.0f;
@@ -561,7 +561,7 @@ void StepScatterCard(int s) {
 
 void BounceBack(int s) {
     auto& p = ShotPool;
-    SoundEffectRequest = 41;
+    RequestSound(BaseSoundId::Leitou1Mt);
     p.life[s] = -30.0f;
     p.x[s] -= p.vx[s];
     p.z[s] -= p.vz[s];
@@ -587,7 +587,7 @@ void StepThrownObject(int s) {
         if (h > 0.0f) {
             if (h < p.y[s] - p.vy[s] && h > p.y[s] - 50.0f) {
                 p.y[s] = h + 50.0f;
-                SoundEffectRequest = 41;
+                RequestSound(BaseSoundId::Leitou1Mt);
                 if (p.vy[s] < 0.0f) p.vy[s] = -0.8f * p.vy[s];
                 p.life[s] = -30.0f;
             } else if (h >= p.y[s] - p.vy[s] && h > p.y[s] - 50.0f) {

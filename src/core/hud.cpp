@@ -32,7 +32,7 @@ constexpr int kMinimapCellMapSlot = 0;
 
 // The page that raises skills; a level-up opens no skill reminder while it is up.
 constexpr std::int32_t kSkillPageId = 5;
-constexpr std::int32_t kLevelUpSound = 13;
+constexpr std::int32_t kLevelUpSound = SoundNumber(BaseSoundId::Levelup);
 constexpr std::int32_t kLevelUpNotice = 300;
 constexpr std::int32_t kLevelUpLineNotice = 402;
 

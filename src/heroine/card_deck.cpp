@@ -102,7 +102,7 @@ void CardWave() {
         return;
     }
     EnterHeroineState(43, 43, 59, false);
-    SoundIdRequest = 131;
+    RequestSound(SoundId::Suzu1);
     Particle(3, PlayerRecord.position);
     if (SkillLevels[31] >= 4) {
         const auto& other = DeckSelector == 1 ? RightDeck : LeftDeck;
@@ -130,7 +130,7 @@ void CardStrike() {
     }
     const int next = State() == 141 ? 241 : 141;
     EnterHeroineState(next, 41, 59, false);
-    SoundIdRequest = 131;
+    RequestSound(SoundId::Suzu1);
     PlayerRecord.sub = 0;
     CardStrikeWindow = 60;
     const float a = static_cast<float>(ahhb) * kPi / 180.0f;
@@ -194,7 +194,7 @@ void MoveAutoCardToBack() {
 void RefillCardDeck() {
     CardDeck = DeckSelector == 1 ? LeftDeck : RightDeck;
     BuffTimer = 0;
-    SoundEffectRequest = 12;
+    RequestSound(BaseSoundId::Paper00M);
     DeckReloadCooldown = 30;
 }
 
@@ -225,7 +225,7 @@ void UseSpecialCards() {
     const int phase = static_cast<int>(FramePhase);
     switch (card) {
         case 51:
-            PlayBaseSound(51);
+            PlayBaseSound(BaseSoundId::Daisword);
             if (SlotIn(LockOnTarget, kEnemySlotCount)) {
                 PullState.counter = 60;
                 PullState.PullTarget = Vec3{EnemySlots.x[LockOnTarget], EnemySlots.y[LockOnTarget],
@@ -233,12 +233,12 @@ void UseSpecialCards() {
             }
             break;
         case 52:
-            PlayBaseSound(51);
+            PlayBaseSound(BaseSoundId::Daisword);
             if (SlotIn(LockOnTarget, kEnemySlotCount)) EnemySlots.pullTimer[LockOnTarget] = 60;
             break;
         case 55:
             BuffTimer = 120;
-            SoundEffectRequest = 18;
+            RequestSound(BaseSoundId::Magic1);
             break;
         case 56: {
             int heal = static_cast<int>(FramePhase * 0.1f) + 1;
@@ -246,11 +246,11 @@ void UseSpecialCards() {
                 heal = static_cast<int>(0.5f * static_cast<float>(PlayerMaxHp));
             }
             Heal(heal);
-            SoundEffectRequest = 11;
+            RequestSound(BaseSoundId::Hama);
             break;
         }
         case 59: {
-            SoundIdRequest = 107;
+            RequestSound(SoundId::Mgunmiu);
             for (int i = 0; i < 9; ++i) Shot(44, AtHeroine(180.0f), 1, 60 * i, 0);
             ShiftCardDeck();
             if (FramePhase < 50.0f) {
@@ -305,12 +305,12 @@ void UpdateCardThrows() {
     const int state = State();
     if (pressed && ((state == 11 && !HeroinePulled()) || In(state, {38, 39, 49, 50}))) {
         EnterHeroineState(26, 26, 29, false);
-        if (Throwable(CardDeck[0])) SoundEffectRequest = 1;
+        if (Throwable(CardDeck[0])) RequestSound(BaseSoundId::Sya);
         return;
     }
     if (pressed && (state == 4 || (state == 7 && !Glide()) || (state == 11 && HeroinePulled()))) {
         EnterHeroineState(27, 27, 34, false);
-        if (Throwable(CardDeck[0])) SoundEffectRequest = 1;
+        if (Throwable(CardDeck[0])) RequestSound(BaseSoundId::Sya);
         PlayerRecord.verticalSpeed = 40.0f;
         const int multi = SkillLevels[24];
         if ((multi > 1 && WeaponStyle == 1) || multi > 2) {
@@ -327,7 +327,7 @@ void UpdateCardThrows() {
     if ((state == 8 || state == 42 || (state == 7 && Glide())) && (pressed || AirCardCooldown == 0)) {
         PullCardToFront(9);
         if (!Throwable(CardDeck[0])) return;
-        SoundEffectRequest = 1;
+        RequestSound(BaseSoundId::Sya);
         AirCardCooldown = 20;
         Shot(202, Hand(1), 0, 0, 0);
     }
@@ -354,7 +354,7 @@ void UpdateCardCollect() {
             if (Throwable(CardDeck[0])) {
                 CardCollect.collected[CardCollect.count] = CardDeck[0];
                 ++CardCollect.count;
-                SoundIdRequest = 132;
+                RequestSound(SoundId::Suzu2);
                 CardDeck[0] = 0;
                 ShiftCardDeck();
                 Particle(63, Hand(4));
@@ -368,7 +368,7 @@ void UpdateCardCollect() {
         return;
     }
     p.pl_State = 436;
-    PlayBaseSound(11);
+    PlayBaseSound(BaseSoundId::Hama);
     Particle(247, p.position);
     CameraShakeTimer = 32;
     CardCollect.carried = CardCollect.count;
@@ -377,7 +377,7 @@ void UpdateCardCollect() {
         if (ShotPool.kind[s] == 231) ShotPool.kind[s] = 0;
     }
     Shot(231, AtHeroine(200.0f), 0, 0, 0);
-    SoundEffectRequest = 3;
+    RequestSound(BaseSoundId::Bajyogon2);
 }
 
 void UpdatePassiveCards() {
@@ -430,7 +430,7 @@ void UpdateCardPasting() {
     const int left = CardPasteWindow.timer;
     const bool excellent = left >= 3;
     SpawnPopup(280, 240, 0, excellent ? 31 : 30);
-    SoundEffectRequest = excellent ? 57 : 56;
+    RequestSound(excellent ? BaseSoundId::HariO : BaseSoundId::HariR);
     auto& queue = EnemySlots.cardQueue[slot][0];
     auto& levels = EnemySlots.cardLevels[slot];
     int entry = 0;

@@ -157,7 +157,7 @@ void UpdateHeroineWish() {
         return;
     }
     if (BattleStance == 1 && State() == 11) EnterHeroineState(15, 15, 44, false);
-    SoundEffectRequest = 38;
+    RequestSound(BaseSoundId::TamaW);
     const int status = PlayerStatusBytes[4];
     const float base = static_cast<float>(PlayerMag) * ((status == 6 || status == 9) ? 2.0f : 1.0f);
     EnemySlots.attackValues.fill(base);
@@ -191,11 +191,11 @@ void UpdateHeroineBowRelease() {
             const Vec3 first{at.x, at.y + 220.0f, at.z};
             SpawnShotAt(ArrowKind(true), first, 0, 0, 0);
             if (Arousal() && BowCharge >= 120) {
-                PlayBaseSound(24);
+                PlayBaseSound(BaseSoundId::Beemmiu);
                 CameraShakeTimer = 32;
                 Particle(247, first);
             } else {
-                PlayBaseSound(55);
+                PlayBaseSound(BaseSoundId::Arrow01M);
             }
             if (BowId() == 203) {
                 PullCardToFront(9);
@@ -224,9 +224,9 @@ void UpdateHeroineAirDash() {
     PlayerRecord.verticalSpeed = (enhanced && WeaponParams[2] != 0) ? 24.0f : 80.0f;
     if (JumpCard(card)) {
         ParticleAtHeroine(15);
-        SoundEffectRequest = 38;
+        RequestSound(BaseSoundId::TamaW);
     } else {
-        SoundEffectRequest = 4;
+        RequestSound(BaseSoundId::Gou);
     }
     ParticleAtHeroine(enhanced ? 185 : 184);
     EnterHeroineState(631, 46, 39, true);
@@ -245,7 +245,7 @@ void UpdateHeroineArousalStart() {
     ArousalActive = 1;
     ArousalTimer = Skill(5) * 60 + 300;
     ApplyPlayerMaterialColors();
-    PlayBaseSound(46);
+    PlayBaseSound(BaseSoundId::Eco00R);
     ParticleAtHeroine(187);
     ArousalGauge = 0;
     PlayCounters[1] = std::min(PlayCounters[1] + 1, 10000);
@@ -259,7 +259,7 @@ void UpdateHeroineWeapon113() {
     const int state = State();
     const bool window = Arousal() ? (pltime >= 7 && pltime <= 13) : (pltime >= 20 && pltime <= 26);
     if ((state == 10 || state == 12) && window && Pressed(kActionArousal)) {
-        PlayBaseSound(38);
+        PlayBaseSound(BaseSoundId::TamaW);
         SpawnShotAt(51, Hand(5), 0, 1, 3);
     }
     if (AttackAlternation == 0 && MeleeHitMode == 0) {
@@ -276,10 +276,10 @@ void UpdateHeroineStanceSwitch() {
                              (arousalKey && Arousal() && AttackAlternation == 1);
         if (trigger && State() == 11) {
             EnterHeroineState(21, 21, 24, false);
-            SoundEffectRequest = 21;
+            RequestSound(BaseSoundId::Sword3);
         } else if (trigger && State() == 8) {
             EnterHeroineState(29, 29, 19, true);
-            SoundEffectRequest = 21;
+            RequestSound(BaseSoundId::Sword3);
         }
     }
     if ((State() == 21 && pltime == 9) || (State() == 29 && pltime == 5)) {
@@ -289,7 +289,7 @@ void UpdateHeroineStanceSwitch() {
 
 void UpdateHeroineWeaponStyleChange() {
     if (!Pressed(kActionChange) || PlayerHp <= 0 || BowId() <= 0) return;
-    PlayBaseSound(47);
+    PlayBaseSound(BaseSoundId::Pyoro17);
     const int old = WeaponStyle;
     const int state = State();
     if (EquipmentSets[2][0] != 301) {
@@ -329,7 +329,7 @@ void UpdateHeroineStanceAttack() {
     if (PlayerControlLock == 0 && HeroineAttackPressed() && BattleStance == 1 &&
         HeroineVerticalCode() != 8 && State() == 11) {
         EnterHeroineState(14, 14, 19, true);
-        SoundEffectRequest = 21;
+        RequestSound(BaseSoundId::Sword3);
         SetMeleeHit(Ahead(300.0f, 200.0f), 5, 20);
     }
 }
@@ -344,7 +344,7 @@ void UpdateHeroineBowCharge() {
             RefillCardDeck();
         } else {
             EnterHeroineState(134, 34, 59, true);
-            SoundEffectRequest = 1;
+            RequestSound(BaseSoundId::Sya);
             BowCharge = 0;
         }
     }
@@ -352,12 +352,12 @@ void UpdateHeroineBowCharge() {
     ++BowCharge;
     if (Skill(26) < 4 && BowCharge > 60) BowCharge = 60;
     if (BowCharge == 61) ParticleAtHeroine(189);
-    if (BowCharge > 60 && Phase() % 15 == 0) SoundEffectRequest = 38;
+    if (BowCharge > 60 && Phase() % 15 == 0) RequestSound(BaseSoundId::TamaW);
     if (BowCharge == 120) {
-        PlayBaseSound(18);
+        PlayBaseSound(BaseSoundId::Magic1);
         if (Arousal()) {
             ParticleAtHeroine(248);
-            PlayBaseSound(11);
+            PlayBaseSound(BaseSoundId::Hama);
             CameraShakeTimer = 8;
         }
         Particle(63, Hand(4));
@@ -402,27 +402,27 @@ void StanceZeroMoves() {
     if (attack && PlayerControlLock == 0 && BattleStance == 1 && vertical != 8 &&
         In(State(), {5, 8, 11, 35, 38, 39, 49, 50})) {
         EnterHeroineState(10, 10, arousal ? 14 : 29, true);
-        SoundEffectRequest = 21;
+        RequestSound(BaseSoundId::Sword3);
         attack = false;
     }
     if (attack && State() == 10 && pltime < 16) {
         EnterHeroineState(12, 30, arousal ? 14 : 29, true);
-        SoundEffectRequest = 21;
+        RequestSound(BaseSoundId::Sword3);
         attack = false;
     }
     if (attack && State() == 12 && pltime < 11) {
         EnterHeroineState(10, 10, arousal ? 14 : 29, false);
-        SoundEffectRequest = 21;
+        RequestSound(BaseSoundId::Sword3);
         attack = false;
     }
     if ((State() == 10 || State() == 12) && pltime < 26 && Skill(12) >= 1 &&
         ((HeroineAttackDown() && vertical == 2) || Down(kActionJump))) {
         EnterHeroineState(112, 12, 44, false);
-        SoundEffectRequest = 21;
+        RequestSound(BaseSoundId::Sword3);
     }
     if ((State() == 10 || State() == 12) && Skill(16) >= 1 && attack && vertical == 8) {
         EnterHeroineState(44, 44, 49, false);
-        SoundEffectRequest = 1;
+        RequestSound(BaseSoundId::Sya);
         ThrustCount = static_cast<std::int8_t>(arousal ? 3 : 1);
         ThrustBudget = static_cast<std::int8_t>(std::min(127, Skill(16) * 2));
     }
@@ -431,10 +431,10 @@ void StanceZeroMoves() {
             EnterLunge(118, 18);
         } else {
             EnterLunge(113, 13);
-            SoundEffectRequest = 38;
+            RequestSound(BaseSoundId::TamaW);
             ParticleAtHeroine(182);
         }
-        SoundEffectRequest = 1;
+        RequestSound(BaseSoundId::Sya);
         ActionSlideVector = FlatFacing();
     }
     // The air lunge is tested before the air strikes: both start on Attack in the air, and
@@ -445,9 +445,9 @@ void StanceZeroMoves() {
         if (card != 0) {
             if (JumpCard(card)) {
                 ParticleAtHeroine(15);
-                SoundEffectRequest = 38;
+                RequestSound(BaseSoundId::TamaW);
             } else {
-                SoundEffectRequest = 4;
+                RequestSound(BaseSoundId::Gou);
             }
             EnterLunge(213, 13);
             ActionSlideVector = Vec3{GroundFacing.x, 0.0f, GroundFacing.z};
@@ -459,18 +459,18 @@ void StanceZeroMoves() {
          (State() == 11 && HeroinePulled()))) {
         PullState.lock = 0;
         EnterHeroineState(146, 46, arousal ? 29 : 59, false);
-        SoundEffectRequest = 1;
+        RequestSound(BaseSoundId::Sya);
     }
     if (airAttack && PlayerControlLock == 0 && BattleStance == 1 && State() == 146 &&
         pltime < (arousal ? 10 : 20)) {
         PullState.lock = 0;
         EnterHeroineState(47, 47, arousal ? 15 : 29, false);
-        SoundEffectRequest = 1;
+        RequestSound(BaseSoundId::Sya);
     }
     if ((State() == 5 || State() == 8) && Skill(17) >= 1 && Down(kActionCancel) &&
         LandingSpinArmed == 2) {
         EnterHeroineState(28, 28, 29, false);
-        SoundEffectRequest = 21;
+        RequestSound(BaseSoundId::Sword3);
         InvulnerableTimer = 8;
     }
     if (Pressed(kActionCancel) && State() == 7 && Skill(17) >= 1) LandingSpinArmed = 1;
@@ -480,7 +480,7 @@ void StanceZeroMoves() {
                          ActionHoldFrames[kActionDecide] > 15;
     if (holding && ((State() == 11 && arousal) || (State() == 10 && pltime < 6 && !arousal))) {
         EnterHeroineState(31, 31, 39, true);
-        SoundEffectRequest = 1;
+        RequestSound(BaseSoundId::Sya);
         ModelSpinAngle = 0.0f;
         if (Skill(14) >= 4) ParticleAtHeroine(189);
         MeleeCharge = 0;
@@ -490,11 +490,11 @@ void StanceZeroMoves() {
         const Vec3 hand = Hand(5);
         Particle(12, hand);
         SpawnShotAt(1051, hand, 0, 5, 1);
-        SoundEffectRequest = 4;
+        RequestSound(BaseSoundId::Gou);
     }
     MeleeCharge += (arousal && MeleeCharge < 59) ? 2 : 1;
     if (MeleeCharge == 60 || MeleeCharge == 120) {
-        PlayBaseSound(18);
+        PlayBaseSound(BaseSoundId::Magic1);
         Particle(63, Hand(5));
     }
     const int cap = Skill(14) < 4 ? 30 : (Skill(14) <= 7 ? 90 : 127);
@@ -503,9 +503,9 @@ void StanceZeroMoves() {
     if (!Down(kActionDecide)) {
         PlayerRecord.pl_State = 131;
         if (MeleeCharge < 60) {
-            SoundEffectRequest = 21;
+            RequestSound(BaseSoundId::Sword3);
         } else {
-            SoundEffectRequest = 51;
+            RequestSound(BaseSoundId::Daisword);
             ParticleAtHeroine(185);
         }
     } else if (Skill(15) >= 4 && (vertical == 8 || Pressed(kActionJump))) {
@@ -522,10 +522,10 @@ void StanceZeroMoves() {
         }
         PlayerRecord.pl_State = 531;
         if (MeleeCharge < 60) {
-            SoundEffectRequest = 38;
+            RequestSound(BaseSoundId::TamaW);
             ParticleAtHeroine(184);
         } else {
-            SoundEffectRequest = 51;
+            RequestSound(BaseSoundId::Daisword);
             ParticleAtHeroine(185);
         }
         ActionSlideVector = Vec3{GroundFacing.x, 0.0f, GroundFacing.z};
@@ -551,7 +551,7 @@ void MeleeHitFrames() {
         const bool plain = In(pltime, {26, 20, 14, 8});
         const bool extra = arousal && In(pltime, {23, 17, 11, 5});
         if (plain || extra) {
-            SoundEffectRequest = plain ? 21 : 38;
+            RequestSound(plain ? BaseSoundId::Sword3 : BaseSoundId::TamaW);
             const bool strong =
                 (state == 531 && MeleeCharge > 59) || (state == 631 && HeroineEnhanced());
             SetMeleeHit(AtHeroine(200.0f), strong ? 34 : 33, 10);
@@ -580,7 +580,7 @@ void UpdateHeroineLungeHits() {
         state == 8 && RunStepFrames > 4 && HeroineVerticalCode() == 8) {
         InvulnerableTimer = 8;
         EnterHeroineState(25, 25, 29, false);
-        SoundEffectRequest = 21;
+        RequestSound(BaseSoundId::Sword3);
         SetMeleeHit(Ahead(500.0f, 50.0f), 4, 30);
         PlayerRecord.verticalSpeed = 48.0f;
     }
@@ -598,7 +598,7 @@ void UpdateHeroineLungeReactions() {
             EnterHeroineState(313, 13, 19, true);
         } else if (State() == 213) {
             EnterHeroineState(124, 24, 29, true);
-            SoundEffectRequest = 1;
+            RequestSound(BaseSoundId::Sya);
             ModelFlipAngle = 0.0f;
             ActionSlideVector = FlatFacing();
             InvulnerableTimer = 8;

@@ -139,7 +139,7 @@ void WallKicks() {
         int box = 0;
         HitsWallBox(P().position.x, P().position.y + 200.0f, P().position.z, 280.0f, box);
         if (box != 0) return;
-        SoundEffectRequest = 30;
+        RequestSound(BaseSoundId::Hokou0);
         EnterHeroineState(newState, newState, 19, false);
         P().verticalSpeed = 0.0f;
     };
@@ -152,7 +152,7 @@ void StartJump(bool noBlend) {
     P().verticalSpeed = 80.0f;
     EnterHeroineState(4, 4, 30, noBlend || stance);
     JumpRising = 1;
-    SoundEffectRequest = 1;
+    RequestSound(BaseSoundId::Sya);
 }
 
 // Step 7.
@@ -165,7 +165,7 @@ void AirJump() {
     PlayerStatusBytes[2] = static_cast<std::int8_t>(std::min(99, PlayerStatusBytes[2] + 1));
     P().verticalSpeed = 80.0f;
     EnterHeroineState(4, 4, 30, false);
-    SoundEffectRequest = 38;
+    RequestSound(BaseSoundId::TamaW);
     InvulnerableTimer = 8;
     ParticleAtHeroine(15);
 }
@@ -175,7 +175,7 @@ void GroundJumps() {
     if (State() == 3 && pltime < 2) {
         P().verticalSpeed = 80.0f;
         EnterHeroineState(4, 4, pltime, false);
-        SoundEffectRequest = 1;
+        RequestSound(BaseSoundId::Sya);
     }
     if (State() == 8 && Pressed(kActionJump) && !EventRunning()) StartJump(false);
     if (Pressed(kActionJump) && !EventRunning() && In(State(), {0, 2, 5, 11, 42, 141, 241})) {
@@ -234,7 +234,7 @@ void BossKnock() {
         SpawnParticle(1, p.x, p.y + 50.0f, p.z + 50.0f);
     }
     if (PlayerHp > 0) {
-        PlayBaseSound(19);
+        PlayBaseSound(BaseSoundId::Baga);
         PlayerHp = std::max(1, PlayerHp - 8);
         SpawnPopup(320, 240, 8, 1);
     }
@@ -246,7 +246,7 @@ void ItemUseStart() {
 
 void ItemUseEnd() {
     if (ItemInUse >= 0 && ItemInUse <= 9) {
-        SoundEffectRequest = 17;
+        RequestSound(BaseSoundId::Eat1);
         if (ItemInUse <= 3) {
             constexpr int kHeals[3] = {20, 50, 100};
             Heal(ItemInUse < 3 ? kHeals[ItemInUse] : PlayerMaxHp - PlayerHp);
@@ -266,7 +266,7 @@ void Dodges() {
     const auto dodge = [](int state, int motion, int time) {
         EnterHeroineState(state, motion, time, true);
         InvulnerableTimer = 8;
-        SoundEffectRequest = 1;
+        RequestSound(BaseSoundId::Sya);
         ActionSlideVector = Vec3{P().facing.x, 0.0f, P().facing.z};
     };
     if (vertical == 2 && (State() == 4 || State() == 7) && AirDashUsed == 0) {
@@ -336,7 +336,7 @@ void DrawToggle() {
     BattleStance = static_cast<std::uint8_t>(BattleStance + 1);
     if (BattleStance > 1) BattleStance = 0;
     PlayerControlLock = 32;
-    SoundEffectRequest = 9;
+    RequestSound(BaseSoundId::Thunder2);
     if (BattleStance == 1) {
         EnterHeroineState(9, 9, 9, false);
     } else {
@@ -401,9 +401,9 @@ void Locomotion() {
     if ((State() == 2 || State() == 8) && pltime < 10) {
         pltime = State() == 2 ? 40 : 20;
         SoundEffectRequest = FootSoundTable[0];
-        if (WeaponStyle == 2 && SoundEffectRequest == 30) {
-            SoundEffectRequest = 23;
-            if (SoundIdRequest == 0) SoundIdRequest = 132;
+        if (WeaponStyle == 2 && SoundEffectRequest == SoundNumber(BaseSoundId::Hokou0)) {
+            RequestSound(BaseSoundId::HokouMuk);
+            if (SoundIdRequest == 0) RequestSound(SoundId::Suzu2);
         }
         if (FootSoundTable[2] > 0 || RoomLimits[2] > -9000.0f) RequestFootstepSound(0);
     }
@@ -446,7 +446,7 @@ void SpinAndFlip() {
         if (ModelFlipAngle < 340.0f) ModelFlipAngle += 20.0f;
     } else if (state == 124) {
         ModelFlipAngle += 30.0f;
-        if (ModelFlipAngle == 180.0f || ModelFlipAngle == 360.0f) SoundEffectRequest = 21;
+        if (ModelFlipAngle == 180.0f || ModelFlipAngle == 360.0f) RequestSound(BaseSoundId::Sword3);
         if (ModelFlipAngle >= 360.0f) ModelFlipAngle = 0.0f;
     } else if (state == 113) {
         if (Down(kActionCancel) && ModelFlipAngle > -40.0f) ModelFlipAngle -= 8.0f;
@@ -457,7 +457,7 @@ void SpinAndFlip() {
     }
     if (state == 28) {
         ModelSpinAngle += Arousal() ? 45.0f : 30.0f;
-        if (Phase() % 8 == 0) SoundEffectRequest = 21;
+        if (Phase() % 8 == 0) RequestSound(BaseSoundId::Sword3);
     } else if (state == 131) {
         ModelSpinAngle = std::min(360.0f, ModelSpinAngle + std::trunc(static_cast<float>(pltime) * 1.5f));
     } else if (state == 531) {
@@ -481,7 +481,7 @@ void ScriptedMotionsAndIdles() {
     if (WeaponStyle == 2 && !EventRunning() && p.sub != 40 && p.sub != 100 && p.sub < 2000) {
         SetPlayerMotion(40);
         p.sub = 40;
-        SoundIdRequest = 131;
+        RequestSound(SoundId::Suzu1);
     }
     if (EventRunning() && p.motionTime >= 58.0f && p.sub != 100 && p.sub < 2000 &&
         !(EnemySlots.kind[0] >= 1 && EnemySlots.kind[0] <= 119)) {
@@ -508,13 +508,13 @@ void Retry() {
     PlayerStatusBytes[5] = 0;
     BuffTimer = 0;
     DodgeCooldown = 0;
-    TransitionType = 1;
+    StartTransition(TransitionKind::Curtain);
     TransitionCounter = 16;
     PageOpen = 0;
     ShowPage(PageId::PauseMenu);
     PageStep = 0;
     PageCursor = 0;
-    SoundEffectRequest = 16;
+    RequestSound(BaseSoundId::Nonocan);
     InputCooldown = 24;
     PlayerHp = PlayerMaxHp;
     RequestScene(SceneRequestKind::ChangeRoom);
@@ -533,7 +533,7 @@ void WallKickOff(bool left) {
     EnterHeroineState(4, 4, 0, false);
     P().verticalSpeed = 80.0f;
     WallKickPushFrames = 40;
-    SoundEffectRequest = 1;
+    RequestSound(BaseSoundId::Sya);
     WallKickHeading = left ? heading - 90 : heading + 90;
 }
 
@@ -580,7 +580,7 @@ void CountdownAndExits() {
         p.sub = 40;
     } else if (state == 118) {
         EnterHeroineState(113, 13, 39, true);
-        SoundEffectRequest = 38;
+        RequestSound(BaseSoundId::TamaW);
         ParticleAtHeroine(182);
     } else if (In(state, {27, 36, 47, 124, 127, 146, 213, 336, 436, 531, 631})) {
         if (p.verticalSpeed >= 0.0f) {

@@ -169,7 +169,7 @@ void ApplyLandingRules(Vec3 n) {
     const bool spinning = state == 77;
     if (spinning) {
         CameraShakeTimer = 16;
-        SoundEffectRequest = 44;
+        RequestSound(BaseSoundId::Hit10Mt);
         CornerParticles(n);
     }
     if (pr.verticalSpeed > -90.0f && !StateIn(kHardLandingStates, state)) {
@@ -298,7 +298,7 @@ void MeetEnemies(Vec3& n, Vec3 o, int pullMode, bool& blocked) {
             pr.verticalSpeed = 40.0f;
             if (ActionState[kActionJump] >= 1) {
                 pr.verticalSpeed = 80.0f;
-                SoundEffectRequest = 1;
+                RequestSound(BaseSoundId::Sya);
             } else {
                 KnockbackAngle = static_cast<float>(ahhb);
                 KnockbackSpeed = 50.0f;
@@ -316,7 +316,7 @@ void MeetEnemies(Vec3& n, Vec3 o, int pullMode, bool& blocked) {
         if (pr.pl_State == 77) {
             MeleeHitMode = -7;
             SpawnParticle(1, ex, top, ez);
-            SoundEffectRequest = 44;
+            RequestSound(BaseSoundId::Hit10Mt);
             pr.verticalSpeed = 25.0f;
             n = Vec3{ex, top, ez};
             EnemySlots.contactHit[slot] = 1;

@@ -234,7 +234,7 @@ void RecoilFromWalls(Position& pos, Vec3 o) {
         float height = 0.0f;
         ProbeGroundHeight(pos.n.x, pos.n.y + 400.0f, pos.n.z, 300.0f, hit, height);
         if (hit == 1) KnockbackSpeed = 0.0f;
-        SoundEffectRequest = 41;
+        RequestSound(BaseSoundId::Leitou1Mt);
         SpawnParticle(63, (o.x + pos.n.x + off.x) / 2.0f, o.y + 200.0f,
                       (o.z + pos.n.z + off.z) / 2.0f);
     }
@@ -245,7 +245,7 @@ void RecoilFromWalls(Position& pos, Vec3 o) {
             pos.SetX(o.x);
             pos.SetZ(o.z);
             if (state != 6 && KnockbackSpeed == 0.0f) {
-                SoundEffectRequest = GridSurfaceResult == 11 ? 49 : 42;
+                RequestSound(GridSurfaceResult == 11 ? BaseSoundId::HokouK : BaseSoundId::Leitou2Mt);
                 StaggerLockTimer = 20;
                 KnockbackSpeed = 20.0f;
                 KnockbackAngle = static_cast<float>(ahhb + 180);
@@ -334,11 +334,11 @@ void CollideWithAreaGrid(Position& pos, Vec3 o) {
     // The bounce off a low block.
     PlayerRecordData& pr = PlayerRecord;
     pos.SetY(step.height + 1.0f);
-    SoundEffectRequest = step.surface == 11 ? 49 : 44;
+    RequestSound(step.surface == 11 ? BaseSoundId::HokouK : BaseSoundId::Hit10Mt);
     const Vec3 q = PlayerFramePosition;
     if (pr.pl_State == 77) {
         CameraShakeTimer = 16;
-        SoundEffectRequest = 44;
+        RequestSound(BaseSoundId::Hit10Mt);
         pr.verticalSpeed = 100.0f;
         SpawnParticle(50, q.x + 100.0f, q.y + 40.0f, q.z + 100.0f);
         SpawnParticle(50, q.x - 100.0f, q.y + 40.0f, q.z + 100.0f);
@@ -379,7 +379,7 @@ void ApplySpecialFloors(Position& pos) {
     PlayerRecordData& pr = PlayerRecord;
     if (lmap == 24 && smap == 5 && pos.n.y < -500.0f) {
         pr.verticalSpeed = 240.0f;
-        SoundEffectRequest = 38;
+        RequestSound(BaseSoundId::TamaW);
         SetPlayerMotion(4);
         pr.pl_State = 4;
         pltime = 0;
@@ -398,7 +398,7 @@ void TickStaggerLock() {
 
 void ThrowWhenStaggered() {
     if (StaggerGauge < 79) return;
-    SoundEffectRequest = 19;
+    RequestSound(BaseSoundId::Baga);
     StaggerGauge = 78;
     PlayerRecordData& pr = PlayerRecord;
     if (pr.pl_State == 6) return;

@@ -121,12 +121,12 @@ void JumpsAndAirMoves() {
     } else if (button == kButtonJump && State() == 8) {
         p.verticalSpeed = 80.0f;
         Enter(4, 4, 30, false);
-        SoundEffectRequest = 1;
+        RequestSound(BaseSoundId::Sya);
     }
     // Double jump.
     if (button == kButtonJump && AirborneForAirMoves() && ExtraJumpByte() == 0 && NoStagger()) {
         Enter(4, 4, 0, false);
-        SoundEffectRequest = 1;
+        RequestSound(BaseSoundId::Sya);
         Particle(1, At(50.0f));
         ExtraJumpByte() = 1;
         p.verticalSpeed = 80.0f;
@@ -134,7 +134,7 @@ void JumpsAndAirMoves() {
     // Fall rescue.
     if (p.position.y < -4000.0f && NoStagger() && HoverByte() < 2 && AirborneForAirMoves()) {
         Enter(4, 4, 0, false);
-        SoundEffectRequest = 38;
+        RequestSound(BaseSoundId::TamaW);
         Particle(1, p.position);
         ExtraJumpByte() = 0;
         ++HoverByte();
@@ -144,14 +144,14 @@ void JumpsAndAirMoves() {
     if (button == kButtonCancel && NoStagger() && HoverByte() < 2 && Reticle.y < Reticle.prevY + 4 &&
         In(State(), {4, 6, 7, 25})) {
         Enter(13, 13, 29, true);
-        SoundEffectRequest = 38;
+        RequestSound(BaseSoundId::TamaW);
         p.verticalSpeed = 0.0f;
         ++HoverByte();
         EffectModel(11, 0);
     }
     // Back steps.
     const auto backStep = [&p] {
-        SoundEffectRequest = 1;
+        RequestSound(BaseSoundId::Sya);
         Enter(24, 24, 24, false);
         p.controlFloats = {p.facing.x, p.facing.y, p.facing.z};
     };
@@ -175,7 +175,7 @@ void JumpsAndAirMoves() {
     // Stomp.
     if (State() == 7 && ((button == kButtonDecide && MouseDy() >= 4) || button == kButtonShotKey)) {
         Enter(77, 7, 19, false);
-        SoundEffectRequest = 38;
+        RequestSound(BaseSoundId::TamaW);
         p.verticalSpeed = -50.0f;
     }
 }
@@ -204,7 +204,7 @@ void ActionBlock() {
         p.motionBlend = 1.0f;
         StaggerGauge = 75;
         StaggerLatched = 1;
-        SoundEffectRequest = 19;
+        RequestSound(BaseSoundId::Baga);
         if (PlayerHp > 0) {
             PlayerHp = std::max(1, PlayerHp - 8);
             SpawnPopup(320, 240, 8, 1);
@@ -219,24 +219,24 @@ void ActionBlock() {
     if (button == kButtonDecide && PlayerControlLock == 0 && BattleStance == 1 && InputCodes[1] != 8 &&
         State() == 11 && NoStagger()) {
         Enter(10, 10, 29, true);
-        SoundEffectRequest = 21;
+        RequestSound(BaseSoundId::Sword3);
         StrikeAhead(100.0f, 200.0f, 1);
     }
     if (State() == 10 && pltime >= 4 && pltime <= 20 && AttackAlternation == 0 && NoStagger()) {
         if (MouseDx() >= 2 || InputCodes[10] == 4) {
             Enter(12, 12, 49, false);
-            SoundEffectRequest = 21;
+            RequestSound(BaseSoundId::Sword3);
             StrikeAhead(100.0f, 200.0f, 7);
         } else if (MouseDx() <= -2 || InputCodes[10] == 6) {
             Enter(31, 31, 49, false);
-            SoundEffectRequest = 21;
+            RequestSound(BaseSoundId::Sword3);
             StrikeAhead(100.0f, 200.0f, 7);
         }
     }
     // Wish: the pose lasts 119 frames.
     if (button == kButtonWish && PlayerControlLock == 0 && WishRing.phase == 0 && State() != 0) {
         if (BattleStance == 1 && State() == 11) Enter(15, 15, 119, false);
-        SoundEffectRequest = 38;
+        RequestSound(BaseSoundId::TamaW);
         const int status = PlayerStatusBytes[4];
         const float base = static_cast<float>(PlayerMag) * ((status == 6 || status == 9) ? 2.0f : 1.0f);
         EnemySlots.attackValues.fill(base);
@@ -249,7 +249,7 @@ void ActionBlock() {
         int found = -1;
         FindNearestEnemy(found);
         if (found >= 0) {
-            SoundEffectRequest = 6;
+            RequestSound(BaseSoundId::Reonn2);
             const Vec3 q = p.position;
             const Vec3 f = Frame.forward;
             LockOnLookAt = Vec3{q.x + f.x * 1500.0f, q.y + 200.0f, q.z + f.z * 1500.0f};
@@ -270,7 +270,7 @@ void ActionBlock() {
 void RisingAttack() {
     if (Button() != kButtonDecide || State() != 8 || RunStepFrames <= 30 || !NoStagger()) return;
     if (InputCodes[0] == 0 && InputCodes[1] == 0 && InputCodes[10] == 0 && InputCodes[11] == 0) return;
-    SoundEffectRequest = 21;
+    RequestSound(BaseSoundId::Sword3);
     StrikeAhead(100.0f, 50.0f, 4);
     Enter(25, 25, 29, false);
     P().verticalSpeed = 48.0f;
@@ -281,7 +281,7 @@ void MouseMoves() {
     const bool ready = (State() == 11 || State() == 8) && NoStagger();
     if (ready && ((InputCodes[5] == 1 && Reticle.y > Reticle.prevY) || button == kButtonShotKey)) {
         Enter(126, 26, 29, false);
-        SoundEffectRequest = 1;
+        RequestSound(BaseSoundId::Sya);
         const Vec3 at = At(200.0f);
         SpawnShot(70, at.x, at.y, at.z, 0, 0, 0);
     }
@@ -289,7 +289,7 @@ void MouseMoves() {
     const bool avoid = button == kButtonCancel;
     const auto sideDash = [](int state, int facing) {
         Enter(state, state, 29, false);
-        SoundEffectRequest = 38;
+        RequestSound(BaseSoundId::TamaW);
         SetPlayerFacing(7);
         EffectModel(11, facing);
     };
@@ -303,7 +303,7 @@ void MouseMoves() {
     if ((State() == 11 || State() == 8) && NoStagger() &&
         ((rightHeld && InputCodes[1] == 8 && MouseDy() > 4) || (InputCodes[11] == 8 && avoid))) {
         Enter(108, 8, 59, false);
-        SoundEffectRequest = 38;
+        RequestSound(BaseSoundId::TamaW);
         SetPlayerFacing(7);
         PlayerPoints = 0;
         ClearChains(9);
@@ -314,7 +314,7 @@ void MouseMoves() {
 void UseItem() {
     const int item = ItemInUse;
     if (item >= 0 && item < static_cast<int>(ItemCounts.size())) {
-        SoundEffectRequest = 17;
+        RequestSound(BaseSoundId::Eat1);
         if (item == 0) Heal(20);
         if (item == 1) Heal(50);
         if (item >= 3 && item <= 5) {
@@ -337,7 +337,7 @@ void PerStateMoves() {
             if (pltime <= 0) {
                 if (Button() == kButtonDecide) {
                     pltime = 19;
-                    SoundEffectRequest = 38;
+                    RequestSound(BaseSoundId::TamaW);
                 } else {
                     Enter(7, 7, 0, false);
                     break;
@@ -377,7 +377,7 @@ void PerStateMoves() {
             p.verticalSpeed = std::max(-240.0f, p.verticalSpeed - 20.0f);
             if (MeleeHitMode == -7) {
                 Enter(17, 17, 119, false);
-                SoundEffectRequest = 38;
+                RequestSound(BaseSoundId::TamaW);
                 MeleeHitMode = 0;
             }
             break;
@@ -410,7 +410,7 @@ void PerStateMoves() {
 
 void RefillFromRightSet() {
     CardDeck = RightDeck;
-    SoundEffectRequest = 12;
+    RequestSound(BaseSoundId::Paper00M);
     DeckReloadCooldown = 30;
 }
 
@@ -419,7 +419,7 @@ void Wire() {
     if (WireTargetState == -1) {
         WireTargetState = -2;
         WireTimer = 0;
-        SoundEffectRequest = 46;
+        RequestSound(BaseSoundId::Eco00R);
         Enter(26, 26, 119, false);
         ClearChains(9);
     } else if (WireTargetState == -2 && State() == 26) {
@@ -427,13 +427,13 @@ void Wire() {
         if (WireTimer > 19) {
             WireTargetState = 1;
             WireTimer = 0;
-            SoundEffectRequest = 47;
+            RequestSound(BaseSoundId::Pyoro17);
             Enter(26, 26, 119, false);
         }
     } else if (WireTargetState == 1 && State() == 26) {
         Frame.move = Add(Scale(Flat(p.facing), 120.0f), Frame.wireAssist);
         ++WireTimer;
-        if (WireTimer == 15) SoundEffectRequest = 38;
+        if (WireTimer == 15) RequestSound(BaseSoundId::TamaW);
         const float wy = LockOnLookAt.y;
         const float y = p.position.y;
         float my = 0.0f;
@@ -446,7 +446,7 @@ void Wire() {
         Distance3DScaled(p.position.x, 0.0f, p.position.z, LockOnLookAt.x, 0.0f, LockOnLookAt.z, distance);
         if (WireTimer >= 80 || distance < 3.0f) {
             WireTargetState = 0;
-            SoundEffectRequest = 14;
+            RequestSound(BaseSoundId::Way);
             LockOnState = 0;
             Enter(4, 4, 0, true);
             p.verticalSpeed = 5.0f;
@@ -569,7 +569,7 @@ void UpdateCharacterType5Control(float targetX, float targetY, float targetZ, fl
     if (State() == 3 && pltime < 2) {
         p.verticalSpeed = 80.0f;
         Enter(4, 4, pltime, false);
-        SoundEffectRequest = 1;
+        RequestSound(BaseSoundId::Sya);
     }
     RisingAttack();
     MouseMoves();

@@ -52,7 +52,7 @@ void MoveInputAndJumps() {
     } else if (state == 8) {
         P().verticalSpeed = 80.0f;
         Enter(4, 4, 30, false);
-        SoundEffectRequest = 1;
+        RequestSound(BaseSoundId::Sya);
     } else if (state == 0 || state == 2 || state == 11) {
         Enter(3, 3, 30, false);
     }
@@ -105,7 +105,7 @@ void UpdateCharacterType10Control(float targetX, float targetY, float targetZ, f
     if (State() == 3 && pltime < 2) {
         P().verticalSpeed = 80.0f;
         Enter(4, 4, pltime, false);
-        SoundEffectRequest = 1;
+        RequestSound(BaseSoundId::Sya);
     }
     WalkerLocomotion(kWalkerSpeeds, Frame.moved, Frame.move);
     CountdownAndExits();

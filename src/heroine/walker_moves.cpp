@@ -32,7 +32,7 @@ bool ProbeWallAtSide(int type) {
 
 bool KickAt(int type, int newState) {
     if (!ProbeWallAtSide(type)) return false;
-    SoundEffectRequest = 30;
+    RequestSound(BaseSoundId::Hokou0);
     EnterHeroineState(newState, newState, 19, false);
     PlayerRecord.verticalSpeed = 0.0f;
     return true;
@@ -66,7 +66,7 @@ void WalkerKickOff(int state) {
     EnterHeroineState(4, 4, 0, false);
     PlayerRecord.verticalSpeed = 80.0f;
     WallKickPushFrames = 40;
-    SoundEffectRequest = 1;
+    RequestSound(BaseSoundId::Sya);
     WallKickHeading = state == 22 ? heading - 90 : heading + 90;
 }
 

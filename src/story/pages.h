@@ -13,8 +13,8 @@
 // Cooldowns and page sounds.
 inline constexpr std::int32_t kCooldownCursor = 8;
 inline constexpr std::int32_t kCooldownAction = 24;
-inline constexpr std::int32_t kSoundDecide = 15;
-inline constexpr std::int32_t kSoundBack = 16;
+inline constexpr std::int32_t kSoundDecide = SoundNumber(BaseSoundId::Decide1);
+inline constexpr std::int32_t kSoundBack = SoundNumber(BaseSoundId::Nonocan);
 
 // Runs the page of CurrentPageId for this frame; the frame drawing calls it while PageOpen is 1.
 // The message backlog (page 24) is not among them: the frame drawing runs it later, over the

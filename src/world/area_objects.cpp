@@ -194,7 +194,7 @@ void PrepareAreaObjectKinds() {
         } else if (kind >= 126 && kind <= 129) {
             AreaObjects.floorY[i] = 0.0f;
         } else if (kind == 310) {
-            TransitionType = 20;
+            StartTransition(TransitionKind::EventCurtain);
             TransitionCounter = 16;
         }
     }
