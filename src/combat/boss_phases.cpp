@@ -137,7 +137,7 @@ float HeroineSteps(int slot) {
     return d;
 }
 
-void Kind78(const PhaseCall& c) {
+void RunUnnamed78Phases(const PhaseCall& c) {
     const int s = c.slot;
     if (c.m == 2 && c.act == 5 && FieldEffect == 0) {
         const float d = HeroineSteps(s);
@@ -155,7 +155,7 @@ void Kind78(const PhaseCall& c) {
     if (FieldIn(12, 29)) RunSkill(c, FieldEffect, 200.0f);
 }
 
-void Kind82(const PhaseCall& c) {
+void RunMasterTreantPhases(const PhaseCall& c) {
     const int s = c.slot;
     if (c.m != 2) return;
     const Vec3& p = c.frame.position;
@@ -202,7 +202,7 @@ void Kind82(const PhaseCall& c) {
     }
 }
 
-void Kind83(const PhaseCall& c) {
+void RunGakutoHatsushimaPhases(const PhaseCall& c) {
     if (c.m == 2 && c.act == 5 && FieldEffect == 0) {
         BeginFieldEffect(c.phase < 30 ? 6 : 5, 0);
     }
@@ -222,7 +222,7 @@ void Kind83(const PhaseCall& c) {
     if (FieldIn(1, 3) || FieldIn(5, 6)) RunSkill(c, FieldEffect, 0.0f);
 }
 
-void Kind84(const PhaseCall& c) {
+void RunNagiPhases(const PhaseCall& c) {
     const int s = c.slot;
     if (c.m == 2 && c.act == 5 && FieldEffect == 0) {
         BeginFieldEffect(HpRatio(s) > 0.5f ? 20 : 21, 0);
@@ -254,7 +254,7 @@ void Kind84(const PhaseCall& c) {
     }
 }
 
-void Kind86(const PhaseCall& c) {
+void RunBunePhases(const PhaseCall& c) {
     const int s = c.slot;
     if (c.m == 2 && c.act == 5 && FieldEffect == 0 && AttackUsed(s) == 0) {
         BeginFieldEffect(36, 0);
@@ -328,7 +328,7 @@ void Kind86(const PhaseCall& c) {
     }
 }
 
-void Kind87(const PhaseCall& c) {
+void RunDarkHatsushimaPhases(const PhaseCall& c) {
     const int s = c.slot;
     if (c.m == 2 && FieldEffect == 0 && (c.act == 5 || c.act == 6)) {
         BeginFieldEffect(c.act == 5 ? 10 : 11, 0);
@@ -363,7 +363,7 @@ void Kind87(const PhaseCall& c) {
 // Kind 88: counter [0] is its phase, [1] the phase's timer, [2] the sweep of its lunge. Its
 // strike in the front of the hall (z below 5000) is started by the melee start of the attack
 // step; the phases below carry it to the back of the hall and down again.
-void Kind88(const PhaseCall& c) {
+void RunGomoryPhases(const PhaseCall& c) {
     const int s = c.slot;
     Vec3& p = c.frame.position;
     std::int32_t& phase = SkillUseCounters[0];
@@ -495,7 +495,7 @@ int CardShotsInFlight() {
     return n;
 }
 
-void Kind89(const PhaseCall& c) {
+void RunMugenGomoryPhases(const PhaseCall& c) {
     const int s = c.slot;
     if (c.m == 2 && c.act == 5 && FieldEffect == 0 && AttackUsed(s) == 0) {
         if (CardShotsInFlight() >= 3) {
@@ -544,7 +544,7 @@ void ServeTeleport(const PhaseCall& c) {
     p.z = EnemyWorkPosition.z + distance * std::cos(a);
 }
 
-void Kind91(const PhaseCall& c) {
+void RunTokihaPhases(const PhaseCall& c) {
     const int s = c.slot;
     if (c.m == 2 && c.act == 5 && FieldEffect == 0) {
         if (c.phase >= 30) {
@@ -572,7 +572,7 @@ void Kind91(const PhaseCall& c) {
 // Kind 92's rules outside the action codes: counter [0] 1 is the high-speed circling run
 // ([1] the angle, [2] the turns), 2 a rise and fall in place, 3 the pause after its symbol
 // change at a third of its HP.
-void Kind92Run(const PhaseCall& c) {
+void RunKagariTokiyomiHimeCircling(const PhaseCall& c) {
     const int s = c.slot;
     Vec3& p = c.frame.position;
     std::int32_t& state = SkillUseCounters[0];
@@ -651,7 +651,7 @@ void Kind92Run(const PhaseCall& c) {
     }
 }
 
-void Kind92(const PhaseCall& c) {
+void RunKagariTokiyomiHimePhases(const PhaseCall& c) {
     const int s = c.slot;
     if (c.m == 2 && c.act == 5 && FieldEffect == 0) {
         std::int32_t id = 25;
@@ -681,7 +681,7 @@ void Kind92(const PhaseCall& c) {
     if (FieldEffect == 25 || FieldEffect == 27 || FieldEffect == 28 || FieldEffect == 26) {
         RunSkill(c, FieldEffect, 250.0f);
     }
-    Kind92Run(c);
+    RunKagariTokiyomiHimeCircling(c);
 }
 
 // Kinds 91 and 92 end their skills as soon as the cycle moves on.
@@ -699,7 +699,7 @@ void EndSkillOutsideActions(const PhaseCall& c) {
     CharacterSlots.subState[s] = 0;
 }
 
-void Kind95(const PhaseCall& c) {
+void RunBiggestMonsterBirdPhases(const PhaseCall& c) {
     if (c.m != 2) return;
     if (c.act == 5) {
         if (Start(c, 20, 1)) {
@@ -726,7 +726,7 @@ void Kind95(const PhaseCall& c) {
     }
 }
 
-void Kind96(const PhaseCall& c) {
+void RunMikoMatagiPhases(const PhaseCall& c) {
     const int s = c.slot;
     c.frame.position.x = c.frame.oldPosition.x;
     c.frame.position.z = c.frame.oldPosition.z;
@@ -742,13 +742,13 @@ void Kind96(const PhaseCall& c) {
     }
 }
 
-void Kind98(const PhaseCall& c) {
+void RunGlasyaLabolasHeadPhases(const PhaseCall& c) {
     if (c.m != 2) return;
     if (c.act == 5) RunSkill(c, 74, 0.0f);
     if (c.act == 6) RunSkill(c, 75, 0.0f);
 }
 
-void Kind99(const PhaseCall& c) {
+void RunSitriPhases(const PhaseCall& c) {
     const int s = c.slot;
     if (c.m == 2 && c.act == 5 && FieldEffect == 0 && AttackUsed(s) == 0) {
         if (SkillUseCounters[0] == 0) {
@@ -766,9 +766,21 @@ void Kind99(const PhaseCall& c) {
 }  // namespace
 
 bool IsBossPhaseKind(std::int32_t kind) {
-    switch (kind) {
-    case 78: case 82: case 83: case 84: case 86: case 87: case 88: case 89:
-    case 91: case 92: case 95: case 96: case 98: case 99: return true;
+    switch (static_cast<EnemyKind>(kind)) {
+    case EnemyKind::Unnamed78:
+    case EnemyKind::MasterTreant:
+    case EnemyKind::GakutoHatsushima:
+    case EnemyKind::Nagi:
+    case EnemyKind::Bune:
+    case EnemyKind::DarkHatsushima:
+    case EnemyKind::Gomory:
+    case EnemyKind::MugenGomory:
+    case EnemyKind::Tokiha:
+    case EnemyKind::KagariTokiyomiHime:
+    case EnemyKind::BiggestMonsterBird:
+    case EnemyKind::MikoMatagi:
+    case EnemyKind::GlasyaLabolasHead:
+    case EnemyKind::Sitri: return true;
     default: return false;
     }
 }
@@ -785,31 +797,31 @@ void RunBossAttackPhases(int slot, EnemyFrameLocals& frame) {
                 EnemySlots.frameCounter[slot],
                 static_cast<std::int32_t>(FramePhase),
                 HardMode == 1};
-    switch (kind) {
-    case 78: Kind78(c); break;
-    case 82: Kind82(c); break;
-    case 83: Kind83(c); break;
-    case 84: Kind84(c); break;
-    case 86: Kind86(c); break;
-    case 87: Kind87(c); break;
-    case 88: Kind88(c); break;
-    case 89:
-        Kind89(c);
+    switch (static_cast<EnemyKind>(kind)) {
+    case EnemyKind::Unnamed78: RunUnnamed78Phases(c); break;
+    case EnemyKind::MasterTreant: RunMasterTreantPhases(c); break;
+    case EnemyKind::GakutoHatsushima: RunGakutoHatsushimaPhases(c); break;
+    case EnemyKind::Nagi: RunNagiPhases(c); break;
+    case EnemyKind::Bune: RunBunePhases(c); break;
+    case EnemyKind::DarkHatsushima: RunDarkHatsushimaPhases(c); break;
+    case EnemyKind::Gomory: RunGomoryPhases(c); break;
+    case EnemyKind::MugenGomory:
+        RunMugenGomoryPhases(c);
         ServeTeleport(c);
         break;
-    case 91:
-        Kind91(c);
+    case EnemyKind::Tokiha:
+        RunTokihaPhases(c);
         ServeTeleport(c);
         EndSkillOutsideActions(c);
         break;
-    case 92:
-        Kind92(c);
+    case EnemyKind::KagariTokiyomiHime:
+        RunKagariTokiyomiHimePhases(c);
         EndSkillOutsideActions(c);
         break;
-    case 95: Kind95(c); break;
-    case 96: Kind96(c); break;
-    case 98: Kind98(c); break;
-    case 99: Kind99(c); break;
+    case EnemyKind::BiggestMonsterBird: RunBiggestMonsterBirdPhases(c); break;
+    case EnemyKind::MikoMatagi: RunMikoMatagiPhases(c); break;
+    case EnemyKind::GlasyaLabolasHead: RunGlasyaLabolasHeadPhases(c); break;
+    case EnemyKind::Sitri: RunSitriPhases(c); break;
     default: break;
     }
 }

@@ -86,7 +86,7 @@ float PushAngleFrom(float x, float z, float offset) {
 template <typename Volley>
 void RepeatByMinions(Volley&& volley) {
     for (int s = 1; s <= 3; ++s) {
-        if (EnemySlots.kind[s] != 47 || EnemySlots.hp[s] <= 0) continue;
+        if (!IsEnemyKind(EnemySlots.kind[s], EnemyKind::AvatarOfAmon) || EnemySlots.hp[s] <= 0) continue;
         volley(EnemySlots.x[s], EnemySlots.y[s], EnemySlots.z[s]);
         EnemySlots.sealTimer[s] = 30;
     }

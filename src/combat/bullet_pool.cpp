@@ -362,7 +362,7 @@ float SteerToward(float v, float position, float goal) {
 
 // Enemy slot 0 as kind 89 is the boss whose own plain bullets it turns into homing ones.
 bool BossTurnsBullet(int b) {
-    if (EnemySlots.kind[0] != 89) return false;
+    if (!IsEnemyKind(EnemySlots.kind[0], EnemyKind::MugenGomory)) return false;
     const std::uint8_t index = EnemySlots.attackIndex[0];
     const std::int32_t entry = index < EnemySlots.attackTable[0].size() ? EnemySlots.attackTable[0][index] : 0;
     if (entry == 5) return false;

@@ -5,6 +5,7 @@
 // ResetCombatState puts everything here back to its program-start value.
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 
 #include "platform/kit_types.h"
 
@@ -86,6 +87,13 @@ enum class EnemyKind : std::int32_t {
     Unnamed135 = 135,
 };
 inline constexpr std::int32_t EnemyKindNumber(EnemyKind kind) { return static_cast<std::int32_t>(kind); }
+// Whether an EnemySlots.kind value is the given kind.
+inline constexpr bool IsEnemyKind(std::int32_t kind, EnemyKind is) { return kind == EnemyKindNumber(is); }
+inline constexpr bool IsEnemyKindIn(std::int32_t kind, std::initializer_list<EnemyKind> kinds) {
+    for (EnemyKind k : kinds)
+        if (kind == EnemyKindNumber(k)) return true;
+    return false;
+}
 
 inline constexpr int kEnemySlotCount = 10;
 

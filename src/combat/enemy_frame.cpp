@@ -86,7 +86,7 @@ void ClampToRoom(Vec3& p, std::int32_t kind) {
     if (p.x < -RoomLimits[3]) p.x = -RoomLimits[3];
     if (p.x > UpperX()) p.x = UpperX();
     if (p.z < -RoomLimits[4]) p.z = -RoomLimits[4];
-    if (kind != 88 && p.z > UpperZ()) p.z = UpperZ();
+    if (!IsEnemyKind(kind, EnemyKind::Gomory) && p.z > UpperZ()) p.z = UpperZ();
 }
 
 void SlamIntoWall(int slot) {
@@ -131,7 +131,8 @@ void RunSpecialMovement(int slot, EnemyFrameLocals& f) {
     const std::int32_t kind = e.kind[slot];
     const Vec3 hero = PlayerFramePosition;
 
-    if (kind == 95 && CurrentAttackEntry(slot) == 0 && f.motionState == 3 && e.sealTimer[slot] == 0) {
+    if (IsEnemyKind(kind, EnemyKind::BiggestMonsterBird) && CurrentAttackEntry(slot) == 0 && f.motionState == 3 &&
+        e.sealTimer[slot] == 0) {
         if (e.frameCounter[slot] < 40) {
             if (e.frameCounter[slot] == 10) RequestSound(BaseSoundId::TamaW);
             if (p.y < 3000.0f) {
@@ -146,11 +147,12 @@ void RunSpecialMovement(int slot, EnemyFrameLocals& f) {
             e.approachSpeed[slot] = 30.0f;
         }
     }
-    if (kind == 95) {
+    if (IsEnemyKind(kind, EnemyKind::BiggestMonsterBird)) {
         if (p.y < 2000.0f) p.y = 2000.0f;
         if (e.hp[slot] < e.maxHp[slot] - 100 && rpg < 24 && lmap == 8 && smap == 41) rpg = 24;
     }
-    if (kind == 94 && e.hp[slot] < e.maxHp[slot] - 20 && srpg[10] < 45 && lmap == 5 && smap == 41)
+    if (IsEnemyKind(kind, EnemyKind::StoneOgreOfIzuArea) && e.hp[slot] < e.maxHp[slot] - 20 && srpg[10] < 45 &&
+        lmap == 5 && smap == 41)
         srpg[10] = 45;
 
     if (EventState > 0 || e.flinchTimer[slot] > 0) e.approachSpeed[slot] = 0.0f;
@@ -522,7 +524,7 @@ void RunCollision(int slot, EnemyFrameLocals& f, StagePolygons& stage) {
 
 // ---- step 7 --------------------------------------------------------------------------------
 void ShowDeathMeshes(int slot) {
-    if (EnemySlots.kind[slot] != 21) return;
+    if (!IsEnemyKind(EnemySlots.kind[slot], EnemyKind::LittleDryad)) return;
     SetEnemyMeshVisible(slot, 0, 2);
     SetEnemyMeshVisible(slot, 1, 1);
 }
@@ -567,12 +569,12 @@ void FinishDeath(int slot, EnemyFrameLocals& f) {
             SpawnParticle(5, at.x, at.y + 150.0f, at.z);
         }
     }
-    if (kind == 85) {
+    if (IsEnemyKind(kind, EnemyKind::GlasyaLabolas)) {
         f.leftBehindKind = 98;
         f.leftBehindAt = at;
         f.leftBehindFacing = static_cast<std::int32_t>(e.angle[slot]);
     }
-    if (kind == 96) {
+    if (IsEnemyKind(kind, EnemyKind::MikoMatagi)) {
         LockedBoxId = -1;
         BannerTextJp = kMikomatagiBanner;
         BannerTimer = 90;
@@ -599,7 +601,7 @@ void FinishDeath(int slot, EnemyFrameLocals& f) {
 void RunDeathAndTimers(int slot, EnemyFrameLocals& f) {
     EnemySlotArrays& e = EnemySlots;
     const std::int32_t kind = e.kind[slot];
-    if (FieldEffect == 3 && f.motionState != 5 && (kind == 6 || kind == 21)) {
+    if (FieldEffect == 3 && f.motionState != 5 && IsEnemyKindIn(kind, {EnemyKind::GreenGel, EnemyKind::LittleDryad})) {
         e.hp[slot] = 0;
         e.holdTimer[slot] = e.motionFrames[slot][5];
         PlayBaseSound(BaseSoundId::Gekiha1);
@@ -675,7 +677,7 @@ void GateBeforeAttacks(int slot, EnemyFrameLocals& f) {
 
 void WriteBack(int slot, EnemyFrameLocals& f) {
     EnemySlotArrays& e = EnemySlots;
-    if (ScriptCue == 50 && e.kind[slot] == 128) {
+    if (ScriptCue == 50 && IsEnemyKind(e.kind[slot], EnemyKind::Unnamed128)) {
         SetEnemyMotion(1, slot);
         f.motionState = 1;
         e.motionTimer[slot] = e.motionFrames[slot][1];

@@ -178,7 +178,9 @@ void HitByCardShot(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     else if (kind == 43) SpawnParticle(1, s.x, s.y, s.z);
 
     if (d > 0) {
-        RequestSound(kind == 52 ? BaseSoundId::Onozubesi : (kind == 51 && extra == 1) ? BaseSoundId::Gou : BaseSoundId::Thunder2);
+        RequestSound(kind == 52                    ? BaseSoundId::Onozubesi
+                     : (kind == 51 && extra == 1) ? BaseSoundId::Gou
+                                                  : BaseSoundId::Thunder2);
         AddHitToCombo();
         if (kind != 55 && kind != 51 && kind != 50 && kind != 49 && kind != 44 && kind != 43)
             AddHitToArousal();
@@ -300,7 +302,7 @@ void HitByBowCard(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     if (card == 20 || card == 21) ChargeHeroineForCard(d);
     if ((e.sealTimer[slot] == 0 && CardHitResult.effectiveness >= 0) || frame.motionState == 0)
         FlinchSlot(slot, frame.motionState, true);
-    if (e.kind[slot] == 95 && FramePhase < 20.0f && e.sealTimer[slot] == 0 &&
+    if (IsEnemyKind(e.kind[slot], EnemyKind::BiggestMonsterBird) && FramePhase < 20.0f && e.sealTimer[slot] == 0 &&
         CardHitResult.effectiveness >= 1) {
         e.sealTimer[slot] = 240;
         RequestSound(SoundId::Onnin);
@@ -317,7 +319,7 @@ void HitByBowCard(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
 // Kind 201: a dropped card that pastes itself onto the slot.
 void HitByDroppedCard(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     auto& e = EnemySlots;
-    if (e.kind[slot] == 47) return;
+    if (IsEnemyKind(e.kind[slot], EnemyKind::AvatarOfAmon)) return;
     if (!(LiftDistance(j, at) < e.radius[slot] && InYWindow(at.y, e.height[slot], ShotPool.y[j], 25.0f)))
         return;
     RequestSound(BaseSoundId::Thunder2);
@@ -420,7 +422,7 @@ void FlinchSlot(int slot, std::int32_t& motionState, bool push) {
     e.motionTimer[slot] = 0;
     FinishAnimBlend(slot);
     if (push) {
-        e.pushSpeed[slot] = e.kind[slot] == 88 ? 4.0f : 40.0f;
+        e.pushSpeed[slot] = IsEnemyKind(e.kind[slot], EnemyKind::Gomory) ? 4.0f : 40.0f;
         e.pushAngle[slot] = static_cast<float>(ahhb);
     }
 }

@@ -115,10 +115,11 @@ bool MeleeHitLands(MeleeHit& h) {
     }
     // Evasion.
     const std::int32_t kind = h.kind;
-    const bool evader = kind == 15 || kind == 17 || (HardMode == 1 && (kind == 13 || kind == 31));
+    const bool evader = IsEnemyKindIn(kind, {EnemyKind::IllusionOfGreenwich, EnemyKind::Nightmare}) ||
+                        (HardMode == 1 && IsEnemyKindIn(kind, {EnemyKind::TimeCounter, EnemyKind::Ghost}));
     if (evader && e.sealTimer[slot] == 0 && d <= reach) {
         const std::int32_t r = Roll(32, 5);
-        if (r < (kind == 17 ? 24 : 8)) {
+        if (r < (IsEnemyKind(kind, EnemyKind::Nightmare) ? 24 : 8)) {
             reach = 0.0f;
             e.pushSpeed[slot] = 80.0f;
             e.pushAngle[slot] = static_cast<float>(ahhb);
@@ -176,7 +177,7 @@ std::int32_t DamageByMove(const MeleeHit& h, float& vy) {
         e.airborne[slot] = 1;
     }
     if (DebugOverlayMode == 1 && (move == 32 || move == 34)) damage = 9999;
-    if (h.kind == 78 && FramePhase <= 5.0f) {
+    if (IsEnemyKind(h.kind, EnemyKind::Unnamed78) && FramePhase <= 5.0f) {
         ShowCentreBanner(kEvadeJp, nullptr);
         damage = 0;
         e.pushSpeed[slot] = 80.0f;
@@ -203,7 +204,7 @@ void AddDeckBonuses(std::int32_t& damage) {
 bool HitIsGuarded(const MeleeHit& h) {
     const auto& e = EnemySlots;
     return (h.entry == 3 || h.entry == 4) && e.airborne[h.slot] == 0 && !h.row->breaksGuards && !h.arousal &&
-           !(h.kind == 91 && e.affinity[h.slot][0] == 120);
+           !(IsEnemyKind(h.kind, EnemyKind::Tokiha) && e.affinity[h.slot][0] == 120);
 }
 
 // A guarded hit: entry 3 blocks (and some bosses counter), entry 4 reflects the damage onto
@@ -221,20 +222,22 @@ void GuardedHit(const MeleeHit& h, std::int32_t& damage) {
             SpawnPopup(sx, sy, 0, 8);
             SpawnPopup(sx - 64, sy - 80, 0, 0);
         }
-        if (kind == 84 && h.motionState == 6 && FieldEffect == 0 && e.motionTimer[slot] < 90) {
+        if (IsEnemyKind(kind, EnemyKind::Nagi) && h.motionState == 6 && FieldEffect == 0 && e.motionTimer[slot] < 90) {
             FieldEffect = 30;
             FieldEffectTimer = 0;
             e.motionTimer[slot] = e.motionFrames[slot][10] - 4;
             SetEnemyMotion(10, slot);
         }
         const bool early = FramePhase < 10.0f;
-        if (kind == 82 || ((kind == 88 || kind == 89) && early) ||
-            ((kind == 91 || kind == 92) && early && e.affinity[slot][0] == 0)) {
+        if (IsEnemyKind(kind, EnemyKind::MasterTreant) ||
+            (IsEnemyKindIn(kind, {EnemyKind::Gomory, EnemyKind::MugenGomory}) && early) ||
+            (IsEnemyKindIn(kind, {EnemyKind::Tokiha, EnemyKind::KagariTokiyomiHime}) && early &&
+             e.affinity[slot][0] == 0)) {
             ShowCentreBanner(kCounterShockJp, kCounterShockEn);
             Counter(h.x, h.y, h.z, 80.0f, 245);
         }
     } else {
-        if (kind == 92) SpawnParticle(376, h.x, h.y, h.z);
+        if (IsEnemyKind(kind, EnemyKind::KagariTokiyomiHime)) SpawnParticle(376, h.x, h.y, h.z);
         if (!h.highCombo) {
             ShowCentreBanner(kReflectJp, kReflectEn);
             SpawnPopup(320, 240, damage, 1);
@@ -318,7 +321,7 @@ void OpenHit(const MeleeHit& h, std::int32_t& damage) {
 
 // Card paste: any move but 5 opens the paste window on the slot; move 5 pastes the front card.
 void PasteAfterHit(const MeleeHit& h) {
-    if (h.kind == 47) return;
+    if (IsEnemyKind(h.kind, EnemyKind::AvatarOfAmon)) return;
     if (h.move != 5) {
         CardPasteWindow.timer = 4;
         CardPasteWindow.slot = h.slot;
@@ -354,14 +357,15 @@ void CounterGuardBreakers(const MeleeHit& h) {
     const std::int32_t kind = h.kind;
     if (!((h.entry == 3 || h.entry == 4) && (move == 4 || move == 5 || move == 15 || move == 19))) return;
     const bool early = FramePhase < 10.0f;
-    if (kind == 84 && early) {
+    if (IsEnemyKind(kind, EnemyKind::Nagi) && early) {
         if (BannerTimer == 0 && e.attackPower[slot] < 100) ShowCentreBanner(kAngerJp, nullptr);
         Counter(h.x, h.y, h.z, 80.0f, 248);
         if (e.attackPower[slot] < 50) e.attackPower[slot] = std::min(e.attackPower[slot] + 2, 50);
-    } else if (kind == 87 && early) {
+    } else if (IsEnemyKind(kind, EnemyKind::DarkHatsushima) && early) {
         if (BannerTimer == 0) ShowCentreBanner(kJetShockJp, nullptr);
         Counter(h.x, h.y, h.z, 40.0f, 246);
-    } else if ((kind == 88 || kind == 89 || kind == 92) && FramePhase < 20.0f) {
+    } else if (IsEnemyKindIn(kind, {EnemyKind::Gomory, EnemyKind::MugenGomory, EnemyKind::KagariTokiyomiHime}) &&
+               FramePhase < 20.0f) {
         if (BannerTimer == 0) ShowCentreBanner(kCounterShockJp, kCounterShockEn);
         Counter(h.x, h.y, h.z, 80.0f, 245);
     }
@@ -415,8 +419,8 @@ void ApplyPlayerHitToEnemy(int slot, std::int32_t attackIndex, std::int32_t xi, 
     AdjustAttackCycle(h);
     CounterGuardBreakers(h);
     if (move != 31 && move != 32) MeleeHitMode = 0;
-    if (h.kind == 86) SpawnEnemyBullet(11, h.x, h.y + 1500.0f, h.z, 15, 0, 1);
-    if (h.kind == 88) {
+    if (IsEnemyKind(h.kind, EnemyKind::Bune)) SpawnEnemyBullet(11, h.x, h.y + 1500.0f, h.z, 15, 0, 1);
+    if (IsEnemyKind(h.kind, EnemyKind::Gomory)) {
         e.pushSpeed[slot] = 4.0f;
         e.pushAngle[slot] = static_cast<float>(ahhb);
     }

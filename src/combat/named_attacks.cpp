@@ -142,7 +142,7 @@ void RunMeleeBlows(const Step9& c) {
     const std::int32_t damage = c.act == 2 ? 2 * e.attackPower[s] : e.attackPower[s];
     for (const std::int32_t turn : {60, 90, 120})
         Bullet(20, 150.0f, damage, static_cast<std::int32_t>(e.angle[s]) + turn, -1);
-    if (c.kind == 85) Bullet(21, 150.0f, damage, c.facing, -1);
+    if (IsEnemyKind(c.kind, EnemyKind::GlasyaLabolas)) Bullet(21, 150.0f, damage, c.facing, -1);
 }
 
 // ---- step 4: starts --------------------------------------------------------------------------
@@ -186,11 +186,12 @@ void RunMeleeStart(const Step9& c) {
     EnemySlotArrays& e = EnemySlots;
     const int s = c.slot;
     bool started = false;
-    if (c.kind == 88 && c.f.position.z < 5000.0f) {
+    if (IsEnemyKind(c.kind, EnemyKind::Gomory) && c.f.position.z < 5000.0f) {
         started = StartHallMachineStrike(c);
     } else {
         float reach = kReach + e.radius[s];
-        if ((c.kind == 91 && c.act == 1) || c.kind == 92) reach = kFarReach + e.radius[s];
+        if ((IsEnemyKind(c.kind, EnemyKind::Tokiha) && c.act == 1) || IsEnemyKind(c.kind, EnemyKind::KagariTokiyomiHime))
+            reach = kFarReach + e.radius[s];
         const bool inReach = AlwaysInReach(c) || WithinOnXZ(c.f.position, reach);
         const int card46 = c.f.cards.card46;
         if (inReach && card46 >= 0 && card46 < static_cast<int>(e.cardLevels[s].size())) {
@@ -200,8 +201,8 @@ void RunMeleeStart(const Step9& c) {
                 entry = 1;
                 e.cardLevels[s][static_cast<std::size_t>(card46)] = 0;
                 const std::int32_t race = e.race[s];
-                const bool shrugs = race == 14 || race == 15 || race == 6 || race == 7 || c.kind == 47 ||
-                                    c.kind == 88;
+                const bool shrugs = race == 14 || race == 15 || race == 6 || race == 7 ||
+                                    IsEnemyKindIn(c.kind, {EnemyKind::AvatarOfAmon, EnemyKind::Gomory});
                 if (!shrugs) {
                     started = true;
                     e.attackUsed[s] = 1;
@@ -214,9 +215,11 @@ void RunMeleeStart(const Step9& c) {
         }
         if (inReach && !started) {
             e.attackUsed[s] = static_cast<std::uint8_t>(AttackUsed(s) + 1);
-            if (c.kind == 21 || c.kind == 65 || c.kind == 16 || c.kind == 26) e.attackUsed[s] = 0;
+            if (IsEnemyKindIn(c.kind, {EnemyKind::LittleDryad, EnemyKind::Banshee, EnemyKind::GoldenRipper,
+                                       EnemyKind::BlackWorm}))
+                e.attackUsed[s] = 0;
             std::int32_t motion = e.motionFrames[s][7] == 0 ? 2 : 7;
-            if ((c.kind >= 61 && c.kind <= 64) || c.kind == 85) motion = c.act == 1 ? 7 : 2;
+            if ((c.kind >= 61 && c.kind <= 64) || IsEnemyKind(c.kind, EnemyKind::GlasyaLabolas)) motion = c.act == 1 ? 7 : 2;
             StartMotion(c, motion);
             RequestSound(BaseSoundId::Atk01);
             started = true;

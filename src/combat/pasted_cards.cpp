@@ -217,7 +217,7 @@ void TriggerAttachedCard(int slot) {
     CardHitResult.damageAmount = d;
     const std::int32_t element = FiredCardElement(card);
     if (element > 0) ApplyElementAffinity(slot, d, element, 0, d);
-    if (card == 45 && e.kind[slot] == 91) {
+    if (card == 45 && IsEnemyKind(e.kind[slot], EnemyKind::Tokiha)) {
         ++SkillUseCounters[3];
         CardHitResult.effectCode = 45;
     }

@@ -216,7 +216,7 @@ void HpFloors() {
 }
 
 void BossKnock() {
-    if (EnemySlots.kind[0] != 84 || !(FieldEffect == 30 || FieldEffect == 31) ||
+    if (!IsEnemyKind(EnemySlots.kind[0], EnemyKind::Nagi) || !(FieldEffect == 30 || FieldEffect == 31) ||
         FieldEffectTimer != 25) {
         return;
     }
