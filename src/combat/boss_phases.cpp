@@ -342,7 +342,7 @@ void RunDarkHatsushimaPhases(const PhaseCall& c) {
         CentreBanner("　三日月姉様を召喚　");
         CameraShakeTimer = 32;
         PlayBaseSound(BaseSoundId::MagicCard);
-        SpawnEnemy(19, -1500.0f, 0.0f, 2500.0f, 180);
+        SpawnEnemy(EnemyKindNumber(EnemyKind::ElderSisterOfCrescent), -1500.0f, 0.0f, 2500.0f, 180);
         SpawnParticle(221, -1500.0f, 0.0f, 2500.0f);
         SpawnParticle(221, p.x, p.y, p.z);
     }
@@ -354,7 +354,7 @@ void RunDarkHatsushimaPhases(const PhaseCall& c) {
         CameraShakeTimer = 32;
         PlaySoundById(SoundId::Xwind);
         for (float x : {-1500.0f, 1500.0f}) {
-            SpawnEnemy(47, x, 0.0f, 2500.0f, 180);
+            SpawnEnemy(EnemyKindNumber(EnemyKind::AvatarOfAmon), x, 0.0f, 2500.0f, 180);
             SpawnParticle(246, x, 200.0f, 2500.0f);
         }
     }

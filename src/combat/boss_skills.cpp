@@ -144,7 +144,10 @@ void RunStart(const SkillCall& c, const BossSkillRow& row) {
         const float px = 200.0f * static_cast<float>(Roll(-16, 5));
         const float pz = 200.0f * static_cast<float>(Roll(-16, 6));
         SpawnParticle(230, px, 4.0f, pz);
-        SpawnEnemy(c.id == 80 ? 41 + k : 46, px, 0.0f, pz, c.a);
+        // Skill 80 calls the avatar of Vepar or of Decarabia (the next kind), 81 that of Bune.
+        const std::int32_t kind =
+            c.id == 80 ? EnemyKindNumber(EnemyKind::AvatarOfVepar) + k : EnemyKindNumber(EnemyKind::AvatarOfBune);
+        SpawnEnemy(kind, px, 0.0f, pz, c.a);
     }
     if (row.baseSound != 0) PlayBaseSound(row.baseSound);
 }
@@ -154,16 +157,16 @@ void EmitSummon(const SkillCall& c) {
     if (FieldEffectTimer != 55) return;
     RequestSound(BaseSoundId::Gou);
     CameraShakeTimer = 24;
-    std::int32_t kind = 6;
+    EnemyKind kind = EnemyKind::GreenGel;
     Vec3 at{500.0f, 0.0f, 0.0f};
     if (c.id == 2) {
-        kind = 21;
+        kind = EnemyKind::LittleDryad;
         at = Vec3{0.0f, 0.0f, 500.0f};
     } else if (c.id == 3) {
-        kind = 35;
+        kind = EnemyKind::Undine;
         at = Vec3{0.0f, 0.0f, 0.0f};
     }
-    SpawnEnemy(kind, at.x, at.y, at.z, 270);
+    SpawnEnemy(EnemyKindNumber(kind), at.x, at.y, at.z, 270);
     SpawnParticle(1, at.x, at.y + 4.0f, at.z);
     SpawnParticle(220, at.x, at.y + 4.0f, at.z);
     PlayBaseSound(BaseSoundId::MagicCard);
@@ -400,8 +403,8 @@ void Emit45(const SkillCall& c) {
     SpawnParticle(21, f.x, f.y, f.z);
     Bullet(100, f.x, f.y, f.z, 10, 4 * t, 9);
     const bool room = EnemySlots.kind[1] == 0 || EnemySlots.kind[2] == 0 || c.hard;
-    if (room && t == 20) SpawnEnemy(50, -2500.0f, 0.0f, 0.0f, 180);
-    if (room && t == 60) SpawnEnemy(50, 2500.0f, 0.0f, 0.0f, 180);
+    if (room && t == 20) SpawnEnemy(EnemyKindNumber(EnemyKind::FafnirMare), -2500.0f, 0.0f, 0.0f, 180);
+    if (room && t == 60) SpawnEnemy(EnemyKindNumber(EnemyKind::FafnirMare), 2500.0f, 0.0f, 0.0f, 180);
 }
 
 void Emit60(const SkillCall& c) {

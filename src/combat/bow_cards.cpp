@@ -15,6 +15,7 @@
 #include "story/story_state.h"
 #include "world/area_state.h"
 #include "world/terrain_queries.h"
+#include "story/card_ids.h"
 
 namespace {
 
@@ -103,10 +104,10 @@ void StepFlyingBowCard(int s) {
     auto& p = ShotPool;
     const std::int32_t card = p.card[s];
     if (p.life[s] == 255.0f) {
-        if (card == 4 || card == 14) Particle(12, s);
-        else if (card == 5 || card == 15) Particle(13, s);
-        else if (card == 6 || card == 16) Particle(14, s);
-        else if (card == 7 || card == 17) Particle(15, s);
+        if (IsCardIn(card, {CardId::FlameBurst, CardId::FlameBurstCrack})) Particle(12, s);
+        else if (IsCardIn(card, {CardId::Freezing, CardId::FreezingCrack})) Particle(13, s);
+        else if (IsCardIn(card, {CardId::Thunder, CardId::ThunderCrack})) Particle(14, s);
+        else if (IsCardIn(card, {CardId::WindHeart, CardId::WindSquare})) Particle(15, s);
     }
     if (p.kind[s] == 186 && p.life[s] > 200.0f) Particle(156, s);
     const int e = LockedEnemySlot();

@@ -17,6 +17,7 @@
 #include "story/story_state.h"
 #include "world/area_state.h"
 #include "world/terrain_queries.h"
+#include "story/card_ids.h"
 
 namespace {
 
@@ -580,8 +581,8 @@ void TestShots(int b) {
             RequestSound(BaseSoundId::Zubesi);
             StopParticle(b);
             const std::int32_t serial = s.serial[j];
-            if ((kind == 189 || kind == 190) && (s.card[j] == 12 || s.card[j] == 13)) {
-                SpawnShot(s.card[j] == 12 ? 152 : 151, s.x[j], s.y[j], s.z[j], 0, 0, 0);
+            if ((kind == 189 || kind == 190) && IsCardIn(s.card[j], {CardId::YoyasHitogata, CardId::DoubleExplosion})) {
+                SpawnShot(IsCard(s.card[j], CardId::YoyasHitogata) ? 152 : 151, s.x[j], s.y[j], s.z[j], 0, 0, 0);
             }
             // The spawn above may have evicted this shot from a full pool and reused its slot;
             // the new ring then stays.

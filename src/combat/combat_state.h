@@ -300,7 +300,7 @@ inline EffectModelSlotArrays EffectModelSlots = MakeEmptyEffectModelSlots();
 
 // Values the hits write for the heroine, the HUD and the frame.
 struct CardHitResultData {
-    std::int32_t effectCode = 0;
+    std::int32_t effectCode = 0;  // 1 to 3 a lift or push, a CardId number, or minus one for its particle
     std::int32_t fired = 0;
     std::int32_t damageAmount = 0;
     std::int32_t effectiveness = 0;  // 1 weak, -1 resisted, -2 null, -3 absorbed

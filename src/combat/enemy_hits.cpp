@@ -22,6 +22,7 @@
 #include "platform/kit_3d.h"
 #include "story/content_lookups.h"
 #include "story/story_state.h"
+#include "story/card_ids.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ void HitByCardShot(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
             if (DoublesMagic()) d *= 2;
             if (kind == 52) d *= 2;
             d = static_cast<std::int32_t>(d * LookupCardMultiplier);
-            if (card == 39) d += 1;
+            if (IsCard(card, CardId::AmuletOfAllAround)) d += 1;
             break;
         }
         case 55:
@@ -186,7 +187,7 @@ void HitByCardShot(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
             AddHitToArousal();
     }
     ShowDamagePopupAt(PopupMidpoint(j, at), -64, -80, d, true);
-    if (card == 20 || card == 21) ChargeHeroineForCard(d);
+    if (IsCardIn(card, {CardId::DoubleEdgeCard, CardId::HighDoubleEdgeCard})) ChargeHeroineForCard(d);
 
     const std::int32_t slotKind = e.kind[slot];
     const bool exempt = ((slotKind == 86 || slotKind == 87) && FramePhase < 50.0f) ||
@@ -203,7 +204,7 @@ void HitByCardShot(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     } else if (kind != 55) {
         RemoveShot(j);
     }
-    if (card == 10 || card == 11) DrainForHeroine(d);
+    if (IsCardIn(card, {CardId::Drain, CardId::HighDrain})) DrainForHeroine(d);
 }
 
 // Kind 54 also hurts every enemy near it, every fourth frame.
@@ -286,9 +287,9 @@ void HitByBowCard(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
         if (st == 9) base += str + mag;
     }
     std::int32_t d = static_cast<std::int32_t>(base * LookupCardMultiplier);
-    if (card == 3) d += 1;
-    if (card == 9) d += 2;
-    if (card == 39) d += 2;
+    if (IsCard(card, CardId::Explosion1999)) d += 1;
+    if (IsCard(card, CardId::Hama)) d += 2;
+    if (IsCard(card, CardId::AmuletOfAllAround)) d += 2;
     if (kind == 186) d *= 2;
     CardHitResult.damageAmount = d;
     CardHitResult.effectiveness = 0;
@@ -299,7 +300,7 @@ void HitByBowCard(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
         AddHitToArousal();
     }
     ShowDamagePopupAt(PopupMidpoint(j, at), -64, -80, d, true);
-    if (card == 20 || card == 21) ChargeHeroineForCard(d);
+    if (IsCardIn(card, {CardId::DoubleEdgeCard, CardId::HighDoubleEdgeCard})) ChargeHeroineForCard(d);
     if ((e.sealTimer[slot] == 0 && CardHitResult.effectiveness >= 0) || frame.motionState == 0)
         FlinchSlot(slot, frame.motionState, true);
     if (IsEnemyKind(e.kind[slot], EnemyKind::BiggestMonsterBird) && FramePhase < 20.0f && e.sealTimer[slot] == 0 &&
@@ -311,9 +312,9 @@ void HitByBowCard(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     RemoveShot(j);
     ApplyDamageToSlot(slot, d);
     LockOnHitSlot(slot);
-    if (card == 10 || card == 11) DrainForHeroine(static_cast<std::int32_t>(d * 0.5));
-    if (card == 12) SpawnShot(152, s.x, s.y, s.z, 0, 0, 0);
-    if (card == 13) SpawnShot(151, s.x, s.y, s.z, 0, 0, 0);
+    if (IsCardIn(card, {CardId::Drain, CardId::HighDrain})) DrainForHeroine(static_cast<std::int32_t>(d * 0.5));
+    if (IsCard(card, CardId::YoyasHitogata)) SpawnShot(152, s.x, s.y, s.z, 0, 0, 0);
+    if (IsCard(card, CardId::DoubleExplosion)) SpawnShot(151, s.x, s.y, s.z, 0, 0, 0);
 }
 
 // Kind 201: a dropped card that pastes itself onto the slot.
@@ -350,11 +351,11 @@ void HitByCardBlast(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     AddHitToCombo();
     AddHitToArousal();
     RequestSound(BaseSoundId::Zubesi);
-    if (card == 7 && ShotPool.y[j] <= at.y + 200.0f) {
+    if (IsCard(card, CardId::WindHeart) && ShotPool.y[j] <= at.y + 200.0f) {
         frame.verticalSpeed = 40.0f;
         e.airborne[slot] = 1;
     }
-    if (card == 8 && ShotPool.y[j] <= at.y + 200.0f) {
+    if (IsCard(card, CardId::MudWall) && ShotPool.y[j] <= at.y + 200.0f) {
         frame.verticalSpeed = 64.0f;
         e.airborne[slot] = 1;
         RequestSound(BaseSoundId::Bosu34);
@@ -371,7 +372,7 @@ void HitByCardBlast(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     if (CardHitResult.effectiveness >= 0 || frame.motionState == 0)
         FlinchSlot(slot, frame.motionState, false);
     ShowDamagePopupAt(PopupMidpoint(j, at), -64, -80, d, true);
-    if (card == 20 || card == 21) ChargeHeroineForCard(d);
+    if (IsCardIn(card, {CardId::DoubleEdgeCard, CardId::HighDoubleEdgeCard})) ChargeHeroineForCard(d);
     if (d > 0) {
         AddHitToCombo();
         AddHitToArousal();
@@ -439,11 +440,11 @@ void ScanEnemyCardQueue(int slot, EnemyFrameLocals& frame) {
     for (int i = 0; i < 10; ++i) {
         const std::int32_t code = codes[static_cast<std::size_t>(i)];
         const auto at = static_cast<std::int8_t>(i);
-        if (code == 44) ++frame.cards.poisonCount;
-        if (code == 46) frame.cards.card46 = at;
-        if (code == 47) frame.cards.card47 = at;
-        if (code == 48) frame.cards.card48 = at;
-        if (code == 49) frame.cards.card49 = at;
+        if (IsCard(code, CardId::ShimenawaOfPoison)) ++frame.cards.poisonCount;
+        if (IsCard(code, CardId::FistSeal)) frame.cards.card46 = at;
+        if (IsCard(code, CardId::MagicSeal)) frame.cards.card47 = at;
+        if (IsCard(code, CardId::Pumice)) frame.cards.card48 = at;
+        if (IsCard(code, CardId::ReverseDance)) frame.cards.card49 = at;
     }
 }
 

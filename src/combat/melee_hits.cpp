@@ -21,6 +21,7 @@
 #include "heroine/player_state.h"
 #include "platform/kit_3d.h"
 #include "story/story_state.h"
+#include "story/card_ids.h"
 
 namespace {
 
@@ -190,11 +191,11 @@ std::int32_t DamageByMove(const MeleeHit& h, float& vy) {
 // Deck bonuses, her status and the buff.
 void AddDeckBonuses(std::int32_t& damage) {
     for (std::size_t i = 0; i < 10; ++i) {
-        if (CardDeck[i] == 30 && Roll(32, 4) < 16) damage += 1;
-        if (CardDeck[i] == 31) damage += 1;
+        if (IsCard(CardDeck[i], CardId::CapriciousOni) && Roll(32, 4) < 16) damage += 1;
+        if (IsCard(CardDeck[i], CardId::Strength)) damage += 1;
         const auto& side = DeckSelector == 0 ? RightDeck : LeftDeck;
         if ((DeckSelector == 0 || DeckSelector == 1) && side[i] == 32) damage += 1;
-        if (CardDeck[i] == 39 && Roll(8, 4) == 2) damage += 2;
+        if (IsCard(CardDeck[i], CardId::AmuletOfAllAround) && Roll(8, 4) == 2) damage += 2;
     }
     const std::int32_t status = PlayerStatusBytes[4];
     if (status == 5 || status == 9) damage *= 2;

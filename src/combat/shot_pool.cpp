@@ -12,6 +12,7 @@
 #include "core/ranges_and_angles.h"
 #include "core/sound_layer.h"
 #include "heroine/player_state.h"
+#include "story/card_ids.h"
 #include "story/story_state.h"
 #include "world/area_state.h"
 #include "world/terrain_queries.h"
@@ -56,7 +57,7 @@ namespace {
 
 constexpr std::int32_t kSerialLimit = 9999;
 constexpr float kFallOutDepth = -5000.0f;
-constexpr std::int32_t kReturnedCard = 53;
+constexpr std::int32_t kReturnedCard = CardNumber(CardId::FoldedPaperCrane);
 
 enum class CardUse { Keep, Consume, Return };
 

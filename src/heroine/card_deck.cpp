@@ -23,6 +23,7 @@
 #include "heroine/player_state.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
+#include "story/card_ids.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ bool Down(int action) { return ActionState[action] > 0; }
 bool Throwable(int card) { return card >= 1 && card <= 49; }
 bool InClass(int card, int cardClass) {
     if (Throwable(card)) return true;
-    return cardClass == 10 && In(card, {53, 54, 57, 58});
+    return cardClass == 10 &&
+           IsCardIn(card, {CardId::FoldedPaperCrane, CardId::PageOfTathlum, CardId::FireBall, CardId::SilentCanon});
 }
 bool Glide() { return PlayerRecord.sub == 207; }
 
@@ -136,7 +138,7 @@ void CardStrike() {
     const float a = static_cast<float>(ahhb) * kPi / 180.0f;
     const Vec3 p = PlayerRecord.position;
     const Vec3 offset{p.x + 64.0f * std::sin(a), p.y + 200.0f, p.z - 64.0f * std::cos(a)};
-    if (card == 12) {
+    if (IsCard(card, CardId::YoyasHitogata)) {
         const Vec3 hand = Hand(4);
         Shot(1049, hand, 0, ahhb, 0);
         Shot(1048, hand, 0, ahhb, 0);
@@ -144,7 +146,7 @@ void CardStrike() {
     } else if (Throwable(card)) {
         Shot(53, offset, 0, 0, ElementOf(card));
     } else if (const CardReleaseRow* row = ReleaseRowOf(card)) {
-        FireSpecial(*row, card == 57 ? offset : AtHeroine(200.0f), false);
+        FireSpecial(*row, IsCard(card, CardId::FireBall) ? offset : AtHeroine(200.0f), false);
     }
 }
 
@@ -180,7 +182,7 @@ void CompactDeckSlots() {
 }
 
 void MoveAutoCardToBack() {
-    if (CardDeck[0] != 50) return;
+    if (!IsCard(CardDeck[0], CardId::WindStep)) return;
     CardDeck[0] = 0;
     CompactDeckSlots();
     for (auto& card : CardDeck) {
@@ -220,7 +222,10 @@ void UpdateDeckReloadButtons() {
 
 void UseSpecialCards() {
     const int card = CardDeck[0];
-    if (!Pressed(kActionCard) || PlayerHp <= 0 || !In(card, {51, 52, 55, 56, 59})) return;
+    if (!Pressed(kActionCard) || PlayerHp <= 0 ||
+        !IsCardIn(card, {CardId::ShukuTiUpgrade, CardId::InviteShukuTiUpgrade, CardId::Power, CardId::Heal,
+                         CardId::CenturiaImpact}))
+        return;
     SetPlayerFacing(1);
     const int phase = static_cast<int>(FramePhase);
     switch (card) {
@@ -264,7 +269,7 @@ void UseSpecialCards() {
             break;
         }
     }
-    if (card != 59) {
+    if (!IsCard(card, CardId::CenturiaImpact)) {
         ShiftCardDeck();
         if (State() == 8) AirCardCooldown = 20;
     }
@@ -389,12 +394,12 @@ void UpdatePassiveCards() {
     };
     for (int slot = 0; slot < kDeckSlots; ++slot) {
         const int card = CardDeck[slot];
-        if (card == 35) {
+        if (IsCard(card, CardId::SuperHighDefence)) {
             RollRandomValue(24, 0);
             if (RandomSlots[0] < 2) {
                 takeOff(slot);
             }
-        } else if (card == 36 || card == 39) {
+        } else if (IsCardIn(card, {CardId::AmuletOfCure, CardId::AmuletOfAllAround})) {
             RollRandomValue(mode, 0);
             if (RandomSlots[0] == 1 || RandomSlots[0] == 2) {
                 ++heal;
@@ -402,7 +407,7 @@ void UpdatePassiveCards() {
             }
         }
         // The card in the slot now (the one moved in after a removal) is tested as a 37 only.
-        if (CardDeck[slot] == 37) {
+        if (IsCard(CardDeck[slot], CardId::AmuletOfCureUpgrade)) {
             RollRandomValue(mode, 0);
             const int r = RandomSlots[0];
             if (r >= 1 && r <= 3) ++heal;
@@ -444,7 +449,7 @@ void UpdateCardPasting() {
     }
     queue[entry] = card;
     levels[entry] = PasteLevelOf(card, excellent);
-    if (card == 24 || card == 39) Heal(left + 1);
+    if (IsCardIn(card, {CardId::FightSpiritOfCure, CardId::AmuletOfAllAround})) Heal(left + 1);
     ShiftCardDeck();
     CardPasteWindow.timer = 0;
 }

@@ -19,6 +19,7 @@
 #include "heroine/player_state.h"
 #include "heroine/player_stats.h"
 #include "story/story_state.h"
+#include "story/card_ids.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ int MeleeWeapon() { return EquipmentSets[0][0]; }
 int BowId() { return EquipmentSets[1][0]; }
 int Phase() { return static_cast<int>(FramePhase); }
 bool Throwable(int card) { return card >= 1 && card <= 49; }
-bool JumpCard(int card) { return card == 7 || card == 39 || card == 50; }
+bool JumpCard(int card) { return IsCardIn(card, {CardId::WindHeart, CardId::AmuletOfAllAround, CardId::WindStep}); }
 
 // position + facing x d, y + h.
 Vec3 Ahead(float d, float h) {
@@ -513,7 +514,7 @@ void StanceZeroMoves() {
         const int card =
             SpendAirMoveCard(ChargedSpinSpendRows.data(), kChargedSpinSpendRows, 0.0f);
         if (card != 0) {
-            ParticleAtHeroine(JumpCard(card) ? 15 : (card == 8 ? 191 : 192));
+            ParticleAtHeroine(JumpCard(card) ? 15 : (IsCard(card, CardId::MudWall) ? 191 : 192));
             if (CameraDistanceTimer == 0) {
                 CameraDistanceTarget = CameraDistanceBase + 300.0f;
                 CameraDistanceTimer = 90;

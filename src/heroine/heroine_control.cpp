@@ -30,6 +30,7 @@
 #include "story/story_state.h"
 #include "world/area_state.h"
 #include "world/terrain_queries.h"
+#include "story/card_ids.h"
 
 
 namespace {
@@ -775,7 +776,7 @@ void UpdateHeroineControl(float targetX, float targetY, float targetZ, float eye
         if (BuffTimer > 0) --BuffTimer;
         if (DodgeCooldown > 0) --DodgeCooldown;
     }
-    if (CardDeck[0] == 50) MoveAutoCardToBack();
+    if (IsCard(CardDeck[0], CardId::WindStep)) MoveAutoCardToBack();
     UpdateHeroineSwingTrail();
     if (GuardBreakFrames > 0) {
         --GuardBreakFrames;

@@ -19,6 +19,7 @@
 #include "world/height_grids.h"
 #include "world/room_data.h"
 #include "world/terrain_queries.h"
+#include "story/card_ids.h"
 
 namespace {
 
@@ -439,12 +440,12 @@ void LaunchByBlasts(const Vec3& n) {
         ShotPool.heroineTouched[shot] = 1;
         const std::int32_t card = ShotPool.card[shot];
         const float shotY = ShotPool.y[shot];
-        if (card == 8 || (card == 15 && 2.0f * distance < radius)) {
+        if (IsCard(card, CardId::MudWall) || (IsCard(card, CardId::FreezingCrack) && 2.0f * distance < radius)) {
             if (!StateIn(kHighLaunchSkipStates, pr.pl_State) && n.y + 20.0f >= shotY &&
                 pr.verticalSpeed == 0.0f) {
                 Launch(120.0f, false, 59);
             }
-        } else if (card == 7 || card == 50) {
+        } else if (IsCardIn(card, {CardId::WindHeart, CardId::WindStep})) {
             if (n.y + 200.0f >= shotY && !StateIn(kLowLaunchSkipStates, pr.pl_State) &&
                 pr.verticalSpeed < 75.0f) {
                 Launch(60.0f, true, 38);

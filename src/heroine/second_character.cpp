@@ -26,6 +26,7 @@
 #include "heroine/walker_moves.h"
 #include "story/story_state.h"
 #include "world/area_state.h"
+#include "story/card_ids.h"
 
 namespace {
 
@@ -540,7 +541,7 @@ void Timers() {
 void PassiveCards() {
     if (FramePhase != 12.0f || EventRunning() || PageOpen != 0) return;
     int heal = 0;
-    for (int card : CardDeck) heal += (card == 36 || card == 37) ? 1 : 0;
+    for (int card : CardDeck) heal += IsCardIn(card, {CardId::AmuletOfCure, CardId::AmuletOfCureUpgrade}) ? 1 : 0;
     Heal(heal);
 }
 

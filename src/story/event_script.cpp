@@ -31,7 +31,7 @@ constexpr int kSummonKindJ = 126;
 constexpr int kSummonKindI = 127;
 constexpr int kSummonKindA = 128;
 constexpr int kSummonKindB = 129;
-constexpr int kDyingEnemyKind = 21;
+constexpr int kDyingEnemyKind = EnemyKindNumber(EnemyKind::LittleDryad);
 
 // The command line, zero past its end, so every fixed column can be read.
 using ScriptLine = std::array<unsigned char, kEventLineBytes>;
