@@ -490,151 +490,182 @@ void Emit100(const SkillCall& c) {
     if (Every(c, 6)) RequestSound(BaseSoundId::Tama1b);
 }
 
-void RunEmission(const SkillCall& c) {
+void Emit5(const SkillCall& c) {
+    if (Every(c, 10)) {
+        RequestSound(BaseSoundId::Tama1b);
+        const std::int32_t a = c.a + 8 * Roll(-16, 0);
+        Bullet(1, c.x, c.y + 250.0f, c.z, 3 * c.m, a, 1);
+        if (c.hard) {
+            Bullet(1, c.x, c.y + 250.0f, c.z, 3 * c.m, a - 20, 1);
+            Bullet(1, c.x, c.y + 250.0f, c.z, 3 * c.m, a + 20, 1);
+        }
+    }
+}
+
+void Emit6(const SkillCall& c) {
+    if (!c.hard && Every(c, 10)) {
+        RequestSound(BaseSoundId::TamaI);
+        Ring(13, c.x, c.y + 250.0f, c.z, 6, c.a, 2, 2);
+    } else if (c.hard && Every(c, 4)) {
+        RequestSound(BaseSoundId::TamaI);
+        Ring(13, c.x, c.y + 250.0f, c.z, 24, c.a, 8, 2);
+    }
+}
+
+void Emit20(const SkillCall& c) {
+    if (FieldEffectTimer == 5) {
+        RequestSound(BaseSoundId::TamaW);
+        for (int i = 0; i < 7; ++i) Bullet(25, c.x, c.y, c.z, 3, c.a, 4);
+        if (c.hard) {
+            for (int i = 0; i < 10; ++i) Bullet(25, c.x, c.y, c.z, 12, c.a, 4);
+        }
+    }
+}
+
+// The slow wheel in normal mode, the fast and heavy one in hard mode.
+void Emit21(const SkillCall& c) {
+    if (!c.hard && Every(c, 10)) {
+        RequestSound(BaseSoundId::TamaW);
+        Ring(32, c.x, c.y, c.z, 6, c.a, 5, 4);
+    } else if (c.hard && Every(c, 4)) {
+        RequestSound(BaseSoundId::TamaW);
+        Ring(32, c.x, c.y, c.z, 6, c.a, 10, 4);
+    }
+}
+
+void Emit22(const SkillCall& c) {
+    if (FieldEffectTimer == 5) {
+        RequestSound(BaseSoundId::TamaW);
+        const int n = c.sealed ? 3 : 7;
+        for (int i = 0; i < n; ++i) Bullet(25, c.x, c.y, c.z, 2 * c.m, c.a, 4);
+    }
+}
+
+void Emit23(const SkillCall& c) {
+    if (Every(c, c.sealed ? 20 : 10)) {
+        RequestSound(BaseSoundId::TamaW);
+        Ring(32, c.x, c.y, c.z, 6, c.a, 4 * c.m, 1);
+    }
+}
+
+void Emit24(const SkillCall& c) {
+    const int s = c.slot;
+    if (FieldEffectTimer == 8) {
+        SpawnParticle(247, EnemySlots.x[s], EnemySlots.y[s] + 250.0f, EnemySlots.z[s]);
+        PlaySoundById(SoundId::Xwind);
+        CameraShakeTimer = 32;
+    }
+    if (Every(c, 3)) {
+        const Vec3 f = FrontPoint(c);
+        RequestSound(BaseSoundId::Tama1b);
+        SpawnParticle(24, f.x, f.y, f.z);
+        if (!c.sealed || c.phase == 0 || c.phase == 30) Bullet(43, c.x, c.y, c.z, c.m, c.a, 3);
+    }
+}
+
+void Emit28(const SkillCall& c) {
     const int s = c.slot;
     const std::int32_t t = EnemySlots.skillTimer[s];
+    if (t == 370) PlaySoundById(SoundId::Suzu1);
+    EmitScatter(c, 507, 10 * c.m, false);
+}
+
+void Emit29(const SkillCall& c) {
+    const int s = c.slot;
+    const std::int32_t t = EnemySlots.skillTimer[s];
+    if (t >= 5 && t <= 45 && t % 10 == 5) {
+        RequestSound(BaseSoundId::TamaW);
+        const std::int32_t a = 4 * t + c.a;
+        Bullet(506, EnemySlots.x[s], 2.0f, EnemySlots.z[s], 0, a, 0);
+        if (c.hard) Bullet(506, EnemySlots.x[s], 2.0f, EnemySlots.z[s], 0, a - 180, 0);
+    }
+}
+
+void Emit40(const SkillCall& c) {
+    if (Every(c, 3)) {
+        RequestSound(BaseSoundId::TamaI);
+        if (Every(c, 15)) {
+            SpawnParticle(371, c.x, c.y, c.z);
+        } else {
+            const Vec3 f = FrontPoint(c);
+            SpawnParticle(23, f.x, f.y, f.z);
+        }
+        Bullet(40, c.x, c.y, c.z, c.sealed ? 8 : 16, c.a, 2);
+    }
+}
+
+void Emit46(const SkillCall& c) {
+    if (c.phase == 20 || c.phase == 40) {
+        const Vec3 f = FrontPoint(c);
+        RequestSound(BaseSoundId::TamaW);
+        SpawnParticle(21, f.x, f.y, f.z);
+        Bullet(100, f.x, f.y, f.z, 10, c.phase, 9);
+    }
+}
+
+void Emit47(const SkillCall& c) {
+    if (Every(c, 3)) {
+        if (Every(c, 6)) {
+            RequestSound(BaseSoundId::TamaW);
+            CameraShakeTimer = 8;
+        }
+        const Vec3 f = FrontPoint(c);
+        SpawnParticle(25, f.x, f.y, f.z);
+        const std::int32_t r = Roll(-16, 0);
+        Bullet(616, c.x, c.y, c.z, 32 * c.m, c.a + r, c.phase < 50 ? 4 : 7);
+    }
+}
+
+void Emit95(const SkillCall& c) {
+    const int s = c.slot;
+    const std::int32_t t = EnemySlots.skillTimer[s];
+    if (t < 11) {
+        EnemySlots.attackUsed[s] = 0;
+        EnemySlots.namedAttackActive[s] = 0;
+        FieldEffect = 47;
+        FieldEffectTimer = 0;
+    }
+}
+
+void RunEmission(const SkillCall& c) {
     switch (c.id) {
     case 1:
     case 2:
     case 3: EmitSummon(c); break;
-    case 5:
-        if (Every(c, 10)) {
-            RequestSound(BaseSoundId::Tama1b);
-            const std::int32_t a = c.a + 8 * Roll(-16, 0);
-            Bullet(1, c.x, c.y + 250.0f, c.z, 3 * c.m, a, 1);
-            if (c.hard) {
-                Bullet(1, c.x, c.y + 250.0f, c.z, 3 * c.m, a - 20, 1);
-                Bullet(1, c.x, c.y + 250.0f, c.z, 3 * c.m, a + 20, 1);
-            }
-        }
-        break;
-    case 6:
-        if (!c.hard && Every(c, 10)) {
-            RequestSound(BaseSoundId::TamaI);
-            Ring(13, c.x, c.y + 250.0f, c.z, 6, c.a, 2, 2);
-        } else if (c.hard && Every(c, 4)) {
-            RequestSound(BaseSoundId::TamaI);
-            Ring(13, c.x, c.y + 250.0f, c.z, 24, c.a, 8, 2);
-        }
-        break;
+    case 5: Emit5(c); break;
+    case 6: Emit6(c); break;
     case 10: Emit10(c); break;
     case 11: Emit11(c); break;
     case 12:
     case 13:
     case 14:
     case 15: Emit12To15(c); break;
-    case 20:
-        if (FieldEffectTimer == 5) {
-            RequestSound(BaseSoundId::TamaW);
-            for (int i = 0; i < 7; ++i) Bullet(25, c.x, c.y, c.z, 3, c.a, 4);
-            if (c.hard) {
-                for (int i = 0; i < 10; ++i) Bullet(25, c.x, c.y, c.z, 12, c.a, 4);
-            }
-        }
-        break;
-    case 21:
-        // The slow wheel in normal mode, the fast and heavy one in hard mode.
-        if (!c.hard && Every(c, 10)) {
-            RequestSound(BaseSoundId::TamaW);
-            Ring(32, c.x, c.y, c.z, 6, c.a, 5, 4);
-        } else if (c.hard && Every(c, 4)) {
-            RequestSound(BaseSoundId::TamaW);
-            Ring(32, c.x, c.y, c.z, 6, c.a, 10, 4);
-        }
-        break;
-    case 22:
-        if (FieldEffectTimer == 5) {
-            RequestSound(BaseSoundId::TamaW);
-            const int n = c.sealed ? 3 : 7;
-            for (int i = 0; i < n; ++i) Bullet(25, c.x, c.y, c.z, 2 * c.m, c.a, 4);
-        }
-        break;
-    case 23:
-        if (Every(c, c.sealed ? 20 : 10)) {
-            RequestSound(BaseSoundId::TamaW);
-            Ring(32, c.x, c.y, c.z, 6, c.a, 4 * c.m, 1);
-        }
-        break;
-    case 24:
-        if (FieldEffectTimer == 8) {
-            SpawnParticle(247, EnemySlots.x[s], EnemySlots.y[s] + 250.0f, EnemySlots.z[s]);
-            PlaySoundById(SoundId::Xwind);
-            CameraShakeTimer = 32;
-        }
-        if (Every(c, 3)) {
-            const Vec3 f = FrontPoint(c);
-            RequestSound(BaseSoundId::Tama1b);
-            SpawnParticle(24, f.x, f.y, f.z);
-            if (!c.sealed || c.phase == 0 || c.phase == 30) Bullet(43, c.x, c.y, c.z, c.m, c.a, 3);
-        }
-        break;
+    case 20: Emit20(c); break;
+    case 21: Emit21(c); break;
+    case 22: Emit22(c); break;
+    case 23: Emit23(c); break;
+    case 24: Emit24(c); break;
     case 25: Emit25(c); break;
     case 26: Emit26(c); break;
     case 27: Emit27(c); break;
-    case 28:
-        if (t == 370) PlaySoundById(SoundId::Suzu1);
-        EmitScatter(c, 507, 10 * c.m, false);
-        break;
-    case 29:
-        if (t >= 5 && t <= 45 && t % 10 == 5) {
-            RequestSound(BaseSoundId::TamaW);
-            const std::int32_t a = 4 * t + c.a;
-            Bullet(506, EnemySlots.x[s], 2.0f, EnemySlots.z[s], 0, a, 0);
-            if (c.hard) Bullet(506, EnemySlots.x[s], 2.0f, EnemySlots.z[s], 0, a - 180, 0);
-        }
-        break;
+    case 28: Emit28(c); break;
+    case 29: Emit29(c); break;
     case 36: EmitHeatBeam(c, 3, 8, 32); break;
     case 37: EmitHeatBeam(c, 1, 4, 16); break;
-    case 40:
-        if (Every(c, 3)) {
-            RequestSound(BaseSoundId::TamaI);
-            if (Every(c, 15)) {
-                SpawnParticle(371, c.x, c.y, c.z);
-            } else {
-                const Vec3 f = FrontPoint(c);
-                SpawnParticle(23, f.x, f.y, f.z);
-            }
-            Bullet(40, c.x, c.y, c.z, c.sealed ? 8 : 16, c.a, 2);
-        }
-        break;
+    case 40: Emit40(c); break;
     case 41: Emit41(c); break;
     case 42: Emit42(c); break;
     case 43: Emit43(c); break;
     case 45: Emit45(c); break;
-    case 46:
-        if (c.phase == 20 || c.phase == 40) {
-            const Vec3 f = FrontPoint(c);
-            RequestSound(BaseSoundId::TamaW);
-            SpawnParticle(21, f.x, f.y, f.z);
-            Bullet(100, f.x, f.y, f.z, 10, c.phase, 9);
-        }
-        break;
-    case 47:
-        if (Every(c, 3)) {
-            if (Every(c, 6)) {
-                RequestSound(BaseSoundId::TamaW);
-                CameraShakeTimer = 8;
-            }
-            const Vec3 f = FrontPoint(c);
-            SpawnParticle(25, f.x, f.y, f.z);
-            const std::int32_t r = Roll(-16, 0);
-            Bullet(616, c.x, c.y, c.z, 32 * c.m, c.a + r, c.phase < 50 ? 4 : 7);
-        }
-        break;
+    case 46: Emit46(c); break;
+    case 47: Emit47(c); break;
     case 60: Emit60(c); break;
     case 70: Emit70(c); break;
     case 74: EmitSlicer(c, 150.0f, c.hard ? 30 : 5); break;
     case 75: EmitScatter(c, 501, c.hard ? 50 : 5, true); break;
     case 87: Emit87(c); break;
     case 94: EmitSlicer(c, -100.0f, c.hard ? 120 : 20); break;
-    case 95:
-        if (t < 11) {
-            EnemySlots.attackUsed[s] = 0;
-            EnemySlots.namedAttackActive[s] = 0;
-            FieldEffect = 47;
-            FieldEffectTimer = 0;
-        }
-        break;
+    case 95: Emit95(c); break;
     case 96: Emit96(c); break;
     case 100: Emit100(c); break;
     default: break;

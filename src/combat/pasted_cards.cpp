@@ -204,12 +204,8 @@ void TriggerAttachedCard(int slot) {
         case CardId::WindHeart: CardHitResult.effectCode = 2; break;
         case CardId::MudWall: if (grounded) CardHitResult.effectCode = 1; break;
         case CardId::FreezingCrack: if (grounded) CardHitResult.effectCode = 3; break;
-        case CardId::Hama:
-        case CardId::FlameBurstCrack:
-        case CardId::WindSquare:
-        case CardId::EarthSquare:
-        case CardId::SinHama:
-        case CardId::SoulField: CardHitResult.effectCode = -card; break;
+        case CardId::Hama: case CardId::FlameBurstCrack: case CardId::WindSquare:
+        case CardId::EarthSquare: case CardId::SinHama: case CardId::SoulField: CardHitResult.effectCode = -card; break;
         default: break;
     }
     if (IsCard(card, CardId::ShukuTi)) {
