@@ -1,7 +1,7 @@
 // Program entry: the command line (core/command_line.h), then the game. Exit status 0, 1 when
 // the game cannot start (the reason is on standard error), 2 for a bad command line.
-#include "core/command_line.h"
-#include "core/frame_loop.h"
+#include "game/command_line.h"
+#include "game/frame_loop.h"
 #include "platform/kit_files.h"
 
 int main(int argc, char** argv) {

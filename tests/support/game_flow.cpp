@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "core/frame_loop.h"
+#include "game/frame_loop.h"
 #include "core/frame_state.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"

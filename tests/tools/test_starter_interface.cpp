@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "core/frame_loop.h"
+#include "game/frame_loop.h"
 #include "core/frame_state.h"
 #include "core/music_tracks_table.h"
 #include "core/popups.h"

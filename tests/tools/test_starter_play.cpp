@@ -10,7 +10,7 @@
 #include <string>
 
 #include "combat/combat_state.h"
-#include "core/frame_loop.h"
+#include "game/frame_loop.h"
 #include "core/frame_state.h"
 #include "heroine/player_state.h"
 #include "make-starter-data/starter_data.h"

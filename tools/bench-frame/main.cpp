@@ -44,7 +44,7 @@
 #include "combat/pool_spawns.h"
 #include "core/ui_images_table.h"
 #include "combat/enemy_spawning.h"
-#include "core/frame_loop.h"
+#include "game/frame_loop.h"
 #include "core/frame_state.h"
 #include "heroine/player_state.h"
 #include "platform/kit.h"

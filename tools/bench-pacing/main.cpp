@@ -25,7 +25,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "core/frame_loop.h"
+#include "game/frame_loop.h"
 #include "platform/kit.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "core/frame_loop.h"
+#include "game/frame_loop.h"
 #include "core/frame_state.h"
 #include "core/ui_images.h"
 #include "platform/kit.h"

@@ -1,17 +1,61 @@
-// Writes the starter game folder.
+// Writes the starter game folder, or fills the gaps of an existing game folder with its
+// stand-ins.
 //
 //   make-starter-data OUT_DIR
+//   make-starter-data --fill GAME_DIR
+//   make-starter-data --help
 #include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
+#include "make-starter-data/fill_gaps.h"
 #include "starter_data.h"
 
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make-starter-data OUT_DIR\n");
+namespace {
+
+constexpr const char* kUsage =
+    "usage: make-starter-data OUT_DIR\n"
+    "       make-starter-data --fill GAME_DIR\n"
+    "       make-starter-data --help\n"
+    "\n"
+    "OUT_DIR: writes the whole starter game folder (created when missing).\n"
+    "--fill GAME_DIR: adds the starter stand-ins only for the files GAME_DIR lacks; a file that\n"
+    "  is there is never overwritten or changed. A model the game cannot read (a .mv1) gets its\n"
+    "  stand-in beside it under a fallback ending unless a readable one is there already; other\n"
+    "  files that cannot be read are left alone and listed. Prints a line per file added or left\n"
+    "  alone, and a summary.\n"
+    "\n"
+    "Exit status: 0 done, 1 a file could not be written, 2 wrong usage.\n";
+
+int Fill(const std::string& folder) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+        std::fprintf(stderr, "make-starter-data: %s is not a folder\n", folder.c_str());
         return 2;
     }
-    if (!WriteStarterData(argv[1])) {
-        std::fprintf(stderr, "make-starter-data: could not write %s\n", argv[1]);
+    const FillGapsResult result = FillStarterGaps(folder);
+    for (const std::string& line : result.lines) std::printf("%s\n", line.c_str());
+    std::printf("%s: %d added, %d left alone (cannot be read), %d already there, %d not written\n", folder.c_str(),
+                result.added, result.leftAlone, result.present, result.failed);
+    return result.failed > 0 ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string first = argc > 1 ? argv[1] : "";
+    if (argc == 2 && (first == "--help" || first == "-h")) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (argc == 3 && first == "--fill") return Fill(argv[2]);
+    if (argc != 2 || first.empty() || first[0] == '-') {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    if (!WriteStarterData(first)) {
+        std::fprintf(stderr, "make-starter-data: could not write %s\n", first.c_str());
         return 1;
     }
     return 0;

@@ -25,7 +25,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
-#include "core/frame_loop.h"
+#include "game/frame_loop.h"
 #include "core/frame_state.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"

@@ -1,0 +1,420 @@
+#include "core/key_code_defaults.h"
+#include "game/frame_loop.h"
+
+#include <numbers>
+#include <thread>
+
+#include "combat/aim_reticle.h"
+#include "combat/combat_state.h"
+#include "combat/effect_models.h"
+#include "combat/enemies.h"
+#include "combat/object_pools.h"
+#include "core/cameras.h"
+#include "game/control_hints_table.h"
+#include "game/field_hot_keys.h"
+#include "game/frame_drawing.h"
+#include "core/frame_state.h"
+#include "core/game_version.h"
+#include "core/hud_notices.h"
+#include "core/music_tracks_table.h"
+#include "core/sound_layer.h"
+#include "core/text_drawing.h"
+#include "core/transitions.h"
+#include "core/ui_images.h"
+#include "heroine/heroine_control.h"
+#include "heroine/player_model.h"
+#include "heroine/player_state.h"
+#include "heroine/second_character.h"
+#include "heroine/third_character.h"
+#include "platform/kit.h"
+#include "story/field_map.h"
+#include "story/message_window.h"
+#include "story/settings_files.h"
+#include "story/story_state.h"
+#include "world/area_entry.h"
+#include "world/area_state.h"
+#include "world/room_data.h"
+
+namespace {
+
+constexpr std::uint32_t kFramePeriodMs = 15;
+// How long before the next frame is due the wait stops sleeping and polls: the tick count
+// moves in whole milliseconds and a sleeping thread can wake late on a busy machine (with 1 ms
+// the interval's spread doubled, bench-pacing).
+constexpr std::uint32_t kPollBeforeFrameMs = 2;
+constexpr int kHintPeriodFrames = 210;
+constexpr float kPi = std::numbers::pi_v<float>;
+
+bool OnEditorPage() { return PageIn(PageId::EditorModeSelect, PageId::EditorLast); }
+
+bool SlotHoldsEnemy(std::int32_t slot) {
+    return slot >= 0 && slot < kEnemySlotCount && EnemySlots.kind[slot] > 0;
+}
+
+void ApplyScreenMode() {
+    switch (ScreenModeSetting) {
+        case 0: SetWindowedMode(1); break;
+        case 1: SetFullScreenResolutionMode(2); break;
+        case 2:
+            SetFullScreenResolutionMode(2);
+            SetFullScreenScalingMode(1);
+            break;
+        default: break;  // the kit's default full screen
+    }
+}
+
+// Step 3: the mouse; right wins when both buttons are held.
+void ReadMouse() {
+    int x = 0, y = 0;
+    GetMousePosition(&x, &y);
+    MouseState.x = x;
+    MouseState.y = y;
+    const int held = GetMouseButtons();
+    MouseState.buttons = -1;
+    if (held & MouseButtonLeft) MouseState.buttons = 1;
+    if (held & MouseButtonRight) MouseState.buttons = 2;
+}
+
+void RunPlayStep() {
+    const float tx = CameraTarget.x, ty = CameraTarget.y, tz = CameraTarget.z;
+    const float ex = CameraPosition.x, ey = CameraPosition.y, ez = CameraPosition.z;
+    switch (PlayableCharacter) {
+        case 1: UpdateHeroineControl(tx, ty, tz, ex, ey, ez); break;
+        case 5: UpdateCharacterType5Control(tx, ty, tz, ex, ey, ez); break;
+        case 10: UpdateCharacterType10Control(tx, ty, tz, ex, ey, ez); break;
+        default: break;
+    }
+    UpdateLockOnCamera();
+}
+
+void RunWorldStep() {
+    UpdateObjectPools();
+    for (int slot = 0; slot < kEnemySlotCount; ++slot) {
+        if (EnemySlots.kind[slot] > 0) UpdateEnemySlot(slot);
+    }
+    for (int slot = 0; slot < kEffectModelSlots; ++slot) {
+        int report = 0;
+        UpdateEffectModel(slot, report);
+        if (report == 60) CameraShakeTimer = 24;
+    }
+}
+
+// Step 15: the developer read-out of the locked or first live enemy.
+void DrawDeveloperReadout() {
+    int slot = 9;
+    if (LockOnTarget >= 0) {
+        slot = LockOnTarget;
+    } else {
+        for (int s = 0; s <= 8; ++s) {
+            if (EnemySlots.kind[s] > 0) {
+                slot = s;
+                break;
+            }
+        }
+    }
+    if (!SlotHoldsEnemy(slot)) return;
+    if (EventState != 0 || PageOpen != 0 || TransitionType != 0 || DebugOverlayMode != 1) return;
+    const std::uint32_t white = GetColorCode(255, 255, 255);
+    DrawFormattedText(600, 260, white, "ahhb:　%d demotim:%d", ahhb, DemoState.demotim);
+    const float yaw = CameraYawPitch.yaw;
+    DrawFormattedText(600, 240, white, "atankai 　%f[%f]　%f[%f]", ScratchAngle / kPi, ScratchAngle,
+                      yaw / kPi, yaw);
+}
+
+template <std::size_t N>
+void DrawTutorialHint(const std::array<ControlHintRow, N>& rows) {
+    if (HintRotation.index > static_cast<int>(N)) HintRotation.index = 1;
+    const int position = HintRotation.index;
+    if (position < 1) return;  // position 0 shows nothing
+    const ControlHintRow& row = rows[position - 1];
+    DrawShadowTextYellow(200, 40, row.jp);
+    if (row.second != nullptr) DrawShadowTextYellow(200, 72, row.second);
+}
+
+void PlayRequestedMusic() {
+    if (BgmPlaying == BgmRequest) return;
+    if (BgmPlaying >= 1) StopMusicFile();
+    if (SystemSettings[kSettingMusicOff] == 1) {
+        BgmRequest = 0;
+        BgmPlaying = 0;
+    }
+    if (const MusicTrackRow* row = FindMusicTrack(BgmRequest)) PlayMusicFile(row->file, row->playType);
+    // Taken even when the file fails, so a failed or finished track is not retried.
+    BgmPlaying = BgmRequest;
+}
+
+bool WearsClockOrnament() {
+    for (const auto& set : EquipmentSets) {
+        if (set[2] == 591) return true;
+    }
+    return false;
+}
+
+void OpenFieldMap(int request) {
+    FieldMapVariant = (lmap >= 30 && lmap <= 36) ? 1 : 0;
+    if (FieldMapVariant == 0) {
+        LoadBackgroundImage(rpg >= 70 ? 2 : 1);
+    } else {
+        LoadBackgroundImage(3);
+    }
+    PageOpen = 1;
+    ShowPage(PageId::FieldMap);
+    RequestSound(BaseSoundId::Decide1);
+    InputCooldown = 24;
+    StartTransition(TransitionKind::CountingOnly);
+    TransitionCounter = 20;
+    RequestMusic(MusicTrackId::Kibounomati);
+    if (rpg < 50) RequestMusic(MusicTrackId::Houkago);
+    if (FieldMapVariant == 1) RequestMusic(MusicTrackId::Mura1);
+    if (request == 5) {
+        // The exit the heroine used; rows outside the object table name no exit.
+        const int row = MapPointFlags[2];
+        if (row >= 0 && row < kAreaObjectRows && AreaObjects.wjs[row] > 0) {
+            int pageCode = 0;
+            GetFieldMapSpot(AreaObjects.wjs[row], pageCode, FieldMapCursor.x, FieldMapCursor.y);
+            FieldMapCursor.y += 8;
+        }
+    }
+    RequestScene(SceneRequestKind::None);
+}
+
+void DeleteModelHandle(int& handle) {
+    if (handle >= 0) DeleteModel(handle);
+    handle = -1;
+}
+
+}  // namespace
+
+int RunStartup() {
+    // 1. Screen.
+    SetGraphicsMode(800, 600, 32, 60);
+    SetWindowTitle(kGameTitle);
+    SetWindowIconResource(101);
+    // 2-3. System settings.
+    ApplySystemSettingsDefaults();
+    LoadSystemData();
+    const std::int8_t lastSlot = SystemSettings[kSettingLastSaveSlot];
+    CurrentSaveSlot = (lastSlot >= 0 && lastSlot < kSaveSlotCount) ? lastSlot : 0;
+    // 4-6. Configuration, screen mode, developer record.
+    ApplyPadAssignmentDefaults();
+    SetDefaultKeyCodeTable();
+    LoadConfigData();
+    ApplyScreenMode();
+    LoadDeveloperRecord();
+    // 7. Frame skip.
+    FpsThreshold = 40;
+    FrameSkip.skipFlag = 0;
+    FrameSkip.skipBudget = 0;
+    // 8. The kit.
+    if (InitializeLibrary() < 0) return -1;
+    // 9-12. Resident resources.
+    LoadBaseSounds();
+    // The saved effect volume holds from the first sound on, not only once the options page
+    // has been opened.
+    ApplySeVolume(SystemSettings[kSettingSeVolume]);
+    LoadStartupImages();
+    GameFont = CreateFontToHandle(nullptr, 24, 8, -1, -1, -1, 0, -1);
+    LoadedBackgroundId = 255;
+    DebugOverlayMode = 0;
+    SetBackgroundColor(0, 0, 0);
+    // 13. The player's assets and the new-game state (title page over the first room).
+    LoadPlayerAssets();
+    // 14-16. The first room, the camera, the fog.
+    ahhb = 0;
+    RequestScene(SceneRequestKind::None);
+    ReportMissingAssets("start-up");  // what steps 1-13 did not find; the room reports its own
+    EnterArea();
+    ResetCameraYaw();
+    SetFogEnabled(1);
+    SetFogRange(0.0f, 35000.0f);
+    FogPreset = static_cast<std::int8_t>(255);  // no preset: the next one always applies
+    ApplyAreaFog(1);
+    // 17. Images of the frame drawing and the title picture.
+    FireflyImage = LoadImageFile(".\\efect\\hotalu2.png");
+    LoadBackgroundImage(0);
+    CursorImage = LoadImageFile(".\\menu\\m_casol.png");
+    SparkImage = LoadImageFile(".\\efect\\hibana.png");
+    ReportMissingAssets("start-up");
+    return 0;
+}
+
+bool FrameLoopShouldEnd() {
+    if (ProcessWindowMessages() != 0) return true;
+    if (IsKeyDown(KeyEscape) == 1) return true;
+    return SceneRequestIs(SceneRequestKind::Quit);
+}
+
+bool TryStartFrame() {
+    // Measured as a difference so that the wrap of the 32-bit tick count cannot stall the loop.
+    if (GetTickCountMs() - LastFrameTick < kFramePeriodMs) return false;
+    LastFrameTick = GetTickCountMs();
+    return true;
+}
+
+void RunOneFrame() {
+    // 1-5.
+    SetDrawScreen(BackBufferScreen);
+    ClearDrawScreen();
+    if (OnEditorPage()) {
+        if (CameraMode == 0) {
+            UpdateEditorCamera();
+        } else {
+            UpdateCamera();
+        }
+    }
+    ReadMouse();
+    ViewHeading = CameraYawPitch.yaw * 180.0f / kPi + 90.0f;
+    if (ViewHeading >= 360.0f) ViewHeading -= 360.0f;
+    for (int i = 0; i < 4; ++i) InputCodes[i] = 0;
+    // 6. Input and the field hot keys.
+    RunFieldHotKeys();
+    // 7. Play step.
+    if (PageOpen == 0 && PauseFlag == 0) RunPlayStep();
+    // 8. Camera.
+    if (!OnEditorPage()) UpdateCamera();
+    // 9. World step.
+    if (PageOpen == 0 && PauseFlag == 0) RunWorldStep();
+    // 10. A pan advances two steps per frame.
+    if (!OnEditorPage() && EventState > 0 && CameraMode == 8) UpdateCamera();
+    // 11-13. Drawing.
+    FillFogBackground(FogPreset);
+    DrawFrame();
+    CheckReticleRayTargets();
+    // 14. A lock-on whose slot holds no enemy is dropped.
+    if (LockOnTarget >= 0 && !SlotHoldsEnemy(LockOnTarget)) LockOnTarget = -1;
+    // 15-18.
+    DrawDeveloperReadout();
+    if (PageOpen == 0 && EventState == 0 && TransitionType == 0) RunControlHints();
+    RunFrameSkipAndPresent();
+    ServeEndOfFrameRequests();
+}
+
+void RunControlHints() {
+    HintRotation.counter += 1;
+    if (HintRotation.counter >= kHintPeriodFrames) {
+        HintRotation.counter = 0;
+        HintRotation.index = static_cast<std::int8_t>(HintRotation.index + 1);
+    }
+    const bool fieldRoom = (lmap == 1 && (smap == 0 || smap == 10)) || (lmap == 30 && srpg[7] < 61);
+    if (fieldRoom) {
+        if (HintRotation.index > static_cast<int>(FieldControlHints.size())) HintRotation.index = 1;
+        if (HintRotation.index < 1) return;
+        const ControlHintRow& row = FieldControlHints[HintRotation.index - 1];
+        DrawShadowTextYellowLocalized(224, 24, row.jp, row.en);
+        return;
+    }
+    if (lmap != 200) return;
+    switch (smap) {
+        case 0: DrawTutorialHint(TutorialHintsRoom0); break;
+        case 1: DrawTutorialHint(TutorialHintsRoom1); break;
+        case 2: DrawTutorialHint(TutorialHintsRoom2); break;
+        case 3: DrawTutorialHint(TutorialHintsRoom3); break;
+        case 4: DrawTutorialHint(TutorialHintsRoom4); break;
+        case 5:
+            if (EnemySlots.kind[0] == 0) DrawTutorialHint(TutorialHintsRoom5);
+            break;
+        default: break;
+    }
+}
+
+void RunFrameSkipAndPresent() {
+    const auto neverSkip = [] { return TransitionType > 0 || MapPointFlags[0] == 1; };
+    if (neverSkip()) FrameSkip.skipFlag = 0;
+    if (FrameSkip.skipFlag == 0) FlipScreen();
+    if (MeasuredFps < FpsThreshold && FrameSkip.skipBudget < 60) FrameSkip.skipBudget += 4;
+    if (FrameSkip.skipBudget > 0) {
+        FrameSkip.skipFlag += 1;
+        if (FrameSkip.skipFlag >= 2) {
+            FrameSkip.skipFlag = 0;
+            FrameSkip.skipBudget -= 1;
+        }
+    }
+    if (neverSkip()) FrameSkip.skipFlag = 0;
+}
+
+void ServeEndOfFrameRequests() {
+    // 1-2. Sounds: a sound id below 50 stands for a base sound.
+    if (SoundIdRequest > 0) {
+        if (SoundIdRequest <= 49) {
+            SoundEffectRequest = SoundIdRequest;
+        } else if (SoundIdRequest >= 100) {
+            PlaySoundById(SoundIdRequest);
+        }
+        SoundIdRequest = 0;
+    }
+    if (SoundEffectRequest > 0) {
+        PlayBaseSound(SoundEffectRequest);
+        SoundEffectRequest = 0;
+    }
+    // 3. Music.
+    PlayRequestedMusic();
+    // 4. Transition capture.
+    if (TransitionIs(TransitionKind::CaptureForSwirl) || TransitionIs(TransitionKind::CaptureForStill)) {
+        RunScreenTransition(TransitionType, 20);
+        CapturedTransitionType = TransitionType;
+        TransitionType = 0;
+    }
+    // 5. Room change.
+    if (SceneRequestIs(SceneRequestKind::ChangeRoom)) {
+        if (WearsClockOrnament() && BattleTimerRun == 1) SpawnHudNotice(390, 0.0f, 0.0f, 0);
+        RequestScene(SceneRequestKind::None);
+        CameraZones.cs = 0;
+        DoNothing();
+        EnterArea();
+    }
+    // 6. The field map; Quit is left for the loop test.
+    if (SceneRequestIs(SceneRequestKind::ExitToFieldMap) || SceneRequestIs(SceneRequestKind::LeaveArea)) {
+        OpenFieldMap(SceneRequest);
+    }
+}
+
+void WaitForNextFrame() {
+    const std::uint32_t elapsed = GetTickCountMs() - LastFrameTick;
+    if (elapsed < kFramePeriodMs - kPollBeforeFrameMs) {
+        SleepMs(kFramePeriodMs - kPollBeforeFrameMs - elapsed);
+    } else {
+        std::this_thread::yield();
+    }
+}
+
+void RunFrameLoop() {
+    while (!FrameLoopShouldEnd()) {
+        if (!TryStartFrame()) {
+            WaitForNextFrame();
+            continue;
+        }
+        RunOneFrame();
+    }
+}
+
+int RunShutdown() {
+    DoNothing();
+    DeleteAllSounds();
+    FreePlayerAndEnemyModels();
+    FreeStartupImages();
+    DeleteAllLights();
+    // The per-area models held by a cached loader, and the common models.
+    if (ModelCacheIds[0] > 0) DeleteModelHandle(AreaModelHandles.farView);
+    if (ModelCacheIds[1] > 0) DeleteModelHandle(AreaModelHandles.itemBox);
+    if (ModelCacheIds[2] > 0) DeleteModelHandle(AreaModelHandles.propSetA);
+    if (ModelCacheIds[5] > 0) DeleteModelHandle(AreaModelHandles.largeObject);
+    if (ModelCacheIds[7] > 0) DeleteModelHandle(AreaModelHandles.box);
+    DeleteModelHandle(AreaModelHandles.coin);
+    DeleteModelHandle(AreaModelHandles.card);
+    DeleteModelHandle(AreaModelHandles.cardBurst);
+    if (ShadowMap.handle >= 0) DeleteShadowMap(ShadowMap.handle);
+    ShadowMap.handle = -1;
+    FreeEffectModels();
+    FreeDialogueModel(0);
+    FreeDialogueModel(1);
+    ShutdownLibrary();
+    // Every kit handle died with the kit.
+    GameFont = CursorImage = FireflyImage = SparkImage = BackgroundImage = -1;
+    return 0;
+}
+
+int RunGame() {
+    if (RunStartup() < 0) return -1;
+    RunFrameLoop();
+    return RunShutdown();
+}
