@@ -87,6 +87,9 @@ enum class EnemyKind : std::int32_t {
     Unnamed135 = 135,
 };
 inline constexpr std::int32_t EnemyKindNumber(EnemyKind kind) { return static_cast<std::int32_t>(kind); }
+// Kinds from here on are bosses and large enemies; from kFirstStoryCharacterKind on, story characters.
+inline constexpr std::int32_t kFirstBossKind = 81;
+inline constexpr std::int32_t kFirstStoryCharacterKind = 120;
 // Whether an EnemySlots.kind value is the given kind.
 inline constexpr bool IsEnemyKind(std::int32_t kind, EnemyKind is) { return kind == EnemyKindNumber(is); }
 inline constexpr bool IsEnemyKindIn(std::int32_t kind, std::initializer_list<EnemyKind> kinds) {

@@ -509,7 +509,7 @@ void RunCollision(int slot, EnemyFrameLocals& f, StagePolygons& stage) {
     if (WallMethod == 30) CollideWithEditorWalls(slot, f);
     CollideWithGridWalls(slot, f);
     if (kind >= 51 && kind <= 59) f.position = f.oldPosition;
-    if (kind < 120) ClampToRoom(f.position, kind);
+    if (kind < kFirstStoryCharacterKind) ClampToRoom(f.position, kind);
     if (f.position.y < RoomLimits[0] && kind >= 80) {
         f.position.y = RoomLimits[0];
         f.verticalSpeed = 0.0f;
@@ -557,11 +557,11 @@ void FinishDeath(int slot, EnemyFrameLocals& f) {
     const Vec3 at = EnemyTargetPoint;
     if (WearsMoneyCharm()) e.exp[slot] = 0;
     PlayerExp += e.exp[slot];
-    if (kind >= 1 && kind <= 119 && EnemyPunishCounts[kind] < 100) ++EnemyPunishCounts[kind];
+    if (kind >= 1 && kind < kFirstStoryCharacterKind && EnemyPunishCounts[kind] < 100) ++EnemyPunishCounts[kind];
     if (PlayerHp >= 1 && PlayerHp <= 5 && PlayCounterBytes[7] < 99) ++PlayCounterBytes[7];
     if (WeaponStyle == 1 && PlayCounterBytes[8] < 99) ++PlayCounterBytes[8];
     if (PlayCounters[5] < 10000) ++PlayCounters[5];
-    if (kind <= 80) {
+    if (kind < kFirstBossKind) {
         if (race == 1 || race == 12 || race == 16) {
             PlayBaseSound(BaseSoundId::Gekiha2);
             SpawnEffectModel(1, 0, at.x, at.y + 5.0f, at.z, 0);
@@ -579,7 +579,7 @@ void FinishDeath(int slot, EnemyFrameLocals& f) {
         BannerTextJp = kMikomatagiBanner;
         BannerTimer = 90;
     }
-    if (kind >= 81) {
+    if (kind >= kFirstBossKind) {
         if (race == 1 || race == 12) {
             PlayBaseSound(BaseSoundId::Gekiha2);
             SpawnEffectModel(2, 0, at.x, at.y + 5.0f, at.z, 0);

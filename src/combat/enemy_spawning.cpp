@@ -17,7 +17,6 @@ namespace {
 constexpr float kDefaultRadius = 250.0f;
 constexpr float kDefaultHeight = 500.0f;
 constexpr std::int32_t kDefaultHitFrameOffset = 20;
-constexpr std::int32_t kFirstStoryCharacterKind = 120;
 constexpr int kShownMeshes = 10;
 
 int FindFreeSlot() {

@@ -64,7 +64,8 @@ void PickArenaEnemy() {
         const std::int32_t b = Roll(32, 1);
         const std::int32_t c = Roll(8, 2);
         kind = std::max(a + b + 1 - c, 1);
-        const bool barred = kind == 46 || kind == 47 || kind == 51 || kind >= 63;
+        const bool barred =
+            IsEnemyKindIn(kind, {EnemyKind::AvatarOfBune, EnemyKind::AvatarOfAmon, EnemyKind::OnisBarrier}) || kind >= 63;
         accepted = !barred && kind < static_cast<std::int32_t>(EnemyPunishCounts.size()) &&
                    EnemyPunishCounts[kind] >= 1;
     }

@@ -485,7 +485,7 @@ void ScriptedMotionsAndIdles() {
         RequestSound(SoundId::Suzu1);
     }
     if (EventRunning() && p.motionTime >= 58.0f && p.sub != 100 && p.sub < 2000 &&
-        !(EnemySlots.kind[0] >= 1 && EnemySlots.kind[0] <= 119)) {
+        !(EnemySlots.kind[0] >= 1 && EnemySlots.kind[0] < kFirstStoryCharacterKind)) {
         SetPlayerMotion(0);
         p.sub = 100;
     }

@@ -335,7 +335,8 @@ void MeetEnemies(Vec3& n, Vec3 o, int pullMode, bool& blocked) {
 void PullCameraBack(Vec3 n) {
     if (EnemySlots.kind[0] <= 0) return;
     const std::int32_t kind = EnemySlots.kind[0];
-    if (!(EnemySlots.height[0] >= 800.0f || kind == 89 || kind == 99)) return;
+    if (!(EnemySlots.height[0] >= 800.0f || IsEnemyKindIn(kind, {EnemyKind::MugenGomory, EnemyKind::Sitri})))
+        return;
     const float r = EnemySlots.radius[0];
     const float s = HorizontalDistance(EnemySlots.x[0], EnemySlots.z[0], n.x, n.z);
     if (s < 2.0f * r) {
