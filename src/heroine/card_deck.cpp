@@ -37,7 +37,7 @@ bool In(int value, std::initializer_list<int> set) {
 int State() { return PlayerRecord.pl_State; }
 bool Pressed(int action) { return ActionState[action] == kActionPressed; }
 bool Down(int action) { return ActionState[action] > 0; }
-bool Throwable(int card) { return card >= 1 && card <= 49; }
+bool Throwable(int card) { return card >= 1 && card <= kLastThrowableCard; }
 bool InClass(int card, int cardClass) {
     if (Throwable(card)) return true;
     return cardClass == 10 &&

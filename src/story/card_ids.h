@@ -68,6 +68,8 @@ enum class CardId : std::int32_t {
     CenturiaImpact = 59,
 };
 inline constexpr std::int32_t CardNumber(CardId card) { return static_cast<std::int32_t>(card); }
+// Cards 1 to kLastThrowableCard can be thrown.
+inline constexpr std::int32_t kLastThrowableCard = CardNumber(CardId::ReverseDance);
 // Whether a card value is the given card, or one of the given cards.
 inline constexpr bool IsCard(std::int32_t card, CardId is) { return card == CardNumber(is); }
 inline constexpr bool IsCardIn(std::int32_t card, std::initializer_list<CardId> cards) {
