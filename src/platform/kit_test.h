@@ -34,6 +34,12 @@ void KitTimeDrawing(bool on);
 // Large unskinned meshes are drawn by runs of triangles, only those the view (or the shadow
 // pass's light) can see; off, every mesh is drawn whole.
 void KitCullMeshChunks(bool on);
+// A shadow pass clears and draws only the texels of its map that draws under the camera of
+// that moment can sample (on at start); off, it draws the whole map.
+void KitClipShadowPass(bool on);
+// Draws that sampled a shadow map under a camera reaching past the texels its pass drew (the
+// passes after such a draw draw the whole map).
+int KitShadowPassMisses();
 // Model triangles sent to the renderer since the 3D part started (shadow passes included).
 long long KitMeshTrianglesDrawn();
 KitDrawTimes KitTakeDrawTimes();

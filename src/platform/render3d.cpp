@@ -1,5 +1,6 @@
 // 3D drawing: the shading program, shadow maps, primitives and model drawing.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -207,8 +208,12 @@ struct GlState {
     GLuint streamVao = 0, streamVbo = 0, streamIbo = 0;
     GLuint whiteTexture = 0;
     Mat4 lightViewProjection;   // of the shadow pass under way
+    bool clipShadowPass = true;   // the pass draws only what the view can sample (a test hook)
+    int shadowMisses = 0;
     bool culling = true;        // large meshes drawn by the runs a view can see (a test hook)
     long long meshTrianglesDrawn = 0;
+    std::vector<GLsizei> runCounts;        // the runs of a mesh draw, gathered for one call
+    std::vector<const void*> runStarts;
 };
 GlState Gl;
 
@@ -476,6 +481,143 @@ void BeginSceneDraw(const SceneCapture& c, bool zUse, bool zWrite, bool cull, bo
     s.fogColor = c.fog.color;
 }
 
+// The part of a shadow map that draws under a camera can sample, in the map's clip space x
+// and y: a sample is taken only where the light's clip position lies inside the map's sides
+// and its depth range (in front of the range, the reference depth is held at zero and every
+// comparison passes), so the view volume within that range, seen along the light, bounds
+// it. A convex polygon, counter-clockwise; `whole` when it cannot be told.
+struct ShadowRegion {
+    bool whole = true;
+    int count = 0;
+    float x[32]{}, y[32]{};
+};
+
+ShadowRegion SampledRegion(int map, const Mat4& viewProj) {
+    ShadowRegion region;
+    const Mat4 toWorld = InvertMatrix(viewProj);
+    const Mat4 light = ShadowViewProjection(map);
+    Vec3 corner[8];
+    for (int k = 0; k < 8; ++k) {
+        const float x = (k & 1) ? 1.0f : -1.0f, y = (k & 2) ? 1.0f : -1.0f, z = (k & 4) ? 1.0f : -1.0f;
+        float p[4];
+        for (int j = 0; j < 4; ++j) p[j] = x * toWorld.m[0][j] + y * toWorld.m[1][j] + z * toWorld.m[2][j] + toWorld.m[3][j];
+        if (!(p[3] > 0.0f)) return region;
+        const Vec3 world{p[0] / p[3], p[1] / p[3], p[2] / p[3]};
+        // Back through the camera: a matrix that could not be inverted does not lead back.
+        float q[4];
+        for (int j = 0; j < 4; ++j)
+            q[j] = world.x * viewProj.m[0][j] + world.y * viewProj.m[1][j] + world.z * viewProj.m[2][j] + viewProj.m[3][j];
+        if (!(q[3] > 0.0f) || !(std::fabs(q[0] / q[3] - x) < 1e-2f) || !(std::fabs(q[1] / q[3] - y) < 1e-2f) ||
+            !(std::fabs(q[2] / q[3] - z) < 1e-2f))
+            return region;
+        corner[k] = TransformPoint(world, light);
+        if (!std::isfinite(corner[k].x) || !std::isfinite(corner[k].y) || !std::isfinite(corner[k].z)) return region;
+    }
+    // The corners within the depth range and the edges' crossings of its two planes.
+    float px[32], py[32];
+    int n = 0;
+    for (int k = 0; k < 8; ++k) {
+        const Vec3 a = corner[k];
+        if (a.z >= -1.0f && a.z <= 1.0f) { px[n] = a.x; py[n] = a.y; ++n; }
+        for (int bit = 1; bit < 8; bit <<= 1) {
+            if (k & bit) continue;
+            const Vec3 b = corner[k | bit];
+            for (float plane : {-1.0f, 1.0f}) {
+                if ((a.z <= plane) == (b.z <= plane)) continue;
+                const float t = (plane - a.z) / (b.z - a.z);
+                px[n] = a.x + (b.x - a.x) * t;
+                py[n] = a.y + (b.y - a.y) * t;
+                ++n;
+            }
+        }
+    }
+    region.whole = false;
+    // Their convex hull (monotone chain).
+    int order[32];
+    for (int i = 0; i < n; ++i) order[i] = i;
+    std::sort(order, order + n, [&](int a, int b) { return px[a] < px[b] || (px[a] == px[b] && py[a] < py[b]); });
+    auto cross = [&](int o, int a, int b) {
+        return (px[a] - px[o]) * (py[b] - py[o]) - (py[a] - py[o]) * (px[b] - px[o]);
+    };
+    int hull[64];
+    int h = 0;
+    for (int i = 0; i < n; ++i) {
+        while (h >= 2 && cross(hull[h - 2], hull[h - 1], order[i]) <= 0) --h;
+        hull[h++] = order[i];
+    }
+    for (int i = n - 2, low = h + 1; i >= 0; --i) {
+        while (h >= low && cross(hull[h - 2], hull[h - 1], order[i]) <= 0) --h;
+        hull[h++] = order[i];
+    }
+    region.count = n == 1 ? 1 : std::max(0, h - 1);
+    for (int i = 0; i < region.count; ++i) {
+        region.x[i] = px[hull[i]];
+        region.y[i] = py[hull[i]];
+    }
+    return region;
+}
+
+// False when the rectangle [x0, x1] x [y0, y1] lies farther than `pad` outside the region.
+bool RectMeetsRegion(const ShadowRegion& r, float x0, float y0, float x1, float y1, float pad) {
+    if (r.whole) return true;
+    if (r.count == 0) return false;
+    float lo[2] = {r.x[0], r.y[0]}, hi[2] = {r.x[0], r.y[0]};
+    for (int i = 1; i < r.count; ++i) {
+        lo[0] = std::min(lo[0], r.x[i]); hi[0] = std::max(hi[0], r.x[i]);
+        lo[1] = std::min(lo[1], r.y[i]); hi[1] = std::max(hi[1], r.y[i]);
+    }
+    if (x1 < lo[0] - pad || x0 > hi[0] + pad || y1 < lo[1] - pad || y0 > hi[1] + pad) return false;
+    for (int i = 0; i < r.count && r.count >= 3; ++i) {
+        const int j = (i + 1) % r.count;
+        // The edge's outward normal; the rectangle is past the edge when its nearest corner is.
+        const float nx = r.y[j] - r.y[i], ny = r.x[i] - r.x[j];
+        const float len = std::sqrt(nx * nx + ny * ny);
+        if (!(len > 0)) continue;
+        const float cx = nx > 0 ? x0 : x1, cy = ny > 0 ? y0 : y1;
+        if (((cx - r.x[i]) * nx + (cy - r.y[i]) * ny) / len > pad) return false;
+    }
+    return true;
+}
+
+// The texels [x0, x1) x [y0, y1) of a w x h map that hold the region widened by `pad` texels.
+std::array<int, 4> RegionTexels(const ShadowRegion& r, int w, int h, float pad) {
+    if (r.whole) return {0, 0, w, h};
+    if (r.count == 0) return {0, 0, 0, 0};
+    float lo[2] = {r.x[0], r.y[0]}, hi[2] = {r.x[0], r.y[0]};
+    for (int i = 1; i < r.count; ++i) {
+        lo[0] = std::min(lo[0], r.x[i]); hi[0] = std::max(hi[0], r.x[i]);
+        lo[1] = std::min(lo[1], r.y[i]); hi[1] = std::max(hi[1], r.y[i]);
+    }
+    auto texel = [](float ndc, int size, float widen) {
+        const float t = (std::clamp(ndc, -2.0f, 2.0f) * 0.5f + 0.5f) * static_cast<float>(size) + widen;
+        return std::clamp(static_cast<int>(widen < 0 ? std::floor(t) : std::ceil(t)), 0, size);
+    };
+    return {texel(lo[0], w, -pad), texel(lo[1], h, -pad), texel(hi[0], w, pad), texel(hi[1], h, pad)};
+}
+
+// Per map: the region its last pass drew for, and whether its passes draw the whole map
+// (after a draw sampled it under a camera that reached past that region).
+struct ShadowPassRegions {
+    std::array<ShadowRegion, MaxShadowMaps> drawn{};
+    std::array<bool, MaxShadowMaps> whole{};
+    ShadowRegion current;   // of the pass under way
+    float pad = 0;          // its texels' margin, in its clip space
+};
+ShadowPassRegions ShadowRegions;
+
+// The margin drawn around the region, in texels: the filter reads one texel beyond a sample's
+// own, and the rest covers rounding.
+constexpr float ShadowRegionPadTexels = 4.0f;
+
+// Whether every point of `inner` lies within `pad` of the convex region `outer`.
+bool RegionHolds(const ShadowRegion& outer, const ShadowRegion& inner, float pad) {
+    if (outer.whole) return true;
+    if (inner.whole) return false;
+    for (int i = 0; i < inner.count; ++i)
+        if (!RectMeetsRegion(outer, inner.x[i], inner.y[i], inner.x[i], inner.y[i], pad)) return false;
+    return true;
+}
+
 void SetLightsAndShadows() {
     SceneValues& sv = Gl.scene;
     ++sv.stamp;
@@ -504,6 +646,13 @@ void SetLightsAndShadows() {
         if (map >= 0 && map < MaxShadowMaps && Render3D.shadow.used[map] && map != Render3D.shadowPass) {
             sv.shadowMask |= 1u << s;
             sv.shadowVP[s] = ShadowViewProjection(map);
+            if (!ShadowRegions.whole[map]) {
+                const float pad = ShadowRegionPadTexels / static_cast<float>(std::min(Render3D.shadow.width[map], Render3D.shadow.height[map]));
+                if (!RegionHolds(ShadowRegions.drawn[map], SampledRegion(map, MultiplyMatrix(ViewMatrix(), ProjectionMatrix())), pad)) {
+                    ShadowRegions.whole[map] = true;
+                    ++Gl.shadowMisses;
+                }
+            }
             glBindTexture(GL_TEXTURE_2D, Render3D.shadow.depth[map]);
         } else {
             sv.shadowVP[s] = Mat4{};
@@ -657,11 +806,13 @@ void BuildMeshChunks(MeshData& mesh) {
 // False only when the box (frame space) lies wholly outside one plane of the clip volume of
 // `toClip` (frame space to clip space): the side planes, and near and far unless `sidesOnly`
 // (depth clamping draws what lies beyond them). The box is widened a little first, so that
-// rounding never culls what the rasterizer would draw.
-bool BoxMayShow(const Vec3& lo, const Vec3& hi, const Mat4& toClip, bool sidesOnly) {
+// rounding never culls what the rasterizer would draw. With `region` (a shadow pass), also
+// false when the box's footprint lies outside the part of the map the view can sample.
+bool BoxMayShow(const Vec3& lo, const Vec3& hi, const Mat4& toClip, bool sidesOnly, const ShadowRegion* region) {
     const Vec3 pad = VectorAdd(VectorScale(VectorSub(hi, lo), 0.001f), Vec3{0.01f, 0.01f, 0.01f});
     const Vec3 a = VectorSub(lo, pad), b = VectorAdd(hi, pad);
     int outside[6] = {0, 0, 0, 0, 0, 0};
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     for (int k = 0; k < 8; ++k) {
         const float x = (k & 1) ? b.x : a.x, y = (k & 2) ? b.y : a.y, z = (k & 4) ? b.z : a.z;
         float c[4];
@@ -673,38 +824,48 @@ bool BoxMayShow(const Vec3& lo, const Vec3& hi, const Mat4& toClip, bool sidesOn
         outside[3] += c[1] > w ? 1 : 0;
         outside[4] += c[2] < -w ? 1 : 0;
         outside[5] += c[2] > w ? 1 : 0;
+        if (region && c[3] > 0) {
+            x0 = std::min(x0, c[0] / c[3]); x1 = std::max(x1, c[0] / c[3]);
+            y0 = std::min(y0, c[1] / c[3]); y1 = std::max(y1, c[1] / c[3]);
+        }
     }
     const int planes = sidesOnly ? 4 : 6;
     for (int p = 0; p < planes; ++p)
         if (outside[p] == 8) return false;
-    return true;
+    return !region || !(x0 <= x1) || RectMeetsRegion(*region, x0, y0, x1, y1, ShadowRegions.pad);
 }
 
-// Draws the mesh's triangles (its VAO bound), only the runs that may show under `toClip`;
-// consecutive runs go in one call.
-void DrawMeshTriangles(const MeshData& mesh, const Mat4& toClip, bool sidesOnly) {
+// Draws the mesh's triangles (its VAO bound), only the runs that may show under `toClip`:
+// consecutive runs as one, and all of them in one call.
+void DrawMeshTriangles(const MeshData& mesh, const Mat4& toClip, bool sidesOnly, const ShadowRegion* region = nullptr) {
     if (mesh.chunks.empty() || !Gl.culling) {
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr);
         Gl.meshTrianglesDrawn += static_cast<long long>(mesh.indices.size() / 3);
         return;
     }
+    std::vector<GLsizei>& counts = Gl.runCounts;
+    std::vector<const void*>& starts = Gl.runStarts;
+    counts.clear();
+    starts.clear();
     std::size_t start = 0, count = 0;
-    auto flush = [&]() {
+    auto close = [&]() {
+        if (count == 0) return;
         Gl.meshTrianglesDrawn += static_cast<long long>(count / 3);
-        if (count > 0)
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                           reinterpret_cast<void*>(start * sizeof(std::uint32_t)));
+        counts.push_back(static_cast<GLsizei>(count));
+        starts.push_back(reinterpret_cast<const void*>(start * sizeof(std::uint32_t)));
         count = 0;
     };
     for (const MeshData::Chunk& c : mesh.chunks) {
-        if (!BoxMayShow(c.lo, c.hi, toClip, sidesOnly)) {
-            flush();
+        if (!BoxMayShow(c.lo, c.hi, toClip, sidesOnly, region)) {
+            close();
             continue;
         }
         if (count == 0) start = c.first;
         count += c.count;
     }
-    flush();
+    close();
+    if (!counts.empty())
+        glMultiDrawElements(GL_TRIANGLES, counts.data(), GL_UNSIGNED_INT, starts.data(), static_cast<GLsizei>(counts.size()));
 }
 
 void EnsureMeshGpu(MeshData& mesh) {
@@ -800,7 +961,7 @@ void DrawMeshNow(ModelData& model, int meshIndex) {
     if (Render3D.shadowPass >= 0) {
         glUniformMatrix4fv(Gl.depthWorld, 1, GL_FALSE, &world.m[0][0]);
         glBindVertexArray(mesh.vao);
-        DrawMeshTriangles(mesh, MultiplyMatrix(world, Gl.lightViewProjection), true);
+        DrawMeshTriangles(mesh, MultiplyMatrix(world, Gl.lightViewProjection), true, &ShadowRegions.current);
         glBindVertexArray(0);
         return;
     }
@@ -959,9 +1120,11 @@ void Shutdown3D() {
         glDeleteBuffers(1, &Gl.streamIbo);
         glDeleteTextures(1, &Gl.whiteTexture);
     }
-    const bool culling = Gl.culling;
+    const bool culling = Gl.culling, clipShadowPass = Gl.clipShadowPass;
     Gl = GlState{};
     Gl.culling = culling;
+    Gl.clipShadowPass = clipShadowPass;
+    ShadowRegions = ShadowPassRegions{};
     const bool batching = Stream.on;
     Stream = StreamBatch{};
     Stream.on = batching;
@@ -1011,6 +1174,8 @@ int CreateShadowMap(int width, int height) {
         s.areaMin[i] = Vec3{-1000, -1000, -1000};
         s.areaMax[i] = Vec3{1000, 1000, 1000};
         s.direction[i] = Vec3{0, -1, 0};
+        ShadowRegions.drawn[i] = ShadowRegion{};
+        ShadowRegions.whole[i] = false;
         return i;
     }
     return -1;
@@ -1041,10 +1206,8 @@ int BeginShadowMapDraw(int map) {
     glBindFramebuffer(GL_FRAMEBUFFER, Render3D.shadow.fbo[map]);
     glViewport(0, 0, Render3D.shadow.width[map], Render3D.shadow.height[map]);
     SetClipOrigin(false);  // the map is sampled in its own rows
-    glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearDepth(1.0);
-    glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_DEPTH_CLAMP);   // casters between the light and the box still cast
@@ -1052,6 +1215,19 @@ int BeginShadowMapDraw(int map) {
     glDisable(GL_BLEND);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
+    // Only the part the view can sample is drawn; the pass skips the runs of large meshes
+    // that lie wholly outside it.
+    const int w = Render3D.shadow.width[map], h = Render3D.shadow.height[map];
+    ShadowRegion& region = ShadowRegions.current;
+    region = Gl.clipShadowPass && !ShadowRegions.whole[map]
+                 ? SampledRegion(map, MultiplyMatrix(ViewMatrix(), ProjectionMatrix())) : ShadowRegion{};
+    ShadowRegions.drawn[map] = region;
+    ShadowRegions.pad = 2.0f * ShadowRegionPadTexels / static_cast<float>(std::min(w, h));
+    const std::array<int, 4> r = RegionTexels(region, w, h, ShadowRegionPadTexels);
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(r[0], r[1], r[2] - r[0], r[3] - r[1]);
     Render3D.shadowPass = map;
     return 0;
 }
@@ -1060,6 +1236,7 @@ int EndShadowMapDraw() {
     if (Render3D.shadowPass < 0) return -1;
     Render3D.shadowPass = -1;
     if (GlReady()) {
+        glDisable(GL_SCISSOR_TEST);
         glDisable(GL_DEPTH_CLAMP);
         glDisable(GL_POLYGON_OFFSET_FILL);
         BindCurrentTarget();
@@ -1224,4 +1401,9 @@ void KitBatch3DStream(bool on) {
 int KitStream3DDrawCalls() { return Stream.drawCalls; }
 
 void KitCullMeshChunks(bool on) { Gl.culling = on; }
+void KitClipShadowPass(bool on) {
+    Gl.clipShadowPass = on;
+    ShadowRegions.whole = {};
+}
+int KitShadowPassMisses() { return Gl.shadowMisses; }
 long long KitMeshTrianglesDrawn() { return Gl.meshTrianglesDrawn; }

@@ -191,8 +191,9 @@ TEST_F(Render3dTest, StreamPrimitivesDrawnInRunsGiveTheSamePicture) {
     EXPECT_EQ(runCalls, 43);
 }
 
-// A large stage drawn by the runs of triangles its view and its light can see gives the same
-// picture as drawn whole, and sends fewer triangles.
+// A large stage drawn by the runs of triangles its view and its light can see, and a shadow
+// pass that draws only the part of its map the view can sample, give the same picture as the
+// whole stage and the whole map, and send fewer triangles.
 TEST_F(Render3dTest, LargeMeshCulledByRunsGivesTheSamePicture) {
     // A 100 x 60 grid of quads (12,000 triangles) over 20,000 x 12,000 units, in rows, with a
     // post of one quad standing on it to cast a shadow.
@@ -218,16 +219,19 @@ TEST_F(Render3dTest, LargeMeshCulledByRunsGivesTheSamePicture) {
     ASSERT_NE(caster, -1);
     const int map = CreateShadowMap(1024, 1024);
     ASSERT_NE(map, -1);
-    SetShadowMapLightDirection(map, Vec3{0.3f, -1.0f, 0.2f});
+    // A low light: the ground's bumps shade one another all over the view.
+    SetShadowMapLightDirection(map, Vec3{1.0f, -0.12f, 0.3f});
     SetShadowMapArea(map, Vec3{-2000, -10, -2000}, Vec3{2000, 800, 2000});
-    auto frame = [&]() {
+    // The shadow pass under the camera `passEye`, the picture under `eye`.
+    auto frame = [&](Vec3 passEye, Vec3 eye, int use = 0) {
         ClearDrawScreen();
-        SetCameraPositionAndTarget(Vec3{0, 600, -1500}, Vec3{300, 0, 800});
+        SetCameraPositionAndTarget(passEye, Vec3{300, 0, 800});
         BeginShadowMapDraw(map);
         DrawModel(stage);
         DrawModel(caster);
         EndShadowMapDraw();
-        SetUseShadowMap(0, map);
+        SetCameraPositionAndTarget(eye, Vec3{300, 0, 800});
+        SetUseShadowMap(0, use == 0 ? map : -1);
         DrawModel(stage);
         SetUseShadowMap(0, -1);
         DrawModel(caster);
@@ -235,20 +239,42 @@ TEST_F(Render3dTest, LargeMeshCulledByRunsGivesTheSamePicture) {
         KitReadScreen(picture.data());
         return picture;
     };
+    auto differing = [](const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+        int n = 0;
+        for (std::size_t p = 0; p < a.size(); ++p) n += a[p] != b[p] ? 1 : 0;
+        return n;
+    };
+    const Vec3 eye{0, 600, -1500}, aside{-1800, 900, 2500};
     KitCullMeshChunks(false);
+    KitClipShadowPass(false);
     long long sent = KitMeshTrianglesDrawn();
-    const std::vector<std::uint32_t> whole = frame();
+    const std::vector<std::uint32_t> whole = frame(eye, eye);
     const long long wholeSent = KitMeshTrianglesDrawn() - sent;
+    const std::vector<std::uint32_t> wholeAside = frame(aside, aside);
+    const std::vector<std::uint32_t> wholeAgain = frame(eye, eye);
+    // What the whole passes left in the map is wiped first: a pass with nothing in it.
+    BeginShadowMapDraw(map);
+    EndShadowMapDraw();
     KitCullMeshChunks(true);
+    KitClipShadowPass(true);
     sent = KitMeshTrianglesDrawn();
-    const std::vector<std::uint32_t> culled = frame();
+    const std::vector<std::uint32_t> culled = frame(eye, eye);
     const long long culledSent = KitMeshTrianglesDrawn() - sent;
-    int differing = 0;
-    for (std::size_t p = 0; p < whole.size(); ++p) differing += whole[p] != culled[p] ? 1 : 0;
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(differing(whole, wholeAgain), 0);
+    EXPECT_GT(differing(whole, frame(eye, eye, -1)), 20000);   // the shadows show
+    EXPECT_EQ(differing(whole, culled), 0);
     EXPECT_EQ(wholeSent, 2 * (12000 + 4));
     EXPECT_LT(culledSent, wholeSent * 3 / 4);
     EXPECT_GT(Green(KitReadScreenPixel(400, 500)), 0);   // the ground is in the picture
+    EXPECT_EQ(differing(wholeAside, frame(aside, aside)), 0);
+    EXPECT_EQ(KitShadowPassMisses(), 0);
+    // A picture under a camera that sees past what the pass drew for: the passes after it
+    // draw the whole map again.
+    frame(eye, aside);
+    EXPECT_EQ(KitShadowPassMisses(), 1);
+    EXPECT_EQ(differing(wholeAside, frame(aside, aside)), 0);
+    EXPECT_EQ(differing(wholeAside, frame(eye, aside)), 0);
+    EXPECT_EQ(KitShadowPassMisses(), 1);
 }
 
 TEST_F(Render3dTest, ShadowMapDarkensTheFloorUnderACaster) {

@@ -1,18 +1,28 @@
 // Renders a fixed scene headless at 800 x 600 and prints milliseconds per frame: a
 // 50,000-triangle stage, ten skinned and animated characters, the shadow pass and fog.
 //
-// The same scene is drawn two ways, in alternating rounds of the same run: through the kit,
+// The same scene is drawn two ways in the same run, frames of each in turn: through the kit,
 // and through a minimal direct OpenGL path beside it (direct_path.cpp) that takes the kit's
 // loaded meshes and poses but draws them itself, one draw per mesh, with shaders that do the
 // same per-vertex and per-pixel work (the skinning on the CPU as the kit does it, the light,
 // the shadow lookup and the fog). That path is what the driver costs; the ratio is the kit's
-// overhead on top of it. Usage: bench-3d [rounds]
+// overhead on top of it. A third side draws through the kit with its savings off (every mesh
+// whole, the whole shadow map), so that the kit's own cost per draw shows on the same
+// triangles as the direct path's.
+//
+// Each round draws three frames of each side, the sides in an order that turns from round to
+// round, and times them on the wall clock and on the main thread's CPU clock. The ratios are taken
+// round by round, so that the machine's load, which changes from second to second when it is
+// shared, weighs on both sides of a ratio alike; their median is the figure, and their
+// quartiles show how steady it was. Usage: bench-3d [rounds]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
+
+#include <time.h>
 
 #include "../bench-collision/stage_fixture.h"
 #include "direct_path.h"
@@ -25,17 +35,33 @@
 
 namespace {
 
-double Median(std::vector<double> v) {
+// The value below which the fraction `q` of `v` lies (linear between neighbours).
+double Quantile(std::vector<double> v, double q) {
+    if (v.empty()) return 0.0;
     std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n == 0 ? 0.0 : (n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]));
+    const double at = q * static_cast<double>(v.size() - 1);
+    const std::size_t i = static_cast<std::size_t>(at);
+    const double f = at - static_cast<double>(i);
+    return i + 1 < v.size() ? v[i] * (1 - f) + v[i + 1] * f : v[i];
+}
+double Median(const std::vector<double>& v) { return Quantile(v, 0.5); }
+
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double LoadAverage() {
+    double load[1] = {0};
+    return getloadavg(load, 1) == 1 ? load[0] : -1.0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    int rounds = 10;
-    if (argc > 1) rounds = std::clamp(std::atoi(argv[1]), 1, 100);
+    int rounds = 40;
+    if (argc > 1) rounds = std::clamp(std::atoi(argv[1]), 1, 1000);
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kelvane-bench-3d";
@@ -118,36 +144,60 @@ int main(int argc, char** argv) {
         maxDelta = std::max(maxDelta, worst);
     }
 
-    for (int n = 0; n < 5; ++n) { kitFrame(n); directFrame(n); }   // warm-up (buffers, shaders)
-    constexpr int FramesPerRound = 10;
-    std::vector<double> kitRounds, directRounds;
+    // The kit with its savings off: every mesh whole, the whole shadow map.
+    auto plainKitFrame = [&](int n) {
+        KitCullMeshChunks(false);
+        KitClipShadowPass(false);
+        kitFrame(n);
+        KitCullMeshChunks(true);
+        KitClipShadowPass(true);
+    };
+    for (int n = 0; n < 5; ++n) { kitFrame(n); plainKitFrame(n); directFrame(n); }   // warm-up (buffers, shaders)
+    constexpr int Sides = 3;   // the kit, the kit with its savings off, the direct path
+    constexpr int FramesPerRound = 3;
+    std::vector<double> wall[Sides], cpu[Sides], ratio[Sides - 1], cpuRatio[Sides - 1];
+    const double loadBefore = LoadAverage();
     for (int r = 0; r < rounds; ++r) {
-        for (int side = 0; side < 2; ++side) {
-            const bool kitSide = (side == 0) == (r % 2 == 0);
+        double roundWall[Sides] = {}, roundCpu[Sides] = {};
+        for (int k = 0; k < Sides; ++k) {
+            const int side = (r + (r % 2 ? Sides - 1 - k : k)) % Sides;
+            const double c0 = ThreadCpuMs();
             const auto t0 = std::chrono::steady_clock::now();
-            for (int n = 0; n < FramesPerRound; ++n) {
-                if (kitSide) kitFrame(r * FramesPerRound + n);
-                else directFrame(r * FramesPerRound + n);
+            for (int f = 0; f < FramesPerRound; ++f) {
+                const int n = r * FramesPerRound + f;
+                if (side == 0) kitFrame(n);
+                else if (side == 1) plainKitFrame(n);
+                else directFrame(n);
             }
             const auto t1 = std::chrono::steady_clock::now();
-            const double ms = std::chrono::duration<double, std::milli>(t1 - t0).count() / FramesPerRound;
-            (kitSide ? kitRounds : directRounds).push_back(ms);
+            roundWall[side] = std::chrono::duration<double, std::milli>(t1 - t0).count() / FramesPerRound;
+            roundCpu[side] = (ThreadCpuMs() - c0) / FramesPerRound;
+        }
+        for (int side = 0; side < Sides; ++side) {
+            wall[side].push_back(roundWall[side]);
+            cpu[side].push_back(roundCpu[side]);
+        }
+        for (int side = 0; side + 1 < Sides; ++side) {
+            if (roundWall[2] > 0) ratio[side].push_back(roundWall[side] / roundWall[2]);
+            if (roundCpu[2] > 0) cpuRatio[side].push_back(roundCpu[side] / roundCpu[2]);
         }
     }
-    const double kitMs = Median(kitRounds), directMs = Median(directRounds);
-    // The ratio of each pair of neighbouring rounds, so that a change in the machine's load
-    // between rounds weighs little.
-    std::vector<double> ratios;
-    for (std::size_t r = 0; r < kitRounds.size() && r < directRounds.size(); ++r)
-        if (directRounds[r] > 0) ratios.push_back(kitRounds[r] / directRounds[r]);
+    const double loadAfter = LoadAverage();
     std::printf("stage triangles: %d, characters: 10 x %d skinned triangles (%d vertices each)\n", 177 * 142 * 2,
                 24 * 40 * 2, DirectPathVertexCount(characters[0]));
     std::printf("pictures of the two paths: %d of %d pixels differ by more than 2 (largest difference %d)\n",
                 differing, 800 * 600, maxDelta);
-    std::printf("kit:    %.2f ms per frame (800 x 600, shadow pass, fog), median of %d rounds of %d frames\n", kitMs,
-                rounds, FramesPerRound);
-    std::printf("direct: %.2f ms per frame (plain OpenGL, one draw per mesh), rounds alternating\n", directMs);
-    std::printf("kit / direct: %.3f (median of the %zu round pairs' ratios)\n", Median(ratios), ratios.size());
+    std::printf("machine load (1-minute average): %.1f before, %.1f after; %d rounds of %d frames a side\n",
+                loadBefore, loadAfter, rounds, FramesPerRound);
+    const char* const names[Sides] = {"kit", "kit, savings off", "direct"};
+    for (int side = 0; side < Sides; ++side)
+        std::printf("%-17s %6.2f ms a frame (quartiles %.2f-%.2f), main thread CPU %5.2f ms\n", names[side],
+                    Median(wall[side]), Quantile(wall[side], 0.25), Quantile(wall[side], 0.75), Median(cpu[side]));
+    for (int side = 0; side + 1 < Sides; ++side)
+        std::printf("%s / direct: %.3f (median of the rounds' ratios; quartiles %.3f-%.3f, range %.3f-%.3f); "
+                    "main thread CPU %.3f\n",
+                    names[side], Median(ratio[side]), Quantile(ratio[side], 0.25), Quantile(ratio[side], 0.75),
+                    Quantile(ratio[side], 0.0), Quantile(ratio[side], 1.0), Median(cpuRatio[side]));
     DirectPathShutdown(scene);
     ShutdownLibrary();
     std::filesystem::remove_all(folder);

@@ -12,7 +12,7 @@
 //
 //   bench-frame [--frames N] [--triangles N] [--warmup N]
 //   bench-frame --entry N [--triangles N]
-//   bench-frame --busy [--single-draws] [--whole-meshes] [--frames N] [--triangles N] [--warmup N]
+//   bench-frame --busy [--single-draws] [--whole-meshes] [--whole-shadow-maps] [--frames N] [--triangles N] [--warmup N]
 //
 // --busy makes the busiest scene: generated pictures for every start-up picture (so the
 // HUD, bullets, shots and particles draw) and a generated skinned model (1,920 triangles)
@@ -36,6 +36,8 @@
 #include <system_error>
 #include <vector>
 
+#include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "../bench-collision/stage_fixture.h"
@@ -58,6 +60,18 @@ namespace {
 
 constexpr double kFrameBudgetMs = 15.0;
 
+// CPU time of the whole process (every thread, the renderer's included) and of this thread.
+double ProcessCpuMs() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000.0 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000.0;
+}
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
+
 struct Options {
     int frames = 600;
     int triangles = 20000;
@@ -66,6 +80,7 @@ struct Options {
     bool busy = false;
     bool singleDraws = false;   // 3D stream primitives drawn one at a time (the kit's test hook)
     bool wholeMeshes = false;   // large meshes drawn whole, not by the runs the view can see
+    bool wholeShadowMaps = false;   // shadow passes draw the whole map, not the texels the view can sample
 };
 
 bool ParseInt(const char* text, int& out) {
@@ -83,6 +98,10 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             o.busy = true;
             continue;
         }
+        if (a == "--whole-shadow-maps") {
+            o.wholeShadowMaps = true;
+            continue;
+        }
         if (a == "--single-draws") {
             o.singleDraws = true;
             continue;
@@ -97,7 +116,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         else if (a == "--warmup") target = &o.warmup;
         else if (a == "--entry") target = &o.entries;
         if (target == nullptr || i + 1 >= argc || !ParseInt(argv[i + 1], *target)) {
-            std::fprintf(stderr, "usage: bench-frame [--busy] [--single-draws] [--whole-meshes] [--frames N] [--triangles N] [--warmup N] | --entry N [--triangles N]\n");
+            std::fprintf(stderr, "usage: bench-frame [--busy] [--single-draws] [--whole-meshes] [--whole-shadow-maps] [--frames N] [--triangles N] [--warmup N] | --entry N [--triangles N]\n");
             return false;
         }
         ++i;
@@ -448,12 +467,13 @@ int main(int argc, char** argv) {
     for (int s = 0; s < kEnemySlotCount; ++s) enemies += EnemySlots.kind[s] > 0 ? 1 : 0;
 
     struct Parts {
-        std::vector<double> logic, submit3d, submit2d, present, wait, frame;
+        std::vector<double> logic, submit3d, submit2d, present, wait, frame, cpu, mainCpu;
         double enemies = 0, bullets = 0, particles = 0, shots = 0, streamDraws = 0;
     } parts;
     if (options.busy) KitTimeDrawing(true);
     if (options.singleDraws) KitBatch3DStream(false);
     if (options.wholeMeshes) KitCullMeshChunks(false);
+    if (options.wholeShadowMaps) KitClipShadowPass(false);
     auto frame = [&](int n) {
         ApplyWalk(WalkAt(n));
         // The benchmark measures frames of play: the heroine is kept alive.
@@ -466,11 +486,13 @@ int main(int argc, char** argv) {
         const int streamDraws = KitStream3DDrawCalls();
         const bool worldRuns = PageOpen == 0 && PauseFlag == 0;
         KitTakeDrawTimes();
+        const double cpu0 = ProcessCpuMs(), main0 = ThreadCpuMs();
         const auto t0 = std::chrono::steady_clock::now();
         RunOneFrame();
         const auto returned = std::chrono::steady_clock::now();
         glFinish();
         const auto t1 = std::chrono::steady_clock::now();
+        const double cpuMs = ProcessCpuMs() - cpu0, mainCpuMs = ThreadCpuMs() - main0;
         struct Sample {
             double ms;
             double finishMs;
@@ -489,6 +511,8 @@ int main(int argc, char** argv) {
             parts.present.push_back(d.presentMs);
             parts.wait.push_back(sample.finishMs);
             parts.frame.push_back(sample.ms);
+            parts.cpu.push_back(cpuMs);
+            parts.mainCpu.push_back(mainCpuMs);
             for (int s = 0; s < kEnemySlotCount; ++s) parts.enemies += EnemySlots.kind[s] > 0 ? 1 : 0;
             for (int s = 0; s < kBulletSlots; ++s) parts.bullets += BulletPool.kind[s] != 0 ? 1 : 0;
             for (int s = 0; s < kParticleSlots; ++s) parts.particles += ParticlePool.kind[s] != 0 ? 1 : 0;
@@ -549,12 +573,15 @@ int main(int argc, char** argv) {
             std::printf("  %-12s median %6.2f ms, p95 %6.2f ms, mean %6.2f ms\n", what, Percentile(v, 0.5),
                         Percentile(v, 0.95), Mean(v));
         };
+        std::printf("  screen drawn straight into the window: %s\n", KitScreenInWindow() ? "yes" : "no");
         line("logic", parts.logic);
         line("3D submit", parts.submit3d);
         line("2D submit", parts.submit2d);
         line("present", parts.present);
         line("wait", parts.wait);
         line("frame", parts.frame);
+        line("CPU, all", parts.cpu);
+        line("CPU, main", parts.mainCpu);
         std::printf("frame p50 %.2f ms, p95 %.2f ms\n", Percentile(parts.frame, 0.5), Percentile(parts.frame, 0.95));
     }
 
