@@ -1,4 +1,4 @@
-// Program entry: the command line (core/command_line.h), then the game. Exit status 0, 1 when
+// Program entry: the command line (game/command_line.h), then the game. Exit status 0, 1 when
 // the game cannot start (the reason is on standard error), 2 for a bad command line.
 #include "game/command_line.h"
 #include "game/frame_loop.h"

@@ -71,7 +71,7 @@ void CheckReticleRayTargets() {
         const float d = DistancePointToSegment(
             nearPoint, farPoint,
             Vec3{PlayerFramePosition.x, PlayerFramePosition.y + 200.0f, PlayerFramePosition.z});
-        if (d <= kBodyPickReach && RayCuePlayed == 0 && PlayerRecord.pl_State == 11) {
+        if (d <= kBodyPickReach && RayCuePlayed == 0 && PlayerStateIs(PlayerStateId::BattleIdle)) {
             RequestSound(BaseSoundId::TamaW);
             RayCuePlayed = 1;
         }

@@ -115,11 +115,12 @@ void RunWaryGroup(Pattern& c) {
         if (c.t == 20) Particle(c, 1, 50.0f);
         if (Every(6)) HitObject(c, 20, 150.0f, e.attackPower[s], c.facing);
     }
-    const std::int32_t st = PlayerRecord.pl_State;
-    if ((st == 131 || st == 31 || st == 134) && NotReelingOrDying(c.m) && e.sealTimer[s] == 0)
-        Step(c, 48.0f, c.theta + 180.0f);
-    if ((st == 113 || st == 213 || st == 34) && NotReelingOrDying(c.m) && LockOnTarget == s &&
-        e.sealTimer[s] == 0)
+    using enum PlayerStateId;
+    const PlayerStateId st = CurrentPlayerState();
+    const bool backOff = StateIn(st, {ChargedSlash, HeldCharge, BowDraw});
+    const bool sidestep = StateIn(st, {Lunge, AirLunge, BowShot});
+    if (backOff && NotReelingOrDying(c.m) && e.sealTimer[s] == 0) Step(c, 48.0f, c.theta + 180.0f);
+    if (sidestep && NotReelingOrDying(c.m) && LockOnTarget == s && e.sealTimer[s] == 0)
         Step(c, -50.0f, c.theta + 90.0f);
 }
 
@@ -268,7 +269,7 @@ void RunNightmareRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) 
     const int s = c.slot;
     EnemySlotArrays& e = EnemySlots;
     if (c.m == 8 && static_cast<std::int32_t>(FramePhase) == 37) RequestSound(SoundId::Umaasi);
-    const bool dodging = e.hidden[s] > 0 || (PlayerRecord.pl_State == 34 && LockOnTarget == s &&
+    const bool dodging = e.hidden[s] > 0 || (PlayerStateIs(PlayerStateId::BowShot) && LockOnTarget == s &&
                                               c.m != 4 && c.m != 5 && e.sealTimer[s] == 0);
     if (c.m >= 2 && dodging) Step(c, -50.0f, c.theta + 90.0f);
 }

@@ -80,10 +80,13 @@ void StepCaughtCard(int s) {
 void StepHeldCard(int s) {
     const std::int32_t kind = ShotPool.kind[s];
     ShotPool.life[s] -= 1.0f;
-    const std::int32_t state = PlayerRecord.pl_State;
-    const bool quickRelease = state == 6 && SkillLevels[25] >= 3;
+    const PlayerStateId state = CurrentPlayerState();
+    const bool quickRelease = state == PlayerStateId::KnockedUp && SkillLevels[25] >= 3;
+    const bool drawing =
+        StateIn(state, {PlayerStateId::BowShot, PlayerStateId::BowDraw, PlayerStateId::AirBowShot});
     const int e = LockedEnemySlot();
-    if (e >= 0 && EnemySlots.kind[e] > 0 && ((state == 134 && pltime >= 54) || quickRelease)) {
+    if (e >= 0 && EnemySlots.kind[e] > 0 &&
+        ((state == PlayerStateId::BowDraw && pltime >= 54) || quickRelease)) {
         const float h = ShotHeadingToEnemy(s, e) + ShotPool.spread[s];
         SetSpeedAlong(s, 150.0f, h);
         ShotPool.angle[s] = h;
@@ -91,7 +94,7 @@ void StepHeldCard(int s) {
         if (kind == 192) ShotPool.pitch[s] = ShotElevationToEnemy(s, e);
     }
     const bool release = (kind == 194 && ShotPool.life[s] < 220.0f) || quickRelease ||
-                         ((state == 34 || state == 134 || state == 36) && pltime <= 20);
+                         (drawing && pltime <= 20);
     if (release) ReleaseHeldCard(s, kind);
     if (ShotPool.life[s] <= 0.0f) {
         ShotPool.kind[s] = 0;

@@ -682,7 +682,7 @@ void Capture(int b) {
 }
 
 void HeavyHit(int b) {
-    if (PlayerRecord.pl_State != 6 && StaggerGauge < 80 && StaggerLockTimer == 0) {
+    if (!PlayerStateIs(PlayerStateId::KnockedUp) && StaggerGauge < 80 && StaggerLockTimer == 0) {
         StaggerGauge = 80;
         SpawnParticle(12, PlayerFramePosition.x, PlayerFramePosition.y + 200.0f, PlayerFramePosition.z);
         StaggerLockTimer = 20;
@@ -740,7 +740,7 @@ void TestHeroine(int b) {
         return;
     }
     if (InvulnerableTimer > 0) {
-        if (InvulnerableTimer < 5 && PlayerRecord.pl_State != 11) ++InvulnerableTimer;
+        if (InvulnerableTimer < 5 && !PlayerStateIs(PlayerStateId::BattleIdle)) ++InvulnerableTimer;
         if (PoolSoundGuard == 0) {
             PoolSoundGuard = 2;
             RequestSound(BaseSoundId::Fm015Cs);

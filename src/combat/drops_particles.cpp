@@ -184,7 +184,9 @@ bool ApplyMotion(int s, ParticleMotion motion) {
             MoveParticle(s);
             break;
         case ParticleMotion::FollowHeroine:
-            if (kind == 189 && (PlayerRecord.pl_State == 31 || PlayerRecord.pl_State == 134)) p.age[s] = 0;
+            if (kind == 189 &&
+                (PlayerStateIs(PlayerStateId::HeldCharge) ||
+                 PlayerStateIs(PlayerStateId::BowDraw))) p.age[s] = 0;
             if (kind == 184 || kind == 185) PlaceAtHeroine(s);
             break;
         case ParticleMotion::HeroineSwirl:

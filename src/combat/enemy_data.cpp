@@ -2,7 +2,8 @@
 #include "combat/enemy_data.h"
 
 #include "combat/enemy_data_table.h"
-#include "story/content_lookups.h"
+#include "core/settings_state.h"
+#include "story/lookup_result.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "combat/melee_hits.h"
 #include "combat/pasted_cards.h"
 #include "combat/pool_spawns.h"
+#include "core/content_lookups.h"
 #include "core/frame_state.h"
 #include "core/maths.h"
 #include "core/popups.h"
@@ -20,7 +21,6 @@
 #include "heroine/player_motions.h"
 #include "heroine/player_state.h"
 #include "platform/kit_3d.h"
-#include "story/content_lookups.h"
 #include "story/story_state.h"
 #include "story/card_ids.h"
 

@@ -60,12 +60,15 @@ void Counter(float x, float y, float z, float speed, std::int32_t particle) {
     PlaySoundById(SoundId::Xwind);
     SpawnParticle(particle, x, y + 50.0f, z);
     CameraShakeTimer = 32;
-    constexpr std::int32_t kSteady[] = {213, 531, 631, 4, 917, 77, 7, 6, 124, 146, 47};
-    for (std::int32_t s : kSteady)
-        if (PlayerRecord.pl_State == s) return;
+    // The airborne and spinning states stand the counter.
+    using enum PlayerStateId;
+    if (StateIn(CurrentPlayerState(), {AirLunge, ChargedSpin, AirDash, Rising, Unnamed917, Stomp, Falling,
+                                       KnockedUp, AirBackDodge, AirStrike, AirStrikeFollowUp})) {
+        return;
+    }
     FinishAnimBlend(-1);
     SetPlayerMotion(45);
-    PlayerRecord.pl_State = 45;
+    SetPlayerState(PlayerStateId::ThrownBack);
     pltime = 29;
 }
 
@@ -166,7 +169,7 @@ std::int32_t DamageByMove(const MeleeHit& h, float& vy) {
                 vy = 32.0f;
                 e.airborne[slot] = 1;
             }
-            if (PlayerRecord.pl_State == 146 || PlayerRecord.pl_State == 47)
+            if (PlayerStateIs(PlayerStateId::AirStrike) || PlayerStateIs(PlayerStateId::AirStrikeFollowUp))
                 PlayerRecord.verticalSpeed = ArousalActive == 1 ? 20.0f : 32.0f;
             break;
         case 31:

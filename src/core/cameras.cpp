@@ -8,13 +8,12 @@
 #include "core/frame_state.h"
 #include "core/input_poll.h"
 #include "core/maths.h"
+#include "core/settings_state.h"
 #include "devtools/editor_state.h"
-#include "heroine/heroine_control.h"
 #include "heroine/player_state.h"
 #include "platform/kit_3d.h"
 #include "platform/kit_collision.h"
 #include "platform/kit_math3d.h"
-#include "story/settings_files.h"
 #include "world/area_state.h"
 
 namespace {
@@ -404,5 +403,4 @@ void UpdateLockOnCamera() {
         LockOnCameraPos = Vec3{p.x - kLockOnTrailDistance * d.x, p.y + kLockOnTrailHeight,
                                p.z - kLockOnTrailDistance * d.z};
     }
-    if (LockOnTarget < 0 && LockOnState == 1) FindNearestEnemy(RandomSlots[0]);
 }

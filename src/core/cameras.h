@@ -25,6 +25,6 @@ void UpdateFollowCamera();
 // places no camera. The projection is put back to the 60° perspective in every case.
 void UpdateEditorCamera();
 // The lock-on camera step of the play step: ends the lock-on when the cursor goes to the top
-// of the screen, follows the locked enemy, trails the heroine on the far side from it, and
-// picks a new target when the old one is gone.
+// of the screen, follows the locked enemy and trails the heroine on the far side from it. The
+// play step then picks a new target when the old one is gone (FindNearestEnemy).
 void UpdateLockOnCamera();

@@ -2,13 +2,13 @@
 #include "core/popups.h"
 
 #include "combat/combat_state.h"
+#include "core/content_lookups.h"
 #include "core/frame_state.h"
 #include "core/popups_table.h"
 #include "core/sound_layer.h"
 #include "core/text_drawing.h"
 #include "core/ui_images.h"
 #include "platform/kit.h"
-#include "story/content_lookups.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "core/maths.h"
+#include "core/settings_state.h"
 #include "core/sound_table.h"
 #include "heroine/player_state.h"
 #include "platform/kit_sound.h"
 #include "story/lookup_result.h"
-#include "story/settings_files.h"
 
 namespace {
 
@@ -17,8 +17,8 @@ std::string ComposedSoundPath;  // the working buffer of the numbered voices' pa
 
 char DigitChar(int d) { return d >= 0 && d <= 9 ? static_cast<char>('0' + d) : 'x'; }
 
-int EffectVolume() { return SoundSettingToVolume(SystemSettings[kEffectVolumeByte]); }
-int VoiceVolume() { return SoundSettingToVolume(SystemSettings[kVoiceVolumeByte]); }
+int EffectVolume() { return SoundSettingToVolume(SystemSettings[kSettingSeVolume]); }
+int VoiceVolume() { return SoundSettingToVolume(SystemSettings[kSettingVoiceVolume]); }
 
 int FindCachedSlot(int id) {
     for (int slot = 0; slot < kSoundCacheSlots; ++slot) {
@@ -62,7 +62,7 @@ void PlaySoundById(int id) {
     int voice = VoiceVolume();
     if (id < 100) return;
     if (FindCachedSlot(id) < 0) {
-        LoadCachedSound(id, SystemSettings[kEffectVolumeByte], SystemSettings[kVoiceVolumeByte]);
+        LoadCachedSound(id, SystemSettings[kSettingSeVolume], SystemSettings[kSettingVoiceVolume]);
     }
     int slot = FindCachedSlot(id);
     if (slot < 0) return;

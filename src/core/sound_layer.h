@@ -22,9 +22,6 @@ struct SoundCacheArrays {
 };
 inline SoundCacheArrays SoundCache;
 
-// The bytes of SystemSettings that hold the effect and the voice volume (0 to 127).
-inline constexpr int kEffectVolumeByte = 11;
-inline constexpr int kVoiceVolumeByte = 14;
 // Farthest a positional sound is heard from the heroine (exclusive).
 inline constexpr float kSoundNearDistance = 8000.0f;
 

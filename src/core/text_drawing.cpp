@@ -4,11 +4,11 @@
 #include <cstdlib>
 
 #include "core/frame_state.h"
+#include "core/settings_state.h"
 #include "core/text_drawing_table.h"
 #include "core/ui_images.h"
 #include "platform/kit.h"
 #include "story/lookup_result.h"
-#include "story/settings_files.h"
 #include "story/story_state.h"
 #include "world/area_state.h"
 

@@ -5,10 +5,10 @@
 #include <cstdio>
 
 #include "core/frame_state.h"
+#include "core/settings_state.h"
 #include "core/ui_images_table.h"
 #include "heroine/player_state.h"
 #include "platform/kit.h"
-#include "story/settings_files.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 
 #include "combat/combat_state.h"
 #include "core/frame_state.h"
+#include "core/settings_state.h"
 #include "core/ui_images.h"
 #include "devtools/debug_pages_table.h"
 #include "heroine/player_motions.h"
 #include "heroine/player_state.h"
 #include "platform/kit.h"
-#include "story/settings_files.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/frame_state.h"
+#include "core/settings_state.h"
 #include "core/ui_images.h"
 #include "devtools/derived_map_rebuild.h"
 #include "devtools/editor_grid_page.h"
@@ -17,7 +18,6 @@
 #include "platform/kit_text.h"
 #include "story/lookup_result.h"
 #include "story/pages.h"
-#include "story/settings_files.h"
 #include "story/story_state.h"
 #include "world/area_state.h"
 #include "world/room_data.h"

@@ -93,7 +93,7 @@ void DrawEnemyModels() {
 }
 
 void DrawSkillEffect() {
-    if (PlayerRecord.pl_State != 313 || pltime <= 6) return;
+    if (!PlayerStateIs(PlayerStateId::LungeStopped) || pltime <= 6) return;
     const int model = PlayerRecord.wazaModel;
     const Vec3 p = PlayerRecord.position;
     SetModelScale(model, Vec3{1.5f, 1.5f, 1.5f});
@@ -106,9 +106,10 @@ void DrawSkillEffect() {
 }  // namespace
 
 void DrawActorPass() {
-    const std::int32_t state = PlayerRecord.pl_State;
-    if (state != 108 && !Skipped() && (TownRoom == 0 || DebugOverlayMode == 1)) DrawPlayableCharacter();
-    if (state == 108) {
+    const PlayerStateId state = CurrentPlayerState();
+    const bool spinning = state == PlayerStateId::SpinningForm;
+    if (!spinning && !Skipped() && (TownRoom == 0 || DebugOverlayMode == 1)) DrawPlayableCharacter();
+    if (spinning) {
         const Vec3 p = PlayerFramePosition;
         DrawZigzagBolt3D(5, p.x, p.y + 150.0f, p.z, 8.0f);
     }

@@ -27,23 +27,15 @@ bool Between(std::int32_t value, std::int32_t low, std::int32_t high) { return v
 // The cursor is moved through the kit; the next poll reads it back into Reticle.
 void MoveCursor(std::int32_t x, std::int32_t y) { SetMousePosition(x, y); }
 
-}  // namespace
-
-void RunDemoAutopilot() {
-    const Vec3 p = PlayerFramePosition;
-    const Vec3 e{EnemySlots.x[0], EnemySlots.y[0], EnemySlots.z[0]};
-    const float phase = FramePhase;
-    std::int32_t& t = DemoState.demotim;
-    std::int32_t& cycle = DemoState.demoCycle;
-    std::array<std::int32_t, 2>& drift = DemoCursorDrift;
-    DemoCodes c;
-
-    // 2. The cycle counter.
+// 2. The cycle counter.
+void CountCycle(std::int32_t& cycle) {
     cycle += 1;
     if (cycle > 499 || (cycle > 59 && EventState > 0)) cycle = 0;
+}
 
-    // 3-5. The cursor drifts back from the screen edges (both coordinates start from the
-    // reticle's x), with a random sway and reversals at fixed times.
+// 3-5. The cursor drifts back from the screen edges (both coordinates start from the
+// reticle's x), with a random sway and reversals at fixed times.
+void DriftCursor(float phase, std::int32_t t, std::array<std::int32_t, 2>& drift) {
     if (Reticle.x < 200 && drift[0] < 8) drift[0] += 1;
     if (Reticle.x > 600 && drift[0] > -8) drift[0] -= 1;
     if (Reticle.y < 160 && drift[1] < 8) drift[1] += 1;
@@ -53,19 +45,25 @@ void RunDemoAutopilot() {
     if (phase >= 40.0f || phase < 20.0f) drift[0] += RandomSlots[3];
     if (t == 80 || t == 440) drift[0] = -drift[0];
     if (t == 180 || t == 600) drift[1] = -drift[1];
+}
 
-    // 6. Random jumps and dodges.
+// 6. Random jumps and dodges.
+void JumpAndDodgeAtRandom(float phase, DemoCodes& c) {
     RollRandomValue(32, 2);
     if (phase == 0.0f && RandomSlots[2] <= 8) c.b = kButtonJump;
     if (phase >= 45.0f && phase <= 46.0f && RandomSlots[2] < 8) c.b = kButtonCancel;
+}
 
-    // 7. The line camera follows the heroine outside events.
+// 7. The line camera follows the heroine outside events.
+void FollowWithTheLineCamera(const Vec3& p) {
     if (EventCamera.lineCameraFlag == 1 && EventState == 0) {
         LineCamera.eye = {p.x + 1000.0f, p.y + 2500.0f, p.z + 6000.0f};
         LineCamera.target = p;
     }
+}
 
-    // 8. Close combat.
+// 8. Close combat.
+void FightUpClose(const Vec3& p, const Vec3& e, float phase, std::int32_t t, DemoCodes& c) {
     if (Between(e.x, p.x - 300.0f, p.x + 300.0f) && Between(e.z, p.z - 300.0f, p.z + 300.0f) && phase < 30.0f) {
         c.b = kButtonDecide;
         if (Between(t, 100, 110) || Between(t, 400, 410)) {
@@ -79,19 +77,27 @@ void RunDemoAutopilot() {
             c.b = kButtonDecide;
         }
     }
+}
 
-    // 9. Approach the enemy.
+// 9. Approach the enemy.
+void ApproachTheEnemy(const Vec3& p, const Vec3& e, DemoCodes& c) {
     const float u = static_cast<float>(LastUnitsDigit);
     if (e.x < p.x - u) c.h = 4;
     if (e.x > p.x + u) c.h = 6;
     if (e.z < p.z - u) c.v = 2;
     if (e.z > p.z + u) c.v = 8;
+}
 
-    // 10-11.
+// 10-11. The cursor to the top of the screen early in each cycle; a jump while the enemy is
+// higher up (outside portrait mode), and while rising early in the phase.
+void AimHighAndJumpUp(const Vec3& p, const Vec3& e, float phase, std::int32_t cycle, DemoCodes& c) {
     if (cycle < 20) MoveCursor(400, 40);
-    if ((e.y > p.y && PortraitMode < 20) || (PlayerRecord.pl_State == 4 && phase < 30.0f)) c.b = kButtonJump;
+    const bool rising = PlayerStateIs(PlayerStateId::Rising);
+    if ((e.y > p.y && PortraitMode < 20) || (rising && phase < 30.0f)) c.b = kButtonJump;
+}
 
-    // 12. Escape while hurt.
+// 12. Escape while hurt.
+void EscapeWhileHurt(const Vec3& p, const Vec3& e, float phase, std::int32_t t, DemoCodes& c) {
     if (PlayerHp < 50) {
         const bool escape = (e.y + 1500.0f > p.y && t < 300) || (e.y - 1500.0f < p.y && t > 300) ||
                             (e.x + 1500.0f > p.x && phase < 30.0f) || (e.x - 1500.0f < p.x && phase >= 30.0f);
@@ -100,9 +106,12 @@ void RunDemoAutopilot() {
             c.v = 2;
         }
     }
+}
 
-    // 13-16.
-    if (PlayerRecord.pl_State == 13 && t > 10) c.b = kButtonCancel;
+// 13-16. A cancel out of hovering; no ray cue; back toward the middle from beyond ±5000 while
+// nothing is locked on; a lock-on request at timer 400-410.
+void RecoverKeepInsideAndLockOn(const Vec3& p, std::int32_t t, DemoCodes& c) {
+    if (PlayerStateIs(PlayerStateId::Hover) && t > 10) c.b = kButtonCancel;
     RayCueEnabled = 0;
     if (LockOnState == 0 && (t < 100 || Between(t, 300, 400))) {
         if (p.x < -5000.0f) c.h = 4;
@@ -114,21 +123,27 @@ void RunDemoAutopilot() {
         c.b = kButtonLockOnRequest;
         MoveCursor(400, 580);
     }
+}
 
-    // 17. Healing.
+// 17. Healing.
+void HealWhenLow(const Vec3& p, DemoCodes& c) {
     if (PlayerHp < 25 || (PlayerHp <= 50 && p.y <= 10.0f)) {
         ItemCounts[3] = 9;
         ItemInUse = 2;
         c.b = 0;
     }
+}
 
-    // 18. Dialogue: only the advance, every so often.
+// 18. Dialogue: only the advance, every so often.
+void OnlyAdvanceDialogue(std::int32_t cycle, DemoCodes& c) {
     if (EventState >= 1) {
         c = {};
         if (cycle == 3) c.b = kButtonDecide;
     }
+}
 
-    // 19-21. Rooms with a scripted walk, and the end of the demo.
+// 19-21. Rooms with a scripted walk, and the end of the demo.
+void WalkTheScriptedRooms(const Vec3& p, std::int32_t& cycle, DemoCodes& c) {
     if (lmap == 22 && smap == 0) {
         c = {0, 8, 0, 0};
         if (p.z > 9900.0f) {
@@ -137,7 +152,7 @@ void RunDemoAutopilot() {
         }
         if (p.x < -20.0f) c.h = 6;
         if (p.x > 0.0f) c.h = 4;
-        if (PlayerRecord.pl_State == 0) c.b = kButtonDecide;
+        if (PlayerStateIs(PlayerStateId::RelaxedIdle)) c.b = kButtonDecide;
     }
     if (lmap == 8 && smap == 5 && rpg <= 23) {
         c = {0, 8, 0, 0};
@@ -147,8 +162,10 @@ void RunDemoAutopilot() {
         }
     }
     if (lmap == 8 && smap == 5 && rpg >= 25 && EventState == 0 && QueuedEvent == 0) DemoState.demoOn = 0;
+}
 
-    // 22-23. The phase timer, held in room 10 while its enemy lives.
+// 22-23. The phase timer, held in room 10 while its enemy lives.
+void AdvanceThePhaseTimer(std::int32_t& t, std::int32_t& cycle) {
     t += 1;
     if (t > 695) t = 0;
     if (smap == 10 && EventState == 0 && EnemySlots.kind[0] > 0 && t > 0) {
@@ -161,15 +178,20 @@ void RunDemoAutopilot() {
             cycle = 0;
         }
     }
+}
 
-    // 24-25.
+// 24-25. No walking in room 15 once its enemy is gone; the demo ends when enemy slot 0 has
+// no HP left.
+void StopOrEnd(DemoCodes& c) {
     if (smap == 15 && EnemySlots.kind[0] == 0) {
         c.h = 0;
         c.v = 0;
     }
     if (EnemySlots.hp[0] == 0) DemoState.demoOn = 0;
+}
 
-    // 26. A direction given once is kept until the next change or the hold is dropped.
+// 26. A direction given once is kept until the next change or the hold is dropped.
+void HoldTheDirection(float phase, DemoCodes& c) {
     std::array<std::int32_t, 2>& held = DemoHeldDirection;
     std::array<std::int32_t, 2>& last = DemoLastDirection;
     if (c.b == 0) {
@@ -182,6 +204,33 @@ void RunDemoAutopilot() {
         if (c.v != last[1]) held[1] = c.v;
     }
     last = {c.h, c.v};
+}
+
+}  // namespace
+
+void RunDemoAutopilot() {
+    const Vec3 p = PlayerFramePosition;
+    const Vec3 e{EnemySlots.x[0], EnemySlots.y[0], EnemySlots.z[0]};
+    const float phase = FramePhase;
+    std::int32_t& t = DemoState.demotim;
+    std::int32_t& cycle = DemoState.demoCycle;
+    DemoCodes c;
+
+    CountCycle(cycle);
+    DriftCursor(phase, t, DemoCursorDrift);
+    JumpAndDodgeAtRandom(phase, c);
+    FollowWithTheLineCamera(p);
+    FightUpClose(p, e, phase, t, c);
+    ApproachTheEnemy(p, e, c);
+    AimHighAndJumpUp(p, e, phase, cycle, c);
+    EscapeWhileHurt(p, e, phase, t, c);
+    RecoverKeepInsideAndLockOn(p, t, c);
+    HealWhenLow(p, c);
+    OnlyAdvanceDialogue(cycle, c);
+    WalkTheScriptedRooms(p, cycle, c);
+    AdvanceThePhaseTimer(t, cycle);
+    StopOrEnd(c);
+    HoldTheDirection(phase, c);
 
     InputCodes[0] = static_cast<std::int8_t>(c.h);
     InputCodes[1] = static_cast<std::int8_t>(c.v);

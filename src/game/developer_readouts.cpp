@@ -5,9 +5,9 @@
 
 #include "core/frame_state.h"
 #include "core/input_poll.h"
+#include "core/settings_state.h"
 #include "heroine/player_state.h"
 #include "platform/kit.h"
-#include "story/settings_files.h"
 #include "story/story_state.h"
 #include "world/area_state.h"
 #include "world/room_data.h"

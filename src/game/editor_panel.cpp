@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "core/frame_state.h"
-#include "game/hud_district_labels_table.h"
 #include "core/ui_images.h"
+#include "game/hud_district_labels_table.h"
 #include "heroine/player_state.h"
 #include "platform/kit.h"
 #include "story/settings_files.h"

@@ -5,7 +5,7 @@
 // floating pop-ups, HUD, pages and message window, developer pages and panel, HUD notices,
 // room name, the message backlog (page 24), minimap, developer read-outs, loading curtain and
 // transitions, and last the screenshot key, which captures all of them. The scene passes
-// live in core/scene_passes.h.
+// live in game/scene_passes.h.
 
 // Draws the frame; runs UpdateMenus while a page is open, else the message window while an
 // event runs; advances FramePhase and AnimFrame on unpaused frames (pages included); on

@@ -10,17 +10,18 @@
 #include "combat/enemies.h"
 #include "combat/object_pools.h"
 #include "core/cameras.h"
-#include "game/control_hints_table.h"
-#include "game/field_hot_keys.h"
-#include "game/frame_drawing.h"
 #include "core/frame_state.h"
 #include "core/game_version.h"
 #include "core/hud_notices.h"
+#include "core/maths.h"
 #include "core/music_tracks_table.h"
 #include "core/sound_layer.h"
 #include "core/text_drawing.h"
 #include "core/transitions.h"
 #include "core/ui_images.h"
+#include "game/control_hints_table.h"
+#include "game/field_hot_keys.h"
+#include "game/frame_drawing.h"
 #include "heroine/heroine_control.h"
 #include "heroine/player_model.h"
 #include "heroine/player_state.h"
@@ -85,6 +86,8 @@ void RunPlayStep() {
         default: break;
     }
     UpdateLockOnCamera();
+    // A lock-on whose enemy is gone picks the nearest live one.
+    if (LockOnTarget < 0 && LockOnState == 1) FindNearestEnemy(RandomSlots[0]);
 }
 
 void RunWorldStep() {

@@ -1,7 +1,6 @@
 #include "game/game_reset.h"
 
 #include "combat/combat_state.h"
-#include "game/editor_panel.h"
 #include "core/frame_state.h"
 #include "core/maths.h"
 #include "core/sound_layer.h"
@@ -10,6 +9,7 @@
 #include "devtools/editor_grid_page.h"
 #include "devtools/editor_state.h"
 #include "devtools/event_editor.h"
+#include "game/editor_panel.h"
 #include "heroine/player_state.h"
 #include "story/config_pages.h"
 #include "story/lookup_result.h"

@@ -8,16 +8,16 @@
 
 #include "combat/combat_state.h"
 #include "core/frame_state.h"
-#include "game/hud_texts_table.h"
 #include "core/maths.h"
 #include "core/popups.h"
 #include "core/popups_table.h"
+#include "core/settings_state.h"
 #include "core/text_drawing.h"
 #include "core/ui_images.h"
+#include "game/hud_texts_table.h"
 #include "heroine/player_state.h"
 #include "heroine/player_stats.h"
 #include "platform/kit.h"
-#include "story/settings_files.h"
 #include "story/story_state.h"
 #include "world/area_state.h"
 #include "world/height_grids.h"
@@ -30,8 +30,6 @@ constexpr int kTransparent = 1;
 constexpr std::int32_t kMinimapCells = 80;
 constexpr int kMinimapCellMapSlot = 0;
 
-// The page that raises skills; a level-up opens no skill reminder while it is up.
-constexpr std::int32_t kSkillPageId = 5;
 constexpr std::int32_t kLevelUpSound = SoundNumber(BaseSoundId::Levelup);
 constexpr std::int32_t kLevelUpNotice = 300;
 constexpr std::int32_t kLevelUpLineNotice = 402;
@@ -274,14 +272,14 @@ void CheckPlayerLevelUp() {
     SkillPoints += 3;
     if (SkillPoints > kSkillPointsCap) SkillPoints = kSkillPointsCap;
     RecomputePlayerStats();
-    if (!(PageOpen == 1 && CurrentPageId == kSkillPageId)) SkillPageCountdown = 20;
+    if (!(PageOpen == 1 && PageIs(PageId::SkillPoints))) SkillPageCountdown = 20;
     PlayerHp = PlayerMaxHp;
 }
 
 void DrawPlayerHud() {
     if (PlayerHp < 0) PlayerHp = 0;
     CheckPlayerLevelUp();
-    if (CurrentPageId >= 50 || EventState != 0) return;
+    if (CurrentPageId >= PageNumber(PageId::FieldMap) || EventState != 0) return;
     DrawSaveHint();
     DrawHpLine();
     DrawMoneyOrTime();
@@ -295,7 +293,7 @@ void DrawPlayerHud() {
 }
 
 void DrawHudRoomName() {
-    if (CurrentPageId >= 50 || CurrentPageId == 11) return;
+    if (CurrentPageId >= PageNumber(PageId::FieldMap) || PageIs(PageId::PadManual)) return;
     const std::uint32_t grey = Rgb(200, 200, 200);
     const std::uint32_t white = Rgb(255, 255, 255);
     if (English()) {
@@ -311,7 +309,7 @@ void DrawHudRoomName() {
 }
 
 void DrawHudMinimap() {
-    if (CurrentPageId == 50 || EventState != 0 || PageOpen != 0 || NoMinimap != 0 || FrameSkip.skipFlag != 0) {
+    if (PageIs(PageId::FieldMap) || EventState != 0 || PageOpen != 0 || NoMinimap != 0 || FrameSkip.skipFlag != 0) {
         return;
     }
     const std::int32_t offX = GridCellOffset.x;

@@ -10,7 +10,6 @@
 
 // Equipment that shows the battle time in timed rooms (in slot [2] of any equipment set).
 inline constexpr std::int32_t kBattleClockEquipment = 591;
-inline constexpr std::int32_t kMaxPlayerLevel = 50;
 inline constexpr std::int32_t kSkillPointsCap = 999;
 inline constexpr std::int32_t kItemPanelWidth = 116;
 

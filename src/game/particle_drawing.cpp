@@ -8,8 +8,8 @@
 
 #include "combat/combat_state.h"
 #include "core/frame_state.h"
-#include "game/particle_drawing_table.h"
 #include "core/ui_images.h"
+#include "game/particle_drawing_table.h"
 #include "heroine/player_state.h"
 #include "platform/kit.h"
 #include "world/area_state.h"

@@ -4,7 +4,7 @@
 // block-built rooms, the far view, the stage with the placed pieces, the fixed-camera zones
 // with their backdrops, the wall outlines, the tutorial traps, the page dispatch, the
 // camera-relative heading with the wire line, and the heroine's position publication.
-// DrawFrame (core/frame_drawing.h) runs them in their order; each is callable on its own.
+// DrawFrame (game/frame_drawing.h) runs them in their order; each is callable on its own.
 #include <cstdint>
 
 // Skip guard (frames under a transition or on a map point are always drawn), then, while not

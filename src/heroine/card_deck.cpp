@@ -15,15 +15,17 @@
 #include "core/maths.h"
 #include "core/popups.h"
 #include "core/ranges_and_angles.h"
+#include "core/settings_state.h"
 #include "core/sound_layer.h"
 #include "heroine/card_deck_table.h"
 #include "heroine/heroine_combat.h"
 #include "heroine/player_facing.h"
 #include "heroine/player_model.h"
 #include "heroine/player_state.h"
-#include "story/settings_files.h"
 #include "story/story_state.h"
 #include "story/card_ids.h"
+
+using enum PlayerStateId;
 
 namespace {
 
@@ -34,7 +36,7 @@ bool In(int value, std::initializer_list<int> set) {
     return std::find(set.begin(), set.end(), value) != set.end();
 }
 
-int State() { return PlayerRecord.pl_State; }
+PlayerStateId State() { return CurrentPlayerState(); }
 bool Pressed(int action) { return ActionState[action] == kActionPressed; }
 bool Down(int action) { return ActionState[action] > 0; }
 bool Throwable(int card) { return card >= 1 && card <= kLastThrowableCard; }
@@ -43,7 +45,7 @@ bool InClass(int card, int cardClass) {
     return cardClass == 10 &&
            IsCardIn(card, {CardId::FoldedPaperCrane, CardId::PageOfTathlum, CardId::FireBall, CardId::SilentCanon});
 }
-bool Glide() { return PlayerRecord.sub == 207; }
+bool Glide() { return PlayerRecord.sub == kSubCardGlide; }
 
 Vec3 AtHeroine(float h) {
     const Vec3 p = PlayerRecord.position;
@@ -100,10 +102,10 @@ void FireSpecial(const CardReleaseRow& row, Vec3 at, bool withSoundId = true) {
 // ---- the card style's moves ----
 void CardWave() {
     if (!HeroineAttackPressed() || CardStrikeWindow < 1 || CardStrikeWindow > 21 ||
-        SkillLevels[31] < 1 || !(State() == 141 || State() == 241)) {
+        SkillLevels[31] < 1 || !(State() == CardStrikeFirst || State() == CardStrikeSecond)) {
         return;
     }
-    EnterHeroineState(43, 43, 59, false);
+    EnterHeroineState(CardStrikeWave, 43, 59, false);
     RequestSound(SoundId::Suzu1);
     Particle(3, PlayerRecord.position);
     if (SkillLevels[31] >= 4) {
@@ -123,17 +125,18 @@ void CardWave() {
 }
 
 void CardStrike() {
-    if (!HeroineAttackPressed() || !In(State(), {11, 8, 141, 241})) return;
+    if (!HeroineAttackPressed() ||
+        !StateIn(State(), {BattleIdle, Running, CardStrikeFirst, CardStrikeSecond})) return;
     PullCardToFront(10);
     const int card = CardDeck[0];
     if (!InClass(card, 10)) {
         RefillCardDeck();
         return;
     }
-    const int next = State() == 141 ? 241 : 141;
+    const PlayerStateId next = State() == CardStrikeFirst ? CardStrikeSecond : CardStrikeFirst;
     EnterHeroineState(next, 41, 59, false);
     RequestSound(SoundId::Suzu1);
-    PlayerRecord.sub = 0;
+    PlayerRecord.sub = kSubNone;
     CardStrikeWindow = 60;
     const float a = static_cast<float>(ahhb) * kPi / 180.0f;
     const Vec3 p = PlayerRecord.position;
@@ -151,9 +154,9 @@ void CardStrike() {
 }
 
 void CardDash() {
-    if (!(State() == 141 || State() == 241)) return;
+    if (!(State() == CardStrikeFirst || State() == CardStrikeSecond)) return;
     if (HeroineVerticalCode() == 0 && HeroineHorizontalCode() == 0) return;
-    EnterHeroineState(42, 42, 59, true);
+    EnterHeroineState(CardStrikeDash, 42, 59, true);
     ModelSpinAngle = 0.0f;
     ActionSlideVector = PlayerRecord.facing;
     InvulnerableTimer = 8;
@@ -271,13 +274,13 @@ void UseSpecialCards() {
     }
     if (!IsCard(card, CardId::CenturiaImpact)) {
         ShiftCardDeck();
-        if (State() == 8) AirCardCooldown = 20;
+        if (State() == Running) AirCardCooldown = 20;
     }
     ActionState[kActionCard] = 0;
 }
 
 void UpdateCardThrowReleases() {
-    if (!(State() == 26 || State() == 27) || pltime != 12) return;
+    if (!(State() == CardThrow || State() == AirCardThrow) || pltime != 12) return;
     SetPlayerFacing(1);
     PullCardToFront(10);
     const int card = CardDeck[0];
@@ -295,7 +298,8 @@ void UpdateCardThrowReleases() {
 void UpdateCardStrikes() {
     if (CardStrikeWindow > 0) --CardStrikeWindow;
     if (WeaponStyle != 2) return;
-    if (CardStrikeWindow == 30 && SkillLevels[31] >= 1 && (State() == 141 || State() == 241)) {
+    if (CardStrikeWindow == 30 && SkillLevels[31] >= 1 &&
+        (State() == CardStrikeFirst || State() == CardStrikeSecond)) {
         Particle(159, Hand(2));
     }
     // The wave is tested first: a strike would restart the window it needs.
@@ -307,19 +311,23 @@ void UpdateCardStrikes() {
 void UpdateCardThrows() {
     if (!Down(kActionCard)) return;
     const bool pressed = Pressed(kActionCard);
-    const int state = State();
-    if (pressed && ((state == 11 && !HeroinePulled()) || In(state, {38, 39, 49, 50}))) {
-        EnterHeroineState(26, 26, 29, false);
+    const PlayerStateId state = State();
+    if (pressed &&
+        ((state == BattleIdle && !HeroinePulled()) ||
+         StateIn(state, {StrafeRight, StrafeLeft, StrafeForward, StrafeBack}))) {
+        EnterHeroineState(CardThrow, 26, 29, false);
         if (Throwable(CardDeck[0])) RequestSound(BaseSoundId::Sya);
         return;
     }
-    if (pressed && (state == 4 || (state == 7 && !Glide()) || (state == 11 && HeroinePulled()))) {
-        EnterHeroineState(27, 27, 34, false);
+    if (pressed &&
+        (state == Rising || (state == Falling && !Glide()) ||
+         (state == BattleIdle && HeroinePulled()))) {
+        EnterHeroineState(AirCardThrow, 27, 34, false);
         if (Throwable(CardDeck[0])) RequestSound(BaseSoundId::Sya);
         PlayerRecord.verticalSpeed = 40.0f;
         const int multi = SkillLevels[24];
         if ((multi > 1 && WeaponStyle == 1) || multi > 2) {
-            PlayerRecord.pl_State = 127;
+            SetPlayerState(MultiThrow);
             const Vec3 hand = Hand(1);
             for (int i = 0; i < kDeckSlots; ++i) {
                 PullCardToFront(9);
@@ -329,7 +337,8 @@ void UpdateCardThrows() {
         }
         return;
     }
-    if ((state == 8 || state == 42 || (state == 7 && Glide())) && (pressed || AirCardCooldown == 0)) {
+    if ((state == Running || state == CardStrikeDash || (state == Falling && Glide())) &&
+        (pressed || AirCardCooldown == 0)) {
         PullCardToFront(9);
         if (!Throwable(CardDeck[0])) return;
         RequestSound(BaseSoundId::Sya);
@@ -341,16 +350,16 @@ void UpdateCardThrows() {
 void UpdateCardCollect() {
     PlayerRecordData& p = PlayerRecord;
     if (WeaponStyle == 2 && HeroineAttackDown() && ActionHoldFrames[kActionDecide] > 9 &&
-        BattleStance == 1 && SkillLevels[32] > 7 && (State() == 4 || State() == 7)) {
+        BattleStance == 1 && SkillLevels[32] > 7 && (State() == Rising || State() == Falling)) {
         PullCardToFront(9);
         if (Throwable(CardDeck[0]) || SkillLevels[32] > 31) {
-            EnterHeroineState(336, 36, 59, false);
+            EnterHeroineState(CollectingCards, 36, 59, false);
             CardCollect.stepTimer = 0;
             CardCollect.count = 0;
             CardCollect.collected = {};
         }
     }
-    if (State() != 336) return;
+    if (State() != CollectingCards) return;
     ++CardCollect.stepTimer;
     if (CardCollect.stepTimer > (ArousalActive == 1 ? 9 : 29)) {
         CardCollect.stepTimer = 0;
@@ -368,11 +377,11 @@ void UpdateCardCollect() {
     }
     if (HeroineAttackDown()) return;
     if (CardCollect.count == 0) {
-        EnterHeroineState(7, 7, pltime, true);
+        EnterHeroineState(Falling, 7, pltime, true);
         p.verticalSpeed = -1.0f;
         return;
     }
-    p.pl_State = 436;
+    SetPlayerState(ReleasingCards);
     PlayBaseSound(BaseSoundId::Hama);
     Particle(247, p.position);
     CameraShakeTimer = 32;

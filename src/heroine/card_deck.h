@@ -22,7 +22,7 @@ void ShiftCardDeck();
 // The deck's steps, each called once per control frame at its place in the chain.
 void UpdateDeckReloadButtons();  // the R-Deck / L-Deck reloads
 void UseSpecialCards();          // cards 51, 52, 55, 56, 59 from slot 0
-void UpdateCardThrowReleases();  // states 26 and 27 letting go of their card
+void UpdateCardThrowReleases();  // CardThrow and AirCardThrow letting go of their card
 void UpdateCardStrikes();        // card style: strike, dash, wave
 void UpdateCardThrows();         // the Card action: ground, air and running throws
 void UpdateCardCollect();        // card style: the collect in the air

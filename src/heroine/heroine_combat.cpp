@@ -3,6 +3,7 @@
 #include "heroine/heroine_combat.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 
 #include "combat/combat_state.h"
@@ -21,6 +22,8 @@
 #include "story/story_state.h"
 #include "story/card_ids.h"
 
+using enum PlayerStateId;
+
 namespace {
 
 bool In(int value, std::initializer_list<int> set) {
@@ -30,7 +33,27 @@ bool In(int value, std::initializer_list<int> set) {
 bool Arousal() { return ArousalActive == 1; }
 bool Pressed(int action) { return ActionState[action] == kActionPressed; }
 bool Down(int action) { return ActionState[action] > 0; }
-int State() { return PlayerRecord.pl_State; }
+PlayerStateId State() { return CurrentPlayerState(); }
+
+// The airborne states of the gravity step.
+constexpr std::array kAirborneStates{
+    Rising, Falling, KnockedUp, RisingSlash, AirCardThrow, AirBowShot, AirStrikeFollowUp,
+    AirBackDodge, MultiThrow, AirStrike, AirLunge, CollectingCards, ReleasingCards, ChargedSpin,
+    AirDash};
+// Airborne states in which a change of style takes card style (not the air strikes).
+constexpr std::array kCardStyleInAir{
+    Rising, KnockedUp, Falling, RisingSlash, AirCardThrow, AirBowShot, AirBackDodge, MultiThrow,
+    AirLunge, CollectingCards, ReleasingCards, ChargedSpin, AirDash};
+// Melee moves that end when the style leaves melee.
+constexpr std::array kMeleeStyleMoves{
+    LandingSpin, HeldCharge, StrafeRight, StrafeLeft, StrafeForward, StrafeBack, RepeatedThrust,
+    LungeWindUp};
+// States strike 10 starts from.
+constexpr std::array kStrikeStartStates{
+    Landing, Running, BattleIdle, ForwardDodge, StrafeRight, StrafeLeft, StrafeForward, StrafeBack};
+// States the lunge starts from.
+constexpr std::array kLungeStartStates{
+    Landing, Running, BattleIdle, CardThrow, StrafeRight, StrafeLeft, StrafeForward, StrafeBack};
 int Skill(int id) { return SkillLevels[id]; }
 int MeleeWeapon() { return EquipmentSets[0][0]; }
 int BowId() { return EquipmentSets[1][0]; }
@@ -75,13 +98,13 @@ void SetMeleeHit(Vec3 point, int mode, int frames) {
 // The air states' common ending: rising or falling by the vertical speed.
 void AirExit() {
     if (PlayerRecord.verticalSpeed >= 0.0f) {
-        EnterHeroineState(4, 4, 0, true);
+        EnterHeroineState(Rising, 4, 0, true);
     } else {
-        EnterHeroineState(7, 7, 0, true);
+        EnterHeroineState(Falling, 7, 0, true);
     }
 }
 
-void BackToBattleIdle() { EnterHeroineState(11, 11, 0, true); }
+void BackToBattleIdle() { EnterHeroineState(BattleIdle, 11, 0, true); }
 
 int BowSoundOf(int card) {
     for (const BowSoundRow& row : BowSoundRows) {
@@ -93,7 +116,7 @@ int BowSoundOf(int card) {
 // The arrow kind of a release; the first arrow of bow 202 in the air may be the light one.
 int ArrowKind(bool allowLight) {
     const bool full = BowCharge >= 120;
-    if (allowLight && BowId() == 202 && State() == 36 && !Arousal() && !full) return 1189;
+    if (allowLight && BowId() == 202 && State() == AirBowShot && !Arousal() && !full) return 1189;
     if (!Arousal()) return full ? 188 : 190;
     return full ? 186 : 188;
 }
@@ -107,10 +130,10 @@ void SpawnShotAt(int kind, Vec3 at, int power, int param, int extra) {
 // ---------------------------------------------------------------------------
 // Shared helpers.
 // ---------------------------------------------------------------------------
-void EnterHeroineState(int state, int motion, int time, bool noBlend) {
+void EnterHeroineState(PlayerStateId state, int motion, int time, bool noBlend) {
     SetPlayerMotion(motion);
     if (noBlend) FinishAnimBlend(-1);
-    PlayerRecord.pl_State = state;
+    SetPlayerState(state);
     pltime = time;
 }
 
@@ -126,8 +149,8 @@ int HeroineHorizontalCode() {
 
 bool HeroinePulled() { return PullState.counter > 0; }
 
-bool IsHeroineAirborneState(int state) {
-    return In(state, {4, 7, 6, 25, 27, 36, 47, 124, 127, 146, 213, 336, 436, 531, 631});
+bool IsHeroineAirborneState(PlayerStateId state) {
+    return StateIn(state, kAirborneStates);
 }
 
 int SpendAirMoveCard(const CardSpendRow* rows, int count, float height) {
@@ -154,10 +177,11 @@ int SpendAirMoveCard(const CardSpendRow* rows, int count, float height) {
 // Action block, first part.
 // ---------------------------------------------------------------------------
 void UpdateHeroineWish() {
-    if (!Pressed(kActionWish) || PlayerControlLock != 0 || WishRing.phase != 0 || State() == 0) {
+    if (!Pressed(kActionWish) || PlayerControlLock != 0 || WishRing.phase != 0 ||
+        State() == RelaxedIdle) {
         return;
     }
-    if (BattleStance == 1 && State() == 11) EnterHeroineState(15, 15, 44, false);
+    if (BattleStance == 1 && State() == BattleIdle) EnterHeroineState(WishPose, 15, 44, false);
     RequestSound(BaseSoundId::TamaW);
     const int status = PlayerStatusBytes[4];
     const float base = static_cast<float>(PlayerMag) * ((status == 6 || status == 9) ? 2.0f : 1.0f);
@@ -168,21 +192,21 @@ void UpdateHeroineWish() {
 }
 
 void UpdateHeroineThrustClamps() {
-    if (State() == 44 && pltime > 30 && HeroineAttackPressed() && Skill(16) >= 1 &&
+    if (State() == RepeatedThrust && pltime > 30 && HeroineAttackPressed() && Skill(16) >= 1 &&
         ThrustBudget > 0) {
         ThrustCount = static_cast<std::int8_t>(std::min(127, ThrustCount + (Arousal() ? 2 : 1)));
         ThrustBudget = static_cast<std::int8_t>(ThrustBudget - 1);
     }
-    if (!In(State(), {31, 131, 531, 631})) MeleeCharge = 0;
+    if (!StateIn(State(), {HeldCharge, ChargedSlash, ChargedSpin, AirDash})) MeleeCharge = 0;
 }
 
 void UpdateHeroineBowRelease() {
-    const int state = State();
-    if (state != 34 && state != 36) return;
+    const PlayerStateId state = State();
+    if (state != BowShot && state != AirBowShot) return;
     const Vec3 at = PlayerRecord.position;
     if (pltime == 25) {
         SetPlayerFacing(1);
-        if (state == 36) PlayerRecord.verticalSpeed = BowId() == 202 ? 80.0f : 40.0f;
+        if (state == AirBowShot) PlayerRecord.verticalSpeed = BowId() == 202 ? 80.0f : 40.0f;
         PullCardToFront(9);
         if (!Throwable(CardDeck[0])) {
             RefillCardDeck();
@@ -212,8 +236,9 @@ void UpdateHeroineBowRelease() {
 }
 
 void UpdateHeroineAirDash() {
-    const int state = State();
-    const bool place = state == 4 || state == 7 || (state == 11 && HeroinePulled());
+    const PlayerStateId state = State();
+    const bool place = state == Rising || state == Falling || (state == BattleIdle &&
+                                                               HeroinePulled());
     const bool direction = HeroineVerticalCode() != 0 || HeroineHorizontalCode() != 0;
     if (!Pressed(kActionCancel) || Skill(15) <= 7 || WeaponStyle != 0 || AttackAlternation != 0 ||
         !place || !direction) {
@@ -230,7 +255,7 @@ void UpdateHeroineAirDash() {
         RequestSound(BaseSoundId::Gou);
     }
     ParticleAtHeroine(enhanced ? 185 : 184);
-    EnterHeroineState(631, 46, 39, true);
+    EnterHeroineState(AirDash, 46, 39, true);
     ModelSpinAngle = 0.0f;
     ActionSlideVector = FlatFacing();
     InvulnerableTimer = 8;
@@ -257,9 +282,9 @@ void UpdateHeroineArousalStart() {
 
 void UpdateHeroineWeapon113() {
     if (WeaponStyle != 0 || MeleeWeapon() != 113) return;
-    const int state = State();
+    const PlayerStateId state = State();
     const bool window = Arousal() ? (pltime >= 7 && pltime <= 13) : (pltime >= 20 && pltime <= 26);
-    if ((state == 10 || state == 12) && window && Pressed(kActionArousal)) {
+    if ((state == Strike || state == ChainStrike) && window && Pressed(kActionArousal)) {
         PlayBaseSound(BaseSoundId::TamaW);
         SpawnShotAt(51, Hand(5), 0, 1, 3);
     }
@@ -275,15 +300,16 @@ void UpdateHeroineStanceSwitch() {
         const bool trigger = Pressed(kActionReverse) ||
                              (arousalKey && ArousalGauge < 100 && !Arousal()) ||
                              (arousalKey && Arousal() && AttackAlternation == 1);
-        if (trigger && State() == 11) {
-            EnterHeroineState(21, 21, 24, false);
+        if (trigger && State() == BattleIdle) {
+            EnterHeroineState(StanceSwitch, 21, 24, false);
             RequestSound(BaseSoundId::Sword3);
-        } else if (trigger && State() == 8) {
-            EnterHeroineState(29, 29, 19, true);
+        } else if (trigger && State() == Running) {
+            EnterHeroineState(RunningStanceSwitch, 29, 19, true);
             RequestSound(BaseSoundId::Sword3);
         }
     }
-    if ((State() == 21 && pltime == 9) || (State() == 29 && pltime == 5)) {
+    if ((State() == StanceSwitch && pltime == 9) ||
+        (State() == RunningStanceSwitch && pltime == 5)) {
         AttackAlternation = AttackAlternation == 0 ? 1 : 0;
     }
 }
@@ -292,7 +318,7 @@ void UpdateHeroineWeaponStyleChange() {
     if (!Pressed(kActionChange) || PlayerHp <= 0 || BowId() <= 0) return;
     PlayBaseSound(BaseSoundId::Pyoro17);
     const int old = WeaponStyle;
-    const int state = State();
+    const PlayerStateId state = State();
     if (EquipmentSets[2][0] != 301) {
         WeaponStyle = static_cast<std::int8_t>(WeaponStyle >= 1 ? 0 : 1);
     } else if (WeaponStyle == 2) {
@@ -300,9 +326,9 @@ void UpdateHeroineWeaponStyleChange() {
     } else {
         PreviousWeaponStyle = WeaponStyle;
         WeaponStyle = static_cast<std::int8_t>(WeaponStyle == 0 ? 1 : 0);
-        if (In(state, {4, 6, 7, 25, 27, 36, 124, 127, 213, 336, 436, 531, 631})) WeaponStyle = 2;
+        if (StateIn(state, kCardStyleInAir)) WeaponStyle = 2;
     }
-    UpdatePlayerPropVisibility(state, pltime);
+    UpdatePlayerPropVisibility(StateNumber(state), pltime);
     ApplyPlayerMaterialColors();
     SetPlayerFaceTexture(WeaponStyle == 0 ? 1 : 2);
     RecomputePlayerStats();
@@ -311,16 +337,16 @@ void UpdateHeroineWeaponStyleChange() {
 
     if (old == WeaponStyle) return;
     if (old == 1) {
-        if (state == 134 || state == 34) BackToBattleIdle();
-        if (state == 36) AirExit();
+        if (state == BowDraw || state == BowShot) BackToBattleIdle();
+        if (state == AirBowShot) AirExit();
     } else if (old == 2) {
-        if (state == 42) BackToBattleIdle();
-        if (state == 336) AirExit();
+        if (state == CardStrikeDash) BackToBattleIdle();
+        if (state == CollectingCards) AirExit();
     } else if (old == 0) {
-        if (In(state, {28, 31, 38, 39, 49, 50, 44, 118})) {
+        if (StateIn(state, kMeleeStyleMoves)) {
             BackToBattleIdle();
             MeleeCharge = 0;
-            if (state == 44 || state == 118) ThrustCount = 0;
+            if (state == RepeatedThrust || state == LungeWindUp) ThrustCount = 0;
         }
     }
 }
@@ -328,28 +354,28 @@ void UpdateHeroineWeaponStyleChange() {
 void UpdateHeroineStanceAttack() {
     if (WeaponStyle != 0 || AttackAlternation != 1) return;
     if (PlayerControlLock == 0 && HeroineAttackPressed() && BattleStance == 1 &&
-        HeroineVerticalCode() != 8 && State() == 11) {
-        EnterHeroineState(14, 14, 19, true);
+        HeroineVerticalCode() != 8 && State() == BattleIdle) {
+        EnterHeroineState(StanceAttack, 14, 19, true);
         RequestSound(BaseSoundId::Sword3);
         SetMeleeHit(Ahead(300.0f, 200.0f), 5, 20);
     }
 }
 
 void UpdateHeroineBowCharge() {
-    const int state = State();
+    const PlayerStateId state = State();
     if (WeaponStyle == 1 && PlayerControlLock == 0 && HeroineAttackPressed() && BattleStance == 1 &&
-        ((state == 11 && !HeroinePulled()) || state == 8 || state == 5 ||
-         (Arousal() && state == 34 && pltime < 20))) {
+        ((state == BattleIdle && !HeroinePulled()) || state == Running || state == Landing ||
+         (Arousal() && state == BowShot && pltime < 20))) {
         PullCardToFront(9);
         if (!Throwable(CardDeck[0])) {
             RefillCardDeck();
         } else {
-            EnterHeroineState(134, 34, 59, true);
+            EnterHeroineState(BowDraw, 34, 59, true);
             RequestSound(BaseSoundId::Sya);
             BowCharge = 0;
         }
     }
-    if (State() != 134) return;
+    if (State() != BowDraw) return;
     ++BowCharge;
     if (Skill(26) < 4 && BowCharge > 60) BowCharge = 60;
     if (BowCharge == 61) ParticleAtHeroine(189);
@@ -364,14 +390,15 @@ void UpdateHeroineBowCharge() {
         Particle(63, Hand(4));
     }
     if (BowCharge > 121) BowCharge = 121;
-    if (!Down(kActionDecide)) PlayerRecord.pl_State = 34;
+    if (!Down(kActionDecide)) SetPlayerState(BowShot);
 }
 
 void UpdateHeroineAirBow() {
-    const int state = State();
+    const PlayerStateId state = State();
     if (WeaponStyle != 1 || Skill(22) < 1 || !HeroineAttackPressed()) return;
-    if (!(state == 4 || state == 7 || (Arousal() && state == 36 && pltime < 20) ||
-          (state == 11 && HeroinePulled()))) {
+    if (!(state == Rising || state == Falling ||
+          (Arousal() && state == AirBowShot && pltime < 20) ||
+          (state == BattleIdle && HeroinePulled()))) {
         return;
     }
     if (CardDeck[0] == 0) {
@@ -379,114 +406,168 @@ void UpdateHeroineAirBow() {
         return;
     }
     BowCharge = 0;
-    EnterHeroineState(36, 36, 59, false);
+    EnterHeroineState(AirBowShot, 36, 59, false);
     if (BowId() == 202 && PlayerRecord.verticalSpeed < -2.0f) PlayerRecord.verticalSpeed = -2.0f;
 }
 
 namespace {
 
-void EnterLunge(int state, int motion) {
+void EnterLunge(PlayerStateId state, int motion) {
     EnterHeroineState(state, motion, 39, true);
     InvulnerableTimer = 8;
     ModelFlipAngle = 0.0f;
 }
 
-// Stance 0 of the melee style: the strike chain, the skill moves and the held charge.
-void StanceZeroMoves() {
-    const bool arousal = Arousal();
-    const int vertical = HeroineVerticalCode();
-    // One press starts one strike: a strike entered in this call does not take the same press
-    // again as its chain input (in Arousal strike 10 opens already inside its chain window).
-    bool attack = HeroineAttackPressed();
-    const bool airAttack = arousal ? HeroineAttackDown() : attack;
-
+// The strike chain 10, 12, 10. Returns the press, spent once a strike took it: a strike entered
+// in this call does not take the same press again as its chain input (in Arousal strike 10
+// opens already inside its chain window).
+bool StrikeChain(bool attack, bool arousal, int vertical) {
     if (attack && PlayerControlLock == 0 && BattleStance == 1 && vertical != 8 &&
-        In(State(), {5, 8, 11, 35, 38, 39, 49, 50})) {
-        EnterHeroineState(10, 10, arousal ? 14 : 29, true);
+        StateIn(State(), kStrikeStartStates)) {
+        EnterHeroineState(Strike, 10, arousal ? 14 : 29, true);
         RequestSound(BaseSoundId::Sword3);
         attack = false;
     }
-    if (attack && State() == 10 && pltime < 16) {
-        EnterHeroineState(12, 30, arousal ? 14 : 29, true);
+    if (attack && State() == Strike && pltime < 16) {
+        EnterHeroineState(ChainStrike, 30, arousal ? 14 : 29, true);
         RequestSound(BaseSoundId::Sword3);
         attack = false;
     }
-    if (attack && State() == 12 && pltime < 11) {
-        EnterHeroineState(10, 10, arousal ? 14 : 29, false);
+    if (attack && State() == ChainStrike && pltime < 11) {
+        EnterHeroineState(Strike, 10, arousal ? 14 : 29, false);
         RequestSound(BaseSoundId::Sword3);
         attack = false;
     }
-    if ((State() == 10 || State() == 12) && pltime < 26 && Skill(12) >= 1 &&
+    return attack;
+}
+
+// Out of the chain: the upper slash and the repeated thrust; and the lunge.
+void SkillMoves(bool attack, bool arousal, int vertical) {
+    if ((State() == Strike || State() == ChainStrike) && pltime < 26 && Skill(12) >= 1 &&
         ((HeroineAttackDown() && vertical == 2) || Down(kActionJump))) {
-        EnterHeroineState(112, 12, 44, false);
+        EnterHeroineState(UpperSlash, 12, 44, false);
         RequestSound(BaseSoundId::Sword3);
     }
-    if ((State() == 10 || State() == 12) && Skill(16) >= 1 && attack && vertical == 8) {
-        EnterHeroineState(44, 44, 49, false);
+    if ((State() == Strike || State() == ChainStrike) && Skill(16) >= 1 && attack &&
+        vertical == 8) {
+        EnterHeroineState(RepeatedThrust, 44, 49, false);
         RequestSound(BaseSoundId::Sya);
         ThrustCount = static_cast<std::int8_t>(arousal ? 3 : 1);
         ThrustBudget = static_cast<std::int8_t>(std::min(127, Skill(16) * 2));
     }
-    if (In(State(), {5, 8, 11, 26, 38, 39, 49, 50}) && Skill(11) >= 1 && attack && vertical == 8) {
+    if (StateIn(State(), kLungeStartStates) && Skill(11) >= 1 && attack && vertical == 8) {
         if (Skill(11) < 6 || !arousal) {
-            EnterLunge(118, 18);
+            EnterLunge(LungeWindUp, 18);
         } else {
-            EnterLunge(113, 13);
+            EnterLunge(Lunge, 13);
             RequestSound(BaseSoundId::TamaW);
             ParticleAtHeroine(182);
         }
         RequestSound(BaseSoundId::Sya);
         ActionSlideVector = FlatFacing();
     }
-    // The air lunge is tested before the air strikes: both start on Attack in the air, and
-    // the lunge alone asks for the forward code and a card.
-    if ((In(State(), {4, 7, 27, 127}) || (State() == 124 && arousal)) && Skill(13) >= 2 &&
-        attack && vertical == 8) {
-        const int card = SpendAirMoveCard(AirLungeSpendRows.data(), kAirDashSpendRows, 160.0f);
-        if (card != 0) {
-            if (JumpCard(card)) {
-                ParticleAtHeroine(15);
-                RequestSound(BaseSoundId::TamaW);
-            } else {
-                RequestSound(BaseSoundId::Gou);
-            }
-            EnterLunge(213, 13);
-            ActionSlideVector = Vec3{GroundFacing.x, 0.0f, GroundFacing.z};
-            PlayerRecord.verticalSpeed = 40.0f;
-        }
+}
+
+// The air lunge, tested before the air strikes: both start on Attack in the air, and the
+// lunge alone asks for the forward code and a card.
+void StartAirLunge(bool attack, bool arousal, int vertical) {
+    if (!((StateIn(State(), {Rising, Falling, AirCardThrow, MultiThrow}) ||
+           (State() == AirBackDodge && arousal)) &&
+          Skill(13) >= 2 && attack && vertical == 8)) {
+        return;
     }
+    const int card = SpendAirMoveCard(AirLungeSpendRows.data(), kAirDashSpendRows, 160.0f);
+    if (card == 0) return;
+    if (JumpCard(card)) {
+        ParticleAtHeroine(15);
+        RequestSound(BaseSoundId::TamaW);
+    } else {
+        RequestSound(BaseSoundId::Gou);
+    }
+    EnterLunge(AirLunge, 13);
+    ActionSlideVector = Vec3{GroundFacing.x, 0.0f, GroundFacing.z};
+    PlayerRecord.verticalSpeed = 40.0f;
+}
+
+void AirStrikes(bool airAttack, bool arousal) {
     if (airAttack && PlayerControlLock == 0 && BattleStance == 1 &&
-        (State() == 4 || State() == 7 || (State() == 47 && pltime < (arousal ? 6 : 11)) ||
-         (State() == 11 && HeroinePulled()))) {
+        (State() == Rising || State() == Falling ||
+         (State() == AirStrikeFollowUp && pltime < (arousal ? 6 : 11)) ||
+         (State() == BattleIdle && HeroinePulled()))) {
         PullState.lock = 0;
-        EnterHeroineState(146, 46, arousal ? 29 : 59, false);
+        EnterHeroineState(AirStrike, 46, arousal ? 29 : 59, false);
         RequestSound(BaseSoundId::Sya);
     }
-    if (airAttack && PlayerControlLock == 0 && BattleStance == 1 && State() == 146 &&
+    if (airAttack && PlayerControlLock == 0 && BattleStance == 1 && State() == AirStrike &&
         pltime < (arousal ? 10 : 20)) {
         PullState.lock = 0;
-        EnterHeroineState(47, 47, arousal ? 15 : 29, false);
+        EnterHeroineState(AirStrikeFollowUp, 47, arousal ? 15 : 29, false);
         RequestSound(BaseSoundId::Sya);
     }
-    if ((State() == 5 || State() == 8) && Skill(17) >= 1 && Down(kActionCancel) &&
+}
+
+// Avoid pressed while falling arms the spin; still held on landing it starts.
+void LandingSpinMove() {
+    if ((State() == Landing || State() == Running) && Skill(17) >= 1 && Down(kActionCancel) &&
         LandingSpinArmed == 2) {
-        EnterHeroineState(28, 28, 29, false);
+        EnterHeroineState(LandingSpin, 28, 29, false);
         RequestSound(BaseSoundId::Sword3);
         InvulnerableTimer = 8;
     }
-    if (Pressed(kActionCancel) && State() == 7 && Skill(17) >= 1) LandingSpinArmed = 1;
+    if (Pressed(kActionCancel) && State() == Falling && Skill(17) >= 1) LandingSpinArmed = 1;
+}
 
-    // The held charge.
+void StartHeldCharge(bool arousal) {
     const bool holding = AttackSuppressFrames <= 0 && ActionState[kActionDecide] == kActionHeld &&
                          ActionHoldFrames[kActionDecide] > 15;
-    if (holding && ((State() == 11 && arousal) || (State() == 10 && pltime < 6 && !arousal))) {
-        EnterHeroineState(31, 31, 39, true);
+    if (holding &&
+        ((State() == BattleIdle && arousal) || (State() == Strike && pltime < 6 && !arousal))) {
+        EnterHeroineState(HeldCharge, 31, 39, true);
         RequestSound(BaseSoundId::Sya);
         ModelSpinAngle = 0.0f;
         if (Skill(14) >= 4) ParticleAtHeroine(189);
         MeleeCharge = 0;
     }
-    if (State() != 31) return;
+}
+
+void ReleaseChargedSlash() {
+    SetPlayerState(ChargedSlash);
+    if (MeleeCharge < 60) {
+        RequestSound(BaseSoundId::Sword3);
+    } else {
+        RequestSound(BaseSoundId::Daisword);
+        ParticleAtHeroine(185);
+    }
+}
+
+// The charge turns into the spin; a card spent lifts it higher.
+void StartChargedSpin() {
+    PlayerRecord.verticalSpeed = 64.0f;
+    const int card = SpendAirMoveCard(ChargedSpinSpendRows.data(), kChargedSpinSpendRows, 0.0f);
+    if (card != 0) {
+        ParticleAtHeroine(JumpCard(card) ? 15 : (IsCard(card, CardId::MudWall) ? 191 : 192));
+        if (CameraDistanceTimer == 0) {
+            CameraDistanceTarget = CameraDistanceBase + 300.0f;
+            CameraDistanceTimer = 90;
+        }
+        PlayerRecord.verticalSpeed = 100.0f;
+    }
+    SetPlayerState(ChargedSpin);
+    if (MeleeCharge < 60) {
+        RequestSound(BaseSoundId::TamaW);
+        ParticleAtHeroine(184);
+    } else {
+        RequestSound(BaseSoundId::Daisword);
+        ParticleAtHeroine(185);
+    }
+    ActionSlideVector = Vec3{GroundFacing.x, 0.0f, GroundFacing.z};
+    InvulnerableTimer = 8;
+}
+
+// While the charge is held: the shots of weapon 123, the charge and its cap; in the last 40
+// frames a release slashes, and a forward or jump press spins.
+void UpdateHeldCharge(bool arousal, int vertical) {
+    if (State() != HeldCharge) return;
     if (MeleeWeapon() == 123 && Phase() % 6 == 0) {
         const Vec3 hand = Hand(5);
         Particle(12, hand);
@@ -502,59 +583,50 @@ void StanceZeroMoves() {
     MeleeCharge = std::min(MeleeCharge, cap);
     if (pltime >= 41) return;
     if (!Down(kActionDecide)) {
-        PlayerRecord.pl_State = 131;
-        if (MeleeCharge < 60) {
-            RequestSound(BaseSoundId::Sword3);
-        } else {
-            RequestSound(BaseSoundId::Daisword);
-            ParticleAtHeroine(185);
-        }
+        ReleaseChargedSlash();
     } else if (Skill(15) >= 4 && (vertical == 8 || Pressed(kActionJump))) {
-        PlayerRecord.verticalSpeed = 64.0f;
-        const int card =
-            SpendAirMoveCard(ChargedSpinSpendRows.data(), kChargedSpinSpendRows, 0.0f);
-        if (card != 0) {
-            ParticleAtHeroine(JumpCard(card) ? 15 : (IsCard(card, CardId::MudWall) ? 191 : 192));
-            if (CameraDistanceTimer == 0) {
-                CameraDistanceTarget = CameraDistanceBase + 300.0f;
-                CameraDistanceTimer = 90;
-            }
-            PlayerRecord.verticalSpeed = 100.0f;
-        }
-        PlayerRecord.pl_State = 531;
-        if (MeleeCharge < 60) {
-            RequestSound(BaseSoundId::TamaW);
-            ParticleAtHeroine(184);
-        } else {
-            RequestSound(BaseSoundId::Daisword);
-            ParticleAtHeroine(185);
-        }
-        ActionSlideVector = Vec3{GroundFacing.x, 0.0f, GroundFacing.z};
-        InvulnerableTimer = 8;
+        StartChargedSpin();
     }
+}
+
+// Stance 0 of the melee style: the strike chain, the skill moves and the held charge.
+void StanceZeroMoves() {
+    const bool arousal = Arousal();
+    const int vertical = HeroineVerticalCode();
+    const bool pressed = HeroineAttackPressed();
+    const bool airAttack = arousal ? HeroineAttackDown() : pressed;
+    const bool attack = StrikeChain(pressed, arousal, vertical);
+    SkillMoves(attack, arousal, vertical);
+    StartAirLunge(attack, arousal, vertical);
+    AirStrikes(airAttack, arousal);
+    LandingSpinMove();
+    StartHeldCharge(arousal);
+    UpdateHeldCharge(arousal, vertical);
 }
 
 // The frames on which the strikes of the current state are dangerous.
 void MeleeHitFrames() {
-    const int state = State();
+    const PlayerStateId state = State();
     const bool arousal = Arousal();
     for (const MeleeHitRow& row : MeleeHitRows) {
         if (row.state == state && pltime == (arousal ? row.arousalTime : row.time)) {
             SetMeleeHit(Ahead(row.ahead, row.height), row.mode, row.frames);
         }
     }
-    if (state == 28 && In(pltime, {29, 21, 13, 5})) {
+    if (state == LandingSpin && In(pltime, {29, 21, 13, 5})) {
         SetMeleeHit(AtHeroine(200.0f), 15, 29);
         InvulnerableTimer = 8;
     }
-    if (state == 131 && pltime == 26) SetMeleeHit(AtHeroine(200.0f), MeleeCharge > 59 ? 32 : 31, 10);
-    if (state == 531 || state == 631) {
+    if (state == ChargedSlash && pltime == 26) SetMeleeHit(AtHeroine(200.0f),
+                                                           MeleeCharge > 59 ? 32 : 31, 10);
+    if (state == ChargedSpin || state == AirDash) {
         const bool plain = In(pltime, {26, 20, 14, 8});
         const bool extra = arousal && In(pltime, {23, 17, 11, 5});
         if (plain || extra) {
             RequestSound(plain ? BaseSoundId::Sword3 : BaseSoundId::TamaW);
             const bool strong =
-                (state == 531 && MeleeCharge > 59) || (state == 631 && HeroineEnhanced());
+                (state == ChargedSpin && MeleeCharge > 59) || (state == AirDash &&
+                                                               HeroineEnhanced());
             SetMeleeHit(AtHeroine(200.0f), strong ? 34 : 33, 10);
         }
     }
@@ -564,7 +636,7 @@ void MeleeHitFrames() {
 
 void UpdateHeroineMeleeMoves() {
     if (WeaponStyle == 0 && AttackAlternation == 0) StanceZeroMoves();
-    if (State() != 7) LandingSpinArmed = 0;
+    if (State() != Falling) LandingSpinArmed = 0;
     MeleeHitFrames();
 }
 
@@ -572,22 +644,23 @@ void UpdateHeroineMeleeMoves() {
 // Steps after the action block.
 // ---------------------------------------------------------------------------
 void UpdateHeroineLungeHits() {
-    const int state = State();
-    if (WeaponStyle == 0 && (state == 113 || state == 213)) {
+    const PlayerStateId state = State();
+    if (WeaponStyle == 0 && (state == Lunge || state == AirLunge)) {
         SetMeleeHit(Ahead(800.0f, 150.0f), 18, 4);
         InvulnerableTimer = 8;
     }
     if (EventState == 0 && WeaponStyle == 0 && AttackAlternation == 1 && HeroineAttackPressed() &&
-        state == 8 && RunStepFrames > 4 && HeroineVerticalCode() == 8) {
+        state == Running && RunStepFrames > 4 && HeroineVerticalCode() == 8) {
         InvulnerableTimer = 8;
-        EnterHeroineState(25, 25, 29, false);
+        EnterHeroineState(RisingSlash, 25, 29, false);
         RequestSound(BaseSoundId::Sword3);
         SetMeleeHit(Ahead(500.0f, 50.0f), 4, 30);
         PlayerRecord.verticalSpeed = 48.0f;
     }
     if (MeleeHitMode == 2 || MeleeHitMode == 4) {
         PlayerAttackPoint = Ahead(500.0f, 50.0f);
-        const bool left = (MeleeHitMode == 4 && State() != 25) || (MeleeHitMode == 2 && State() != 33);
+        const bool left = (MeleeHitMode == 4 && State() != RisingSlash) ||
+                          (MeleeHitMode == 2 && State() != SideStepLeft);
         if (left && MeleeHitTimer > 10) MeleeHitTimer = 10;
     }
     if (MeleeHitMode >= 31 && MeleeHitMode <= 34) PlayerAttackPoint = AtHeroine(200.0f);
@@ -595,10 +668,10 @@ void UpdateHeroineLungeHits() {
 
 void UpdateHeroineLungeReactions() {
     if (PlayerHitReactionKind == 18) {
-        if (State() == 113) {
-            EnterHeroineState(313, 13, 19, true);
-        } else if (State() == 213) {
-            EnterHeroineState(124, 24, 29, true);
+        if (State() == Lunge) {
+            EnterHeroineState(LungeStopped, 13, 19, true);
+        } else if (State() == AirLunge) {
+            EnterHeroineState(AirBackDodge, 24, 29, true);
             RequestSound(BaseSoundId::Sya);
             ModelFlipAngle = 0.0f;
             ActionSlideVector = FlatFacing();
@@ -610,8 +683,8 @@ void UpdateHeroineLungeReactions() {
 }
 
 void UpdateHeroineComboAndArousal() {
-    const int state = State();
-    if (ComboCount > 0 && state != 31 && state != 134) {
+    const PlayerStateId state = State();
+    if (ComboCount > 0 && state != HeldCharge && state != BowDraw) {
         ++ComboIdleFrames;
         if (ComboIdleFrames >= 180) {
             ComboCount = 0;
@@ -619,10 +692,12 @@ void UpdateHeroineComboAndArousal() {
         }
     }
     if (ArousalActive != 1) return;
-    if (EventState == 0 && PageOpen == 0 && PauseFlag == 0 && state != 17 && state != 134) {
+    if (EventState == 0 && PageOpen == 0 && PauseFlag == 0 && state != UsingItem &&
+        state != BowDraw) {
         bool drop = true;
-        if (state == 31 && !(MeleeWeapon() == 123 && WeaponStyle == 0)) drop = false;
-        if (drop && (PlayerRecord.sub == 207 || state == 336) && Phase() % 3 != 0) drop = false;
+        if (state == HeldCharge && !(MeleeWeapon() == 123 && WeaponStyle == 0)) drop = false;
+        if (drop && (PlayerRecord.sub == kSubCardGlide || state == CollectingCards) &&
+            Phase() % 3 != 0) drop = false;
         if (drop) --ArousalTimer;
     }
     if (ArousalTimer <= 0) {

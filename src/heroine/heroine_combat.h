@@ -7,11 +7,12 @@
 #include <cstdint>
 
 #include "heroine/heroine_moves_table.h"
+#include "heroine/player_state_id.h"
 #include "platform/kit_types.h"
 
 // ---- shared by the control steps ----
 // Sets the motion, then the state and its countdown; noBlend ends the cross-fade at once.
-void EnterHeroineState(int state, int motion, int time, bool noBlend);
+void EnterHeroineState(PlayerStateId state, int motion, int time, bool noBlend);
 // Arousal on, or ComboCount at or above the weapon's ComboThreshold.
 bool HeroineEnhanced();
 // The Attack action newly pressed / pressed or held, unless an object took the decide key
@@ -25,7 +26,7 @@ int HeroineHorizontalCode();
 // The heroine is being pulled by a card or a shot.
 bool HeroinePulled();
 // The airborne states of the gravity step.
-bool IsHeroineAirborneState(int state);
+bool IsHeroineAirborneState(PlayerStateId state);
 // Spends the first card (slots 0..9, each slot tested against the list in order) found in
 // the list: a shot of the row's kind at the heroine (y + height), the slot emptied and one
 // compaction pass over slots 1..9. Returns the card spent, 0 when none was found.

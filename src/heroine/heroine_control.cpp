@@ -4,8 +4,8 @@
 #include "heroine/heroine_control.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <initializer_list>
 
 #include "combat/combat_state.h"
 #include "combat/enemy_data.h"
@@ -33,14 +33,45 @@
 #include "story/card_ids.h"
 
 
+using enum PlayerStateId;
+
 namespace {
 
-bool In(int value, std::initializer_list<int> set) {
-    return std::find(set.begin(), set.end(), value) != set.end();
-}
-
 PlayerRecordData& P() { return PlayerRecord; }
-int State() { return PlayerRecord.pl_State; }
+PlayerStateId State() { return CurrentPlayerState(); }
+
+// States that take the free movement input.
+constexpr std::array kFreeMoveStates{
+    RelaxedIdle, Walking, Rising, Falling, Running, BattleIdle, RisingSlash, RunningStanceSwitch};
+// States a ground jump starts from.
+constexpr std::array kGroundJumpStates{
+    RelaxedIdle, Walking, Landing, BattleIdle, CardStrikeDash, CardStrikeFirst, CardStrikeSecond};
+// States a ground dodge starts from.
+constexpr std::array kGroundDodgeStates{
+    BattleIdle, Running, StrafeRight, StrafeLeft, StrafeForward, StrafeBack};
+// The ground dodges.
+constexpr std::array kGroundDodges{
+    BackDodge, ArousalBackDodge, ForwardDodge, SideStepRight, SideStepLeft};
+// States that end into battle idle without a cross-fade.
+constexpr std::array kQuickIdleExits{
+    DrawingWeapons, Strike, ChainStrike, StanceSwitch, CardThrow, HeldCharge, UpperSlash, Lunge,
+    ChargedSlash, LungeStopped, ArousalBackDodge, BackDodge};
+// States that end into battle idle (the down state after the retry, the item after its effect).
+constexpr std::array kIdleExits{
+    StanceAttack, WishPose, Downed, UsingItem, SideStepRight, SideStepLeft, BowShot, ForwardDodge,
+    RepeatedThrust, ThrownBack};
+// States that end into the card-style idle.
+constexpr std::array kCardIdleExits{
+    CardStrikeDash, CardStrikeWave, CardStrikeFirst, CardStrikeSecond};
+// Air states that end rising or falling by the vertical speed.
+constexpr std::array kAirExits{
+    AirCardThrow, AirBowShot, AirStrikeFollowUp, AirBackDodge, MultiThrow, AirStrike, AirLunge,
+    CollectingCards, ReleasingCards, ChargedSpin, AirDash};
+// States that face the lock-on target while LockON is held.
+constexpr std::array kLockOnFacingStates{
+    Strike, BattleIdle, ChainStrike, StanceAttack, ArousalBackDodge, CardThrow, AirCardThrow,
+    SideStepRight, SideStepLeft, ForwardDodge, StrafeRight, StrafeLeft, AirStrikeFollowUp,
+    StrafeForward, StrafeBack, AirStrike, CollectingCards, AirDash};
 bool Arousal() { return ArousalActive == 1; }
 bool Pressed(int action) { return ActionState[action] == kActionPressed; }
 bool Down(int action) { return ActionState[action] > 0; }
@@ -73,36 +104,40 @@ ControlFrame Frame;
 
 // ---------------------------------------------------------------------------
 void ComputeMoveBasis(float tx, float ty, float tz, float ex, float ey, float ez) {
-    const int state = State();
-    const bool strafing = state == 38 || state == 39 || P().sub == 37 || state == 49 || state == 50;
+    const PlayerStateId state = State();
+    const bool strafing =
+        StateIn(state, {StrafeRight, StrafeLeft, StrafeForward, StrafeBack}) ||
+        P().sub == kSubLockOnStance;
     const bool turning = (InputCodes[12] != 0 || InputCodes[13] != 0) && !strafing;
     ComputeControlBasis(tx, ty, tz, ex, ey, ez, turning, Frame.forward, Frame.left);
 }
 
 // Step 4: the states that move along ActionSlideVector.
 void SelectSlide() {
-    const int state = State();
+    const PlayerStateId state = State();
     const Vec3 a{ActionSlideVector.x, 0.0f, ActionSlideVector.z};
     const Vec3 back{-a.x, 0.0f, -a.z};
     const Vec3 leftOfA{-a.z, 0.0f, a.x};
     const Vec3 rightOfA{a.z, 0.0f, -a.x};
     Frame.slide = true;
-    if (In(state, {524, 24, 50, 124})) {
+    if (StateIn(state, {BackDodge, ArousalBackDodge, StrafeBack, AirBackDodge})) {
         Frame.slideDir = back;
-    } else if (In(state, {35, 49, 631}) || ((state == 113 || state == 213) && pltime >= 6 && pltime <= 33)) {
+    } else if (StateIn(state, {ForwardDodge, StrafeForward, AirDash}) ||
+               ((state == Lunge || state == AirLunge) && pltime >= 6 && pltime <= 33)) {
         Frame.slideDir = a;
-    } else if (state == 33 || state == 39) {
+    } else if (state == SideStepLeft || state == StrafeLeft) {
         Frame.slideDir = leftOfA;
-    } else if (state == 32 || state == 38) {
+    } else if (state == SideStepRight || state == StrafeRight) {
         Frame.slideDir = rightOfA;
-    } else if (state == 42 || (state == 336 && SkillLevels[32] > 31)) {
+    } else if (state == CardStrikeDash || (state == CollectingCards && SkillLevels[32] > 31)) {
         Vec3 d;
         if (JumpDirectionCodes[1] == 2) d = Add(d, back);
         if (JumpDirectionCodes[1] == 8) d = Add(d, a);
         if (JumpDirectionCodes[0] == 4) d = Add(d, leftOfA);
         if (JumpDirectionCodes[0] == 6) d = Add(d, rightOfA);
         const bool stick = MoveInput.x != 0.0f || MoveInput.y != 0.0f;
-        Frame.slide = JumpDirectionCodes[0] != 0 || JumpDirectionCodes[1] != 0 || (state == 42 && stick);
+        Frame.slide = JumpDirectionCodes[0] != 0 || JumpDirectionCodes[1] != 0 ||
+                      (state == CardStrikeDash && stick);
         Frame.slideDir = d;
     } else {
         Frame.slide = false;
@@ -111,10 +146,10 @@ void SelectSlide() {
 
 // Step 5: the direction codes become the free move M.
 void FreeMovementInput() {
-    const int state = State();
-    if (!In(state, {0, 2, 4, 7, 8, 11, 25, 29})) return;
+    const PlayerStateId state = State();
+    if (!StateIn(state, kFreeMoveStates)) return;
     if (InputCodes[2] == kButtonCamera || InputCodes[2] == kButtonCancel) return;
-    if (state == 11 && Down(kActionLockOn) && WeaponStyle == 0) return;
+    if (state == BattleIdle && Down(kActionLockOn) && WeaponStyle == 0) return;
     if (WallKickPushFrames != 0) return;
     const auto take = [](Vec3 v) {
         Frame.move = Add(Frame.move, v);
@@ -129,43 +164,45 @@ void FreeMovementInput() {
 
 // Step 6.
 void WallKicks() {
-    const int state = State();
+    const PlayerStateId state = State();
     const float vs = P().verticalSpeed;
-    if (!(state == 4 || state == 7) || WallKickPushFrames >= 21 || !(vs > -50.0f && vs < 60.0f) ||
+    if (!(state == Rising || state == Falling) || WallKickPushFrames >= 21 ||
+        !(vs > -50.0f && vs < 60.0f) ||
         !Down(kActionJump)) {
         return;
     }
-    const auto kick = [](int type, int newState) {
+    const auto kick = [](int type, PlayerStateId newState) {
         if (RoomQuietMode != 0 || !ProbeWallAtSide(type)) return;
         int box = 0;
         HitsWallBox(P().position.x, P().position.y + 200.0f, P().position.z, 280.0f, box);
         if (box != 0) return;
         RequestSound(BaseSoundId::Hokou0);
-        EnterHeroineState(newState, newState, 19, false);
+        EnterHeroineState(newState, StateNumber(newState), 19, false);
         P().verticalSpeed = 0.0f;
     };
-    kick(2, 22);
-    if (State() != 22) kick(1, 23);
+    kick(2, WallClingLeft);
+    if (State() != WallClingLeft) kick(1, WallClingRight);
 }
 
 void StartJump(bool noBlend) {
-    const bool stance = P().sub == 37;
+    const bool stance = P().sub == kSubLockOnStance;
     P().verticalSpeed = 80.0f;
-    EnterHeroineState(4, 4, 30, noBlend || stance);
+    EnterHeroineState(Rising, 4, 30, noBlend || stance);
     JumpRising = 1;
     RequestSound(BaseSoundId::Sya);
 }
 
 // Step 7.
 void AirJump() {
-    if (!Pressed(kActionJump) || EventRunning() || !(State() == 4 || State() == 7)) return;
+    if (!Pressed(kActionJump) || EventRunning() ||
+        !(State() == Rising || State() == Falling)) return;
     const float ceiling = RoomLimits[1];
     const float y = P().position.y;
     if (!(ceiling < 3000.0f ? y < ceiling : y < ceiling - 500.0f)) return;
     if (SpendAirMoveCard(AirJumpSpendRows.data(), kAirJumpSpendRows, 0.0f) == 0) return;
     PlayerStatusBytes[2] = static_cast<std::int8_t>(std::min(99, PlayerStatusBytes[2] + 1));
     P().verticalSpeed = 80.0f;
-    EnterHeroineState(4, 4, 30, false);
+    EnterHeroineState(Rising, 4, 30, false);
     RequestSound(BaseSoundId::TamaW);
     InvulnerableTimer = 8;
     ParticleAtHeroine(15);
@@ -173,13 +210,14 @@ void AirJump() {
 
 // Steps 8, 9 and the crouch of the other characters.
 void GroundJumps() {
-    if (State() == 3 && pltime < 2) {
+    if (State() == Crouching && pltime < 2) {
         P().verticalSpeed = 80.0f;
-        EnterHeroineState(4, 4, pltime, false);
+        EnterHeroineState(Rising, 4, pltime, false);
         RequestSound(BaseSoundId::Sya);
     }
-    if (State() == 8 && Pressed(kActionJump) && !EventRunning()) StartJump(false);
-    if (Pressed(kActionJump) && !EventRunning() && In(State(), {0, 2, 5, 11, 42, 141, 241})) {
+    if (State() == Running && Pressed(kActionJump) && !EventRunning()) StartJump(false);
+    if (Pressed(kActionJump) && !EventRunning() &&
+        StateIn(State(), kGroundJumpStates)) {
         StartJump(false);
     }
 }
@@ -187,8 +225,8 @@ void GroundJumps() {
 // Step 10.
 void EventCue() {
     if (!EventRunning() || ScriptCue != 9) return;
-    if (State() == 11) {
-        EnterHeroineState(0, 0, 0, false);
+    if (State() == BattleIdle) {
+        EnterHeroineState(RelaxedIdle, 0, 0, false);
         BattleStance = 0;
     }
     ScriptCue = -1;
@@ -209,11 +247,11 @@ void HpFloors() {
         PlayerStatusBytes[4] = 4;
         statusTimer = 240;
     }
-    if (PlayerHp < 1 &&
-        !In(State(), {4, 6, 7, 16, 25, 27, 36, 47, 124, 127, 146, 213, 336, 436, 531, 631})) {
-        EnterHeroineState(16, 16, 119, false);
+    // Only on the ground: in the air she goes down once she has landed.
+    if (PlayerHp < 1 && !IsHeroineAirborneState(State()) && State() != Downed) {
+        EnterHeroineState(Downed, 16, 119, false);
     }
-    if (State() == 16 && PlayerHp > 0) EnterHeroineState(11, 11, 0, false);
+    if (State() == Downed && PlayerHp > 0) EnterHeroineState(BattleIdle, 11, 0, false);
 }
 
 void BossKnock() {
@@ -222,9 +260,9 @@ void BossKnock() {
         return;
     }
     const Vec3 p = P().position;
-    if (State() != 7 && State() != 5 && PlayerHp > 0) {
+    if (State() != Falling && State() != Landing && PlayerHp > 0) {
         if (FieldEffect == 30) {
-            EnterHeroineState(7, 7, 19, false);
+            EnterHeroineState(Falling, 7, 19, false);
             P().motionBlend = 1.0f;
             P().verticalSpeed = -2.0f;
         } else {
@@ -242,7 +280,9 @@ void BossKnock() {
 }
 
 void ItemUseStart() {
-    if (BattleStance == 1 && State() == 11 && ItemInUse >= 0) EnterHeroineState(17, 17, 59, false);
+    if (BattleStance == 1 && State() == BattleIdle && ItemInUse >= 0) {
+        EnterHeroineState(UsingItem, 17, 59, false);
+    }
 }
 
 void ItemUseEnd() {
@@ -264,84 +304,88 @@ void Dodges() {
     if (InputCodes[2] != kButtonCancel) return;
     const int vertical = HeroineVerticalCode();
     const int horizontal = HeroineHorizontalCode();
-    const auto dodge = [](int state, int motion, int time) {
+    const auto dodge = [](PlayerStateId state, int motion, int time) {
         EnterHeroineState(state, motion, time, true);
         InvulnerableTimer = 8;
         RequestSound(BaseSoundId::Sya);
         ActionSlideVector = Vec3{P().facing.x, 0.0f, P().facing.z};
     };
-    if (vertical == 2 && (State() == 4 || State() == 7) && AirDashUsed == 0) {
-        dodge(124, 24, 29);
+    if (vertical == 2 && (State() == Rising || State() == Falling) && AirDashUsed == 0) {
+        dodge(AirBackDodge, 24, 29);
         ModelFlipAngle = 0.0f;
         ActionSlideVector = Vec3{GroundFacing.x, 0.0f, GroundFacing.z};
         P().verticalSpeed = 10.0f;
     }
-    const auto ground = [] { return DodgeCooldown == 0 && In(State(), {11, 8, 38, 39, 49, 50}); };
+    const auto ground = [] { return DodgeCooldown == 0 && StateIn(State(), kGroundDodgeStates); };
     if (vertical == 2 && ground()) {
         if (Arousal()) {
-            dodge(24, 24, 19);
+            dodge(ArousalBackDodge, 24, 19);
         } else {
-            dodge(524, 48, 19);
+            dodge(BackDodge, 48, 19);
         }
         ModelFlipAngle = 0.0f;
     }
     if (vertical == 8 && ground()) {
-        dodge(35, 35, 19);
+        dodge(ForwardDodge, 35, 19);
         ModelFlipAngle = 0.0f;
     }
-    if (horizontal == 6 && ground()) dodge(32, 32, 19);
-    if (horizontal == 4 && ground()) dodge(33, 33, 29);
+    if (horizontal == 6 && ground()) dodge(SideStepRight, 32, 19);
+    if (horizontal == 4 && ground()) dodge(SideStepLeft, 33, 29);
 }
 
 // Action block: the lock-on stance, the strafes and the jump out of a strafe.
 void LockOnStrafing() {
     PlayerRecordData& p = P();
     const bool lockHeld = Down(kActionLockOn);
-    if (State() == 11 && WeaponStyle == 0 && lockHeld && ActionHoldFrames[kActionLockOn] > 11 &&
-        (p.sub == 0 || p.sub == 51 || p.sub == 100)) {
+    if (State() == BattleIdle && WeaponStyle == 0 && lockHeld &&
+        ActionHoldFrames[kActionLockOn] > 11 &&
+        (p.sub == kSubNone || p.sub == kSubLongIdle || p.sub == kSubEventPose)) {
         SetPlayerMotion(37);
-        p.sub = 37;
+        p.sub = kSubLockOnStance;
     }
-    if (State() == 11 && p.sub == 37 && !lockHeld) {
+    if (State() == BattleIdle && p.sub == kSubLockOnStance && !lockHeld) {
         SetPlayerMotion(11);
-        p.sub = 0;
+        p.sub = kSubNone;
     }
     const int h = HeroineHorizontalCode();
     const int v = HeroineVerticalCode();
-    const bool stance = State() == 11 && p.sub == 37;
-    const auto strafe = [](int state, int motion) {
+    const bool stance = State() == BattleIdle && p.sub == kSubLockOnStance;
+    const auto strafe = [](PlayerStateId state, int motion) {
         EnterHeroineState(state, motion, 29, false);
     };
-    if (h == 4 && (State() == 38 || stance) && State() != 39) strafe(39, 39);
-    if (h == 6 && (State() == 39 || (State() == 11 && p.sub == 37)) && State() != 38) strafe(38, 38);
-    if (v == 8 && (State() == 50 || (State() == 11 && p.sub == 37)) && State() != 49) strafe(49, 49);
-    if (v == 2 && State() == 11 && p.sub == 37) strafe(50, 49);
-    if (In(State(), {38, 39, 49, 50})) {
+    if (h == 4 && (State() == StrafeRight || stance) && State() != StrafeLeft) strafe(StrafeLeft, 39);
+    if (h == 6 && (State() == StrafeLeft || (State() == BattleIdle && p.sub == kSubLockOnStance)) &&
+        State() != StrafeRight) strafe(StrafeRight, 38);
+    if (v == 8 && (State() == StrafeBack || (State() == BattleIdle && p.sub == kSubLockOnStance)) &&
+        State() != StrafeForward) strafe(StrafeForward, 49);
+    if (v == 2 && State() == BattleIdle && p.sub == kSubLockOnStance) strafe(StrafeBack, 49);
+    if (StateIn(State(), {StrafeRight, StrafeLeft, StrafeForward, StrafeBack})) {
         if (!lockHeld) {
-            EnterHeroineState(11, 11, 0, false);
+            EnterHeroineState(BattleIdle, 11, 0, false);
         } else if (h == 0 && v == 0) {
-            EnterHeroineState(11, 37, 0, false);
-            p.sub = 37;
+            EnterHeroineState(BattleIdle, 37, 0, false);
+            p.sub = kSubLockOnStance;
         }
     }
-    if (Pressed(kActionJump) && In(State(), {38, 39, 49, 50})) {
+    if (Pressed(kActionJump) &&
+        StateIn(State(), {StrafeRight, StrafeLeft, StrafeForward, StrafeBack})) {
         StartJump(true);
-        p.sub = 0;
+        p.sub = kSubNone;
     }
 }
 
 // Last step of the action block.
 void DrawToggle() {
-    if (State() != 0) return;
+    if (State() != RelaxedIdle) return;
     if (!((HeroineAttackPressed() && PlayerControlLock == 0) || ItemInUse >= 0)) return;
     BattleStance = static_cast<std::uint8_t>(BattleStance + 1);
     if (BattleStance > 1) BattleStance = 0;
     PlayerControlLock = 32;
     RequestSound(BaseSoundId::Thunder2);
     if (BattleStance == 1) {
-        EnterHeroineState(9, 9, 9, false);
+        EnterHeroineState(DrawingWeapons, 9, 9, false);
     } else {
-        EnterHeroineState(0, 0, 29, false);
+        EnterHeroineState(RelaxedIdle, 0, 29, false);
     }
 }
 
@@ -377,30 +421,30 @@ void ActionBlock() {
 // Step 15.
 void Locomotion() {
     PlayerRecordData& p = P();
-    const int state = State();
+    const PlayerStateId state = State();
     if (!Frame.moved) {
-        if ((state == 2 || state == 8 || state == 9) && pltime == 0) {
+        if ((state == Walking || state == Running || state == DrawingWeapons) && pltime == 0) {
             if (BattleStance == 0) {
-                EnterHeroineState(0, 0, 0, false);
+                EnterHeroineState(RelaxedIdle, 0, 0, false);
             } else {
-                EnterHeroineState(11, 11, 0, false);
+                EnterHeroineState(BattleIdle, 11, 0, false);
             }
         }
         Frame.move = Vec3{};
         return;
     }
-    if (state != 33) p.facing = NormalizeVector(Frame.move);
+    if (state != SideStepLeft) p.facing = NormalizeVector(Frame.move);
     const float speed = Arousal() ? 120.0f : (BattleStance == 1 ? 60.0f : 5.0f);
     Frame.move = Scale(p.facing, speed);
-    if (state == 0 || state == 9 || state == 11) {
+    if (state == RelaxedIdle || state == DrawingWeapons || state == BattleIdle) {
         if (BattleStance == 1) {
-            EnterHeroineState(8, 8, 20, false);
+            EnterHeroineState(Running, 8, 20, false);
         } else {
-            EnterHeroineState(2, 2, 40, false);
+            EnterHeroineState(Walking, 2, 40, false);
         }
     }
-    if ((State() == 2 || State() == 8) && pltime < 10) {
-        pltime = State() == 2 ? 40 : 20;
+    if ((State() == Walking || State() == Running) && pltime < 10) {
+        pltime = State() == Walking ? 40 : 20;
         SoundEffectRequest = FootSoundTable[0];
         if (WeaponStyle == 2 && SoundEffectRequest == SoundNumber(BaseSoundId::Hokou0)) {
             RequestSound(BaseSoundId::HokouMuk);
@@ -412,8 +456,8 @@ void Locomotion() {
 
 // Step 16: the slide speeds and the dodge cooldown.
 void SlideSpeeds() {
-    const int state = State();
-    if (In(state, {524, 24, 35, 32, 33})) {
+    const PlayerStateId state = State();
+    if (StateIn(state, kGroundDodges)) {
         const int agi = SkillLevels[4];
         DodgeCooldown = (agi >= 0 && agi < kDodgeCooldownLevels) ? DodgeCooldownByAgi[agi] : 0;
     }
@@ -423,49 +467,49 @@ void SlideSpeeds() {
     const Vec3 steer{-std::sin(h), 0.0f, std::cos(h)};
     const float t = static_cast<float>(pltime);
     Vec3& d = Frame.slideDir;
-    if (state == 124) {
+    if (state == AirBackDodge) {
         d = Scale(d, 100.0f);
-    } else if (state == 42) {
+    } else if (state == CardStrikeDash) {
         d = Scale(stick ? steer : d, 48.0f);
-    } else if (In(state, {524, 24, 35, 32, 33})) {
+    } else if (StateIn(state, kGroundDodges)) {
         d = Scale(stick ? steer : d, t * 10.0f);
-    } else if (state == 336) {
+    } else if (state == CollectingCards) {
         d = Scale(stick ? steer : d, t * 4.0f);
-    } else if (state == 631) {
+    } else if (state == AirDash) {
         d = Scale(stick ? steer : d, t * 8.0f);
-    } else if (In(state, {38, 39, 49, 50})) {
+    } else if (StateIn(state, {StrafeRight, StrafeLeft, StrafeForward, StrafeBack})) {
         d = Scale(d, 10.0f);
-    } else if (state == 113 || state == 213) {
+    } else if (state == Lunge || state == AirLunge) {
         d = Scale(d, t * 9.0f);
     }
 }
 
 // Step 17.
 void SpinAndFlip() {
-    const int state = State();
-    if (state == 24) {
+    const PlayerStateId state = State();
+    if (state == ArousalBackDodge) {
         if (ModelFlipAngle < 340.0f) ModelFlipAngle += 20.0f;
-    } else if (state == 124) {
+    } else if (state == AirBackDodge) {
         ModelFlipAngle += 30.0f;
         if (ModelFlipAngle == 180.0f || ModelFlipAngle == 360.0f) RequestSound(BaseSoundId::Sword3);
         if (ModelFlipAngle >= 360.0f) ModelFlipAngle = 0.0f;
-    } else if (state == 113) {
+    } else if (state == Lunge) {
         if (Down(kActionCancel) && ModelFlipAngle > -40.0f) ModelFlipAngle -= 8.0f;
-    } else if (state == 213) {
+    } else if (state == AirLunge) {
         ModelFlipAngle = 340.0f;
     } else {
         ModelFlipAngle = 0.0f;
     }
-    if (state == 28) {
+    if (state == LandingSpin) {
         ModelSpinAngle += Arousal() ? 45.0f : 30.0f;
         if (Phase() % 8 == 0) RequestSound(BaseSoundId::Sword3);
-    } else if (state == 131) {
+    } else if (state == ChargedSlash) {
         ModelSpinAngle = std::min(360.0f, ModelSpinAngle + std::trunc(static_cast<float>(pltime) * 1.5f));
-    } else if (state == 531) {
+    } else if (state == ChargedSpin) {
         ModelSpinAngle = std::min(720.0f, ModelSpinAngle + 30.0f);
-    } else if (state == 631) {
+    } else if (state == AirDash) {
         ModelSpinAngle = std::max(-720.0f, ModelSpinAngle - 30.0f);
-    } else if (state != 241) {
+    } else if (state != CardStrikeSecond) {
         ModelSpinAngle = 0.0f;
     }
 }
@@ -473,27 +517,29 @@ void SpinAndFlip() {
 // Step 19.
 void ScriptedMotionsAndIdles() {
     PlayerRecordData& p = P();
-    if (!EventRunning() && p.sub >= 2000 && p.sub != 2016) {
-        SetPlayerMotion(State());
+    if (!EventRunning() && p.sub >= kSubScriptedMotion && p.sub != kSubScriptedKept) {
+        SetPlayerMotion(p.pl_State);
         FinishAnimBlend(-1);
-        p.sub = 0;
+        p.sub = kSubNone;
     }
-    if (State() != 11) return;
-    if (WeaponStyle == 2 && !EventRunning() && p.sub != 40 && p.sub != 100 && p.sub < 2000) {
+    if (State() != BattleIdle) return;
+    const bool scripted = p.sub >= kSubScriptedMotion;
+    if (WeaponStyle == 2 && !EventRunning() && p.sub != kSubCardIdle && p.sub != kSubEventPose &&
+        !scripted) {
         SetPlayerMotion(40);
-        p.sub = 40;
+        p.sub = kSubCardIdle;
         RequestSound(SoundId::Suzu1);
     }
-    if (EventRunning() && p.motionTime >= 58.0f && p.sub != 100 && p.sub < 2000 &&
+    if (EventRunning() && p.motionTime >= 58.0f && p.sub != kSubEventPose && !scripted &&
         !(EnemySlots.kind[0] >= 1 && EnemySlots.kind[0] < kFirstStoryCharacterKind)) {
         SetPlayerMotion(0);
-        p.sub = 100;
+        p.sub = kSubEventPose;
     }
-    if (WeaponStyle == 0 && !EventRunning() && p.sub != 51 && p.sub != 100 && p.sub < 2000 &&
-        p.motionTime >= 58.0f) {
+    if (WeaponStyle == 0 && !EventRunning() && p.sub != kSubLongIdle && p.sub != kSubEventPose &&
+        !scripted && p.motionTime >= 58.0f) {
         SetPlayerMotion(51);
         FinishAnimBlend(-1);
-        p.sub = 51;
+        p.sub = kSubLongIdle;
     }
 }
 
@@ -531,7 +577,7 @@ void Retry() {
 
 void WallKickOff(bool left) {
     const int heading = ahhb;
-    EnterHeroineState(4, 4, 0, false);
+    EnterHeroineState(Rising, 4, 0, false);
     P().verticalSpeed = 80.0f;
     WallKickPushFrames = 40;
     RequestSound(BaseSoundId::Sya);
@@ -549,45 +595,45 @@ void CountdownAndExits() {
         return;
     }
     PlayerRecordData& p = P();
-    const int state = State();
-    if (state == 5) {
+    const PlayerStateId state = State();
+    if (state == Landing) {
         if (BattleStance == 0) {
-            EnterHeroineState(0, 0, 0, true);
+            EnterHeroineState(RelaxedIdle, 0, 0, true);
         } else {
-            EnterHeroineState(11, 11, 0, true);
+            EnterHeroineState(BattleIdle, 11, 0, true);
         }
-    } else if (In(state, {9, 10, 12, 21, 26, 31, 112, 113, 131, 313, 24, 524})) {
-        EnterHeroineState(11, 11, 0, true);
-    } else if (In(state, {14, 15, 16, 17, 32, 33, 34, 35, 44, 45})) {
-        // 45, the knock-back of a boss's counter, has no exit of its own in the design and
-        // would hold her for ever; it ends into idle like the other hit-like states.
-        if (state == 16) Retry();
-        if (state == 17) ItemUseEnd();
-        EnterHeroineState(11, 11, 0, false);
-    } else if (state == 22 || state == 23) {
-        WallKickOff(state == 22);
-    } else if (state == 25) {
-        EnterHeroineState(5, 5, 19, false);
-    } else if (state == 28) {
-        EnterHeroineState(5, 5, 19, true);
+    } else if (StateIn(state, kQuickIdleExits)) {
+        EnterHeroineState(BattleIdle, 11, 0, true);
+    } else if (StateIn(state, kIdleExits)) {
+        // ThrownBack, by a boss's counter, has no exit of its own in the design and would
+        // hold her for ever; it ends into idle like the other hit-like states.
+        if (state == Downed) Retry();
+        if (state == UsingItem) ItemUseEnd();
+        EnterHeroineState(BattleIdle, 11, 0, false);
+    } else if (state == WallClingLeft || state == WallClingRight) {
+        WallKickOff(state == WallClingLeft);
+    } else if (state == RisingSlash) {
+        EnterHeroineState(Landing, 5, 19, false);
+    } else if (state == LandingSpin) {
+        EnterHeroineState(Landing, 5, 19, true);
         ModelSpinAngle = 0.0f;
-    } else if (state == 29) {
-        EnterHeroineState(8, 8, 0, true);
-    } else if (In(state, {38, 39, 49, 50})) {
-        EnterHeroineState(11, 37, 0, false);
-        p.sub = 37;
-    } else if (In(state, {42, 43, 141, 241})) {
-        EnterHeroineState(11, 40, 0, false);
-        p.sub = 40;
-    } else if (state == 118) {
-        EnterHeroineState(113, 13, 39, true);
+    } else if (state == RunningStanceSwitch) {
+        EnterHeroineState(Running, 8, 0, true);
+    } else if (StateIn(state, {StrafeRight, StrafeLeft, StrafeForward, StrafeBack})) {
+        EnterHeroineState(BattleIdle, 37, 0, false);
+        p.sub = kSubLockOnStance;
+    } else if (StateIn(state, kCardIdleExits)) {
+        EnterHeroineState(BattleIdle, 40, 0, false);
+        p.sub = kSubCardIdle;
+    } else if (state == LungeWindUp) {
+        EnterHeroineState(Lunge, 13, 39, true);
         RequestSound(BaseSoundId::TamaW);
         ParticleAtHeroine(182);
-    } else if (In(state, {27, 36, 47, 124, 127, 146, 213, 336, 436, 531, 631})) {
+    } else if (StateIn(state, kAirExits)) {
         if (p.verticalSpeed >= 0.0f) {
-            EnterHeroineState(4, 4, 0, true);
+            EnterHeroineState(Rising, 4, 0, true);
         } else {
-            EnterHeroineState(7, 7, 0, true);
+            EnterHeroineState(Falling, 7, 0, true);
         }
     }
 }
@@ -597,7 +643,7 @@ void PullEnd() {
     if (PullState.lock <= 0 || PullState.counter != 0) return;
     --PullState.lock;
     if (PullState.lock != 0) return;
-    EnterHeroineState(4, 4, pltime, false);
+    EnterHeroineState(Rising, 4, pltime, false);
     PullState.lock = 0;
     PullState.heightFlag = 0;
     P().verticalSpeed = 10.0f;
@@ -606,7 +652,7 @@ void PullEnd() {
 // Step 22.
 void DownPrompt() {
     const bool battleRoom = BattleTimerRun == 1 || (lmap == 3 && smap == 0) || (lmap == 20 && smap == 27);
-    if (State() == 16 && pltime < 5 && PlayerHp < 1 && QueuedEvent == 0 && battleRoom) {
+    if (State() == Downed && pltime < 5 && PlayerHp < 1 && QueuedEvent == 0 && battleRoom) {
         PageOpen = 1;
         ShowPage(PageId::Continue);
         PageStep = 0;
@@ -618,35 +664,37 @@ void DownPrompt() {
 // Steps 23 and 24.
 void GlideAndGravity() {
     PlayerRecordData& p = P();
-    if (State() == 7 && Down(kActionJump) && WeaponStyle == 2 && SkillLevels[33] >= 1 && p.sub != 207) {
-        p.sub = 207;
+    if (State() == Falling && Down(kActionJump) && WeaponStyle == 2 && SkillLevels[33] >= 1 &&
+        p.sub != kSubCardGlide) {
+        p.sub = kSubCardGlide;
     }
-    if (p.sub == 207 && (!Down(kActionJump) || WeaponStyle != 2)) p.sub = 0;
-    if ((p.sub == 51 || p.sub == 100) && State() != 11) p.sub = 0;
+    if (p.sub == kSubCardGlide && (!Down(kActionJump) || WeaponStyle != 2)) p.sub = kSubNone;
+    if ((p.sub == kSubLongIdle || p.sub == kSubEventPose) && State() != BattleIdle) p.sub = kSubNone;
 
-    const int state = State();
+    const PlayerStateId state = State();
     if (!IsHeroineAirborneState(state)) {
         Frame.move.y = 0.0f;
         return;
     }
     float& vs = p.verticalSpeed;
     if (TownRoom != 1) {
-        if (state == 336 || state == 436) {
+        if (state == CollectingCards || state == ReleasingCards) {
             vs = -0.5f;
-        } else if ((state == 146 || state == 47) && Arousal() && vs < 0.0f) {
+        } else if ((state == AirStrike || state == AirStrikeFollowUp) && Arousal() && vs < 0.0f) {
             vs -= 0.1f;
-        } else if (state == 6 || (state == 631 && WeaponParams[2] != 0 && HeroineEnhanced())) {
+        } else if (state == KnockedUp ||
+                   (state == AirDash && WeaponParams[2] != 0 && HeroineEnhanced())) {
             vs -= 1.0f;
-        } else if (p.sub == 207) {
+        } else if (p.sub == kSubCardGlide) {
             vs = std::max(-4.0f, vs - 0.2f);
         } else {
             vs -= 4.0f;
         }
     }
     if (PullState.counter > 0 && PullState.heightFlag == 1) vs = 0.1f;
-    if (State() == 4 && vs < 0.0f) {
+    if (State() == Rising && vs < 0.0f) {
         SetPlayerMotion(7);
-        p.pl_State = 7;
+        SetPlayerState(Falling);
     }
     Frame.move.y = vs;
 }
@@ -679,31 +727,32 @@ bool LiveSlot(int slot) {
 // Step 27.
 void LockOnAndFacing() {
     PlayerRecordData& p = P();
-    const int state = State();
+    const PlayerStateId state = State();
     const bool lockHeld = Down(kActionLockOn);
-    const bool air = state == 4 || state == 5 || state == 7;
+    const bool air = state == Rising || state == Landing || state == Falling;
     const bool target =
-        (state == 134 && pltime > 53 && LiveSlot(LockOnTarget)) ||
-        (lockHeld && In(state, {10, 11, 12, 14, 24, 26, 27, 32, 33, 35, 38, 39, 47, 49, 50, 146,
-                                336, 631})) ||
-        state == 44;
-    const bool sweep = !target && ((state == 213 && SkillLevels[13] >= 6) || state == 241 ||
-                                   state == 531 || state == 631);
+        (state == BowDraw && pltime > 53 && LiveSlot(LockOnTarget)) ||
+        (lockHeld &&
+         StateIn(state, kLockOnFacingStates)) ||
+        state == RepeatedThrust;
+    const bool sweep = !target && ((state == AirLunge && SkillLevels[13] >= 6) ||
+                                   state == CardStrikeSecond ||
+                                   state == ChargedSpin || state == AirDash);
     if (LockOnTarget == -1 && lockHeld) FindNearestEnemy(RandomSlots[0]);
     if (air) {
         // The facing stays.
-    } else if (state == 124) {
+    } else if (state == AirBackDodge) {
         SetPlayerFacing(31);
     } else if (target) {
         SetPlayerFacing(51);
     } else if (sweep) {
         SetPlayerFacing(5);
-        if (state == 213) ActionSlideVector = p.facing;
+        if (state == AirLunge) ActionSlideVector = p.facing;
         SetPlayerFacing(59);
     } else {
         SetPlayerFacing(5);
     }
-    if (state != 4 && state != 7 && state != 124) {
+    if (state != Rising && state != Falling && state != AirBackDodge) {
         PlayerHeadingLatched = ahhb;
         GroundFacing = Vec3{p.facing.x, 0.0f, p.facing.z};
     }
@@ -713,8 +762,9 @@ void LockOnAndFacing() {
 void ComposeAndMove() {
     Vec3 move = Frame.move;
     if (Frame.slide) {
-        const int state = State();
-        const float y = (state == 124 || state == 213 || state == 631) ? move.y : 0.0f;
+        const PlayerStateId state = State();
+        const float y = (state == AirBackDodge || state == AirLunge ||
+                         state == AirDash) ? move.y : 0.0f;
         move = Vec3{Frame.slideDir.x, y, Frame.slideDir.z};
     }
     if (EventRunning()) {
@@ -745,13 +795,14 @@ void UpdateHeroineControl(float targetX, float targetY, float targetZ, float eye
     // Step 12.
     if (PlayerControlLock > 0) --PlayerControlLock;
     if (AttackSuppressFrames > 0) --AttackSuppressFrames;
-    if (State() == 8 || State() == 28) {
+    if (State() == Running || State() == LandingSpin) {
         RunStepFrames = static_cast<std::int8_t>(std::min(35, RunStepFrames + 1));
     } else {
         RunStepFrames = 0;
     }
     // A landed heroine may dash in the air again.
-    if (!IsHeroineAirborneState(State()) && State() != 22 && State() != 23) AirDashUsed = 0;
+    if (!IsHeroineAirborneState(State()) && State() != WallClingLeft &&
+        State() != WallClingRight) AirDashUsed = 0;
     // Step 13.
     if (DebugOverlayMode == 1 && (JumpDirectionCodes[1] == 8 || MoveDirV == 8)) {
         SpawnParticle(1, p.position.x, p.position.y, p.position.z);

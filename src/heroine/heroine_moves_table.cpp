@@ -1,16 +1,18 @@
 #include "heroine/heroine_moves_table.h"
 
+using enum PlayerStateId;
+
 const std::array<std::int8_t, kDodgeCooldownLevels> DodgeCooldownByAgi{
     30, 20, 15, 12, 10, 8, 6, 4, 2,
 };
 
 const std::array<MeleeHitRow, kMeleeHitRows> MeleeHitRows{{
-    {10, 26, 13, 400.0f, 200.0f, 1, 25},
-    {12, 26, 13, 400.0f, 200.0f, 7, 16},
-    {112, 40, 40, 400.0f, 200.0f, 19, 24},
-    {44, 37, 36, 400.0f, 200.0f, 6, 25},
-    {146, 27, 14, 400.0f, 0.0f, 11, 25},
-    {47, 17, 9, 400.0f, 0.0f, 17, 25},
+    {Strike, 26, 13, 400.0f, 200.0f, 1, 25},
+    {ChainStrike, 26, 13, 400.0f, 200.0f, 7, 16},
+    {UpperSlash, 40, 40, 400.0f, 200.0f, 19, 24},
+    {RepeatedThrust, 37, 36, 400.0f, 200.0f, 6, 25},
+    {AirStrike, 27, 14, 400.0f, 0.0f, 11, 25},
+    {AirStrikeFollowUp, 17, 9, 400.0f, 0.0f, 17, 25},
 }};
 
 const std::array<CardSpendRow, kAirJumpSpendRows> AirJumpSpendRows{{

@@ -4,13 +4,15 @@
 #include <array>
 #include <cstdint>
 
+#include "heroine/player_state_id.h"
+
 // Frames of DodgeCooldown set while a ground dodge runs, by the AGI level 0..8 (above 8: 0).
 inline constexpr int kDodgeCooldownLevels = 9;
 extern const std::array<std::int8_t, kDodgeCooldownLevels> DodgeCooldownByAgi;
 
 // A strike of melee stance 0 that becomes dangerous on one frame of its state.
 struct MeleeHitRow {
-    std::int32_t state;
+    PlayerStateId state;
     std::int32_t time;         // the pltime of the dangerous frame
     std::int32_t arousalTime;  // the same in Arousal
     float ahead;               // the attack point: position + facing x ahead ...

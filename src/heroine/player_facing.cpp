@@ -11,6 +11,8 @@
 #include "heroine/player_state.h"
 #include "platform/kit.h"
 
+using enum PlayerStateId;
+
 namespace {
 
 // The locked enemy slot, or -1 when nothing live is locked.
@@ -94,8 +96,8 @@ void SetPlayerFacing(int mode) {
     if (IsSteppingMode(mode) || mode == 80) {
         TargetAngle = std::atan2(NonZero(facing.x, 0.1f), NonZero(facing.z, 0.1f));
         float extra = 0.0f;
-        if (PlayerRecord.pl_State == 92) extra = -kPi / 2.0f;
-        if (PlayerRecord.pl_State == 93) extra = kPi / 2.0f;
+        if (PlayerStateIs(Unnamed92)) extra = -kPi / 2.0f;
+        if (PlayerStateIs(Unnamed93)) extra = kPi / 2.0f;
         SetModelRotation(model, Vec3{ModelFlipAngle * kDegToRad,
                                      -static_cast<float>(PlayerTurnHeading) * kDegToRad +
                                          ModelSpinAngle * kDegToRad + extra,

@@ -14,6 +14,8 @@
 #include "story/story_state.h"
 #include "world/area_state.h"
 
+using enum PlayerStateId;
+
 namespace {
 
 int LoadScaled(const char* path, float scale) {
@@ -29,7 +31,7 @@ void DeleteModelHandle(int& handle) {
 
 // What follows every model replacement: the idle state with no motion attached, then idle.
 void RestartIdleState() {
-    PlayerRecord.pl_State = 11;
+    SetPlayerState(BattleIdle);
     BattleStance = 1;
     RunStepFrames = 0;
     pltime = 0;
@@ -120,7 +122,7 @@ void LoadPlayerAssets() {
     UpdatePlayerPropVisibility(0, 0);
     PlayerRecord.shadowImage = LoadImageFile(".\\efect\\shadow.png");
 
-    PlayerRecord.pl_State = 11;
+    SetPlayerState(BattleIdle);
     BattleStance = 1;
     PlayerRecord.facing = Vec3{0.0f, 0.0f, 1.0f};
     MoveBasis.forward = Vec3{0.0f, 0.0f, -1.0f};
@@ -239,8 +241,9 @@ int ChoosePlayerAccessories(std::array<AccessoryDraw, kMaxAccessoryDraws>& out) 
     } else if (WeaponStyle == 1) {
         const std::int32_t bow = EquipmentSets[1][0];
         const int bowModel = bow >= 203 ? PlayerRecord.bowModelB : PlayerRecord.bowModelA;
-        const std::int32_t state = PlayerRecord.pl_State;
-        const bool drawing = (state == 34 || state == 134 || state == 36) && pltime > 20 && pltime < 50;
+        const PlayerStateId state = CurrentPlayerState();
+        const bool drawing = (state == BowShot || state == BowDraw ||
+                              state == AirBowShot) && pltime > 20 && pltime < 50;
         if (bow <= 200) {
             Add(out, n, bowModel, 1, drawing ? 1 : 17, 0);
         } else if (bow == 201 || bow == 202) {

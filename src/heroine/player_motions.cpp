@@ -12,6 +12,8 @@
 #include "platform/kit.h"
 #include "story/story_state.h"
 
+using enum PlayerStateId;
+
 namespace {
 
 // t wrapped into the motion's length. A motion without length (one key, or nothing attached)
@@ -29,52 +31,52 @@ void FloorPltime() {
 // rule sees the time the rules before it left.
 float ApplyMotionRules(float t) {
     const std::int32_t sub = PlayerRecord.sub;
-    const std::int32_t state = PlayerRecord.pl_State;
+    const PlayerStateId state = CurrentPlayerState();
     const bool arousal = ArousalActive == 1;
-    if (sub == 2016 && t >= 90.0f) t = 90.0f;
-    if (sub == 2014 && t >= 18.0f) t = 18.0f;
-    if (sub == 2005 && t >= 28.0f) t = 28.0f;
-    if (state == 11 && sub == 51 && t >= 88.0f) t = 10.0f;
-    if (state == 113 && t > 25.0f) t = 25.0f;
-    if (state == 31 && t > 30.0f) {
+    if (sub == kSubScriptedKept && t >= 90.0f) t = 90.0f;
+    if (sub == kSubScriptedMotion + 14 && t >= 18.0f) t = 18.0f;
+    if (sub == kSubScriptedMotion + 5 && t >= 28.0f) t = 28.0f;
+    if (state == BattleIdle && sub == kSubLongIdle && t >= 88.0f) t = 10.0f;
+    if (state == Lunge && t > 25.0f) t = 25.0f;
+    if (state == HeldCharge && t > 30.0f) {
         t -= 20.0f;
         pltime += 20;
     }
-    if (state == 36 && t > 5.0f && t < 10.0f) {
+    if (state == AirBowShot && t > 5.0f && t < 10.0f) {
         t += 20.0f;
         pltime -= 20;
         FloorPltime();
     }
-    if (state == 45 && KnockbackSpeed > 40.0f && t > 14.0f) {
+    if (state == ThrownBack && KnockbackSpeed > 40.0f && t > 14.0f) {
         t -= 14.0f;
         pltime += 14;
     }
-    if (state == 134 && t < 28.0f && arousal) {
+    if (state == BowDraw && t < 28.0f && arousal) {
         t += 2.0f;
         pltime -= 2;
         FloorPltime();
     }
-    if (state == 134 && t > 30.0f) {
+    if (state == BowDraw && t > 30.0f) {
         t -= 1.0f;
         pltime += 1;
     }
-    if (state == 336 && t > 30.0f) {
+    if (state == CollectingCards && t > 30.0f) {
         t -= 1.0f;
         pltime += 1;
     }
-    if (state == 146 && t > 5.0f && t < 30.0f) {
+    if (state == AirStrike && t > 5.0f && t < 30.0f) {
         t = 31.0f;
         pltime = arousal ? 15 : 29;
     }
-    if (state == 131 && t < 31.0f) {
+    if (state == ChargedSlash && t < 31.0f) {
         t = 31.0f;
         pltime = 29;
     }
-    if (state == 531 && t < 31.0f) {
+    if (state == ChargedSpin && t < 31.0f) {
         t = 31.0f;
         pltime = 29;
     }
-    if (state == 118) {
+    if (state == LungeWindUp) {
         t += 1.0f;
         pltime -= 1;
         if (t < 32.0f && (SkillLevels[11] >= 6 || arousal)) {
@@ -83,13 +85,15 @@ float ApplyMotionRules(float t) {
         }
         FloorPltime();
     }
-    if (arousal && (state == 10 || state == 12 || state == 47 || state == 146)) t += 1.0f;
-    if (arousal && state == 44) {
+    if (arousal &&
+        (state == Strike || state == ChainStrike || state == AirStrikeFollowUp ||
+         state == AirStrike)) t += 1.0f;
+    if (arousal && state == RepeatedThrust) {
         t += 1.0f;
         pltime -= 1;
         FloorPltime();
     }
-    if (state == 44 && t > 20.0f && ThrustCount > 0) {
+    if (state == RepeatedThrust && t > 20.0f && ThrustCount > 0) {
         t -= 10.0f;
         pltime += 10;
         ThrustCount = static_cast<std::int8_t>(ThrustCount - 1);
@@ -134,7 +138,7 @@ void SetPlayerMotion(int motion) {
     p.motionAttach = AttachModelAnim(p.model, motion, -1, 1);
     p.motionTime = 0.0f;
     p.motionBlend = p.prevMotionAttach == -1 ? 1.0f : 0.0f;
-    p.sub = 0;
+    p.sub = kSubNone;
 }
 
 void UpdatePlayerMotion() {

@@ -26,6 +26,8 @@
 #include "world/area_state.h"
 #include "world/terrain_queries.h"
 
+using enum PlayerStateId;
+
 namespace {
 
 constexpr float kNoHeight = -9000.0f;
@@ -130,7 +132,7 @@ void CollideWithWalls(Vec3& n, Vec3 o, Vec3 d, bool moving, int pullMode) {
     }
     if (!pushOut) return;
     PushOutOfWalls(n);
-    if (StateIn(kPushOutHoldStates, PlayerRecord.pl_State) || KnockbackSpeed > 0.0f ||
+    if (StateIn(CurrentPlayerState(), kPushOutHoldStates) || KnockbackSpeed > 0.0f ||
         pullMode >= 1) {
         n.x = o.x;
         n.z = o.z;
@@ -153,9 +155,9 @@ void CornerParticles(Vec3 p) {
 
 void ApplyLandingRules(Vec3 n) {
     PlayerRecordData& pr = PlayerRecord;
-    if (StaggerLockTimer == 0 && pr.pl_State == 6) {
+    if (StaggerLockTimer == 0 && PlayerStateIs(KnockedUp)) {
         SetPlayerMotion(5);
-        pr.pl_State = 5;
+        SetPlayerState(Landing);
         pltime = 19;
         SoundEffectRequest = FootSoundTable[1];
         LandingFootstep(false);
@@ -163,20 +165,20 @@ void ApplyLandingRules(Vec3 n) {
         ModelFlipAngle = 0.0f;
         SetPlayerFacing(5);
     }
-    const std::int32_t state = pr.pl_State;
-    if (!StateIn(kLandingStates, state) && !(state == 6 && StaggerLockTimer < 0)) return;
+    const PlayerStateId state = CurrentPlayerState();
+    if (!StateIn(state, kLandingStates) && !(state == KnockedUp && StaggerLockTimer < 0)) return;
     if (LandingSpinArmed == 1) LandingSpinArmed = 2;
-    const bool spinning = state == 77;
+    const bool spinning = state == Stomp;
     if (spinning) {
         CameraShakeTimer = 16;
         RequestSound(BaseSoundId::Hit10Mt);
         CornerParticles(n);
     }
-    if (pr.verticalSpeed > -90.0f && !StateIn(kHardLandingStates, state)) {
+    if (pr.verticalSpeed > -90.0f && !StateIn(state, kHardLandingStates)) {
         ModelFlipAngle = 0.0f;
         SetPlayerFacing(5);
         SetPlayerMotion(8);
-        pr.pl_State = 8;
+        SetPlayerState(Running);
         pltime = 0;
         SoundEffectRequest = FootSoundTable[1];
         LandingFootstep(false);
@@ -186,7 +188,7 @@ void ApplyLandingRules(Vec3 n) {
     LandingFootstep(spinning);
     SpawnParticle(50, n.x, n.y + 40.0f, n.z);
     SetPlayerMotion(5);
-    pr.pl_State = 5;
+    SetPlayerState(Landing);
     pltime = 28;
     pr.facing = GroundFacing;
     ModelFlipAngle = 0.0f;
@@ -204,7 +206,7 @@ void Land(Vec3& n, float height) {
 }
 
 void StartFall() {
-    PlayerRecord.pl_State = 4;
+    SetPlayerState(Rising);
     PlayerRecord.verticalSpeed = 20.0f;
     SetPlayerMotion(4);
 }
@@ -233,7 +235,8 @@ void CollideWithFloors(Vec3& n, Vec3 o, float dy, int pullMode) {
     FloorQueryResult.height = kNoHeight;
     bool found = false;
     float highest = 0.0f;
-    if ((pr.verticalSpeed < 10.0f && pr.pl_State != 4) || pullMode == 2 || KnockbackSpeed > 0.0f) {
+    if ((pr.verticalSpeed < 10.0f && !PlayerStateIs(Rising)) || pullMode == 2 ||
+        KnockbackSpeed > 0.0f) {
         const bool rising = n.y > o.y;
         const Vec3 from{n.x, n.y + (rising ? 175.0f : 350.0f), n.z};
         const Vec3 to{n.x, n.y - (rising ? 1.0f : 40.0f), n.z};
@@ -248,7 +251,7 @@ void CollideWithFloors(Vec3& n, Vec3 o, float dy, int pullMode) {
     }
     if (found) {
         Land(n, highest);
-    } else if (!StateIn(kNoFallStates, pr.pl_State) && pullMode != 2) {
+    } else if (!StateIn(CurrentPlayerState(), kNoFallStates) && pullMode != 2) {
         StartFall();
     }
 }
@@ -256,7 +259,7 @@ void CollideWithFloors(Vec3& n, Vec3 o, float dy, int pullMode) {
 // Rooms of the editor's tile map: the tile's height, or a moving platform, is the floor.
 void CollideWithTileMap(Vec3& n, Vec3 o, int pullMode) {
     PlayerRecordData& pr = PlayerRecord;
-    if (!(pr.verticalSpeed < 10.0f && pr.pl_State != 4)) return;
+    if (!(pr.verticalSpeed < 10.0f && !PlayerStateIs(Rising))) return;
     GetEditorMapTile(PlayerFramePosition.x, PlayerFramePosition.z);
     const std::int32_t tile = ScratchInt;
     const float tileHeight = static_cast<float>(TileQueryHeight) * 100.0f;
@@ -273,7 +276,7 @@ void CollideWithTileMap(Vec3& n, Vec3 o, int pullMode) {
     }
     if (found) {
         Land(n, height);
-    } else if (!StateIn(kNoFallStates, pr.pl_State) && pullMode != 2) {
+    } else if (!StateIn(CurrentPlayerState(), kNoFallStates) && pullMode != 2) {
         StartFall();
     }
 }
@@ -291,8 +294,9 @@ void MeetEnemies(Vec3& n, Vec3 o, int pullMode, bool& blocked) {
         const float top = ey + EnemySlots.height[slot];
         const float s = HorizontalDistance(ex, ez, n.x, n.z);
         if (!(s < r && top > n.y && n.y + 300.0f > ey)) continue;
-        const std::int32_t state = pr.pl_State;
-        if ((state == 4 || state == 6 || state == 7) && s < r / 2.0f && pr.verticalSpeed < 0.0f &&
+        const PlayerStateId state = CurrentPlayerState();
+        if ((state == Rising || state == KnockedUp || state == Falling) && s < r / 2.0f &&
+            pr.verticalSpeed < 0.0f &&
             PlayerHp > 0 && top - 200.0f < n.y && n.y < top - 100.0f) {
             SpawnParticle(1, PlayerFramePosition.x, top, PlayerFramePosition.z);
             pr.verticalSpeed = 40.0f;
@@ -303,9 +307,9 @@ void MeetEnemies(Vec3& n, Vec3 o, int pullMode, bool& blocked) {
                 KnockbackAngle = static_cast<float>(ahhb);
                 KnockbackSpeed = 50.0f;
             }
-            if (!StateIn(kStompKeepStates, pr.pl_State)) {
+            if (!StateIn(CurrentPlayerState(), kStompKeepStates)) {
                 SetPlayerMotion(4);
-                pr.pl_State = 4;
+                SetPlayerState(Rising);
                 FinishAnimBlend(-1);
             }
         }
@@ -313,7 +317,7 @@ void MeetEnemies(Vec3& n, Vec3 o, int pullMode, bool& blocked) {
             KnockbackAngle = static_cast<float>(ahhb + 180);
             KnockbackSpeed = 30.0f;
         }
-        if (pr.pl_State == 77) {
+        if (PlayerStateIs(Stomp)) {
             MeleeHitMode = -7;
             SpawnParticle(1, ex, top, ez);
             RequestSound(BaseSoundId::Hit10Mt);
@@ -353,14 +357,14 @@ void WriteBack(Vec3 n) {
     pr.position = n;
     PositionScratch = n;
     float lift = 0.0f;
-    if (pr.pl_State == 24 || pr.pl_State == 124) {
+    if (PlayerStateIs(ArousalBackDodge) || PlayerStateIs(AirBackDodge)) {
         lift = 128.0f;
     } else if (WeaponStyle == 2 && pr.verticalSpeed <= 0.0f) {
         lift = -2.0f;
     }
     Vec3 drawn{n.x, n.y + lift, n.z};
-    if (pr.pl_State == 22 || pr.pl_State == 23) {
-        const float side = static_cast<float>(pr.pl_State == 22 ? ahhb + 90 : ahhb - 90);
+    if (PlayerStateIs(WallClingLeft) || PlayerStateIs(WallClingRight)) {
+        const float side = static_cast<float>(PlayerStateIs(WallClingLeft) ? ahhb + 90 : ahhb - 90);
         drawn.x += 30.0f * SinDeg(side);
         drawn.z -= 30.0f * CosDeg(side);
     }
@@ -382,7 +386,7 @@ void ProbePlayerSurroundings(int type) {
     const float h = static_cast<float>(ahhb);
     const Vec3 p = PlayerRecord.position;
     float ax = 0.0f, az = 0.0f, bx = 0.0f, bz = 0.0f;
-    const std::int32_t state = PlayerRecord.pl_State;
+    const PlayerStateId state = CurrentPlayerState();
     if (type == 0) {
         if (AttackAlternation == 0) {
             // The weapon tip is read from the model; without a model there is nothing to probe.
@@ -391,16 +395,16 @@ void ProbePlayerSurroundings(int type) {
             GetPlayerFramePosition(PlayerRecord.model, 5, tx, ty, tz);
             ax = tx - p.x;
             az = tz - p.z;
-            if (!StateIn(kFullReachStates, state)) {
+            if (!StateIn(state, kFullReachStates)) {
                 ax *= 0.7f;
                 az *= 0.7f;
             }
-        } else if (AttackAlternation == 1 && (state == 8 || state == 11)) {
+        } else if (AttackAlternation == 1 && (state == Running || state == BattleIdle)) {
             ax = -150.0f * SinDeg(h + 45.0f);
             az = 150.0f * CosDeg(h + 45.0f);
             bx = -300.0f * SinDeg(h + 45.0f);
             bz = 300.0f * CosDeg(h + 45.0f);
-        } else if (AttackAlternation == 1 && state == 7) {
+        } else if (AttackAlternation == 1 && state == Falling) {
             ax = -20.0f * SinDeg(h);
             az = 20.0f * CosDeg(h);
             bx = -300.0f * SinDeg(h);
@@ -429,86 +433,75 @@ void ProbePlayerSurroundings(int type) {
     if (hit == 1) ScratchInt = 1;
 }
 
-void MovePlayerWithCollision(float dx, float dy, float dz) {
-    PlayerRecordData& pr = PlayerRecord;
-    const Vec3 o = pr.position;
+namespace {
 
-    // 1. The move and the forced pushes.
-    if (PlayerFramePosition.y < RoomLimits[2]) {
-        dx *= 0.5f;
-        dz *= 0.5f;
-    }
+// The wall-kick push and the knock-back (none while clinging to a wall).
+void AddPushes(float& dx, float& dz, bool clinging) {
     if (WallKickPushFrames > 0 && EventState == 0) {
         dx += 20.0f * SinDeg(static_cast<float>(WallKickHeading));
         dz -= 20.0f * CosDeg(static_cast<float>(WallKickHeading));
     }
-    const bool clinging = pr.pl_State == 22 || pr.pl_State == 23;
     if (clinging) KnockbackSpeed = 0.0f;
     if (KnockbackSpeed > 0.0f && EventState == 0) {
         dx += KnockbackSpeed * SinDeg(KnockbackAngle);
         dz -= KnockbackSpeed * CosDeg(KnockbackAngle);
     }
-    int pullMode = 0;
-    if (PullState.counter > 0 && EventState == 0 && QueuedEvent == 0) {
-        const Vec3 p = PlayerFramePosition;
-        const Vec3 t = PullState.PullTarget;
-        if (PullState.counter == 60) {
-            PullState.heightFlag =
-                (t.y < p.y - 250.0f || t.y > p.y + 250.0f || pr.verticalSpeed != 0.0f) ? 1 : 0;
-        }
-        const float ex = t.x - 0.02f * (t.x - p.x);
-        const float ez = t.z - 0.02f * (t.z - p.z);
-        int low = 0, high = 0;
-        HitsStageLine(p.x, p.y + 25.0f, p.z, ex, t.y + 25.0f, ez, low);
-        HitsStageLine(p.x, p.y + 300.0f, p.z, ex, t.y + 300.0f, ez, high);
-        if (low == 1 || high == 1) {
-            EndPull();
-        } else {
-            PullState.counter = static_cast<std::int8_t>(PullState.counter - 3);
-            float distance = 0.0f;
-            Distance3D(t.x, t.y, t.z, p.x, p.y, p.z, distance);
-            if (PullState.counter == 57 && EquipmentSets[0][0] == 122 && WeaponStyle == 0 &&
-                BuffTimer < 90 && distance >= 1250.0f) {
-                BuffTimer = 90;
-            }
-            pullMode = 1;
-            dx += 0.2f * (t.x - p.x);
-            dz += 0.2f * (t.z - p.z);
-            if (PullState.heightFlag == 1) {
-                dy += 0.2f * (t.y - p.y);
-                pullMode = 2;
-            }
-            if (PullState.counter <= 0) EndPull();
-        }
-    }
-    if (clinging) dy = 0.0f;
-    Vec3 d{dx, dy, dz};
-    Vec3 n = VectorAdd(o, d);
-    if (pullMode >= 1) {
-        int hit = 0;
-        float height = 0.0f;
-        ProbeGroundHeight(n.x, n.y + 220.0f, n.z, 215.0f, hit, height);
-        if (hit == 1) EndPull();
-    }
+}
 
-    // 2. The move probe of the airborne moves.
-    if (pullMode >= 1 || PullState.lock > 0 || pr.verticalSpeed > 0.0f ||
-        StateIn(kMoveProbeStates, pr.pl_State)) {
-        int hit = 0;
-        ProbeMovePath(d.x, d.y, d.z, hit);
-        if (hit == 1) {
-            n.x = o.x;
-            n.z = o.z;
-            d = Vec3{0.0f, d.y, 0.0f};
-        }
+// A card's or a shot's pull toward PullTarget. Returns the pull mode: 0 none, 1 pulled flat,
+// 2 pulled with height.
+int AddPull(float& dx, float& dy, float& dz) {
+    if (!(PullState.counter > 0 && EventState == 0 && QueuedEvent == 0)) return 0;
+    const Vec3 p = PlayerFramePosition;
+    const Vec3 t = PullState.PullTarget;
+    if (PullState.counter == 60) {
+        PullState.heightFlag =
+            (t.y < p.y - 250.0f || t.y > p.y + 250.0f || PlayerRecord.verticalSpeed != 0.0f) ? 1 : 0;
     }
+    const float ex = t.x - 0.02f * (t.x - p.x);
+    const float ez = t.z - 0.02f * (t.z - p.z);
+    int low = 0, high = 0;
+    HitsStageLine(p.x, p.y + 25.0f, p.z, ex, t.y + 25.0f, ez, low);
+    HitsStageLine(p.x, p.y + 300.0f, p.z, ex, t.y + 300.0f, ez, high);
+    if (low == 1 || high == 1) {
+        EndPull();
+        return 0;
+    }
+    PullState.counter = static_cast<std::int8_t>(PullState.counter - 3);
+    float distance = 0.0f;
+    Distance3D(t.x, t.y, t.z, p.x, p.y, p.z, distance);
+    if (PullState.counter == 57 && EquipmentSets[0][0] == 122 && WeaponStyle == 0 &&
+        BuffTimer < 90 && distance >= 1250.0f) {
+        BuffTimer = 90;
+    }
+    int pullMode = 1;
+    dx += 0.2f * (t.x - p.x);
+    dz += 0.2f * (t.z - p.z);
+    if (PullState.heightFlag == 1) {
+        dy += 0.2f * (t.y - p.y);
+        pullMode = 2;
+    }
+    if (PullState.counter <= 0) EndPull();
+    return pullMode;
+}
 
-    // 3. and 4. The large enemy's camera pull-back, the enemy bodies.
-    PullCameraBack(n);
-    bool blocked = false;
-    MeetEnemies(n, o, pullMode, blocked);
+// The move probe of the airborne moves: a move into the stage keeps only its height.
+void ProbeAirborneMove(Vec3& n, Vec3 o, Vec3& d, int pullMode) {
+    if (!(pullMode >= 1 || PullState.lock > 0 || PlayerRecord.verticalSpeed > 0.0f ||
+          StateIn(CurrentPlayerState(), kMoveProbeStates))) {
+        return;
+    }
+    int hit = 0;
+    ProbeMovePath(d.x, d.y, d.z, hit);
+    if (hit == 1) {
+        n.x = o.x;
+        n.z = o.z;
+        d = Vec3{0.0f, d.y, 0.0f};
+    }
+}
 
-    // 5. The stage model.
+// The stage model: walls, then the floors (or the editor's tile map).
+void CollideWithStage(Vec3& n, Vec3 o, Vec3 d, int pullMode, bool blocked, bool clinging) {
     const float moveLength = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
     CollisionResultList sphere = CollideModelWithSphere(
         AreaModelHandles.stage, RoomModelFrames.collisionFrame, o, 2.0f * moveLength + 500.0f);
@@ -534,6 +527,42 @@ void MovePlayerWithCollision(float dx, float dy, float dz) {
     } else {
         CollideWithTileMap(n, o, pullMode);
     }
+    FreeCollisionResultList(&sphere);
+}
+
+}  // namespace
+
+void MovePlayerWithCollision(float dx, float dy, float dz) {
+    const Vec3 o = PlayerRecord.position;
+
+    // 1. The move and the forced pushes.
+    if (PlayerFramePosition.y < RoomLimits[2]) {
+        dx *= 0.5f;
+        dz *= 0.5f;
+    }
+    const bool clinging = PlayerStateIs(WallClingLeft) || PlayerStateIs(WallClingRight);
+    AddPushes(dx, dz, clinging);
+    const int pullMode = AddPull(dx, dy, dz);
+    if (clinging) dy = 0.0f;
+    Vec3 d{dx, dy, dz};
+    Vec3 n = VectorAdd(o, d);
+    if (pullMode >= 1) {
+        int hit = 0;
+        float height = 0.0f;
+        ProbeGroundHeight(n.x, n.y + 220.0f, n.z, 215.0f, hit, height);
+        if (hit == 1) EndPull();
+    }
+
+    // 2. The move probe of the airborne moves.
+    ProbeAirborneMove(n, o, d, pullMode);
+
+    // 3. and 4. The large enemy's camera pull-back, the enemy bodies.
+    PullCameraBack(n);
+    bool blocked = false;
+    MeetEnemies(n, o, pullMode, blocked);
+
+    // 5. The stage model.
+    CollideWithStage(n, o, d, pullMode, blocked, clinging);
 
     // 6. Knock-back decay; the position is published.
     if (KnockbackSpeed > 0.0f) KnockbackSpeed -= 1.0f;
@@ -547,5 +576,4 @@ void MovePlayerWithCollision(float dx, float dy, float dz) {
 
     // 9. Write-back.
     WriteBack(n);
-    FreeCollisionResultList(&sphere);
 }

@@ -1,36 +1,53 @@
 #pragma once
-// The state lists the movement step tests pl_State against (PlayerStateId values).
+// The state lists the movement step tests pl_State against.
 #include <array>
-#include <cstdint>
+
+#include "heroine/player_state_id.h"
+
+namespace movement_states {
+using enum PlayerStateId;
 
 // States in which the move is first probed against the stage (airborne and lunging moves).
-inline constexpr std::array<std::int32_t, 15> kMoveProbeStates{
-    4, 6, 7, 25, 27, 36, 47, 124, 127, 146, 213, 336, 436, 531, 631};
+inline constexpr std::array kMoveProbeStates{
+    Rising, KnockedUp, Falling, RisingSlash, AirCardThrow, AirBowShot, AirStrikeFollowUp,
+    AirBackDodge, MultiThrow, AirStrike, AirLunge, CollectingCards, ReleasingCards, ChargedSpin,
+    AirDash};
 // States that keep their own state when a stomp bounces the heroine.
-inline constexpr std::array<std::int32_t, 13> kStompKeepStates{
-    4, 25, 27, 36, 47, 124, 127, 146, 213, 336, 436, 531, 631};
+inline constexpr std::array kStompKeepStates{
+    Rising, RisingSlash, AirCardThrow, AirBowShot, AirStrikeFollowUp, AirBackDodge, MultiThrow,
+    AirStrike, AirLunge, CollectingCards, ReleasingCards, ChargedSpin, AirDash};
 // States that do not start a fall when no floor is found.
-inline constexpr std::array<std::int32_t, 19> kNoFallStates{
-    4, 6, 7, 13, 25, 26, 27, 36, 47, 77, 124, 127, 146, 213, 336, 436, 531, 631, 917};
-// States whose landing runs the landing rules (6 only while StaggerLockTimer < 0).
-inline constexpr std::array<std::int32_t, 7> kLandingStates{4, 7, 47, 77, 124, 146, 917};
+inline constexpr std::array kNoFallStates{
+    Rising, KnockedUp, Falling, Hover, RisingSlash, OnWire, AirCardThrow, AirBowShot,
+    AirStrikeFollowUp, Stomp, AirBackDodge, MultiThrow, AirStrike, AirLunge, CollectingCards,
+    ReleasingCards, ChargedSpin, AirDash, Unnamed917};
+// States whose landing runs the landing rules (KnockedUp only while StaggerLockTimer < 0).
+inline constexpr std::array kLandingStates{
+    Rising, Falling, AirStrikeFollowUp, Stomp, AirBackDodge, AirStrike, Unnamed917};
 // Landing states that always land hard.
-inline constexpr std::array<std::int32_t, 5> kHardLandingStates{6, 47, 77, 124, 146};
+inline constexpr std::array kHardLandingStates{
+    KnockedUp, AirStrikeFollowUp, Stomp, AirBackDodge, AirStrike};
 // States in which a push-out gives the move back on x and z.
-inline constexpr std::array<std::int32_t, 3> kPushOutHoldStates{113, 213, 631};
+inline constexpr std::array kPushOutHoldStates{Lunge, AirLunge, AirDash};
 // States in which the melee tip is not pulled in to 0.7 of its reach.
-inline constexpr std::array<std::int32_t, 3> kFullReachStates{8, 113, 213};
+inline constexpr std::array kFullReachStates{Running, Lunge, AirLunge};
 
 // The blasts' launches: states that a card-8 or card-15 blast does not lift, and those a
 // card-7 or card-50 blast does not lift.
-inline constexpr std::array<std::int32_t, 6> kHighLaunchSkipStates{6, 24, 32, 33, 35, 524};
-inline constexpr std::array<std::int32_t, 9> kLowLaunchSkipStates{6,   24,  32,  33, 35,
-                                                                  213, 524, 531, 631};
+inline constexpr std::array kHighLaunchSkipStates{
+    KnockedUp, ArousalBackDodge, SideStepRight, SideStepLeft, ForwardDodge, BackDodge};
+inline constexpr std::array kLowLaunchSkipStates{
+    KnockedUp, ArousalBackDodge, SideStepRight, SideStepLeft, ForwardDodge,
+    AirLunge, BackDodge, ChargedSpin, AirDash};
 
-template <std::size_t N>
-constexpr bool StateIn(const std::array<std::int32_t, N>& list, std::int32_t state) {
-    for (std::int32_t s : list) {
-        if (s == state) return true;
-    }
-    return false;
-}
+}  // namespace movement_states
+
+using movement_states::kFullReachStates;
+using movement_states::kHardLandingStates;
+using movement_states::kLandingStates;
+using movement_states::kMoveProbeStates;
+using movement_states::kNoFallStates;
+using movement_states::kPushOutHoldStates;
+using movement_states::kStompKeepStates;
+using movement_states::kHighLaunchSkipStates;
+using movement_states::kLowLaunchSkipStates;

@@ -4,7 +4,9 @@
 // ResetPlayerState puts everything here back to its program-start value.
 #include <array>
 #include <cstdint>
+#include <type_traits>
 
+#include "heroine/player_state_id.h"
 #include "platform/kit_types.h"
 
 // The one record of the playable character.
@@ -15,7 +17,7 @@ struct PlayerRecordData {
     float modelYaw = 0.0f;
     int model = -1;
     int shadowImage = -1;
-    std::int32_t pl_State = 0;  // PlayerStateId
+    std::int32_t pl_State = 0;  // a PlayerStateId, stored as its number
     std::int32_t sub = 0;
     float verticalSpeed = 0.0f;  // positive upward
     std::int32_t motionAttach = -1;
@@ -34,6 +36,10 @@ struct PlayerRecordData {
     int bowModelB = -1;
 };
 inline PlayerRecordData PlayerRecord;
+static_assert(std::is_same_v<std::underlying_type_t<PlayerStateId>, decltype(PlayerRecordData::pl_State)>);
+inline PlayerStateId CurrentPlayerState() { return static_cast<PlayerStateId>(PlayerRecord.pl_State); }
+inline bool PlayerStateIs(PlayerStateId state) { return PlayerRecord.pl_State == StateNumber(state); }
+inline void SetPlayerState(PlayerStateId state) { PlayerRecord.pl_State = StateNumber(state); }
 inline std::int32_t pltime = 0;  // frames LEFT in the current pl_State
 // PlayableCharacterKind: 1 the heroine, 5 and 10 the characters of editor-made areas.
 inline std::uint8_t PlayableCharacter = 1;
@@ -62,6 +68,7 @@ inline std::int8_t PlayerStr = 0;
 inline std::int8_t PlayerMag = 0;
 inline std::int32_t PlayerExp = 0;
 inline std::int8_t PlayerLevel = 0;
+inline constexpr std::int32_t kMaxPlayerLevel = 50;  // the level-up stops here
 inline std::int32_t PlayerPoints = 0;
 inline std::int32_t PlayerPointsMax = 0;
 inline std::int32_t PlayerDamage = 0;

@@ -21,6 +21,8 @@
 #include "world/terrain_queries.h"
 #include "story/card_ids.h"
 
+using enum PlayerStateId;
+
 namespace {
 
 constexpr float kBoxReach = 150.0f;
@@ -209,12 +211,11 @@ float RecoilHeading(Vec3 offset) {
 
 void RecoilFromWalls(Position& pos, Vec3 o) {
     if (StaggerLockTimer != 0) return;
-    PlayerRecordData& pr = PlayerRecord;
-    const std::int32_t state = pr.pl_State;
+    const PlayerStateId state = CurrentPlayerState();
     ScratchInt = 0;
     MeleeProbeMade = 0;
     if (WeaponStyle == 0 && RoomQuietMode == 0 && TownRoom == 0 && TransitionType == 0 &&
-        !(state >= 37 && state <= 39) && !(state >= 49 && state <= 50)) {
+        !StateIn(state, {StrafeRight, StrafeLeft, StrafeForward, StrafeBack})) {
         ProbePlayerSurroundings(0);
     }
     const Vec3 off = MeleeProbeOffset;
@@ -226,7 +227,7 @@ void RecoilFromWalls(Position& pos, Vec3 o) {
             MeleeProbeMade = 0;
         }
     }
-    if (MeleeProbeMade == 1 && ScratchInt == 1 && state != 6 && state != 16 &&
+    if (MeleeProbeMade == 1 && ScratchInt == 1 && state != KnockedUp && state != Downed &&
         KnockbackSpeed == 0.0f) {
         StaggerLockTimer = 20;
         KnockbackAngle = RecoilHeading(off);
@@ -239,13 +240,13 @@ void RecoilFromWalls(Position& pos, Vec3 o) {
         SpawnParticle(63, (o.x + pos.n.x + off.x) / 2.0f, o.y + 200.0f,
                       (o.z + pos.n.z + off.z) / 2.0f);
     }
-    if (MeleeProbeMade == 1 && state != 16) {
+    if (MeleeProbeMade == 1 && state != Downed) {
         GetAreaGridHeightAndSurface(o.x + off.x, o.z + off.z);
         const float h = static_cast<float>(ScratchInt);
         if (h > pos.n.y && h > 0.0f && GridSurfaceResult > 0) {
             pos.SetX(o.x);
             pos.SetZ(o.z);
-            if (state != 6 && KnockbackSpeed == 0.0f) {
+            if (state != KnockedUp && KnockbackSpeed == 0.0f) {
                 RequestSound(GridSurfaceResult == 11 ? BaseSoundId::HokouK : BaseSoundId::Leitou2Mt);
                 StaggerLockTimer = 20;
                 KnockbackSpeed = 20.0f;
@@ -261,7 +262,7 @@ float StepToward(float from, float to, float step) {
 }
 
 void HomeOnLockedEnemy(Vec3& n) {
-    if (PlayerRecord.pl_State != 77) return;
+    if (!PlayerStateIs(Stomp)) return;
     const int slot = LockOnTarget;
     if (slot < 0 || slot >= kEnemySlotCount || EnemySlots.kind[slot] <= 0) return;
     const float ex = EnemySlots.x[slot];
@@ -337,7 +338,7 @@ void CollideWithAreaGrid(Position& pos, Vec3 o) {
     pos.SetY(step.height + 1.0f);
     RequestSound(step.surface == 11 ? BaseSoundId::HokouK : BaseSoundId::Hit10Mt);
     const Vec3 q = PlayerFramePosition;
-    if (pr.pl_State == 77) {
+    if (PlayerStateIs(Stomp)) {
         CameraShakeTimer = 16;
         RequestSound(BaseSoundId::Hit10Mt);
         pr.verticalSpeed = 100.0f;
@@ -349,7 +350,7 @@ void CollideWithAreaGrid(Position& pos, Vec3 o) {
         pr.verticalSpeed = 50.0f;
         SpawnParticle(50, q.x, q.y + 100.0f, q.z);
     }
-    pr.pl_State = 4;
+    SetPlayerState(Rising);
     SetPlayerMotion(4);
     KnockbackAngle = static_cast<float>(ahhb + 180);
     KnockbackSpeed = 40.0f;
@@ -382,7 +383,7 @@ void ApplySpecialFloors(Position& pos) {
         pr.verticalSpeed = 240.0f;
         RequestSound(BaseSoundId::TamaW);
         SetPlayerMotion(4);
-        pr.pl_State = 4;
+        SetPlayerState(Rising);
         pltime = 0;
     }
     if ((lmap == 32 || lmap == 33) && BattleTimerRun == 1 && pos.n.y < 0.0f) pos.SetY(0.0f);
@@ -393,7 +394,7 @@ void TickStaggerLock() {
         StaggerLockTimer += 1;
     } else if (StaggerLockTimer > 0) {
         StaggerLockTimer -= 1;
-        if (StaggerLockTimer == 0 && PlayerRecord.pl_State == 6) StaggerLockTimer = -60;
+        if (StaggerLockTimer == 0 && PlayerStateIs(KnockedUp)) StaggerLockTimer = -60;
     }
 }
 
@@ -402,9 +403,9 @@ void ThrowWhenStaggered() {
     RequestSound(BaseSoundId::Baga);
     StaggerGauge = 78;
     PlayerRecordData& pr = PlayerRecord;
-    if (pr.pl_State == 6) return;
+    if (PlayerStateIs(KnockedUp)) return;
     SetPlayerMotion(6);
-    pr.pl_State = 6;
+    SetPlayerState(KnockedUp);
     pltime = 19;
     pr.verticalSpeed = 10.0f;
     MoveBasis.forward = Vec3{pr.facing.x, 0.0f, pr.facing.z};
@@ -418,7 +419,7 @@ void ThrowWhenStaggered() {
 void Launch(float add, bool jumpBonus, int sound) {
     PlayerRecordData& pr = PlayerRecord;
     SetPlayerMotion(4);
-    pr.pl_State = 4;
+    SetPlayerState(Rising);
     pltime = 0;
     pr.verticalSpeed += add;
     if (jumpBonus && ActionState[kActionJump] >= 1) pr.verticalSpeed += add;
@@ -441,12 +442,12 @@ void LaunchByBlasts(const Vec3& n) {
         const std::int32_t card = ShotPool.card[shot];
         const float shotY = ShotPool.y[shot];
         if (IsCard(card, CardId::MudWall) || (IsCard(card, CardId::FreezingCrack) && 2.0f * distance < radius)) {
-            if (!StateIn(kHighLaunchSkipStates, pr.pl_State) && n.y + 20.0f >= shotY &&
+            if (!StateIn(CurrentPlayerState(), kHighLaunchSkipStates) && n.y + 20.0f >= shotY &&
                 pr.verticalSpeed == 0.0f) {
                 Launch(120.0f, false, 59);
             }
         } else if (IsCardIn(card, {CardId::WindHeart, CardId::WindStep})) {
-            if (n.y + 200.0f >= shotY && !StateIn(kLowLaunchSkipStates, pr.pl_State) &&
+            if (n.y + 200.0f >= shotY && !StateIn(CurrentPlayerState(), kLowLaunchSkipStates) &&
                 pr.verticalSpeed < 75.0f) {
                 Launch(60.0f, true, 38);
             }

@@ -5,7 +5,7 @@
 #include "heroine/second_character.h"
 
 #include <algorithm>
-#include <initializer_list>
+#include <array>
 
 #include "combat/chains.h"
 #include "combat/combat_state.h"
@@ -28,16 +28,25 @@
 #include "world/area_state.h"
 #include "story/card_ids.h"
 
+using enum PlayerStateId;
+
 namespace {
 
 constexpr int kButtonShotKey = 56;  // the stomp / shot key of the second character
 
-bool In(int value, std::initializer_list<int> set) {
-    return std::find(set.begin(), set.end(), value) != set.end();
-}
-
 PlayerRecordData& P() { return PlayerRecord; }
-int State() { return PlayerRecord.pl_State; }
+PlayerStateId State() { return CurrentPlayerState(); }
+
+// States that take the move input.
+constexpr std::array kFreeMoveStates{
+    RelaxedIdle, Walking, Rising, Falling, Running, BattleIdle, RisingSlash};
+// States that end into battle idle without a cross-fade.
+constexpr std::array kIdleExits{
+    DrawingWeapons, Strike, ChainStrike, WishPose, SideDashLeft, SideDashRight, StandingItemUse,
+    AimRayReaction, ReverseChainStrike, ThrownBack, MouseShot};
+// States with gravity.
+constexpr std::array kGravityStates{
+    Rising, KnockedUp, Falling, BackStep, RisingSlash, SideStepLeft};
 int Button() { return InputCodes[2]; }
 bool NoStagger() { return StaggerLatched == 0; }
 bool EventRunning() { return EventState != 0; }
@@ -49,10 +58,10 @@ std::int8_t& HoverByte() { return PlayerStatusBytes[3]; }
 int MouseDx() { return Reticle.x - Reticle.prevX; }
 int MouseDy() { return Reticle.y - Reticle.prevY; }
 
-void Enter(int state, int motion, int time, bool noBlend) {
+void Enter(PlayerStateId state, int motion, int time, bool noBlend) {
     SetPlayerMotion(motion);
     if (noBlend) FinishAnimBlend(-1);
-    PlayerRecord.pl_State = state;
+    SetPlayerState(state);
     pltime = time;
 }
 
@@ -85,19 +94,20 @@ struct Type5Frame {
     Vec3 forward, left, move;
     Vec3 wireAssist;  // the camera forward added while travelling along the wire
     bool moved = false;
-    int startState = 0;
+    PlayerStateId startState = RelaxedIdle;
 };
 Type5Frame Frame;
 
 void ReadMoveInput() {
-    const int state = State();
-    if (state == 6) {
+    const PlayerStateId state = State();
+    if (state == KnockedUp) {
         Frame.move = Frame.forward;
         Frame.moved = true;
         return;
     }
-    if (state == 26 && WireTargetState == 1) Frame.wireAssist = Frame.forward;
-    if (!In(state, {0, 2, 4, 7, 8, 11, 25}) || Button() == kButtonCamera || Button() == kButtonCancel ||
+    if (state == OnWire && WireTargetState == 1) Frame.wireAssist = Frame.forward;
+    if (!StateIn(state, kFreeMoveStates) ||
+        Button() == kButtonCamera || Button() == kButtonCancel ||
         WallKickPushFrames != 0) {
         return;
     }
@@ -110,23 +120,23 @@ void WallKicks() {
 
 bool BackCode() { return InputCodes[1] == 2 || InputCodes[11] == 2; }
 bool AirborneForAirMoves() {
-    const int state = State();
-    return ((state == 4 || state == 7) && P().verticalSpeed < 20.0f) || state == 13;
+    const PlayerStateId state = State();
+    return ((state == Rising || state == Falling) && P().verticalSpeed < 20.0f) || state == Hover;
 }
 
 void JumpsAndAirMoves() {
     PlayerRecordData& p = P();
     const int button = Button();
-    if (button == kButtonJump && In(State(), {0, 2, 11})) {
-        Enter(3, 3, 30, false);
-    } else if (button == kButtonJump && State() == 8) {
+    if (button == kButtonJump && StateIn(State(), {RelaxedIdle, Walking, BattleIdle})) {
+        Enter(Crouching, 3, 30, false);
+    } else if (button == kButtonJump && State() == Running) {
         p.verticalSpeed = 80.0f;
-        Enter(4, 4, 30, false);
+        Enter(Rising, 4, 30, false);
         RequestSound(BaseSoundId::Sya);
     }
     // Double jump.
     if (button == kButtonJump && AirborneForAirMoves() && ExtraJumpByte() == 0 && NoStagger()) {
-        Enter(4, 4, 0, false);
+        Enter(Rising, 4, 0, false);
         RequestSound(BaseSoundId::Sya);
         Particle(1, At(50.0f));
         ExtraJumpByte() = 1;
@@ -134,7 +144,7 @@ void JumpsAndAirMoves() {
     }
     // Fall rescue.
     if (p.position.y < -4000.0f && NoStagger() && HoverByte() < 2 && AirborneForAirMoves()) {
-        Enter(4, 4, 0, false);
+        Enter(Rising, 4, 0, false);
         RequestSound(BaseSoundId::TamaW);
         Particle(1, p.position);
         ExtraJumpByte() = 0;
@@ -143,8 +153,8 @@ void JumpsAndAirMoves() {
     }
     // Hover.
     if (button == kButtonCancel && NoStagger() && HoverByte() < 2 && Reticle.y < Reticle.prevY + 4 &&
-        In(State(), {4, 6, 7, 25})) {
-        Enter(13, 13, 29, true);
+        StateIn(State(), {Rising, KnockedUp, Falling, RisingSlash})) {
+        Enter(Hover, 13, 29, true);
         RequestSound(BaseSoundId::TamaW);
         p.verticalSpeed = 0.0f;
         ++HoverByte();
@@ -153,17 +163,17 @@ void JumpsAndAirMoves() {
     // Back steps.
     const auto backStep = [&p] {
         RequestSound(BaseSoundId::Sya);
-        Enter(24, 24, 24, false);
+        Enter(BackStep, 24, 24, false);
         p.controlFloats = {p.facing.x, p.facing.y, p.facing.z};
     };
-    if (State() == 11 && button == kButtonCancel && BackCode() && ExtraJumpByte() == 0) {
+    if (State() == BattleIdle && button == kButtonCancel && BackCode() && ExtraJumpByte() == 0) {
         const Vec3 f = p.facing;
         backStep();
         ExtraJumpByte() = 1;
         MoveBasis.forward = Vec3{-f.x, -f.y, -f.z};
     } else if ((AirborneForAirMoves() && button == kButtonCancel && BackCode()) ||
-               (State() == 17 && BackCode())) {
-        const bool fromBounce = State() == 17;
+               (State() == StompBounce && BackCode())) {
+        const bool fromBounce = State() == StompBounce;
         const Vec3 f = p.facing;
         backStep();
         MoveBasis.forward = f;
@@ -174,8 +184,9 @@ void JumpsAndAirMoves() {
         if (fromBounce) HoverByte() = 2;
     }
     // Stomp.
-    if (State() == 7 && ((button == kButtonDecide && MouseDy() >= 4) || button == kButtonShotKey)) {
-        Enter(77, 7, 19, false);
+    if (State() == Falling &&
+        ((button == kButtonDecide && MouseDy() >= 4) || button == kButtonShotKey)) {
+        Enter(Stomp, 7, 19, false);
         RequestSound(BaseSoundId::TamaW);
         p.verticalSpeed = -50.0f;
     }
@@ -183,8 +194,8 @@ void JumpsAndAirMoves() {
 
 void EventCue() {
     if (!EventRunning() || ScriptCue != 9) return;
-    if (State() == 11) {
-        Enter(0, 0, 0, false);
+    if (State() == BattleIdle) {
+        Enter(RelaxedIdle, 0, 0, false);
         BattleStance = 0;
     }
     ScriptCue = -1;
@@ -198,10 +209,12 @@ void ActionBlock() {
         PlayerStatusBytes[4] = 4;
         reinterpret_cast<std::uint8_t&>(PlayerStatusBytes[5]) = 240;
     }
-    if (PlayerHp < 1 && (State() == 0 || State() == 11)) Enter(16, 16, 119, false);
+    if (PlayerHp < 1 && (State() == RelaxedIdle || State() == BattleIdle)) Enter(Downed, 16, 119,
+                                                                                 false);
     // The field effect 30 knocks the character down at its 25th frame.
-    if (FieldEffect == 30 && FieldEffectTimer == 25 && !In(State(), {4, 5, 6, 7, 33})) {
-        Enter(5, 5, 19, false);
+    if (FieldEffect == 30 && FieldEffectTimer == 25 &&
+        !StateIn(State(), {Rising, Landing, KnockedUp, Falling, SideStepLeft})) {
+        Enter(Landing, 5, 19, false);
         p.motionBlend = 1.0f;
         StaggerGauge = 75;
         StaggerLatched = 1;
@@ -215,28 +228,30 @@ void ActionBlock() {
         SpawnParticle(1, q.x + 50.0f, q.y + 50.0f, q.z - 50.0f);
         SpawnParticle(1, q.x, q.y + 50.0f, q.z + 50.0f);
     }
-    if (BattleStance == 1 && State() == 11 && ItemInUse >= 0) Enter(27, 27, 59, false);
+    if (BattleStance == 1 && State() == BattleIdle && ItemInUse >= 0) Enter(StandingItemUse, 27,
+                                                                            59, false);
     // Strike and its follow-ups.
     if (button == kButtonDecide && PlayerControlLock == 0 && BattleStance == 1 && InputCodes[1] != 8 &&
-        State() == 11 && NoStagger()) {
-        Enter(10, 10, 29, true);
+        State() == BattleIdle && NoStagger()) {
+        Enter(Strike, 10, 29, true);
         RequestSound(BaseSoundId::Sword3);
         StrikeAhead(100.0f, 200.0f, 1);
     }
-    if (State() == 10 && pltime >= 4 && pltime <= 20 && AttackAlternation == 0 && NoStagger()) {
+    if (State() == Strike && pltime >= 4 && pltime <= 20 && AttackAlternation == 0 && NoStagger()) {
         if (MouseDx() >= 2 || InputCodes[10] == 4) {
-            Enter(12, 12, 49, false);
+            Enter(ChainStrike, 12, 49, false);
             RequestSound(BaseSoundId::Sword3);
             StrikeAhead(100.0f, 200.0f, 7);
         } else if (MouseDx() <= -2 || InputCodes[10] == 6) {
-            Enter(31, 31, 49, false);
+            Enter(ReverseChainStrike, 31, 49, false);
             RequestSound(BaseSoundId::Sword3);
             StrikeAhead(100.0f, 200.0f, 7);
         }
     }
     // Wish: the pose lasts 119 frames.
-    if (button == kButtonWish && PlayerControlLock == 0 && WishRing.phase == 0 && State() != 0) {
-        if (BattleStance == 1 && State() == 11) Enter(15, 15, 119, false);
+    if (button == kButtonWish && PlayerControlLock == 0 && WishRing.phase == 0 &&
+        State() != RelaxedIdle) {
+        if (BattleStance == 1 && State() == BattleIdle) Enter(WishPose, 15, 119, false);
         RequestSound(BaseSoundId::TamaW);
         const int status = PlayerStatusBytes[4];
         const float base = static_cast<float>(PlayerMag) * ((status == 6 || status == 9) ? 2.0f : 1.0f);
@@ -260,8 +275,8 @@ void ActionBlock() {
         }
     }
     // The aim ray passed near the character.
-    if (RayCuePlayed == 1 && WireTargetState == 0 && State() != 15 && PlayerHp > 0) {
-        Enter(29, 29, 59, false);
+    if (RayCuePlayed == 1 && WireTargetState == 0 && State() != WishPose && PlayerHp > 0) {
+        Enter(AimRayReaction, 29, 59, false);
         RollRandomValue(4, 0);
         SpawnMarker(RandomSlots[0] + 1, p.position.x, p.position.y, p.position.z);
         Particle(170, At(150.0f));
@@ -269,41 +284,42 @@ void ActionBlock() {
 }
 
 void RisingAttack() {
-    if (Button() != kButtonDecide || State() != 8 || RunStepFrames <= 30 || !NoStagger()) return;
+    if (Button() != kButtonDecide || State() != Running || RunStepFrames <= 30 ||
+        !NoStagger()) return;
     if (InputCodes[0] == 0 && InputCodes[1] == 0 && InputCodes[10] == 0 && InputCodes[11] == 0) return;
     RequestSound(BaseSoundId::Sword3);
     StrikeAhead(100.0f, 50.0f, 4);
-    Enter(25, 25, 29, false);
+    Enter(RisingSlash, 25, 29, false);
     P().verticalSpeed = 48.0f;
 }
 
 void MouseMoves() {
     const int button = Button();
-    const bool ready = (State() == 11 || State() == 8) && NoStagger();
+    const bool ready = (State() == BattleIdle || State() == Running) && NoStagger();
     if (ready && ((InputCodes[5] == 1 && Reticle.y > Reticle.prevY) || button == kButtonShotKey)) {
-        Enter(126, 26, 29, false);
+        Enter(MouseShot, 26, 29, false);
         RequestSound(BaseSoundId::Sya);
         const Vec3 at = At(200.0f);
         SpawnShot(70, at.x, at.y, at.z, 0, 0, 0);
     }
     const bool rightHeld = InputCodes[7] > 3;
     const bool avoid = button == kButtonCancel;
-    const auto sideDash = [](int state, int facing) {
-        Enter(state, state, 29, false);
+    const auto sideDash = [](PlayerStateId state, int facing) {
+        Enter(state, StateNumber(state), 29, false);
         RequestSound(BaseSoundId::TamaW);
         SetPlayerFacing(7);
         EffectModel(11, facing);
     };
-    if ((State() == 11 || State() == 8) && NoStagger()) {
+    if ((State() == BattleIdle || State() == Running) && NoStagger()) {
         if ((rightHeld && InputCodes[0] == 4 && MouseDx() < -4) || (InputCodes[10] == 4 && avoid)) {
-            sideDash(18, 6);
+            sideDash(SideDashLeft, 6);
         } else if ((rightHeld && InputCodes[0] == 6 && MouseDx() > 4) || (InputCodes[10] == 6 && avoid)) {
-            sideDash(19, 4);
+            sideDash(SideDashRight, 4);
         }
     }
-    if ((State() == 11 || State() == 8) && NoStagger() &&
+    if ((State() == BattleIdle || State() == Running) && NoStagger() &&
         ((rightHeld && InputCodes[1] == 8 && MouseDy() > 4) || (InputCodes[11] == 8 && avoid))) {
-        Enter(108, 8, 59, false);
+        Enter(SpinningForm, 8, 59, false);
         RequestSound(BaseSoundId::TamaW);
         SetPlayerFacing(7);
         PlayerPoints = 0;
@@ -329,10 +345,10 @@ void UseItem() {
 
 void PerStateMoves() {
     PlayerRecordData& p = P();
-    const int state = State();
+    const PlayerStateId state = State();
     const Vec3 facing = Flat(p.facing);
     switch (state) {
-        case 13:
+        case Hover:
             if (pltime == 29 || pltime == 25) Particle(50, p.position);
             if (Button() != kButtonCancel) pltime = std::max(0, pltime - 6);
             if (pltime <= 0) {
@@ -340,19 +356,19 @@ void PerStateMoves() {
                     pltime = 19;
                     RequestSound(BaseSoundId::TamaW);
                 } else {
-                    Enter(7, 7, 0, false);
+                    Enter(Falling, 7, 0, false);
                     break;
                 }
             }
             Frame.move = Scale(facing, 90.0f);
             break;
-        case 18:
+        case SideDashLeft:
             Frame.move = Scale(Frame.left, 45.0f);
             break;
-        case 19:
+        case SideDashRight:
             Frame.move = Scale(Frame.left, -45.0f);
             break;
-        case 24: {
+        case BackStep: {
             const Vec3 v = MoveBasis.forward;
             if (pltime > 10) {
                 p.facing = v;
@@ -361,7 +377,7 @@ void PerStateMoves() {
             if (pltime < 15) Frame.move = Scale(Flat(v), p.verticalSpeed >= 1.0f ? -90.0f : 60.0f);
             break;
         }
-        case 25: {
+        case RisingSlash: {
             Frame.move = Scale(facing, 50.0f);
             const int t = LockOnTarget;
             if (t >= 1 && t < kEnemySlotCount && EnemySlots.kind[t] > 0 && EnemySlots.hp[t] > 0) {
@@ -371,21 +387,21 @@ void PerStateMoves() {
             }
             break;
         }
-        case 27:
+        case StandingItemUse:
             if (pltime == 30) UseItem();
             break;
-        case 77:
+        case Stomp:
             p.verticalSpeed = std::max(-240.0f, p.verticalSpeed - 20.0f);
             if (MeleeHitMode == -7) {
-                Enter(17, 17, 119, false);
+                Enter(StompBounce, 17, 119, false);
                 RequestSound(BaseSoundId::TamaW);
                 MeleeHitMode = 0;
             }
             break;
-        case 17:
+        case StompBounce:
             p.verticalSpeed = std::max(-40.0f, p.verticalSpeed - 20.0f);
             break;
-        case 108: {
+        case SpinningForm: {
             Vec3 d = Frame.forward;
             if (InputCodes[0] == 4) d = Frame.left;
             if (InputCodes[0] == 6) d = Scale(Frame.left, -1.0f);
@@ -421,17 +437,17 @@ void Wire() {
         WireTargetState = -2;
         WireTimer = 0;
         RequestSound(BaseSoundId::Eco00R);
-        Enter(26, 26, 119, false);
+        Enter(OnWire, 26, 119, false);
         ClearChains(9);
-    } else if (WireTargetState == -2 && State() == 26) {
+    } else if (WireTargetState == -2 && State() == OnWire) {
         ++WireTimer;
         if (WireTimer > 19) {
             WireTargetState = 1;
             WireTimer = 0;
             RequestSound(BaseSoundId::Pyoro17);
-            Enter(26, 26, 119, false);
+            Enter(OnWire, 26, 119, false);
         }
-    } else if (WireTargetState == 1 && State() == 26) {
+    } else if (WireTargetState == 1 && State() == OnWire) {
         Frame.move = Add(Scale(Flat(p.facing), 120.0f), Frame.wireAssist);
         ++WireTimer;
         if (WireTimer == 15) RequestSound(BaseSoundId::TamaW);
@@ -449,17 +465,17 @@ void Wire() {
             WireTargetState = 0;
             RequestSound(BaseSoundId::Way);
             LockOnState = 0;
-            Enter(4, 4, 0, true);
+            Enter(Rising, 4, 0, true);
             p.verticalSpeed = 5.0f;
             const Vec3 at = At(150.0f);
             SpawnEffectModel(22, -1, at.x, at.y, at.z, 0);
         }
     }
-    if (WireTargetState != 0 && State() != 26) {
+    if (WireTargetState != 0 && State() != OnWire) {
         WireTargetState = 0;
         LockOnState = 0;
     }
-    if (State() == 26 && pltime == 12) {
+    if (State() == OnWire && pltime == 12) {
         SetPlayerFacing(1);
         if (CardDeck[0] != 0) {
             const Vec3 at = At(200.0f);
@@ -475,19 +491,19 @@ void Exits() {
     --pltime;
     if (pltime != 0) return;
     PlayerRecordData& p = P();
-    const int state = State();
-    if (state == 5) {
-        const int idle = BattleStance == 0 ? 0 : 11;
-        Enter(idle, idle, 0, true);
-    } else if (In(state, {9, 10, 12, 15, 18, 19, 27, 29, 31, 45, 126})) {
+    const PlayerStateId state = State();
+    if (state == Landing) {
+        const PlayerStateId idle = BattleStance == 0 ? RelaxedIdle : BattleIdle;
+        Enter(idle, StateNumber(idle), 0, true);
+    } else if (StateIn(state, kIdleExits)) {
         // 45: a boss's counter knocks any character back; it has no exit of its own.
-        if (state == 27 || state == 29) ItemInUse = -1;
-        Enter(11, 11, 0, true);
-    } else if (state == 25) {
-        Enter(5, 5, 19, false);
-    } else if (state == 22 || state == 23) {
+        if (state == StandingItemUse || state == AimRayReaction) ItemInUse = -1;
+        Enter(BattleIdle, 11, 0, true);
+    } else if (state == RisingSlash) {
+        Enter(Landing, 5, 19, false);
+    } else if (state == WallClingLeft || state == WallClingRight) {
         WalkerKickOff(state);
-    } else if (state == 16) {
+    } else if (state == Downed) {
         PlayerHp = PlayerMaxHp;
         LoadBackgroundImage(0);
         PageOpen = 1;
@@ -496,33 +512,34 @@ void Exits() {
         RequestMusic(MusicTrackId::Seiten);
         PageStep = 0;
         PageCursor = 0;
-        Enter(11, 11, 0, false);
-    } else if (state == 108) {
+        Enter(BattleIdle, 11, 0, false);
+    } else if (state == SpinningForm) {
         Particle(50, At(40.0f));
-        Enter(5, 5, 28, true);
+        Enter(Landing, 5, 28, true);
         PlayerMeshShowTimer = 32;
         PlayerPoints = PlayerPointsMax;
-    } else if (state == 24) {
+    } else if (state == BackStep) {
         p.facing = Vec3{p.controlFloats[0], p.controlFloats[1], p.controlFloats[2]};
-        Enter(7, 7, 0, false);
-    } else if (state == 17) {
-        Enter(4, 4, 0, true);
+        Enter(Falling, 7, 0, false);
+    } else if (state == StompBounce) {
+        Enter(Rising, 4, 0, true);
         p.verticalSpeed = 80.0f;
     }
 }
 
 void Gravity() {
     PlayerRecordData& p = P();
-    const int state = State();
-    if (In(state, {4, 6, 7, 24, 25, 33})) {
-        p.verticalSpeed -= state == 6 ? 1.0f : 4.0f;
-        if (p.verticalSpeed < 0.0f && state != 24 && state != 25 && PlayerMotionIsOrMissing(4)) {
-            Enter(7, 7, pltime, false);
+    const PlayerStateId state = State();
+    if (StateIn(state, kGravityStates)) {
+        p.verticalSpeed -= state == KnockedUp ? 1.0f : 4.0f;
+        if (p.verticalSpeed < 0.0f && state != BackStep && state != RisingSlash &&
+            PlayerMotionIsOrMissing(4)) {
+            Enter(Falling, 7, pltime, false);
         }
         Frame.move.y = p.verticalSpeed;
-    } else if (state == 77 || state == 17) {
+    } else if (state == Stomp || state == StompBounce) {
         Frame.move.y = p.verticalSpeed;
-    } else if (!(state == 26 && WireTargetState == 1)) {
+    } else if (!(state == OnWire && WireTargetState == 1)) {
         Frame.move.y = 0.0f;
     }
 }
@@ -562,14 +579,14 @@ void UpdateCharacterType5Control(float targetX, float targetY, float targetZ, fl
     if (!EventRunning()) ActionBlock();
     RayCuePlayed = 0;
     if (PlayerControlLock > 0) --PlayerControlLock;
-    if (State() == 8) {
+    if (State() == Running) {
         RunStepFrames = static_cast<std::int8_t>(std::min(35, RunStepFrames + 1));
     } else {
         RunStepFrames = 0;
     }
-    if (State() == 3 && pltime < 2) {
+    if (State() == Crouching && pltime < 2) {
         p.verticalSpeed = 80.0f;
-        Enter(4, 4, pltime, false);
+        Enter(Rising, 4, pltime, false);
         RequestSound(BaseSoundId::Sya);
     }
     RisingAttack();
@@ -581,11 +598,13 @@ void UpdateCharacterType5Control(float targetX, float targetY, float targetZ, fl
     Gravity();
     Timers();
     PassiveCards();
-    if ((State() == 8 || State() == 11) && PlayerPoints < PlayerPointsMax) ++PlayerPoints;
-    if (In(State(), {10, 12, 15, 21}) || In(Frame.startState, {10, 12, 31})) {
-        UpdatePlayerPropVisibility(State(), pltime);
+    if ((State() == Running || State() == BattleIdle) &&
+        PlayerPoints < PlayerPointsMax) ++PlayerPoints;
+    if (StateIn(State(), {Strike, ChainStrike, WishPose, StanceSwitch}) ||
+        StateIn(Frame.startState, {Strike, ChainStrike, ReverseChainStrike})) {
+        UpdatePlayerPropVisibility(p.pl_State, pltime);
     }
-    if (State() != 24 && !(State() == 6 && Frame.moved)) SetPlayerFacing(5);
+    if (State() != BackStep && !(State() == KnockedUp && Frame.moved)) SetPlayerFacing(5);
     MovePlayerWithCollision(Frame.move.x, Frame.move.y, Frame.move.z);
     UpdatePlayerMotion();
 }

@@ -2,9 +2,6 @@
 // jumps and kicks off walls, reading the input summary's direction and button codes.
 #include "heroine/third_character.h"
 
-#include <algorithm>
-#include <initializer_list>
-
 #include "combat/combat_state.h"
 #include "core/frame_state.h"
 #include "core/input_poll.h"
@@ -17,19 +14,17 @@
 #include "story/story_state.h"
 #include "world/area_state.h"
 
+using enum PlayerStateId;
+
 namespace {
 
-bool In(int value, std::initializer_list<int> set) {
-    return std::find(set.begin(), set.end(), value) != set.end();
-}
-
 PlayerRecordData& P() { return PlayerRecord; }
-int State() { return PlayerRecord.pl_State; }
+PlayerStateId State() { return CurrentPlayerState(); }
 
-void Enter(int state, int motion, int time, bool noBlend) {
+void Enter(PlayerStateId state, int motion, int time, bool noBlend) {
     SetPlayerMotion(motion);
     if (noBlend) FinishAnimBlend(-1);
-    PlayerRecord.pl_State = state;
+    SetPlayerState(state);
     pltime = time;
 }
 
@@ -40,54 +35,56 @@ struct WalkerFrame {
 WalkerFrame Frame;
 
 void MoveInputAndJumps() {
-    const int state = State();
+    const PlayerStateId state = State();
     const int button = InputCodes[2];
-    if (!In(state, {0, 2, 4, 7, 8, 11, 25}) || button == kButtonCamera || button == kButtonCancel) {
+    if (!StateIn(state, {RelaxedIdle, Walking, Rising, Falling, Running, BattleIdle, RisingSlash}) ||
+        button == kButtonCamera || button == kButtonCancel) {
         return;
     }
     if (WallKickPushFrames == 0) ReadWalkerDirections(Frame.forward, Frame.left, Frame.move, Frame.moved);
     if (button != kButtonJump) return;
     if (WalkerCanWallKick()) {
         WalkerWallKick();
-    } else if (state == 8) {
+    } else if (state == Running) {
         P().verticalSpeed = 80.0f;
-        Enter(4, 4, 30, false);
+        Enter(Rising, 4, 30, false);
         RequestSound(BaseSoundId::Sya);
-    } else if (state == 0 || state == 2 || state == 11) {
-        Enter(3, 3, 30, false);
+    } else if (state == RelaxedIdle || state == Walking || state == BattleIdle) {
+        Enter(Crouching, 3, 30, false);
     }
 }
 
-// The third character walks slowly in state 33; otherwise it moves as the second one.
+// The third character walks slowly in SideStepLeft; otherwise it moves as the second one.
 constexpr WalkerSpeeds kWalkerSpeeds{.ownState33 = true, .state33 = 10.0f};
 
 void CountdownAndExits() {
     if (pltime <= 0) return;
     --pltime;
     if (pltime != 0) return;
-    const int state = State();
-    if (state == 5) {
-        const int idle = BattleStance == 0 ? 0 : 11;
-        Enter(idle, idle, 0, true);
-    } else if (state == 45) {
+    const PlayerStateId state = State();
+    if (state == Landing) {
+        const PlayerStateId idle = BattleStance == 0 ? RelaxedIdle : BattleIdle;
+        Enter(idle, StateNumber(idle), 0, true);
+    } else if (state == ThrownBack) {
         // A boss's counter knocks any character back; without this it would hold for ever.
-        const int idle = BattleStance == 0 ? 0 : 11;
-        Enter(idle, idle, 0, false);
-    } else if (state == 22 || state == 23) {
+        const PlayerStateId idle = BattleStance == 0 ? RelaxedIdle : BattleIdle;
+        Enter(idle, StateNumber(idle), 0, false);
+    } else if (state == WallClingLeft || state == WallClingRight) {
         WalkerKickOff(state);
     }
 }
 
 void Gravity() {
     PlayerRecordData& p = P();
-    const int state = State();
-    if (!In(state, {4, 6, 7, 24, 25, 33})) {
+    const PlayerStateId state = State();
+    if (!StateIn(state, {Rising, KnockedUp, Falling, BackStep, RisingSlash, SideStepLeft})) {
         Frame.move.y = 0.0f;
         return;
     }
-    p.verticalSpeed -= state == 6 ? 1.0f : 4.0f;
-    if (p.verticalSpeed < 0.0f && !In(state, {24, 25, 33}) && PlayerMotionIsOrMissing(4)) {
-        Enter(7, 7, pltime, false);
+    p.verticalSpeed -= state == KnockedUp ? 1.0f : 4.0f;
+    if (p.verticalSpeed < 0.0f && !StateIn(state, {BackStep, RisingSlash, SideStepLeft}) &&
+        PlayerMotionIsOrMissing(4)) {
+        Enter(Falling, 7, pltime, false);
     }
     Frame.move.y = p.verticalSpeed;
 }
@@ -102,9 +99,9 @@ void UpdateCharacterType10Control(float targetX, float targetY, float targetZ, f
                         Frame.left);
     MoveInputAndJumps();
     if (PlayerControlLock > 0) --PlayerControlLock;
-    if (State() == 3 && pltime < 2) {
+    if (State() == Crouching && pltime < 2) {
         P().verticalSpeed = 80.0f;
-        Enter(4, 4, pltime, false);
+        Enter(Rising, 4, pltime, false);
         RequestSound(BaseSoundId::Sya);
     }
     WalkerLocomotion(kWalkerSpeeds, Frame.moved, Frame.move);
@@ -112,8 +109,8 @@ void UpdateCharacterType10Control(float targetX, float targetY, float targetZ, f
     Gravity();
     DrainWalkerStagger();
     AdvanceFieldEffect();
-    const int state = State();
-    if (!(Frame.moved && (state == 6 || state == 33))) SetPlayerFacing(5);
+    const PlayerStateId state = State();
+    if (!(Frame.moved && (state == KnockedUp || state == SideStepLeft))) SetPlayerFacing(5);
     MovePlayerWithCollision(Frame.move.x, Frame.move.y, Frame.move.z);
     UpdatePlayerMotion();
 }

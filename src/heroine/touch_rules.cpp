@@ -25,6 +25,8 @@
 #include "world/area_state.h"
 #include "world/room_data.h"
 
+using enum PlayerStateId;
+
 namespace {
 
 constexpr std::int8_t kWarpBack = 60;  // MapPointFlags[2]: back to the previous location
@@ -40,12 +42,14 @@ bool RoomClear() {
 
 bool AnyEnemy() { return !RoomClear(); }
 
-bool NoTransitionOrEventCurtain() { return TransitionIs(TransitionKind::None) || TransitionIs(TransitionKind::EventCurtain); }
+bool NoTransitionOrEventCurtain() {
+    return TransitionIs(TransitionKind::None) || TransitionIs(TransitionKind::EventCurtain);
+}
 
 bool Touched(int row, Vec3 p) {
     return std::fabs(p.x - Obj().wpx[row]) <= kTouchReachXZ &&
            std::fabs(p.z - Obj().wpz[row]) <= kTouchReachXZ &&
-           std::fabs(p.y - Obj().wpy[row]) <= kTouchReachY && PlayerRecord.pl_State != 6;
+           std::fabs(p.y - Obj().wpy[row]) <= kTouchReachY && !PlayerStateIs(KnockedUp);
 }
 
 bool ConditionsHold(int row) {
@@ -274,8 +278,9 @@ void RunTouched(int row, Vec3 p) {
             }
             return;
         case 70:
-            if (pr.pl_State == 8 || pr.pl_State == 11 || (pr.pl_State == 5 && pltime < 20)) {
-                pr.pl_State = 4;
+            if (PlayerStateIs(Running) || PlayerStateIs(BattleIdle) ||
+                (PlayerStateIs(Landing) && pltime < 20)) {
+                SetPlayerState(Rising);
                 pr.verticalSpeed = 120.0f;
                 SetPlayerMotion(4);
                 pltime = 30;
@@ -342,7 +347,7 @@ void RunEpisodeClear() {
     PageStep = 0;
     PageCursor = 1;
     SetPlayerMotion(11);
-    PlayerRecord.pl_State = 11;
+    SetPlayerState(BattleIdle);
 }
 
 void StartTriggeredEvent(int row) {

@@ -1,8 +1,5 @@
 #include "heroine/walker_moves.h"
 
-#include <algorithm>
-#include <initializer_list>
-
 #include "combat/combat_state.h"
 #include "core/frame_state.h"
 #include "core/sound_layer.h"
@@ -14,13 +11,11 @@
 #include "story/story_state.h"
 #include "world/area_state.h"
 
+using enum PlayerStateId;
+
 namespace {
 
-bool In(int value, std::initializer_list<int> set) {
-    return std::find(set.begin(), set.end(), value) != set.end();
-}
-
-int State() { return PlayerRecord.pl_State; }
+PlayerStateId State() { return CurrentPlayerState(); }
 Vec3 Add(Vec3 a, Vec3 b) { return Vec3{a.x + b.x, a.y + b.y, a.z + b.z}; }
 Vec3 Scale(Vec3 a, float s) { return Vec3{a.x * s, a.y * s, a.z * s}; }
 
@@ -30,10 +25,10 @@ bool ProbeWallAtSide(int type) {
     return ScratchInt != 0;
 }
 
-bool KickAt(int type, int newState) {
+bool KickAt(int type, PlayerStateId newState) {
     if (!ProbeWallAtSide(type)) return false;
     RequestSound(BaseSoundId::Hokou0);
-    EnterHeroineState(newState, newState, 19, false);
+    EnterHeroineState(newState, StateNumber(newState), 19, false);
     PlayerRecord.verticalSpeed = 0.0f;
     return true;
 }
@@ -54,54 +49,56 @@ void ReadWalkerDirections(Vec3 forward, Vec3 left, Vec3& move, bool& moved) {
 
 bool WalkerCanWallKick() {
     const float vs = PlayerRecord.verticalSpeed;
-    return (State() == 4 || State() == 7) && WallKickPushFrames < 21 && vs > -50.0f && vs < 60.0f;
+    return (State() == Rising ||
+            State() == Falling) && WallKickPushFrames < 21 && vs > -50.0f && vs < 60.0f;
 }
 
 void WalkerWallKick() {
-    if (!KickAt(2, 22)) KickAt(1, 23);
+    if (!KickAt(2, WallClingLeft)) KickAt(1, WallClingRight);
 }
 
-void WalkerKickOff(int state) {
+void WalkerKickOff(PlayerStateId state) {
     const int heading = ahhb;
-    EnterHeroineState(4, 4, 0, false);
+    EnterHeroineState(Rising, 4, 0, false);
     PlayerRecord.verticalSpeed = 80.0f;
     WallKickPushFrames = 40;
     RequestSound(BaseSoundId::Sya);
-    WallKickHeading = state == 22 ? heading - 90 : heading + 90;
+    WallKickHeading = state == WallClingLeft ? heading - 90 : heading + 90;
 }
 
 void WalkerLocomotion(const WalkerSpeeds& speeds, bool moved, Vec3& move) {
-    const int state = State();
+    const PlayerStateId state = State();
     if (!moved) {
-        if ((state == 2 || state == 8 || state == 9) && pltime == 0) {
-            const int idle = BattleStance == 0 ? 0 : 11;
-            EnterHeroineState(idle, idle, 0, false);
+        if ((state == Walking || state == Running || state == DrawingWeapons) && pltime == 0) {
+            const PlayerStateId idle = BattleStance == 0 ? RelaxedIdle : BattleIdle;
+            EnterHeroineState(idle, StateNumber(idle), 0, false);
         }
         move = Vec3{};
         return;
     }
     PlayerRecordData& p = PlayerRecord;
-    if (state != 33) p.facing = NormalizeVector(move);
+    if (state != SideStepLeft) p.facing = NormalizeVector(move);
     float speed = BattleStance == 1 ? speeds.battle : speeds.relaxed;
-    if (state == 33 && speeds.ownState33) speed = speeds.state33;
-    if (state == 6) speed = speeds.knocked;
+    if (state == SideStepLeft && speeds.ownState33) speed = speeds.state33;
+    if (state == KnockedUp) speed = speeds.knocked;
     move = Scale(p.facing, speed);
-    if (state == 0 || state == 9 || state == 11) {
+    if (state == RelaxedIdle || state == DrawingWeapons || state == BattleIdle) {
         if (BattleStance == 1) {
-            EnterHeroineState(8, 8, 20, false);
+            EnterHeroineState(Running, 8, 20, false);
         } else {
-            EnterHeroineState(2, 2, 40, false);
+            EnterHeroineState(Walking, 2, 40, false);
         }
     }
-    if ((State() == 2 || State() == 8) && pltime < 10) {
-        pltime = State() == 2 ? 40 : 20;
+    if ((State() == Walking || State() == Running) && pltime < 10) {
+        pltime = State() == Walking ? 40 : 20;
         SoundEffectRequest = FootSoundTable[0];
         if (FootSoundTable[2] > 0) RequestFootstepSound(0);
     }
 }
 
 void DrainWalkerStagger() {
-    if (StaggerGauge > 0 && EventState == 0 && StaggerLockTimer == 0 && !In(State(), {10, 12, 13, 14})) {
+    if (StaggerGauge > 0 && EventState == 0 && StaggerLockTimer == 0 &&
+        !StateIn(State(), {Strike, ChainStrike, Hover, StanceAttack})) {
         --StaggerGauge;
         if (StaggerGauge == 0) StaggerLatched = 0;
     }

@@ -5,7 +5,7 @@
 
 struct ConfigChoiceRow {
     std::int8_t row;          // PageCursor of the row
-    std::int8_t settingByte;  // byte of SystemSettings it steps
+    std::int8_t settingByte;  // byte of SystemSettings it steps (kSetting…)
     std::int8_t valueCount;   // the byte steps 0, 1, (2,) 0
     const char* labelJp;
     const char* labelEn;

@@ -3,13 +3,13 @@
 
 #include <array>
 
+#include "core/content_lookups.h"
 #include "core/frame_state.h"
 #include "core/input_poll.h"
 #include "core/text_drawing.h"
 #include "core/ui_images.h"
 #include "heroine/player_stats.h"
 #include "platform/kit.h"
-#include "story/content_lookups.h"
 #include "story/pages.h"
 #include "story/shop_pages.h"
 #include "story/story_state.h"

@@ -5,11 +5,11 @@
 
 #include "combat/combat_state.h"
 #include "combat/enemy_data.h"
+#include "core/content_lookups.h"
 #include "core/frame_state.h"
 #include "core/text_drawing.h"
 #include "core/ui_images.h"
 #include "platform/kit.h"
-#include "story/content_lookups.h"
 #include "story/enemy_library_page_table.h"
 #include "story/pages.h"
 #include "story/story_state.h"

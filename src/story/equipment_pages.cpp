@@ -1,6 +1,7 @@
 // The equipment page.
 #include "story/equipment_pages.h"
 
+#include "core/content_lookups.h"
 #include "core/frame_state.h"
 #include "core/text_drawing.h"
 #include "core/ui_images.h"
@@ -8,7 +9,6 @@
 #include "heroine/player_state.h"
 #include "heroine/player_stats.h"
 #include "platform/kit.h"
-#include "story/content_lookups.h"
 #include "story/pages.h"
 #include "story/story_state.h"
 

@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
+#include "core/content_lookups.h"
 #include "core/frame_state.h"
 #include "core/text_drawing.h"
 #include "core/ui_images.h"
 #include "heroine/player_state.h"
 #include "platform/kit.h"
-#include "story/content_lookups.h"
 #include "story/field_map_table.h"
 #include "story/pages.h"
 #include "story/story_state.h"

@@ -1,11 +1,11 @@
 // The item-use page.
 #include "story/item_pages.h"
 
+#include "core/content_lookups.h"
 #include "core/frame_state.h"
 #include "core/input_poll.h"
 #include "core/text_drawing.h"
 #include "core/ui_images.h"
-#include "story/content_lookups.h"
 #include "story/pages.h"
 #include "story/story_state.h"
 

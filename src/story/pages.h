@@ -1,6 +1,6 @@
 #pragma once
-// The page driver: runs the page named by CurrentPageId while PageOpen is 1, and the input
-// conventions every page shares.
+// The input conventions every page shares (the page driver, game/page_driver.h, runs the page
+// named by CurrentPageId while PageOpen is 1).
 //
 // Pages are immediate-mode: each frame a page draws itself and reads the frame's input summary
 // (InputCodes [0] horizontal 4/6, [1] vertical 8/2, [2] button 26 decide, 24 cancel, 3 jump).
@@ -15,11 +15,6 @@ inline constexpr std::int32_t kCooldownCursor = 8;
 inline constexpr std::int32_t kCooldownAction = 24;
 inline constexpr std::int32_t kSoundDecide = SoundNumber(BaseSoundId::Decide1);
 inline constexpr std::int32_t kSoundBack = SoundNumber(BaseSoundId::Nonocan);
-
-// Runs the page of CurrentPageId for this frame; the frame drawing calls it while PageOpen is 1.
-// The message backlog (page 24) is not among them: the frame drawing runs it later, over the
-// HUD notices and the room name.
-void UpdateMenus();
 
 // Shared input checks. Each acts only while InputCooldown is 0 and returns whether it acted.
 // The decide (button code 26) and the cancel (24) checks only test; the caller sets the

@@ -1,6 +1,7 @@
 // The mission chest (29), the continue page (35) and the pond choice (36).
 #include "story/prompt_pages.h"
 
+#include "core/content_lookups.h"
 #include "core/frame_state.h"
 #include "core/input_poll.h"
 #include "core/maths.h"
@@ -11,7 +12,6 @@
 #include "heroine/player_motions.h"
 #include "heroine/player_state.h"
 #include "platform/kit.h"
-#include "story/content_lookups.h"
 #include "story/pages.h"
 #include "story/prompt_pages_table.h"
 #include "story/story_state.h"
@@ -163,7 +163,7 @@ void RestAtTitle() {
     InputCooldown = kCooldownAction;
     BgmRequest = kBgmTitle;
     SetPlayerMotion(kMotionStand);
-    PlayerRecord.pl_State = kMotionStand;
+    SetPlayerState(PlayerStateId::BattleIdle);
 }
 
 // ---------------------------------------------------------------------------

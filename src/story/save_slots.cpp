@@ -9,7 +9,6 @@
 #include <system_error>
 
 #include "core/frame_state.h"
-#include "game/hud.h"
 #include "heroine/player_facing.h"
 #include "heroine/player_state.h"
 #include "platform/kit_files.h"

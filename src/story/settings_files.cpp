@@ -135,9 +135,12 @@ void LoadDeveloperAccessCode() {
 }  // namespace
 
 void ApplySystemSettingsDefaults() {
-    for (int i = 10; i <= 14; ++i) SystemSettings[i] = 127;
-    for (int i = 3; i <= 9; ++i) SystemSettings[i] = 0;
-    for (int i : {21, 22, 23, 25, 26}) SystemSettings[i] = 0;
+    for (int i = kSettingFirstVolume; i <= kSettingLastVolume; ++i) SystemSettings[i] = 127;
+    for (int i = kSettingLanguage; i <= kSettingMusicOff; ++i) SystemSettings[i] = 0;
+    for (int i : {kSettingLockOnCamera, kSettingPadCameraX, kSettingPadCameraY, kSettingMainEpisodeClear,
+                  kSettingShortEpisodeClear}) {
+        SystemSettings[i] = 0;
+    }
 }
 
 void ApplyPadAssignmentDefaults() {
@@ -195,19 +198,10 @@ int SaveDeveloperRecord(int which) {
     return ReplaceWholeFile(path, DeveloperRecordBuffer.data(), DeveloperRecordBuffer.size());
 }
 
-bool IsDeveloperMode() {
-    return DeveloperAccessCodeSet && DeveloperRecordRead && DeveloperRecordValue == DeveloperAccessCode;
-}
-
 void ResetSettingsFiles() {
-    SystemSettings = {};
+    ResetSettingsState();
     SystemFileBuffer = {};
     ConfigFileBuffer = {};
     DeveloperRecordBuffer = {};
-    DeveloperRecordValue = 0;
-    DeveloperRecordByte = 0;
-    DeveloperRecordRead = false;
-    DeveloperAccessCode = 0;
-    DeveloperAccessCodeSet = false;
     LastFailedWritePath.clear();
 }

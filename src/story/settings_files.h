@@ -1,5 +1,6 @@
 #pragma once
-// The system settings block, the configuration and the developer record, with their files.
+// The files of the system settings block, the configuration and the developer record (the
+// values themselves are in core/settings_state.h).
 //
 // Each file is a raw little-endian image of fixed size with no header. A read fills the
 // file's image and the state is copied out of it field by field; a write copies the state
@@ -10,24 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 
-// 29 signed bytes: byte 3 the language (1 English, else Japanese), 5 card auto-paste,
-// 7 last save slot, 8 shadow type, 9 music off, 10-14 the volumes (0-127), 21-23 camera
-// options, 25 and 26 the episode clear marks.
-inline std::array<std::int8_t, 29> SystemSettings{};
-
-// Byte numbers of SystemSettings.
-inline constexpr int kSettingLanguage = 3;      // LanguageId: 1 English, else Japanese
-inline constexpr int kSettingAutoPaste = 5;
-inline constexpr int kSettingLastSaveSlot = 7;
-inline constexpr int kSettingShadowType = 8;
-inline constexpr int kSettingMusicOff = 9;
-inline constexpr int kSettingSeVolume = 11;
-inline constexpr int kSettingVoiceVolume = 14;
-inline constexpr int kSettingLockOnCamera = 21;
-inline constexpr int kSettingPadCameraX = 22;
-inline constexpr int kSettingPadCameraY = 23;
-inline constexpr int kSettingMainEpisodeClear = 25;
-inline constexpr int kSettingShortEpisodeClear = 26;
+#include "core/settings_state.h"
 
 // File paths, as the game writes them.
 inline constexpr const char* kSystemDataPath = ".\\save\\systemdata.svd";
@@ -45,14 +29,6 @@ inline constexpr std::size_t kDeveloperRecordBytes = 8;
 inline std::array<std::uint8_t, kSystemFileBytes> SystemFileBuffer{};
 inline std::array<std::uint8_t, kConfigFileBytes> ConfigFileBuffer{};
 inline std::array<std::uint8_t, kDeveloperRecordBytes> DeveloperRecordBuffer{};
-
-// The developer record read at start-up; developer mode is on while the value equals the
-// configured access code.
-inline std::int32_t DeveloperRecordValue = 0;
-inline std::int8_t DeveloperRecordByte = 0;
-inline bool DeveloperRecordRead = false;  // the record file was opened at start-up
-inline std::int32_t DeveloperAccessCode = 0;
-inline bool DeveloperAccessCodeSet = false;
 
 // Opens an existing file and reads at most capacity bytes from its start into image; true
 // when the file was opened. A shorter file replaces only its own length; a missing one
@@ -88,9 +64,6 @@ void LoadDeveloperRecord();
 // Writes the record to rdata_us.svd (which 0) or rdata_my.svd (which 1); any other value
 // writes nothing. Returns the write's result, 0 for nothing written.
 int SaveDeveloperRecord(int which);
-// True while developer mode is on: an access code is configured, the record file was read
-// and its value matches the code (a missing record never turns it on, whatever the code).
-bool IsDeveloperMode();
 
 // Puts the settings, the configuration images and the developer record back to their
 // program-start values (all zero, no access code, no failed write).

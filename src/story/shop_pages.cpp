@@ -1,12 +1,12 @@
 // The shop tabs: items, cards and equipment bought from ShopStock with Money.
 #include "story/shop_pages.h"
 
+#include "core/content_lookups.h"
 #include "core/frame_state.h"
 #include "core/popups.h"
 #include "core/text_drawing.h"
 #include "core/ui_images.h"
 #include "platform/kit.h"
-#include "story/content_lookups.h"
 #include "story/deck_pages.h"
 #include "story/pages.h"
 #include "story/shop_pages_table.h"

@@ -1,12 +1,12 @@
 // The skill-point page.
 #include "story/skill_pages.h"
 
+#include "core/content_lookups.h"
 #include "core/frame_state.h"
 #include "core/text_drawing.h"
 #include "core/ui_images.h"
 #include "heroine/player_stats.h"
 #include "platform/kit.h"
-#include "story/content_lookups.h"
 #include "story/pages.h"
 #include "story/story_state.h"
 #include "world/area_state.h"

@@ -1,7 +1,8 @@
 #pragma once
 // Shared state of the story, menus and saves: progress, inventory, decks, equipment,
 // play counters, the running event and the save-slot cursor.
-// The settings block and the developer record live in story/settings_files.h.
+// The settings block and the developer record live in core/settings_state.h (their files in
+// story/settings_files.h).
 // ResetStoryState puts everything here back to its program-start value.
 #include <array>
 #include <cstdint>

@@ -12,6 +12,7 @@
 #include "core/frame_state.h"
 #include "core/maths.h"
 #include "core/popups.h"
+#include "core/settings_state.h"
 #include "core/sound_layer.h"
 #include "heroine/player_facing.h"
 #include "heroine/player_motions.h"
@@ -22,7 +23,6 @@
 #include "platform/kit_draw2d.h"
 #include "platform/kit_files.h"
 #include "platform/kit_model.h"
-#include "story/settings_files.h"
 #include "story/story_state.h"
 #include "world/area_entry_table.h"
 #include "world/area_objects.h"
@@ -152,10 +152,10 @@ void ApplyPendingProgressStep() {
 void StartHeroineState() {
     if (BattleStance == 0) {
         SetPlayerMotion(0);
-        PlayerRecord.pl_State = 0;
+        SetPlayerState(PlayerStateId::RelaxedIdle);
     } else if (BattleStance == 1) {
         SetPlayerMotion(11);
-        PlayerRecord.pl_State = 11;
+        SetPlayerState(PlayerStateId::BattleIdle);
     }
     FinishAnimBlend(-1);
 
@@ -166,7 +166,7 @@ void StartHeroineState() {
         PendingEntry.entryIndex = PendingEntry.pendingCode - 500;
         PendingEntry.pendingCode = -1;
         SetPlayerMotion(4);
-        PlayerRecord.pl_State = 4;
+        SetPlayerState(PlayerStateId::Rising);
         FinishAnimBlend(-1);
         pltime = 30;
         PlayerRecord.verticalSpeed = 10.0f;

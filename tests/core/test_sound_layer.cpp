@@ -47,8 +47,8 @@ protected:
         SetGameFolder(nullptr);
     }
     void SetVolumes(int effect, int voice) {
-        SystemSettings[kEffectVolumeByte] = static_cast<std::int8_t>(effect);
-        SystemSettings[kVoiceVolumeByte] = static_cast<std::int8_t>(voice);
+        SystemSettings[kSettingSeVolume] = static_cast<std::int8_t>(effect);
+        SystemSettings[kSettingVoiceVolume] = static_cast<std::int8_t>(voice);
     }
     static int SlotOf(int id) {
         for (int s = 0; s < kSoundCacheSlots; ++s) {

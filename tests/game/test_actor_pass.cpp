@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "combat/combat_state.h"
-#include "game/actor_pass.h"
 #include "core/frame_state.h"
 #include "core/maths.h"
+#include "game/actor_pass.h"
 #include "heroine/player_state.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"

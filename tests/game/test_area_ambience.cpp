@@ -8,10 +8,10 @@
 #include <string>
 
 #include "combat/combat_state.h"
-#include "game/area_ambience.h"
 #include "core/frame_state.h"
 #include "core/maths.h"
 #include "devtools/editor_state.h"
+#include "game/area_ambience.h"
 #include "heroine/player_state.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "game/command_line.h"
-#include "platform/kit_files.h"
 #include "heroine/player_state.h"
+#include "platform/kit_files.h"
 #include "story/save_slots.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"

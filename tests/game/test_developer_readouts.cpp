@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "game/developer_readouts.h"
-#include "game/editor_panel.h"
 #include "core/frame_state.h"
 #include "core/ui_images.h"
+#include "game/developer_readouts.h"
+#include "game/editor_panel.h"
 #include "heroine/player_state.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"

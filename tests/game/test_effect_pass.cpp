@@ -9,9 +9,9 @@
 #include <string>
 
 #include "combat/combat_state.h"
-#include "game/effect_pass.h"
 #include "core/frame_state.h"
 #include "core/ui_images.h"
+#include "game/effect_pass.h"
 #include "heroine/player_state.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"

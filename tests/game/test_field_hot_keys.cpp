@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "combat/combat_state.h"
-#include "game/demo_autopilot.h"
-#include "game/field_hot_keys.h"
 #include "core/frame_state.h"
 #include "core/input_poll.h"
 #include "core/key_code_defaults.h"
 #include "core/maths.h"
+#include "game/demo_autopilot.h"
+#include "game/field_hot_keys.h"
 #include "heroine/player_state.h"
 #include "platform/kit_input.h"
 #include "platform/kit_test.h"

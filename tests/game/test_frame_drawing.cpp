@@ -10,13 +10,13 @@
 #include <string>
 
 #include "combat/combat_state.h"
-#include "game/frame_drawing.h"
 #include "core/frame_state.h"
 #include "core/input_poll.h"
 #include "core/maths.h"
-#include "game/scene_passes.h"
 #include "core/ui_images.h"
 #include "devtools/editor_state.h"
+#include "game/frame_drawing.h"
+#include "game/scene_passes.h"
 #include "heroine/player_state.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"

@@ -8,21 +8,21 @@
 #include <string>
 
 #include "combat/combat_state.h"
-#include "game/frame_loop.h"
 #include "core/frame_state.h"
 #include "core/maths.h"
 #include "core/music_tracks_table.h"
 #include "core/sound_layer.h"
 #include "core/ui_images.h"
 #include "devtools/editor_state.h"
+#include "game/frame_loop.h"
 #include "heroine/player_state.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"
 #include "story/field_map.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
-#include "support/game_state.h"
 #include "support/fixtures.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 #include "world/room_data.h"
@@ -432,6 +432,23 @@ TEST_F(FrameLoopTest, LockOnIsDroppedWhenItsSlotHoldsNoEnemy) {
         Frame();
         EXPECT_EQ(LockOnTarget, c[2]) << c[0] << " " << c[1];
     }
+}
+
+TEST_F(FrameLoopTest, ALockOnWithoutATargetTakesTheNearestLiveEnemy) {
+    ClosePage();
+    KitScriptMouse(400, 300, 0);  // the reticle below the release line
+    LockOnState = 1;
+    LockOnTarget = -1;
+    for (int slot : {2, 5}) {
+        EnemySlots.kind[slot] = 25;
+        EnemySlots.hp[slot] = 10;
+        EnemySlots.x[slot] = PlayerFramePosition.x + (slot == 5 ? 300.0f : 900.0f);
+        EnemySlots.y[slot] = PlayerFramePosition.y;
+        EnemySlots.z[slot] = PlayerFramePosition.z;
+    }
+    Frame();
+    EXPECT_EQ(LockOnTarget, 5);
+    EXPECT_EQ(LockOnState, 1);
 }
 
 // ---- frame skipping ----

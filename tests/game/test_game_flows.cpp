@@ -11,12 +11,12 @@
 #include <string>
 
 #include "combat/combat_state.h"
-#include "game/frame_loop.h"
 #include "core/frame_state.h"
 #include "core/maths.h"
 #include "core/sound_layer.h"
 #include "core/ui_images.h"
 #include "devtools/editor_state.h"
+#include "game/frame_loop.h"
 #include "heroine/player_state.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"

@@ -9,9 +9,9 @@
 
 #include "combat/combat_state.h"
 #include "core/frame_state.h"
-#include "game/hud.h"
 #include "core/maths.h"
 #include "core/ui_images.h"
+#include "game/hud.h"
 #include "heroine/player_state.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"

@@ -9,8 +9,8 @@
 
 #include "combat/combat_state.h"
 #include "core/frame_state.h"
-#include "game/particle_drawing.h"
 #include "core/ui_images.h"
+#include "game/particle_drawing.h"
 #include "heroine/player_state.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"

@@ -32,7 +32,7 @@ protected:
         PlayerHp = 50;
         PlayerMaxHp = 100;
         BattleStance = 1;
-        PlayerRecord.pl_State = 11;
+        SetPlayerState(PlayerStateId::BattleIdle);
         RightDeck = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
         LeftDeck = {11, 12, 13, 14, 0, 0, 0, 0, 0, 0};
     }
@@ -137,7 +137,7 @@ TEST_F(CardDeckTest, GroundThrowSpendsTheFirstThrowableCardIntoAShot) {
     ASSERT_EQ(CardDeck[0], 7);
     Press(kActionCard);
     Step();
-    EXPECT_EQ(PlayerRecord.pl_State, 26);
+    EXPECT_EQ(PlayerRecord.pl_State, StateNumber(PlayerStateId::CardThrow));
     // Released 17 frames later (pltime 29 -> 12).
     int frames = 0;
     while (LiveShots(201) == 0 && frames < 40) {
@@ -152,7 +152,7 @@ TEST_F(CardDeckTest, GroundThrowSpendsTheFirstThrowableCardIntoAShot) {
 
 TEST_F(CardDeckTest, ReleaseWithoutUsableCardRefillsTheDeck) {
     CardDeck = {50, 51, 0, 0, 0, 0, 0, 0, 0, 0};
-    PlayerRecord.pl_State = 26;
+    SetPlayerState(PlayerStateId::CardThrow);
     pltime = 12;
     UpdateCardThrowReleases();
     EXPECT_EQ(CardDeck, RightDeck);
@@ -173,7 +173,7 @@ TEST_F(CardDeckTest, SpecialCardsActAndLeaveTheDeck) {
     EXPECT_EQ(ActionState[kActionCard], 0);  // consumed: no throw follows
 
     CardDeck = {51, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    PlayerRecord.pl_State = 8;
+    SetPlayerState(PlayerStateId::Running);
     Press(kActionCard);
     UseSpecialCards();
     EXPECT_EQ(PullState.counter, 60);
@@ -224,12 +224,12 @@ TEST_F(CardDeckTest, CardWaveSpreadsTheOtherSetAndTurnsStrikeShots) {
     DeckSelector = 0;
     LeftDeck = {4, 5, 6, 7, 0, 0, 0, 0, 0, 0};
     CardDeck = {1, 2, 0, 0, 0, 0, 0, 0, 0, 0};
-    PlayerRecord.pl_State = 141;
+    SetPlayerState(PlayerStateId::CardStrikeFirst);
     CardStrikeWindow = 11;
     ShotPool.kind[20] = 53;
     Press(kActionDecide);
     UpdateCardStrikes();
-    EXPECT_EQ(PlayerRecord.pl_State, 43);
+    EXPECT_EQ(PlayerRecord.pl_State, StateNumber(PlayerStateId::CardStrikeWave));
     // Offsets i - (10 - n) / 2 = -3, -2, -1, 0; the pool turns each by 30 degrees.
     std::vector<float> angles;
     for (int s = 0; s < kShotSlots; ++s) {
@@ -252,13 +252,13 @@ TEST_F(CardDeckTest, CardStrikesAlternate) {
     CardDeck = {50, 4, 5, 0, 0, 0, 0, 0, 0, 0};
     Press(kActionDecide);
     UpdateCardStrikes();
-    EXPECT_EQ(PlayerRecord.pl_State, 141);
+    EXPECT_EQ(PlayerRecord.pl_State, StateNumber(PlayerStateId::CardStrikeFirst));
     EXPECT_EQ(CardStrikeWindow, 60);
     EXPECT_EQ(LiveShots(53), 1);
     EXPECT_EQ(CardDeck[0], 50);  // card 4 was pulled forward and spent by the shot
     Press(kActionDecide);
     UpdateCardStrikes();
-    EXPECT_EQ(PlayerRecord.pl_State, 241);
+    EXPECT_EQ(PlayerRecord.pl_State, StateNumber(PlayerStateId::CardStrikeSecond));
 }
 
 TEST_F(CardDeckTest, ACardStrikeKeepsItsOwnSoundWithCard53) {
@@ -266,7 +266,7 @@ TEST_F(CardDeckTest, ACardStrikeKeepsItsOwnSoundWithCard53) {
     CardDeck = {53, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     Press(kActionDecide);
     UpdateCardStrikes();
-    EXPECT_EQ(PlayerRecord.pl_State, 141);
+    EXPECT_EQ(PlayerRecord.pl_State, StateNumber(PlayerStateId::CardStrikeFirst));
     EXPECT_EQ(LiveShots(43), 1);
     EXPECT_EQ(SoundIdRequest, 131);
 }

@@ -73,7 +73,7 @@ TEST_F(HeroineCombatTest, NoStrikeOutsideMeleeStyleOrWhileRelaxed) {
     EXPECT_EQ(MeleeHitMode, 0);
     SetUp();
     BattleStance = 0;
-    PlayerRecord.pl_State = 0;
+    SetPlayerState(PlayerStateId::RelaxedIdle);
     Press(kActionDecide);
     Step();
     EXPECT_EQ(State(), 9);  // the press draws the weapons instead
@@ -182,7 +182,7 @@ TEST_F(HeroineCombatTest, WishSetsEveryEnemyBaseAndStartsTheRing) {
 
 TEST_F(HeroineCombatTest, WishIsRefusedWhenRelaxedIdle) {
     BattleStance = 0;
-    PlayerRecord.pl_State = 0;
+    SetPlayerState(PlayerStateId::RelaxedIdle);
     PlayerMag = 7;
     Press(kActionWish);
     Step();
@@ -192,7 +192,7 @@ TEST_F(HeroineCombatTest, WishIsRefusedWhenRelaxedIdle) {
 
 TEST_F(HeroineCombatTest, CardStyleIsTakenInTheAirOnlyWithTheCardItem) {
     EquipmentSets[2][0] = 301;
-    PlayerRecord.pl_State = 7;
+    SetPlayerState(PlayerStateId::Falling);
     PlayerRecord.verticalSpeed = -5.0f;
     ChainPool.kind[3] = 40;
     Press(kActionChange);

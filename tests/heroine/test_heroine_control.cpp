@@ -77,7 +77,7 @@ TEST_F(HeroineControlTest, JumpRisesUnderGravityThenFalls) {
     EXPECT_EQ(frames, 21);
     EXPECT_LT(PlayerRecord.verticalSpeed, 0.0f);
     // The movement step lands her in state 5; its countdown returns her to battle idle.
-    PlayerRecord.pl_State = 5;
+    SetPlayerState(PlayerStateId::Landing);
     pltime = 19;
     Step(19);
     EXPECT_EQ(State(), 11);
@@ -85,7 +85,7 @@ TEST_F(HeroineControlTest, JumpRisesUnderGravityThenFalls) {
 
 TEST_F(HeroineControlTest, AirJumpSpendsTheFirstJumpCardInSlotOrder) {
     CardDeck = {3, 39, 7, 0, 0, 0, 0, 0, 0, 0};
-    PlayerRecord.pl_State = 7;
+    SetPlayerState(PlayerStateId::Falling);
     PlayerRecord.verticalSpeed = -10.0f;
     Press(kActionJump);
     Step();
@@ -101,7 +101,7 @@ TEST_F(HeroineControlTest, AirJumpSpendsTheFirstJumpCardInSlotOrder) {
     // Without card 7, 39 or 50 the second jump does nothing.
     SetUp();
     CardDeck = {3, 4, 0, 0, 0, 0, 0, 0, 0, 0};
-    PlayerRecord.pl_State = 7;
+    SetPlayerState(PlayerStateId::Falling);
     PlayerRecord.verticalSpeed = -10.0f;
     Press(kActionJump);
     Step();
@@ -155,7 +155,7 @@ TEST_F(HeroineControlTest, DodgeDirectionsAndArousalBackDodge) {
 }
 
 TEST_F(HeroineControlTest, AirBackDodgeIsRefusedAfterAnAirDashUntilLanding) {
-    PlayerRecord.pl_State = 7;
+    SetPlayerState(PlayerStateId::Falling);
     PlayerRecord.verticalSpeed = -5.0f;
     AirDashUsed = 1;
     InputCodes[2] = kButtonCancel;
@@ -163,7 +163,7 @@ TEST_F(HeroineControlTest, AirBackDodgeIsRefusedAfterAnAirDashUntilLanding) {
     Step();
     EXPECT_EQ(State(), 7);
     // Landed: the dash is free again.
-    PlayerRecord.pl_State = 5;
+    SetPlayerState(PlayerStateId::Landing);
     pltime = 19;
     MoveDirV = 0;
     Step();
@@ -254,12 +254,12 @@ TEST_F(HeroineControlTest, DownInABattleRoomOpensThePromptInsteadOfTheRetry) {
 
 TEST_F(HeroineControlTest, DownIsEnteredOnlyOnTheGround) {
     PlayerHp = 0;
-    PlayerRecord.pl_State = 7;
+    SetPlayerState(PlayerStateId::Falling);
     PlayerRecord.verticalSpeed = -10.0f;
     Step();
     EXPECT_EQ(State(), 7);
     // A heal while down revives at once.
-    PlayerRecord.pl_State = 16;
+    SetPlayerState(PlayerStateId::Downed);
     pltime = 50;
     PlayerHp = 5;
     Step();

@@ -142,10 +142,10 @@ TEST_F(PlayerFacingTest, ModelYawIsMinusTheTurnedHeadingPlusTheSpin) {
 
     // The side rolls of states 92 and 93 add a quarter turn.
     ModelSpinAngle = 0.0f;
-    PlayerRecord.pl_State = 92;
+    SetPlayerState(PlayerStateId::Unnamed92);
     SetPlayerFacing(5);
     EXPECT_NEAR(Rotation().y, -kPi / 2.0f - kPi / 2.0f, 1e-5f);
-    PlayerRecord.pl_State = 93;
+    SetPlayerState(PlayerStateId::Unnamed93);
     SetPlayerFacing(57);
     EXPECT_NEAR(Rotation().y, 0.0f, 1e-5f);
     EXPECT_NEAR(TargetAngle, std::atan2(1.0f, FacingOf(90.0f).z), 1e-5f);

@@ -136,7 +136,7 @@ protected:
 // ---- loading and freeing ----
 
 TEST_F(PlayerModelTest, LoadPlayerAssetsWithNoFilesLeavesEveryHandleAtMinusOneAndSetsTheState) {
-    PlayerRecord.pl_State = 3;
+    SetPlayerState(PlayerStateId::Crouching);
     PlayerStatusBytes[1] = 1;
     LoadPlayerAssets();
     for (int handle : {PlayerRecord.model, PlayerRecord.shadowImage, PlayerRecord.ribbonModel,
@@ -146,7 +146,7 @@ TEST_F(PlayerModelTest, LoadPlayerAssetsWithNoFilesLeavesEveryHandleAtMinusOneAn
                        AreaModelHandles.cardBurst, TiModel, MarkerModel}) {
         EXPECT_EQ(handle, -1);
     }
-    EXPECT_EQ(PlayerRecord.pl_State, 11);
+    EXPECT_EQ(PlayerRecord.pl_State, StateNumber(PlayerStateId::BattleIdle));
     EXPECT_EQ(BattleStance, 1);
     EXPECT_EQ(PlayableCharacter, 1);
     EXPECT_EQ(PlayerStatusBytes[1], 0);
@@ -204,7 +204,7 @@ TEST_F(PlayerModelTest, SwitchPlayableCharacterReplacesTheModelOnceAndRestartsId
     folder.write("ikenie/ikenie00.x", kMotionModel);
     UseMotionModel();
     const int before = PlayerRecord.model;
-    PlayerRecord.pl_State = 44;
+    SetPlayerState(PlayerStateId::RepeatedThrust);
     pltime = 9;
     BattleStance = 0;
     RunStepFrames = 3;
@@ -214,7 +214,7 @@ TEST_F(PlayerModelTest, SwitchPlayableCharacterReplacesTheModelOnceAndRestartsId
     EXPECT_FALSE(IsModelHandleValid(before));
     ASSERT_NE(PlayerRecord.model, -1);
     EXPECT_FLOAT_EQ(GetModelScale(PlayerRecord.model).x, 0.2f);
-    EXPECT_EQ(PlayerRecord.pl_State, 11);
+    EXPECT_EQ(PlayerRecord.pl_State, StateNumber(PlayerStateId::BattleIdle));
     EXPECT_EQ(pltime, 0);
     EXPECT_EQ(BattleStance, 1);
     EXPECT_EQ(RunStepFrames, 0);
@@ -223,12 +223,12 @@ TEST_F(PlayerModelTest, SwitchPlayableCharacterReplacesTheModelOnceAndRestartsId
 
     // The same kind again, or a kind that does not exist, keeps the model.
     const int switched = PlayerRecord.model;
-    PlayerRecord.pl_State = 44;
+    SetPlayerState(PlayerStateId::RepeatedThrust);
     SwitchPlayableCharacter(5);
     SwitchPlayableCharacter(7);
     EXPECT_EQ(PlayerRecord.model, switched);
     EXPECT_EQ(PlayableCharacter, 5);
-    EXPECT_EQ(PlayerRecord.pl_State, 44);
+    EXPECT_EQ(PlayerRecord.pl_State, StateNumber(PlayerStateId::RepeatedThrust));
 
     // A character whose file is missing: no model, no crash.
     SwitchPlayableCharacter(10);
@@ -254,7 +254,7 @@ TEST_F(PlayerModelTest, SwitchHeroineCostumeLoadsTheCostumeAndHidesItsSpareMeshe
     EXPECT_EQ(GetModelMeshVisible(m, 23), 0);
     EXPECT_EQ(GetModelMeshVisible(m, 25), 0);
     EXPECT_EQ(GetModelMeshVisible(m, 24), 1);
-    EXPECT_EQ(PlayerRecord.pl_State, 11);
+    EXPECT_EQ(PlayerRecord.pl_State, StateNumber(PlayerStateId::BattleIdle));
     EXPECT_EQ(PlayerRecord.materialCount, 26);
 
     SwitchHeroineCostume(0);

@@ -107,7 +107,7 @@ TEST_F(PlayerMovementTest, WalksOnTheFloorAndPublishesThePosition) {
     EXPECT_NEAR(PlayerRecord.position.x, 250.0f, 0.01f);
     EXPECT_NEAR(PlayerRecord.position.z, 150.0f, 0.01f);
     EXPECT_NEAR(PlayerRecord.position.y, 0.0f, 0.01f);
-    EXPECT_EQ(PlayerRecord.pl_State, 0);
+    EXPECT_EQ(PlayerRecord.pl_State, StateNumber(PlayerStateId::RelaxedIdle));
     EXPECT_FLOAT_EQ(PlayerFramePosition.x, PlayerRecord.position.x);
     EXPECT_FLOAT_EQ(PositionScratch.z, PlayerRecord.position.z);
 }
@@ -143,7 +143,7 @@ TEST_F(PlayerMovementTest, WalkingOffTheFloorStartsAFall) {
     LoadStage();
     PlaceAt(-1950.0f, 0.0f, 0.0f);
     MovePlayerWithCollision(-400.0f, 0.0f, 0.0f);
-    EXPECT_EQ(PlayerRecord.pl_State, 4);
+    EXPECT_EQ(PlayerRecord.pl_State, StateNumber(PlayerStateId::Rising));
     EXPECT_FLOAT_EQ(PlayerRecord.verticalSpeed, 20.0f);
 }
 
@@ -157,7 +157,7 @@ TEST_F(PlayerMovementTest, LandingIsSoftAboveMinus90AndHardAtOrBelow) {
     LoadStage();
     for (const Case& c : cases) {
         PlaceAt(0.0f, 30.0f, 0.0f);
-        PlayerRecord.pl_State = 7;
+        SetPlayerState(PlayerStateId::Falling);
         PlayerRecord.verticalSpeed = c.speed;
         pltime = 99;
         PlayerStatusBytes[2] = 3;
@@ -182,7 +182,7 @@ TEST_F(PlayerMovementTest, KnockbackPushesAlongItsHeadingAndDecaysByOneAFrame) {
     EXPECT_NEAR(PlayerRecord.position.x, 19.0f, 0.01f);
     EXPECT_FLOAT_EQ(KnockbackSpeed, 8.0f);
     // Clinging to a wall (state 22) cancels the push.
-    PlayerRecord.pl_State = 22;
+    SetPlayerState(PlayerStateId::WallClingLeft);
     MovePlayerWithCollision(0.0f, 0.0f, 0.0f);
     EXPECT_FLOAT_EQ(KnockbackSpeed, 0.0f);
 }
@@ -193,7 +193,7 @@ TEST_F(PlayerMovementTest, FallingBelowMinus5000ReturnsToTheRoomEntry) {
     AreaEntryRecord.y = 0.0f;
     AreaEntryRecord.z = -200.0f;
     PlaceAt(5000.0f, -4990.0f, 5000.0f);
-    PlayerRecord.pl_State = 7;
+    SetPlayerState(PlayerStateId::Falling);
     PlayerRecord.verticalSpeed = -30.0f;
     MovePlayerWithCollision(0.0f, -30.0f, 0.0f);
     EXPECT_FLOAT_EQ(PlayerRecord.position.x, 100.0f);
@@ -204,7 +204,7 @@ TEST_F(PlayerMovementTest, FallingBelowMinus5000ReturnsToTheRoomEntry) {
 
 TEST_F(PlayerMovementTest, ARoomWithoutAStageStillMovesAndPublishes) {
     PlaceAt(0.0f, 0.0f, 0.0f);
-    PlayerRecord.pl_State = 7;
+    SetPlayerState(PlayerStateId::Falling);
     MovePlayerWithCollision(10.0f, -5.0f, 0.0f);
     EXPECT_FLOAT_EQ(PlayerRecord.position.x, 10.0f);
     EXPECT_FLOAT_EQ(PlayerRecord.position.y, -5.0f);
@@ -220,7 +220,7 @@ TEST_F(PlayerMovementTest, MovePathProbeSeesTheWall) {
     ProbeMovePath(-200.0f, 0.0f, 0.0f, hit);
     EXPECT_EQ(hit, 0);
     // Airborne, the probed move is given back on x and z.
-    PlayerRecord.pl_State = 7;
+    SetPlayerState(PlayerStateId::Falling);
     PlayerRecord.verticalSpeed = -1.0f;
     PlaceAt(kWallX - 300.0f, 500.0f, 0.0f);
     MovePlayerWithCollision(200.0f, -1.0f, 0.0f);
@@ -255,7 +255,7 @@ TEST_F(PlayerEnemyContactTest, ALargeEnemyPullsTheCameraBackByDistance) {
         CameraDistanceTarget = 500.0f;
         PutEnemy(0, 0.0f, 0.0f, 100.0f, 900.0f);
         PlaceAt(c.radii * 100.0f, 2000.0f, 0.0f);
-        PlayerRecord.pl_State = 7;
+        SetPlayerState(PlayerStateId::Falling);
         MovePlayerWithCollision(0.0f, 0.0f, 0.0f);
         EXPECT_FLOAT_EQ(CameraDistanceTarget, c.target) << c.radii;
         EXPECT_EQ(CameraDistanceTimer, c.timer) << c.radii;
@@ -278,12 +278,13 @@ TEST_F(PlayerEnemyContactTest, AStompNeedsTheFeetInTheBandBelowTheTopWhileFallin
         ResetFrameState();
         PutEnemy(3, 0.0f, 0.0f, 200.0f, 500.0f);
         PlaceAt(c.offset, c.y, 0.0f);
-        PlayerRecord.pl_State = 7;
+        SetPlayerState(PlayerStateId::Falling);
         PlayerRecord.verticalSpeed = c.speed;
         KnockbackSpeed = 0.0f;
         MovePlayerWithCollision(0.0f, 0.0f, 0.0f);
         if (c.stomps) {
-            EXPECT_EQ(PlayerRecord.pl_State, 4) << c.y << ' ' << c.offset;
+            EXPECT_EQ(PlayerRecord.pl_State, StateNumber(PlayerStateId::Rising))
+                << c.y << ' ' << c.offset;
             EXPECT_FLOAT_EQ(PlayerRecord.verticalSpeed, 40.0f);
             EXPECT_FLOAT_EQ(KnockbackSpeed, 49.0f);  // 50, less this frame's decay
         } else {
@@ -305,7 +306,7 @@ TEST_F(PlayerEnemyContactTest, WalkingIntoAnEnemyIsBlockedAndBumpedBack) {
 TEST_F(PlayerEnemyContactTest, TheSpinningStompLandsOnTheEnemyAndScores) {
     PutEnemy(2, 0.0f, 0.0f, 200.0f, 500.0f);
     PlaceAt(50.0f, 450.0f, 0.0f);
-    PlayerRecord.pl_State = 77;
+    SetPlayerState(PlayerStateId::Stomp);
     PlayerRecord.verticalSpeed = -20.0f;
     MovePlayerWithCollision(0.0f, -20.0f, 0.0f);
     EXPECT_EQ(MeleeHitMode, -7);

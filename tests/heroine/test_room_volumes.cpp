@@ -147,12 +147,12 @@ TEST_F(RoomVolumesTest, FallingOntoALowGridBlockBouncesHerBack) {
     ComputeGridCell(0.0f, 0.0f, i, j);
     ObjectHeightGrid[i][j] = 205;  // answers 200
     ahhb = 90;
-    PlayerRecord.pl_State = 7;
+    SetPlayerState(PlayerStateId::Falling);
     PlayerRecord.verticalSpeed = -20.0f;
     const Vec3 n = Run(Vec3{0.0f, 120.0f, 0.0f}, Vec3{0.0f, 100.0f, 0.0f});
     EXPECT_FLOAT_EQ(n.y, 201.0f);
     EXPECT_FLOAT_EQ(PlayerRecord.verticalSpeed, 50.0f);
-    EXPECT_EQ(PlayerRecord.pl_State, 4);
+    EXPECT_EQ(PlayerRecord.pl_State, StateNumber(PlayerStateId::Rising));
     EXPECT_FLOAT_EQ(KnockbackSpeed, 40.0f);
     EXPECT_FLOAT_EQ(KnockbackAngle, 270.0f);
     EXPECT_EQ(SoundEffectRequest, 44);
@@ -178,16 +178,16 @@ TEST_F(RoomVolumesTest, FallingOutOfTheRoomReturnsToItsEntry) {
 
 TEST_F(RoomVolumesTest, TheStaggerTimerCountsTowardZeroAndLocksAThrownHeroine) {
     StaggerLockTimer = 1;
-    PlayerRecord.pl_State = 6;
+    SetPlayerState(PlayerStateId::KnockedUp);
     Run(Vec3{}, Vec3{});
     EXPECT_EQ(StaggerLockTimer, -60);
     Run(Vec3{}, Vec3{});
     EXPECT_EQ(StaggerLockTimer, -59);
     // A full stagger gauge throws her.
-    PlayerRecord.pl_State = 0;
+    SetPlayerState(PlayerStateId::RelaxedIdle);
     StaggerGauge = 80;
     Run(Vec3{}, Vec3{});
-    EXPECT_EQ(PlayerRecord.pl_State, 6);
+    EXPECT_EQ(PlayerRecord.pl_State, StateNumber(PlayerStateId::KnockedUp));
     EXPECT_EQ(StaggerGauge, 78);
     EXPECT_EQ(pltime, 19);
 }
@@ -198,7 +198,7 @@ TEST_F(RoomVolumesTest, ACard8BlastLiftsHerOncePerShot) {
     ShotPool.card[4] = 8;
     ShotPool.x[4] = 50.0f;
     Run(Vec3{}, Vec3{});
-    EXPECT_EQ(PlayerRecord.pl_State, 4);
+    EXPECT_EQ(PlayerRecord.pl_State, StateNumber(PlayerStateId::Rising));
     EXPECT_FLOAT_EQ(PlayerRecord.verticalSpeed, 120.0f);
     EXPECT_EQ(ShotPool.heroineTouched[4], 1);
     EXPECT_EQ(SoundEffectRequest, 59);

@@ -20,7 +20,7 @@ protected:
         ResetGameState();
         PlayableCharacter = 5;
         BattleStance = 1;
-        PlayerRecord.pl_State = 11;
+        SetPlayerState(PlayerStateId::BattleIdle);
         PlayerHp = 50;
         PlayerMaxHp = 100;
         PlayerPointsMax = 40;
@@ -32,7 +32,7 @@ protected:
         }
     }
     static void Airborne() {
-        PlayerRecord.pl_State = 7;
+        SetPlayerState(PlayerStateId::Falling);
         PlayerRecord.position.y = 2000.0f;
         PlayerRecord.verticalSpeed = 0.0f;
     }
@@ -47,21 +47,21 @@ protected:
 TEST_F(SecondCharacterTest, JumpPressCrouchesButARunJumpsAtOnce) {
     InputCodes[2] = kButtonJump;
     Step();
-    ASSERT_EQ(State(), 3);
+    ASSERT_EQ(State(), StateNumber(PlayerStateId::Crouching));
     int crouch = 0;
-    while (State() == 3 && crouch < 60) {
+    while (State() == StateNumber(PlayerStateId::Crouching) && crouch < 60) {
         Step();
-        if (State() == 3) ++crouch;
+        if (State() == StateNumber(PlayerStateId::Crouching)) ++crouch;
     }
     EXPECT_EQ(crouch, 28);
-    EXPECT_EQ(State(), 4);
+    EXPECT_EQ(State(), StateNumber(PlayerStateId::Rising));
 
     SetUp();
-    PlayerRecord.pl_State = 8;
+    SetPlayerState(PlayerStateId::Running);
     pltime = 10;
     InputCodes[2] = kButtonJump;
     Step();
-    EXPECT_EQ(State(), 4);
+    EXPECT_EQ(State(), StateNumber(PlayerStateId::Rising));
 }
 
 TEST_F(SecondCharacterTest, TwoHoversThenRefusedUntilLanding) {
@@ -69,20 +69,20 @@ TEST_F(SecondCharacterTest, TwoHoversThenRefusedUntilLanding) {
     for (int hover = 1; hover <= 2; ++hover) {
         InputCodes[2] = kButtonCancel;
         Step();
-        EXPECT_EQ(State(), 13) << hover;
+        EXPECT_EQ(State(), StateNumber(PlayerStateId::Hover)) << hover;
         EXPECT_EQ(PlayerStatusBytes[3], hover);
         // Let go: the hover burns 6 a frame and falls.
         int frames = 0;
-        while (State() == 13 && frames < 20) {
+        while (State() == StateNumber(PlayerStateId::Hover) && frames < 20) {
             Step();
             ++frames;
         }
-        EXPECT_EQ(State(), 7);
+        EXPECT_EQ(State(), StateNumber(PlayerStateId::Falling));
         PlayerRecord.verticalSpeed = 0.0f;
     }
     InputCodes[2] = kButtonCancel;
     Step();
-    EXPECT_NE(State(), 13);
+    EXPECT_NE(State(), StateNumber(PlayerStateId::Hover));
     EXPECT_EQ(PlayerStatusBytes[3], 2);
 }
 
@@ -90,11 +90,11 @@ TEST_F(SecondCharacterTest, HoverHeldWithAttackRenews) {
     Airborne();
     InputCodes[2] = kButtonCancel;
     Step();
-    ASSERT_EQ(State(), 13);
+    ASSERT_EQ(State(), StateNumber(PlayerStateId::Hover));
     pltime = 6;
     InputCodes[2] = kButtonDecide;
     Step();
-    EXPECT_EQ(State(), 13);
+    EXPECT_EQ(State(), StateNumber(PlayerStateId::Hover));
     EXPECT_EQ(pltime, 18);  // renewed at 19, then counted down once
     EXPECT_EQ(SoundEffectRequest, 38);
 }
@@ -118,7 +118,7 @@ TEST_F(SecondCharacterTest, FallRescueOnlyWhileHoversRemain) {
 TEST_F(SecondCharacterTest, StrikeIsDangerousAtOnceAndEndsInIdle) {
     InputCodes[2] = kButtonDecide;
     Step();
-    ASSERT_EQ(State(), 10);
+    ASSERT_EQ(State(), StateNumber(PlayerStateId::Strike));
     EXPECT_EQ(MeleeHitMode, 1);
     EXPECT_EQ(MeleeHitTimer, 30);
     EXPECT_EQ(SoundEffectRequest, 21);
@@ -127,25 +127,25 @@ TEST_F(SecondCharacterTest, StrikeIsDangerousAtOnceAndEndsInIdle) {
     Reticle.prevX = 100;
     Reticle.x = 103;
     Step();
-    EXPECT_EQ(State(), 12);
+    EXPECT_EQ(State(), StateNumber(PlayerStateId::ChainStrike));
     EXPECT_EQ(MeleeHitMode, 7);
     Reticle = {};
     Step(48);
-    EXPECT_EQ(State(), 11);
+    EXPECT_EQ(State(), StateNumber(PlayerStateId::BattleIdle));
 }
 
 TEST_F(SecondCharacterTest, StompFallsFasterAndBouncesOnContact) {
     Airborne();
     InputCodes[2] = 56;
     Step();
-    ASSERT_EQ(State(), 77);
+    ASSERT_EQ(State(), StateNumber(PlayerStateId::Stomp));
     const float first = PlayerRecord.verticalSpeed;
     Step(20);
     EXPECT_LT(PlayerRecord.verticalSpeed, first);
     EXPECT_GE(PlayerRecord.verticalSpeed, -240.0f);
     MeleeHitMode = -7;  // the movement step reports the stomp contact
     Step();
-    EXPECT_EQ(State(), 17);
+    EXPECT_EQ(State(), StateNumber(PlayerStateId::StompBounce));
     EXPECT_EQ(MeleeHitMode, 0);
     EXPECT_EQ(pltime, 118);
 }
@@ -155,12 +155,12 @@ TEST_F(SecondCharacterTest, SpinningFormSpendsAndRefillsPoints) {
     InputCodes[11] = 8;
     InputCodes[2] = kButtonCancel;
     Step();
-    ASSERT_EQ(State(), 108);
+    ASSERT_EQ(State(), StateNumber(PlayerStateId::SpinningForm));
     EXPECT_EQ(PlayerPoints, 0);
     EXPECT_EQ(MeleeHitMode, 15);
     InputCodes[11] = 0;
     Step(58);
-    EXPECT_EQ(State(), 5);
+    EXPECT_EQ(State(), StateNumber(PlayerStateId::Landing));
     EXPECT_EQ(PlayerPoints, 40);
     EXPECT_EQ(PlayerMeshShowTimer, 32);
 }
@@ -169,7 +169,7 @@ TEST_F(SecondCharacterTest, ItemUseHealsAndSpendsTheItem) {
     ItemCounts[1] = 2;
     ItemInUse = 1;
     Step();
-    ASSERT_EQ(State(), 27);
+    ASSERT_EQ(State(), StateNumber(PlayerStateId::StandingItemUse));
     Step(28);
     EXPECT_EQ(PlayerHp, 50);
     Step();
@@ -177,15 +177,15 @@ TEST_F(SecondCharacterTest, ItemUseHealsAndSpendsTheItem) {
     EXPECT_EQ(ItemCounts[1], 1);
     EXPECT_EQ(ItemInUse, -1);
     Step(30);
-    EXPECT_EQ(State(), 11);
+    EXPECT_EQ(State(), StateNumber(PlayerStateId::BattleIdle));
 }
 
 TEST_F(SecondCharacterTest, GoingDownOpensTheTitlePage) {
     PlayerHp = 0;
     Step();
-    ASSERT_EQ(State(), 16);
+    ASSERT_EQ(State(), StateNumber(PlayerStateId::Downed));
     Step(118);
-    EXPECT_EQ(State(), 11);
+    EXPECT_EQ(State(), StateNumber(PlayerStateId::BattleIdle));
     EXPECT_EQ(PlayerHp, 100);
     EXPECT_EQ(PageOpen, 1);
     EXPECT_EQ(CurrentPageId, 60);
@@ -199,7 +199,7 @@ protected:
         LockOnLookAt = {wireX, 0.0f, 0.0f};
         WireTargetState = -1;
         Step();
-        ASSERT_EQ(State(), 26);
+        ASSERT_EQ(State(), StateNumber(PlayerStateId::OnWire));
         ASSERT_EQ(WireTargetState, -2);
         Step(20);
         ASSERT_EQ(WireTargetState, 1);
@@ -232,7 +232,7 @@ TEST_F(SecondCharacterWireTest, TravelEndsNearTheWirePoint) {
         ++frames;
     }
     EXPECT_EQ(WireTargetState, 0);
-    EXPECT_EQ(State(), 4);
+    EXPECT_EQ(State(), StateNumber(PlayerStateId::Rising));
     EXPECT_EQ(SoundEffectRequest, 14);
     EXPECT_LE(frames, 15);
 }

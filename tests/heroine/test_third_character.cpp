@@ -20,7 +20,7 @@ protected:
         ResetGameState();
         PlayableCharacter = 10;
         BattleStance = 1;
-        PlayerRecord.pl_State = 11;
+        SetPlayerState(PlayerStateId::BattleIdle);
         PlayerHp = 10;
         PlayerMaxHp = 10;
     }
@@ -36,14 +36,14 @@ protected:
 TEST_F(ThirdCharacterTest, JumpPressCrouches28FramesThenTakesOff) {
     InputCodes[2] = kButtonJump;
     Step();
-    ASSERT_EQ(State(), 3);
+    ASSERT_EQ(State(), StateNumber(PlayerStateId::Crouching));
     int crouch = 0;
-    while (State() == 3 && crouch < 60) {
+    while (State() == StateNumber(PlayerStateId::Crouching) && crouch < 60) {
         Step();
-        if (State() == 3) ++crouch;
+        if (State() == StateNumber(PlayerStateId::Crouching)) ++crouch;
     }
     EXPECT_EQ(crouch, 28);
-    EXPECT_EQ(State(), 4);
+    EXPECT_EQ(State(), StateNumber(PlayerStateId::Rising));
     EXPECT_EQ(SoundEffectRequest, 1);
     EXPECT_FLOAT_EQ(PlayerRecord.verticalSpeed, 80.0f - 4.0f);  // gravity ran in the same frame
 }
@@ -51,35 +51,35 @@ TEST_F(ThirdCharacterTest, JumpPressCrouches28FramesThenTakesOff) {
 TEST_F(ThirdCharacterTest, RunPoseStaysUntilTheCountdownEnds) {
     InputCodes[1] = 8;
     Step();
-    ASSERT_EQ(State(), 8);
+    ASSERT_EQ(State(), StateNumber(PlayerStateId::Running));
     EXPECT_EQ(pltime, 19);
     EXPECT_EQ(CameraZones.basisHold, 2);  // a primary direction code holds the basis
     InputCodes[1] = 0;
     Step(18);
-    EXPECT_EQ(State(), 8);  // still running with the stick released
+    EXPECT_EQ(State(), StateNumber(PlayerStateId::Running));  // still running with the stick released
     Step();
     EXPECT_EQ(pltime, 0);
     Step();
-    EXPECT_EQ(State(), 11);
+    EXPECT_EQ(State(), StateNumber(PlayerStateId::BattleIdle));
 }
 
 TEST_F(ThirdCharacterTest, SecondSourceCodesMoveWithoutHoldingTheBasis) {
     InputCodes[11] = 8;
     Step();
-    EXPECT_EQ(State(), 8);
+    EXPECT_EQ(State(), StateNumber(PlayerStateId::Running));
     EXPECT_EQ(CameraZones.basisHold, 0);
 }
 
 TEST_F(ThirdCharacterTest, RelaxedStanceWalksAndIdlesInZero) {
     BattleStance = 0;
-    PlayerRecord.pl_State = 0;
+    SetPlayerState(PlayerStateId::RelaxedIdle);
     InputCodes[0] = 4;
     Step();
-    EXPECT_EQ(State(), 2);
+    EXPECT_EQ(State(), StateNumber(PlayerStateId::Walking));
     EXPECT_EQ(pltime, 39);
     InputCodes[0] = 0;
     Step(40);
-    EXPECT_EQ(State(), 0);
+    EXPECT_EQ(State(), StateNumber(PlayerStateId::RelaxedIdle));
 }
 
 TEST_F(ThirdCharacterTest, IgnoresCombatButtonsAndNeverGoesDown) {
@@ -87,7 +87,7 @@ TEST_F(ThirdCharacterTest, IgnoresCombatButtonsAndNeverGoesDown) {
     for (int button : {kButtonDecide, kButtonCard, kButtonWish, kButtonLockOnRequest}) {
         InputCodes[2] = static_cast<std::int8_t>(button);
         Step();
-        EXPECT_EQ(State(), 11) << button;
+        EXPECT_EQ(State(), StateNumber(PlayerStateId::BattleIdle)) << button;
     }
 }
 

@@ -162,10 +162,10 @@ TEST_F(TouchRulesTest, TouchCodesAreSetAnewEveryFrame) {
         EXPECT_EQ(TouchedObjectRow, c.row) << c.kind;
         EXPECT_EQ(AreaObjects.wpp[6], c.kind) << "stays for the next frame";
         // Out of the touch box (or thrown, state 6) the code goes back to -1.
-        PlayerRecord.pl_State = 6;
+        SetPlayerState(PlayerStateId::KnockedUp);
         ApplyAreaObjectTouchRules();
         EXPECT_EQ(TouchedObjectCode, -1) << c.kind;
-        PlayerRecord.pl_State = 0;
+        SetPlayerState(PlayerStateId::RelaxedIdle);
     }
     Put(6, 9, 401.0f, 0.0f);
     ApplyAreaObjectTouchRules();

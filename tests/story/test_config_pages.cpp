@@ -9,6 +9,7 @@
 #include "core/frame_state.h"
 #include "core/input_poll.h"
 #include "core/ui_images.h"
+#include "game/page_driver.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"
 #include "story/config_pages.h"
@@ -112,27 +113,27 @@ TEST_F(ConfigPagesTest, DifficultyChangesOnlyWhileChangeableAndNoBattleTimer) {
 }
 
 TEST_F(ConfigPagesTest, HeldLeftLowersTheVolumeEveryTwoFramesAndStopsAtZero) {
-    SystemSettings[11] = 2;
+    SystemSettings[kSettingSeVolume] = 2;
     PageCursor = 3;
     InputCooldown = 0;
     Frame(kLeft);
-    EXPECT_EQ(SystemSettings[11], 1);
+    EXPECT_EQ(SystemSettings[kSettingSeVolume], 1);
     EXPECT_EQ(InputCooldown, 2);
     EXPECT_EQ(SoundEffectRequest, 16);
     Frame(kLeft);  // the cooldown holds this frame off
-    EXPECT_EQ(SystemSettings[11], 1);
+    EXPECT_EQ(SystemSettings[kSettingSeVolume], 1);
     InputCooldown = 0;
     Frame(kLeft);
-    EXPECT_EQ(SystemSettings[11], 0);
+    EXPECT_EQ(SystemSettings[kSettingSeVolume], 0);
     InputCooldown = 0;
     Frame(kLeft);
-    EXPECT_EQ(SystemSettings[11], 0);
+    EXPECT_EQ(SystemSettings[kSettingSeVolume], 0);
     EXPECT_EQ(SoundEffectRequest, 0);
     EXPECT_EQ(static_cast<std::int8_t>(SystemFile().at(11)), 0);
-    SystemSettings[11] = 127;
+    SystemSettings[kSettingSeVolume] = 127;
     InputCooldown = 0;
     Frame(kRight);
-    EXPECT_EQ(SystemSettings[11], 127);
+    EXPECT_EQ(SystemSettings[kSettingSeVolume], 127);
 }
 
 TEST_F(ConfigPagesTest, CancelReturnsToTheConfigurationIcon) {

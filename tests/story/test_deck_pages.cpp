@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/frame_state.h"
+#include "game/page_driver.h"
 #include "heroine/player_state.h"
 #include "platform/kit.h"
 #include "story/deck_pages.h"

@@ -1,10 +1,10 @@
 // The equipment page: the slot list and the chooser over the owned equipment.
 #include <gtest/gtest.h>
 
+#include "core/content_lookups.h"
 #include "core/frame_state.h"
 #include "heroine/player_state.h"
 #include "platform/kit.h"
-#include "story/content_lookups.h"
 #include "story/equipment_pages.h"
 #include "story/pages.h"
 #include "story/story_state.h"

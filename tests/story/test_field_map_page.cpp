@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/frame_state.h"
+#include "game/page_driver.h"
 #include "heroine/player_state.h"
 #include "platform/kit.h"
 #include "story/field_map_page.h"

@@ -3,6 +3,7 @@
 
 #include "core/frame_state.h"
 #include "core/input_poll.h"
+#include "game/page_driver.h"
 #include "platform/kit.h"
 #include "story/pages.h"
 #include "story/story_state.h"

@@ -133,7 +133,7 @@ TEST_F(NewGameTest, DecksCountsAndEquipmentOfAFreshGame) {
 
 TEST_F(NewGameTest, StatsProgressAndTransientStateAreReset) {
     PlayForAWhile();
-    SystemSettings[7] = 12;
+    SystemSettings[kSettingLastSaveSlot] = 12;
     CurrentSaveSlot = 12;
     InitNewGame();
 
@@ -180,7 +180,7 @@ TEST_F(NewGameTest, StatsProgressAndTransientStateAreReset) {
         for (int i = 0; i < 125; ++i) ASSERT_EQ(line[i], 0);
     }
     // Settings and the slot cursor are not the reset's business.
-    EXPECT_EQ(SystemSettings[7], 12);
+    EXPECT_EQ(SystemSettings[kSettingLastSaveSlot], 12);
     EXPECT_EQ(CurrentSaveSlot, 12);
 }
 

@@ -9,6 +9,7 @@
 #include "core/frame_state.h"
 #include "core/input_poll.h"
 #include "core/ui_images.h"
+#include "game/page_driver.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"
 #include "story/pad_assignment_page.h"
@@ -168,7 +169,7 @@ TEST_F(PadAssignmentPageTest, PadSwitchAndLanguage) {
     EXPECT_EQ(PadOptions[0], 0);
 
     ClickAt(645, 10);
-    EXPECT_EQ(SystemSettings[3], 1);
+    EXPECT_EQ(SystemSettings[kSettingLanguage], 1);
     EXPECT_EQ(InputCooldown, 24);
     std::ifstream in(folder_.path() / "save" / "systemdata.svd", std::ios::binary);
     const std::string file{std::istreambuf_iterator<char>(in), {}};

@@ -8,6 +8,7 @@
 #include "core/input_poll.h"
 #include "core/maths.h"
 #include "core/ui_images.h"
+#include "game/page_driver.h"
 #include "heroine/player_state.h"
 #include "platform/kit.h"
 #include "story/enemy_library_page.h"

@@ -13,6 +13,7 @@
 #include "core/maths.h"
 #include "core/ui_images.h"
 #include "devtools/editor_state.h"
+#include "game/page_driver.h"
 #include "heroine/player_state.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"

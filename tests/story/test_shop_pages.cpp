@@ -1,10 +1,11 @@
 // The shop tabs, driven frame by frame through the page driver.
 #include <gtest/gtest.h>
 
+#include "core/content_lookups.h"
 #include "core/frame_state.h"
+#include "game/page_driver.h"
 #include "heroine/player_state.h"
 #include "platform/kit.h"
-#include "story/content_lookups.h"
 #include "story/pages.h"
 #include "story/story_state.h"
 #include "support/game_state.h"

@@ -14,6 +14,7 @@
 #include "core/text_drawing.h"
 #include "core/ui_images.h"
 #include "devtools/editor_state.h"
+#include "game/page_driver.h"
 #include "heroine/player_state.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"

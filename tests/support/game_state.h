@@ -1,5 +1,5 @@
 #pragma once
-// Test helpers over the game's state. Tests start from ResetGameState() (core/game_reset.h).
+// Test helpers over the game's state. Tests start from ResetGameState() (game/game_reset.h).
 #include "game/game_reset.h"
 
 // Developer mode as start-up leaves it: the access code configured and a developer record

@@ -9,9 +9,9 @@
 #include <fstream>
 #include <system_error>
 
-#include "game/frame_loop.h"
 #include "core/frame_state.h"
 #include "core/ui_images.h"
+#include "game/frame_loop.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"
 #include "story/pages.h"

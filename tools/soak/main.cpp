@@ -25,8 +25,8 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
-#include "game/frame_loop.h"
 #include "core/frame_state.h"
+#include "game/frame_loop.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"
 #include "story/new_game.h"

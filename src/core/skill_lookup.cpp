@@ -1,5 +1,5 @@
 // Stat and skill lookup for the skill-point page.
-#include "story/content_lookups.h"
+#include "core/content_lookups.h"
 #include "story/skill_table.h"
 #include "story/story_state.h"
 

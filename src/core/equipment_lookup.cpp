@@ -1,6 +1,6 @@
 // Equipment and key-item lookup.
+#include "core/content_lookups.h"
 #include "core/frame_state.h"
-#include "story/content_lookups.h"
 #include "story/equipment_table.h"
 
 namespace {

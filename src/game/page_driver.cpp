@@ -1,7 +1,8 @@
-// The page driver and the input checks every page shares.
+// The page driver.
+#include "game/page_driver.h"
+
 #include "core/cameras.h"
 #include "core/frame_state.h"
-#include "core/input_poll.h"
 #include "core/line_effects.h"
 #include "devtools/map_editor.h"
 #include "platform/kit.h"
@@ -49,29 +50,6 @@ void CloseShopCounterPage() {
 }
 
 }  // namespace
-
-bool PageDecidePressed() { return InputCooldown == 0 && InputCodes[2] == kButtonDecide; }
-bool PageCancelPressed() { return InputCooldown == 0 && InputCodes[2] == kButtonCancel; }
-
-bool StepPageCursorVertical(std::int8_t& cursor, int rows, std::int32_t cooldown) {
-    if (InputCooldown != 0 || rows <= 0) return false;
-    int step = 0;
-    if (InputCodes[1] == 8) {
-        step = -1;
-    } else if (InputCodes[1] == 2) {
-        step = 1;
-    } else {
-        return false;
-    }
-    int row = cursor >= 0 && cursor < rows ? cursor : 0;
-    row += step;
-    if (row < 0) row = rows - 1;
-    if (row >= rows) row = 0;
-    cursor = static_cast<std::int8_t>(row);
-    InputCooldown = cooldown;
-    SoundEffectRequest = kSoundBack;
-    return true;
-}
 
 // Each test looks at CurrentPageId as the steps before it left it, so a page that opens a page
 // tested later lets that page draw in the same frame (its input held off by the cooldown).

@@ -6,6 +6,7 @@
 #include "core/frame_state.h"
 #include "core/input_poll.h"
 #include "core/ui_images.h"
+#include "game/page_driver.h"
 #include "heroine/player_state.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/content_lookups.h"
 #include "core/frame_state.h"
 #include "story/card_table.h"
 #include "story/consumable_table.h"
-#include "story/content_lookups.h"
 #include "story/equipment_table.h"
 #include "story/mission_table.h"
 #include "story/settings_files.h"
@@ -31,7 +31,7 @@ protected:
         DebugOverlayMode = 0;
         SkillLevels = {};
     }
-    static void SetEnglish(bool english) { SystemSettings[3] = english ? 1 : 0; }
+    static void SetEnglish(bool english) { SystemSettings[kSettingLanguage] = english ? 1 : 0; }
 };
 
 void ExpectTexts(const std::vector<std::string>& expected) {
@@ -108,11 +108,11 @@ TEST_F(ContentLookups, CardIdsWithoutARowGiveTheEmptyRow) {
 
 TEST_F(ContentLookups, OnlyLanguageByteOneMeansEnglish) {
     for (std::int8_t byte : {0, 2, -1, 127}) {
-        SystemSettings[3] = byte;
+        SystemSettings[kSettingLanguage] = byte;
         GetCardInfo(4);
         EXPECT_STREQ(LookupResult.text1, "炎爆符") << int(byte);
     }
-    SystemSettings[3] = 1;
+    SystemSettings[kSettingLanguage] = 1;
     GetCardInfo(4);
     EXPECT_STREQ(LookupResult.text1, "Flame Burst");
 }

@@ -1,5 +1,5 @@
 // Mission text lookup for the mission-chest prompt.
-#include "story/content_lookups.h"
+#include "core/content_lookups.h"
 #include "story/mission_table.h"
 
 namespace {

@@ -1,9 +1,8 @@
 // Card and consumable lookups.
+#include "core/content_lookups.h"
 #include "story/card_ids.h"
 #include "story/card_table.h"
 #include "story/consumable_table.h"
-#include "story/content_lookups.h"
-#include "story/settings_files.h"
 #include "world/area_state.h"
 
 namespace {
@@ -16,8 +15,6 @@ constexpr std::int32_t kIllusionBreakCard = CardNumber(CardId::IllusionBreak);
 constexpr std::int32_t kIllusionBreakLastArea = 29;
 
 }  // namespace
-
-bool LookupLanguageIsEnglish() { return SystemSettings[3] == 1; }
 
 void FillCardInfo(std::int32_t cardId, bool english, std::int32_t area) {
     if (cardId < 1 || cardId > static_cast<std::int32_t>(kCardRowCount)) {

@@ -5,6 +5,7 @@
 // fixed empty row. The texts are constants of the program: the record only points at them.
 #include <cstdint>
 
+#include "core/settings_state.h"
 #include "story/lookup_result.h"
 
 // The damage (chain) multiplier of the card looked up last.
@@ -30,6 +31,3 @@ void FillConsumableInfo(std::int32_t consumableId, bool english);
 void FillEquipmentInfo(std::int32_t equipmentId, bool english, bool debugPrices);
 void FillSkillInfo(std::int32_t skillId, bool english, std::int32_t level);
 void FillMissionInfo(std::int32_t missionNumber, bool english);
-
-// The language byte of SystemSettings says English.
-bool LookupLanguageIsEnglish();

@@ -1,0 +1,28 @@
+// The input checks every page shares.
+#include "story/pages.h"
+
+#include "core/frame_state.h"
+#include "core/input_poll.h"
+
+bool PageDecidePressed() { return InputCooldown == 0 && InputCodes[2] == kButtonDecide; }
+bool PageCancelPressed() { return InputCooldown == 0 && InputCodes[2] == kButtonCancel; }
+
+bool StepPageCursorVertical(std::int8_t& cursor, int rows, std::int32_t cooldown) {
+    if (InputCooldown != 0 || rows <= 0) return false;
+    int step = 0;
+    if (InputCodes[1] == 8) {
+        step = -1;
+    } else if (InputCodes[1] == 2) {
+        step = 1;
+    } else {
+        return false;
+    }
+    int row = cursor >= 0 && cursor < rows ? cursor : 0;
+    row += step;
+    if (row < 0) row = rows - 1;
+    if (row >= rows) row = 0;
+    cursor = static_cast<std::int8_t>(row);
+    InputCooldown = cooldown;
+    SoundEffectRequest = kSoundBack;
+    return true;
+}
