@@ -142,12 +142,22 @@ std::unique_ptr<CollisionGrid> BuildGrid(ModelData& model, int frame, int divX, 
     for (int f : frames)
         for (int m : model.frames[f].meshes) meshes.push_back(m);
     std::sort(meshes.begin(), meshes.end());
+    std::size_t most = 0;
+    for (int mi : meshes) most += model.meshes[mi].indices.size() / 3;
+    grid->triangles.reserve(most);
+    std::vector<Vec3> world;
     for (int mi : meshes) {
         const MeshData& mesh = model.meshes[mi];
-        std::vector<Vec3> world(mesh.positions.size());
-        for (std::size_t v = 0; v < world.size(); ++v) {
-            Vec3 n;
-            SkinnedVertex(model, mesh, v, world[v], n);
+        world.resize(mesh.positions.size());
+        if (mesh.bones.empty()) {
+            // Where SkinnedVertex puts an unskinned vertex, without its normal.
+            const Mat4& frameWorld = model.world[mesh.frame];
+            for (std::size_t v = 0; v < world.size(); ++v) world[v] = TransformPoint(mesh.positions[v], frameWorld);
+        } else {
+            for (std::size_t v = 0; v < world.size(); ++v) {
+                Vec3 n;
+                SkinnedVertex(model, mesh, v, world[v], n);
+            }
         }
         for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
             CollisionTriangle t;
@@ -196,34 +206,46 @@ std::unique_ptr<CollisionGrid> BuildGrid(ModelData& model, int frame, int divX, 
     const Vec3 size = VectorSub(grid->max, grid->min);
     grid->cellSize = Vec3{size.x / grid->nx, size.y / grid->ny, size.z / grid->nz};
     const std::size_t cells = static_cast<std::size_t>(grid->nx) * grid->ny * grid->nz;
-    auto cellRange = [&](const CollisionTriangle& t, int lo3[3], int hi3[3]) {
-        const Vec3 a = Min3(Min3(t.p[0], t.p[1]), t.p[2]), b = Max3(Max3(t.p[0], t.p[1]), t.p[2]);
-        const int n[3] = {grid->nx, grid->ny, grid->nz};
-        for (int k = 0; k < 3; ++k) {
-            const float cs = Comp(grid->cellSize, k), m0 = Comp(grid->min, k);
-            lo3[k] = CellIndex((Comp(a, k) - m0) / cs, n[k]);
-            hi3[k] = CellIndex((Comp(b, k) - m0) / cs, n[k]);
-        }
+    // Each triangle's box in cells, lowest and highest cell on each axis (at most 1024 cells).
+    struct CellBox {
+        std::uint16_t lo[3], hi[3];
     };
-    std::vector<std::uint32_t> counts(cells + 1, 0);
-    for (const CollisionTriangle& t : grid->triangles) {
-        int a[3], b[3];
-        cellRange(t, a, b);
-        for (int z = a[2]; z <= b[2]; ++z)
-            for (int y = a[1]; y <= b[1]; ++y)
-                for (int x = a[0]; x <= b[0]; ++x) ++counts[(static_cast<std::size_t>(z) * grid->ny + y) * grid->nx + x];
+    std::vector<CellBox> boxes(grid->triangles.size());
+    {
+        const int n[3] = {grid->nx, grid->ny, grid->nz};
+        const float cs[3] = {grid->cellSize.x, grid->cellSize.y, grid->cellSize.z};
+        const float m0[3] = {grid->min.x, grid->min.y, grid->min.z};
+        for (std::size_t ti = 0; ti < boxes.size(); ++ti) {
+            const CollisionTriangle& t = grid->triangles[ti];
+            const Vec3 a = Min3(Min3(t.p[0], t.p[1]), t.p[2]), b = Max3(Max3(t.p[0], t.p[1]), t.p[2]);
+            const float al[3] = {a.x, a.y, a.z}, bh[3] = {b.x, b.y, b.z};
+            for (int k = 0; k < 3; ++k) {
+                boxes[ti].lo[k] = static_cast<std::uint16_t>(CellIndex((al[k] - m0[k]) / cs[k], n[k]));
+                boxes[ti].hi[k] = static_cast<std::uint16_t>(CellIndex((bh[k] - m0[k]) / cs[k], n[k]));
+            }
+        }
     }
-    grid->cellStart.assign(cells + 1, 0);
-    for (std::size_t c = 0; c < cells; ++c) grid->cellStart[c + 1] = grid->cellStart[c] + counts[c];
-    grid->cellItems.resize(grid->cellStart[cells]);
-    std::vector<std::uint32_t> fill(grid->cellStart.begin(), grid->cellStart.end() - 1);
-    for (std::uint32_t ti = 0; ti < grid->triangles.size(); ++ti) {
-        int a[3], b[3];
-        cellRange(grid->triangles[ti], a, b);
-        for (int z = a[2]; z <= b[2]; ++z)
-            for (int y = a[1]; y <= b[1]; ++y)
-                for (int x = a[0]; x <= b[0]; ++x) grid->cellItems[fill[(static_cast<std::size_t>(z) * grid->ny + y) * grid->nx + x]++] = ti;
-    }
+    // Cell c's triangles end up at cellItems[cellStart[c] .. cellStart[c + 1]), in ascending
+    // order: count into cellStart[c + 1], sum, then place each triangle at its cells' running
+    // ends, which leaves cellStart[c] at the start of cell c + 1 until shifted back.
+    const std::size_t rowX = static_cast<std::size_t>(grid->nx);
+    const std::size_t layer = rowX * static_cast<std::size_t>(grid->ny);
+    auto forCells = [&](const CellBox& box, auto visit) {
+        for (std::size_t z = box.lo[2]; z <= box.hi[2]; ++z)
+            for (std::size_t y = box.lo[1]; y <= box.hi[1]; ++y) {
+                const std::size_t row = z * layer + y * rowX;
+                for (std::size_t x = box.lo[0]; x <= box.hi[0]; ++x) visit(row + x);
+            }
+    };
+    std::vector<std::uint32_t>& start = grid->cellStart;
+    start.assign(cells + 1, 0);
+    for (const CellBox& box : boxes) forCells(box, [&](std::size_t c) { ++start[c + 1]; });
+    for (std::size_t c = 0; c < cells; ++c) start[c + 1] += start[c];
+    grid->cellItems.resize(start[cells]);
+    for (std::uint32_t ti = 0; ti < boxes.size(); ++ti)
+        forCells(boxes[ti], [&](std::size_t c) { grid->cellItems[start[c]++] = ti; });
+    for (std::size_t c = cells; c > 0; --c) start[c] = start[c - 1];
+    start[0] = 0;
     return grid;
 }
 
@@ -301,26 +323,32 @@ int TerminateModelCollision(int model, int frame) {
     return 0;
 }
 
-CollisionLineResult CollideModelWithLine(int model, int frame, Vec3 start, Vec3 end) {
-    CollisionLineResult out;
-    CollisionGrid* gp = GridOf(model, frame);
-    if (!gp || gp->triangles.empty()) return out;
-    CollisionGrid& g = *gp;
-    const Vec3 d = VectorSub(end, start);
-    // Clip the segment to the grid box (slabs).
-    float t0 = 0.0f, t1 = 1.0f;
+namespace {
+
+// Clips segment start + t d, t in [0, 1], to the grid box (slabs): false when it misses the
+// box, else the part inside is t0..t1.
+bool ClipToGrid(const CollisionGrid& g, Vec3 start, Vec3 d, float& t0, float& t1) {
+    t0 = 0.0f;
+    t1 = 1.0f;
     for (int k = 0; k < 3; ++k) {
         const float o = Comp(start, k), dk = Comp(d, k), lo = Comp(g.min, k), hi = Comp(g.max, k);
         if (std::fabs(dk) < 1e-20f) {
-            if (o < lo || o > hi) return out;
+            if (o < lo || o > hi) return false;
         } else {
             float a = (lo - o) / dk, b = (hi - o) / dk;
             if (a > b) std::swap(a, b);
             t0 = std::max(t0, a);
             t1 = std::min(t1, b);
-            if (t0 > t1) return out;
+            if (t0 > t1) return false;
         }
     }
+    return true;
+}
+
+// The segment start + t d against a grid with triangles, clipped to t0..t1 by ClipToGrid: the
+// hit nearest its start.
+CollisionLineResult WalkClippedLine(CollisionGrid& g, Vec3 start, Vec3 d, float t0, float t1) {
+    CollisionLineResult out;
     // Walk the cells along the segment in order (3D DDA); stop once the best hit lies before
     // the cell being left.
     const int n[3] = {g.nx, g.ny, g.nz};
@@ -380,6 +408,33 @@ CollisionLineResult CollideModelWithLine(int model, int frame, Vec3 start, Vec3 
     out.material = t.material;
     out.polygonIndex = t.index;
     return out;
+}
+
+}  // namespace
+
+CollisionLineResult CollideModelWithLine(int model, int frame, Vec3 start, Vec3 end) {
+    CollisionGrid* g = GridOf(model, frame);
+    if (!g || g->triangles.empty()) return CollisionLineResult{};
+    const Vec3 d = VectorSub(end, start);
+    float t0, t1;
+    if (!ClipToGrid(*g, start, d, t0, t1)) return CollisionLineResult{};
+    return WalkClippedLine(*g, start, d, t0, t1);
+}
+
+int CollideModelWithFirstLine(int model, int frame, const Vec3* starts, const Vec3* ends, int count,
+                              CollisionLineResult& out) {
+    out = CollisionLineResult{};
+    if (count <= 0 || starts == nullptr || ends == nullptr) return -1;
+    CollisionGrid* g = GridOf(model, frame);
+    if (!g || g->triangles.empty()) return -1;
+    for (int k = 0; k < count; ++k) {
+        const Vec3 d = VectorSub(ends[k], starts[k]);
+        float t0, t1;
+        if (!ClipToGrid(*g, starts[k], d, t0, t1)) continue;   // most probes of a sweep
+        out = WalkClippedLine(*g, starts[k], d, t0, t1);
+        if (out.hit != 0) return k;
+    }
+    return -1;
 }
 
 CollisionResultList CollideModelWithSphere(int model, int frame, Vec3 centre, float radius) {

@@ -39,6 +39,11 @@ struct CollisionLineResult {
 };
 
 CollisionLineResult CollideModelWithLine(int model, int frame, Vec3 start, Vec3 end);
+// Segments starts[k]..ends[k] tried in order, k from 0, until one hits: its index, with out as
+// CollideModelWithLine answers for it; -1 when none hits (out then holds no hit). For sweeps
+// of many probes against one model.
+int CollideModelWithFirstLine(int model, int frame, const Vec3* starts, const Vec3* ends, int count,
+                              CollisionLineResult& out);
 CollisionResultList CollideModelWithSphere(int model, int frame, Vec3 centre, float radius);
 // The capsule between a and b of the radius (the game's enemy and heroine bodies).
 CollisionResultList CollideModelWithCapsule(int model, int frame, Vec3 a, Vec3 b, float radius);

@@ -9,21 +9,43 @@
 // (the first object at depth 0) is corrupt: the load fails. No count in the file sizes memory
 // beyond what the text itself could hold.
 #include <algorithm>
-#include <cctype>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string_view>
-#include <tuple>
 
-#include "platform/internal/model_data.h"
+#include "platform/internal/mqo_faces.h"
 
 namespace kit_internal {
 
 namespace {
+
+// Character classes as the C locale has them (the program never changes its locale), looked
+// up in a table instead of a library call per character. A word ends at white space, a brace,
+// a parenthesis or a quote.
+constexpr unsigned char kSpace = 1, kAlpha = 2, kDigit = 4, kWordEnd = 8;
+constexpr std::array<unsigned char, 256> MakeCharClasses() {
+    std::array<unsigned char, 256> classes{};
+    for (int c = 0; c < 256; ++c) {
+        unsigned char k = 0;
+        if (c == ' ' || (c >= '\t' && c <= '\r')) k |= kSpace | kWordEnd;
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) k |= kAlpha;
+        if (c >= '0' && c <= '9') k |= kDigit;
+        if (c == '{' || c == '}' || c == '(' || c == ')' || c == '"') k |= kWordEnd;
+        classes[static_cast<std::size_t>(c)] = k;
+    }
+    return classes;
+}
+constexpr std::array<unsigned char, 256> kCharClasses = MakeCharClasses();
+constexpr bool IsSpace(unsigned char c) { return (kCharClasses[c] & kSpace) != 0; }
+constexpr bool IsAlpha(unsigned char c) { return (kCharClasses[c] & kAlpha) != 0; }
+constexpr bool IsAlnum(unsigned char c) { return (kCharClasses[c] & (kAlpha | kDigit)) != 0; }
+constexpr bool EndsWord(unsigned char c) { return (kCharClasses[c] & kWordEnd) != 0; }
 
 struct Cursor {
     const std::string& s;
@@ -31,7 +53,7 @@ struct Cursor {
     explicit Cursor(const std::string& text) : s(text) {}
 
     bool End() const { return i >= s.size(); }
-    void SkipSpace() { while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i; }
+    void SkipSpace() { while (i < s.size() && IsSpace(static_cast<unsigned char>(s[i]))) ++i; }
     // A word, a quoted string (without quotes), or one punctuation character, as a view
     // into the text.
     std::string_view TokenView() {
@@ -48,9 +70,7 @@ struct Cursor {
         }
         if (c == '{' || c == '}' || c == '(' || c == ')') return all.substr(i++, 1);
         const std::size_t start = i;
-        while (i < s.size() && !std::isspace(static_cast<unsigned char>(s[i])) && s[i] != '{' &&
-               s[i] != '}' && s[i] != '(' && s[i] != ')' && s[i] != '"')
-            ++i;
+        while (i < s.size() && !EndsWord(static_cast<unsigned char>(s[i]))) ++i;
         return all.substr(start, i - start);
     }
     std::string Token() { return std::string(TokenView()); }
@@ -79,9 +99,36 @@ struct Cursor {
     }
 };
 
-// Numbers are read as strtof/strtol read a whole token. The common plain forms go through
-// std::from_chars (same value, no copy); anything it does not take whole ('+', hex, out of
-// range, ...) is handed to the C reader on a copy, so the accepted syntax stays that reader's.
+// Numbers are read as strtof/strtol read a whole token. Plain decimals ("-12", "3.5") of at
+// most 15 digits, 7 after the point, are worked out here: the digits as a whole number and
+// its power of ten are exact in a double, so their quotient is the correctly rounded double,
+// and with so few digits rounding that to float gives the float nearest the decimal, as the
+// library does. Other plain forms go through std::from_chars (same value, no copy); anything
+// it does not take whole ('+', hex, out of range, ...) is handed to the C reader on a copy,
+// so the accepted syntax stays that reader's.
+bool PlainDecimal(std::string_view t, float& out) {
+    constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
+    std::size_t i = !t.empty() && t[0] == '-' ? 1 : 0;
+    const std::size_t first = i;
+    std::uint64_t digits = 0;
+    int count = 0, after = -1;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c >= '0' && c <= '9') {
+            if (++count > 15) return false;
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            if (after >= 0) ++after;
+        } else if (c == '.' && after < 0 && i > first) {
+            after = 0;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0 || after == 0 || after > 7) return false;
+    const double v = static_cast<double>(digits) / kTens[after < 0 ? 0 : after];
+    out = static_cast<float>(first == 1 ? -v : v);
+    return true;
+}
 bool ParseNumberSlow(const std::string& t, float& out) {
     if (t.empty()) return false;
     char* end = nullptr;
@@ -90,6 +137,7 @@ bool ParseNumberSlow(const std::string& t, float& out) {
 }
 bool ParseNumber(std::string_view t, float& out) {
     if (t.empty()) return false;
+    if (PlainDecimal(t, out)) return true;
     float v;
     const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
     if (ec == std::errc() && ptr == t.data() + t.size()) {
@@ -104,8 +152,22 @@ bool ParseIntSlow(const std::string& t, long& out) {
     out = std::strtol(t.c_str(), &end, 10);
     return end && *end == '\0';
 }
+// Plain decimal integers of at most 18 digits (they fit a long) are worked out here.
+bool PlainInteger(std::string_view t, long& out) {
+    const std::size_t first = !t.empty() && t[0] == '-' ? 1 : 0;
+    if (t.size() == first || t.size() - first > 18) return false;
+    long v = 0;
+    for (std::size_t i = first; i < t.size(); ++i) {
+        const unsigned d = static_cast<unsigned char>(t[i]) - static_cast<unsigned>('0');
+        if (d > 9) return false;
+        v = v * 10 + static_cast<long>(d);
+    }
+    out = first == 1 ? -v : v;
+    return true;
+}
 bool ParseInt(std::string_view t, long& out) {
     if (t.empty()) return false;
+    if (PlainInteger(t, out)) return true;
     long v;
     const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), v, 10);
     if (ec == std::errc() && ptr == t.data() + t.size()) {
@@ -115,12 +177,19 @@ bool ParseInt(std::string_view t, long& out) {
     return ParseIntSlow(std::string(t), out);
 }
 
+}  // namespace
+
+bool ParseMqoNumber(std::string_view text, float& out) { return ParseNumber(text, out); }
+bool ParseMqoInteger(std::string_view text, long& out) { return ParseInt(text, out); }
+
+namespace {
+
 // Values inside "name(a b c)" on a material or face line.
 std::map<std::string, std::vector<std::string>> ParseAttributes(const std::string& line) {
     std::map<std::string, std::vector<std::string>> out;
     std::size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && !std::isalpha(static_cast<unsigned char>(line[i]))) {
+        while (i < line.size() && !IsAlpha(static_cast<unsigned char>(line[i]))) {
             if (line[i] == '"') {   // skip quoted names
                 ++i;
                 while (i < line.size() && line[i] != '"') ++i;
@@ -128,7 +197,7 @@ std::map<std::string, std::vector<std::string>> ParseAttributes(const std::strin
             ++i;
         }
         const std::size_t start = i;
-        while (i < line.size() && std::isalnum(static_cast<unsigned char>(line[i]))) ++i;
+        while (i < line.size() && IsAlnum(static_cast<unsigned char>(line[i]))) ++i;
         if (i >= line.size() || line[i] != '(') continue;
         const std::string key = line.substr(start, i - start);
         ++i;
@@ -138,7 +207,7 @@ std::map<std::string, std::vector<std::string>> ParseAttributes(const std::strin
         while (i < line.size() && (quoted || line[i] != ')')) {
             const char c = line[i++];
             if (c == '"') { quoted = !quoted; continue; }
-            if (!quoted && std::isspace(static_cast<unsigned char>(c))) {
+            if (!quoted && IsSpace(static_cast<unsigned char>(c))) {
                 if (!cur.empty()) values.push_back(cur), cur.clear();
             } else {
                 cur += c;
@@ -161,9 +230,9 @@ FaceLine ScanFaceLine(std::string_view line) {
     FaceLine out;
     std::size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && !std::isalpha(static_cast<unsigned char>(line[i]))) ++i;
+        while (i < line.size() && !IsAlpha(static_cast<unsigned char>(line[i]))) ++i;
         const std::size_t start = i;
-        while (i < line.size() && std::isalnum(static_cast<unsigned char>(line[i]))) ++i;
+        while (i < line.size() && IsAlnum(static_cast<unsigned char>(line[i]))) ++i;
         if (i >= line.size() || line[i] != '(') continue;
         const std::string_view key = line.substr(start, i - start);
         const std::size_t open = ++i;
@@ -182,10 +251,10 @@ FaceLine ScanFaceLine(std::string_view line) {
 std::size_t SplitValues(std::string_view inside, std::string_view* values, std::size_t max) {
     std::size_t n = 0, i = 0;
     while (i < inside.size()) {
-        while (i < inside.size() && std::isspace(static_cast<unsigned char>(inside[i]))) ++i;
+        while (i < inside.size() && IsSpace(static_cast<unsigned char>(inside[i]))) ++i;
         if (i >= inside.size()) break;
         const std::size_t start = i;
-        while (i < inside.size() && !std::isspace(static_cast<unsigned char>(inside[i]))) ++i;
+        while (i < inside.size() && !IsSpace(static_cast<unsigned char>(inside[i]))) ++i;
         if (n == max) return max + 1;
         values[n++] = inside.substr(start, i - start);
     }
@@ -241,14 +310,105 @@ bool ParseMaterials(Cursor& c, ModelData& out) {
     return c.Token() == "}";
 }
 
-bool ParseObject(Cursor& c, ModelData& out, std::vector<int>& depthStack) {
+// The common face line read in one pass: after the corner count, only "V(...)", then
+// optionally "M(m)" and "UV(...)" in that order, with white space between them and nothing
+// else; every vertex a plain integer naming a vertex there is, one material value and two UV
+// values a corner. Such a line means to the general reading below what it means here. Any
+// other line (and one the general reading refuses) is left to that reading: false, with the
+// cursor where it was. On success the cursor stands at the line's end.
+bool ReadPlainFaceLine(Cursor& c, std::size_t want, std::size_t vertexCount, long* vertices, long& material,
+                       float* uvs, bool& hasUv) {
+    const std::string& s = c.s;
+    const std::size_t size = s.size();
+    std::size_t i = c.i;
+    auto skipSpace = [&] {
+        while (i < size && s[i] != '\n' && IsSpace(static_cast<unsigned char>(s[i]))) ++i;
+    };
+    // The tokens inside "(...)" up to its ')' on this line, handed to take(token) in turn;
+    // false when there is no ')' or take refuses one.
+    auto inside = [&](auto take) {
+        for (;;) {
+            skipSpace();
+            if (i >= size || s[i] == '\n') return false;
+            if (s[i] == ')') {
+                ++i;
+                return true;
+            }
+            const std::size_t start = i;
+            while (i < size && s[i] != ')' && s[i] != '\n' && !IsSpace(static_cast<unsigned char>(s[i]))) {
+                if (s[i] == '"') return false;   // quotes are the general reading's
+                ++i;
+            }
+            if (!take(std::string_view(s).substr(start, i - start))) return false;
+        }
+    };
+    skipSpace();
+    if (size - i < 2 || s[i] != 'V' || s[i + 1] != '(') return false;
+    i += 2;
+    std::size_t n = 0;
+    const bool vOk = inside([&](std::string_view t) {
+        long idx;
+        if (n == want || !PlainInteger(t, idx) || idx < 0 || static_cast<std::size_t>(idx) >= vertexCount) return false;
+        vertices[n++] = idx;
+        return true;
+    });
+    if (!vOk || n != want) return false;
+    skipSpace();
+    float m = -1;
+    if (size - i >= 2 && s[i] == 'M' && s[i + 1] == '(') {
+        i += 2;
+        int values = 0;
+        const bool mOk = inside([&](std::string_view t) {
+            if (++values > 1) return false;
+            if (!ParseNumber(t, m)) m = -1;
+            return true;
+        });
+        if (!mOk || values != 1) return false;
+        skipSpace();
+    }
+    hasUv = false;
+    if (size - i >= 3 && s[i] == 'U' && s[i + 1] == 'V' && s[i + 2] == '(') {
+        i += 3;
+        std::size_t u = 0;
+        const bool uvOk = inside([&](std::string_view t) {
+            if (u == want * 2) return false;
+            float x;
+            uvs[u++] = ParseNumber(t, x) ? x : 0.0f;
+            return true;
+        });
+        if (!uvOk || u != want * 2) return false;
+        hasUv = true;
+        skipSpace();
+    }
+    if (i < size && s[i] != '\n') return false;
+    material = MaterialNumber(m);
+    c.i = i;
+    return true;
+}
+
+bool ParseObject(Cursor& c, ModelData& out, std::vector<int>& depthStack, MqoMeshJoin join, bool plainLines) {
     FrameData frame;
     frame.name = c.Token();
     if (c.TokenView() != "{") return false;
     long depth = 0;
-    std::vector<Vec3> vertices;
-    struct Face { std::vector<long> v; long material = -1; std::vector<float> uv; };
-    std::vector<Face> faces;
+    MqoObjectFaces object;
+    std::vector<Vec3>& vertices = object.vertices;
+    // One face: its corners' vertex indices, its material and its UVs (0 when it has none).
+    auto addFace = [&](const long* v, std::size_t corners, long material, const float* uv) {
+        MqoFace f;
+        f.first = object.corners.size();
+        f.count = static_cast<std::uint32_t>(corners);
+        f.material = material;
+        object.corners.insert(object.corners.end(), v, v + corners);
+        if (uv != nullptr) object.uvs.insert(object.uvs.end(), uv, uv + corners * 2);
+        else object.uvs.resize(object.uvs.size() + corners * 2, 0.0f);
+        object.faces.push_back(f);
+    };
+    constexpr std::size_t kMaxCorners = 64;
+    constexpr std::size_t kMaxValues = kMaxCorners * 2;
+    long faceVertices[kMaxCorners];
+    float faceUvs[kMaxValues];
+    std::string_view values[kMaxValues];
     for (;;) {
         const std::string t = c.Token();
         if (t.empty()) return false;
@@ -260,7 +420,7 @@ bool ParseObject(Cursor& c, ModelData& out, std::vector<int>& depthStack) {
             if (!ParseInt(c.TokenView(), n) || n < 0 || c.TokenView() != "{") return false;
             // Each vertex takes at least six characters ("0 0 0\n"), so the rest of the text
             // bounds how many there can be.
-            vertices.reserve(std::min(static_cast<std::size_t>(n), (c.s.size() - c.i) / 6));
+            vertices.reserve(vertices.size() + std::min(static_cast<std::size_t>(n), (c.s.size() - c.i) / 6));
             for (long k = 0; k < n; ++k) {
                 Vec3 v;
                 if (!ParseNumber(c.TokenView(), v.x) || !ParseNumber(c.TokenView(), v.y) || !ParseNumber(c.TokenView(), v.z)) return false;
@@ -270,53 +430,58 @@ bool ParseObject(Cursor& c, ModelData& out, std::vector<int>& depthStack) {
         } else if (t == "face") {
             long n;
             if (!ParseInt(c.TokenView(), n) || n < 0 || c.TokenView() != "{") return false;
+            // Each face takes at least seven characters ("1 V(0)\n"): the same bound as above.
+            const std::size_t most = std::min(static_cast<std::size_t>(n), (c.s.size() - c.i) / 7);
+            object.faces.reserve(object.faces.size() + most);
+            object.corners.reserve(object.corners.size() + most * 3);
+            object.uvs.reserve(object.uvs.size() + most * 6);
             for (long k = 0; k < n; ++k) {
                 long corners;
-                if (!ParseInt(c.TokenView(), corners) || corners < 1 || corners > 64) return false;
+                if (!ParseInt(c.TokenView(), corners) || corners < 1 || corners > static_cast<long>(kMaxCorners)) return false;
+                const auto want = static_cast<std::size_t>(corners);
+                long plainMaterial = -1;
+                bool plainUv = false;
+                if (plainLines && ReadPlainFaceLine(c, want, vertices.size(), faceVertices, plainMaterial, faceUvs, plainUv)) {
+                    addFace(faceVertices, want, plainMaterial, plainUv ? faceUvs : nullptr);
+                    continue;
+                }
                 const std::string_view line = c.RestOfLineView();
-                Face f;
                 if (line.find('"') == std::string_view::npos) {
                     const FaceLine a = ScanFaceLine(line);
-                    constexpr std::size_t kMaxValues = 128;   // UV of 64 corners
-                    std::string_view values[kMaxValues];
-                    const auto want = static_cast<std::size_t>(corners);
                     if (!a.hasV || SplitValues(a.v, values, kMaxValues) != want) return false;
-                    f.v.reserve(want);
                     for (std::size_t j = 0; j < want; ++j) {
                         long idx;
                         if (!ParseInt(values[j], idx) || idx < 0 || idx >= static_cast<long>(vertices.size())) return false;
-                        f.v.push_back(idx);
+                        faceVertices[j] = idx;
                     }
                     float m = -1;
                     if (a.hasM && SplitValues(a.m, values, 1) >= 1 && !ParseNumber(values[0], m)) m = -1;
-                    f.material = MaterialNumber(m);
-                    if (a.hasUv && SplitValues(a.uv, values, kMaxValues) == want * 2) {
-                        f.uv.reserve(want * 2);
+                    const bool hasUv = a.hasUv && SplitValues(a.uv, values, kMaxValues) == want * 2;
+                    if (hasUv)
                         for (std::size_t j = 0; j < want * 2; ++j) {
                             float x;
-                            f.uv.push_back(ParseNumber(values[j], x) ? x : 0.0f);
+                            faceUvs[j] = ParseNumber(values[j], x) ? x : 0.0f;
                         }
-                    }
-                    faces.push_back(std::move(f));
+                    addFace(faceVertices, want, MaterialNumber(m), hasUv ? faceUvs : nullptr);
                     continue;
                 }
                 // A line with quotes goes through the general reader of attributes.
                 const auto a = ParseAttributes(std::string(line));
                 auto v = a.find("V");
-                if (v == a.end() || static_cast<long>(v->second.size()) != corners) return false;
-                for (const std::string& s : v->second) {
+                if (v == a.end() || v->second.size() != want) return false;
+                for (std::size_t j = 0; j < want; ++j) {
                     long idx;
-                    if (!ParseInt(s, idx) || idx < 0 || idx >= static_cast<long>(vertices.size())) return false;
-                    f.v.push_back(idx);
+                    if (!ParseInt(v->second[j], idx) || idx < 0 || idx >= static_cast<long>(vertices.size())) return false;
+                    faceVertices[j] = idx;
                 }
-                f.material = MaterialNumber(Attr(a, "M", 0, -1));
                 auto uv = a.find("UV");
-                if (uv != a.end() && static_cast<long>(uv->second.size()) == corners * 2)
-                    for (const std::string& s : uv->second) {
+                const bool hasUv = uv != a.end() && uv->second.size() == want * 2;
+                if (hasUv)
+                    for (std::size_t j = 0; j < want * 2; ++j) {
                         float x;
-                        f.uv.push_back(ParseNumber(s, x) ? x : 0.0f);
+                        faceUvs[j] = ParseNumber(uv->second[j], x) ? x : 0.0f;
                     }
-                faces.push_back(std::move(f));
+                addFace(faceVertices, want, MaterialNumber(Attr(a, "M", 0, -1)), hasUv ? faceUvs : nullptr);
             }
             if (c.TokenView() != "}") return false;
         } else if (c.Peek() == "{") {
@@ -333,51 +498,141 @@ bool ParseObject(Cursor& c, ModelData& out, std::vector<int>& depthStack) {
     const int self = static_cast<int>(out.frames.size());
     out.frames.push_back(frame);
     depthStack.push_back(self);
+    join(object, self, static_cast<int>(out.materials.size()), out.meshes);
+    return true;
+}
 
-    // One mesh per material, in material order.
-    std::map<long, std::size_t> meshByMaterial;
-    std::vector<MeshData> meshes;
-    std::vector<std::map<std::tuple<long, float, float>, std::uint32_t>> corner;
-    for (const Face& f : faces) {
-        if (f.v.size() < 3) continue;
-        const long mat = f.material >= 0 && f.material < static_cast<long>(out.materials.size()) ? f.material : -1;
-        auto it = meshByMaterial.find(mat);
-        if (it == meshByMaterial.end()) {
-            it = meshByMaterial.emplace(mat, meshes.size()).first;
-            MeshData m;
-            m.frame = self;
-            m.material = mat < 0 ? 0 : static_cast<int>(mat);
-            meshes.push_back(std::move(m));
-            corner.emplace_back();
+// Mesh vertices by (mesh, vertex, u, v). The first key of each vertex is kept by the vertex
+// (most vertices have only one); any further key of that vertex goes into an open-addressed
+// table of indices into the entries.
+class CornerTable {
+public:
+    explicit CornerTable(std::size_t vertices) : firstOf_(vertices, 0) {}
+    // The mesh vertex of the key; one not seen before gets `fresh` and `added` is set.
+    std::uint32_t Find(std::uint32_t mesh, long vertex, float u, float v, std::uint32_t fresh, bool& added) {
+        std::uint32_t& first = firstOf_[static_cast<std::size_t>(vertex)];
+        if (first == 0) {
+            entries_.push_back(Entry{vertex, u, v, mesh, fresh});
+            first = static_cast<std::uint32_t>(entries_.size());
+            added = true;
+            return fresh;
         }
-        MeshData& mesh = meshes[it->second];
-        auto& seen = corner[it->second];
+        const Entry& head = entries_[first - 1];
+        if (head.mesh == mesh && head.u == u && head.v == v) {
+            added = false;
+            return head.index;
+        }
+        if ((moreCount_ + 1) * 2 > slots_.size()) Grow();
+        std::size_t s = Hash(mesh, vertex, u, v) & mask_;
+        for (;; s = (s + 1) & mask_) {
+            const std::uint32_t e = slots_[s];
+            if (e == 0) break;
+            const Entry& x = entries_[e - 1];
+            if (x.vertex == vertex && x.mesh == mesh && x.u == u && x.v == v) {
+                added = false;
+                return x.index;
+            }
+        }
+        entries_.push_back(Entry{vertex, u, v, mesh, fresh});
+        slots_[s] = static_cast<std::uint32_t>(entries_.size());
+        ++moreCount_;
+        added = true;
+        return fresh;
+    }
+
+private:
+    struct Entry {
+        long vertex;
+        float u, v;
+        std::uint32_t mesh, index;
+    };
+    // UVs that compare equal hash equal: -0 is taken as 0 (the readers never give NaN).
+    static std::uint32_t Bits(float f) {
+        if (f == 0.0f) return 0;
+        std::uint32_t b;
+        std::memcpy(&b, &f, sizeof b);
+        return b;
+    }
+    static std::size_t Hash(std::uint32_t mesh, long vertex, float u, float v) {
+        std::uint64_t h = static_cast<std::uint64_t>(vertex) * 0x9E3779B97F4A7C15ull;
+        h ^= ((static_cast<std::uint64_t>(Bits(u)) << 32) | Bits(v)) * 0xC2B2AE3D27D4EB4Full;
+        h ^= static_cast<std::uint64_t>(mesh) * 0x165667B19E3779F9ull;
+        h ^= h >> 29;
+        h *= 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 32;
+        return static_cast<std::size_t>(h);
+    }
+    void Grow() {
+        std::vector<std::uint32_t> old(slots_.empty() ? 1024 : slots_.size() * 2, 0);
+        old.swap(slots_);
+        mask_ = slots_.size() - 1;
+        for (const std::uint32_t e : old) {
+            if (e == 0) continue;
+            const Entry& x = entries_[e - 1];
+            std::size_t s = Hash(x.mesh, x.vertex, x.u, x.v) & mask_;
+            while (slots_[s] != 0) s = (s + 1) & mask_;
+            slots_[s] = e;
+        }
+    }
+    std::vector<std::uint32_t> firstOf_;   // per vertex: its first entry + 1, 0 for none yet
+    std::vector<Entry> entries_;
+    std::vector<std::uint32_t> slots_;     // entry + 1 of the further keys, 0 for empty
+    std::size_t mask_ = 0;
+    std::size_t moreCount_ = 0;
+};
+
+}  // namespace
+
+void JoinMqoCorners(const MqoObjectFaces& in, int frame, int materialCount, std::vector<MeshData>& meshes) {
+    // The mesh of each material, slot 0 for faces without one.
+    std::vector<int> meshOf(static_cast<std::size_t>(materialCount) + 1, -1);
+    std::vector<MeshData> built;
+    CornerTable seen(in.vertices.size());
+    auto materialOf = [materialCount](const MqoFace& f) {
+        return f.material >= 0 && f.material < materialCount ? f.material : -1;
+    };
+    // Each mesh's triangle count first, so that its index list is allocated once.
+    std::vector<std::size_t> triangles(meshOf.size(), 0);
+    for (const MqoFace& f : in.faces)
+        if (f.count >= 3) triangles[static_cast<std::size_t>(materialOf(f) + 1)] += f.count - 2;
+    for (const MqoFace& f : in.faces) {
+        if (f.count < 3) continue;
+        const long mat = materialOf(f);
+        int& slot = meshOf[static_cast<std::size_t>(mat + 1)];
+        if (slot < 0) {
+            slot = static_cast<int>(built.size());
+            MeshData m;
+            m.frame = frame;
+            m.material = mat < 0 ? 0 : static_cast<int>(mat);
+            m.indices.reserve(triangles[static_cast<std::size_t>(mat + 1)] * 3);
+            built.push_back(std::move(m));
+        }
+        MeshData& mesh = built[static_cast<std::size_t>(slot)];
         auto index = [&](std::size_t k) {
-            const float u = f.uv.empty() ? 0.0f : f.uv[k * 2];
-            const float v = f.uv.empty() ? 0.0f : f.uv[k * 2 + 1];
-            const auto key = std::make_tuple(f.v[k], u, v);
-            auto found = seen.find(key);
-            if (found != seen.end()) return found->second;
-            const auto idx = static_cast<std::uint32_t>(mesh.positions.size());
-            mesh.positions.push_back(vertices[f.v[k]]);
-            mesh.uvs.push_back(u);
-            mesh.uvs.push_back(v);
-            seen.emplace(key, idx);
+            const std::size_t corner = f.first + k;
+            const long vertex = in.corners[corner];
+            const float u = in.uvs[corner * 2], v = in.uvs[corner * 2 + 1];
+            bool added = false;
+            const auto idx = seen.Find(static_cast<std::uint32_t>(slot), vertex, u, v,
+                                       static_cast<std::uint32_t>(mesh.positions.size()), added);
+            if (added) {
+                mesh.positions.push_back(in.vertices[static_cast<std::size_t>(vertex)]);
+                mesh.uvs.push_back(u);
+                mesh.uvs.push_back(v);
+            }
             return idx;
         };
-        for (std::size_t k = 1; k + 1 < f.v.size(); ++k) {
+        for (std::size_t k = 1; k + 1 < f.count; ++k) {
             mesh.indices.push_back(index(0));
             mesh.indices.push_back(index(k));
             mesh.indices.push_back(index(k + 1));
         }
     }
-    for (auto& [mat, idx] : meshByMaterial) out.meshes.push_back(std::move(meshes[idx]));
-    return true;
+    for (int slot : meshOf)
+        if (slot >= 0) meshes.push_back(std::move(built[static_cast<std::size_t>(slot)]));
 }
 
-}  // namespace
-
-bool ParseMqoText(const std::string& text, ModelData& out) {
+bool ParseMqoTextJoinedBy(const std::string& text, ModelData& out, MqoMeshJoin join, bool plainLines) {
     Cursor c(text);
     if (c.Token() != "Metasequoia" || c.Token() != "Document") return false;
     std::vector<int> depthStack;
@@ -390,7 +645,7 @@ bool ParseMqoText(const std::string& text, ModelData& out) {
         if (t == "Material") {
             if (!ParseMaterials(c, out)) return false;
         } else if (t == "Object") {
-            if (!ParseObject(c, out, depthStack)) return false;
+            if (!ParseObject(c, out, depthStack, join, plainLines)) return false;
         } else if (c.Peek() == "{") {
             if (!c.SkipBlock()) return false;   // Scene, IncludeXml, BackImage, Thumbnail ...
         } else {
@@ -400,12 +655,19 @@ bool ParseMqoText(const std::string& text, ModelData& out) {
     return sawEof && !out.frames.empty();
 }
 
+bool ParseMqoText(const std::string& text, ModelData& out) { return ParseMqoTextJoinedBy(text, out, JoinMqoCorners, true); }
+
 bool LoadMqoFile(const std::string& realPath, ModelData& out) {
     std::ifstream in(realPath, std::ios::binary);
     if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ParseMqoText(ss.str(), out);
+    std::string text;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(realPath, ec);
+    if (!ec) text.reserve(static_cast<std::size_t>(size));
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) text.append(buffer, static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) return false;
+    return ParseMqoText(text, out);
 }
 
 }  // namespace kit_internal

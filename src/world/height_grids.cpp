@@ -1,6 +1,7 @@
 #include "world/height_grids.h"
 
 #include "heroine/player_state.h"
+#include "platform/kit_collision.h"
 #include "world/area_state.h"
 #include "world/height_grid_table.h"
 #include "world/prop_rows.h"
@@ -193,18 +194,24 @@ void ScanTerrainHeightCell(std::int32_t i, std::int32_t j) {
     float cx = 0.0f;
     float cz = 0.0f;
     CellCentre(i, j, cx, cz);
-    std::int8_t value = -1;
+    // The windows from the top down, each probed upwards from its foot as a ground probe
+    // does; the first with a surface gives the class, from its lowest surface.
+    Vec3 feet[kTerrainWindows];
+    Vec3 heads[kTerrainWindows];
     for (int k = 0; k < kTerrainWindows; ++k) {
-        int hit = 0;
-        float height = 0.0f;
-        ProbeGroundHeight(cx, kTerrainScanTop - kTerrainWindowStep * static_cast<float>(k), cz,
-                          kTerrainWindowReach, hit, height);
-        if (hit == 0) continue;
+        const float y = kTerrainScanTop - kTerrainWindowStep * static_cast<float>(k);
+        feet[k] = Vec3{cx, y - kTerrainWindowReach, cz};
+        heads[k] = Vec3{cx, y + kTerrainWindowReach, cz};
+    }
+    CollisionLineResult line;
+    std::int8_t value = -1;
+    if (CollideModelWithFirstLine(AreaModelHandles.stage, RoomModelFrames.collisionFrame, feet, heads,
+                                  kTerrainWindows, line) >= 0) {
+        const auto height = static_cast<float>(TruncToInt(line.position.y));
         const std::int32_t level = TruncToInt(static_cast<double>(height) * kCellsPerUnit);
         value = static_cast<std::int8_t>(level > kTerrainClassMax ? kTerrainClassMax
                                          : level < 0             ? 1
                                                                  : level);
-        break;
     }
     if (ObjectHeightGrid[i][j] > 0) value = kTerrainClassMax;
     TerrainHeightMap[i][j] = value;
