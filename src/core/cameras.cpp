@@ -352,16 +352,16 @@ void UpdateFollowCamera() {
 }
 
 void UpdateCamera() {
-    const std::int8_t mode = CameraMode;
+    const auto mode = static_cast<CameraModeKind>(CameraMode);
     const std::int8_t line = EventCamera.lineCameraFlag;
     const bool noZone = CameraZones.ccp == 0;
-    if (mode == 8 && EventCamera.panActive > 0) RunPanStep();
-    if (noZone && line == 0 && mode == 0) UpdateFollowCamera();
-    if ((noZone && mode == 1) || mode == 8) PlaceFixedCamera(EventCamera.eye, EventCamera.target);
-    if (noZone && line == 1 && mode == 0) PlaceFixedCamera(LineCamera.eye, LineCamera.target);
-    if (noZone && line == 2 && mode == 0) PlaceSwayingLineCamera();
-    if (mode != 8) {
-        if (noZone && line == 3 && mode == 0) {
+    if (mode == CameraModeKind::Pan && EventCamera.panActive > 0) RunPanStep();
+    if (noZone && line == 0 && mode == CameraModeKind::Follow) UpdateFollowCamera();
+    if ((noZone && mode == CameraModeKind::FixedEvent) || mode == CameraModeKind::Pan) PlaceFixedCamera(EventCamera.eye, EventCamera.target);
+    if (noZone && line == 1 && mode == CameraModeKind::Follow) PlaceFixedCamera(LineCamera.eye, LineCamera.target);
+    if (noZone && line == 2 && mode == CameraModeKind::Follow) PlaceSwayingLineCamera();
+    if (mode != CameraModeKind::Pan) {
+        if (noZone && line == 3 && mode == CameraModeKind::Follow) {
             NudgeTargetOffEye(LineCamera.eye, LineCamera.target);
             SetCameraPositionAndTarget(LineCamera.eye, LineCamera.target);
             PieceCullEye = LineCamera.eye;

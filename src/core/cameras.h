@@ -16,8 +16,7 @@ void ResetCameraYaw();
 // the yaw); the pitch levels out to 0 in every case.
 void SetCameraYawDegrees(int facing);
 // Places the camera of the frame: the pan step, then the follow, event, line or zone camera
-// by CameraMode (0 follow, 1 fixed event camera, 8 pan), lineCameraFlag and ccp; counts the
-// shake down.
+// by CameraMode (a CameraModeKind), lineCameraFlag and ccp; counts the shake down.
 void UpdateCamera();
 // The third-person camera behind the heroine; also called once at room entry.
 void UpdateFollowCamera();

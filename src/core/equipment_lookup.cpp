@@ -51,6 +51,6 @@ void FillEquipmentInfo(std::int32_t equipmentId, bool english, bool debugPrices)
 }
 
 std::int32_t GetEquipmentInfo(std::int32_t equipmentId) {
-    FillEquipmentInfo(equipmentId, LookupLanguageIsEnglish(), DebugOverlayMode >= 1);
+    FillEquipmentInfo(equipmentId, LookupLanguageIsEnglish(), DebugOverlayOn());
     return 0;
 }

@@ -133,7 +133,19 @@ inline std::int8_t PauseFlag = 0;
 inline std::int32_t InputCooldown = 0;
 inline std::int32_t TriggerCooldown = 0;
 inline std::int8_t SkillPageCountdown = 0;
-inline std::uint8_t DebugOverlayMode = 0;  // 0 off, 1 read-outs, 2 panel, 3..5 debug pages
+// What the developer overlay shows; a hot key steps through them while developer mode is on.
+enum class DebugOverlay : std::uint8_t {
+    Off = 0,
+    Readouts = 1,
+    Panel = 2,
+    AccessoryPage = 3,
+    MaterialPage = 4,
+    MeshPage = 5,
+};
+inline std::uint8_t DebugOverlayMode = 0;  // a DebugOverlay, stored as its number
+inline bool DebugOverlayIs(DebugOverlay overlay) { return DebugOverlayMode == static_cast<std::uint8_t>(overlay); }
+inline bool DebugOverlayOn() { return DebugOverlayMode != 0; }
+inline void SetDebugOverlay(DebugOverlay overlay) { DebugOverlayMode = static_cast<std::uint8_t>(overlay); }
 inline std::int8_t PlayerMeshIndex = 0;
 
 struct DemoStateRecord {
@@ -205,7 +217,24 @@ inline std::int8_t ScreenModeSetting = 0;  // 0 windowed, 1 full screen, 2 full 
 inline std::array<std::int8_t, 30> PadAssignment{};  // GameFunctionId -> PadCode
 inline std::array<std::int8_t, 30> PadOptions{};     // [0] pad off, [29] pad type
 
+// The numeric-keypad directions: of the stick or keys (InputCodes[0] left and right,
+// InputCodes[1] up and down) and of facings in the world (8 toward +z, 2 toward -z, 4 toward
+// -x, 6 toward +x).
+enum class DirectionCode : std::int8_t {
+    None = 0,
+    Down = 2,
+    Left = 4,
+    Right = 6,
+    Up = 8,
+};
+inline constexpr std::int8_t DirectionNumber(DirectionCode d) { return static_cast<std::int8_t>(d); }
 inline std::array<std::int8_t, 14> InputCodes{};
+// Whether the stick or keys point that way this frame (left and right in InputCodes[0], up and
+// down in InputCodes[1]).
+inline bool DirectionHeld(DirectionCode d) {
+    const bool across = d == DirectionCode::Left || d == DirectionCode::Right;
+    return InputCodes[across ? 0 : 1] == DirectionNumber(d);
+}
 inline std::array<std::int8_t, 30> PadCodeHeld{};
 inline std::array<std::int8_t, 30> PadFunctionHeld{};
 inline std::array<std::int8_t, 30> ActionState{};  // 0 up, 1 pressed, 2 held, -3 released
@@ -261,8 +290,15 @@ inline RoomCameraLimitRecord RoomCameraLimit;
 inline std::int8_t LockOnState = 0;  // 0 off, 1 enemy, 5 wire target
 inline Vec3 LockOnLookAt;
 inline Vec3 LockOnCameraPos;
-// Camera mode of the scripted camera: 0 follow, 1 fixed event camera, 8 pan.
-inline std::int8_t CameraMode = 0;
+// Modes of the scripted camera.
+enum class CameraModeKind : std::int8_t {
+    Follow = 0,
+    FixedEvent = 1,
+    Pan = 8,
+};
+inline std::int8_t CameraMode = 0;  // a CameraModeKind, stored as its number
+inline bool CameraModeIs(CameraModeKind mode) { return CameraMode == static_cast<std::int8_t>(mode); }
+inline void SetCameraMode(CameraModeKind mode) { CameraMode = static_cast<std::int8_t>(mode); }
 struct EventCameraRecord {
     std::int8_t lineCameraFlag = 0;
     std::int8_t panActive = 0;
@@ -330,7 +366,8 @@ inline float ScratchAngle = 0.0f;
 inline std::array<char, 256> FormatWorkBuffer{};
 inline std::array<char, 256> FormatResultBuffer{};
 
-inline void ResetFrameState() {
+// Request words.
+inline void ResetRequestWords() {
     SceneRequest = 0;
     SoundEffectRequest = 0;
     SoundIdRequest = 0;
@@ -341,6 +378,10 @@ inline void ResetFrameState() {
     CapturedTransitionType = 0;
     BlackScreenFlag = 0;
     AfterEventAction = 0;
+}
+
+// Page bytes.
+inline void ResetPageBytes() {
     PageOpen = 0;
     CurrentPageId = 0;
     PageStep = 0;
@@ -348,6 +389,10 @@ inline void ResetFrameState() {
     PageAuxA = 0;
     PageAuxB = 0;
     PageAuxC = 0;
+}
+
+// Field keys, cooldowns, developer overlay, demo.
+inline void ResetFieldKeys() {
     PauseFlag = 0;
     InputCooldown = 0;
     TriggerCooldown = 0;
@@ -359,6 +404,10 @@ inline void ResetFrameState() {
     DemoHeldDirection = {};
     DemoLastDirection = {};
     ShopStock = {};
+}
+
+// The frame loop's own state.
+inline void ResetFrameLoopState() {
     LastFrameTick = 0;
     FrameSkip = {};
     MeasuredFps = 0;
@@ -378,6 +427,10 @@ inline void ResetFrameState() {
     HpGaugeCycle = 0;
     CameraRelativeHeading = 0.0f;
     BattleTimer = {};
+}
+
+// Input settings and the per-frame input summary.
+inline void ResetInputState() {
     KeyCodeTable = {};
     ScreenModeSetting = 0;
     PadAssignment = {};
@@ -394,6 +447,10 @@ inline void ResetFrameState() {
     Reticle = {};
     RayCueEnabled = 0;
     RayCuePlayed = 0;
+}
+
+// Cameras.
+inline void ResetCameraState() {
     CameraYawPitch = {};
     CameraPosition = {};
     CameraTarget = {};
@@ -412,6 +469,10 @@ inline void ResetFrameState() {
     CameraMode = 0;
     EventCamera = {};
     LineCamera = {};
+}
+
+// HUD: pop-ups, notices, banners.
+inline void ResetHudState() {
     PopupPool = {};
     HudNotices = {};
     NoticeBanners = {};
@@ -421,6 +482,10 @@ inline void ResetFrameState() {
     LocationTextSlots = {"", "", "", ""};
     ItemPanelSlide = 0;
     LastUnitsDigit = 0;
+}
+
+// Drawing resources and shared scratch values.
+inline void ResetDrawingResources() {
     ShadowMap = {};
     WorkScreenA = -1;
     WorkScreenB = -1;
@@ -431,4 +496,15 @@ inline void ResetFrameState() {
     ScratchAngle = 0.0f;
     FormatWorkBuffer = {};
     FormatResultBuffer = {};
+}
+
+inline void ResetFrameState() {
+    ResetRequestWords();
+    ResetPageBytes();
+    ResetFieldKeys();
+    ResetFrameLoopState();
+    ResetInputState();
+    ResetCameraState();
+    ResetHudState();
+    ResetDrawingResources();
 }

@@ -276,7 +276,7 @@ void ReadOnScreenMoveButtons(int buttons) {
 
 // Step 11: keys read in every mode, the pause key and the on-screen buttons.
 void ReadKeysInEveryMode(int buttons) {
-    if (DebugOverlayMode == 2) {
+    if (DebugOverlayIs(DebugOverlay::Panel)) {
         if (KeyHeld(KeyN)) InputCodes[0] = 54;
         if (KeyHeld(KeyM)) InputCodes[0] = 56;
         if (KeyHeld(KeyJ)) InputCodes[0] = 64;

@@ -130,7 +130,7 @@ void DrawAndMoveNotice(int i) {
         DrawShadowTextFontColoredLocalized(x, y, kArousalTextJp, kArousalTextEn, 2);
         DriftAndExpire(i);
     } else if (id == 341) {
-        DrawHeroinePortrait(45, x, y, age);
+        DrawHeroinePortrait(PortraitPose::FadedWhole, x, y, age);
         if (age < 40) {
             HudNotices.x[i] -= 8.0f;
             HudNotices.y[i] += 2.0f;

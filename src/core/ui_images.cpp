@@ -304,41 +304,42 @@ void DrawWindowFrame(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_
 }
 
 void DrawHeroinePortrait(std::int32_t pose, std::int32_t x, std::int32_t y, std::int32_t count) {
-    if (pose >= 1 && pose <= 3) {
+    const auto picture = static_cast<PortraitPose>(pose);
+    if (picture >= PortraitPose::Whole && picture <= PortraitPose::WholeC) {
         if (WeaponStyle == 1) x -= 40;
         if (WeaponStyle == 2) x -= 80;
     }
-    switch (pose) {
-        case 1:
+    switch (picture) {
+        case PortraitPose::Whole:
             DrawImage(x, y, PortraitImages[0], kTransparent);
             return;
-        case 2:
-        case 3:
-            DrawImage(x, y, PortraitImages[pose - 1], kTransparent);
+        case PortraitPose::WholeB:
+        case PortraitPose::WholeC:
+            DrawImage(x, y, PortraitImages[pose - PortraitPoseNumber(PortraitPose::Whole)], kTransparent);
             Cut(PortraitImages[0], 0, 200, 520, 480, x, y + 200);
             return;
-        case 5:
+        case PortraitPose::GaugeStrip:
             if (count > 0) Cut(UiSheets.gauge, 0, 128, count * 40, 64, x, y);
             return;
-        case 7:
+        case PortraitPose::MenuPicture:
             DrawImage(x, y, MenuPicture.handle, kTransparent);
             return;
-        case 21:
-        case 22:
-        case 23: {
+        case PortraitPose::Face:
+        case PortraitPose::FaceB:
+        case PortraitPose::FaceC: {
             int sx = 178, sy = 32;
             if (WeaponStyle == 1) { sx = 198; sy = 40; }
             if (WeaponStyle == 2) { sx = 264; sy = 40; }
-            Cut(PortraitImages[pose - 21], sx, sy, 128, 128, x, y);
+            Cut(PortraitImages[pose - PortraitPoseNumber(PortraitPose::Face)], sx, sy, 128, 128, x, y);
             return;
         }
-        case 33:
+        case PortraitPose::MenuPictureFace:
             Cut(MenuPicture.handle, 136, 64, 128, 128, x, y);
             return;
-        case 40:
+        case PortraitPose::Orb:
             DrawImage(x, y, UiSheets.orb, kTransparent);
             return;
-        case 45:
+        case PortraitPose::FadedWhole:
             SetBlendMode(BlendAlpha, 128);
             Cut(PortraitImages[0], 0, 0, 512, 240, x, y);
             SetBlendMode(BlendNone, 0);

@@ -138,7 +138,28 @@ void DrawCardEffectFrame(std::int32_t kind, std::int32_t x, std::int32_t y, std:
 void DrawMessageWindow(std::int32_t visible, std::int32_t y);
 // A window of (w + 1) x (h + 1) cells of 32 x 32.
 void DrawWindowFrame(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h);
+// The pictures DrawHeroinePortrait draws: the whole heroine from portrait image 1, b or c, the
+// gauge strip (count x 40 wide), the menu picture, her face cut from portrait image 1, b or c,
+// the menu picture's face, the orb, and portrait image 1's upper half at half alpha.
+enum class PortraitPose : std::int32_t {
+    None = 0,
+    Whole = 1,
+    WholeB = 2,
+    WholeC = 3,
+    GaugeStrip = 5,
+    MenuPicture = 7,
+    Face = 21,
+    FaceB = 22,
+    FaceC = 23,
+    MenuPictureFace = 33,
+    Orb = 40,
+    FadedWhole = 45,
+};
+inline constexpr std::int32_t PortraitPoseNumber(PortraitPose pose) { return static_cast<std::int32_t>(pose); }
 void DrawHeroinePortrait(std::int32_t pose, std::int32_t x, std::int32_t y, std::int32_t count);
+inline void DrawHeroinePortrait(PortraitPose pose, std::int32_t x, std::int32_t y, std::int32_t count) {
+    DrawHeroinePortrait(PortraitPoseNumber(pose), x, y, count);
+}
 // UiSpriteKind: the small pictures of the UI sheets; other kinds draw nothing.
 void DrawUiSprite(std::int32_t kind, std::int32_t x, std::int32_t y, std::int32_t param);
 

@@ -162,7 +162,7 @@ void DrawPlayerMaterialPage() {
     const int frameView = meshView ? 0 : PageButton(2, 168, 320, "ﾌﾚｰﾑ");
     if (meshView || frameView) {
         PageAuxA = static_cast<std::int8_t>(meshView ? 11 : 20);
-        CameraMode = 0;
+        SetCameraMode(CameraModeKind::Follow);
         PageAuxC = 0;
         Acted(32);
     }

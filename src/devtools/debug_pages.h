@@ -9,11 +9,11 @@
 
 #include "platform/kit_types.h"
 
-// DebugOverlayMode 3: bone frame, offsets and rotations of accessory slots 0..5.
+// DebugOverlay::AccessoryPage: bone frame, offsets and rotations of accessory slots 0..5.
 void DrawAccessoryTuningPage();
-// DebugOverlayMode 4: the colour class of every material of the heroine's model.
+// DebugOverlay::MaterialPage: the colour class of every material of the heroine's model.
 void DrawPlayerMaterialPage();
-// DebugOverlayMode 5: the materials and mesh culling of character slot 0's model. Draws
+// DebugOverlay::MeshPage: the materials and mesh culling of character slot 0's model. Draws
 // nothing while enemy slot 0 is free.
 void DrawCharacterMeshPage();
 

@@ -36,8 +36,8 @@ void PaintTile(std::int32_t a, std::int32_t b, std::int32_t click) {
     std::int32_t& blockKind = BlockGridKind[a / 2][b / 2];
     std::int32_t& blockHeight = BlockGridHeight[a / 2][b / 2];
     const bool left = click == 1;
-    switch (EditorGridMode) {
-        case 0:
+    switch (static_cast<EditorGrid>(EditorGridMode)) {
+        case EditorGrid::Tiles:
             if (left) {
                 TileKindGrid[a][b] = static_cast<std::uint8_t>(EditorBrushTile);
                 TileTurnGrid[a][b] = static_cast<std::uint8_t>(EditorBrushTurn);
@@ -46,7 +46,7 @@ void PaintTile(std::int32_t a, std::int32_t b, std::int32_t click) {
                 EditorBrushTurn = TileTurnGrid[a][b];
             }
             break;
-        case 1:
+        case EditorGrid::BlockKinds:
             if (left) blockKind = EditorBrushFloor;
             else EditorBrushFloor = blockKind;
             break;
@@ -77,11 +77,11 @@ void RunGridView() {
 
 void RunBrushButtons() {
     if (const std::int32_t c = EditorButton(2, 0, 400, "モード")) {
-        EditorGridMode = WrapInto(EditorGridMode + (c == 1 ? 1 : -1), 0, 2);
+        EditorGridMode = WrapInto(EditorGridMode + (c == 1 ? 1 : -1), 0, EditorGridNumber(EditorGrid::BlockHeights));
         EditorActed(kEditorSoundBack, 24);
     }
-    switch (EditorGridMode) {
-        case 0:
+    switch (static_cast<EditorGrid>(EditorGridMode)) {
+        case EditorGrid::Tiles:
             if (const std::int32_t c = EditorButton(2, 0, 240, "物+1")) {
                 EditorBrushTile = WrapInto(EditorBrushTile + (c == 1 ? 1 : -1), 0, kTileKindLast);
                 EditorActed(kEditorSoundBack, 24);
@@ -104,7 +104,7 @@ void RunBrushButtons() {
                 EditorActed(kEditorSoundBack, 24);
             }
             break;
-        case 1:
+        case EditorGrid::BlockKinds:
             if (const std::int32_t c = EditorButton(2, 0, 240, "床+1")) {
                 EditorBrushFloor = WrapInto(EditorBrushFloor + (c == 1 ? 1 : -1), 0, kFloorKindLast);
                 EditorActed(kEditorSoundBack, 4);
@@ -141,13 +141,13 @@ void RunBrushButtons() {
 }
 
 void DrawGridTexts() {
-    const GridModeName& m = kGridModeNames[std::clamp(EditorGridMode, 0, 2)];
+    const GridModeName& m = kGridModeNames[std::clamp(EditorGridMode, 0, EditorGridNumber(EditorGrid::BlockHeights))];
     DrawFormattedText(0, 440, GetColorCode(m.r, m.g, m.b), "%s", m.name);
-    switch (EditorGridMode) {
-        case 0:
+    switch (static_cast<EditorGrid>(EditorGridMode)) {
+        case EditorGrid::Tiles:
             DrawFormattedText(0, 320, GetColorCode(255, 255, 255), "物:%d　向:%d", EditorBrushTile, EditorBrushTurn);
             break;
-        case 1:
+        case EditorGrid::BlockKinds:
             DrawFormattedText(16, 280, GetColorCode(0, 255, 255), "meitio:%d", EditorBrushFloor);
             break;
         default:
@@ -184,7 +184,7 @@ bool RunCommonButtons() {
 }  // namespace
 
 GridBlockLook GridBlockCell(std::int32_t kind, std::int32_t height, std::int32_t mode) {
-    const bool heightMode = mode == 2;
+    const bool heightMode = mode == EditorGridNumber(EditorGrid::BlockHeights);
     for (const GridBlockCellRow& row : kGridBlockCells) {
         if (row.kind != kind) continue;
         if (heightMode && !row.inHeightMode) return {0, 0};

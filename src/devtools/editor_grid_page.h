@@ -4,7 +4,14 @@
 #include <cstdint>
 
 // The page's brushes and scroll, kept while the program runs.
-inline std::int32_t EditorGridMode = 0;     // 0 tiles, 1 block kinds, 2 block heights
+// What the page paints.
+enum class EditorGrid : std::int32_t {
+    Tiles = 0,
+    BlockKinds = 1,
+    BlockHeights = 2,
+};
+inline constexpr std::int32_t EditorGridNumber(EditorGrid grid) { return static_cast<std::int32_t>(grid); }
+inline std::int32_t EditorGridMode = 0;     // an EditorGrid, stored as its number
 inline std::int32_t EditorBrushTile = 0;    // 0..111
 inline std::int32_t EditorBrushTurn = 0;    // 0, 2, 4, 6
 inline std::int32_t EditorBrushFloor = 0;   // 0..49

@@ -55,13 +55,16 @@ std::string LineForScreen(std::int32_t slot) { return SjisToUtf8(EventLineText(s
 
 // ---- page 44 --------------------------------------------------------------------------------
 
-bool PreviewsEvent(std::int32_t kind) { return (kind >= 20 && kind <= 25) || (kind >= 325 && kind <= 328); }
+bool PreviewsEvent(std::int32_t kind) {
+    return ObjectKindIn(kind, AreaObjectKind::TriggerAnywhere, AreaObjectKind::Conversation) ||
+           (kind >= 325 && kind <= 328);
+}
 
 bool HasSecondPointButtons(std::int32_t sel) {
     const std::int32_t kind = AreaObjects.wpp[sel];
-    if (kind >= 1 && kind <= 19) return kind != 3 && AreaObjects.wjm[sel] > 0;
-    return (kind >= 90 && kind <= 99) || (kind >= 150 && kind <= 159) || (kind >= 170 && kind <= 179) ||
-           (kind >= 320 && kind <= 322);
+    if (kind >= 1 && kind <= 19) return kind != ObjectKindNumber(AreaObjectKind::SavePoint) && AreaObjects.wjm[sel] > 0;
+    return (kind >= 90 && kind <= 99) || ObjectKindIn(kind, AreaObjectKind::MovingFloor, AreaObjectKind::LastMovingFloor) ||
+           (kind >= 170 && kind <= 179) || (kind >= 320 && kind <= 322);
 }
 
 void RunEventPreview(std::int32_t sel) {
@@ -211,10 +214,11 @@ void DrawParameterLines(std::int32_t sel) {
 void DrawContentName(std::int32_t sel) {
     const std::int32_t kind = AreaObjects.wpp[sel];
     const char* name = nullptr;
-    if (kind == 44) {
+    if (kind == ObjectKindNumber(AreaObjectKind::EquipmentChest)) {
         GetEquipmentInfo(AreaObjects.wjh[sel]);
         name = LookupResult.text1;
-    } else if ((kind >= 120 && kind <= 129) || (kind == 110 && AreaObjects.wjm[sel] >= 70)) {
+    } else if (ObjectKindIn(kind, AreaObjectKind::Enemy, AreaObjectKind::SummonB) ||
+               (kind == 110 && AreaObjects.wjm[sel] >= 70)) {
         GetEnemyData(AreaObjects.wjm[sel]);
         name = LookupResult.text1;
     }
@@ -222,12 +226,12 @@ void DrawContentName(std::int32_t sel) {
 }
 
 void RunCameraPreview(std::int32_t sel) {
-    CameraMode = 0;
-    if (AreaObjects.wpp[sel] != 170 || AreaObjects.wjh[sel] != 1) return;
+    SetCameraMode(CameraModeKind::Follow);
+    if (AreaObjects.wpp[sel] != ObjectKindNumber(AreaObjectKind::FixedEventCamera) || AreaObjects.wjh[sel] != 1) return;
     const Vec3 eye{AreaObjects.wpx[sel], AreaObjects.wpy[sel], AreaObjects.wpz[sel]};
     const Vec3 target{AreaObjects.jx[sel], AreaObjects.jy[sel], AreaObjects.jz[sel]};
     if (eye.x == target.x && eye.y == target.y && eye.z == target.z) return;
-    CameraMode = 8;
+    SetCameraMode(CameraModeKind::Pan);
     EventCamera.eye = eye;
     EventCamera.target = target;
 }
@@ -237,7 +241,7 @@ void LeaveObjectPage() {
     PageCursor = 4;
     PageStep = 0;
     RebuildDerivedMaps();
-    CameraMode = 0;
+    SetCameraMode(CameraModeKind::Follow);
     for (int i = 0; i < kAreaObjectRows; ++i) AreaObjects.loadedKind[i] = AreaObjects.wpp[i];
     RefreshAreaObjectVisibility();
     Acted(kSoundBack, 24);
@@ -442,8 +446,8 @@ void UpdateEventTextPage() {
             std::memcpy(EventLines[PageCursor + 1].data(), work, kEventLineBytes);
         }
     } else if (PageAuxA == 0 && InputCooldown == 0) {  // not while a request is pending
-        if (InputCodes[1] == 8 || InputCodes[1] == 2) {
-            const int step = InputCodes[1] == 8 ? -1 : 1;
+        if (DirectionHeld(DirectionCode::Up) || DirectionHeld(DirectionCode::Down)) {
+            const int step = DirectionHeld(DirectionCode::Up) ? -1 : 1;
             PageCursor = static_cast<std::int8_t>((PageCursor + step + kEditorEventShownLines) % kEditorEventShownLines);
             Acted(kSoundBack, 8);
         } else if (InputCodes[2] == kCodeDecide) {

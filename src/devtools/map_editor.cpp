@@ -76,8 +76,8 @@ void RunModeSelectPage() {
             ShowPage(PageId::PauseMenu);
             PageCursor = 10;
             EditorActed(kEditorSoundBack, 24);
-        } else if (InputCodes[1] == 8 || InputCodes[1] == 2) {
-            int cursor = PageCursor + (InputCodes[1] == 8 ? -1 : 1);
+        } else if (DirectionHeld(DirectionCode::Up) || DirectionHeld(DirectionCode::Down)) {
+            int cursor = PageCursor + (DirectionHeld(DirectionCode::Up) ? -1 : 1);
             if (cursor < 0) cursor = kEditorModeRows - 1;
             if (cursor >= kEditorModeRows) cursor = 0;
             PageCursor = static_cast<std::int8_t>(cursor);

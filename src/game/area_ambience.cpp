@@ -76,137 +76,256 @@ void PickArenaEnemy() {
     SpawnEnemy(kind, at.x + r, at.y, at.z, 180);
 }
 
-// ---- Step B: the set pieces of kind 77 ----
+// ---- Step B: the set pieces (AreaObjectKind::SetPiece) ----
 
 void GrowWhenNear(int row, float x, float z, float step, float limit) {
     float& grow = AreaObjects.floorX[row];
     if (grow > 0.0f || HeroineWithin(x, z, 5000.0f)) grow = std::min(grow + step, limit);
 }
 
-void DrawSetPiece(int row) {
+// The piece that falls once the special model mode reaches 2: a thud, a shake, a cloud.
+void DrawFallingShrinePiece(int row) {
     AreaObjectArrays& o = AreaObjects;
-    const float x = o.wpx[row], y = o.wpy[row], z = o.wpz[row];
-    const std::int32_t param = o.wjm[row];
+    const float x = o.wpx[row];
+    const float y = o.wpy[row];
+    const float z = o.wpz[row];
     const int special = AreaModelHandles.special;
-    const int propA = AreaModelHandles.propSetA;
+    float& fx = o.floorX[row];
+    SetModelRotation(special, Vec3{});
+    SetModelPosition(special, Vec3{x, y, z - 4.0f});
+    if (SpecialModelMode <= 2 && fx < 60.0f) DrawModelFrame(special, 0);
+    if (SpecialModelMode == 2 && fx < 60.0f) {
+        fx += 1.0f;
+        if (fx >= 60.0f) {
+            RequestSound(BaseSoundId::Thunder);
+            CameraShakeTimer = 32;
+            SpawnParticle(21, x, y + 240.0f, z);
+        }
+    }
+}
+
+// The piece that opens once srpg[7] reaches 25 while no event is queued or running.
+void DrawOpeningShrinePiece(int row) {
+    AreaObjectArrays& o = AreaObjects;
+    const float x = o.wpx[row];
+    const float y = o.wpy[row];
+    const float z = o.wpz[row];
+    const int special = AreaModelHandles.special;
+    float& fz = o.floorZ[row];
+    SetModelRotation(special, Vec3{});
+    SetModelPosition(special, Vec3{x, y, z});
+    if (srpg[7] >= 25 && QueuedEvent == 0 && EventState == 0) fz = 1.0f;
+    if (SpecialModelMode < 1 && fz != 1.0f) {
+        DrawModelFrame(special, 1);
+        DrawModelFrame(special, 2);
+    } else {
+        DrawModelFrame(special, 3);
+    }
+}
+
+// The gate halves of prop set C, apart by the grown distance; wjh faces it, wjs sets its depth.
+void DrawSlidingGate(int row) {
+    AreaObjectArrays& o = AreaObjects;
+    const float x = o.wpx[row];
+    const float y = o.wpy[row];
+    const float z = o.wpz[row];
     const int propC = AreaModelHandles.propSetC;
+    float& fx = o.floorX[row];
+    float& fz = o.floorZ[row];
+    SetModelRotation(propC, Vec3{0.0f, kPi, 0.0f});
+    const float off = fx;
+    fz = 10.0f * static_cast<float>(o.wjs[row]);
+    const float d = fz;
+    switch (o.wjh[row]) {
+        case DirectionNumber(DirectionCode::Up):
+            DrawFrameAt(propC, 1, x - off, y, z + d);
+            DrawFrameAt(propC, 2, x + off, y, z + d);
+            break;
+        case DirectionNumber(DirectionCode::Down):
+            DrawFrameAt(propC, 3, x - off, y, z + d);
+            DrawFrameAt(propC, 4, x + off, y, z + d);
+            break;
+        case DirectionNumber(DirectionCode::Right):
+            DrawFrameAt(propC, 6, x + d, y, z - off);
+            DrawFrameAt(propC, 7, x + d, y, z + off);
+            break;
+        case DirectionNumber(DirectionCode::Left):
+            DrawFrameAt(propC, 8, x + d, y, z - off);
+            DrawFrameAt(propC, 9, x + d, y, z + off);
+            break;
+        default: break;
+    }
+    GrowWhenNear(row, x, z, 5.0f, 240.0f);
+}
+
+// The pillar of prop set A whose parts spread apart as it grows.
+void DrawSplittingPillar(int row) {
+    AreaObjectArrays& o = AreaObjects;
+    const float x = o.wpx[row];
+    const float y = o.wpy[row];
+    const float z = o.wpz[row];
+    const int propA = AreaModelHandles.propSetA;
+    float& fx = o.floorX[row];
+    SetModelRotation(propA, Vec3{0.0f, kPi, 0.0f});
+    DrawFrameAt(propA, 6, x, y, z);
+    DrawFrameAt(propA, 0, x, y - fx, z);
+    DrawFrameAt(propA, 1, x, y - 0.75f * fx, z);
+    DrawFrameAt(propA, 2, x, y - 0.5f * fx, z);
+    DrawFrameAt(propA, 3, x, y + fx, z);
+    DrawFrameAt(propA, 4, x, y + 0.25f * fx, z);
+    DrawFrameAt(propA, 5, x, y + 0.5f * fx, z);
+    GrowWhenNear(row, x, z, 20.0f, 1000.0f);
+}
+
+// The piece of prop set A that rises as it grows; wjh 2 turns it round.
+void DrawRisingPiece(int row) {
+    AreaObjectArrays& o = AreaObjects;
+    const float x = o.wpx[row];
+    const float y = o.wpy[row];
+    const float z = o.wpz[row];
+    const int propA = AreaModelHandles.propSetA;
+    float& fx = o.floorX[row];
+    SetModelRotation(propA, Vec3{0.0f, o.wjh[row] == DirectionNumber(DirectionCode::Down) ? 0.0f : kPi, 0.0f});
+    DrawFrameAt(propA, 8, x, y + 0.85f * fx, z);
+    GrowWhenNear(row, x, z, 20.0f, 1000.0f);
+}
+
+// Prop set A's frame 10, sparking while the special model mode is 1.
+void DrawSparkingPiece(int row) {
+    AreaObjectArrays& o = AreaObjects;
+    const float x = o.wpx[row];
+    const float y = o.wpy[row];
+    const float z = o.wpz[row];
+    const int propA = AreaModelHandles.propSetA;
+    SetModelRotation(propA, Vec3{0.0f, o.wjh[row] == DirectionNumber(DirectionCode::Down) ? 0.0f : kPi, 0.0f});
+    SetModelPosition(propA, Vec3{x, y, z});
+    if (SpecialModelMode < 2) DrawModelFrame(propA, 10);
+    if (SpecialModelMode == 1 && PauseFlag == 0 && PhaseMultipleOf(4)) {
+        if (PhaseMultipleOf(12)) RequestSound(BaseSoundId::TamaW);
+        const std::int32_t a = Roll(-16, 0);
+        const std::int32_t b = Roll(-16, 1);
+        SpawnParticle(330, x + 30.0f * a, y + 640.0f + 30.0f * b, z);
+    }
+}
+
+// The special model at half the heroine's x and z.
+void DrawHalfwayFollower(int row) {
+    const int special = AreaModelHandles.special;
+    SetModelRotation(special, Vec3{});
+    SetModelPosition(special, Vec3{PlayerFramePosition.x * 0.5f, PlayerFramePosition.y, PlayerFramePosition.z * 0.5f});
+    DrawModelFrame(special, 0);
+}
+
+// Motes around the point on phases 0 and 30.
+void SpawnDriftingMotes(int row) {
+    AreaObjectArrays& o = AreaObjects;
+    const float x = o.wpx[row];
+    const float y = o.wpy[row];
+    const float z = o.wpz[row];
+    if (PauseFlag == 0 && (Phase() == 0 || Phase() == 30)) {
+        const std::int32_t a = Roll(-16, 0);
+        const std::int32_t b = Roll(32, 1);
+        const std::int32_t c = Roll(-16, 2);
+        SpawnParticle(331, x + 30.0f * a, y + 30.0f * b, z + 30.0f * c);
+    }
+}
+
+// Up to 50 bullets falling from 5000 above the point, one on every fifth phase.
+void DropFallingBullets(int row) {
+    AreaObjectArrays& o = AreaObjects;
+    const float x = o.wpx[row];
+    const float y = o.wpy[row];
+    const float z = o.wpz[row];
+    float& fx = o.floorX[row];
+    if (PhaseMultipleOf(5) && fx < 50.0f && PauseFlag == 0) {
+        fx += 1.0f;
+        const std::int32_t a = Roll(-16, 0);
+        const std::int32_t c = Roll(-16, 2);
+        SpawnEnemyBullet(15, x + 400.0f * a, y + 5000.0f, z + 400.0f * c, 20, 0, -1);
+    }
+}
+
+// Motes over the floor around the point on phase 0 while the special model mode is 0.
+void SpawnFloorMotes(int row) {
+    AreaObjectArrays& o = AreaObjects;
+    const float x = o.wpx[row];
+    const float y = o.wpy[row];
+    const float z = o.wpz[row];
+    if (Phase() == 0 && SpecialModelMode == 0 && PauseFlag == 0) {
+        const std::int32_t a = Roll(-16, 0);
+        const std::int32_t c = Roll(-16, 2);
+        SpawnParticle(331, x + 400.0f * a, y, z + 400.0f * c);
+    }
+}
+
+// The turning special model that moves in and breaks up as the special model mode rises.
+void DrawTurningCore(int row) {
+    AreaObjectArrays& o = AreaObjects;
+    const float x = o.wpx[row];
+    const float y = o.wpy[row];
+    const float z = o.wpz[row];
+    const int special = AreaModelHandles.special;
     float& fx = o.floorX[row];
     float& fy = o.floorY[row];
     float& fz = o.floorZ[row];
-    if (lmap == 31 && param == 5) {
-        SetModelRotation(special, Vec3{});
-        SetModelPosition(special, Vec3{x, y, z - 4.0f});
-        if (SpecialModelMode <= 2 && fx < 60.0f) DrawModelFrame(special, 0);
-        if (SpecialModelMode == 2 && fx < 60.0f) {
-            fx += 1.0f;
-            if (fx >= 60.0f) {
-                RequestSound(BaseSoundId::Thunder);
-                CameraShakeTimer = 32;
-                SpawnParticle(21, x, y + 240.0f, z);
-            }
+    SetModelScale(special, Vec3{2.0f, 2.0f, 2.0f});
+    fx += 1.0f;
+    if (fx > 399.0f) fx = 0.0f;
+    const float a = fx * 0.005f;
+    SetModelRotation(special, Vec3{0.0f, kPi * a, 0.0f});
+    SetModelPosition(special, Vec3{x, y + fy + 500.0f, z + fz});
+    if (SpecialModelMode == 2) {
+        if (z + fz < 8250.0f) fz += 125.0f;
+        if (y + fy < 1250.0f) fy += 25.0f;
+        if (Phase() == 5 && PauseFlag == 0 && Roll(4, 0) == 1) {
+            RequestSound(BaseSoundId::Thunder);
+            CameraShakeTimer = 16;
         }
-    } else if (lmap == 31 && param == 6) {
-        SetModelRotation(special, Vec3{});
-        SetModelPosition(special, Vec3{x, y, z});
-        if (srpg[7] >= 25 && QueuedEvent == 0 && EventState == 0) fz = 1.0f;
-        if (SpecialModelMode < 1 && fz != 1.0f) {
+    }
+    if (SpecialModelMode == 3 && o.floorState[row] == 0) {
+        o.floorState[row] = 1;
+        SpawnParticle(247, x, y + fy + 250.0f, z + fz);
+        CameraShakeTimer = 32;
+    }
+    if (SpecialModelMode < 3) {
+        DrawModelFrame(special, 3);
+        SetModelRotation(special, Vec3{0.0f, -kPi * a, 0.0f});
+        DrawModelFrame(special, 4);
+        DrawModelFrame(special, 5);
+        if (SpecialModelMode == 0) {
+            SetModelRotation(special, Vec3{0.0f, kPi * a, 0.0f});
+            DrawModelFrame(special, 0);
             DrawModelFrame(special, 1);
-            DrawModelFrame(special, 2);
-        } else {
-            DrawModelFrame(special, 3);
         }
-    } else if (lmap == 31 && param == 0) {
-        SetModelRotation(propC, Vec3{0.0f, kPi, 0.0f});
-        const float off = fx;
-        fz = 10.0f * static_cast<float>(o.wjs[row]);
-        const float d = fz;
-        switch (o.wjh[row]) {
-            case 8: DrawFrameAt(propC, 1, x - off, y, z + d); DrawFrameAt(propC, 2, x + off, y, z + d); break;
-            case 2: DrawFrameAt(propC, 3, x - off, y, z + d); DrawFrameAt(propC, 4, x + off, y, z + d); break;
-            case 6: DrawFrameAt(propC, 6, x + d, y, z - off); DrawFrameAt(propC, 7, x + d, y, z + off); break;
-            case 4: DrawFrameAt(propC, 8, x + d, y, z - off); DrawFrameAt(propC, 9, x + d, y, z + off); break;
-            default: break;
-        }
-        GrowWhenNear(row, x, z, 5.0f, 240.0f);
-    } else if (lmap == 20 && param == 0) {
-        SetModelRotation(propA, Vec3{0.0f, kPi, 0.0f});
-        DrawFrameAt(propA, 6, x, y, z);
-        DrawFrameAt(propA, 0, x, y - fx, z);
-        DrawFrameAt(propA, 1, x, y - 0.75f * fx, z);
-        DrawFrameAt(propA, 2, x, y - 0.5f * fx, z);
-        DrawFrameAt(propA, 3, x, y + fx, z);
-        DrawFrameAt(propA, 4, x, y + 0.25f * fx, z);
-        DrawFrameAt(propA, 5, x, y + 0.5f * fx, z);
-        GrowWhenNear(row, x, z, 20.0f, 1000.0f);
-    } else if (lmap == 20 && param == 1) {
-        SetModelRotation(propA, Vec3{0.0f, o.wjh[row] == 2 ? 0.0f : kPi, 0.0f});
-        DrawFrameAt(propA, 8, x, y + 0.85f * fx, z);
-        GrowWhenNear(row, x, z, 20.0f, 1000.0f);
-    } else if (lmap == 20 && param == 5) {
-        SetModelRotation(propA, Vec3{0.0f, o.wjh[row] == 2 ? 0.0f : kPi, 0.0f});
-        SetModelPosition(propA, Vec3{x, y, z});
-        if (SpecialModelMode < 2) DrawModelFrame(propA, 10);
-        if (SpecialModelMode == 1 && PauseFlag == 0 && PhaseMultipleOf(4)) {
-            if (PhaseMultipleOf(12)) RequestSound(BaseSoundId::TamaW);
-            const std::int32_t a = Roll(-16, 0);
-            const std::int32_t b = Roll(-16, 1);
-            SpawnParticle(330, x + 30.0f * a, y + 640.0f + 30.0f * b, z);
-        }
-    } else if (lmap == 16 && param == 0) {
-        SetModelRotation(special, Vec3{});
-        SetModelPosition(special, Vec3{PlayerFramePosition.x * 0.5f, PlayerFramePosition.y, PlayerFramePosition.z * 0.5f});
-        DrawModelFrame(special, 0);
-    } else if ((lmap == 12 || lmap == 32 || lmap == 33) && param == 0) {
-        if (PauseFlag == 0 && (Phase() == 0 || Phase() == 30)) {
-            const std::int32_t a = Roll(-16, 0);
-            const std::int32_t b = Roll(32, 1);
-            const std::int32_t c = Roll(-16, 2);
-            SpawnParticle(331, x + 30.0f * a, y + 30.0f * b, z + 30.0f * c);
-        }
-    } else if (lmap == 24 && param == 10) {
-        if (PhaseMultipleOf(5) && fx < 50.0f && PauseFlag == 0) {
-            fx += 1.0f;
-            const std::int32_t a = Roll(-16, 0);
-            const std::int32_t c = Roll(-16, 2);
-            SpawnEnemyBullet(15, x + 400.0f * a, y + 5000.0f, z + 400.0f * c, 20, 0, -1);
-        }
-    } else if (lmap == 24 && param == 1) {
-        if (Phase() == 0 && SpecialModelMode == 0 && PauseFlag == 0) {
-            const std::int32_t a = Roll(-16, 0);
-            const std::int32_t c = Roll(-16, 2);
-            SpawnParticle(331, x + 400.0f * a, y, z + 400.0f * c);
-        }
-    } else if (lmap == 24 && param == 0) {
-        SetModelScale(special, Vec3{2.0f, 2.0f, 2.0f});
-        fx += 1.0f;
-        if (fx > 399.0f) fx = 0.0f;
-        const float a = fx * 0.005f;
-        SetModelRotation(special, Vec3{0.0f, kPi * a, 0.0f});
-        SetModelPosition(special, Vec3{x, y + fy + 500.0f, z + fz});
-        if (SpecialModelMode == 2) {
-            if (z + fz < 8250.0f) fz += 125.0f;
-            if (y + fy < 1250.0f) fy += 25.0f;
-            if (Phase() == 5 && PauseFlag == 0 && Roll(4, 0) == 1) {
-                RequestSound(BaseSoundId::Thunder);
-                CameraShakeTimer = 16;
-            }
-        }
-        if (SpecialModelMode == 3 && o.floorState[row] == 0) {
-            o.floorState[row] = 1;
-            SpawnParticle(247, x, y + fy + 250.0f, z + fz);
-            CameraShakeTimer = 32;
-        }
-        if (SpecialModelMode < 3) {
-            DrawModelFrame(special, 3);
-            SetModelRotation(special, Vec3{0.0f, -kPi * a, 0.0f});
-            DrawModelFrame(special, 4);
-            DrawModelFrame(special, 5);
-            if (SpecialModelMode == 0) {
-                SetModelRotation(special, Vec3{0.0f, kPi * a, 0.0f});
-                DrawModelFrame(special, 0);
-                DrawModelFrame(special, 1);
-            }
-        }
+    }
+}
+
+// The set piece of the area, by the object's wjm.
+void DrawSetPiece(int row) {
+    const std::int32_t param = AreaObjects.wjm[row];
+    if (AreaIs(AreaId::TsukumoYokochou) && param == 5) {
+        DrawFallingShrinePiece(row);
+    } else if (AreaIs(AreaId::TsukumoYokochou) && param == 6) {
+        DrawOpeningShrinePiece(row);
+    } else if (AreaIs(AreaId::TsukumoYokochou) && param == 0) {
+        DrawSlidingGate(row);
+    } else if (AreaIs(AreaId::Ulvaren) && param == 0) {
+        DrawSplittingPillar(row);
+    } else if (AreaIs(AreaId::Ulvaren) && param == 1) {
+        DrawRisingPiece(row);
+    } else if (AreaIs(AreaId::Ulvaren) && param == 5) {
+        DrawSparkingPiece(row);
+    } else if (AreaIs(AreaId::IwatoOfTengu) && param == 0) {
+        DrawHalfwayFollower(row);
+    } else if ((AreaIs(AreaId::TinjyuForest) || AreaIs(AreaId::TokiyomiShrine) || AreaIs(AreaId::MagatsuShrine)) &&
+               param == 0) {
+        SpawnDriftingMotes(row);
+    } else if (AreaIs(AreaId::UlvarenInnermost) && param == 10) {
+        DropFallingBullets(row);
+    } else if (AreaIs(AreaId::UlvarenInnermost) && param == 1) {
+        SpawnFloorMotes(row);
+    } else if (AreaIs(AreaId::UlvarenInnermost) && param == 0) {
+        DrawTurningCore(row);
     }
 }
 
@@ -219,9 +338,9 @@ void DrawSlidingHand(int row) {
     const int hand = PlayerRecord.handModel;
     SetModelScale(hand, Vec3{2.0f, 2.0f, 2.0f});
     float turn = 0.0f;
-    if (facing == 4) turn = 3.0f * kPi / 2.0f;
-    if (facing == 6) turn = kPi / 2.0f;
-    if (facing == 2) turn = kPi;
+    if (facing == DirectionNumber(DirectionCode::Left)) turn = 3.0f * kPi / 2.0f;
+    if (facing == DirectionNumber(DirectionCode::Right)) turn = kPi / 2.0f;
+    if (facing == DirectionNumber(DirectionCode::Down)) turn = kPi;
     SetModelRotation(hand, Vec3{0.0f, turn, 0.0f});
     SetModelPosition(hand, Vec3{x, y + 2.0f, z});
     DrawModelMesh(hand, 2);
@@ -233,10 +352,18 @@ void DrawSlidingHand(int row) {
     const float s = o.floorX[row];
     float ax = x, az = z, bx = x, bz = z;
     switch (facing) {
-        case 4: ax = x - 520 + 4 * s, az = z - 50, bx = x - 480 + 3 * s, bz = z + 50; break;
-        case 6: ax = x + 520 - 4 * s, az = z + 50, bx = x + 480 - 3 * s, bz = z - 50; break;
-        case 2: ax = x + 50, az = z - 520 + 4 * s, bx = x - 50, bz = z - 480 + 4 * s; break;
-        case 8: ax = x - 50, az = z + 520 - 4 * s, bx = x + 50, bz = z + 480 - 4 * s; break;
+        case DirectionNumber(DirectionCode::Left):
+            ax = x - 520 + 4 * s, az = z - 50, bx = x - 480 + 3 * s, bz = z + 50;
+            break;
+        case DirectionNumber(DirectionCode::Right):
+            ax = x + 520 - 4 * s, az = z + 50, bx = x + 480 - 3 * s, bz = z - 50;
+            break;
+        case DirectionNumber(DirectionCode::Down):
+            ax = x + 50, az = z - 520 + 4 * s, bx = x - 50, bz = z - 480 + 4 * s;
+            break;
+        case DirectionNumber(DirectionCode::Up):
+            ax = x - 50, az = z + 520 - 4 * s, bx = x + 50, bz = z + 480 - 4 * s;
+            break;
         default: return;
     }
     SetModelPosition(hand, Vec3{ax, y + 2.0f, az});
@@ -247,13 +374,15 @@ void DrawSlidingHand(int row) {
 
 void DrawAreaObject(int row) {
     AreaObjectArrays& o = AreaObjects;
-    const std::int32_t kind = o.wpp[row];
+    const auto kind = static_cast<AreaObjectKind>(o.wpp[row]);
     const float x = o.wpx[row], y = o.wpy[row], z = o.wpz[row];
     const float bob = 8.0f * std::cos(FramePhase * 6.0f * kRadiansPerDegree);
 
-    if (EditorPageCurrent() && kind > 0) DrawEffectBillboard(row == EditorSelectedPiece ? 99 : 98, x, y, z, 0);
-    if (kind == 6) DrawSlidingHand(row);
-    if (kind == 70) {
+    if (EditorPageCurrent() && kind > AreaObjectKind::None) {
+        DrawEffectBillboard(row == EditorSelectedPiece ? 99 : 98, x, y, z, 0);
+    }
+    if (kind == AreaObjectKind::GraspingHand) DrawSlidingHand(row);
+    if (kind == AreaObjectKind::JumpPad) {
         const int hand = PlayerRecord.handModel;
         SetModelScale(hand, Vec3{2.0f, 2.0f, 2.0f});
         SetModelRotation(hand, Vec3{});
@@ -261,7 +390,7 @@ void DrawAreaObject(int row) {
         DrawModelMesh(hand, 5);
         if (Phase() == 40 && WorldRuns()) SpawnParticle(25, x, y + 150.0f, z);
     }
-    if (kind == 72) {
+    if (kind == AreaObjectKind::WhirlingHand) {
         const int setA = PlayerRecord.buki3Model;
         const float s = std::clamp(o.floorX[row] * 0.01f, 0.1f, 1.0f);
         SetModelScale(setA, Vec3{s, s, s});
@@ -274,43 +403,53 @@ void DrawAreaObject(int row) {
             if (EventState == 0) RequestSound(BaseSoundId::TamaW);
         }
     }
-    if (kind == 77) DrawSetPiece(row);
-    if (kind == 1 || kind == 5) {
+    if (kind == AreaObjectKind::SetPiece) DrawSetPiece(row);
+    if (kind == AreaObjectKind::Warp || kind == AreaObjectKind::WalkInWarp) {
         const bool nowhere = o.wjm[row] == -1;
         DrawMarkerMesh(nowhere ? 4 : 0, x, y + 2.0f, z);
         if (!HeroineWithin(x, z, 1500.0f)) DrawEffectBillboard(nowhere ? 302 : 9, x, y + 250.0f, z, 0);
     }
-    if (kind == 2) {
+    if (kind == AreaObjectKind::StagedWarp) {
         DrawMarkerMesh(5, x, y + 2.0f, z);
         if (!HeroineWithin(x, z, 1500.0f)) DrawEffectBillboard(9, x, y + 250.0f, z, 0);
     }
-    if (kind == 14 || kind == 25 || kind == 7 || kind == 9) {
+    const bool talkMarker = kind == AreaObjectKind::StoryChoice || kind == AreaObjectKind::Conversation ||
+                            kind == AreaObjectKind::OldEventObject || kind == AreaObjectKind::Shop;
+    if (talkMarker) {
         const bool shown = (o.conditionFailed[row] == 0 && (EventState == 0 || EventCharacterFlag >= 0)) ||
-                           DebugOverlayMode >= 1 || (PageOpen == 1 && EditorPageCurrent());
+                           DebugOverlayOn() || (PageOpen == 1 && EditorPageCurrent());
         if (shown) {
             const float b = y + 500.0f + bob;
             DrawMarkerMesh(3, x, y + 2.0f, z);
-            if (kind == 14) DrawEffectBillboard(304, x, b, z, 0);
-            if (kind == 9) DrawEffectBillboard(303, x, b, z, 0);
-            if (kind == 25 || kind == 7) {
+            if (kind == AreaObjectKind::StoryChoice) DrawEffectBillboard(304, x, b, z, 0);
+            if (kind == AreaObjectKind::Shop) DrawEffectBillboard(303, x, b, z, 0);
+            if (kind == AreaObjectKind::Conversation || kind == AreaObjectKind::OldEventObject) {
                 if (o.condType[row][0] > 0 && o.wjh[row] > 0) DrawEffectBillboard(304, x, b, z, 0);
                 if (!HeroineWithin(x, z, 1500.0f)) DrawEffectBillboard(301, x, y + 250.0f, z, 0);
             }
         }
     }
-    if (kind >= 90 && kind <= 95) {
+    if (kind >= AreaObjectKind::Door && kind <= AreaObjectKind::DoorOnceClear) {
         const std::int32_t mode = o.wjh[row];
-        if (mode == 0 || mode == 8) PlaceEffectModel(kEffectModelDoorSlot, x, y, z + 250.0f, mode, kind);
-        if (mode == 4) PlaceEffectModel(kEffectModelDoorSlot, x + 250.0f, y, z, mode, kind);
-        if (mode == 6) PlaceEffectModel(kEffectModelDoorSlot, x - 250.0f, y, z, mode, kind);
-        if (mode == 2) PlaceEffectModel(kEffectModelDoorSlot, x, y, z - 250.0f, mode, kind);
-        if (kind <= 92) DrawEffectBillboard(9, x, y + 200.0f, z, 0);
+        if (mode == 0 || mode == DirectionNumber(DirectionCode::Up)) {
+            PlaceEffectModel(kEffectModelDoorSlot, x, y, z + 250.0f, mode, o.wpp[row]);
+        }
+        if (mode == DirectionNumber(DirectionCode::Left)) {
+            PlaceEffectModel(kEffectModelDoorSlot, x + 250.0f, y, z, mode, o.wpp[row]);
+        }
+        if (mode == DirectionNumber(DirectionCode::Right)) {
+            PlaceEffectModel(kEffectModelDoorSlot, x - 250.0f, y, z, mode, o.wpp[row]);
+        }
+        if (mode == DirectionNumber(DirectionCode::Down)) {
+            PlaceEffectModel(kEffectModelDoorSlot, x, y, z - 250.0f, mode, o.wpp[row]);
+        }
+        if (kind <= AreaObjectKind::OpenDoor) DrawEffectBillboard(9, x, y + 200.0f, z, 0);
     }
-    if (kind == 150 || kind == 151) {
+    if (kind == AreaObjectKind::MovingFloor || kind == AreaObjectKind::VerticalMovingFloor) {
         SetModelPosition(AreaModelHandles.box, Vec3{o.floorX[row], o.floorY[row], o.floorZ[row]});
         DrawModelMesh(AreaModelHandles.box, 20);
     }
-    if (kind == 3) {
+    if (kind == AreaObjectKind::SavePoint) {
         DrawMarkerMesh(1, x, y + 2.0f, z);
         if (Phase() == 20 && MapPointFlags[0] == 0 && WorldRuns()) SpawnParticle(3, x, y + 250.0f, z);
         const float c = std::cos(6.0f * kRadiansPerDegree * FramePhase);
@@ -318,17 +457,17 @@ void DrawAreaObject(int row) {
         DrawBulletBillboard(1, x + 150.0f * c, y + 200.0f + 50.0f * s, z + 150.0f * s, 0, 2);
         DrawBulletBillboard(1, x - 150.0f * c, y + 200.0f + 50.0f * s, z - 150.0f * s, 0, 2);
     }
-    if (kind >= 40 && kind <= 44) {
+    if (kind >= AreaObjectKind::ItemChest && kind <= AreaObjectKind::EquipmentChest) {
         const int box = AreaModelHandles.itemBox;
         SetModelPosition(box, Vec3{x, y, z});
-        if (kind == 40) DrawModelFrame(box, 0);
-        if (kind == 41) DrawModelFrame(box, o.floorX[row] == 30.0f ? 5 : 3);
-        if (kind == 42) {
+        if (kind == AreaObjectKind::ItemChest) DrawModelFrame(box, 0);
+        if (kind == AreaObjectKind::CardChest) DrawModelFrame(box, o.floorX[row] == 30.0f ? 5 : 3);
+        if (kind == AreaObjectKind::MoneyChest) {
             DrawModelFrame(box, 4);
             if (rpg >= 50) DrawEffectBillboard(305, x, y + 480.0f + bob, z, 0);
         }
-        if (kind == 43) DrawModelFrame(box, 2);
-        if (kind == 44) DrawModelFrame(box, 1);
+        if (kind == AreaObjectKind::FragmentChest) DrawModelFrame(box, 2);
+        if (kind == AreaObjectKind::EquipmentChest) DrawModelFrame(box, 1);
         DrawModelFrame(box, 6);
     }
 }
@@ -372,15 +511,15 @@ void RunAreaAmbience() {
     if (HpGaugeCycle > 319) HpGaugeCycle = 0;
     if (PageOpen != 0 || EventState != 0) return;
     const float hz = PlayerFramePosition.z;
-    if (lmap == 20 && (smap == 35 || smap == 36) && PhaseMultipleOf(10)) {
+    if (AreaIs(AreaId::Ulvaren) && (smap == 35 || smap == 36) && PhaseMultipleOf(10)) {
         if (hz < -2000.0f) SpawnEnemyBullet(5, 0.0f, 500.0f, -1000.0f, 0, 0, -5);
         if (hz > 2000.0f) SpawnEnemyBullet(5, 0.0f, 500.0f, 1000.0f, 0, 0, -5);
     }
-    if (lmap == 22 && smap == 0 && hz < 7200.0f && Phase() == 30 && srpg[12] < 30) {
+    if (AreaIs(AreaId::UlvarenGoldFurnace) && smap == 0 && hz < 7200.0f && Phase() == 30 && srpg[12] < 30) {
         RequestSound(BaseSoundId::TamaW);
         SpawnEnemyBullet(1, 0.0f, 500.0f, 11000.0f, 0, 0, -5);
     }
-    if (lmap == 3 && smap == 0 && Phase() == 5) PickArenaEnemy();
+    if (AreaIs(AreaId::Dojo) && smap == 0 && Phase() == 5) PickArenaEnemy();
     if (PauseFlag == 0) UpdateWishRing();
 }
 

@@ -322,7 +322,7 @@ void DrawBulletBillboard(std::int32_t kind, float x, float y, float z, std::int3
         const bool extra = row.group == BulletKindGroup::Kind19Extra && kind == 19;
         if (!own && !extra) continue;
         if (own) groupDrawn = true;
-        if (row.developerOnly != 0 && DebugOverlayMode < 1) continue;
+        if (row.developerOnly != 0 && !DebugOverlayOn()) continue;
         Billboard(SpriteImage(row.image, row.cell, subKind, 0), Vec3{x, y + row.yOffset, z}, row.size, 0);
     }
 }

@@ -259,7 +259,7 @@ void RunOneFrame() {
     SetDrawScreen(BackBufferScreen);
     ClearDrawScreen();
     if (OnEditorPage()) {
-        if (CameraMode == 0) {
+        if (CameraModeIs(CameraModeKind::Follow)) {
             UpdateEditorCamera();
         } else {
             UpdateCamera();
@@ -278,7 +278,7 @@ void RunOneFrame() {
     // 9. World step.
     if (PageOpen == 0 && PauseFlag == 0) RunWorldStep();
     // 10. A pan advances two steps per frame.
-    if (!OnEditorPage() && EventState > 0 && CameraMode == 8) UpdateCamera();
+    if (!OnEditorPage() && EventState > 0 && CameraModeIs(CameraModeKind::Pan)) UpdateCamera();
     // 11-13. Drawing.
     FillFogBackground(FogPreset);
     DrawFrame();

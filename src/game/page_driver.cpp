@@ -56,7 +56,7 @@ void CloseShopCounterPage() {
 void UpdateMenus() {
     if (PageIn(PageId::EditorModeSelect, PageId::EditorLast)) DrawEditorGroundLines();
     if (PageIs(PageId::PauseMenu)) {
-        if (DebugOverlayMode == 1) {
+        if (DebugOverlayIs(DebugOverlay::Readouts)) {
             SetCameraPerspective(kPerspectiveFov);
             SetFogEnabled(1);
             UpdateCamera();

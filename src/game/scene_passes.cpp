@@ -103,7 +103,7 @@ void RunBattleTimer() {
 // ---------------------------------------------------------------------------
 void SetClipRangeAndLamps() {
     SetCameraNearFar(50.0f, 60000.0f);
-    if (FogPreset == 4 && DebugOverlayMode == 0) {
+    if (FogPreset == 4 && !DebugOverlayOn()) {
         const int lamp = AreaModelHandles.largeObject;
         SetModelRotation(lamp, Vec3{0.0f, 0.0f, 0.0f});
         for (int row = 30; row <= 99; ++row) {
@@ -237,10 +237,10 @@ void DrawFarView() {
     if (FarViewFlag == 1) SetCameraNearFar(50.0f, 65000.0f);
     bool place = false;
     Vec3 p;
-    if (CameraMode == 0) {
+    if (CameraModeIs(CameraModeKind::Follow)) {
         p = PlayerFramePosition;
         place = true;
-    } else if (CameraMode >= 8) {
+    } else if (CameraMode >= static_cast<std::int8_t>(CameraModeKind::Pan)) {
         p = EventCamera.eye;
         place = true;
     }
@@ -345,7 +345,7 @@ void UpdateCameraZones() {
 // ---------------------------------------------------------------------------
 void DrawWallOutlines() {
     const bool editorPage = PageIn(PageId::EditorModeSelect, PageId::EditorLast);
-    if (!((WallMethod > 19 && DebugOverlayMode == 1) || editorPage)) return;
+    if (!((WallMethod > 19 && DebugOverlayIs(DebugOverlay::Readouts)) || editorPage)) return;
     const int last = std::min(BoxVolumes.count, kBoxVolumeSlots - 1);
     for (int i = 0; i <= last; ++i) {
         const std::int32_t kind = BoxVolumes.kind[i];
@@ -420,9 +420,9 @@ void DispatchPagesAndWindows() {
     if (BlackScreenFlag == 1) DrawRectangle(0, 0, 800, 600, GetColorCode(0, 0, 0), 1);
     if (PageOpen == 0 && EventState > 0) UpdateMessageWindow();
     if (PageOpen == 0) {
-        if (DebugOverlayMode == 3) DrawAccessoryTuningPage();
-        if (DebugOverlayMode == 4) DrawPlayerMaterialPage();
-        if (DebugOverlayMode == 5 && EnemySlots.kind[0] > 0) DrawCharacterMeshPage();
+        if (DebugOverlayIs(DebugOverlay::AccessoryPage)) DrawAccessoryTuningPage();
+        if (DebugOverlayIs(DebugOverlay::MaterialPage)) DrawPlayerMaterialPage();
+        if (DebugOverlayIs(DebugOverlay::MeshPage) && EnemySlots.kind[0] > 0) DrawCharacterMeshPage();
     }
 }
 

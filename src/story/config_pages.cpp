@@ -145,8 +145,8 @@ void StepVolume() {
     DrawUiSprite(1, 424, 216, 0);
     if (InputCooldown != 0) return;
     int step = 0;
-    if (InputCodes[0] == 4) step = -1;
-    if (InputCodes[0] == 6) step = 1;
+    if (DirectionHeld(DirectionCode::Left)) step = -1;
+    if (DirectionHeld(DirectionCode::Right)) step = 1;
     if (step == 0) return;
     const int volume = SystemSettings[kSettingSeVolume];
     int next = volume + step;

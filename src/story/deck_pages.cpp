@@ -99,11 +99,11 @@ void UpdateDeckView() {
         SoundEffectRequest = kSoundBack;
         InputCooldown = kCooldownAction;
         return;
-    } else if (InputCooldown == 0 && (InputCodes[0] == 4 || InputCodes[0] == 6)) {
+    } else if (InputCooldown == 0 && (DirectionHeld(DirectionCode::Left) || DirectionHeld(DirectionCode::Right))) {
         // The slots are drawn right to left: right goes to the lower slot.
-        PageAuxA = static_cast<std::int8_t>(Wrap(PageAuxA + (InputCodes[0] == 6 ? -1 : 1), kDeckSlots));
+        PageAuxA = static_cast<std::int8_t>(Wrap(PageAuxA + (DirectionHeld(DirectionCode::Right) ? -1 : 1), kDeckSlots));
         CursorStepped();
-    } else if (InputCooldown == 0 && (InputCodes[1] == 8 || InputCodes[1] == 2)) {
+    } else if (InputCooldown == 0 && (DirectionHeld(DirectionCode::Up) || DirectionHeld(DirectionCode::Down))) {
         PageAuxB = static_cast<std::int8_t>(1 - PageAuxB);
         CursorStepped();
     }
@@ -139,14 +139,14 @@ void UpdateCardChoice() {
         InputCooldown = kCooldownAction;
         return;
     }
-    if (DebugOverlayMode == 1 && InputCooldown == 0 && ActionState[kActionArousal] == kActionPressed &&
+    if (DebugOverlayIs(DebugOverlay::Readouts) && InputCooldown == 0 && ActionState[kActionArousal] == kActionPressed &&
         ValidCard(card)) {
         OwnedCardCounts[card] = kDeveloperCardCount;
         SoundEffectRequest = kSoundCardPlaced;
         InputCooldown = kCooldownAction;
     }
     if (slotValid && PageDecidePressed() && ValidCard(card) &&
-        (OwnedCardCounts[card] > 0 || DebugOverlayMode >= 1)) {
+        (OwnedCardCounts[card] > 0 || DebugOverlayOn())) {
         std::int32_t& slot = DeckSet(PageAuxB)[DeckSlotChoice];
         ReturnToOwned(slot);
         slot = card;
@@ -162,11 +162,11 @@ void UpdateCardChoice() {
         BackToDeckView(kSoundSlotEmptied);
         return;
     }
-    if (InputCooldown == 0 && (InputCodes[0] == 4 || InputCodes[0] == 6)) {
-        PageStep = static_cast<std::int8_t>(Wrap(PageStep + (InputCodes[0] == 6 ? 1 : -1), kGridColumns));
+    if (InputCooldown == 0 && (DirectionHeld(DirectionCode::Left) || DirectionHeld(DirectionCode::Right))) {
+        PageStep = static_cast<std::int8_t>(Wrap(PageStep + (DirectionHeld(DirectionCode::Right) ? 1 : -1), kGridColumns));
         CursorStepped();
-    } else if (InputCooldown == 0 && (InputCodes[1] == 8 || InputCodes[1] == 2)) {
-        PageCursor = static_cast<std::int8_t>(Wrap(PageCursor + (InputCodes[1] == 2 ? 1 : -1), kGridRows));
+    } else if (InputCooldown == 0 && (DirectionHeld(DirectionCode::Up) || DirectionHeld(DirectionCode::Down))) {
+        PageCursor = static_cast<std::int8_t>(Wrap(PageCursor + (DirectionHeld(DirectionCode::Down) ? 1 : -1), kGridRows));
         CursorStepped();
     }
 

@@ -31,9 +31,9 @@ bool KindKnown(std::int32_t kind) {
 
 void StepCursors() {
     if (StepPageCursorVertical(PageCursor, kRowsPerPage)) return;
-    if (InputCooldown != 0 || (InputCodes[0] != 4 && InputCodes[0] != 6)) return;
+    if (InputCooldown != 0 || (!DirectionHeld(DirectionCode::Left) && !DirectionHeld(DirectionCode::Right))) return;
     int page = PageStep >= 0 && PageStep < kLibraryPages ? PageStep : 0;
-    page = (page + (InputCodes[0] == 6 ? 1 : -1) + kLibraryPages) % kLibraryPages;
+    page = (page + (DirectionHeld(DirectionCode::Right) ? 1 : -1) + kLibraryPages) % kLibraryPages;
     PageStep = static_cast<std::int8_t>(page);
     InputCooldown = kCooldownCursor;
     SoundEffectRequest = kSoundBack;

@@ -60,7 +60,7 @@ void KeepDefaults() {
     const bool firstEmpty = OwnedEquipment[0] == 0;
     if (firstEmpty) OwnedEquipment[0] = kDefaultWeapon;
     if (EquipmentSets[0][0] == 0) EquipmentSets[0][0] = kDefaultWeapon;
-    if (DebugOverlayMode != 1) return;
+    if (!DebugOverlayIs(DebugOverlay::Readouts)) return;
     if (firstEmpty) {
         OwnedEquipment[91] = 200;
         OwnedEquipment[92] = 300;
@@ -174,21 +174,21 @@ void UpdateEquipmentPage() {
     }
     if (!inChooser && InputCooldown == 0) {
         const int rows = PageStep == 0 ? kWeaponRows : kWearRows;
-        if (InputCodes[1] == 8 || InputCodes[1] == 2) {
-            PageCursor = static_cast<std::int8_t>(Wrap(PageCursor + (InputCodes[1] == 2 ? 1 : -1), rows));
+        if (DirectionHeld(DirectionCode::Up) || DirectionHeld(DirectionCode::Down)) {
+            PageCursor = static_cast<std::int8_t>(Wrap(PageCursor + (DirectionHeld(DirectionCode::Down) ? 1 : -1), rows));
             Act(kSoundBack, kCooldownCursor);
-        } else if (InputCodes[0] == 4 || InputCodes[0] == 6) {
+        } else if (DirectionHeld(DirectionCode::Left) || DirectionHeld(DirectionCode::Right)) {
             PageStep = static_cast<std::int8_t>(1 - PageStep);
             if (PageStep == 0 && PageCursor > kWeaponRows - 1) PageCursor = kWeaponRows - 1;
             Act(kSoundBack, kCooldownCursor);
         }
     }
     if (inChooser && InputCooldown == 0) {
-        if (InputCodes[0] == 4 || InputCodes[0] == 6) {
-            PageAuxA = static_cast<std::int8_t>(Wrap(PageAuxA + (InputCodes[0] == 6 ? 1 : -1), kChooserSide));
+        if (DirectionHeld(DirectionCode::Left) || DirectionHeld(DirectionCode::Right)) {
+            PageAuxA = static_cast<std::int8_t>(Wrap(PageAuxA + (DirectionHeld(DirectionCode::Right) ? 1 : -1), kChooserSide));
             Act(kSoundBack, kCooldownCursor);
-        } else if (InputCodes[1] == 8 || InputCodes[1] == 2) {
-            PageAuxB = static_cast<std::int8_t>(Wrap(PageAuxB + (InputCodes[1] == 2 ? 1 : -1), kChooserSide));
+        } else if (DirectionHeld(DirectionCode::Up) || DirectionHeld(DirectionCode::Down)) {
+            PageAuxB = static_cast<std::int8_t>(Wrap(PageAuxB + (DirectionHeld(DirectionCode::Down) ? 1 : -1), kChooserSide));
             Act(kSoundBack, kCooldownCursor);
         }
     }

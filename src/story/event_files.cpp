@@ -75,7 +75,7 @@ void PrepareFilePageRecord(std::int32_t page) {
 
 void ChooseEventFileAndPage() {
     if (EventFileLoaded != 0) return;
-    if (lmap >= 200) {
+    if (InEditorMadeArea()) {
         BuildEventFilePath(1);
         LoadEventText();
     } else {

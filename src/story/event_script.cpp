@@ -23,14 +23,6 @@
 
 namespace {
 
-constexpr int kCollectableKind = 52;
-constexpr int kCameraMarkerKind118 = 118;
-constexpr int kEventCameraMarkerKind = 170;
-constexpr int kPlaceMarkerKind = 300;
-constexpr int kSummonKindJ = 126;
-constexpr int kSummonKindI = 127;
-constexpr int kSummonKindA = 128;
-constexpr int kSummonKindB = 129;
 constexpr int kDyingEnemyKind = EnemyKindNumber(EnemyKind::LittleDryad);
 
 // The command line, zero past its end, so every fixed column can be read.
@@ -66,10 +58,10 @@ Vec3 ObjectPosition(int row) { return Vec3{AreaObjects.wpx[row], AreaObjects.wpy
 Vec3 ObjectSecondPoint(int row) { return Vec3{AreaObjects.jx[row], AreaObjects.jy[row], AreaObjects.jz[row]}; }
 
 // The last area object of the kind (whose wjm is the marker when one is given), -1 none.
-int LastObject(int kind, bool byMarker = false, std::int32_t marker = 0) {
+int LastObject(AreaObjectKind kind, bool byMarker = false, std::int32_t marker = 0) {
     int found = -1;
     for (int row = 0; row < kAreaObjectRows; ++row) {
-        if (AreaObjects.wpp[row] != kind) continue;
+        if (AreaObjects.wpp[row] != ObjectKindNumber(kind)) continue;
         if (byMarker && AreaObjects.wjm[row] != marker) continue;
         found = row;
     }
@@ -80,7 +72,7 @@ Vec3 Add(Vec3 a, const float (&b)[3]) { return Vec3{a.x + b[0], a.y + b[1], a.z 
 
 // The per-frame steps of a pan from the eye and target toward their goals.
 void ComputePanSteps() {
-    CameraMode = 8;
+    SetCameraMode(CameraModeKind::Pan);
     const float speed = static_cast<float>(EventCamera.panActive);
     if (speed <= 0.0f) return;
     const float k = 0.0005f * speed;
@@ -96,7 +88,9 @@ void RunPanPreset(std::int32_t preset) {
         if (row.preset != preset) continue;
         Vec3 base = PlayerFramePosition;
         if (row.base != PanBase::Heroine) {
-            const int object = LastObject(row.base == PanBase::LastCollectable ? kCollectableKind : kCameraMarkerKind118);
+            const AreaObjectKind kind =
+                row.base == PanBase::LastCollectable ? AreaObjectKind::Collectable : AreaObjectKind::CameraMarker;
+            const int object = LastObject(kind);
             if (object < 0) return;
             base = ObjectPosition(object);
         }
@@ -115,9 +109,9 @@ void RunMarkerPan(std::int32_t startMarker, std::int32_t goalMarker, std::int32_
     EventCamera.panActive = 0;
     bool panning = false;
     for (int row = 0; row < kAreaObjectRows; ++row) {
-        if (AreaObjects.wpp[row] != kEventCameraMarkerKind) continue;
+        if (AreaObjects.wpp[row] != ObjectKindNumber(AreaObjectKind::FixedEventCamera)) continue;
         if (AreaObjects.wjm[row] == startMarker) {
-            CameraMode = 8;
+            SetCameraMode(CameraModeKind::Pan);
             EventCamera.eye = ObjectPosition(row);
             EventCamera.target = ObjectSecondPoint(row);
         }
@@ -139,9 +133,10 @@ void PlaySoundAtOnce(std::int32_t n) {
     }
 }
 
-void WakeSummoners(int kind) {
+void WakeSummoners(AreaObjectKind kind) {
     for (int row = 0; row < kAreaObjectRows; ++row) {
-        if (AreaObjects.wpp[row] == kind && AreaObjects.jx[row] == 0.0f) AreaObjects.floorY[row] = 1.0f;
+        const bool waiting = AreaObjects.wpp[row] == ObjectKindNumber(kind) && AreaObjects.jx[row] == 0.0f;
+        if (waiting) AreaObjects.floorY[row] = 1.0f;
     }
 }
 
@@ -197,30 +192,12 @@ void RunMoveEffect(std::int32_t number, bool byD, Vec3 p) {
     }
 }
 
-}  // namespace
-
-int ParseDigitField(int hundreds, int tens, int units, std::int32_t& out) {
-    if (hundreds != -1) {
-        out = 100 * (hundreds - 48) + 10 * (tens - 48) + (units - 48);
-    } else if (tens != -1) {
-        out = 10 * (tens - 48) + (units - 48);
-    } else {
-        out = units - 48;
-    }
-    return 0;
-}
-
-int ExecuteScriptFieldCommand() {
-    ScriptLine line{};
-    const char* source = EventPageRecord.scriptLine != nullptr ? EventPageRecord.scriptLine : "";
-    const std::size_t length = strnlen(source, kEventLineKeep);
-    std::memcpy(line.data(), source, length);
-    const Vec3 p = PlayerFramePosition;
-
+// "getk": every collectable is taken, and its card goes into its deck slot.
+void RunCollectCommand(const ScriptLine& line) {
     if (Has(line, 8, "getk")) {
         RequestSound(SoundId::Unlisted229);
         for (int row = 0; row < kAreaObjectRows; ++row) {
-            if (AreaObjects.wpp[row] != kCollectableKind) continue;
+            if (AreaObjects.wpp[row] != ObjectKindNumber(AreaObjectKind::Collectable)) continue;
             AreaObjects.wpp[row] = 0;
             SpawnParticle(3, AreaObjects.wpx[row], AreaObjects.wpy[row] + 80.0f, AreaObjects.wpz[row]);
             // wjm names one of the ten deck slots (1-10); any other value has no slot.
@@ -228,6 +205,10 @@ int ExecuteScriptFieldCommand() {
             if (card >= 1 && card <= static_cast<std::int32_t>(CardDeck.size())) CardDeck[card - 1] = card;
         }
     }
+}
+
+// "dam" runs a pan preset, "cam" a pan between two camera markers; "camwa" waits for it.
+void RunCameraCommands(const ScriptLine& line) {
     if (Has(line, 8, "dam")) RunPanPreset(Number2(line, 11));
     const bool panAwaited = Has(line, 8, "camwa");
     if (panAwaited) EventCamera.panWait = 1;
@@ -235,11 +216,20 @@ int ExecuteScriptFieldCommand() {
     // A pan that cannot run (no object carries the goal marker, or no speed) is over at once,
     // so the window turns its page instead of waiting for a camera that never moves.
     if (panAwaited && EventCamera.panActive <= 0) EventCamera.panWait = 2;
+}
+
+// "tu"/"gi", "mm" music, "ww" a sound, "sha" a shake, "ugcd" stops the third surface.
+void RunSoundAndScreenCommands(const ScriptLine& line) {
     if (Has(line, 8, "tu") || Has(line, 10, "gi")) EventCharacterFlag = 0;
     if (Has(line, 2, "mm")) BgmRequest = Number3(line, 4);
     if (Has(line, 8, "ww")) PlaySoundAtOnce(Number3(line, 10));
     if (Has(line, 8, "sha")) CameraShakeTimer = 32;
     if (Has(line, 2, "ugcd")) RoomModelFrames.surfaceFrames[2] = -1;
+}
+
+// "eney" fells the dying enemies, "enea"/"enei"/"enej"/"eneb" wake the summoners, "enedel"
+// clears every enemy.
+void RunEnemyCommands(const ScriptLine& line) {
     if (Has(line, 2, "eney")) {
         for (int slot = 0; slot < kEnemySlotCount; ++slot) {
             if (EnemySlots.kind[slot] != kDyingEnemyKind) continue;
@@ -251,30 +241,38 @@ int ExecuteScriptFieldCommand() {
             EnemySlots.kind[slot] = 0;
         }
     }
-    if (Has(line, 2, "enea")) WakeSummoners(kSummonKindA);
-    if (Has(line, 2, "enei")) WakeSummoners(kSummonKindI);
-    if (Has(line, 2, "enej")) WakeSummoners(kSummonKindJ);
-    if (Has(line, 2, "eneb")) WakeSummoners(kSummonKindB);
+    if (Has(line, 2, "enea")) WakeSummoners(AreaObjectKind::SummonA);
+    if (Has(line, 2, "enei")) WakeSummoners(AreaObjectKind::SummonI);
+    if (Has(line, 2, "enej")) WakeSummoners(AreaObjectKind::SummonJ);
+    if (Has(line, 2, "eneb")) WakeSummoners(AreaObjectKind::SummonB);
     if (Has(line, 2, "enedel")) {
         for (auto& kind : EnemySlots.kind) {
             if (kind > 0) kind = 0;
         }
     }
+}
+
+// "jn": a flash at a place marker.
+void RunPlaceMarkerCommand(const ScriptLine& line) {
     // "kmo" (bytes 11-13) is read by the script format but sets nothing.
     if (Has(line, 8, "jn")) {
-        const int row = LastObject(kPlaceMarkerKind, true, Number2(line, 10));
+        const int row = LastObject(AreaObjectKind::WalkTarget, true, Number2(line, 10));
         if (row >= 0) {
             SpawnParticle(120, AreaObjects.wpx[row], AreaObjects.wpy[row], AreaObjects.wpz[row]);
             RequestSound(SoundId::Unlisted220);
         }
     }
+}
+
+// "ph": the heroine's facing by direction code; 5 leaves it to SetPlayerFacing.
+void RunFacingCommand(const ScriptLine& line) {
     if (Has(line, 2, "ph")) {
         const std::int32_t direction = Number1(line, 4);
         switch (direction) {
-            case 8: PlayerRecord.facing = Vec3{0.0f, 0.0f, 1.0f}; break;
-            case 2: PlayerRecord.facing = Vec3{0.0f, 0.0f, -1.0f}; break;
-            case 4: PlayerRecord.facing = Vec3{-1.0f, 0.0f, 0.0f}; break;
-            case 6: PlayerRecord.facing = Vec3{1.0f, 0.0f, 0.0f}; break;
+            case DirectionNumber(DirectionCode::Up): PlayerRecord.facing = Vec3{0.0f, 0.0f, 1.0f}; break;
+            case DirectionNumber(DirectionCode::Down): PlayerRecord.facing = Vec3{0.0f, 0.0f, -1.0f}; break;
+            case DirectionNumber(DirectionCode::Left): PlayerRecord.facing = Vec3{-1.0f, 0.0f, 0.0f}; break;
+            case DirectionNumber(DirectionCode::Right): PlayerRecord.facing = Vec3{1.0f, 0.0f, 0.0f}; break;
             default: break;
         }
         if (direction == 5) {
@@ -283,6 +281,10 @@ int ExecuteScriptFieldCommand() {
             ApplyPlayerModelRotation();
         }
     }
+}
+
+// "kbg"/"dbg" the event background, "vvv" the special model mode, "oni" the stage frames.
+void RunBackgroundCommands(const ScriptLine& line) {
     if (Has(line, 8, "kbg")) {
         const std::int32_t picture = Number3(line, 11);
         LoadBackgroundImage(picture & 255);
@@ -294,6 +296,10 @@ int ExecuteScriptFieldCommand() {
         SetupStageModelFrames();
         PlayBaseSound(BaseSoundId::Hama);
     }
+}
+
+// "pm" the heroine's motion, "po" her place at a marker (99: the first object).
+void RunHeroineCommands(const ScriptLine& line) {
     if (Has(line, 8, "pm")) {
         const std::int32_t motion = Number3(line, 10);
         SetPlayerMotion(motion);
@@ -305,10 +311,14 @@ int ExecuteScriptFieldCommand() {
         if (marker == 99) {
             PutHeroineAt(ObjectPosition(0));
         } else if (marker < 99) {
-            const int row = LastObject(kPlaceMarkerKind, true, marker);
+            const int row = LastObject(AreaObjectKind::WalkTarget, true, marker);
             if (row >= 0) PutHeroineAt(ObjectPosition(row));
         }
     }
+}
+
+// "em" an effect model, "wppd" removes the objects of a kind, "mv" move effects.
+void RunEffectAndObjectCommands(const ScriptLine& line, Vec3 p) {
     if (Has(line, 8, "em")) {
         const std::int32_t effect = Number3(line, 10);
         if (line[13] == 'a' && effect > 0) {
@@ -332,5 +342,36 @@ int ExecuteScriptFieldCommand() {
             if (line[33] == 'e' && e >= 0 && e <= 998) RunMoveEffect(e, false, p);
         }
     }
+}
+
+}  // namespace
+
+int ParseDigitField(int hundreds, int tens, int units, std::int32_t& out) {
+    if (hundreds != -1) {
+        out = 100 * (hundreds - 48) + 10 * (tens - 48) + (units - 48);
+    } else if (tens != -1) {
+        out = 10 * (tens - 48) + (units - 48);
+    } else {
+        out = units - 48;
+    }
+    return 0;
+}
+
+int ExecuteScriptFieldCommand() {
+    ScriptLine line{};
+    const char* source = EventPageRecord.scriptLine != nullptr ? EventPageRecord.scriptLine : "";
+    const std::size_t length = strnlen(source, kEventLineKeep);
+    std::memcpy(line.data(), source, length);
+    const Vec3 p = PlayerFramePosition;
+
+    RunCollectCommand(line);
+    RunCameraCommands(line);
+    RunSoundAndScreenCommands(line);
+    RunEnemyCommands(line);
+    RunPlaceMarkerCommand(line);
+    RunFacingCommand(line);
+    RunBackgroundCommands(line);
+    RunHeroineCommands(line);
+    RunEffectAndObjectCommands(line, p);
     return 0;
 }

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-enum class PanBase : std::uint8_t { Heroine, LastCollectable, LastMarker118 };
+enum class PanBase : std::uint8_t { Heroine, LastCollectable, LastCameraMarker };
 
 struct PanPresetRow {
     std::int32_t preset;

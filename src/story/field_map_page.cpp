@@ -21,7 +21,6 @@ constexpr std::int32_t kCursorMaxX = 776;
 constexpr std::int32_t kCursorMaxY = 576;
 constexpr std::int32_t kChosenCooldown = 32;
 constexpr std::int32_t kChosenControlLock = 32;
-constexpr std::int8_t kArrivalPlace = 1;
 
 bool ValidSpot(int spot) { return spot >= 0 && spot < kFieldMapSpotCount; }
 
@@ -47,7 +46,7 @@ void ShowShortSpot(int spot) {
 void SetBadge(int spot, int badge) { FieldMapSpots.badge[spot] = static_cast<std::uint8_t>(badge); }
 
 void LayOutMainMap() {
-    const bool dev = DebugOverlayMode == 1;
+    const bool dev = DebugOverlayIs(DebugOverlay::Readouts);
     ShowMainSpot(1);
     if (rpg >= 20 || dev) {
         ShowMainSpot(11);
@@ -102,7 +101,7 @@ void LayOutShortMap() {
     ShowShortSpot(14);
     ShowShortSpot(6);
     if (srpg[7] < 35) SetBadge(6, 1);
-    if (srpg[7] >= 35 || DebugOverlayMode == 1) {
+    if (srpg[7] >= 35 || DebugOverlayIs(DebugOverlay::Readouts)) {
         ShowShortSpot(18);
         ShowShortSpot(21);
         if (srpg[7] >= 35 && srpg[7] <= 54) SetBadge(18, 1);
@@ -112,10 +111,10 @@ void LayOutShortMap() {
 
 void MoveCursor() {
     if (InputCooldown != 0) return;
-    const bool up = InputCodes[1] == 8 || InputCodes[11] == 8;
-    const bool down = InputCodes[1] == 2 || InputCodes[11] == 2;
-    const bool left = InputCodes[0] == 4 || InputCodes[10] == 4;
-    const bool right = InputCodes[0] == 6 || InputCodes[10] == 6;
+    const bool up = DirectionHeld(DirectionCode::Up) || InputCodes[11] == 8;
+    const bool down = DirectionHeld(DirectionCode::Down) || InputCodes[11] == 2;
+    const bool left = DirectionHeld(DirectionCode::Left) || InputCodes[10] == 4;
+    const bool right = DirectionHeld(DirectionCode::Right) || InputCodes[10] == 6;
     if (up) FieldMapCursor.y = std::max<std::int32_t>(FieldMapCursor.y - kCursorStep, 0);
     if (down) FieldMapCursor.y = std::min<std::int32_t>(FieldMapCursor.y + kCursorStep, kCursorMaxY);
     if (left) FieldMapCursor.x = std::max<std::int32_t>(FieldMapCursor.x - kCursorStep, 0);
@@ -141,7 +140,7 @@ bool EnterSpot(int spot) {
         if (row.spot != spot) continue;
         lmap = row.area;
         smap = row.room;
-        ArrivalRecord.kind = kArrivalPlace;
+        SetArrival(ArrivalKind::AtPoint);
         ArrivalRecord.facing = row.facing;
         ArrivalRecord.x = row.x;
         ArrivalRecord.y = row.y;
@@ -169,7 +168,7 @@ void HoverAndChoose() {
         if (LookupLanguageIsEnglish()) DrawShadowText(400, windowY + 8, LocationTextSlots[3]);
         DrawShadowText(112, windowY + 8, LocationTextSlots[0]);
         DrawShadowText(112, windowY + 32, LocationTextSlots[1]);
-        if (PageDecidePressed() && ArrivalRecord.kind == 0) EnterSpot(spot);
+        if (PageDecidePressed() && ArrivalIs(ArrivalKind::None)) EnterSpot(spot);
     }
 }
 

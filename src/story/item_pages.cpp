@@ -55,8 +55,8 @@ void UpdateItemUsePage() {
         InputCooldown = kCooldownAction;
         return;
     }
-    if (InputCooldown == 0 && (InputCodes[0] == 4 || InputCodes[0] == 6)) {
-        const int step = InputCodes[0] == 4 ? -1 : 1;
+    if (InputCooldown == 0 && (DirectionHeld(DirectionCode::Left) || DirectionHeld(DirectionCode::Right))) {
+        const int step = DirectionHeld(DirectionCode::Left) ? -1 : 1;
         PageCursor = static_cast<std::int8_t>((PageCursor + step + kItemColumns) % kItemColumns);
         InputCooldown = kCooldownCursor;
         SoundEffectRequest = kSoundBack;

@@ -89,7 +89,7 @@ void DrawMessageBacklog() {
     const int firstRow = BacklogScroll != 0 ? -1 : 0;
     const int lastRow = BacklogScroll != 0 ? 4 : 3;
     for (int row = firstRow; row <= lastRow; ++row) DrawLogEntry(RowEntry(row), BacklogScroll + 488 - kRowStep * row);
-    if (DebugOverlayMode == 1) {
+    if (DebugOverlayIs(DebugOverlay::Readouts)) {
         DrawFormattedText(16, 80, GetColorCode(255, 0, 255), "mny:%d", static_cast<int>(PageCursor));
         for (int row = firstRow; row <= lastRow; ++row) {
             DrawFormattedText(64, BacklogScroll + 488 - kRowStep * row, GetColorCode(255, 255, 255), "no:%d",
@@ -112,12 +112,12 @@ void DrawMessageBacklog() {
     if (!atNewest) DrawUiSprite(3, 396, 572, frame);
 
     int cursor = PageCursor;
-    if (InputCodes[1] == 8 && InputCooldown == 0 && !atOldest) {
+    if (DirectionHeld(DirectionCode::Up) && InputCooldown == 0 && !atOldest) {
         InputCooldown = 8;
         cursor = cursor - 1 < 0 ? kMessageLogEntries - 1 : cursor - 1;
         RequestSound(BaseSoundId::Nonocan);
         BacklogScroll = -kRowStep;
-    } else if (InputCodes[1] == 2 && InputCooldown == 0 && !atNewest) {
+    } else if (DirectionHeld(DirectionCode::Down) && InputCooldown == 0 && !atNewest) {
         InputCooldown = 8;
         cursor = cursor + 1 > kMessageLogEntries - 1 ? 0 : cursor + 1;
         RequestSound(BaseSoundId::Nonocan);

@@ -67,12 +67,12 @@ void DecodeSpeakerFields(const char* line) {
     if (r == 'm' && rp == 'a') SetSpeaker(right, kNameHeroine);
     if (r == 'm' && rp != 'a') {
         switch (rp) {
-            case '1': HeroinePortraitPose = 2; break;
-            case '2': HeroinePortraitPose = 3; break;
-            case 'b': HeroinePortraitPose = 21; break;
-            case 'c': HeroinePortraitPose = 22; break;
-            case 'd': HeroinePortraitPose = 23; break;
-            default: HeroinePortraitPose = 1; break;
+            case '1': HeroinePortraitPose = PortraitPoseNumber(PortraitPose::WholeB); break;
+            case '2': HeroinePortraitPose = PortraitPoseNumber(PortraitPose::WholeC); break;
+            case 'b': HeroinePortraitPose = PortraitPoseNumber(PortraitPose::Face); break;
+            case 'c': HeroinePortraitPose = PortraitPoseNumber(PortraitPose::FaceB); break;
+            case 'd': HeroinePortraitPose = PortraitPoseNumber(PortraitPose::FaceC); break;
+            default: HeroinePortraitPose = PortraitPoseNumber(PortraitPose::Whole); break;
         }
         SetHeroinePortraitSet(WeaponStyle + 1);
         SetSpeaker(left, kNameHeroine);
@@ -170,11 +170,12 @@ void DrawPagePictures() {
         SetFogEnabled(1);
         UpdateCamera();
     }
-    if (HeroinePortraitPose >= 1 && HeroinePortraitPose <= 3) DrawHeroinePortrait(HeroinePortraitPose, 360, 40, 0);
-    if (HeroinePortraitPose >= 21 && HeroinePortraitPose <= 23) DrawHeroinePortrait(HeroinePortraitPose, 640, 320, 0);
-    if (EventFigure.kind == 1) DrawHeroinePortrait(7, EventFigure.x, EventFigure.y, 0);
-    if (EventFigure.kind == 3) DrawHeroinePortrait(33, EventFigure.x, EventFigure.y, 0);
-    if (OrbPicture.shown == 1) DrawHeroinePortrait(40, OrbPicture.x, 320, 0);
+    const auto pose = static_cast<PortraitPose>(HeroinePortraitPose);
+    if (pose >= PortraitPose::Whole && pose <= PortraitPose::WholeC) DrawHeroinePortrait(pose, 360, 40, 0);
+    if (pose >= PortraitPose::Face && pose <= PortraitPose::FaceC) DrawHeroinePortrait(pose, 640, 320, 0);
+    if (EventFigure.kind == 1) DrawHeroinePortrait(PortraitPose::MenuPicture, EventFigure.x, EventFigure.y, 0);
+    if (EventFigure.kind == 3) DrawHeroinePortrait(PortraitPose::MenuPictureFace, EventFigure.x, EventFigure.y, 0);
+    if (OrbPicture.shown == 1) DrawHeroinePortrait(PortraitPose::Orb, OrbPicture.x, 320, 0);
 }
 
 // Step 8: the header's speaker, portraits and figures, then their drawing.
@@ -249,7 +250,7 @@ void GrantEndOfEventEquipment() {
     if (srpg[10] > 45 && EquipmentSets[2][0] <= 0) {
         EquipmentSets[2][0] = 300;
         giveToFirstEmpty(300);
-        if (lmap == 5) {
+        if (AreaIs(AreaId::Cave)) {
             SpawnHudNotice(300, 320.0f, 240.0f, 0);
             SpawnHudNotice(433, 320.0f, 240.0f, 0);
             SkillPoints = SkillPoints + 3 > 999 ? 999 : SkillPoints + 3;
@@ -339,7 +340,7 @@ void EndEvent() {
     EventState = 2;
     RequestSound(BaseSoundId::Way);
     InputCooldown = 16;
-    CameraMode = 0;
+    SetCameraMode(CameraModeKind::Follow);
 }
 
 void DecodeSpeaker(char plateLetter, char plateDigit, char leftLetter, char leftPose, char rightLetter,

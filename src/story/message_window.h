@@ -15,7 +15,7 @@ inline std::int32_t PageContinues = 0;    // 1 more pages follow, 0 the last pag
 inline std::int32_t TextPointer = 0;      // the current line: a slot of EventLines
 
 // What the header of the current line shows, decoded every frame.
-inline std::int32_t HeroinePortraitPose = 0;  // 0 none, 1-3, 21-23
+inline std::int32_t HeroinePortraitPose = 0;  // a PortraitPose: None, Whole..WholeC or Face..FaceC
 inline std::int32_t OrbShown = 0;
 inline std::int32_t OrbExpression = 0;         // 0-4
 inline std::int32_t OrbExpressionApplied = 0;  // the expression last given to the orb model

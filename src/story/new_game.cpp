@@ -37,7 +37,7 @@ void InitNewGame() {
     CameraDistance = 500.0f;
 
     // Where the game is.
-    lmap = 1;
+    lmap = AreaNumber(AreaId::MainStreet);
     smap = 10;
     FieldMapCursor = {320, 352};
     FieldMapVariant = 0;

@@ -225,7 +225,7 @@ void UpdatePadAssignmentPage() {
     } else {
         FunctionSelected();
     }
-    if (DebugOverlayMode == 1) DeveloperReadout();
+    if (DebugOverlayIs(DebugOverlay::Readouts)) DeveloperReadout();
     Presets();
     PadType();
     PadUse();

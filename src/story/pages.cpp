@@ -10,9 +10,9 @@ bool PageCancelPressed() { return InputCooldown == 0 && InputCodes[2] == kButton
 bool StepPageCursorVertical(std::int8_t& cursor, int rows, std::int32_t cooldown) {
     if (InputCooldown != 0 || rows <= 0) return false;
     int step = 0;
-    if (InputCodes[1] == 8) {
+    if (DirectionHeld(DirectionCode::Up)) {
         step = -1;
-    } else if (InputCodes[1] == 2) {
+    } else if (DirectionHeld(DirectionCode::Down)) {
         step = 1;
     } else {
         return false;

@@ -65,9 +65,9 @@ std::uint32_t Rgb(int r, int g, int b) { return GetColorCode(r, g, b); }
 bool StepGridColumn() {
     if (InputCooldown != 0) return false;
     int step = 0;
-    if (InputCodes[0] == 4) {
+    if (DirectionHeld(DirectionCode::Left)) {
         step = -1;
-    } else if (InputCodes[0] == 6) {
+    } else if (DirectionHeld(DirectionCode::Right)) {
         step = 1;
     } else {
         return false;
@@ -131,7 +131,7 @@ void DrawGridCursor() {
 void DrawStatusPanel() {
     char line[96];
     DrawWindowFrame(64, 352, 7, 4);
-    DrawHeroinePortrait(1, 320, 32, 0);
+    DrawHeroinePortrait(PortraitPose::Whole, 320, 32, 0);
     DrawShadowTextLocalized(120, 364, "マイガミ　vav", "Rozador Maigami");
     std::snprintf(line, sizeof line, "体力　 HP 　%d/%d", static_cast<int>(PlayerHp), static_cast<int>(PlayerMaxHp));
     DrawShadowText(120, 392, line);
@@ -233,7 +233,7 @@ void DecideOnCell(Cell cell) {
             InputCooldown = kCooldownAction;
             return;
         case kCellSave:
-            if (AtSavePoint() || DebugOverlayMode == 1) OpenSaveLoadPage(PageNumber(PageId::Save));
+            if (AtSavePoint() || DebugOverlayIs(DebugOverlay::Readouts)) OpenSaveLoadPage(PageNumber(PageId::Save));
             return;
         case kCellLoad:
             OpenSaveLoadPage(PageNumber(PageId::LoadFromPause));

@@ -16,8 +16,8 @@ constexpr int kWholePictureSprite = 281;
 void UpdatePicturePage() {
     DrawUiSprite(kWholePictureSprite, 0, -PageCursor, 0);
     if (InputCooldown == 0) {
-        const bool down = InputCodes[1] == 2 && PageCursor == 0;
-        const bool up = InputCodes[1] == 8 && PageCursor == kScrolled;
+        const bool down = DirectionHeld(DirectionCode::Down) && PageCursor == 0;
+        const bool up = DirectionHeld(DirectionCode::Up) && PageCursor == kScrolled;
         if (down || up) {
             PageCursor = down ? kScrolled : 0;
             SoundEffectRequest = kSoundBack;

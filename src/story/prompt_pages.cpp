@@ -47,7 +47,7 @@ void CloseIntoRoomChange() {
 }
 
 void ArriveAt(float x, float y, float z, std::int8_t facing) {
-    ArrivalRecord.kind = 1;
+    SetArrival(ArrivalKind::AtPoint);
     ArrivalRecord.x = x;
     ArrivalRecord.y = y;
     ArrivalRecord.z = z;
@@ -201,7 +201,7 @@ void ChangeStory(int row) {
         case 1:
             srpg[13] = 37;
             srpg[15] = 1;
-            lmap = 2;
+            lmap = AreaNumber(AreaId::Shrine);
             smap = 0;
             ArriveAt(0.0f, 0.0f, -4500.0f, 8);
             return;
@@ -212,7 +212,7 @@ void ChangeStory(int row) {
             srpg[15] = 1;
             rpg = 78;
             RoomFlagCodes[49] = 0;
-            lmap = 2;
+            lmap = AreaNumber(AreaId::Shrine);
             smap = 0;
             ArriveAt(0.0f, 0.0f, -4500.0f, 8);
             return;
@@ -223,7 +223,7 @@ void ChangeStory(int row) {
             srpg[15] = 1;
             rpg = 0;
             RoomFlagCodes = {};
-            lmap = 1;
+            lmap = AreaNumber(AreaId::MainStreet);
             smap = 10;
             ArriveAt(-9000.0f, 3500.0f, -9500.0f, 6);
             return;

@@ -231,13 +231,13 @@ void UpdateSaveLoadPages() {
     // 8. Cancel.
     if (PageCancelPressed()) LeavePage(page);
     // 9. Rows.
-    if (InputCooldown == 0 && (InputCodes[1] == 8 || InputCodes[1] == 2)) {
+    if (InputCooldown == 0 && (DirectionHeld(DirectionCode::Up) || DirectionHeld(DirectionCode::Down))) {
         StepPageCursorVertical(PageCursor, kRowsPerColumn, kCooldownRow);
     }
     // 10. Columns and slot pages.
-    if (InputCooldown == 0 && InputCodes[0] == 4) {
+    if (InputCooldown == 0 && DirectionHeld(DirectionCode::Left)) {
         StepColumn(-1);
-    } else if (InputCooldown == 0 && InputCodes[0] == 6) {
+    } else if (InputCooldown == 0 && DirectionHeld(DirectionCode::Right)) {
         StepColumn(1);
     }
     // 11. Load; a decide on an empty slot does nothing.

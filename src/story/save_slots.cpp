@@ -361,7 +361,7 @@ bool ContinueFromSlot() {
     ApplyPlayerModelRotation();
     StartTransition(TransitionKind::Curtain);
     TransitionCounter = 16;
-    ArrivalRecord.kind = 1;
+    SetArrival(ArrivalKind::AtPoint);
     ArrivalRecord.facing = SaveArrivalFacing;
     PlayerControlLock = 32;
     PlayerStatusBytes[4] = 0;

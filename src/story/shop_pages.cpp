@@ -37,8 +37,8 @@ std::uint32_t White() { return GetColorCode(255, 255, 255); }
 bool StepColumn(std::int8_t& column, int columns) {
     if (InputCooldown != 0) return false;
     int step = 0;
-    if (InputCodes[0] == 4) step = -1;
-    else if (InputCodes[0] == 6) step = 1;
+    if (DirectionHeld(DirectionCode::Left)) step = -1;
+    else if (DirectionHeld(DirectionCode::Right)) step = 1;
     else return false;
     int c = column >= 0 && column < columns ? column : 0;
     c = (c + step + columns) % columns;
@@ -75,8 +75,8 @@ void CloseShop() {
 // Up and down switch between the tabs: items <-> cards <-> equipment <-> items.
 bool StepShopTab() {
     if (InputCooldown != 0) return false;
-    const bool up = InputCodes[1] == 8;
-    const bool down = InputCodes[1] == 2;
+    const bool up = DirectionHeld(DirectionCode::Up);
+    const bool down = DirectionHeld(DirectionCode::Down);
     if (!up && !down) return false;
     std::int8_t next = CurrentPageId;
     if (PageIs(PageId::ItemShop)) next = up ? PageNumber(PageId::CardShop) : PageNumber(PageId::EquipmentShop);

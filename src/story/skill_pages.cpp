@@ -102,7 +102,7 @@ void DrawCell(int c, int r, int o, bool underCursor) {
 }
 
 void RaiseCell(int index, int skillId) {
-    if (SkillPoints <= 0 && DebugOverlayMode != 1) return;
+    if (SkillPoints <= 0 && !DebugOverlayIs(DebugOverlay::Readouts)) return;
     GetSkillInfo(skillId);
     if (SkillLevels[index] >= LookupResult.value) return;
     SkillLevels[index] = static_cast<std::int8_t>(SkillLevels[index] + 1);
@@ -112,7 +112,8 @@ void RaiseCell(int index, int skillId) {
 
 void LowerCell(int index) {
     if (SkillLevels[index] <= 0) return;
-    if (SkillLevels[index] <= SkillLevelsBackup[index] && !OnRedistributionPoint() && DebugOverlayMode != 1) return;
+    const bool developer = DebugOverlayIs(DebugOverlay::Readouts);
+    if (SkillLevels[index] <= SkillLevelsBackup[index] && !OnRedistributionPoint() && !developer) return;
     SkillLevels[index] = static_cast<std::int8_t>(SkillLevels[index] - 1);
     if (SkillPoints < kSkillPointsMax) SkillPoints += 1;
     Act(kSoundDecide, kCooldownCursor);
@@ -166,11 +167,11 @@ void UpdateSkillPointsPage() {
     if (PageDecidePressed()) RaiseCell(index, SkillIdOfCell(PageStep, PageCursor));
     if (InputCooldown == 0 && InputCodes[2] == 3) LowerCell(index);
     if (InputCooldown == 0) {
-        if (InputCodes[1] == 8 || InputCodes[1] == 2) {
-            PageCursor = static_cast<std::int8_t>(Wrap(PageCursor + (InputCodes[1] == 2 ? 1 : -1), kSkillRows));
+        if (DirectionHeld(DirectionCode::Up) || DirectionHeld(DirectionCode::Down)) {
+            PageCursor = static_cast<std::int8_t>(Wrap(PageCursor + (DirectionHeld(DirectionCode::Down) ? 1 : -1), kSkillRows));
             Act(kSoundBack, kCooldownCursor);
-        } else if (InputCodes[0] == 4 || InputCodes[0] == 6) {
-            PageStep = static_cast<std::int8_t>(Wrap(PageStep + (InputCodes[0] == 6 ? 1 : -1), last + 1));
+        } else if (DirectionHeld(DirectionCode::Left) || DirectionHeld(DirectionCode::Right)) {
+            PageStep = static_cast<std::int8_t>(Wrap(PageStep + (DirectionHeld(DirectionCode::Right) ? 1 : -1), last + 1));
             Act(kSoundBack, kCooldownCursor);
         }
     }

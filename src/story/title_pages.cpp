@@ -220,7 +220,7 @@ void StartConfiguredNewGame() {
 
     InitNewGame();
     SwitchHeroineCostume(0);
-    ArrivalRecord.kind = 1;
+    SetArrival(ArrivalKind::AtPoint);
     ArrivalRecord.facing = 6;
     ArrivalRecord.x = -9000.0f;
     ArrivalRecord.y = 3500.0f;
@@ -230,7 +230,7 @@ void StartConfiguredNewGame() {
         ArrivalRecord.y = -100.0f;
         ArrivalRecord.z = 0.0f;
         ArrivalRecord.facing = 6;
-        lmap = 30;
+        lmap = AreaNumber(AreaId::KomoriStreet);
         smap = 0;
         srpg[7] = 1;  // marks a game of the short episode
         EquipmentSets[1][0] = 200;

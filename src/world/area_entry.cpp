@@ -79,7 +79,7 @@ void ResetTransientState() {
     EpisodeChoice = srpg[7] >= 1 ? 1 : 0;
 
     // Area 30, room 39 is entered as room 0.
-    if (lmap == 30 && smap == 39) {
+    if (AreaIs(AreaId::KomoriStreet) && smap == 39) {
         smap = 0;
         srpg[7] = 70;
         PlaySoundById(SoundId::Suzu1);
@@ -238,12 +238,12 @@ void ResetRoomDefaults() {
 // Room definition, files and objects.
 // ---------------------------------------------------------------------------
 void RunRoomDefinition() {
-    if (lmap < 200) {
+    if (!InEditorMadeArea()) {
         DefineBuiltInRoom();
     } else {
         DefineEditorMadeRoom();
         SpawnEffectModel(90, 10, 0.0f, 4000.0f, 1000.0f, 0);  // the door model
-        SwitchPlayableCharacter((lmap == 209 || lmap == 215) ? 10 : 5);
+        SwitchPlayableCharacter((AreaIs(AreaId::OtherWorld) || AreaIs(AreaId::OwnRoom)) ? 10 : 5);
     }
     if (MapSize == 20) MapOriginOffset = 10000;
 }
@@ -274,17 +274,33 @@ void LoadRoomContents() {
 // ---------------------------------------------------------------------------
 void PlaceHeroine() {
     AreaEntryRecord.arrivalSide = ArrivalRecord.facing;
-    if (ArrivalRecord.kind == 1 || ArrivalRecord.kind == 95) {
-        if (ArrivalRecord.kind == 1) {
+    if (ArrivalIs(ArrivalKind::AtPoint) || ArrivalIs(ArrivalKind::KeepPosition)) {
+        if (ArrivalIs(ArrivalKind::AtPoint)) {
             PlayerRecord.position = Vec3{ArrivalRecord.x, ArrivalRecord.y, ArrivalRecord.z};
         }
-        ArrivalRecord.kind = 0;
+        SetArrival(ArrivalKind::None);
         Vec3 facing = PlayerRecord.facing;
         switch (ArrivalRecord.facing) {
-            case 2: facing = Vec3{0.0f, 0.0f, -1.0f}; SetCameraYawDegrees(270); UpdateFollowCamera(); break;
-            case 8: facing = Vec3{0.0f, 0.0f, 1.0f}; SetCameraYawDegrees(90); UpdateFollowCamera(); break;
-            case 4: facing = Vec3{-1.0f, 0.0f, 0.0f}; SetCameraYawDegrees(180); UpdateFollowCamera(); break;
-            case 6: facing = Vec3{1.0f, 0.0f, 0.0f}; SetCameraYawDegrees(0); UpdateFollowCamera(); break;
+            case DirectionNumber(DirectionCode::Down):
+                facing = Vec3{0.0f, 0.0f, -1.0f};
+                SetCameraYawDegrees(270);
+                UpdateFollowCamera();
+                break;
+            case DirectionNumber(DirectionCode::Up):
+                facing = Vec3{0.0f, 0.0f, 1.0f};
+                SetCameraYawDegrees(90);
+                UpdateFollowCamera();
+                break;
+            case DirectionNumber(DirectionCode::Left):
+                facing = Vec3{-1.0f, 0.0f, 0.0f};
+                SetCameraYawDegrees(180);
+                UpdateFollowCamera();
+                break;
+            case DirectionNumber(DirectionCode::Right):
+                facing = Vec3{1.0f, 0.0f, 0.0f};
+                SetCameraYawDegrees(0);
+                UpdateFollowCamera();
+                break;
             default: break;
         }
         if (ArrivalRecord.facing > 0) PlayerRecord.facing = facing;
@@ -317,7 +333,7 @@ void FindRoomModelFrames() {
         HideFrame(stage, f.lampFrame);
     }
 
-    if (lmap == 5 && smap >= 10) {
+    if (AreaIs(AreaId::Cave) && smap >= 10) {
         SetupStageModelFrames();
     } else {
         if (f.camm_d >= 0) {
@@ -357,8 +373,8 @@ namespace {
 // Closing steps.
 // ---------------------------------------------------------------------------
 bool IsRestingRoom() {
-    return (lmap == 2 && smap == 0) || (lmap == 17 && smap == 0) || (lmap == 13 && smap == 0) ||
-           (lmap == 31 && smap == 11);
+    return (AreaIs(AreaId::Shrine) && smap == 0) || (AreaIs(AreaId::DojoStoreroom) && smap == 0) || (AreaIs(AreaId::Konkondou) && smap == 0) ||
+           (AreaIs(AreaId::TsukumoYokochou) && smap == 11);
 }
 
 // Box count and kind flags. Every slot a room file can fill is counted (the editor writes
@@ -414,7 +430,7 @@ void FinishEntry() {
     if (shadowType == 1 && ShadowMap.mode == 1) ShadowMap.mode = -1;
     if (shadowType == 2) ShadowMap.mode = 0;
 
-    if (lmap == 8) {
+    if (AreaIs(AreaId::Approach)) {
         for (int i = 0; i < kPlacedPieceSlots; ++i) {
             if (PlacedPieces.kind[i] == 12 || PlacedPieces.kind[i] == 15) {
                 PlacedPieces.noShadow[i] = -1;

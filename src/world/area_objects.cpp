@@ -48,8 +48,10 @@ bool ConditionValue(std::int32_t type, std::int32_t& v) {
     return false;
 }
 
+// The kinds the entry filter may delete: the numbers 1-19 and 31-125, and the black curtain.
 bool FilteredAtEntry(std::int32_t kind) {
-    return (kind >= 1 && kind <= 19) || (kind >= 31 && kind <= 125) || kind == 310;
+    return (kind >= 1 && kind <= 19) || (kind >= 31 && kind <= 125) ||
+           kind == ObjectKindNumber(AreaObjectKind::BlackCurtain);
 }
 
 // Three flags as a three-bit number, f0 the highest bit; 0 when one is not 0 or 1.
@@ -139,17 +141,17 @@ void FillAreaObjectsFromFile() {
 
 void InitAreaObjectStates() {
     for (int i = 0; i < kAreaObjectRows; ++i) {
-        const std::int32_t kind = AreaObjects.wpp[i];
-        AreaObjects.loadedKind[i] = kind;
-        if (kind >= 150 && kind <= 159) {
+        const auto kind = static_cast<AreaObjectKind>(AreaObjects.wpp[i]);
+        AreaObjects.loadedKind[i] = AreaObjects.wpp[i];
+        if (kind >= AreaObjectKind::MovingFloor && kind <= AreaObjectKind::LastMovingFloor) {
             AreaObjects.floorX[i] = AreaObjects.wpx[i];
             AreaObjects.floorY[i] = AreaObjects.wpy[i];
             AreaObjects.floorZ[i] = AreaObjects.wpz[i];
             AreaObjects.floorState[i] = 0;
-        } else if (kind == 77) {
+        } else if (kind == AreaObjectKind::SetPiece) {
             AreaObjects.floorX[i] = AreaObjects.floorY[i] = AreaObjects.floorZ[i] = 0.0f;
             AreaObjects.floorState[i] = 0;
-        } else if (kind == 6 || kind == 72) {
+        } else if (kind == AreaObjectKind::GraspingHand || kind == AreaObjectKind::WhirlingHand) {
             AreaObjects.floorX[i] = AreaObjects.floorY[i] = AreaObjects.floorZ[i] = 0.0f;
         }
     }
@@ -180,20 +182,20 @@ void SpawnAreaObjectEnemy(int row) {
 
 void PrepareAreaObjectKinds() {
     for (int i = 0; i < kAreaObjectRows; ++i) {
-        const std::int32_t kind = AreaObjects.wpp[i];
-        if (kind >= 40 && kind <= 45) {
+        const auto kind = static_cast<AreaObjectKind>(AreaObjects.wpp[i]);
+        if (kind >= AreaObjectKind::ItemChest && kind <= AreaObjectKind::MedalChest) {
             if (ChestOpenedBefore(i)) AreaObjects.wpp[i] = 0;
             AreaObjects.floorX[i] = AreaObjects.wpno[i] >= 30 ? 30.0f : 0.0f;
-        } else if (kind == 120) {
+        } else if (kind == AreaObjectKind::Enemy) {
             SpawnAreaObjectEnemy(i);
-        } else if (kind == 121) {
+        } else if (kind == AreaObjectKind::EnemyOneInThree) {
             RollRandomValue(32, 4);
             if (RandomSlots[4] < 12) SpawnAreaObjectEnemy(i);
-        } else if (kind == 122 || kind == 123) {
+        } else if (kind == AreaObjectKind::EnemyWhenNear || kind == AreaObjectKind::EnemyOnSteppingStones) {
             AreaObjects.floorState[i] = static_cast<std::uint8_t>(AreaObjects.wjs[i]);
-        } else if (kind >= 126 && kind <= 129) {
+        } else if (kind >= AreaObjectKind::SummonJ && kind <= AreaObjectKind::SummonB) {
             AreaObjects.floorY[i] = 0.0f;
-        } else if (kind == 310) {
+        } else if (kind == AreaObjectKind::BlackCurtain) {
             StartTransition(TransitionKind::EventCurtain);
             TransitionCounter = 16;
         }

@@ -7,19 +7,58 @@
 
 #include "platform/kit_types.h"
 
-// Where the game is: below 200 built-in areas, 200 and up areas made with the editor.
+// The areas lmap names: below 200 built-in areas, named after their English names in
+// AreaNameTable (core/text_drawing_table.cpp); 200 and up areas made with the editor, named
+// after their rooms' Japanese names.
+enum class AreaId : std::int32_t {
+    MainStreet = 1,
+    Shrine = 2,
+    Dojo = 3,
+    Cave = 5,
+    BluePalace = 7,
+    Approach = 8,
+    School = 9,
+    KitsuneikePark = 10,
+    TinjyuForest = 12,
+    Konkondou = 13,
+    IwatoOfTengu = 16,
+    DojoStoreroom = 17,
+    Ulvaren = 20,
+    UlvarenGlassCorridor = 21,
+    UlvarenGoldFurnace = 22,
+    UlvarenInnermost = 24,
+    UlvarenInnermostB = 25,
+    KomoriStreet = 30,
+    TsukumoYokochou = 31,
+    TokiyomiShrine = 32,
+    MagatsuShrine = 33,
+    QuietTown = 200,  // the first editor-made area
+    VolcanoLand = 202,
+    OtherWorld = 209,
+    OwnRoom = 215,
+};
+// Where the game is: an AreaId, stored as its number, and the room within it.
 inline std::int32_t lmap = 0;
 inline std::int32_t smap = 0;
+inline constexpr std::int32_t AreaNumber(AreaId area) { return static_cast<std::int32_t>(area); }
+inline bool AreaIs(AreaId area) { return lmap == AreaNumber(area); }
+inline bool InEditorMadeArea() { return lmap >= AreaNumber(AreaId::QuietTown); }
 
-// How the heroine arrives in the next room: kind 1 place her at the point, 95 keep her
-// position and apply the facing only, 0 nothing; consumed by the next room entry.
+// How the heroine arrives in the next room; consumed by the next room entry.
+enum class ArrivalKind : std::int8_t {
+    None = 0,
+    AtPoint = 1,        // place her at the point and apply the facing
+    KeepPosition = 95,  // keep her position and apply the facing only
+};
 struct ArrivalRecordData {
-    std::int8_t kind = 0;
+    std::int8_t kind = 0;  // an ArrivalKind, stored as its number
     std::int8_t facing = 0;  // DirectionCode 2, 4, 6 or 8; 0 keeps her facing
     float x = 0.0f, y = 0.0f, z = 0.0f;
     std::int32_t doorCounter = 0;
 };
 inline ArrivalRecordData ArrivalRecord;
+inline bool ArrivalIs(ArrivalKind kind) { return ArrivalRecord.kind == static_cast<std::int8_t>(kind); }
+inline void SetArrival(ArrivalKind kind) { ArrivalRecord.kind = static_cast<std::int8_t>(kind); }
 
 // Where the heroine came from (area, room, position truncated, direction code, camera).
 struct PreviousLocationData {

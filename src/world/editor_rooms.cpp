@@ -15,7 +15,7 @@
 namespace {
 
 constexpr std::int32_t kEditorItemBox = 3;
-constexpr std::int32_t kNoResetArea = 202;  // her position carries over between its rooms
+constexpr std::int32_t kNoResetArea = AreaNumber(AreaId::VolcanoLand);  // her position carries over between its rooms
 
 const EditorRoomRow* FindEditorRoomRow(std::int32_t area, std::int32_t room) {
     for (const EditorRoomRow& row : EditorRoomRows()) {
@@ -26,7 +26,7 @@ const EditorRoomRow* FindEditorRoomRow(std::int32_t area, std::int32_t room) {
 
 // Entering the maze town's room 3 opens the first two districts up to 10.
 void RaiseTownDistricts() {
-    if (lmap != 200 || smap != 3) return;
+    if (!AreaIs(AreaId::QuietTown) || smap != 3) return;
     if (srpg[0] < 10) srpg[0] = 10;
     if (srpg[1] < 10) srpg[1] = 10;
 }
@@ -34,12 +34,12 @@ void RaiseTownDistricts() {
 }  // namespace
 
 void ApplyEditorAreaFootSounds(std::int32_t area) {
-    if (area == 200) {
+    if (area == AreaNumber(AreaId::QuietTown)) {
         FootSoundTable[0] = 30;
         FootSoundTable[1] = 35;
         FootSoundTable[2] = 49;
         FootSoundTable[3] = 49;
-    } else if (area == 209) {
+    } else if (area == AreaNumber(AreaId::OtherWorld)) {
         FootSoundTable[0] = 48;
         FootSoundTable[1] = 48;
         FootSoundTable[2] = 30;

@@ -92,11 +92,11 @@ bool PassesViewTest(int slot, float d, float cullSize) {
 
 void TurnByFacing(int model, int facing) {
     switch (facing) {
-    case 2: SetModelRotation(model, Vec3{0.0f, 0.0f, 0.0f}); break;
+    case DirectionNumber(DirectionCode::Down): SetModelRotation(model, Vec3{0.0f, 0.0f, 0.0f}); break;
     case 0:
-    case 8: SetModelRotation(model, Vec3{0.0f, kPi, 0.0f}); break;
-    case 4: SetModelRotation(model, Vec3{0.0f, kPi / 2.0f, 0.0f}); break;
-    case 6: SetModelRotation(model, Vec3{0.0f, 3.0f * kPi / 2.0f, 0.0f}); break;
+    case DirectionNumber(DirectionCode::Up): SetModelRotation(model, Vec3{0.0f, kPi, 0.0f}); break;
+    case DirectionNumber(DirectionCode::Left): SetModelRotation(model, Vec3{0.0f, kPi / 2.0f, 0.0f}); break;
+    case DirectionNumber(DirectionCode::Right): SetModelRotation(model, Vec3{0.0f, 3.0f * kPi / 2.0f, 0.0f}); break;
     default:
         if (facing >= 10) {
             SetModelRotation(model, Vec3{0.0f, -static_cast<float>(facing) * kPi / 180.0f, 0.0f});
@@ -109,7 +109,7 @@ void DrawPiece(int slot, int table, int row, float d, int spinCode) {
     const int model = PropModelOf(table);
     TurnByFacing(model, PlacedPieces.facing[slot]);
     if (spinCode == 10) SetModelRotation(model, Vec3{0.0f, FramePhase * 6.0f * kPi / 180.0f, 0.0f});
-    const bool seeThrough = PlacedPieces.visibilityMode[slot] < 0 && DebugOverlayMode == 1;
+    const bool seeThrough = PlacedPieces.visibilityMode[slot] < 0 && DebugOverlayIs(DebugOverlay::Readouts);
     if (seeThrough) SetModelOpacity(model, 0.5f);
     SetModelPosition(model, Vec3{PlacedPieces.x[slot], PlacedPieces.y[slot], PlacedPieces.z[slot]});
     const PropFrameMaskRow& mask = PropFrameMasks[table][row];

@@ -131,11 +131,11 @@ void ApplyProgress(const BuiltInRoomRow& row) {
 
 bool ComesFrom(ComingFrom from) {
     switch (from) {
-        case ComingFrom::kAnywhere: return true;
-        case ComingFrom::kArea22: return PreviousLocation.area == 22;
-        case ComingFrom::kNotArea22: return PreviousLocation.area != 22;
-        case ComingFrom::kRoom36: return PreviousLocation.room == 36;
-        case ComingFrom::kNotRoom36: return PreviousLocation.room != 36;
+        case ComingFrom::Anywhere: return true;
+        case ComingFrom::FromGoldFurnace: return PreviousLocation.area == AreaNumber(AreaId::UlvarenGoldFurnace);
+        case ComingFrom::NotFromGoldFurnace: return PreviousLocation.area != AreaNumber(AreaId::UlvarenGoldFurnace);
+        case ComingFrom::FromRoom36: return PreviousLocation.room == 36;
+        case ComingFrom::NotFromRoom36: return PreviousLocation.room != 36;
     }
     return false;
 }
@@ -156,7 +156,7 @@ const BuiltInRoomRow* FindBuiltInRoomRow(std::int32_t area, std::int32_t room) {
 }
 
 bool IsKnownRoom(std::int32_t area, std::int32_t room) {
-    if (area < 200) return FindBuiltInRoomRow(area, room) != nullptr;
+    if (area < AreaNumber(AreaId::QuietTown)) return FindBuiltInRoomRow(area, room) != nullptr;
     for (const EditorRoomRow& row : EditorRoomRows())
         if (row.area == area && Holds(row.firstRoom, row.lastRoom, room)) return true;
     return false;
@@ -169,9 +169,9 @@ void ApplyBuiltInRoomRow(const BuiltInRoomRow& row) {
     if (row.music != 0) BgmRequest = row.music;
     if (row.titleMusic != 0 && PageIs(PageId::Title)) BgmRequest = row.titleMusic;
     switch (row.heroine.placement) {
-        case HeroinePlacement::kKept: break;
-        case HeroinePlacement::kOrigin: PlaceHeroineAtOrigin(); break;
-        case HeroinePlacement::kPoint:
+        case HeroinePlacement::Kept: break;
+        case HeroinePlacement::Origin: PlaceHeroineAtOrigin(); break;
+        case HeroinePlacement::Point:
             PlayerRecord.position = Vec3{row.heroine.x, row.heroine.y, row.heroine.z};
             break;
     }

@@ -9,11 +9,11 @@ constexpr float kNoPhaseLow = 0.0f;
 constexpr float kNoPhaseHigh = 1000.0f;
 constexpr float P0 = kNoPhaseLow;
 constexpr float P1 = kNoPhaseHigh;
-constexpr ComingFrom Any = ComingFrom::kAnywhere;
-constexpr ComingFrom From22 = ComingFrom::kArea22;
-constexpr ComingFrom Not22 = ComingFrom::kNotArea22;
-constexpr ComingFrom From36 = ComingFrom::kRoom36;
-constexpr ComingFrom Not36 = ComingFrom::kNotRoom36;
+constexpr ComingFrom Any = ComingFrom::Anywhere;
+constexpr ComingFrom From22 = ComingFrom::FromGoldFurnace;
+constexpr ComingFrom Not22 = ComingFrom::NotFromGoldFurnace;
+constexpr ComingFrom From36 = ComingFrom::FromRoom36;
+constexpr ComingFrom Not36 = ComingFrom::NotFromRoom36;
 
 constexpr ChanceEnemyRow kRows[] = {
     // Area 7, room 20: by the frame phase.

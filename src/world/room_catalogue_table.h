@@ -49,13 +49,13 @@ constexpr OptionalPoint2 Cursor(std::int32_t x, std::int32_t y) { return {true, 
 
 // Where a definition puts the heroine: not at all (kept), at the origin through the player
 // record's reset (always (0, 0, 1.0)), or at an explicit point.
-enum class HeroinePlacement : std::uint8_t { kKept, kOrigin, kPoint };
+enum class HeroinePlacement : std::uint8_t { Kept, Origin, Point };
 struct HeroineSpot {
-    HeroinePlacement placement = HeroinePlacement::kKept;
+    HeroinePlacement placement = HeroinePlacement::Kept;
     float x = 0.0f, y = 0.0f, z = 0.0f;
 };
-constexpr HeroineSpot At(float x, float y, float z) { return {HeroinePlacement::kPoint, x, y, z}; }
-inline constexpr HeroineSpot kOrigin{HeroinePlacement::kOrigin};
+constexpr HeroineSpot At(float x, float y, float z) { return {HeroinePlacement::Point, x, y, z}; }
+inline constexpr HeroineSpot kOrigin{HeroinePlacement::Origin};
 
 inline constexpr std::int32_t kAnyRoomLow = std::numeric_limits<std::int32_t>::min();
 inline constexpr std::int32_t kAnyRoomHigh = std::numeric_limits<std::int32_t>::max();
@@ -135,7 +135,7 @@ struct RoomEnemyRow {
 // `rolls` has bit v set for every roll value v the row applies to; `phaseLow` and
 // `phaseHigh` bound the frame phase (low included, high excluded); `from` narrows the row
 // to where the heroine came from. Rows are tested in table order.
-enum class ComingFrom : std::uint8_t { kAnywhere, kArea22, kNotArea22, kRoom36, kNotRoom36 };
+enum class ComingFrom : std::uint8_t { Anywhere, FromGoldFurnace, NotFromGoldFurnace, FromRoom36, NotFromRoom36 };
 struct ChanceEnemyRow {
     std::int32_t area;
     std::int32_t room;

@@ -50,6 +50,72 @@ inline PlacedPieceArrays PlacedPieces;
 // Area objects (AreaObjectKind in wpp; 0 = empty row) and their five story conditions
 // (type 60 tests rpg, 1..19 srpg[type]; a bound below 0 is open).
 // ---------------------------------------------------------------------------
+// The kinds of area object (wpp), by the design's number. Kinds 11-15 are the locked forms
+// of kinds 1-5 (14 is also the story choice), unlocked to kind - 10 once the room is clear.
+enum class AreaObjectKind : std::int32_t {
+    None = 0,
+    Warp = 1,
+    StagedWarp = 2,
+    SavePoint = 3,
+    WalkInWarp = 5,
+    GraspingHand = 6,
+    OldEventObject = 7,
+    EventObject = 8,
+    Shop = 9,
+    FirstLocked = 11,
+    StoryChoice = 14,
+    LastLocked = 15,
+    TriggerAnywhere = 20,
+    TriggerAcrossX = 21,
+    TriggerAcrossZ = 22,
+    Conversation = 25,
+    TriggerOnceClear = 30,
+    BackOnceClear = 31,
+    ExitByRpg = 32,
+    ExitBySrpg2 = 33,
+    ExitBySrpg7 = 34,
+    ExitOnceClear = 35,
+    StepExitOnceClear = 36,
+    TriggerOnceEnemy = 39,
+    ItemChest = 40,
+    CardChest = 41,
+    MoneyChest = 42,
+    FragmentChest = 43,
+    EquipmentChest = 44,
+    MedalChest = 45,
+    Collectable = 52,
+    JumpPad = 70,
+    WhirlingHand = 72,
+    SetPiece = 77,
+    Door = 90,
+    OpeningDoor = 91,
+    OpenDoor = 92,
+    ShutDoor = 94,
+    DoorOnceClear = 95,
+    CameraMarker = 118,
+    Enemy = 120,
+    EnemyOneInThree = 121,
+    EnemyWhenNear = 122,
+    EnemyOnSteppingStones = 123,
+    SummonJ = 126,
+    SummonI = 127,
+    SummonA = 128,
+    SummonB = 129,
+    MovingFloor = 150,
+    VerticalMovingFloor = 151,
+    LastMovingFloor = 159,
+    FixedEventCamera = 170,
+    MovingEventCamera = 171,
+    WalkTarget = 300,
+    BlackCurtain = 310,
+    ConditionalExit = 320,
+    StepConditionalExit = 322,
+    EpisodeClear = 329,
+};
+inline constexpr std::int32_t ObjectKindNumber(AreaObjectKind kind) { return static_cast<std::int32_t>(kind); }
+inline constexpr bool ObjectKindIn(std::int32_t kind, AreaObjectKind first, AreaObjectKind last) {
+    return kind >= ObjectKindNumber(first) && kind <= ObjectKindNumber(last);
+}
 inline constexpr int kAreaObjectRows = 60;
 inline constexpr int kConditionStride = 7;  // rows of 7 entries, 5 used
 inline constexpr int kConditionsPerObject = 5;

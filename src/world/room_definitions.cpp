@@ -42,12 +42,12 @@ void SetBackdrop(int index, const char* path) {
 // Area 20, room 40: coming from the furnace (area 22) or the glass corridor (area 21) the
 // seal room opens as the monster room of that wing.
 bool RedirectSealRoom() {
-    if (lmap != 20 || smap != 40) return false;
-    if (PreviousLocation.area == 22) {
+    if (!AreaIs(AreaId::Ulvaren) || smap != 40) return false;
+    if (PreviousLocation.area == AreaNumber(AreaId::UlvarenGoldFurnace)) {
         smap = 38;
         return true;
     }
-    if (PreviousLocation.area == 21) {
+    if (PreviousLocation.area == AreaNumber(AreaId::UlvarenGlassCorridor)) {
         smap = 39;
         return true;
     }
@@ -59,7 +59,7 @@ bool RedirectSealRoom() {
 // order and each sees what the earlier ones wrote. Returns true when the street let her out
 // into another room (25 ahead, 8 back to the courtyard).
 bool RunLoopingStreet() {
-    if (lmap != 31 || smap != 20) return false;
+    if (!AreaIs(AreaId::TsukumoYokochou) || smap != 20) return false;
     std::int8_t& s = LoopRoomState;
     float& ax = ArrivalRecord.x;
     float& az = ArrivalRecord.z;
@@ -106,12 +106,12 @@ bool RunLoopingStreet() {
 // A room reached through one of the rules above skips the scenery that the earlier steps
 // of its area withheld from the room it was entered as.
 void AdjustRedirectedRow(BuiltInRoomRow& row) {
-    if (lmap == 20) {
+    if (AreaIs(AreaId::Ulvaren)) {
         // Only the monster room's own scenery: far view, and prop set A 55 in room 39.
         if (smap != 39) row.propA = kNotLoaded;
         row.propB = kNotLoaded;
         row.propC = kNotLoaded;
-    } else if (lmap == 31 && smap == 25) {
+    } else if (AreaIs(AreaId::TsukumoYokochou) && smap == 25) {
         row.propA = 43;  // the street's prop set A stays
     }
 }
@@ -162,13 +162,13 @@ void FinishBlueMaze() {
         SpawnRoomEnemy(62, 2500.0f, 0.0f, 0.0f, 270);
         AreaObjects.progressParam[kProgressRow] = 10;
     }
-    if (smap == 20) SpawnChanceEnemies(7, 20, 0, FramePhase);
+    if (smap == 20) SpawnChanceEnemies(AreaNumber(AreaId::BluePalace), 20, 0, FramePhase);
 }
 
 // Area 17, room 1: the back of the storeroom opens to the strong or to the developer.
 void FinishDojoStoreroom() {
     if (smap != 1) return;
-    RoomLimits[6] = (PlayerLevel >= 20 || DebugOverlayMode > 0) ? 9400.0f : 6400.0f;
+    RoomLimits[6] = (PlayerLevel >= 20 || DebugOverlayOn()) ? 9400.0f : 6400.0f;
 }
 
 // Area 20: the monster rooms roll their enemies; the treasure storage shows what was taken.
@@ -176,11 +176,11 @@ void FinishCastle() {
     if (smap >= 38 && smap <= 40) {
         RollRandomValue(16, 5);
         std::int32_t v = RandomSlots[5];
-        if (v == 3 && PreviousLocation.area == 22) {
+        if (v == 3 && PreviousLocation.area == AreaNumber(AreaId::UlvarenGoldFurnace)) {
             v = 10;
             RandomSlots[5] = 10;
         }
-        SpawnChanceEnemies(20, 40, v, FramePhase);
+        SpawnChanceEnemies(AreaNumber(AreaId::Ulvaren), 40, v, FramePhase);
     }
     if (smap == 41) {
         const bool left = srpg[11] >= 30;
@@ -240,35 +240,35 @@ void FinishAlley() {
     }
     if (smap == 20) {
         RollRandomValue(8, 4);
-        SpawnChanceEnemies(31, 20, RandomSlots[4], FramePhase);
+        SpawnChanceEnemies(AreaNumber(AreaId::TsukumoYokochou), 20, RandomSlots[4], FramePhase);
     }
 }
 
 // Areas 32 and 33, room 4: the stone stage's music follows the episode.
 void FinishStoneStage() {
     if (smap != 4) return;
-    if (lmap == 32 && srpg[7] == 40) RequestMusic(MusicTrackId::Boss01);
-    if (lmap == 33) {
+    if (AreaIs(AreaId::TokiyomiShrine) && srpg[7] == 40) RequestMusic(MusicTrackId::Boss01);
+    if (AreaIs(AreaId::MagatsuShrine)) {
         if (srpg[7] == 62) RequestMusic(MusicTrackId::Boss02);
         if (srpg[7] > 62) RequestMusic(MusicTrackId::Mangetu);
     }
 }
 
 void RunStoryAndChanceSteps() {
-    switch (lmap) {
-        case 2: FinishShrine(); break;
-        case 3: FinishDojo(); break;
-        case 7: FinishBlueMaze(); break;
-        case 9:
-            if (smap == 25) SpawnChanceEnemies(9, 25, 0, FramePhase);
+    switch (static_cast<AreaId>(lmap)) {
+        case AreaId::Shrine: FinishShrine(); break;
+        case AreaId::Dojo: FinishDojo(); break;
+        case AreaId::BluePalace: FinishBlueMaze(); break;
+        case AreaId::School:
+            if (smap == 25) SpawnChanceEnemies(AreaNumber(AreaId::School), 25, 0, FramePhase);
             break;
-        case 17: FinishDojoStoreroom(); break;
-        case 20: FinishCastle(); break;
-        case 25: FinishQueensEnd(); break;
-        case 30: FinishVillage(); break;
-        case 31: FinishAlley(); break;
-        case 32:
-        case 33: FinishStoneStage(); break;
+        case AreaId::DojoStoreroom: FinishDojoStoreroom(); break;
+        case AreaId::Ulvaren: FinishCastle(); break;
+        case AreaId::UlvarenInnermostB: FinishQueensEnd(); break;
+        case AreaId::KomoriStreet: FinishVillage(); break;
+        case AreaId::TsukumoYokochou: FinishAlley(); break;
+        case AreaId::TokiyomiShrine:
+        case AreaId::MagatsuShrine: FinishStoneStage(); break;
         default: break;
     }
 }

@@ -360,7 +360,9 @@ void WriteObjectSection(ObjectFileText& out) {
     for (int i = 0; i < kAreaObjectRows; ++i) {
         const std::int32_t kind = AreaObjects.wpp[i];
         if (kind <= 0 && i != kAreaObjectRows - 1) continue;
-        out.Field('w', (kind == 91 || kind == 92) ? 90 : kind);
+        // A door opening or open is written closed.
+        const bool opened = ObjectKindIn(kind, AreaObjectKind::OpeningDoor, AreaObjectKind::OpenDoor);
+        out.Field('w', opened ? ObjectKindNumber(AreaObjectKind::Door) : kind);
         out.Tenths('x', AreaObjects.wpx[i]);
         out.Tenths('y', AreaObjects.wpy[i]);
         out.Tenths('z', AreaObjects.wpz[i]);

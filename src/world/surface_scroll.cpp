@@ -78,7 +78,7 @@ void DrawSurfaceTriangles(int kind, float, float, float) {
     if (kind < 0 || kind >= kSurfaceKinds) return;
     if (FrameOfKind(kind) == -1) return;
     const SurfaceTriangleTable& table = SurfaceTriangles[kind];
-    const bool overlay = kind == 0 && DebugOverlayMode > 0;
+    const bool overlay = kind == 0 && DebugOverlayOn();
     if (overlay) DrawFormattedText(600, 324, GetColorCode(255, 255, 55), "uga_max:%d", table.count);
     const int image = kind == 0 ? WaterSurfaceImage : WindSurfaceImage;
     const unsigned int white = GetColorCode(255, 255, 255);

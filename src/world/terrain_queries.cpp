@@ -74,7 +74,7 @@ void FindPlatformBelow(float x, float y, float z, float reach, float verticalSpe
     FloorQueryResult.row = -1;
     for (int row = 0; row < kAreaObjectRows; ++row) {
         const std::int32_t kind = AreaObjects.wpp[row];
-        if (kind < 150 || kind > 159) continue;
+        if (!ObjectKindIn(kind, AreaObjectKind::MovingFloor, AreaObjectKind::LastMovingFloor)) continue;
         const float fx = AreaObjects.floorX[row];
         const float fz = AreaObjects.floorZ[row];
         const float top = AreaObjects.floorY[row];

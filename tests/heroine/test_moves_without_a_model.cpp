@@ -5,9 +5,6 @@
 // idle state; then a forward push must make the character run (walk when relaxed).
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-#include <set>
-
 #include "combat/combat_state.h"
 #include "core/frame_state.h"
 #include "core/input_poll.h"
@@ -22,18 +19,13 @@
 #include "story/story_state.h"
 #include "support/fixtures.h"
 #include "support/heroine_frames.h"
+#include "support/heroine_moves.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 
 namespace {
 
 constexpr int kSettleLimit = 900;  // frames a move may take to hand control back
-
-struct Move {
-    const char* name;
-    std::initializer_list<int> states;  // the states the move must pass through
-    void (*drive)();                    // starts the move; the test then releases every input
-};
 
 class MovesWithoutAModel : public HeroineFramesTest {
 protected:
@@ -62,40 +54,7 @@ protected:
     }
 
     // Whichever control routine the character kind uses, one frame at a time.
-    static void Frame(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            if (PlayableCharacter == 1) {
-                Step();
-            } else if (PlayableCharacter == 5) {
-                UpdateCharacterType5Control(0.0f, 0.0f, -1000.0f, 0.0f, 0.0f, 0.0f);
-            } else {
-                UpdateCharacterType10Control(0.0f, 0.0f, -1000.0f, 0.0f, 0.0f, 0.0f);
-            }
-            Reticle.prevX = Reticle.x;
-            Reticle.prevY = Reticle.y;
-            Visited.insert(State());
-        }
-    }
-    static void ReleaseAll() {
-        ActionState = {};
-        ActionHoldFrames = {};
-        InputCodes = {};
-        MoveDirH = 0;
-        MoveDirV = 0;
-        JumpDirectionCodes = {};
-    }
-    // Holds an action for `frames` frames (its first frame is the press).
-    static void HoldAction(int action, int frames) {
-        Press(action);
-        Frame();
-        KeepHolding(action, frames - 1);
-    }
-    static void KeepHolding(int action, int frames) {
-        for (int i = 0; i < frames; ++i) {
-            ActionState[action] = kActionHeld;
-            Frame();
-        }
-    }
+    static void Frame(int frames = 1) { MoveFrames(frames); }
     // A button code held for `frames` frames.
     static void HoldButton(std::int8_t code, int frames) {
         for (int i = 0; i < frames; ++i) {
@@ -108,29 +67,16 @@ protected:
         PlayerRecord.position.y = 1500.0f;
         PlayerRecord.verticalSpeed = 0.0f;
     }
-    static bool Idle() {
-        const int s = State();
-        return (s == 0 || s == 11) && PageOpen == 0;
-    }
-
     // Releases everything, waits for the idle state, then checks that a push forward runs.
-    void ExpectControlReturns(const Move& move) {
+    void ExpectControlReturns(const PlayerMove& move) {
         SCOPED_TRACE(move.name);
-        Visited.clear();
-        move.drive();
-        ReleaseAll();
-        int frames = 0;
-        while (!Idle() && frames < kSettleLimit) {
-            Frame();
-            ++frames;
-        }
-        for (int state : move.states) EXPECT_EQ(Visited.count(state), 1u) << "never in state " << state;
-        ASSERT_TRUE(Idle()) << "still in state " << State() << " after " << frames << " frames";
+        const MoveRun run = RunMove(move, kSettleLimit);
+        ASSERT_TRUE(run.controlBack) << "still in state " << State() << " after " << kSettleLimit << " frames";
         InputCodes[1] = 8;
         MoveDirV = 8;
         Frame();
         EXPECT_EQ(State(), BattleStance == 1 ? 8 : 2);
-        ReleaseAll();
+        ReleaseAllInputs();
     }
     void Restart(int character) {
         TearDown();
@@ -138,11 +84,10 @@ protected:
         PlayableCharacter = static_cast<std::uint8_t>(character);
     }
     TempFolder folder;
-    static inline std::set<int> Visited;
 };
 
 TEST_F(MovesWithoutAModel, EveryHeroineMoveHandsControlBack) {
-    const Move moves[] = {
+    const PlayerMove moves[] = {
         {"walk", {2}, [] { BattleStance = 0; PlayerRecord.pl_State = 0; InputCodes[1] = 8; Frame(30); }},
         {"run", {8}, [] { InputCodes[1] = 8; Frame(30); }},
         {"jump", {4, 7}, [] { HoldAction(kActionJump, 3); }},
@@ -206,14 +151,14 @@ TEST_F(MovesWithoutAModel, EveryHeroineMoveHandsControlBack) {
             PlayerRecord.pl_State = 45; pltime = 29; KnockbackSpeed = 80.0f; Frame(); }},
         {"down and retry", {16}, [] { PlayerHp = 0; Frame(); }},
     };
-    for (const Move& move : moves) {
+    for (const PlayerMove& move : moves) {
         Restart(1);
         ExpectControlReturns(move);
     }
 }
 
 TEST_F(MovesWithoutAModel, EverySecondCharacterMoveHandsControlBack) {
-    const Move moves[] = {
+    const PlayerMove moves[] = {
         {"walk", {2}, [] { BattleStance = 0; PlayerRecord.pl_State = 0; InputCodes[1] = 8; Frame(30); }},
         {"run", {8}, [] { InputCodes[1] = 8; Frame(30); }},
         {"jump", {3, 4, 7}, [] { HoldButton(kButtonJump, 1); }},
@@ -245,14 +190,14 @@ TEST_F(MovesWithoutAModel, EverySecondCharacterMoveHandsControlBack) {
         // Going down ends on the title page; closing it hands her back.
         {"down", {16}, [] { PlayerHp = 0; Frame(); Frame(130); PageOpen = 0; }},
     };
-    for (const Move& move : moves) {
+    for (const PlayerMove& move : moves) {
         Restart(5);
         ExpectControlReturns(move);
     }
 }
 
 TEST_F(MovesWithoutAModel, EveryThirdCharacterMoveHandsControlBack) {
-    const Move moves[] = {
+    const PlayerMove moves[] = {
         {"walk", {2}, [] { BattleStance = 0; PlayerRecord.pl_State = 0; InputCodes[1] = 8; Frame(30); }},
         {"run", {8}, [] { InputCodes[1] = 8; Frame(30); }},
         {"jump", {3, 4, 7}, [] { HoldButton(kButtonJump, 1); }},
@@ -261,7 +206,7 @@ TEST_F(MovesWithoutAModel, EveryThirdCharacterMoveHandsControlBack) {
         {"knocked back by a counter", {45}, [] {
             PlayerRecord.pl_State = 45; pltime = 29; KnockbackSpeed = 80.0f; Frame(); }},
     };
-    for (const Move& move : moves) {
+    for (const PlayerMove& move : moves) {
         Restart(10);
         ExpectControlReturns(move);
     }

@@ -34,19 +34,21 @@ std::string StageText(const std::vector<Quad>& quads) {
     return s.str();
 }
 
-void GameFlowFixture::SetUp() {
+void GameFixture::StartGame(const std::filesystem::path& gameFolder) {
     KitCloseSound();
     KitHoldSoundOutput(true);
     ResetGameState();
-    SetGameFolder(folder_.path().c_str());
-    std::filesystem::create_directories(folder_.path() / "save");
+    SetGameFolder(gameFolder.c_str());
     KitUseVirtualClock(true);
     KitSetTicks(1000);
     KitScriptInput(true);
+    started_ = true;
     ASSERT_EQ(RunStartup(), 0);
 }
 
-void GameFlowFixture::TearDown() {
+void GameFixture::TearDown() {
+    if (!started_) return;
+    started_ = false;
     EXPECT_EQ(RunShutdown(), 0);
     KitScriptInput(false);
     KitUseVirtualClock(false);
@@ -55,52 +57,45 @@ void GameFlowFixture::TearDown() {
     SetGameFolder(nullptr);
 }
 
-void GameFlowFixture::Frame() {
+void GameFixture::Frame() {
     KitAdvanceTicks(15);
     ASSERT_TRUE(TryStartFrame());
     RunOneFrame();
     AfterFrame(++framesRun_);
 }
 
-void GameFlowFixture::Frames(int n) {
+void GameFixture::Frames(int n) {
     for (int i = 0; i < n; ++i) Frame();
 }
 
-void GameFlowFixture::WaitForCooldown() {
+void GameFixture::WaitForCooldown() {
     for (int i = 0; i < 100 && InputCooldown > 0; ++i) Frame();
     ASSERT_EQ(InputCooldown, 0);
 }
 
-void GameFlowFixture::Press(int key) {
+void GameFixture::Press(int key) {
     KitScriptKey(key, true);
     Frame();
     KitScriptKey(key, false);
 }
 
-void GameFlowFixture::Tap(int key) {
+void GameFixture::Tap(int key) {
     WaitForCooldown();
     Press(key);
 }
 
-void GameFlowFixture::Choose(int row) {
+void GameFixture::Choose(int row) {
     if (row == 1) Tap(KeyDown);
     Tap(KeyZ);
 }
 
-void GameFlowFixture::HoldKeyFor(int key, int frames) {
+void GameFixture::HoldKeyFor(int key, int frames) {
     KitScriptKey(key, true);
     Frames(frames);
     KitScriptKey(key, false);
 }
 
-void GameFlowFixture::WriteFirstRoom(bool wall, const std::string& objects) {
-    std::vector<Quad> quads{Floor(350.0f, -1500.0f, 1500.0f, -1500.0f, 1500.0f)};
-    if (wall) quads.push_back(WallFacingMinusX(-700.0f, -1500.0f, 1500.0f, 350.0f, 650.0f));
-    folder_.write("mmap/mati/mati_10.mqo", StageText(quads));
-    if (!objects.empty()) folder_.write("hit/tikei1_10.txt", "i\n" + objects + "f\n");
-}
-
-void GameFlowFixture::StartNewGameFromTitle() {
+void GameFixture::StartNewGameFromTitle() {
     ASSERT_EQ(CurrentPageId, 60);
     Tap(KeyUp);  // the title opens on LOAD
     Tap(KeyZ);
@@ -108,4 +103,25 @@ void GameFlowFixture::StartNewGameFromTitle() {
     for (int step = 0; step < 5; ++step) Choose(0);
     ASSERT_EQ(PageOpen, 0);
     WaitForCooldown();
+}
+
+void GameFixture::ReadEventThrough() {
+    for (int i = 0; i < 400 && EventState != 0; ++i) {
+        KitScriptKey(KeyZ, (i / 2) % 2 == 0);
+        Frame();
+    }
+    KitScriptKey(KeyZ, false);
+    ASSERT_EQ(EventState, 0);
+}
+
+void GameFlowFixture::SetUp() {
+    std::filesystem::create_directories(folder_.path() / "save");
+    StartGame(folder_.path());
+}
+
+void GameFlowFixture::WriteFirstRoom(bool wall, const std::string& objects) {
+    std::vector<Quad> quads{Floor(350.0f, -1500.0f, 1500.0f, -1500.0f, 1500.0f)};
+    if (wall) quads.push_back(WallFacingMinusX(-700.0f, -1500.0f, 1500.0f, 350.0f, 650.0f));
+    folder_.write("mmap/mati/mati_10.mqo", StageText(quads));
+    if (!objects.empty()) folder_.write("hit/tikei1_10.txt", "i\n" + objects + "f\n");
 }

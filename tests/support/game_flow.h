@@ -24,11 +24,12 @@ inline constexpr float kArrivalX = -9000.0f;
 inline constexpr float kArrivalY = 3500.0f;
 inline constexpr float kArrivalZ = -9500.0f;
 
-// Starts the game (ResetGameState, the virtual clock at 1000, scripted input, RunStartup) in a
-// fresh game folder with an empty save folder, and shuts it down afterwards.
-class GameFlowFixture : public ::testing::Test {
+// The game played whole: StartGame runs start-up in a game folder (ResetGameState, sound
+// output held, the virtual clock at 1000, scripted input), frames and keys go through the
+// real frame loop, and the game is shut down after the test when it was started.
+class GameFixture : public ::testing::Test {
 protected:
-    void SetUp() override;
+    void StartGame(const std::filesystem::path& gameFolder);
     void TearDown() override;
 
     // One frame 15 ms after the last.
@@ -43,20 +44,33 @@ protected:
     void Choose(int row);
     void HoldKeyFor(int key, int frames);
 
+    // From the title: START, then the first row of every new-game step.
+    void StartNewGameFromTitle();
+    // Decide pressed and released until the running event ends.
+    void ReadEventThrough();
+
+    // Called after each frame, with the number of frames run since start-up (1 for the first).
+    virtual void AfterFrame(int /*frameNumber*/) {}
+
+    int framesRun_ = 0;
+
+private:
+    bool started_ = false;
+};
+
+// The game started in a fresh game folder with an empty save folder.
+class GameFlowFixture : public GameFixture {
+protected:
+    void SetUp() override;
+
     // The first room of a new game (area 1, room 10): its stage, loaded at scale 10, is a
     // floor at height 3500 around the arrival point (-9000, 3500, -9500), with a wall facing
     // her at x -7000 when asked; `objects` are object records of the room file.
     void WriteFirstRoom(bool wall, const std::string& objects = "");
-    // From the title: START, then the first row of every new-game step.
-    void StartNewGameFromTitle();
 
     static bool FileExists(const TempFolder& folder, const char* relative) {
         return std::filesystem::exists(folder.path() / relative);
     }
 
-    // Called after each frame, with the number of frames run since start-up (1 for the first).
-    virtual void AfterFrame(int /*frameNumber*/) {}
-
     TempFolder folder_;
-    int framesRun_ = 0;
 };

@@ -15,7 +15,6 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -40,6 +39,7 @@
 #include "support/fixtures.h"
 #include "support/game_state.h"
 #include "support/heroine_frames.h"
+#include "support/heroine_moves.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 
@@ -143,44 +143,12 @@ protected:
         InputCodes[1] = 8;
         MoveDirV = 8;
         Watch(10);
-        ReleaseAll();
+        ReleaseAllInputs();
         Watch(40);
     }
-    static void ReleaseAll() {
-        ActionState = {};
-        ActionHoldFrames = {};
-        InputCodes = {};
-        MoveDirH = 0;
-        MoveDirV = 0;
-        JumpDirectionCodes = {};
-    }
-    static void HoldAction(int action, int frames) {
-        Press(action);
-        Watch();
-        for (int i = 1; i < frames; ++i) {
-            ActionState[action] = kActionHeld;
-            Watch();
-        }
-    }
-    // One frame, noting the state and whether a motion with a length was attached.
-    static void Watch(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            if (PlayableCharacter == 5) {
-                UpdateCharacterType5Control(0.0f, 0.0f, -1000.0f, 0.0f, 0.0f, 0.0f);
-            } else if (PlayableCharacter == 10) {
-                UpdateCharacterType10Control(0.0f, 0.0f, -1000.0f, 0.0f, 0.0f, 0.0f);
-            } else {
-                Step();
-            }
-            Reticle.prevX = Reticle.x;
-            Reticle.prevY = Reticle.y;
-            Visited.insert(State());
-            if (PlayerMotionMissing()) ++FramesWithoutMotion;
-        }
-    }
+    // One frame of the character's control routine.
+    static void Watch(int frames = 1) { MoveFrames(frames); }
     static inline TempFolder* folder = nullptr;
-    static inline std::set<int> Visited;
-    static inline int FramesWithoutMotion = 0;
 };
 
 TEST_F(StarterHeroine, LoadsWithTheFramesMeshesAndMotionsTheGameUses) {
@@ -215,14 +183,8 @@ TEST_F(StarterHeroine, LoadsWithTheFramesMeshesAndMotionsTheGameUses) {
     EXPECT_EQ(GetModelMeshBackfaceCulling(model, PlayerMeshSlots[3]), 0);
 }
 
-struct Move {
-    const char* name;
-    std::initializer_list<int> states;
-    void (*drive)();
-};
-
 TEST_F(StarterHeroine, MovesRunOnTheModelsMotionsAndHandControlBack) {
-    const Move moves[] = {
+    const PlayerMove moves[] = {
         {"walk", {2}, [] { BattleStance = 0; PlayerRecord.pl_State = 0; InputCodes[1] = 8; Watch(30); }},
         {"run", {8}, [] { InputCodes[1] = 8; Watch(30); }},
         {"jump", {4, 7}, [] { HoldAction(kActionJump, 3); }},
@@ -239,23 +201,14 @@ TEST_F(StarterHeroine, MovesRunOnTheModelsMotionsAndHandControlBack) {
         {"thrown by a heavy hit", {6}, [] { StaggerGauge = 80; PlayerHp = 60; Watch(); }},
         {"down and retry", {16}, [] { PlayerHp = 0; Watch(); }},
     };
-    for (const Move& move : moves) {
+    for (const PlayerMove& move : moves) {
         SCOPED_TRACE(move.name);
         TearDown();
         SetUp();
-        Visited.clear();
-        FramesWithoutMotion = 0;
-        move.drive();
-        ReleaseAll();
-        int frames = 0;
-        while (!((State() == 0 || State() == 11) && PageOpen == 0) && frames < 900) {
-            Watch();
-            ++frames;
-        }
-        for (int state : move.states) EXPECT_EQ(Visited.count(state), 1u) << "never in state " << state;
-        EXPECT_EQ(FramesWithoutMotion, 0);
-        ASSERT_TRUE(State() == 0 || State() == 11) << "still in state " << State();
-        ReleaseAll();
+        const MoveRun run = RunMove(move, 900);
+        EXPECT_EQ(run.framesWithoutMotion, 0);
+        ASSERT_TRUE(run.controlBack) << "still in state " << State();
+        ReleaseAllInputs();
     }
 }
 
@@ -308,9 +261,7 @@ TEST_F(StarterHeroine, TheOtherPlayableCharactersSwitchInAtTheHeroinesSize) {
 TEST_F(StarterHeroine, TheOtherCharactersMovesRunOnTheirMotionsAndHandControlBack) {
     struct CharacterMove {
         int character;
-        const char* name;
-        std::initializer_list<int> states;
-        void (*drive)();
+        PlayerMove move;
     };
     static const auto hold = [](std::int8_t code, int frames) {
         for (int i = 0; i < frames; ++i) {
@@ -320,35 +271,26 @@ TEST_F(StarterHeroine, TheOtherCharactersMovesRunOnTheirMotionsAndHandControlBac
         InputCodes[2] = 0;
     };
     const CharacterMove moves[] = {
-        {5, "jump", {3, 4, 7}, [] { hold(kButtonJump, 1); }},
-        {5, "strike and follow-ups", {10, 12, 31}, [] {
+        {5, {"jump", {3, 4, 7}, [] { hold(kButtonJump, 1); }}},
+        {5, {"strike and follow-ups", {10, 12, 31}, [] {
             hold(kButtonDecide, 1); Watch(10); InputCodes[10] = 4; Watch(); InputCodes[10] = 0;
-            Watch(60); hold(kButtonDecide, 1); Watch(10); InputCodes[10] = 6; Watch(); }},
-        {5, "side dashes", {18, 19}, [] {
+            Watch(60); hold(kButtonDecide, 1); Watch(10); InputCodes[10] = 6; Watch(); }}},
+        {5, {"side dashes", {18, 19}, [] {
             InputCodes[10] = 4; hold(kButtonCancel, 1); InputCodes[10] = 0; Watch(40);
-            InputCodes[10] = 6; hold(kButtonCancel, 1); }},
-        {5, "spinning form", {108}, [] { InputCodes[11] = 8; hold(kButtonCancel, 1); }},
-        {10, "jump", {3, 4, 7}, [] { hold(kButtonJump, 1); }},
-        {10, "run jump", {8, 4, 7}, [] { InputCodes[1] = 8; Watch(5); hold(kButtonJump, 1); }},
+            InputCodes[10] = 6; hold(kButtonCancel, 1); }}},
+        {5, {"spinning form", {108}, [] { InputCodes[11] = 8; hold(kButtonCancel, 1); }}},
+        {10, {"jump", {3, 4, 7}, [] { hold(kButtonJump, 1); }}},
+        {10, {"run jump", {8, 4, 7}, [] { InputCodes[1] = 8; Watch(5); hold(kButtonJump, 1); }}},
     };
-    for (const CharacterMove& move : moves) {
-        SCOPED_TRACE(move.name);
+    for (const CharacterMove& row : moves) {
+        SCOPED_TRACE(row.move.name);
         TearDown();
         SetUp();
-        SwitchPlayableCharacter(move.character);
+        SwitchPlayableCharacter(row.character);
         ASSERT_NE(PlayerRecord.model, -1);
-        Visited.clear();
-        FramesWithoutMotion = 0;
-        move.drive();
-        ReleaseAll();
-        int frames = 0;
-        while (!((State() == 0 || State() == 11) && PageOpen == 0) && frames < 900) {
-            Watch();
-            ++frames;
-        }
-        for (int state : move.states) EXPECT_EQ(Visited.count(state), 1u) << "never in state " << state;
-        EXPECT_EQ(FramesWithoutMotion, 0);
-        ASSERT_TRUE(State() == 0 || State() == 11) << "still in state " << State();
+        const MoveRun run = RunMove(row.move, 900);
+        EXPECT_EQ(run.framesWithoutMotion, 0);
+        ASSERT_TRUE(run.controlBack) << "still in state " << State();
     }
 }
 
@@ -423,14 +365,10 @@ protected:
     // Draws the poses side by side seen from `eye` (relative to each figure), returns the screen.
     static std::vector<std::uint32_t> Draw(const std::vector<Pose>& poses, Vec3 eyeOffset) {
         const int model = PlayerRecord.model;
-        SetDrawScreen(BackBufferScreen);
-        SetBackgroundColor(40, 40, 60);
-        ClearDrawScreen();
-        SetCameraPerspective(0.5f);
+        BeginPicture(Vec3{eyeOffset.x, 110.0f + eyeOffset.y, eyeOffset.z}, Vec3{0.0f, 100.0f, 0.0f});
         SetCameraNearFar(50.0f, 20000.0f);
         const float spacing = 150.0f;
         const float span = spacing * static_cast<float>(poses.size() - 1);
-        SetCameraPositionAndTarget(Vec3{eyeOffset.x, 110.0f + eyeOffset.y, eyeOffset.z}, Vec3{0.0f, 100.0f, 0.0f});
         const Vec3 across = std::fabs(eyeOffset.x) > std::fabs(eyeOffset.z) ? Vec3{0, 0, 1} : Vec3{1, 0, 0};
         for (std::size_t i = 0; i < poses.size(); ++i) {
             const float along = static_cast<float>(i) * spacing - span / 2.0f;
@@ -445,6 +383,19 @@ protected:
             DrawPlayerModel(model);
             DetachModelAnim(model, attach);
         }
+        return EndPicture();
+    }
+    // A cleared screen seen from `eye` toward `target`, lit for the figures.
+    static void BeginPicture(Vec3 eye, Vec3 target) {
+        SetDrawScreen(BackBufferScreen);
+        SetBackgroundColor(40, 40, 60);
+        ClearDrawScreen();
+        SetCameraPerspective(0.5f);
+        SetCameraPositionAndTarget(eye, target);
+        SetGlobalAmbientLight(MakeColorF(0.5f, 0.5f, 0.5f, 0.0f));
+    }
+    // What was drawn since BeginPicture, read back before the screen is shown.
+    static std::vector<std::uint32_t> EndPicture() {
         std::vector<std::uint32_t> screen(static_cast<std::size_t>(ScreenWidth() * ScreenHeight()));
         KitReadScreen(screen.data());
         FlipScreen();
@@ -494,12 +445,7 @@ TEST_F(StarterHeroinePictures, TheEnemiesStandAndMove) {
     const Kind kinds[] = {{".\\menemy\\stype\\hebi_c01x.x", 0.5f}, {".\\menemy\\stype\\onigawara01x.x", 0.25f},
                           {".\\menemy\\stype\\geru01x.x", 0.5f}, {".\\menemy\\stype\\mandora03x.x", 0.25f}};
     const float poses[4][2] = {{0, 0}, {2, 16}, {4, 6}, {6, 100}};
-    SetDrawScreen(BackBufferScreen);
-    SetBackgroundColor(40, 40, 60);
-    ClearDrawScreen();
-    SetCameraPerspective(0.5f);
-    SetCameraPositionAndTarget(Vec3{-1500.0f, 1300.0f, -3200.0f}, Vec3{0.0f, 60.0f, 0.0f});
-    SetGlobalAmbientLight(MakeColorF(0.5f, 0.5f, 0.5f, 0.0f));
+    BeginPicture(Vec3{-1500.0f, 1300.0f, -3200.0f}, Vec3{0.0f, 60.0f, 0.0f});
     for (int k = 0; k < 4; ++k) {
         const int model = LoadModelFile(kinds[k].path);
         ASSERT_NE(model, -1);
@@ -512,9 +458,7 @@ TEST_F(StarterHeroinePictures, TheEnemiesStandAndMove) {
             DetachModelAnim(model, attach);
         }
     }
-    std::vector<std::uint32_t> screen(static_cast<std::size_t>(ScreenWidth() * ScreenHeight()));
-    KitReadScreen(screen.data());
-    FlipScreen();
+    const std::vector<std::uint32_t> screen = EndPicture();
     Keep(screen, "enemies.ppm");
     EXPECT_GT(Covered(screen), 2000);
 }

@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "game/frame_loop.h"
 #include "core/frame_state.h"
 #include "core/music_tracks_table.h"
 #include "core/popups.h"
@@ -28,7 +27,8 @@
 #include "make-starter-data/starter_data.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"
-#include "support/game_state.h"
+#include "support/game_flow.h"
+#include "support/screenshots.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -58,7 +58,7 @@ bool Near(std::uint32_t a, std::uint32_t b, int tolerance) {
     return true;
 }
 
-class StarterInterfaceTest : public ::testing::Test {
+class StarterInterfaceTest : public GameFixture {
 protected:
     static void TearDownTestSuite() {
         delete generated_;
@@ -76,46 +76,20 @@ protected:
     void SetUp() override {
         const fs::path game = Game();
         ASSERT_TRUE(written_);
-        KitCloseSound();
-        KitHoldSoundOutput(true);
-        ResetGameState();
-        SetGameFolder(game.c_str());
-        KitUseVirtualClock(true);
-        KitSetTicks(1000);
-        KitScriptInput(true);
-        ASSERT_EQ(RunStartup(), 0);
+        StartGame(game);
     }
     void TearDown() override {
-        EXPECT_EQ(RunShutdown(), 0);
-        KitScriptInput(false);
-        KitUseVirtualClock(false);
-        KitCloseSound();
-        KitHoldSoundOutput(false);
-        SetGameFolder(nullptr);
+        GameFixture::TearDown();
         // Start-up wrote its settings into the folder; the next test starts from the same files.
-        fs::remove_all(Game() / "save");
+        if (generated_ != nullptr) fs::remove_all(Game() / "save");
     }
 
-    void Frame() {
-        KitAdvanceTicks(15);
-        ASSERT_TRUE(TryStartFrame());
-        RunOneFrame();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
-    }
     // Frames until the opening curtain is gone.
     void FramesUntilSettled() {
         Frames(2);
         for (int i = 0; i < 200 && TransitionType != 0; ++i) Frame();
         ASSERT_EQ(TransitionType, 0);
         Frame();
-    }
-    void Tap(int key) {
-        for (int i = 0; i < 100 && InputCooldown > 0; ++i) Frame();
-        KitScriptKey(key, true);
-        Frame();
-        KitScriptKey(key, false);
     }
 
     static TempFolder* generated_;
@@ -207,23 +181,14 @@ TEST_F(StarterInterfaceTest, GeneratingAgainWritesTheSameBytes) {
 class StarterInterfaceTourTest : public StarterInterfaceTest {
 protected:
     void SetUp() override {
-        const char* out = std::getenv("KELVANE_STARTER_SHOTS");
-        if (out == nullptr || *out == '\0') GTEST_SKIP() << "set KELVANE_STARTER_SHOTS to a folder to save the tour";
+        if (ScreenshotFolder().empty()) GTEST_SKIP() << "set KELVANE_STARTER_SHOTS to a folder to save the tour";
         StarterInterfaceTest::SetUp();
-    }
-    void TearDown() override {
-        if (!IsSkipped()) StarterInterfaceTest::TearDown();
     }
 };
 
 TEST_F(StarterInterfaceTourTest, ScreenshotTour) {
-    const char* out = std::getenv("KELVANE_STARTER_SHOTS");
-    fs::create_directories(out);
-    const int shot = CreateSoftImage(800, 600);
-    auto save = [&](const char* name) {
-        CaptureScreenToSoftImage(0, 0, 800, 600, shot);
-        SaveSoftImagePng((fs::path(out) / name).string().c_str(), shot, 6);
-    };
+    const fs::path out = ScreenshotFolder();
+    auto save = [&](const char* name) { SaveScreenshot(out / name); };
     FramesUntilSettled();
     save("01-title.png");
     Tap(KeyUp);
@@ -279,7 +244,6 @@ TEST_F(StarterInterfaceTourTest, ScreenshotTour) {
     SpawnHudNotice(341, 400.0f, 120.0f, 0);
     Frames(2);
     save("22-hud-pop-ups.png");
-    DeleteSoftImage(shot);
 }
 
 }  // namespace

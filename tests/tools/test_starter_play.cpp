@@ -4,21 +4,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <numbers>
 #include <string>
+#include <vector>
 
 #include "combat/combat_state.h"
-#include "game/frame_loop.h"
 #include "core/frame_state.h"
 #include "heroine/player_state.h"
 #include "make-starter-data/starter_data.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"
 #include "story/message_window.h"
+#include "story/pause_menu.h"
 #include "story/story_state.h"
-#include "support/game_state.h"
+#include "support/game_flow.h"
+#include "support/replay_recording.h"
+#include "support/screenshots.h"
+#include "support/state_checksum.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 
@@ -26,7 +32,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class StarterPlayTest : public ::testing::Test {
+class StarterPlayTest : public GameFixture {
 protected:
     static void TearDownTestSuite() {
         delete generated_;
@@ -44,65 +50,20 @@ protected:
     void SetUp() override {
         const fs::path game = Game();
         ASSERT_TRUE(written_);
-        KitCloseSound();
-        KitHoldSoundOutput(true);
-        ResetGameState();
         fs::remove_all(game / "save");
         fs::create_directories(game / "save");
-        SetGameFolder(game.c_str());
-        KitUseVirtualClock(true);
-        KitSetTicks(1000);
-        KitScriptInput(true);
-        ASSERT_EQ(RunStartup(), 0);
-    }
-
-    void TearDown() override {
-        EXPECT_EQ(RunShutdown(), 0);
-        KitScriptInput(false);
-        KitUseVirtualClock(false);
-        KitCloseSound();
-        KitHoldSoundOutput(false);
-        SetGameFolder(nullptr);
-    }
-
-    void Frame() {
-        KitAdvanceTicks(15);
-        ASSERT_TRUE(TryStartFrame());
-        RunOneFrame();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
-    }
-    void WaitForCooldown() {
-        for (int i = 0; i < 100 && InputCooldown > 0; ++i) Frame();
-        ASSERT_EQ(InputCooldown, 0);
-    }
-    void Tap(int key) {
-        WaitForCooldown();
-        KitScriptKey(key, true);
-        Frame();
-        KitScriptKey(key, false);
+        StartGame(game);
     }
 
     // From the title: START and the first row of every new-game step, then the opening event
     // read through, until she can move.
     void NewGameThroughTheOpening() {
-        ASSERT_EQ(CurrentPageId, 60);
-        Tap(KeyUp);
-        Tap(KeyZ);
-        ASSERT_EQ(CurrentPageId, 61);
-        for (int step = 0; step < 5; ++step) Tap(KeyZ);
-        ASSERT_EQ(PageOpen, 0);
+        StartNewGameFromTitle();
         ASSERT_EQ(lmap, 1);
         ASSERT_EQ(smap, 10);
         for (int i = 0; i < 60 && EventState == 0; ++i) Frame();
         ASSERT_GT(EventState, 0);
-        for (int i = 0; i < 400 && EventState != 0; ++i) {
-            KitScriptKey(KeyZ, (i / 2) % 2 == 0);
-            Frame();
-        }
-        KitScriptKey(KeyZ, false);
-        ASSERT_EQ(EventState, 0);
+        ReadEventThrough();
         WaitForCooldown();
         for (int i = 0; i < 30 && PlayerControlLock > 0; ++i) Frame();
         ASSERT_EQ(PlayerControlLock, 0);
@@ -219,6 +180,305 @@ TEST_F(StarterPlayTest, TheStreetEnemiesHurtHerTakeACardAndDieToStrikes) {
         }
         EXPECT_EQ(Money, moneyBefore + coins);
     }
+}
+
+// One run on keys alone from the title on, checked against a recording kept beside this file
+// (its state described every 60 frames): after the opening she walks and jumps on the
+// concourse, saves at the save point, goes down the ramp into the street, where the first
+// enemy comes at her and hurts her, takes a card and falls to charged strikes; she picks up
+// its coins, leaves through the east gate into the main street and loads her save there. A
+// change of behaviour shows as the first line of the recording that differs; after a change
+// meant to alter play, KELVANE_REWRITE_REPLAY=1 rewrites it. With KELVANE_STARTER_SHOTS set to
+// a folder the run also saves pictures of its moments there (taking them changes nothing).
+class StarterRunTest : public StarterPlayTest {
+protected:
+    void AfterFrame(int frameNumber) override {
+        if (frameNumber % kSampleEvery == 0) Sample(frameNumber);
+    }
+    void Sample(int frameNumber) {
+        samples_.push_back("frame " + std::to_string(frameNumber) + ": " + DescribeGameState());
+    }
+    void Shot(const char* name) {
+        if (!shots_.empty()) SaveScreenshot(shots_ / name);
+    }
+
+    // Holds the arrow keys whose heading, turned by the view, comes nearest to (x, z) from
+    // where she stands (released when she is within `near`).
+    static bool SteerToward(float x, float z, float near) {
+        // Arrow keys by the heading they give before the view's turn, in steps of 45 degrees.
+        static constexpr int kKeys[8][2] = {{KeyDown, 0}, {KeyDown, KeyRight}, {KeyRight, 0}, {KeyUp, KeyRight},
+                                            {KeyUp, 0},   {KeyUp, KeyLeft},    {KeyLeft, 0},  {KeyDown, KeyLeft}};
+        ReleaseArrows();
+        const float dx = x - PlayerRecord.position.x, dz = z - PlayerRecord.position.z;
+        if (std::hypot(dx, dz) < near) return true;
+        // She moves along (-sin h, cos h) for a heading h of the keys' heading plus ViewHeading.
+        const double wanted = std::atan2(-static_cast<double>(dx), static_cast<double>(dz)) * 180.0 / std::numbers::pi;
+        const double keys = std::fmod(wanted - ViewHeading + 720.0, 360.0);
+        const auto& row = kKeys[static_cast<int>(std::lround(keys / 45.0)) % 8];
+        for (int key : row) {
+            if (key != 0) KitScriptKey(key, true);
+        }
+        return false;
+    }
+    static void ReleaseArrows() {
+        for (int key : {KeyUp, KeyDown, KeyLeft, KeyRight}) KitScriptKey(key, false);
+    }
+    // Walks her to within `near` of (x, z); false when she is not there after `frames` or the
+    // room changed on the way.
+    bool WalkTo(float x, float z, float near, int frames) {
+        const std::int32_t area = lmap, room = smap;
+        bool there = false;
+        for (int i = 0; i < frames && !there && lmap == area && smap == room; ++i) {
+            there = SteerToward(x, z, near);
+            if (!there) Frame();
+        }
+        ReleaseArrows();
+        return there && lmap == area && smap == room;
+    }
+
+    static float DistanceTo(int slot) {
+        return std::hypot(EnemySlots.x[slot] - PlayerRecord.position.x, EnemySlots.z[slot] - PlayerRecord.position.z);
+    }
+    static bool ShotInFlight() {
+        for (int s = 0; s < kShotSlots; ++s) {
+            if (ShotPool.kind[s] != 0) return true;
+        }
+        return false;
+    }
+    static bool IsCoin(int drop) { return DropPool.kind[drop] == 1 || DropPool.kind[drop] == 2; }
+
+    // What a save keeps and a load puts back.
+    struct Saved {
+        std::int32_t area, room;
+        Vec3 at;
+        std::int32_t hp, maxHp, money, exp, storyStep, skillPoints;
+        std::int8_t level;
+        std::array<std::int32_t, 10> deck;
+        std::array<std::int32_t, 30> items;
+        std::array<std::int8_t, 60> cards;
+        std::array<std::int8_t, 50> skills;
+    };
+    static Saved Now() {
+        return {lmap,      smap,     PlayerFramePosition, PlayerHp,        PlayerMaxHp, Money,      PlayerExp,
+                rpg,       SkillPoints, PlayerLevel,     CardDeck,        ItemCounts,  OwnedCardCounts, SkillLevels};
+    }
+    static void ExpectSame(const Saved& now, const Saved& saved) {
+        EXPECT_EQ(now.area, saved.area);
+        EXPECT_EQ(now.room, saved.room);
+        EXPECT_NEAR(now.at.x, saved.at.x, 1.0f);
+        EXPECT_NEAR(now.at.y, saved.at.y, 1.0f);
+        EXPECT_NEAR(now.at.z, saved.at.z, 1.0f);
+        EXPECT_EQ(now.hp, saved.hp);
+        EXPECT_EQ(now.maxHp, saved.maxHp);
+        EXPECT_EQ(now.money, saved.money);
+        EXPECT_EQ(now.exp, saved.exp);
+        EXPECT_EQ(now.storyStep, saved.storyStep);
+        EXPECT_EQ(now.skillPoints, saved.skillPoints);
+        EXPECT_EQ(now.level, saved.level);
+        EXPECT_EQ(now.deck, saved.deck);
+        EXPECT_EQ(now.items, saved.items);
+        EXPECT_EQ(now.cards, saved.cards);
+        EXPECT_EQ(now.skills, saved.skills);
+    }
+
+    static constexpr int kSampleEvery = 60;
+    std::vector<std::string> samples_;
+    const fs::path shots_ = ScreenshotFolder();
+};
+
+TEST_F(StarterRunTest, AWholeRunOnKeysPlaysAsRecorded) {
+    NewGameThroughTheOpening();
+    Frames(10);
+    Shot("01-standing.png");
+    const float deckY = PlayerRecord.position.y;
+    const std::int32_t standing = PlayerRecord.pl_State;
+
+    {
+        SCOPED_TRACE("walking and a jump on the concourse");
+        const float startX = PlayerRecord.position.x;
+        HoldKeyFor(KeyUp, 12);
+        Shot("02-walking.png");
+        HoldKeyFor(KeyUp, 8);
+        EXPECT_GT(PlayerRecord.position.x, startX + 300.0f);
+        for (int i = 0; i < 30 && PlayerRecord.pl_State != standing; ++i) Frame();
+        ASSERT_EQ(PlayerRecord.pl_State, standing);
+        Press(KeyC);
+        float highest = deckY;
+        bool shot = false;
+        for (int i = 0; i < 120 && (PlayerRecord.pl_State != standing || highest == deckY); ++i) {
+            Frame();
+            highest = std::max(highest, PlayerRecord.position.y);
+            if (!shot && PlayerRecord.position.y > deckY + 100.0f) {
+                Shot("03-jump.png");
+                shot = true;
+            }
+        }
+        EXPECT_GT(highest, deckY + 100.0f);
+        EXPECT_EQ(PlayerRecord.pl_State, standing);
+        EXPECT_NEAR(PlayerRecord.position.y, deckY, 1.0f);
+    }
+
+    Saved saved{};
+    {
+        SCOPED_TRACE("saving at the save point");
+        ASSERT_TRUE(WalkTo(-6500.0f, -8000.0f, 100.0f, 300));
+        Frames(3);
+        ASSERT_TRUE(AtSavePoint());
+        Tap(KeyQ);
+        Tap(KeyDown);
+        Tap(KeyDown);
+        Tap(KeyZ);
+        ASSERT_EQ(CurrentPageId, 7);
+        Tap(KeyZ);  // slot 1
+        Tap(KeyX);
+        ASSERT_EQ(PageOpen, 0);
+        ASSERT_TRUE(fs::exists(Game() / "save/data01.svd"));
+        saved = Now();
+        EXPECT_EQ(saved.area, 1);
+        EXPECT_EQ(saved.room, 10);
+    }
+
+    // Down the ramp into the street.
+    WaitForCooldown();
+    ASSERT_TRUE(WalkTo(-4200.0f, -9500.0f, 150.0f, 300));
+    ASSERT_TRUE(WalkTo(3500.0f, -9500.0f, 150.0f, 400));
+    EXPECT_NEAR(PlayerRecord.position.y, 0.0f, 1.0f);
+    const int slot = FirstEnemy();
+    ASSERT_GE(slot, 0);
+    const std::int32_t kind = EnemySlots.kind[slot];
+
+    {
+        SCOPED_TRACE("the enemy comes at her and hurts her");
+        ASSERT_TRUE(WalkTo(EnemySlots.x[slot], EnemySlots.z[slot], 900.0f, 400));
+        const float from = DistanceTo(slot);
+        const std::int32_t hpBefore = PlayerHp;
+        for (int i = 0; i < 600 && PlayerHp == hpBefore; ++i) {
+            Frame();
+            if (i == 20) Shot("06-enemy-coming.png");
+        }
+        Shot("07-enemy-attack.png");
+        EXPECT_LT(DistanceTo(slot), from);
+        EXPECT_LT(PlayerHp, hpBefore);
+        EXPECT_GT(PlayerHp, 0);
+    }
+    {
+        SCOPED_TRACE("a card thrown at it");
+        const std::int32_t hpBefore = EnemySlots.hp[slot];
+        bool thrown = false, hit = false, shot = false;
+        for (int i = 0; i < 600 && !hit; ++i) {
+            if (DistanceTo(slot) < 300.0f || DistanceTo(slot) > 600.0f) {
+                // Back off or close in to throwing distance, facing it at the end.
+                KitScriptKey(KeyS, false);
+                const float away = DistanceTo(slot) < 300.0f ? -1.0f : 1.0f;
+                const float dx = EnemySlots.x[slot] - PlayerRecord.position.x, dz = EnemySlots.z[slot] - PlayerRecord.position.z;
+                const float len = std::hypot(dx, dz);
+                SteerToward(PlayerRecord.position.x + away * dx / len * 400.0f, PlayerRecord.position.z + away * dz / len * 400.0f, 1.0f);
+            } else {
+                ReleaseArrows();
+                KitScriptKey(KeyS, (i / 3) % 2 == 0);
+            }
+            Frame();
+            thrown = thrown || ShotInFlight();
+            if (thrown && !shot) {
+                Frames(2);
+                Shot("04-card-throw.png");
+                shot = true;
+            }
+            hit = EnemySlots.hp[slot] < hpBefore || EnemySlots.hitLatch[slot] != 0;
+        }
+        KitScriptKey(KeyS, false);
+        ReleaseArrows();
+        EXPECT_TRUE(thrown);
+        EXPECT_TRUE(hit);
+    }
+    {
+        SCOPED_TRACE("strikes with the attack key");
+        bool shot = false;
+        float lastDistance = DistanceTo(slot);
+        int held = 0;
+        for (int i = 0; i < 1200 && EnemySlots.kind[slot] == kind && EnemySlots.hp[slot] > 0; ++i) {
+            // Closer while it is out of reach (as near as its body lets her come), else the
+            // attack key held to charge and let go, the lock-on held to face it. The quick
+            // strikes probe with the weapon tip, which stops short of an enemy whose body
+            // keeps her 250 from its centre; the released charge reaches all around her.
+            const float distance = DistanceTo(slot);
+            const bool close = distance < 260.0f || (distance < 340.0f && lastDistance - distance < 1.0f);
+            lastDistance = distance;
+            KitScriptKey(KeyF, close);
+            if (!close && held == 0) {
+                SteerToward(EnemySlots.x[slot], EnemySlots.z[slot], 1.0f);
+            } else {
+                ReleaseArrows();
+                held = (held + 1) % 110;
+                KitScriptKey(KeyZ, held > 0 && held <= 70);
+            }
+            Frame();
+            if (!shot && PlayerRecord.pl_State == 10 && pltime == 16) {
+                Shot("05-strike.png");
+                shot = true;
+            }
+        }
+        KitScriptKey(KeyZ, false);
+        KitScriptKey(KeyF, false);
+        ReleaseArrows();
+        ASSERT_LE(EnemySlots.hp[slot], 0);
+        Frames(4);
+        Shot("08-enemy-falls.png");
+    }
+    {
+        SCOPED_TRACE("its coins");
+        // Until they have landed, then she walks over each.
+        Frames(10);
+        for (int i = 0; i < 120 && std::count(DropPool.kind.begin(), DropPool.kind.end(), 1) > 0; ++i) Frame();
+        Shot("09-coins.png");
+        const std::int32_t moneyBefore = Money;
+        std::int32_t coins = 0;
+        for (int d = 0; d < kDropSlots; ++d) coins += IsCoin(d) ? DropPool.item[d] : 0;
+        EXPECT_GT(coins, 0);
+        for (int d = 0; d < kDropSlots; ++d) {
+            for (int i = 0; i < 400 && IsCoin(d); ++i) {
+                SteerToward(DropPool.x[d], DropPool.z[d], 20.0f);
+                Frame();
+            }
+            ReleaseArrows();
+        }
+        EXPECT_EQ(Money, moneyBefore + coins);
+    }
+    {
+        SCOPED_TRACE("the east gate into the main street");
+        WaitForCooldown();
+        for (int i = 0; i < 600 && lmap == 1 && smap == 10; ++i) {
+            SteerToward(10500.0f, -2000.0f, 1.0f);
+            Frame();
+        }
+        ReleaseArrows();
+        EXPECT_EQ(lmap, 1);
+        EXPECT_EQ(smap, 0);
+        Frames(60);
+        EXPECT_NE(AreaModelHandles.stage, -1);
+    }
+    {
+        SCOPED_TRACE("loading the save there");
+        const Saved before = Now();
+        EXPECT_NE(before.room, saved.room);
+        EXPECT_NE(before.hp, saved.hp);
+        EXPECT_NE(before.money, saved.money);
+        WaitForCooldown();
+        Tap(KeyQ);
+        Tap(KeyDown);
+        Tap(KeyDown);
+        Tap(KeyRight);
+        Tap(KeyZ);
+        ASSERT_EQ(CurrentPageId, 8);
+        Tap(KeyZ);  // slot 1
+        for (int i = 0; i < 120 && (PageOpen != 0 || lmap != saved.area || smap != saved.room); ++i) Frame();
+        Frames(60);
+        Shot("10-loaded.png");
+        EXPECT_EQ(PageOpen, 0);
+        ExpectSame(Now(), saved);
+    }
+    Sample(framesRun_);
+    CheckAgainstRecording(samples_, "tests/tools/replay/starter_play.txt");
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include <string>
 
 #include "combat/combat_state.h"
-#include "game/frame_loop.h"
 #include "core/frame_state.h"
 #include "heroine/player_state.h"
 #include "make-starter-data/characters.h"
@@ -23,7 +22,7 @@
 #include "platform/kit_test.h"
 #include "story/message_window.h"
 #include "story/story_state.h"
-#include "support/game_state.h"
+#include "support/game_flow.h"
 #include "support/temp_folder.h"
 #include "world/area_objects.h"
 #include "world/area_state.h"
@@ -31,26 +30,21 @@
 
 namespace {
 
-class StarterWorldTest : public ::testing::Test {
+class StarterWorldTest : public GameFixture {
 protected:
     void SetUp() override {
-        KitCloseSound();
-        KitHoldSoundOutput(true);
-        ResetGameState();
         if (WholeFolder()) {
             ASSERT_TRUE(WriteStarterData(folder_.path().string()));
-            testing::internal::CaptureStderr();  // what start-up and the road say, for the test
-            capturing_ = true;
         } else {
             ASSERT_TRUE(WriteStarterWorld(folder_.path().string()));
             ASSERT_TRUE(WriteStarterCharacters(folder_.path().string()));  // the enemies the rooms start with
         }
-        SetGameFolder(folder_.path().c_str());
         std::filesystem::create_directories(folder_.path() / "save");
-        KitUseVirtualClock(true);
-        KitSetTicks(1000);
-        KitScriptInput(true);
-        ASSERT_EQ(RunStartup(), 0);
+        if (WholeFolder()) {
+            testing::internal::CaptureStderr();  // what start-up and the road say, for the test
+            capturing_ = true;
+        }
+        StartGame(folder_.path());
     }
 
     // The world alone (and the characters its rooms need), or the whole starter folder.
@@ -63,48 +57,7 @@ protected:
 
     void TearDown() override {
         if (capturing_) Said();
-        EXPECT_EQ(RunShutdown(), 0);
-        KitScriptInput(false);
-        KitUseVirtualClock(false);
-        KitCloseSound();
-        KitHoldSoundOutput(false);
-        SetGameFolder(nullptr);
-    }
-
-    void Frame() {
-        KitAdvanceTicks(15);
-        ASSERT_TRUE(TryStartFrame());
-        RunOneFrame();
-    }
-    void WaitForCooldown() {
-        for (int i = 0; i < 100 && InputCooldown > 0; ++i) Frame();
-        ASSERT_EQ(InputCooldown, 0);
-    }
-    void Tap(int key) {
-        WaitForCooldown();
-        KitScriptKey(key, true);
-        Frame();
-        KitScriptKey(key, false);
-    }
-
-    // From the title: START, then the first row of every new-game step.
-    void StartNewGame() {
-        ASSERT_EQ(CurrentPageId, 60);
-        Tap(KeyUp);
-        Tap(KeyZ);
-        ASSERT_EQ(CurrentPageId, 61);
-        for (int step = 0; step < 5; ++step) Tap(KeyZ);
-        ASSERT_EQ(PageOpen, 0);
-    }
-
-    // Decide pressed until the running event ends.
-    void ReadEventThrough() {
-        for (int i = 0; i < 400 && EventState != 0; ++i) {
-            KitScriptKey(KeyZ, (i / 2) % 2 == 0);
-            Frame();
-        }
-        KitScriptKey(KeyZ, false);
-        ASSERT_EQ(EventState, 0);
+        GameFixture::TearDown();
     }
 
     // The current room is the generated one: its stage, the collision frame and the counts
@@ -160,7 +113,7 @@ protected:
 };
 
 TEST_F(StarterWorldTest, ANewGameEntersTheStationAisleAndPlaysTheOpening) {
-    StartNewGame();
+    StartNewGameFromTitle();
     ASSERT_EQ(lmap, 1);
     ASSERT_EQ(smap, 10);
     ExpectGeneratedRoomLoaded();
@@ -197,7 +150,7 @@ TEST_F(StarterWorldTest, ANewGameEntersTheStationAisleAndPlaysTheOpening) {
 }
 
 TEST_F(StarterWorldTest, EveryExitOfTheStationAisleLeadsIntoAGeneratedRoomAndBack) {
-    StartNewGame();
+    StartNewGameFromTitle();
     for (int i = 0; i < 60 && EventState == 0; ++i) Frame();
     ReadEventThrough();
     const RoomFileContents aisle = StarterRoomFile(1, 10);
@@ -232,7 +185,7 @@ protected:
 };
 
 TEST_F(StarterFolderTest, TheRoadOfANewGameFindsEveryAssetFile) {
-    StartNewGame();
+    StartNewGameFromTitle();
     for (int i = 0; i < 60 && EventState == 0; ++i) Frame();
     ReadEventThrough();
     for (const RoomObject& exit : StarterRoomFile(1, 10).objects) {
