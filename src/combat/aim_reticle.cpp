@@ -72,7 +72,7 @@ void CheckReticleRayTargets() {
             nearPoint, farPoint,
             Vec3{PlayerFramePosition.x, PlayerFramePosition.y + 200.0f, PlayerFramePosition.z});
         if (d <= kBodyPickReach && RayCuePlayed == 0 && PlayerStateIs(PlayerStateId::BattleIdle)) {
-            SoundEffectRequest = 38;
+            RequestSound(BaseSoundId::TamaW);
             RayCuePlayed = 1;
         }
     }

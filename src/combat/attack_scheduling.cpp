@@ -136,7 +136,7 @@ void RunDash(Pattern& c, std::int32_t particle) {
         if (twisting) {
             if (IsKind(c, EnemyKind::MugenGomory) && c.t == 45) e.dashAngle[s] += 45.0f;
             if (c.t == 30) e.dashAngle[s] -= 45.0f;
-            PlaySoundById(108);
+            PlaySoundById(SoundId::Xwind);
         }
     }
     Step(c, twisting ? 250.0f : 200.0f, e.dashAngle[s]);
@@ -165,7 +165,7 @@ void RunElderSisterOfCrescentRows(Pattern& c, std::int32_t ap, bool alive, std::
     }
     if (c.m == 7 && AttackUsed(s) == 1 && c.t == 25) {
         Particle(c, 249, 100.0f);
-        PlaySoundById(108);
+        PlaySoundById(SoundId::Xwind);
     }
 }
 
@@ -181,7 +181,7 @@ void RunBiggestMonsterBirdRows(Pattern& c, std::int32_t ap, bool alive, std::int
     if (c.m == 2 && c.t >= 4 && c.t <= 50 && c.act == 1) {
         if (c.index == 4) Step(c, 4.0f * static_cast<float>(c.t), c.theta);
         if (c.index == 0) Step(c, -2.0f * static_cast<float>(c.t), c.theta);
-        if (c.t == 47) PlaySoundById(108);
+        if (c.t == 47) PlaySoundById(SoundId::Xwind);
         if (Every(6)) {
             Particle(c, 246, 100.0f);
             HitObject(c, 20, 150.0f, ap, c.facing);
@@ -216,7 +216,7 @@ void RunBigRidgeEndTileRows(Pattern& c, std::int32_t ap, bool alive, std::int32_
 void RunWanderedEvilSwordRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
     if (c.act == 2 && c.t == 10) {
         LocalizedNotice("回転ブレード", "Rolling blade");
-        SoundEffectRequest = 38;
+        RequestSound(BaseSoundId::TamaW);
         Particle(c, 186, 0.0f);
         for (int i = 0; i < 6; ++i) HitObject(c, 20, 150.0f, 4, 60 * i);
     }
@@ -230,7 +230,7 @@ void RunTimeCounterRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc
             BannerTextJp = "　　エーテルウエーブ　";
             BannerTextEn = "Ether wave";
         }
-        SoundEffectRequest = 9;
+        RequestSound(BaseSoundId::Thunder2);
         for (int i = 0; i < 6; ++i)
             SpawnEnemyBullet(32, c.p.x, c.p.y + 150.0f, c.p.z, 2, 60 * i, 3);
     }
@@ -243,12 +243,12 @@ void RunIllusionOfGreenwichRows(Pattern& c, std::int32_t ap, bool alive, std::in
                 BannerTimer = 90;
                 BannerTextJp = "　　　　寒波　　　　　";
             }
-            if (fc == 40) SoundEffectRequest = 27;
+            if (fc == 40) RequestSound(BaseSoundId::Ice);
             for (int i = 0; i < 6; ++i)
                 SpawnEnemyBullet(32, c.p.x, c.p.y + 50.0f, c.p.z, 4, 60 * i, 2);
         }
         if (fc == 30) {
-            SoundEffectRequest = 38;
+            RequestSound(BaseSoundId::TamaW);
             for (int i = 0; i < 6; ++i)
                 SpawnEnemyBullet(32, c.p.x, c.p.y + 150.0f, c.p.z, 3, 60 * i, 4);
         }
@@ -259,7 +259,7 @@ void RunGoldenRipperRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t f
     if (c.m == 2) {
         Step(c, 40.0f, c.theta);
         if (c.act == 1 && c.t == 10) {
-            SoundEffectRequest = 38;
+            RequestSound(BaseSoundId::TamaW);
             Particle(c, 186, 0.0f);
         }
     }
@@ -268,7 +268,7 @@ void RunGoldenRipperRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t f
 void RunNightmareRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
     const int s = c.slot;
     EnemySlotArrays& e = EnemySlots;
-    if (c.m == 8 && static_cast<std::int32_t>(FramePhase) == 37) SoundIdRequest = 106;
+    if (c.m == 8 && static_cast<std::int32_t>(FramePhase) == 37) RequestSound(SoundId::Umaasi);
     const bool dodging = e.hidden[s] > 0 || (PlayerStateIs(PlayerStateId::BowShot) && LockOnTarget == s &&
                                               c.m != 4 && c.m != 5 && e.sealTimer[s] == 0);
     if (c.m >= 2 && dodging) Step(c, -50.0f, c.theta + 90.0f);
@@ -282,7 +282,7 @@ void RunMasterTreantRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t f
         SkillUseCounters[0] = 1;
         SkillUseCounters[1] = 5;
         CameraShakeTimer = 32;
-        PlayBaseSound(11);
+        PlayBaseSound(BaseSoundId::Hama);
         for (int i = 0; i < kCycleEntries; ++i) e.attackTable[s][i] = kKind82LateTable[i];
     }
     if (c.m == 2 && c.act == 9 && AttackUsed(s) == 0 && SkillUseCounters[1] > 0) {
@@ -293,7 +293,7 @@ void RunMasterTreantRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t f
         SkillUseCounters[1] -= 1;
         KnockbackAngle = ShoveAngle(c.p);
         KnockbackSpeed = 80.0f;
-        PlaySoundById(108);
+        PlaySoundById(SoundId::Xwind);
         Particle(c, 245, 750.0f);
     }
 }
@@ -317,7 +317,7 @@ void RunGlasyaLabolasHeadRows(Pattern& c, std::int32_t ap, bool alive, std::int3
     if (Every(4) && c.m != 7) SetEnemyMeshVisible(s, 1, 0);
     if (c.m == 7) {
         SetEnemyMeshVisible(s, 0, 0);
-        if (c.t == 25) PlayBaseSound(24);
+        if (c.t == 25) PlayBaseSound(BaseSoundId::Beemmiu);
         if (Every(2)) {
             const float sn = Sin(c.theta);
             const float cs = Cos(c.theta);
@@ -342,7 +342,7 @@ void RunAvatarOfBuneRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t f
 void RunAvatarOfAmonRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
     if (c.m == 7 && c.t == 14) {
         Particle(c, 246, 200.0f);
-        PlaySoundById(108);
+        PlaySoundById(SoundId::Xwind);
     }
 }
 
@@ -370,7 +370,7 @@ void RunStoneOgreOfIzuAreaRows(Pattern& c, std::int32_t ap, bool alive, std::int
         c.vy = 80.0f;
         CameraShakeTimer = 32;
         Particle(c, 248, 200.0f);
-        PlaySoundById(108);
+        PlaySoundById(SoundId::Xwind);
     }
 }
 
@@ -379,7 +379,7 @@ void RunGlasyaLabolasRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t 
     if (c.m == 7 && AttackUsed(s) == 1 && c.act == 1) {
         if (c.t > 9 && c.t < 50) Step(c, 60.0f, c.theta);
         if (c.t == 50 || c.t == 9) {
-            SoundIdRequest = 145;
+            RequestSound(SoundId::Don);
             Particle(c, 186, 0.0f);
             CameraShakeTimer = 32;
         }
@@ -400,7 +400,7 @@ void RunMugenGomoryRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc
             Notice("扇風斬り");
             Particle(c, 245, 0.0f);
             CameraShakeTimer = 32;
-            PlaySoundById(108);
+            PlaySoundById(SoundId::Xwind);
             for (int i = 0; i < 12; ++i) {
                 const float a = 30.0f * static_cast<float>(i);
                 SpawnEnemyBullet(21, c.p.x - 1280.0f * Cos(a), c.p.y + 150.0f, c.p.z + 1280.0f * Sin(a),
@@ -418,7 +418,7 @@ void RunMugenGomoryRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc
         }
         if (c.m == 7 && c.act == 1 && c.t == 54) {
             Particle(c, 248, 200.0f);
-            PlaySoundById(108);
+            PlaySoundById(SoundId::Xwind);
             if (DistanceToHeroine(c) < 9000.0f && FarAboveOrBelow(c)) {
                 SkillUseCounters[1] = 1;
                 Notice("超絶夢幻突進突き");
@@ -443,7 +443,7 @@ void RunSitriRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
     if (alive) {
         if (c.m == 7 && c.act == 1 && c.t == 54) {
             Particle(c, 249, 200.0f);
-            PlaySoundById(108);
+            PlaySoundById(SoundId::Xwind);
             if (FarAboveOrBelow(c)) {
                 SkillUseCounters[1] = 1;
             } else {
@@ -500,14 +500,14 @@ void RunTokihaAndKagariTokiyomiHimeRows(Pattern& c, std::int32_t ap, bool alive,
         } else {
             KnockbackAngle = ShoveAngle(c.p);
             KnockbackSpeed = 80.0f;
-            SoundEffectRequest = 38;
+            RequestSound(BaseSoundId::TamaW);
             Particle(c, 248, 50.0f);
         }
     }
     const bool lunging = alive && c.m == 7 && (c.act == 1 || c.act == 2);
     if (lunging && (c.t == 24 || c.t == 58)) {
         Particle(c, 248, 200.0f);
-        SoundEffectRequest = 1;
+        RequestSound(BaseSoundId::Sya);
         SkillUseCounters[1] = 0;
         e.airborne[s] = 1;
         c.vy = 25.0f;

@@ -137,7 +137,7 @@ float HeroineSteps(int slot) {
     return d;
 }
 
-void Kind78(const PhaseCall& c) {
+void RunUnnamed78Phases(const PhaseCall& c) {
     const int s = c.slot;
     if (c.m == 2 && c.act == 5 && FieldEffect == 0) {
         const float d = HeroineSteps(s);
@@ -155,43 +155,43 @@ void Kind78(const PhaseCall& c) {
     if (FieldIn(12, 29)) RunSkill(c, FieldEffect, 200.0f);
 }
 
-void Kind82(const PhaseCall& c) {
+void RunMasterTreantPhases(const PhaseCall& c) {
     const int s = c.slot;
     if (c.m != 2) return;
     const Vec3& p = c.frame.position;
     if (c.act == 5) {
         if (Start(c, 5, 2)) {
             Notice("　　　百年舞落ち葉　　　");
-            PlayBaseSound(11);
+            PlayBaseSound(BaseSoundId::Hama);
             CameraShakeTimer = 32;
         }
         if (Active(c) && c.fc >= 5 && Every(c, 5)) {
             Bullet(c, 11, 2500.0f, 4, 0, 7);
             Bullet(c, 11, 2500.0f, 4, 0, 4);
-            PlayBaseSound(38);
+            PlayBaseSound(BaseSoundId::TamaW);
         }
     } else if (c.act == 6 && SkillUseCounters[0] == 0) {
         if (Start(c, 5, 2)) {
             Notice("　精密射撃　氷結弾　　");
             SpawnParticle(230, PlayerFramePosition.x, PlayerFramePosition.y + 4.0f,
                           PlayerFramePosition.z);
-            PlayBaseSound(38);
+            PlayBaseSound(BaseSoundId::TamaW);
             Seal(c, 0);
         }
         if (Active(c) && c.fc >= 30 && Every(c, 5)) {
             Bullet(c, 603, 2500.0f, 2, 0, 2);
-            PlayBaseSound(37);
+            PlayBaseSound(BaseSoundId::TamaI);
         }
     } else if (c.act == 6 && SkillUseCounters[0] == 1) {
         if (Start(c, 5, 2)) {
             Notice("　　ダーく　ざッパー　　");
             SpawnParticle(221, p.x, p.y + 4.0f, p.z);
-            PlayBaseSound(26);
+            PlayBaseSound(BaseSoundId::MagicCard);
             Seal(c, 1);
         }
         const bool sealed = EnemySlots.sealedThisCycle[s] != 0;
         if (Active(c) && (c.fc == 30 || (!sealed && (c.fc == 25 || c.fc == 35)))) {
-            PlaySoundById(107);
+            PlaySoundById(SoundId::Mgunmiu);
             for (int i = 0; i < 12; ++i) {
                 const std::int32_t type = Roll(32, 0) < 8 ? 0 : 7;
                 Bullet(c, 17, 2000.0f, c.hard ? 10 : 2, 30 * i, type);
@@ -202,7 +202,7 @@ void Kind82(const PhaseCall& c) {
     }
 }
 
-void Kind83(const PhaseCall& c) {
+void RunGakutoHatsushimaPhases(const PhaseCall& c) {
     if (c.m == 2 && c.act == 5 && FieldEffect == 0) {
         BeginFieldEffect(c.phase < 30 ? 6 : 5, 0);
     }
@@ -222,7 +222,7 @@ void Kind83(const PhaseCall& c) {
     if (FieldIn(1, 3) || FieldIn(5, 6)) RunSkill(c, FieldEffect, 0.0f);
 }
 
-void Kind84(const PhaseCall& c) {
+void RunNagiPhases(const PhaseCall& c) {
     const int s = c.slot;
     if (c.m == 2 && c.act == 5 && FieldEffect == 0) {
         BeginFieldEffect(HpRatio(s) > 0.5f ? 20 : 21, 0);
@@ -241,7 +241,7 @@ void Kind84(const PhaseCall& c) {
         Notice("　　２Ｇフィールド　　");
         BeginFieldEffect(31, 0);
         CameraShakeTimer = 32;
-        PlaySoundById(108);
+        PlaySoundById(SoundId::Xwind);
         SpawnParticle(247, PlayerFramePosition.x, PlayerFramePosition.y + 200.0f,
                       PlayerFramePosition.z);
     }
@@ -254,7 +254,7 @@ void Kind84(const PhaseCall& c) {
     }
 }
 
-void Kind86(const PhaseCall& c) {
+void RunBunePhases(const PhaseCall& c) {
     const int s = c.slot;
     if (c.m == 2 && c.act == 5 && FieldEffect == 0 && AttackUsed(s) == 0) {
         BeginFieldEffect(36, 0);
@@ -266,23 +266,23 @@ void Kind86(const PhaseCall& c) {
         if (Start(c, 5, 2)) {
             Notice("　　サンダーウォール　　");
             SpawnParticle(230, c.frame.position.x, c.frame.position.y, c.frame.position.z);
-            PlayBaseSound(26);
+            PlayBaseSound(BaseSoundId::MagicCard);
             Seal(c, 1);
         }
         if (Active(c) && c.fc >= 20) {
             const bool isSealed = EnemySlots.sealedThisCycle[s] != 0;
             if (!c.hard && Every(c, isSealed ? 12 : 3)) {
-                SoundEffectRequest = 28;
+                RequestSound(BaseSoundId::Tama1b);
                 Bullet(c, 33, 50.0f, 9, Roll(32, 0), 3);
             } else if (c.hard && !isSealed) {
                 Bullet(c, 33, 50.0f, 18, Roll(32, 0), 3);
-                if (Every(c, 3)) SoundEffectRequest = 28;
+                if (Every(c, 3)) RequestSound(BaseSoundId::Tama1b);
             }
         }
     } else if (c.m == 2 && c.act == 6 && SkillUseCounters[0] == 1) {
         if (Start(c, 20, 1)) Notice("　　これはどうかしら？　");
         if (Active(c) && Every(c, 3)) {
-            SoundEffectRequest = 28;
+            RequestSound(BaseSoundId::Tama1b);
             Bullet(c, 2, 1200.0f, 7, Roll(32, 0), 1);
         }
     }
@@ -299,7 +299,7 @@ void Kind86(const PhaseCall& c) {
             SkillUseCounters[1] = 1;
             const Vec3& p = c.frame.position;
             SpawnParticle(247, p.x, p.y + 250.0f, p.z);
-            PlaySoundById(108);
+            PlaySoundById(SoundId::Xwind);
             SetAttackUsed(s, 1);
             LocalizedNotice("　　　高速移動　　　　", "High speed movement");
         }
@@ -328,7 +328,7 @@ void Kind86(const PhaseCall& c) {
     }
 }
 
-void Kind87(const PhaseCall& c) {
+void RunDarkHatsushimaPhases(const PhaseCall& c) {
     const int s = c.slot;
     if (c.m == 2 && FieldEffect == 0 && (c.act == 5 || c.act == 6)) {
         BeginFieldEffect(c.act == 5 ? 10 : 11, 0);
@@ -341,8 +341,8 @@ void Kind87(const PhaseCall& c) {
         SkillUseCounters[0] = 1;
         CentreBanner("　三日月姉様を召喚　");
         CameraShakeTimer = 32;
-        PlayBaseSound(26);
-        SpawnEnemy(19, -1500.0f, 0.0f, 2500.0f, 180);
+        PlayBaseSound(BaseSoundId::MagicCard);
+        SpawnEnemy(EnemyKindNumber(EnemyKind::ElderSisterOfCrescent), -1500.0f, 0.0f, 2500.0f, 180);
         SpawnParticle(221, -1500.0f, 0.0f, 2500.0f);
         SpawnParticle(221, p.x, p.y, p.z);
     }
@@ -352,9 +352,9 @@ void Kind87(const PhaseCall& c) {
         EnemySlots.sealTimer[s] = 240;
         CentreBanner("　邪悪な何かが現れた！　");
         CameraShakeTimer = 32;
-        PlaySoundById(108);
+        PlaySoundById(SoundId::Xwind);
         for (float x : {-1500.0f, 1500.0f}) {
-            SpawnEnemy(47, x, 0.0f, 2500.0f, 180);
+            SpawnEnemy(EnemyKindNumber(EnemyKind::AvatarOfAmon), x, 0.0f, 2500.0f, 180);
             SpawnParticle(246, x, 200.0f, 2500.0f);
         }
     }
@@ -363,7 +363,7 @@ void Kind87(const PhaseCall& c) {
 // Kind 88: counter [0] is its phase, [1] the phase's timer, [2] the sweep of its lunge. Its
 // strike in the front of the hall (z below 5000) is started by the melee start of the attack
 // step; the phases below carry it to the back of the hall and down again.
-void Kind88(const PhaseCall& c) {
+void RunGomoryPhases(const PhaseCall& c) {
     const int s = c.slot;
     Vec3& p = c.frame.position;
     std::int32_t& phase = SkillUseCounters[0];
@@ -403,7 +403,7 @@ void Kind88(const PhaseCall& c) {
             }
             if (r < 4 || (r < 10 && HpTimes100(s) < MaxHpTimes(s, 60))) {
                 RewriteTable(s, {5, 1, 3, 5, 6});
-                SoundEffectRequest = 6;
+                RequestSound(BaseSoundId::Reonn2);
                 Notice("シンボルチェンジ最適化");
             }
         }
@@ -411,7 +411,7 @@ void Kind88(const PhaseCall& c) {
     if (phase == 0 && timer <= 0 && HpTimes100(s) < MaxHpTimes(s, 30) &&
         EnemySlots.attackTable[s][0] != 7) {
         timer = 255;
-        SoundEffectRequest = 6;
+        RequestSound(BaseSoundId::Reonn2);
         RewriteTable(s, {7, 1, 3, 6, 6});
         Notice("　　シンボル最終最適化　");
     }
@@ -454,7 +454,7 @@ void Kind88(const PhaseCall& c) {
         if (timer == 10 && EnemySlots.attackTable[s][0] != 7 &&
             HpTimes100(s) > MaxHpTimes(s, 20)) {
             RewriteTable(s, {0, 1, 3, 5, 6});
-            SoundEffectRequest = 6;
+            RequestSound(BaseSoundId::Reonn2);
             Notice("シンボルチェンジ最適化");
         }
         phase = 4;
@@ -480,7 +480,7 @@ void Kind88(const PhaseCall& c) {
             for (int i = 0; i < 5; ++i) {
                 if (entry != from[i]) continue;
                 entry = to[i];
-                SoundEffectRequest = 6;
+                RequestSound(BaseSoundId::Reonn2);
                 Notice("　　シンボルチェンジ　　");
                 break;
             }
@@ -495,7 +495,7 @@ int CardShotsInFlight() {
     return n;
 }
 
-void Kind89(const PhaseCall& c) {
+void RunMugenGomoryPhases(const PhaseCall& c) {
     const int s = c.slot;
     if (c.m == 2 && c.act == 5 && FieldEffect == 0 && AttackUsed(s) == 0) {
         if (CardShotsInFlight() >= 3) {
@@ -544,7 +544,7 @@ void ServeTeleport(const PhaseCall& c) {
     p.z = EnemyWorkPosition.z + distance * std::cos(a);
 }
 
-void Kind91(const PhaseCall& c) {
+void RunTokihaPhases(const PhaseCall& c) {
     const int s = c.slot;
     if (c.m == 2 && c.act == 5 && FieldEffect == 0) {
         if (c.phase >= 30) {
@@ -572,7 +572,7 @@ void Kind91(const PhaseCall& c) {
 // Kind 92's rules outside the action codes: counter [0] 1 is the high-speed circling run
 // ([1] the angle, [2] the turns), 2 a rise and fall in place, 3 the pause after its symbol
 // change at a third of its HP.
-void Kind92Run(const PhaseCall& c) {
+void RunKagariTokiyomiHimeCircling(const PhaseCall& c) {
     const int s = c.slot;
     Vec3& p = c.frame.position;
     std::int32_t& state = SkillUseCounters[0];
@@ -587,7 +587,7 @@ void Kind92Run(const PhaseCall& c) {
         EnemyWorkPosition = p;
         LocalizedNotice("　　　高速移動　　　　", "High speed movement");
         SpawnParticle(247, p.x, p.y + 250.0f, p.z);
-        PlaySoundById(108);
+        PlaySoundById(SoundId::Xwind);
     }
     if (state == 1) {
         // A seal card ends the run at once, with the hit reaction: the rest of the run's
@@ -604,13 +604,13 @@ void Kind92Run(const PhaseCall& c) {
             const float a = static_cast<float>(step) * kDegToRad;
             p = Vec3{2500.0f * std::cos(a), EnemyWorkPosition.y, 2500.0f * std::sin(a)};
             if (Every(c, 15) && turns > 0 && !card47) {
-                SoundEffectRequest = 28;
+                RequestSound(BaseSoundId::Tama1b);
                 Bullet(c, 1, 250.0f, 2, 0, 1);
             }
             if (c.phase == 22 && p.y <= 2.0f && turns > 1 && !card47) {
                 SpawnEnemyBullet(506, p.x, 2.0f, p.z, 0,
                                  static_cast<std::int32_t>(EnemySlots.angle[s]) + 90, 0);
-                SoundEffectRequest = 38;
+                RequestSound(BaseSoundId::TamaW);
             }
             if (turns > 3 || c.frame.motionState == 4 || EnemySlots.pullTimer[s] > 0) {
                 state = 0;
@@ -622,13 +622,13 @@ void Kind92Run(const PhaseCall& c) {
         step += 1;
         const Vec3& w = EnemyWorkPosition;
         if (step == 1 || step == 15) {
-            SoundEffectRequest = 38;
+            RequestSound(BaseSoundId::TamaW);
             SpawnParticle(1, w.x, w.y + 30.0f, w.z);
             p = Vec3{w.x, step == 1 ? 150.0f : 300.0f, w.z};
         } else if (step >= 16 && step <= 115) {
             EnemyWorkPosition.y -= 1.0f;
         } else if (step == 116) {
-            SoundEffectRequest = 38;
+            RequestSound(BaseSoundId::TamaW);
             SpawnParticle(1, w.x, w.y + 250.0f, w.z);
             p.y = 0.0f;
             state = 0;
@@ -643,7 +643,7 @@ void Kind92Run(const PhaseCall& c) {
         }
     }
     if (state == 0 && HpTimes100(s) <= MaxHpTimes(s, 33) && EnemySlots.attackTable[s][4] != 7) {
-        SoundEffectRequest = 6;
+        RequestSound(BaseSoundId::Reonn2);
         state = 3;
         step = 0;
         EnemySlots.attackTable[s][4] = 7;
@@ -651,7 +651,7 @@ void Kind92Run(const PhaseCall& c) {
     }
 }
 
-void Kind92(const PhaseCall& c) {
+void RunKagariTokiyomiHimePhases(const PhaseCall& c) {
     const int s = c.slot;
     if (c.m == 2 && c.act == 5 && FieldEffect == 0) {
         std::int32_t id = 25;
@@ -681,7 +681,7 @@ void Kind92(const PhaseCall& c) {
     if (FieldEffect == 25 || FieldEffect == 27 || FieldEffect == 28 || FieldEffect == 26) {
         RunSkill(c, FieldEffect, 250.0f);
     }
-    Kind92Run(c);
+    RunKagariTokiyomiHimeCircling(c);
 }
 
 // Kinds 91 and 92 end their skills as soon as the cycle moves on.
@@ -693,17 +693,17 @@ void EndSkillOutsideActions(const PhaseCall& c) {
         c.frame.motionState = 3;
         EnemySlots.motionTimer[s] = 0;
         FinishAnimBlend(s);
-        SoundEffectRequest = 1;
+        RequestSound(BaseSoundId::Sya);
     }
     BeginFieldEffect(0, 0);
     CharacterSlots.subState[s] = 0;
 }
 
-void Kind95(const PhaseCall& c) {
+void RunBiggestMonsterBirdPhases(const PhaseCall& c) {
     if (c.m != 2) return;
     if (c.act == 5) {
         if (Start(c, 20, 1)) {
-            SoundEffectRequest = 27;
+            RequestSound(BaseSoundId::Ice);
             LocalizedNotice("氷雪乱舞", "Ice and snow storm dance");
             Seal(c, 0);
         }
@@ -718,15 +718,15 @@ void Kind95(const PhaseCall& c) {
         }
         PortraitMode = 0;
         if (Active(c) && Every(c, 3)) {
-            SoundEffectRequest = 28;
+            RequestSound(BaseSoundId::Tama1b);
             SpawnEnemyBullet(500, c.frame.position.x, 2050.0f, c.frame.position.z, 0,
                              6 * c.phase, 0);
-            if (Every(c, 6)) SoundEffectRequest = 28;
+            if (Every(c, 6)) RequestSound(BaseSoundId::Tama1b);
         }
     }
 }
 
-void Kind96(const PhaseCall& c) {
+void RunMikoMatagiPhases(const PhaseCall& c) {
     const int s = c.slot;
     c.frame.position.x = c.frame.oldPosition.x;
     c.frame.position.z = c.frame.oldPosition.z;
@@ -742,13 +742,13 @@ void Kind96(const PhaseCall& c) {
     }
 }
 
-void Kind98(const PhaseCall& c) {
+void RunGlasyaLabolasHeadPhases(const PhaseCall& c) {
     if (c.m != 2) return;
     if (c.act == 5) RunSkill(c, 74, 0.0f);
     if (c.act == 6) RunSkill(c, 75, 0.0f);
 }
 
-void Kind99(const PhaseCall& c) {
+void RunSitriPhases(const PhaseCall& c) {
     const int s = c.slot;
     if (c.m == 2 && c.act == 5 && FieldEffect == 0 && AttackUsed(s) == 0) {
         if (SkillUseCounters[0] == 0) {
@@ -766,9 +766,21 @@ void Kind99(const PhaseCall& c) {
 }  // namespace
 
 bool IsBossPhaseKind(std::int32_t kind) {
-    switch (kind) {
-    case 78: case 82: case 83: case 84: case 86: case 87: case 88: case 89:
-    case 91: case 92: case 95: case 96: case 98: case 99: return true;
+    switch (static_cast<EnemyKind>(kind)) {
+    case EnemyKind::Unnamed78:
+    case EnemyKind::MasterTreant:
+    case EnemyKind::GakutoHatsushima:
+    case EnemyKind::Nagi:
+    case EnemyKind::Bune:
+    case EnemyKind::DarkHatsushima:
+    case EnemyKind::Gomory:
+    case EnemyKind::MugenGomory:
+    case EnemyKind::Tokiha:
+    case EnemyKind::KagariTokiyomiHime:
+    case EnemyKind::BiggestMonsterBird:
+    case EnemyKind::MikoMatagi:
+    case EnemyKind::GlasyaLabolasHead:
+    case EnemyKind::Sitri: return true;
     default: return false;
     }
 }
@@ -785,31 +797,31 @@ void RunBossAttackPhases(int slot, EnemyFrameLocals& frame) {
                 EnemySlots.frameCounter[slot],
                 static_cast<std::int32_t>(FramePhase),
                 HardMode == 1};
-    switch (kind) {
-    case 78: Kind78(c); break;
-    case 82: Kind82(c); break;
-    case 83: Kind83(c); break;
-    case 84: Kind84(c); break;
-    case 86: Kind86(c); break;
-    case 87: Kind87(c); break;
-    case 88: Kind88(c); break;
-    case 89:
-        Kind89(c);
+    switch (static_cast<EnemyKind>(kind)) {
+    case EnemyKind::Unnamed78: RunUnnamed78Phases(c); break;
+    case EnemyKind::MasterTreant: RunMasterTreantPhases(c); break;
+    case EnemyKind::GakutoHatsushima: RunGakutoHatsushimaPhases(c); break;
+    case EnemyKind::Nagi: RunNagiPhases(c); break;
+    case EnemyKind::Bune: RunBunePhases(c); break;
+    case EnemyKind::DarkHatsushima: RunDarkHatsushimaPhases(c); break;
+    case EnemyKind::Gomory: RunGomoryPhases(c); break;
+    case EnemyKind::MugenGomory:
+        RunMugenGomoryPhases(c);
         ServeTeleport(c);
         break;
-    case 91:
-        Kind91(c);
+    case EnemyKind::Tokiha:
+        RunTokihaPhases(c);
         ServeTeleport(c);
         EndSkillOutsideActions(c);
         break;
-    case 92:
-        Kind92(c);
+    case EnemyKind::KagariTokiyomiHime:
+        RunKagariTokiyomiHimePhases(c);
         EndSkillOutsideActions(c);
         break;
-    case 95: Kind95(c); break;
-    case 96: Kind96(c); break;
-    case 98: Kind98(c); break;
-    case 99: Kind99(c); break;
+    case EnemyKind::BiggestMonsterBird: RunBiggestMonsterBirdPhases(c); break;
+    case EnemyKind::MikoMatagi: RunMikoMatagiPhases(c); break;
+    case EnemyKind::GlasyaLabolasHead: RunGlasyaLabolasHeadPhases(c); break;
+    case EnemyKind::Sitri: RunSitriPhases(c); break;
     default: break;
     }
 }

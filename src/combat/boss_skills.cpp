@@ -86,7 +86,7 @@ float PushAngleFrom(float x, float z, float offset) {
 template <typename Volley>
 void RepeatByMinions(Volley&& volley) {
     for (int s = 1; s <= 3; ++s) {
-        if (EnemySlots.kind[s] != 47 || EnemySlots.hp[s] <= 0) continue;
+        if (!IsEnemyKind(EnemySlots.kind[s], EnemyKind::AvatarOfAmon) || EnemySlots.hp[s] <= 0) continue;
         volley(EnemySlots.x[s], EnemySlots.y[s], EnemySlots.z[s]);
         EnemySlots.sealTimer[s] = 30;
     }
@@ -144,7 +144,10 @@ void RunStart(const SkillCall& c, const BossSkillRow& row) {
         const float px = 200.0f * static_cast<float>(Roll(-16, 5));
         const float pz = 200.0f * static_cast<float>(Roll(-16, 6));
         SpawnParticle(230, px, 4.0f, pz);
-        SpawnEnemy(c.id == 80 ? 41 + k : 46, px, 0.0f, pz, c.a);
+        // Skill 80 calls the avatar of Vepar or of Decarabia (the next kind), 81 that of Bune.
+        const std::int32_t kind =
+            c.id == 80 ? EnemyKindNumber(EnemyKind::AvatarOfVepar) + k : EnemyKindNumber(EnemyKind::AvatarOfBune);
+        SpawnEnemy(kind, px, 0.0f, pz, c.a);
     }
     if (row.baseSound != 0) PlayBaseSound(row.baseSound);
 }
@@ -152,28 +155,28 @@ void RunStart(const SkillCall& c, const BossSkillRow& row) {
 // Skills 1 to 3: the summons of kind 83.
 void EmitSummon(const SkillCall& c) {
     if (FieldEffectTimer != 55) return;
-    SoundEffectRequest = 4;
+    RequestSound(BaseSoundId::Gou);
     CameraShakeTimer = 24;
-    std::int32_t kind = 6;
+    EnemyKind kind = EnemyKind::GreenGel;
     Vec3 at{500.0f, 0.0f, 0.0f};
     if (c.id == 2) {
-        kind = 21;
+        kind = EnemyKind::LittleDryad;
         at = Vec3{0.0f, 0.0f, 500.0f};
     } else if (c.id == 3) {
-        kind = 35;
+        kind = EnemyKind::Undine;
         at = Vec3{0.0f, 0.0f, 0.0f};
     }
-    SpawnEnemy(kind, at.x, at.y, at.z, 270);
+    SpawnEnemy(EnemyKindNumber(kind), at.x, at.y, at.z, 270);
     SpawnParticle(1, at.x, at.y + 4.0f, at.z);
     SpawnParticle(220, at.x, at.y + 4.0f, at.z);
-    PlayBaseSound(26);
+    PlayBaseSound(BaseSoundId::MagicCard);
 }
 
 void Emit10(const SkillCall& c) {
     const std::int32_t uses = SkillUseCounters[1];
     const std::int32_t t = EnemySlots.skillTimer[c.slot];
     auto volley = [&](float x, float y, float z) {
-        SoundIdRequest = 107;
+        RequestSound(SoundId::Mgunmiu);
         Ring(31, x, y + 200.0f, z, 6, c.a, 2, 0);
     };
     if (uses == 0) {
@@ -191,7 +194,7 @@ void Emit11(const SkillCall& c) {
     if (EnemySlots.skillTimer[c.slot] <= 0 || uses == 4 || uses == 15) return;
     if (uses < 4) {
         if (!Every(c, 20)) return;
-        SoundEffectRequest = 4;
+        RequestSound(BaseSoundId::Gou);
         FourPointParticles(12, c.x, c.y + 200.0f, c.z);
         for (int i = -1; i <= 5; ++i) Bullet(25, c.x, c.y + 200.0f, c.z, 6 * c.m, c.a + 10 * i, 1);
         return;
@@ -202,7 +205,7 @@ void Emit11(const SkillCall& c) {
         FourPointParticles(12, x, y + 200.0f, z);
         for (int i = -1; i <= 5; ++i) Bullet(25, x, y + 200.0f, z, damage, c.a + 20 * i, 1);
     };
-    SoundEffectRequest = 4;
+    RequestSound(BaseSoundId::Gou);
     volley(c.x, c.y, c.z);
     RepeatByMinions(volley);
 }
@@ -213,48 +216,48 @@ void Emit12To15(const SkillCall& c) {
     case 12:
         if (t == -30) {
             CentreBanner("ねむねデトネイション");
-            SoundEffectRequest = 26;
+            RequestSound(BaseSoundId::MagicCard);
             CameraShakeTimer = 16;
             FourPointParticles(14, c.x, c.y, c.z);
         }
         if (t >= 0 && Every(c, 5)) {
-            SoundIdRequest = 107;
+            RequestSound(SoundId::Mgunmiu);
             Ring(31, c.x, c.y, c.z, 6, c.a, 1, 0);
         }
         break;
     case 13:
-        if (t == 0) SoundEffectRequest = 26;
+        if (t == 0) RequestSound(BaseSoundId::MagicCard);
         if (t > 59 && Every(c, 10)) {
-            SoundEffectRequest = 38;
+            RequestSound(BaseSoundId::TamaW);
             FourPointParticles(15, c.x, c.y, c.z);
             for (int i = -2; i <= 2; ++i) Bullet(25, c.x, c.y, c.z, 2, c.a + 30 * i, 4);
         }
         break;
     case 14:
         if (t == -58) {
-            SoundEffectRequest = 37;
+            RequestSound(BaseSoundId::TamaI);
             CentreBanner("　　　氷と炎の舞　　　");
             FourPointParticles(13, c.x, c.y, c.z);
             for (int i = -1; i <= 5; ++i) Bullet(26, c.x, c.y, c.z, 0, 60 * i, 2);
         }
         if (t == -28) {
-            SoundEffectRequest = 37;
+            RequestSound(BaseSoundId::TamaI);
             FourPointParticles(13, c.x, c.y, c.z);
             Bullet(29, c.x, c.y, c.z, 0, c.a, 2);
         }
         if (t >= -30 && t <= 60 && Every(c, 6)) {
-            SoundEffectRequest = 4;
+            RequestSound(BaseSoundId::Gou);
             FourPointParticles(12, c.x, c.y, c.z);
             for (int i = -2; i <= 2; ++i) Bullet(27, c.x, c.y, c.z, 4, c.a + 20 * i, 1);
         }
         break;
     case 15:
         if (t == -30) {
-            SoundEffectRequest = 26;
+            RequestSound(BaseSoundId::MagicCard);
             FourPointParticles(12, c.x, c.y, c.z);
         }
         if (t >= 0 && Every(c, 20)) {
-            SoundEffectRequest = 4;
+            RequestSound(BaseSoundId::Gou);
             Ring(28, c.x, c.y, c.z, 12, c.a, 3, 1);
         }
         break;
@@ -268,7 +271,7 @@ void EmitScatter(const SkillCall& c, std::int32_t type, std::int32_t damage, boo
     if (!Every(c, 15) || t >= 361) return;
     const std::int32_t r4 = Roll(-16, 4);
     const std::int32_t r5 = Roll(-16, 5);
-    if (withSound) SoundEffectRequest = 38;
+    if (withSound) RequestSound(BaseSoundId::TamaW);
     if (c.phase == 30 && t < 61) {
         Bullet(type, PlayerFramePosition.x, 0.0f, PlayerFramePosition.z, damage, -2 * t, 0);
     } else {
@@ -279,14 +282,14 @@ void EmitScatter(const SkillCall& c, std::int32_t type, std::int32_t damage, boo
 
 void Emit25(const SkillCall& c) {
     const std::int32_t t = EnemySlots.skillTimer[c.slot];
-    if (t == 61) PlaySoundById(108);
+    if (t == 61) PlaySoundById(SoundId::Xwind);
     if (Every(c, 6) && ((t > 0 && t < 31) || (t > 40 && t < 61))) {
         const std::int32_t turn = (t < 31 ? -2 : 2) * c.phase;
-        SoundIdRequest = 132;
+        RequestSound(SoundId::Suzu2);
         for (int i = 0; i < 6; ++i) Bullet(21, c.x, c.y, c.z, 2 * c.m, c.a + 60 * i + turn, 7);
     }
     if (c.hard && t == 80) {
-        SoundEffectRequest = 38;
+        RequestSound(BaseSoundId::TamaW);
         SpawnParticle(26, c.x, c.y + 400.0f, c.z);
         float d = 0.0f;
         Distance3D(c.x, c.y, c.z, PlayerFramePosition.x, PlayerFramePosition.y,
@@ -303,7 +306,7 @@ void Emit26(const SkillCall& c) {
     const std::int32_t t = EnemySlots.skillTimer[c.slot];
     if (!Every(c, 4) || t <= 0 || t >= 61) return;
     const Vec3 f = FrontPoint(c);
-    SoundEffectRequest = 37;
+    RequestSound(BaseSoundId::TamaI);
     SpawnParticle(23, f.x, f.y, f.z);
     if (!c.sealed) Bullet(38, f.x, f.y, f.z, 4, c.a, 2);
     Bullet(39, f.x, f.y, f.z, c.m, c.a, 2);
@@ -318,15 +321,15 @@ void Emit27(const SkillCall& c) {
     if (SkillUseCounters[3] < 2) {
         if (t == 5) {
             SkillUseCounters[3] = 1;
-            PlayBaseSound(18);
+            PlayBaseSound(BaseSoundId::Magic1);
             LocalizedNotice("　　　　　センチュリアインパクトの転写完了!!",
                             "          [Centuria Impact] Copy..All done!!");
         }
         return;
     }
-    if (t == 61) PlaySoundById(108);
+    if (t == 61) PlaySoundById(SoundId::Xwind);
     if (Every(c, 5) && t > 5 && t < 66) {
-        SoundIdRequest = 107;
+        RequestSound(SoundId::Mgunmiu);
         Ring(31, c.x, c.y, c.z, 6, c.a, 2 * c.m, 0);
     }
 }
@@ -335,7 +338,7 @@ void Emit27(const SkillCall& c) {
 void EmitHeatBeam(const SkillCall& c, std::int32_t outer, std::int32_t core, std::int32_t hardCore) {
     if (!Every(c, 4)) return;
     const Vec3 f = FrontPoint(c);
-    SoundEffectRequest = 38;
+    RequestSound(BaseSoundId::TamaW);
     SpawnParticle(22, f.x, f.y, f.z);
     Bullet(36, f.x, f.y, f.z, outer, c.a, 1);
     if (c.hard) {
@@ -348,7 +351,7 @@ void EmitHeatBeam(const SkillCall& c, std::int32_t outer, std::int32_t core, std
 void Emit41(const SkillCall& c) {
     if (!Every(c, 3)) return;
     const Vec3 f = FrontPoint(c);
-    SoundEffectRequest = 38;
+    RequestSound(BaseSoundId::TamaW);
     SpawnParticle(22, f.x, f.y, f.z);
     if (!c.sealed) {
         Bullet(41, f.x, f.y, f.z, 5, c.a, 1);
@@ -370,7 +373,7 @@ void Emit41(const SkillCall& c) {
 void Emit42(const SkillCall& c) {
     const std::int32_t fc = EnemySlots.frameCounter[c.slot];
     if (!(fc == 30 || (!c.sealed && (fc == 25 || fc == 35)))) return;
-    PlaySoundById(107);
+    PlaySoundById(SoundId::Mgunmiu);
     const std::int32_t damage = c.hard ? 10 : 2;
     for (int i = 0; i < 12; ++i) {
         const std::int32_t type = Roll(32, 0) < 8 ? 0 : 7;
@@ -382,7 +385,7 @@ void Emit43(const SkillCall& c) {
     if (FieldEffectTimer <= 20) return;
     const Vec3 f = FrontPoint(c);
     if (Every(c, 6) && !c.sealed) {
-        SoundEffectRequest = 38;
+        RequestSound(BaseSoundId::TamaW);
         SpawnParticle(1, f.x, f.y, f.z);
         Bullet(603, c.x, c.y, c.z, 5 * c.m, 0, 7);
     }
@@ -396,12 +399,12 @@ void Emit45(const SkillCall& c) {
     const std::int32_t t = FieldEffectTimer;
     if (t != 20 && t != 40 && t != 60) return;
     const Vec3 f = FrontPoint(c);
-    SoundEffectRequest = 38;
+    RequestSound(BaseSoundId::TamaW);
     SpawnParticle(21, f.x, f.y, f.z);
     Bullet(100, f.x, f.y, f.z, 10, 4 * t, 9);
     const bool room = EnemySlots.kind[1] == 0 || EnemySlots.kind[2] == 0 || c.hard;
-    if (room && t == 20) SpawnEnemy(50, -2500.0f, 0.0f, 0.0f, 180);
-    if (room && t == 60) SpawnEnemy(50, 2500.0f, 0.0f, 0.0f, 180);
+    if (room && t == 20) SpawnEnemy(EnemyKindNumber(EnemyKind::FafnirMare), -2500.0f, 0.0f, 0.0f, 180);
+    if (room && t == 60) SpawnEnemy(EnemyKindNumber(EnemyKind::FafnirMare), 2500.0f, 0.0f, 0.0f, 180);
 }
 
 void Emit60(const SkillCall& c) {
@@ -419,18 +422,18 @@ void Emit70(const SkillCall& c) {
     const std::int32_t t = EnemySlots.skillTimer[c.slot];
     if (t == 400 || t == 380) {
         SpawnParticle(221, c.x, c.y + (t == 400 ? 1004.0f : 2004.0f), c.z);
-        PlayBaseSound(26);
+        PlayBaseSound(BaseSoundId::MagicCard);
     }
-    if (t == 370) PlaySoundById(109);
+    if (t == 370) PlaySoundById(SoundId::Beam4);
     if (t >= 361) return;
     if (c.phase == 35) {
         KnockbackAngle = PushAngleFrom(c.x, c.z, 90.0f);
         KnockbackSpeed = 20.0f;
-        PlaySoundById(108);
+        PlaySoundById(SoundId::Xwind);
         SpawnParticle(245, c.x, c.y + 750.0f, c.z);
     }
     if (Every(c, 4)) {
-        SoundEffectRequest = 9;
+        RequestSound(BaseSoundId::Thunder2);
         CameraShakeTimer = 16;
         Bullet(16, c.x, c.y + 2500.0f, c.z, c.hard ? 40 : 8, 2 * t, 4);
     }
@@ -441,7 +444,7 @@ void EmitSlicer(const SkillCall& c, float rise, std::int32_t damage) {
     const std::int32_t t = EnemySlots.skillTimer[c.slot];
     if (!Every(c, 2) || t >= 361) return;
     if (Every(c, 4)) {
-        SoundEffectRequest = 4;
+        RequestSound(BaseSoundId::Gou);
         SpawnParticle(1, c.x, c.y + rise, c.z);
     }
     Bullet(520, c.x, c.y + rise, c.z, damage, -2 * t, 5);
@@ -450,7 +453,7 @@ void EmitSlicer(const SkillCall& c, float rise, std::int32_t damage) {
 void Emit87(const SkillCall& c) {
     const std::int32_t t = EnemySlots.motionTimer[c.slot];
     if (!Every(c, 8) || t < 20 || t > 100) return;
-    SoundEffectRequest = 28;
+    RequestSound(BaseSoundId::Tama1b);
     const std::int32_t a = c.a + t - 60;
     const std::int32_t damage = 2 * c.m;
     Bullet(587, c.x, c.y + 340.0f, c.z, damage, a + 7, 2);
@@ -466,7 +469,7 @@ void Emit96(const SkillCall& c) {
         ShotPool.kind[i] = 0;
         Bullet(616, c.x, c.y, c.z, 16 * c.m, c.a + Roll(-16, 0), 7);
     }
-    PlayBaseSound(8);
+    PlayBaseSound(BaseSoundId::Thunder);
     CameraShakeTimer = 16;
 }
 
@@ -475,7 +478,7 @@ void Emit100(const SkillCall& c) {
     const std::int32_t t = EnemySlots.skillTimer[s];
     const float sx = EnemySlots.x[s], sy = EnemySlots.y[s], sz = EnemySlots.z[s];
     if (t >= 10 && t <= 30 && t % 5 == 0) {
-        SoundEffectRequest = 28;
+        RequestSound(BaseSoundId::Tama1b);
         for (float rise : {50.0f, 1000.0f}) {
             Bullet(505, sx, sy + rise, sz, 0, c.a + t, 0);
             Bullet(505, sx, sy + rise, sz, 0, c.a - t, 0);
@@ -484,154 +487,185 @@ void Emit100(const SkillCall& c) {
         Bullet(505, sx, sy + 50.0f, sz, 0, c.a, 0);
         Bullet(505, sx, sy + 1000.0f, sz, 0, c.a, 0);
     }
-    if (Every(c, 6)) SoundEffectRequest = 28;
+    if (Every(c, 6)) RequestSound(BaseSoundId::Tama1b);
+}
+
+void Emit5(const SkillCall& c) {
+    if (Every(c, 10)) {
+        RequestSound(BaseSoundId::Tama1b);
+        const std::int32_t a = c.a + 8 * Roll(-16, 0);
+        Bullet(1, c.x, c.y + 250.0f, c.z, 3 * c.m, a, 1);
+        if (c.hard) {
+            Bullet(1, c.x, c.y + 250.0f, c.z, 3 * c.m, a - 20, 1);
+            Bullet(1, c.x, c.y + 250.0f, c.z, 3 * c.m, a + 20, 1);
+        }
+    }
+}
+
+void Emit6(const SkillCall& c) {
+    if (!c.hard && Every(c, 10)) {
+        RequestSound(BaseSoundId::TamaI);
+        Ring(13, c.x, c.y + 250.0f, c.z, 6, c.a, 2, 2);
+    } else if (c.hard && Every(c, 4)) {
+        RequestSound(BaseSoundId::TamaI);
+        Ring(13, c.x, c.y + 250.0f, c.z, 24, c.a, 8, 2);
+    }
+}
+
+void Emit20(const SkillCall& c) {
+    if (FieldEffectTimer == 5) {
+        RequestSound(BaseSoundId::TamaW);
+        for (int i = 0; i < 7; ++i) Bullet(25, c.x, c.y, c.z, 3, c.a, 4);
+        if (c.hard) {
+            for (int i = 0; i < 10; ++i) Bullet(25, c.x, c.y, c.z, 12, c.a, 4);
+        }
+    }
+}
+
+// The slow wheel in normal mode, the fast and heavy one in hard mode.
+void Emit21(const SkillCall& c) {
+    if (!c.hard && Every(c, 10)) {
+        RequestSound(BaseSoundId::TamaW);
+        Ring(32, c.x, c.y, c.z, 6, c.a, 5, 4);
+    } else if (c.hard && Every(c, 4)) {
+        RequestSound(BaseSoundId::TamaW);
+        Ring(32, c.x, c.y, c.z, 6, c.a, 10, 4);
+    }
+}
+
+void Emit22(const SkillCall& c) {
+    if (FieldEffectTimer == 5) {
+        RequestSound(BaseSoundId::TamaW);
+        const int n = c.sealed ? 3 : 7;
+        for (int i = 0; i < n; ++i) Bullet(25, c.x, c.y, c.z, 2 * c.m, c.a, 4);
+    }
+}
+
+void Emit23(const SkillCall& c) {
+    if (Every(c, c.sealed ? 20 : 10)) {
+        RequestSound(BaseSoundId::TamaW);
+        Ring(32, c.x, c.y, c.z, 6, c.a, 4 * c.m, 1);
+    }
+}
+
+void Emit24(const SkillCall& c) {
+    const int s = c.slot;
+    if (FieldEffectTimer == 8) {
+        SpawnParticle(247, EnemySlots.x[s], EnemySlots.y[s] + 250.0f, EnemySlots.z[s]);
+        PlaySoundById(SoundId::Xwind);
+        CameraShakeTimer = 32;
+    }
+    if (Every(c, 3)) {
+        const Vec3 f = FrontPoint(c);
+        RequestSound(BaseSoundId::Tama1b);
+        SpawnParticle(24, f.x, f.y, f.z);
+        if (!c.sealed || c.phase == 0 || c.phase == 30) Bullet(43, c.x, c.y, c.z, c.m, c.a, 3);
+    }
+}
+
+void Emit28(const SkillCall& c) {
+    const int s = c.slot;
+    const std::int32_t t = EnemySlots.skillTimer[s];
+    if (t == 370) PlaySoundById(SoundId::Suzu1);
+    EmitScatter(c, 507, 10 * c.m, false);
+}
+
+void Emit29(const SkillCall& c) {
+    const int s = c.slot;
+    const std::int32_t t = EnemySlots.skillTimer[s];
+    if (t >= 5 && t <= 45 && t % 10 == 5) {
+        RequestSound(BaseSoundId::TamaW);
+        const std::int32_t a = 4 * t + c.a;
+        Bullet(506, EnemySlots.x[s], 2.0f, EnemySlots.z[s], 0, a, 0);
+        if (c.hard) Bullet(506, EnemySlots.x[s], 2.0f, EnemySlots.z[s], 0, a - 180, 0);
+    }
+}
+
+void Emit40(const SkillCall& c) {
+    if (Every(c, 3)) {
+        RequestSound(BaseSoundId::TamaI);
+        if (Every(c, 15)) {
+            SpawnParticle(371, c.x, c.y, c.z);
+        } else {
+            const Vec3 f = FrontPoint(c);
+            SpawnParticle(23, f.x, f.y, f.z);
+        }
+        Bullet(40, c.x, c.y, c.z, c.sealed ? 8 : 16, c.a, 2);
+    }
+}
+
+void Emit46(const SkillCall& c) {
+    if (c.phase == 20 || c.phase == 40) {
+        const Vec3 f = FrontPoint(c);
+        RequestSound(BaseSoundId::TamaW);
+        SpawnParticle(21, f.x, f.y, f.z);
+        Bullet(100, f.x, f.y, f.z, 10, c.phase, 9);
+    }
+}
+
+void Emit47(const SkillCall& c) {
+    if (Every(c, 3)) {
+        if (Every(c, 6)) {
+            RequestSound(BaseSoundId::TamaW);
+            CameraShakeTimer = 8;
+        }
+        const Vec3 f = FrontPoint(c);
+        SpawnParticle(25, f.x, f.y, f.z);
+        const std::int32_t r = Roll(-16, 0);
+        Bullet(616, c.x, c.y, c.z, 32 * c.m, c.a + r, c.phase < 50 ? 4 : 7);
+    }
+}
+
+void Emit95(const SkillCall& c) {
+    const int s = c.slot;
+    const std::int32_t t = EnemySlots.skillTimer[s];
+    if (t < 11) {
+        EnemySlots.attackUsed[s] = 0;
+        EnemySlots.namedAttackActive[s] = 0;
+        FieldEffect = 47;
+        FieldEffectTimer = 0;
+    }
 }
 
 void RunEmission(const SkillCall& c) {
-    const int s = c.slot;
-    const std::int32_t t = EnemySlots.skillTimer[s];
     switch (c.id) {
     case 1:
     case 2:
     case 3: EmitSummon(c); break;
-    case 5:
-        if (Every(c, 10)) {
-            SoundEffectRequest = 28;
-            const std::int32_t a = c.a + 8 * Roll(-16, 0);
-            Bullet(1, c.x, c.y + 250.0f, c.z, 3 * c.m, a, 1);
-            if (c.hard) {
-                Bullet(1, c.x, c.y + 250.0f, c.z, 3 * c.m, a - 20, 1);
-                Bullet(1, c.x, c.y + 250.0f, c.z, 3 * c.m, a + 20, 1);
-            }
-        }
-        break;
-    case 6:
-        if (!c.hard && Every(c, 10)) {
-            SoundEffectRequest = 37;
-            Ring(13, c.x, c.y + 250.0f, c.z, 6, c.a, 2, 2);
-        } else if (c.hard && Every(c, 4)) {
-            SoundEffectRequest = 37;
-            Ring(13, c.x, c.y + 250.0f, c.z, 24, c.a, 8, 2);
-        }
-        break;
+    case 5: Emit5(c); break;
+    case 6: Emit6(c); break;
     case 10: Emit10(c); break;
     case 11: Emit11(c); break;
     case 12:
     case 13:
     case 14:
     case 15: Emit12To15(c); break;
-    case 20:
-        if (FieldEffectTimer == 5) {
-            SoundEffectRequest = 38;
-            for (int i = 0; i < 7; ++i) Bullet(25, c.x, c.y, c.z, 3, c.a, 4);
-            if (c.hard) {
-                for (int i = 0; i < 10; ++i) Bullet(25, c.x, c.y, c.z, 12, c.a, 4);
-            }
-        }
-        break;
-    case 21:
-        // The slow wheel in normal mode, the fast and heavy one in hard mode.
-        if (!c.hard && Every(c, 10)) {
-            SoundEffectRequest = 38;
-            Ring(32, c.x, c.y, c.z, 6, c.a, 5, 4);
-        } else if (c.hard && Every(c, 4)) {
-            SoundEffectRequest = 38;
-            Ring(32, c.x, c.y, c.z, 6, c.a, 10, 4);
-        }
-        break;
-    case 22:
-        if (FieldEffectTimer == 5) {
-            SoundEffectRequest = 38;
-            const int n = c.sealed ? 3 : 7;
-            for (int i = 0; i < n; ++i) Bullet(25, c.x, c.y, c.z, 2 * c.m, c.a, 4);
-        }
-        break;
-    case 23:
-        if (Every(c, c.sealed ? 20 : 10)) {
-            SoundEffectRequest = 38;
-            Ring(32, c.x, c.y, c.z, 6, c.a, 4 * c.m, 1);
-        }
-        break;
-    case 24:
-        if (FieldEffectTimer == 8) {
-            SpawnParticle(247, EnemySlots.x[s], EnemySlots.y[s] + 250.0f, EnemySlots.z[s]);
-            PlaySoundById(108);
-            CameraShakeTimer = 32;
-        }
-        if (Every(c, 3)) {
-            const Vec3 f = FrontPoint(c);
-            SoundEffectRequest = 28;
-            SpawnParticle(24, f.x, f.y, f.z);
-            if (!c.sealed || c.phase == 0 || c.phase == 30) Bullet(43, c.x, c.y, c.z, c.m, c.a, 3);
-        }
-        break;
+    case 20: Emit20(c); break;
+    case 21: Emit21(c); break;
+    case 22: Emit22(c); break;
+    case 23: Emit23(c); break;
+    case 24: Emit24(c); break;
     case 25: Emit25(c); break;
     case 26: Emit26(c); break;
     case 27: Emit27(c); break;
-    case 28:
-        if (t == 370) PlaySoundById(131);
-        EmitScatter(c, 507, 10 * c.m, false);
-        break;
-    case 29:
-        if (t >= 5 && t <= 45 && t % 10 == 5) {
-            SoundEffectRequest = 38;
-            const std::int32_t a = 4 * t + c.a;
-            Bullet(506, EnemySlots.x[s], 2.0f, EnemySlots.z[s], 0, a, 0);
-            if (c.hard) Bullet(506, EnemySlots.x[s], 2.0f, EnemySlots.z[s], 0, a - 180, 0);
-        }
-        break;
+    case 28: Emit28(c); break;
+    case 29: Emit29(c); break;
     case 36: EmitHeatBeam(c, 3, 8, 32); break;
     case 37: EmitHeatBeam(c, 1, 4, 16); break;
-    case 40:
-        if (Every(c, 3)) {
-            SoundEffectRequest = 37;
-            if (Every(c, 15)) {
-                SpawnParticle(371, c.x, c.y, c.z);
-            } else {
-                const Vec3 f = FrontPoint(c);
-                SpawnParticle(23, f.x, f.y, f.z);
-            }
-            Bullet(40, c.x, c.y, c.z, c.sealed ? 8 : 16, c.a, 2);
-        }
-        break;
+    case 40: Emit40(c); break;
     case 41: Emit41(c); break;
     case 42: Emit42(c); break;
     case 43: Emit43(c); break;
     case 45: Emit45(c); break;
-    case 46:
-        if (c.phase == 20 || c.phase == 40) {
-            const Vec3 f = FrontPoint(c);
-            SoundEffectRequest = 38;
-            SpawnParticle(21, f.x, f.y, f.z);
-            Bullet(100, f.x, f.y, f.z, 10, c.phase, 9);
-        }
-        break;
-    case 47:
-        if (Every(c, 3)) {
-            if (Every(c, 6)) {
-                SoundEffectRequest = 38;
-                CameraShakeTimer = 8;
-            }
-            const Vec3 f = FrontPoint(c);
-            SpawnParticle(25, f.x, f.y, f.z);
-            const std::int32_t r = Roll(-16, 0);
-            Bullet(616, c.x, c.y, c.z, 32 * c.m, c.a + r, c.phase < 50 ? 4 : 7);
-        }
-        break;
+    case 46: Emit46(c); break;
+    case 47: Emit47(c); break;
     case 60: Emit60(c); break;
     case 70: Emit70(c); break;
     case 74: EmitSlicer(c, 150.0f, c.hard ? 30 : 5); break;
     case 75: EmitScatter(c, 501, c.hard ? 50 : 5, true); break;
     case 87: Emit87(c); break;
     case 94: EmitSlicer(c, -100.0f, c.hard ? 120 : 20); break;
-    case 95:
-        if (t < 11) {
-            EnemySlots.attackUsed[s] = 0;
-            EnemySlots.namedAttackActive[s] = 0;
-            FieldEffect = 47;
-            FieldEffectTimer = 0;
-        }
-        break;
+    case 95: Emit95(c); break;
     case 96: Emit96(c); break;
     case 100: Emit100(c); break;
     default: break;

@@ -15,6 +15,7 @@
 #include "story/story_state.h"
 #include "world/area_state.h"
 #include "world/terrain_queries.h"
+#include "story/card_ids.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ bool ProbeGround(int s, float& height) {
 
 void ReleaseHeldCard(int s, std::int32_t from) {
     ShotPool.life[s] = 255.0f;
-    SoundEffectRequest = 55;
+    RequestSound(BaseSoundId::Arrow01M);
     std::int32_t to = from == 192 ? 190 : 189;
     if (ArousalActive > 0) to = 188;
     ShotPool.kind[s] = to;
@@ -70,7 +71,7 @@ void StepCaughtCard(int s) {
     ShotPool.life[s] -= 1.0f;
     if (ShotPool.life[s] <= 245.0f) {
         ShotPool.life[s] = 255.0f;
-        SoundEffectRequest = 55;
+        RequestSound(BaseSoundId::Arrow01M);
         ShotPool.kind[s] = 190;
     }
 }
@@ -106,10 +107,10 @@ void StepFlyingBowCard(int s) {
     auto& p = ShotPool;
     const std::int32_t card = p.card[s];
     if (p.life[s] == 255.0f) {
-        if (card == 4 || card == 14) Particle(12, s);
-        else if (card == 5 || card == 15) Particle(13, s);
-        else if (card == 6 || card == 16) Particle(14, s);
-        else if (card == 7 || card == 17) Particle(15, s);
+        if (IsCardIn(card, {CardId::FlameBurst, CardId::FlameBurstCrack})) Particle(12, s);
+        else if (IsCardIn(card, {CardId::Freezing, CardId::FreezingCrack})) Particle(13, s);
+        else if (IsCardIn(card, {CardId::Thunder, CardId::ThunderCrack})) Particle(14, s);
+        else if (IsCardIn(card, {CardId::WindHeart, CardId::WindSquare})) Particle(15, s);
     }
     if (p.kind[s] == 186 && p.life[s] > 200.0f) Particle(156, s);
     const int e = LockedEnemySlot();
@@ -257,7 +258,7 @@ void StepPlacedCard(int s) {
                     p.pitch[s] = 32.0f;
                 }
                 SetSpeedAlong(s, 150.0f, static_cast<float>(ahhb));
-                SoundEffectRequest = 9;
+                RequestSound(BaseSoundId::Thunder2);
                 p.life[s] = 510.0f;
                 p.angle[s] = static_cast<float>(ahhb);
             } else {
@@ -285,7 +286,7 @@ void StepPlacedCard(int s) {
             p.vz[s] = p.vz[j];
             p.angle[s] = p.angle[j];
             p.pitch[s] = p.pitch[j];
-            SoundEffectRequest = 9;
+            RequestSound(BaseSoundId::Thunder2);
             p.life[s] = 255.0f;
         }
         if (InRange(other, 250, 269) && p.hitRadius[j] >= 80.0f && InRange(p.kind[s], 200, 210) &&
@@ -339,7 +340,7 @@ void BurstPlacedCard(int s) {
     const bool onGround = placedKind == 200;
     const CardBurstRow& row = BurstRow(card);
     p.life[s] = 0.0f;
-    SoundEffectRequest = 4;
+    RequestSound(BaseSoundId::Gou);
     p.hitRadius[s] = 0.0f;
     // The card's own effect.
     if (onGround && row.groundParticle > 0) {
@@ -363,7 +364,7 @@ void BurstPlacedCard(int s) {
         SpawnParticle(1, x, y, z);
         PullState.PullTarget = Vec3{x, y, z};
         PullState.counter = 60;
-        PlayBaseSound(51);
+        PlayBaseSound(BaseSoundId::Daisword);
     }
     // A spawn above may have evicted this very slot from a full pool and put its new shot
     // here; that shot stays as it is and the card's blast is lost.

@@ -17,6 +17,7 @@
 #include "story/story_state.h"
 #include "world/area_state.h"
 #include "world/terrain_queries.h"
+#include "story/card_ids.h"
 
 namespace {
 
@@ -362,7 +363,7 @@ float SteerToward(float v, float position, float goal) {
 
 // Enemy slot 0 as kind 89 is the boss whose own plain bullets it turns into homing ones.
 bool BossTurnsBullet(int b) {
-    if (EnemySlots.kind[0] != 89) return false;
+    if (!IsEnemyKind(EnemySlots.kind[0], EnemyKind::MugenGomory)) return false;
     const std::uint8_t index = EnemySlots.attackIndex[0];
     const std::int32_t entry = index < EnemySlots.attackTable[0].size() ? EnemySlots.attackTable[0][index] : 0;
     if (entry == 5) return false;
@@ -384,7 +385,7 @@ void StepFlying(int b, const Vec3& start) {
         p.life[b] = 90;
         p.subKind[b] = 7;
         p.damage[b] = 2;
-        SoundEffectRequest = 18;
+        RequestSound(BaseSoundId::Magic1);
     }
     if (p.kind[b] == 15) p.vy[b] = std::max(p.vy[b] - 1.0f, -240.0f);
     if (p.kind[b] == 16) {
@@ -398,14 +399,14 @@ void StepFlying(int b, const Vec3& start) {
         p.vz[b] = (PlayerFramePosition.z - p.z[b]) / 90.0f;
         ClampVelocity(b, 60.0f);
         p.life[b] = 126;
-        SoundEffectRequest = 37;
+        RequestSound(BaseSoundId::TamaI);
     }
     if (MapLineHits(b, start)) {
         if (p.kind[b] != 15) {
             p.life[b] = 0;
         } else if (p.vy[b] < 0.0f) {
             p.vy[b] = -0.25f * p.vy[b];
-            if (lmap == 24 && smap == 5) SoundEffectRequest = 33;
+            if (lmap == 24 && smap == 5) RequestSound(BaseSoundId::HokouM);
             p.vx[b] = static_cast<float>(Roll(16, 1) - 8);
             p.vz[b] = static_cast<float>(Roll(16, 1) - 8);
             if (p.vy[b] < 4.0f) p.life[b] = 0;
@@ -449,7 +450,7 @@ void StepOrbiting(int b, const Vec3& start) {
             p.vy[b] = -80.0f;
             p.vz[b] = 0.0f;
             const float half = FramePhase * 0.5f;
-            if (half == std::trunc(half)) SoundEffectRequest = 9;
+            if (half == std::trunc(half)) RequestSound(BaseSoundId::Thunder2);
         }
     }
     if (MapLineHits(b, start)) p.life[b] = 0;
@@ -468,7 +469,7 @@ void StepGroundMarker(int b) {
             if (eighth == std::trunc(eighth)) SpawnParticle(14, x, y + 40.0f, z);
             if (life <= 90) {
                 SpawnEnemyBullet(19, x, y, z, 4, p.angle2[b], 3);
-                SoundEffectRequest = 9;
+                RequestSound(BaseSoundId::Thunder2);
                 p.kind[b] = 0;
             }
             break;
@@ -476,7 +477,7 @@ void StepGroundMarker(int b) {
         case 501:
             if (life == 175) SpawnParticle(230, x, y + 4.0f, z);
             if (life == 125) {
-                SoundEffectRequest = 59;
+                RequestSound(BaseSoundId::Bosu34);
                 SpawnParticle(360 + std::min(3, Roll(4, 4)), x, y, z);
             }
             if (life == 124 || life == 114 || life == 104 || life == 94) {
@@ -489,12 +490,12 @@ void StepGroundMarker(int b) {
             if (life == 175) SpawnParticle(230, x, y + 4.0f, z);
             if (life == 125) {
                 CameraShakeTimer = 16;
-                SoundEffectRequest = 4;
+                RequestSound(BaseSoundId::Gou);
                 SpawnParticle(380, x, y + 250.0f, z);
             }
             if (life == 124 || life == 114) SpawnEnemyBullet(22, x, y + 250.0f, z, 9, 0, 7);
             if (life == 124 && HardMode == 1) {
-                SoundEffectRequest = 24;
+                RequestSound(BaseSoundId::Beemmiu);
                 SpawnEnemyBullet(603, x, y + 250.0f, z, 2, 0, 7);
             }
             if (life == 104) SpawnEnemyBullet(22, x, y + 250.0f, z, 13, 0, -1);
@@ -506,12 +507,12 @@ void StepGroundMarker(int b) {
             p.vz[b] = std::clamp(SteerToward(p.vz[b], p.z[b], PlayerFramePosition.z), -48.0f, 48.0f);
             if (HardMode == 1 && (life == 100 || life == 110 || life == 120)) {
                 SpawnEnemyBullet(13, p.x[b], p.y[b] + 20.0f, p.z[b], 4, 45 * Roll(8, 0), 1);
-                SoundEffectRequest = 38;
+                RequestSound(BaseSoundId::TamaW);
             }
             if (life <= 90) {
                 SpawnParticle(22, p.x[b], p.y[b] + 250.0f, p.z[b]);
                 SpawnEnemyBullet(22, p.x[b], p.y[b] + 200.0f, p.z[b], 5, p.angle2[b], 1);
-                SoundEffectRequest = 4;
+                RequestSound(BaseSoundId::Gou);
                 p.kind[b] = 0;
             }
             break;
@@ -530,7 +531,7 @@ void StepRestingOrb(int b) {
     ++p.angle2[b];
     if (p.angle2[b] < 4) {
         p.kind[b] = p.kind[b] + 1 == 104 ? 100 : p.kind[b] + 1;
-        SoundEffectRequest = 24;
+        RequestSound(BaseSoundId::Beemmiu);
         SpawnEnemyBullet(2, p.x[b], p.y[b], p.z[b], 10, 0, 3);
     } else {
         p.kind[b] = 0;
@@ -544,7 +545,7 @@ void StepMovingOrb(int b) {
     if (p.life[b] == 37) {
         p.life[b] = 0;
         ++p.kind[b];
-        SoundEffectRequest = 28;
+        RequestSound(BaseSoundId::Tama1b);
         SpawnEnemyBullet(2, p.x[b], p.y[b], p.z[b], 10, 0, 1);
     }
     const float t = static_cast<float>(p.timer[b]) * kDegToRad;
@@ -577,11 +578,11 @@ void TestShots(int b) {
                 std::fabs(s.z[j] - p.z[b]) > reach) {
                 continue;
             }
-            SoundEffectRequest = 10;
+            RequestSound(BaseSoundId::Zubesi);
             StopParticle(b);
             const std::int32_t serial = s.serial[j];
-            if ((kind == 189 || kind == 190) && (s.card[j] == 12 || s.card[j] == 13)) {
-                SpawnShot(s.card[j] == 12 ? 152 : 151, s.x[j], s.y[j], s.z[j], 0, 0, 0);
+            if ((kind == 189 || kind == 190) && IsCardIn(s.card[j], {CardId::YoyasHitogata, CardId::DoubleExplosion})) {
+                SpawnShot(IsCard(s.card[j], CardId::YoyasHitogata) ? 152 : 151, s.x[j], s.y[j], s.z[j], 0, 0, 0);
             }
             // The spawn above may have evicted this shot from a full pool and reused its slot;
             // the new ring then stays.
@@ -598,16 +599,16 @@ void TestShots(int b) {
                 const float n = static_cast<float>(CardCollect.carried);
                 const float limit = ArousalActive == 1 ? 300.0f * n + 1500.0f : 100.0f * n + 500.0f;
                 if (d >= limit) continue;
-                SoundEffectRequest = 9;
+                RequestSound(BaseSoundId::Thunder2);
             } else {
-                SoundIdRequest = 429;
+                RequestSound(SoundId::Kyushu);
             }
             StopParticle(b);
             p.kind[b] = 0;
             continue;
         }
         if (InRange(kind, 250, 269) && s.hitRadius[j] >= 80.0f && d < s.hitRadius[j]) {
-            SoundEffectRequest = 10;
+            RequestSound(BaseSoundId::Zubesi);
             StopParticle(b);
             p.kind[b] = 0;
         }
@@ -642,7 +643,7 @@ void TestGuard(int b) {
     if (p.subKind[b] != kHeavy) {
         StopParticle(b);
         p.kind[b] = 0;
-        PlayBaseSound(10);
+        PlayBaseSound(BaseSoundId::Zubesi);
         ComboCount = std::min(ComboCount + 1, 999);
         ComboIdleFrames = 0;
         ArousalGauge = std::min(ArousalGauge + 1, 100);
@@ -652,7 +653,7 @@ void TestGuard(int b) {
     if (row && row->keepsGuard) return;
     MeleeHitMode = 0;
     SpawnParticle(139, p.x[b], PlayerAttackPoint.y, p.z[b]);
-    PlayBaseSound(51);
+    PlayBaseSound(BaseSoundId::Daisword);
     KnockbackAngle = HeadingThroughHeroine(b);
     KnockbackSpeed = 20.0f;
 }
@@ -675,9 +676,9 @@ void Capture(int b) {
     smap = 40;
     DemoState.demoCycle = 0;
     BulletPool.kind[b] = 0;
-    TransitionType = 9;
+    StartTransition(TransitionKind::CaptureForSwirl);
     TransitionCounter = 20;
-    SoundIdRequest = 101;
+    RequestSound(SoundId::Encount);
 }
 
 void HeavyHit(int b) {
@@ -687,7 +688,7 @@ void HeavyHit(int b) {
         StaggerLockTimer = 20;
         ComputeDamageToPlayer(BulletPool.damage[b], kHeavy);
         const std::int32_t result = PlayerDamage;
-        if (result == 0) SoundEffectRequest = 20;
+        if (result == 0) RequestSound(BaseSoundId::Kan);
         PlayerHp -= result;
         SpawnPopup(320, 240, result, 1);
         KnockbackAngle = HeadingThroughHeroine(b);
@@ -699,15 +700,15 @@ void HeavyHit(int b) {
 void PlainHit(int b) {
     auto& p = BulletPool;
     HitParticle(b);
-    SoundEffectRequest = 9;
+    RequestSound(BaseSoundId::Thunder2);
     ComputeDamageToPlayer(p.damage[b], p.subKind[b]);
     const std::int32_t result = PlayerDamage;
-    if (result == 0) SoundEffectRequest = 20;
+    if (result == 0) RequestSound(BaseSoundId::Kan);
     if (result > 0) {
         StaggerGauge += 16;
         if (p.kind[b] == 18 || p.kind[b] == 19) {
             StaggerGauge = 81;
-            PlayBaseSound(8);
+            PlayBaseSound(BaseSoundId::Thunder);
         }
         if (StaggerGauge > 80) {
             StaggerGauge = 80;
@@ -742,7 +743,7 @@ void TestHeroine(int b) {
         if (InvulnerableTimer < 5 && !PlayerStateIs(PlayerStateId::BattleIdle)) ++InvulnerableTimer;
         if (PoolSoundGuard == 0) {
             PoolSoundGuard = 2;
-            SoundEffectRequest = 54;
+            RequestSound(BaseSoundId::Fm015Cs);
         }
     }
 }

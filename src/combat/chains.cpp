@@ -125,7 +125,7 @@ void FloorCheck(int slot) {
         if (depth > 0.0f && depth < 50.0f) {
             p[i].position.y = floor;
         } else if (i == 19 && depth >= 50.0f && ChainPool.kind[slot] != kChainCollapsing) {
-            SoundEffectRequest = 9;
+            RequestSound(BaseSoundId::Thunder2);
             ChainPool.kind[slot] = kChainCollapsing;
             ChainPool.timer[slot] = 65;
             ChainPool.boundEnemy[slot] = -1;

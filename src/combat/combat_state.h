@@ -5,6 +5,7 @@
 // ResetCombatState puts everything here back to its program-start value.
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 
 #include "platform/kit_types.h"
 
@@ -86,6 +87,16 @@ enum class EnemyKind : std::int32_t {
     Unnamed135 = 135,
 };
 inline constexpr std::int32_t EnemyKindNumber(EnemyKind kind) { return static_cast<std::int32_t>(kind); }
+// Kinds from here on are bosses and large enemies; from kFirstStoryCharacterKind on, story characters.
+inline constexpr std::int32_t kFirstBossKind = 81;
+inline constexpr std::int32_t kFirstStoryCharacterKind = 120;
+// Whether an EnemySlots.kind value is the given kind.
+inline constexpr bool IsEnemyKind(std::int32_t kind, EnemyKind is) { return kind == EnemyKindNumber(is); }
+inline constexpr bool IsEnemyKindIn(std::int32_t kind, std::initializer_list<EnemyKind> kinds) {
+    for (EnemyKind k : kinds)
+        if (kind == EnemyKindNumber(k)) return true;
+    return false;
+}
 
 inline constexpr int kEnemySlotCount = 10;
 
@@ -292,7 +303,7 @@ inline EffectModelSlotArrays EffectModelSlots = MakeEmptyEffectModelSlots();
 
 // Values the hits write for the heroine, the HUD and the frame.
 struct CardHitResultData {
-    std::int32_t effectCode = 0;
+    std::int32_t effectCode = 0;  // 1 to 3 a lift or push, a CardId number, or minus one for its particle
     std::int32_t fired = 0;
     std::int32_t damageAmount = 0;
     std::int32_t effectiveness = 0;  // 1 weak, -1 resisted, -2 null, -3 absorbed

@@ -82,18 +82,18 @@ void CollectDrop(int d) {
     const std::int32_t kind = p.kind[d];
     p.kind[d] = 0;
     if (IsCoin(kind)) {
-        SoundEffectRequest = 43;
+        RequestSound(BaseSoundId::Coin01Mt);
         Money += p.item[d];
         Vec3 screen;
         if (InFrontOfCamera(Vec3{p.x[d], p.y[d], p.z[d]}, screen)) {
             SpawnHudNotice(200 + CoinSpriteOfValue(p.item[d]), screen.x, screen.y, 0);
         }
     } else if (IsFragment(kind)) {
-        PlaySoundById(104);
+        PlaySoundById(SoundId::OrvH);
         CreditFragment();
     } else if (IsItemBox(kind)) {
         CreditItemBox(p.item[d]);
-        PlayBaseSound(5);
+        PlayBaseSound(BaseSoundId::Toru1);
     }
 }
 
@@ -129,7 +129,7 @@ void MoveFallingDrop(int d) {
         if (hit != 0) {
             p.y[d] = height;
             p.vy[d] = -0.5f * p.vy[d];
-            if (p.kind[d] == 1) PlaySoundNear(39, p.x[d], p.y[d], p.z[d]);
+            if (p.kind[d] == 1) PlaySoundNear(BaseSoundId::CoinMt, p.x[d], p.y[d], p.z[d]);
             if (p.vy[d] >= 0.0f && p.vy[d] < 0.5f) {
                 p.vy[d] = 0.0f;
                 ++p.kind[d];
@@ -213,7 +213,7 @@ bool ApplyMotion(int s, ParticleMotion motion) {
         case ParticleMotion::Spin:
             if (kind == 211 && p.age[s] < 19) p.vx[s] -= 15.0f;
             if (kind == 214) p.vx[s] -= 30.0f;
-            if ((kind == 210 || kind == 211) && p.age[s] == 4) SoundEffectRequest = 11;
+            if ((kind == 210 || kind == 211) && p.age[s] == 4) RequestSound(BaseSoundId::Hama);
             break;
         case ParticleMotion::SpinFast: p.vx[s] += 20.0f; break;
     }

@@ -86,12 +86,12 @@ void ClampToRoom(Vec3& p, std::int32_t kind) {
     if (p.x < -RoomLimits[3]) p.x = -RoomLimits[3];
     if (p.x > UpperX()) p.x = UpperX();
     if (p.z < -RoomLimits[4]) p.z = -RoomLimits[4];
-    if (kind != 88 && p.z > UpperZ()) p.z = UpperZ();
+    if (!IsEnemyKind(kind, EnemyKind::Gomory) && p.z > UpperZ()) p.z = UpperZ();
 }
 
 void SlamIntoWall(int slot) {
     if (NullifiesPhysical(slot) || EnemySlots.race[slot] == 0) return;
-    PlayBaseSound(44);
+    PlayBaseSound(BaseSoundId::Hit10Mt);
     EnemySlots.pendingDamage[slot] = 2;
 }
 
@@ -131,9 +131,10 @@ void RunSpecialMovement(int slot, EnemyFrameLocals& f) {
     const std::int32_t kind = e.kind[slot];
     const Vec3 hero = PlayerFramePosition;
 
-    if (kind == 95 && CurrentAttackEntry(slot) == 0 && f.motionState == 3 && e.sealTimer[slot] == 0) {
+    if (IsEnemyKind(kind, EnemyKind::BiggestMonsterBird) && CurrentAttackEntry(slot) == 0 && f.motionState == 3 &&
+        e.sealTimer[slot] == 0) {
         if (e.frameCounter[slot] < 40) {
-            if (e.frameCounter[slot] == 10) SoundEffectRequest = 38;
+            if (e.frameCounter[slot] == 10) RequestSound(BaseSoundId::TamaW);
             if (p.y < 3000.0f) {
                 f.verticalSpeed = 64.0f;
                 e.airborne[slot] = 1;
@@ -146,11 +147,12 @@ void RunSpecialMovement(int slot, EnemyFrameLocals& f) {
             e.approachSpeed[slot] = 30.0f;
         }
     }
-    if (kind == 95) {
+    if (IsEnemyKind(kind, EnemyKind::BiggestMonsterBird)) {
         if (p.y < 2000.0f) p.y = 2000.0f;
         if (e.hp[slot] < e.maxHp[slot] - 100 && rpg < 24 && lmap == 8 && smap == 41) rpg = 24;
     }
-    if (kind == 94 && e.hp[slot] < e.maxHp[slot] - 20 && srpg[10] < 45 && lmap == 5 && smap == 41)
+    if (IsEnemyKind(kind, EnemyKind::StoneOgreOfIzuArea) && e.hp[slot] < e.maxHp[slot] - 20 && srpg[10] < 45 &&
+        lmap == 5 && smap == 41)
         srpg[10] = 45;
 
     if (EventState > 0 || e.flinchTimer[slot] > 0) e.approachSpeed[slot] = 0.0f;
@@ -211,19 +213,19 @@ void RunSeparationAndGravity(int slot, EnemyFrameLocals& f, float dx, float dz) 
                 e.pushAngle[j] = e.pushAngle[slot];
                 f.verticalSpeed = 60.0f;
                 e.airborne[slot] = 1;
-                PlayBaseSound(44);
+                PlayBaseSound(BaseSoundId::Hit10Mt);
                 e.pendingDamage[slot] = 5;
                 e.pendingDamage[j] = 5;
             }
             if (e.race[slot] == 0) {
                 e.pushSpeed[j] = 80.0f;
                 e.pushAngle[j] = e.pushAngle[slot];
-                SoundIdRequest = 233;
+                RequestSound(SoundId::Puu76M);
                 if (e.race[j] != 0) e.pushSpeed[slot] = 0.0f;
             }
             if (e.race[j] == 0) {
                 e.pushAngle[slot] += 180.0f;
-                SoundIdRequest = 233;
+                RequestSound(SoundId::Puu76M);
             }
         }
     }
@@ -448,7 +450,7 @@ void CollideWithEditorWalls(int slot, EnemyFrameLocals& f) {
             f.verticalSpeed = 60.0f;
             e.airborne[slot] = 1;
             e.pushSpeed[slot] = 0.0f;
-            PlayBaseSound(44);
+            PlayBaseSound(BaseSoundId::Hit10Mt);
             e.pendingDamage[slot] = 2;
         }
     };
@@ -477,7 +479,7 @@ void CollideWithGridWalls(int slot, EnemyFrameLocals& f) {
         if (NullifiesPhysical(slot) || e.race[slot] == 0) return;
         f.verticalSpeed = 60.0f;
         e.airborne[slot] = 1;
-        PlayBaseSound(44);
+        PlayBaseSound(BaseSoundId::Hit10Mt);
         e.pendingDamage[slot] = 2;
     };
     if (p.x < o.x && probe(p.x - kGridProbe, p.z)) {
@@ -507,7 +509,7 @@ void RunCollision(int slot, EnemyFrameLocals& f, StagePolygons& stage) {
     if (WallMethod == 30) CollideWithEditorWalls(slot, f);
     CollideWithGridWalls(slot, f);
     if (kind >= 51 && kind <= 59) f.position = f.oldPosition;
-    if (kind < 120) ClampToRoom(f.position, kind);
+    if (kind < kFirstStoryCharacterKind) ClampToRoom(f.position, kind);
     if (f.position.y < RoomLimits[0] && kind >= 80) {
         f.position.y = RoomLimits[0];
         f.verticalSpeed = 0.0f;
@@ -522,7 +524,7 @@ void RunCollision(int slot, EnemyFrameLocals& f, StagePolygons& stage) {
 
 // ---- step 7 --------------------------------------------------------------------------------
 void ShowDeathMeshes(int slot) {
-    if (EnemySlots.kind[slot] != 21) return;
+    if (!IsEnemyKind(EnemySlots.kind[slot], EnemyKind::LittleDryad)) return;
     SetEnemyMeshVisible(slot, 0, 2);
     SetEnemyMeshVisible(slot, 1, 1);
 }
@@ -534,7 +536,7 @@ void StartDeath(int slot, EnemyFrameLocals& f) {
     e.hidden[slot] = 0;
     StartMotion(slot, f, 5);
     ShowDeathMeshes(slot);
-    PlayBaseSound(25);
+    PlayBaseSound(BaseSoundId::Gekiha1);
 
     RollRandomValue(32, 7);
     const std::int32_t r = RandomSlots[7];
@@ -555,34 +557,34 @@ void FinishDeath(int slot, EnemyFrameLocals& f) {
     const Vec3 at = EnemyTargetPoint;
     if (WearsMoneyCharm()) e.exp[slot] = 0;
     PlayerExp += e.exp[slot];
-    if (kind >= 1 && kind <= 119 && EnemyPunishCounts[kind] < 100) ++EnemyPunishCounts[kind];
+    if (kind >= 1 && kind < kFirstStoryCharacterKind && EnemyPunishCounts[kind] < 100) ++EnemyPunishCounts[kind];
     if (PlayerHp >= 1 && PlayerHp <= 5 && PlayCounterBytes[7] < 99) ++PlayCounterBytes[7];
     if (WeaponStyle == 1 && PlayCounterBytes[8] < 99) ++PlayCounterBytes[8];
     if (PlayCounters[5] < 10000) ++PlayCounters[5];
-    if (kind <= 80) {
+    if (kind < kFirstBossKind) {
         if (race == 1 || race == 12 || race == 16) {
-            PlayBaseSound(45);
+            PlayBaseSound(BaseSoundId::Gekiha2);
             SpawnEffectModel(1, 0, at.x, at.y + 5.0f, at.z, 0);
         } else {
             SpawnParticle(5, at.x, at.y + 150.0f, at.z);
         }
     }
-    if (kind == 85) {
+    if (IsEnemyKind(kind, EnemyKind::GlasyaLabolas)) {
         f.leftBehindKind = 98;
         f.leftBehindAt = at;
         f.leftBehindFacing = static_cast<std::int32_t>(e.angle[slot]);
     }
-    if (kind == 96) {
+    if (IsEnemyKind(kind, EnemyKind::MikoMatagi)) {
         LockedBoxId = -1;
         BannerTextJp = kMikomatagiBanner;
         BannerTimer = 90;
     }
-    if (kind >= 81) {
+    if (kind >= kFirstBossKind) {
         if (race == 1 || race == 12) {
-            PlayBaseSound(45);
+            PlayBaseSound(BaseSoundId::Gekiha2);
             SpawnEffectModel(2, 0, at.x, at.y + 5.0f, at.z, 0);
         } else {
-            PlayBaseSound(3);
+            PlayBaseSound(BaseSoundId::Bajyogon2);
             SpawnEffectModel(3, 0, at.x, at.y + 5.0f, at.z, 0);
         }
     }
@@ -599,10 +601,10 @@ void FinishDeath(int slot, EnemyFrameLocals& f) {
 void RunDeathAndTimers(int slot, EnemyFrameLocals& f) {
     EnemySlotArrays& e = EnemySlots;
     const std::int32_t kind = e.kind[slot];
-    if (FieldEffect == 3 && f.motionState != 5 && (kind == 6 || kind == 21)) {
+    if (FieldEffect == 3 && f.motionState != 5 && IsEnemyKindIn(kind, {EnemyKind::GreenGel, EnemyKind::LittleDryad})) {
         e.hp[slot] = 0;
         e.holdTimer[slot] = e.motionFrames[slot][5];
-        PlayBaseSound(25);
+        PlayBaseSound(BaseSoundId::Gekiha1);
         StartMotion(slot, f, 5);
         ShowDeathMeshes(slot);
     }
@@ -627,7 +629,7 @@ void RunDeathAndTimers(int slot, EnemyFrameLocals& f) {
         --e.holdTimer[slot];
         const std::int32_t phase = static_cast<std::int32_t>(FramePhase);
         if ((phase == 0 || phase == 16 || phase == 32 || phase == 48) && (race == 12 || race == 13)) {
-            PlayBaseSound(9);
+            PlayBaseSound(BaseSoundId::Thunder2);
             RollRandomValue(-16, 4);
             RollRandomValue(-16, 5);
             RollRandomValue(-16, 6);
@@ -636,7 +638,7 @@ void RunDeathAndTimers(int slot, EnemyFrameLocals& f) {
                           at.y + 160.0f + 5.0f * static_cast<float>(RandomSlots[5]),
                           at.z + 25.0f * static_cast<float>(RandomSlots[6]));
         }
-        if (kind >= 41 && kind <= 49 && e.holdTimer[slot] == 15) PlaySoundById(111);
+        if (kind >= 41 && kind <= 49 && e.holdTimer[slot] == 15) PlaySoundById(SoundId::Uwaaa);
         if (e.holdTimer[slot] <= 1) FinishDeath(slot, f);
     }
 
@@ -675,7 +677,7 @@ void GateBeforeAttacks(int slot, EnemyFrameLocals& f) {
 
 void WriteBack(int slot, EnemyFrameLocals& f) {
     EnemySlotArrays& e = EnemySlots;
-    if (ScriptCue == 50 && e.kind[slot] == 128) {
+    if (ScriptCue == 50 && IsEnemyKind(e.kind[slot], EnemyKind::Unnamed128)) {
         SetEnemyMotion(1, slot);
         f.motionState = 1;
         e.motionTimer[slot] = e.motionFrames[slot][1];

@@ -22,6 +22,7 @@
 #include "heroine/player_state.h"
 #include "platform/kit_3d.h"
 #include "story/story_state.h"
+#include "story/card_ids.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ void HitByBlow(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     auto& e = EnemySlots;
     if (Distance(ShotPool.x[j], ShotPool.y[j], ShotPool.z[j], at.x, at.y + 150.0f, at.z) >= 200.0f)
         return;
-    SoundEffectRequest = 10;
+    RequestSound(BaseSoundId::Zubesi);
     SpawnParticle(63, ShotPool.x[j], ShotPool.y[j], ShotPool.z[j]);
     e.hp[slot] -= 10;
     CardHitResult.effectiveness = 0;
@@ -135,7 +136,7 @@ void HitByCardShot(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
             if (DoublesMagic()) d *= 2;
             if (kind == 52) d *= 2;
             d = static_cast<std::int32_t>(d * LookupCardMultiplier);
-            if (card == 39) d += 1;
+            if (IsCard(card, CardId::AmuletOfAllAround)) d += 1;
             break;
         }
         case 55:
@@ -178,13 +179,15 @@ void HitByCardShot(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     else if (kind == 43) SpawnParticle(1, s.x, s.y, s.z);
 
     if (d > 0) {
-        SoundEffectRequest = kind == 52 ? 58 : (kind == 51 && extra == 1) ? 4 : 9;
+        RequestSound(kind == 52                    ? BaseSoundId::Onozubesi
+                     : (kind == 51 && extra == 1) ? BaseSoundId::Gou
+                                                  : BaseSoundId::Thunder2);
         AddHitToCombo();
         if (kind != 55 && kind != 51 && kind != 50 && kind != 49 && kind != 44 && kind != 43)
             AddHitToArousal();
     }
     ShowDamagePopupAt(PopupMidpoint(j, at), -64, -80, d, true);
-    if (card == 20 || card == 21) ChargeHeroineForCard(d);
+    if (IsCardIn(card, {CardId::DoubleEdgeCard, CardId::HighDoubleEdgeCard})) ChargeHeroineForCard(d);
 
     const std::int32_t slotKind = e.kind[slot];
     const bool exempt = ((slotKind == 86 || slotKind == 87) && FramePhase < 50.0f) ||
@@ -201,7 +204,7 @@ void HitByCardShot(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     } else if (kind != 55) {
         RemoveShot(j);
     }
-    if (card == 10 || card == 11) DrainForHeroine(d);
+    if (IsCardIn(card, {CardId::Drain, CardId::HighDrain})) DrainForHeroine(d);
 }
 
 // Kind 54 also hurts every enemy near it, every fourth frame.
@@ -215,7 +218,7 @@ void HitByBouncingCardArea(int slot, int j, const Vec3& at, EnemyFrameLocals& fr
     CardHitResult.damageAmount = d;
     CardHitResult.effectiveness = 0;
     ApplyElementByCard(slot, ShotPool.card[j], 0, d);
-    if (d > 0) SoundEffectRequest = 9;
+    if (d > 0) RequestSound(BaseSoundId::Thunder2);
     ShowDamagePopupAt(PopupMidpoint(j, at), -64, -80, d, true);
     if (frame.motionState == 0) FlinchSlot(slot, frame.motionState, true);
     ShotPool.life[j] -= 15.0f;
@@ -246,7 +249,7 @@ void HitBySweeper(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     CardHitResult.effectiveness = 0;
     ApplyElementByCard(slot, c, 0, d);
     if (d > 0) {
-        SoundEffectRequest = 9;
+        RequestSound(BaseSoundId::Thunder2);
         AddHitToCombo();
         AddHitToArousal();
     }
@@ -267,7 +270,7 @@ void HitByBowCard(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     if (!(LiftDistance(j, at) < e.radius[slot] && InYWindow(at.y, e.height[slot], ShotPool.y[j], 25.0f)))
         return;
     const Vec3 s = ShotPoint(j);
-    SoundEffectRequest = 58;
+    RequestSound(BaseSoundId::Onozubesi);
     SpawnParticle(63, s.x, s.y, s.z);
     GetCardInfo(card);
     const std::int32_t str = PlayerStr, mag = PlayerMag, st = StatusCode();
@@ -284,9 +287,9 @@ void HitByBowCard(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
         if (st == 9) base += str + mag;
     }
     std::int32_t d = static_cast<std::int32_t>(base * LookupCardMultiplier);
-    if (card == 3) d += 1;
-    if (card == 9) d += 2;
-    if (card == 39) d += 2;
+    if (IsCard(card, CardId::Explosion1999)) d += 1;
+    if (IsCard(card, CardId::Hama)) d += 2;
+    if (IsCard(card, CardId::AmuletOfAllAround)) d += 2;
     if (kind == 186) d *= 2;
     CardHitResult.damageAmount = d;
     CardHitResult.effectiveness = 0;
@@ -297,30 +300,30 @@ void HitByBowCard(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
         AddHitToArousal();
     }
     ShowDamagePopupAt(PopupMidpoint(j, at), -64, -80, d, true);
-    if (card == 20 || card == 21) ChargeHeroineForCard(d);
+    if (IsCardIn(card, {CardId::DoubleEdgeCard, CardId::HighDoubleEdgeCard})) ChargeHeroineForCard(d);
     if ((e.sealTimer[slot] == 0 && CardHitResult.effectiveness >= 0) || frame.motionState == 0)
         FlinchSlot(slot, frame.motionState, true);
-    if (e.kind[slot] == 95 && FramePhase < 20.0f && e.sealTimer[slot] == 0 &&
+    if (IsEnemyKind(e.kind[slot], EnemyKind::BiggestMonsterBird) && FramePhase < 20.0f && e.sealTimer[slot] == 0 &&
         CardHitResult.effectiveness >= 1) {
         e.sealTimer[slot] = 240;
-        SoundIdRequest = 440;
+        RequestSound(SoundId::Onnin);
         CameraShakeTimer = 16;
     }
     RemoveShot(j);
     ApplyDamageToSlot(slot, d);
     LockOnHitSlot(slot);
-    if (card == 10 || card == 11) DrainForHeroine(static_cast<std::int32_t>(d * 0.5));
-    if (card == 12) SpawnShot(152, s.x, s.y, s.z, 0, 0, 0);
-    if (card == 13) SpawnShot(151, s.x, s.y, s.z, 0, 0, 0);
+    if (IsCardIn(card, {CardId::Drain, CardId::HighDrain})) DrainForHeroine(static_cast<std::int32_t>(d * 0.5));
+    if (IsCard(card, CardId::YoyasHitogata)) SpawnShot(152, s.x, s.y, s.z, 0, 0, 0);
+    if (IsCard(card, CardId::DoubleExplosion)) SpawnShot(151, s.x, s.y, s.z, 0, 0, 0);
 }
 
 // Kind 201: a dropped card that pastes itself onto the slot.
 void HitByDroppedCard(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     auto& e = EnemySlots;
-    if (e.kind[slot] == 47) return;
+    if (IsEnemyKind(e.kind[slot], EnemyKind::AvatarOfAmon)) return;
     if (!(LiftDistance(j, at) < e.radius[slot] && InYWindow(at.y, e.height[slot], ShotPool.y[j], 25.0f)))
         return;
-    SoundEffectRequest = 9;
+    RequestSound(BaseSoundId::Thunder2);
     SpawnParticle(50, ShotPool.x[j], ShotPool.y[j], ShotPool.z[j]);
     PasteCardInFirstEmptyEntry(slot, ShotPool.aux[j], 0);
     std::int32_t d = 1;
@@ -347,15 +350,15 @@ void HitByCardBlast(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     flag = 1;
     AddHitToCombo();
     AddHitToArousal();
-    SoundEffectRequest = 10;
-    if (card == 7 && ShotPool.y[j] <= at.y + 200.0f) {
+    RequestSound(BaseSoundId::Zubesi);
+    if (IsCard(card, CardId::WindHeart) && ShotPool.y[j] <= at.y + 200.0f) {
         frame.verticalSpeed = 40.0f;
         e.airborne[slot] = 1;
     }
-    if (card == 8 && ShotPool.y[j] <= at.y + 200.0f) {
+    if (IsCard(card, CardId::MudWall) && ShotPool.y[j] <= at.y + 200.0f) {
         frame.verticalSpeed = 64.0f;
         e.airborne[slot] = 1;
-        SoundEffectRequest = 59;
+        RequestSound(BaseSoundId::Bosu34);
     }
     GetCardInfo(card);
     std::int32_t d = PlayerMag;
@@ -369,7 +372,7 @@ void HitByCardBlast(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     if (CardHitResult.effectiveness >= 0 || frame.motionState == 0)
         FlinchSlot(slot, frame.motionState, false);
     ShowDamagePopupAt(PopupMidpoint(j, at), -64, -80, d, true);
-    if (card == 20 || card == 21) ChargeHeroineForCard(d);
+    if (IsCardIn(card, {CardId::DoubleEdgeCard, CardId::HighDoubleEdgeCard})) ChargeHeroineForCard(d);
     if (d > 0) {
         AddHitToCombo();
         AddHitToArousal();
@@ -420,7 +423,7 @@ void FlinchSlot(int slot, std::int32_t& motionState, bool push) {
     e.motionTimer[slot] = 0;
     FinishAnimBlend(slot);
     if (push) {
-        e.pushSpeed[slot] = e.kind[slot] == 88 ? 4.0f : 40.0f;
+        e.pushSpeed[slot] = IsEnemyKind(e.kind[slot], EnemyKind::Gomory) ? 4.0f : 40.0f;
         e.pushAngle[slot] = static_cast<float>(ahhb);
     }
 }
@@ -437,11 +440,11 @@ void ScanEnemyCardQueue(int slot, EnemyFrameLocals& frame) {
     for (int i = 0; i < 10; ++i) {
         const std::int32_t code = codes[static_cast<std::size_t>(i)];
         const auto at = static_cast<std::int8_t>(i);
-        if (code == 44) ++frame.cards.poisonCount;
-        if (code == 46) frame.cards.card46 = at;
-        if (code == 47) frame.cards.card47 = at;
-        if (code == 48) frame.cards.card48 = at;
-        if (code == 49) frame.cards.card49 = at;
+        if (IsCard(code, CardId::ShimenawaOfPoison)) ++frame.cards.poisonCount;
+        if (IsCard(code, CardId::FistSeal)) frame.cards.card46 = at;
+        if (IsCard(code, CardId::MagicSeal)) frame.cards.card47 = at;
+        if (IsCard(code, CardId::Pumice)) frame.cards.card48 = at;
+        if (IsCard(code, CardId::ReverseDance)) frame.cards.card49 = at;
     }
 }
 
@@ -521,7 +524,7 @@ void CheckSealCard(int slot, int position, int mode, std::int32_t* out) {
         EnemySlots.attackUsed[slot] = 1;
         EnemySlots.sealTimer[slot] = 60;
     }
-    PlaySoundById(141);
+    PlaySoundById(SoundId::Puu23M);
     if (out != nullptr) *out = 1;
     SpawnHudNotice(351 + mode, 320.0f, 240.0f, 0);
     if (mode == 1) EnemySlots.sealedThisCycle[slot] = 1;

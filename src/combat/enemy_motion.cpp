@@ -49,7 +49,7 @@ void AdvanceEnemyMotion(int slot) {
         float& time = c.motionTime[slot];
         time += 1.0f;
         const std::int32_t kind = EnemySlots.kind[slot];
-        if ((kind == 91 || kind == 92) && c.motionState[slot] == 2) {
+        if (IsEnemyKindIn(kind, {EnemyKind::Tokiha, EnemyKind::KagariTokiyomiHime}) && c.motionState[slot] == 2) {
             // Their acting motions hold a loop window.
             if (time >= 55.0f && c.subState[slot] == 0) time = 5.0f;
             if (time >= 45.0f && c.subState[slot] == 13) time -= 5.0f;

@@ -26,8 +26,8 @@ constexpr float kFarRoamReach = 1600.0f;
 constexpr float kLeashReach = 3000.0f;
 constexpr float kLeashTeleportReach = 7000.0f;
 constexpr float kLeashHop = 500.0f;
-constexpr int kRoamSound = 126;
-constexpr int kKind91RoamSound = 132;
+constexpr int kRoamSound = SoundNumber(SoundId::Shunkan2);
+constexpr int kKind91RoamSound = SoundNumber(SoundId::Suzu2);
 
 // Keeps the model's motions from carrying it forward: frame 2 loses its z translation.
 void CancelRootFrameDrift(int model) {
@@ -40,8 +40,9 @@ void CancelRootFrameDrift(int model) {
 bool AdoptsAim(std::int32_t kind, std::int32_t motionState) {
     const std::int32_t s = motionState;
     if (s != 0 && s != 2 && s != 4 && s != 5 && s != 7) return true;
-    if (s == 2 && (kind == 65 || kind == 16)) return true;
-    if ((kind == 91 || kind == 92) && (s == 1 || s == 2 || FieldEffect == 27)) return true;
+    if (s == 2 && IsEnemyKindIn(kind, {EnemyKind::Banshee, EnemyKind::GoldenRipper})) return true;
+    if (IsEnemyKindIn(kind, {EnemyKind::Tokiha, EnemyKind::KagariTokiyomiHime}) && (s == 1 || s == 2 || FieldEffect == 27))
+        return true;
     return false;
 }
 
@@ -62,12 +63,18 @@ EnemyAim ComputeEnemyAim(std::int32_t kind, std::int32_t motionState, float enem
                          float enemyZ, float heroineX, float, float heroineZ,
                          std::int32_t frameCounter, std::int32_t turnHold) {
     std::int8_t code = 3;
-    switch (kind) {
-        case 61: code = 1; break;
-        case 62: code = 2; break;
-        case 83: case 87: case 92: code = 16; break;
-        case 2: case 3: case 81: case 86: case 91: code = 8; break;
-        case 22: case 23: case 82: code = 0; break;
+    switch (static_cast<EnemyKind>(kind)) {
+        case EnemyKind::Oni: code = 1; break;
+        case EnemyKind::Oni62: code = 2; break;
+        case EnemyKind::GakutoHatsushima:
+        case EnemyKind::DarkHatsushima:
+        case EnemyKind::KagariTokiyomiHime: code = 16; break;
+        case EnemyKind::RidgeEndTile:
+        case EnemyKind::Kokeshi:
+        case EnemyKind::PrincessOfCrescent:
+        case EnemyKind::Bune:
+        case EnemyKind::Tokiha: code = 8; break;
+        case EnemyKind::Treant: case EnemyKind::MaikoNid: case EnemyKind::MasterTreant: code = 0; break;
         default: break;
     }
     float dx = heroineX - enemyX;
@@ -84,7 +91,7 @@ EnemyAim ComputeEnemyAim(std::int32_t kind, std::int32_t motionState, float enem
         angle = 0;
         code = 0;
     }
-    if (kind == 88 || kind == 96) code = 0;
+    if (IsEnemyKindIn(kind, {EnemyKind::Gomory, EnemyKind::MikoMatagi})) code = 0;
     if (kind >= 51 && kind <= 59) {
         angle = 90;
         code = 0;
@@ -95,12 +102,12 @@ EnemyAim ComputeEnemyAim(std::int32_t kind, std::int32_t motionState, float enem
     }
     const bool leapBeat = motionState == 8 && (frameCounter == 30 || frameCounter == 60 ||
                                                frameCounter == 90 || frameCounter == 120);
-    if (kind == 84) {
+    if (IsEnemyKind(kind, EnemyKind::Nagi)) {
         code = -1;
         if (motionState == 3) code = 2;
         if (leapBeat) code = -2;
     }
-    if ((kind == 89 || kind == 91) && leapBeat) code = -8;
+    if (IsEnemyKindIn(kind, {EnemyKind::MugenGomory, EnemyKind::Tokiha}) && leapBeat) code = -8;
     return EnemyAim{angle, code};
 }
 
@@ -157,7 +164,7 @@ void UpdateEnemySlot(int slot) {
         FartherThanOnXOrZ(position, kFarRoamReach)) {
         RollRandomValue(4, 4);
         const std::int32_t r = RandomSlots[4];
-        if (kind == 91) PlaySoundById(kKind91RoamSound);
+        if (IsEnemyKind(kind, EnemyKind::Tokiha)) PlaySoundById(kKind91RoamSound);
         PlaySoundById(kRoamSound);
         SkillUseCounters[2] = r == 1 ? 4 : (r == 2 ? 6 : 8);
     }

@@ -17,7 +17,6 @@ namespace {
 constexpr float kDefaultRadius = 250.0f;
 constexpr float kDefaultHeight = 500.0f;
 constexpr std::int32_t kDefaultHitFrameOffset = 20;
-constexpr std::int32_t kFirstStoryCharacterKind = 120;
 constexpr int kShownMeshes = 10;
 
 int FindFreeSlot() {
@@ -46,11 +45,11 @@ void ApplyOverrides(int slot, std::int32_t kind) {
         if (row.attackMode >= 0) e.attackMode[slot] = static_cast<std::uint8_t>(row.attackMode);
         for (int i = 0; i < row.skillCountersCleared && i < 4; ++i) SkillUseCounters[i] = 0;
     }
-    if (kind == 22 && HardMode == 1)
+    if (IsEnemyKind(kind, EnemyKind::Treant) && HardMode == 1)
         for (int i = 0; i < 5; ++i) e.attackTable[slot][i] = kHardModeKind22AttackTable[i];
-    if (kind == 65 && lmap == 12 && srpg[4] >= 20) RequestMusic(MusicTrackId::Boss01);
-    if (kind == 83 && srpg[1] >= 22) RequestMusic(MusicTrackId::Boss01);
-    if (kind == 89 && lmap == 24 && smap == 2) RoomLimits[6] = 19900.0f;
+    if (IsEnemyKind(kind, EnemyKind::Banshee) && lmap == 12 && srpg[4] >= 20) RequestMusic(MusicTrackId::Boss01);
+    if (IsEnemyKind(kind, EnemyKind::GakutoHatsushima) && srpg[1] >= 22) RequestMusic(MusicTrackId::Boss01);
+    if (IsEnemyKind(kind, EnemyKind::MugenGomory) && lmap == 24 && smap == 2) RoomLimits[6] = 19900.0f;
 }
 
 void SetGlowColours(int model, int material) {
@@ -63,21 +62,27 @@ void SetGlowColours(int model, int material) {
 void SetUpModelOfKind(int slot, std::int32_t kind) {
     const int model = CharacterSlots.model[slot];
     auto cullingOff = [model](int mesh) { SetModelMeshBackfaceCulling(model, mesh, 0); };
-    switch (kind) {
-        case 21: SetEnemyMeshVisible(slot, 1, 2); break;
-        case 47:
+    switch (static_cast<EnemyKind>(kind)) {
+        case EnemyKind::LittleDryad: SetEnemyMeshVisible(slot, 1, 2); break;
+        case EnemyKind::AvatarOfAmon:
             for (int material = 1; material <= 4; ++material) TintEnemyMaterial(slot, material, material);
             break;
-        case 88: SetEnemyMeshVisible(slot, 1, 6); break;
-        case 98: SetEnemyMeshVisible(slot, 1, 0); break;
-        case 46: case 86:
+        case EnemyKind::Gomory: SetEnemyMeshVisible(slot, 1, 6); break;
+        case EnemyKind::GlasyaLabolasHead: SetEnemyMeshVisible(slot, 1, 0); break;
+        case EnemyKind::AvatarOfBune: case EnemyKind::Bune:
             SetEnemyMeshVisible(slot, 1, 3);
             SetEnemyMeshVisible(slot, 1, 4);
             break;
-        case 135: cullingOff(0); cullingOff(1); break;
-        case 125: cullingOff(5); cullingOff(8); SetGlowColours(model, 0); SetGlowColours(model, 1); break;
-        case 91: case 129: cullingOff(4); cullingOff(11); SetGlowColours(model, 6); SetGlowColours(model, 9); break;
-        case 92: case 130: cullingOff(6); cullingOff(8); SetGlowColours(model, 7); SetGlowColours(model, 10); break;
+        case EnemyKind::Unnamed135: cullingOff(0); cullingOff(1); break;
+        case EnemyKind::Yoya: cullingOff(5); cullingOff(8); SetGlowColours(model, 0); SetGlowColours(model, 1); break;
+        case EnemyKind::Tokiha:
+        case EnemyKind::Tokiha129:
+            cullingOff(4); cullingOff(11); SetGlowColours(model, 6); SetGlowColours(model, 9);
+            break;
+        case EnemyKind::KagariTokiyomiHime:
+        case EnemyKind::KagariTokiyomiHime130:
+            cullingOff(6); cullingOff(8); SetGlowColours(model, 7); SetGlowColours(model, 10);
+            break;
         default: break;
     }
 }
@@ -196,7 +201,7 @@ int SpawnEnemy(std::int32_t kind, float x, float y, float z, std::int32_t facing
     SetUpModelOfKind(slot, kind);
 
     if (e.motionFrames[slot][1] == 0) SetEnemyMotion(3, slot);
-    if (kind == 126 && lmap == 2) {
+    if (IsEnemyKind(kind, EnemyKind::KagariKomoriHime126) && lmap == 2) {
         if ((rpg >= 73 && FramePhase < 40.0f && smap != 30) || rpg < 73) SetEnemyMotion(3, slot);
     }
     return slot;

@@ -21,6 +21,7 @@
 #include "heroine/player_state.h"
 #include "platform/kit_3d.h"
 #include "story/story_state.h"
+#include "story/card_ids.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void Counter(float x, float y, float z, float speed, std::int32_t particle) {
     DirectionToAngle(x - PlayerFramePosition.x, -(z - PlayerFramePosition.z), angle);
     KnockbackAngle = angle * 180.0f / kPi + 90.0f;
     KnockbackSpeed = speed;
-    PlaySoundById(108);
+    PlaySoundById(SoundId::Xwind);
     SpawnParticle(particle, x, y + 50.0f, z);
     CameraShakeTimer = 32;
     // The airborne and spinning states stand the counter.
@@ -118,14 +119,15 @@ bool MeleeHitLands(MeleeHit& h) {
     }
     // Evasion.
     const std::int32_t kind = h.kind;
-    const bool evader = kind == 15 || kind == 17 || (HardMode == 1 && (kind == 13 || kind == 31));
+    const bool evader = IsEnemyKindIn(kind, {EnemyKind::IllusionOfGreenwich, EnemyKind::Nightmare}) ||
+                        (HardMode == 1 && IsEnemyKindIn(kind, {EnemyKind::TimeCounter, EnemyKind::Ghost}));
     if (evader && e.sealTimer[slot] == 0 && d <= reach) {
         const std::int32_t r = Roll(32, 5);
-        if (r < (kind == 17 ? 24 : 8)) {
+        if (r < (IsEnemyKind(kind, EnemyKind::Nightmare) ? 24 : 8)) {
             reach = 0.0f;
             e.pushSpeed[slot] = 80.0f;
             e.pushAngle[slot] = static_cast<float>(ahhb);
-            SoundIdRequest = 105;
+            RequestSound(SoundId::Waap);
             SpawnParticle(157, h.x, h.y + 300.0f, h.z);
             e.hidden[slot] = 40;
         }
@@ -179,7 +181,7 @@ std::int32_t DamageByMove(const MeleeHit& h, float& vy) {
         e.airborne[slot] = 1;
     }
     if (DebugOverlayMode == 1 && (move == 32 || move == 34)) damage = 9999;
-    if (h.kind == 78 && FramePhase <= 5.0f) {
+    if (IsEnemyKind(h.kind, EnemyKind::Unnamed78) && FramePhase <= 5.0f) {
         ShowCentreBanner(kEvadeJp, nullptr);
         damage = 0;
         e.pushSpeed[slot] = 80.0f;
@@ -192,11 +194,11 @@ std::int32_t DamageByMove(const MeleeHit& h, float& vy) {
 // Deck bonuses, her status and the buff.
 void AddDeckBonuses(std::int32_t& damage) {
     for (std::size_t i = 0; i < 10; ++i) {
-        if (CardDeck[i] == 30 && Roll(32, 4) < 16) damage += 1;
-        if (CardDeck[i] == 31) damage += 1;
+        if (IsCard(CardDeck[i], CardId::CapriciousOni) && Roll(32, 4) < 16) damage += 1;
+        if (IsCard(CardDeck[i], CardId::Strength)) damage += 1;
         const auto& side = DeckSelector == 0 ? RightDeck : LeftDeck;
         if ((DeckSelector == 0 || DeckSelector == 1) && side[i] == 32) damage += 1;
-        if (CardDeck[i] == 39 && Roll(8, 4) == 2) damage += 2;
+        if (IsCard(CardDeck[i], CardId::AmuletOfAllAround) && Roll(8, 4) == 2) damage += 2;
     }
     const std::int32_t status = PlayerStatusBytes[4];
     if (status == 5 || status == 9) damage *= 2;
@@ -206,7 +208,7 @@ void AddDeckBonuses(std::int32_t& damage) {
 bool HitIsGuarded(const MeleeHit& h) {
     const auto& e = EnemySlots;
     return (h.entry == 3 || h.entry == 4) && e.airborne[h.slot] == 0 && !h.row->breaksGuards && !h.arousal &&
-           !(h.kind == 91 && e.affinity[h.slot][0] == 120);
+           !(IsEnemyKind(h.kind, EnemyKind::Tokiha) && e.affinity[h.slot][0] == 120);
 }
 
 // A guarded hit: entry 3 blocks (and some bosses counter), entry 4 reflects the damage onto
@@ -216,7 +218,7 @@ void GuardedHit(const MeleeHit& h, std::int32_t& damage) {
     const int slot = h.slot;
     const std::int32_t kind = h.kind;
     if (h.entry == 3) {
-        SoundEffectRequest = 20;
+        RequestSound(BaseSoundId::Kan);
         damage = 0;
         if (OnScreen()) {
             const auto sx = static_cast<std::int32_t>(WorkVector.x);
@@ -224,31 +226,33 @@ void GuardedHit(const MeleeHit& h, std::int32_t& damage) {
             SpawnPopup(sx, sy, 0, 8);
             SpawnPopup(sx - 64, sy - 80, 0, 0);
         }
-        if (kind == 84 && h.motionState == 6 && FieldEffect == 0 && e.motionTimer[slot] < 90) {
+        if (IsEnemyKind(kind, EnemyKind::Nagi) && h.motionState == 6 && FieldEffect == 0 && e.motionTimer[slot] < 90) {
             FieldEffect = 30;
             FieldEffectTimer = 0;
             e.motionTimer[slot] = e.motionFrames[slot][10] - 4;
             SetEnemyMotion(10, slot);
         }
         const bool early = FramePhase < 10.0f;
-        if (kind == 82 || ((kind == 88 || kind == 89) && early) ||
-            ((kind == 91 || kind == 92) && early && e.affinity[slot][0] == 0)) {
+        if (IsEnemyKind(kind, EnemyKind::MasterTreant) ||
+            (IsEnemyKindIn(kind, {EnemyKind::Gomory, EnemyKind::MugenGomory}) && early) ||
+            (IsEnemyKindIn(kind, {EnemyKind::Tokiha, EnemyKind::KagariTokiyomiHime}) && early &&
+             e.affinity[slot][0] == 0)) {
             ShowCentreBanner(kCounterShockJp, kCounterShockEn);
             Counter(h.x, h.y, h.z, 80.0f, 245);
         }
     } else {
-        if (kind == 92) SpawnParticle(376, h.x, h.y, h.z);
+        if (IsEnemyKind(kind, EnemyKind::KagariTokiyomiHime)) SpawnParticle(376, h.x, h.y, h.z);
         if (!h.highCombo) {
             ShowCentreBanner(kReflectJp, kReflectEn);
             SpawnPopup(320, 240, damage, 1);
-            SoundEffectRequest = 19;
-            PlayBaseSound(51);
+            RequestSound(BaseSoundId::Baga);
+            PlayBaseSound(BaseSoundId::Daisword);
             CameraShakeTimer = 24;
             if (PlayerHp > 0) PlayerHp = std::max(PlayerHp - damage, 1);
         } else {
             ShowCentreBanner(kCancelJp, kCancelEn);
             CameraShakeTimer = 24;
-            PlayBaseSound(51);
+            PlayBaseSound(BaseSoundId::Daisword);
         }
         damage = 0;
     }
@@ -310,10 +314,10 @@ void OpenHit(const MeleeHit& h, std::int32_t& damage) {
             e.pushSpeed[slot] = push;
             e.pushAngle[slot] = static_cast<float>(ahhb);
         }
-        SoundEffectRequest = h.enhanced ? 58 : 59;
-        if (move == 3 || move == 4 || move == 5 || move == 15 || move == 19) SoundEffectRequest = 44;
-        if (move == 32) SoundEffectRequest = 40;
-        if (move == 18) SoundEffectRequest = h.enhanced ? 52 : 59;
+        RequestSound(h.enhanced ? BaseSoundId::Onozubesi : BaseSoundId::Bosu34);
+        if (move == 3 || move == 4 || move == 5 || move == 15 || move == 19) RequestSound(BaseSoundId::Hit10Mt);
+        if (move == 32) RequestSound(BaseSoundId::Sword4Mt);
+        if (move == 18) RequestSound(h.enhanced ? BaseSoundId::Swordx : BaseSoundId::Bosu34);
         AddHitToCombo();
         AddHitToArousal();
     }
@@ -321,7 +325,7 @@ void OpenHit(const MeleeHit& h, std::int32_t& damage) {
 
 // Card paste: any move but 5 opens the paste window on the slot; move 5 pastes the front card.
 void PasteAfterHit(const MeleeHit& h) {
-    if (h.kind == 47) return;
+    if (IsEnemyKind(h.kind, EnemyKind::AvatarOfAmon)) return;
     if (h.move != 5) {
         CardPasteWindow.timer = 4;
         CardPasteWindow.slot = h.slot;
@@ -357,14 +361,15 @@ void CounterGuardBreakers(const MeleeHit& h) {
     const std::int32_t kind = h.kind;
     if (!((h.entry == 3 || h.entry == 4) && (move == 4 || move == 5 || move == 15 || move == 19))) return;
     const bool early = FramePhase < 10.0f;
-    if (kind == 84 && early) {
+    if (IsEnemyKind(kind, EnemyKind::Nagi) && early) {
         if (BannerTimer == 0 && e.attackPower[slot] < 100) ShowCentreBanner(kAngerJp, nullptr);
         Counter(h.x, h.y, h.z, 80.0f, 248);
         if (e.attackPower[slot] < 50) e.attackPower[slot] = std::min(e.attackPower[slot] + 2, 50);
-    } else if (kind == 87 && early) {
+    } else if (IsEnemyKind(kind, EnemyKind::DarkHatsushima) && early) {
         if (BannerTimer == 0) ShowCentreBanner(kJetShockJp, nullptr);
         Counter(h.x, h.y, h.z, 40.0f, 246);
-    } else if ((kind == 88 || kind == 89 || kind == 92) && FramePhase < 20.0f) {
+    } else if (IsEnemyKindIn(kind, {EnemyKind::Gomory, EnemyKind::MugenGomory, EnemyKind::KagariTokiyomiHime}) &&
+               FramePhase < 20.0f) {
         if (BannerTimer == 0) ShowCentreBanner(kCounterShockJp, kCounterShockEn);
         Counter(h.x, h.y, h.z, 80.0f, 245);
     }
@@ -413,13 +418,13 @@ void ApplyPlayerHitToEnemy(int slot, std::int32_t attackIndex, std::int32_t xi, 
 
     ApplyDamageToSlot(slot, damage);
     LockOnHitSlot(slot);
-    if (e.hp[slot] < 1 && !h.heavy && (move == 6 || move == 18)) SoundEffectRequest = 40;
+    if (e.hp[slot] < 1 && !h.heavy && (move == 6 || move == 18)) RequestSound(BaseSoundId::Sword4Mt);
     PasteAfterHit(h);
     AdjustAttackCycle(h);
     CounterGuardBreakers(h);
     if (move != 31 && move != 32) MeleeHitMode = 0;
-    if (h.kind == 86) SpawnEnemyBullet(11, h.x, h.y + 1500.0f, h.z, 15, 0, 1);
-    if (h.kind == 88) {
+    if (IsEnemyKind(h.kind, EnemyKind::Bune)) SpawnEnemyBullet(11, h.x, h.y + 1500.0f, h.z, 15, 0, 1);
+    if (IsEnemyKind(h.kind, EnemyKind::Gomory)) {
         e.pushSpeed[slot] = 4.0f;
         e.pushAngle[slot] = static_cast<float>(ahhb);
     }

@@ -142,7 +142,7 @@ void RunMeleeBlows(const Step9& c) {
     const std::int32_t damage = c.act == 2 ? 2 * e.attackPower[s] : e.attackPower[s];
     for (const std::int32_t turn : {60, 90, 120})
         Bullet(20, 150.0f, damage, static_cast<std::int32_t>(e.angle[s]) + turn, -1);
-    if (c.kind == 85) Bullet(21, 150.0f, damage, c.facing, -1);
+    if (IsEnemyKind(c.kind, EnemyKind::GlasyaLabolas)) Bullet(21, 150.0f, damage, c.facing, -1);
 }
 
 // ---- step 4: starts --------------------------------------------------------------------------
@@ -153,7 +153,7 @@ bool StartHallMachineStrike(const Step9& c) {
     EnemySlotArrays& e = EnemySlots;
     const int s = c.slot;
     if (WithinOnXZ(c.f.position, 2550.0f + e.radius[s])) {
-        PlaySoundById(109);
+        PlaySoundById(SoundId::Beam4);
         SetEnemyMeshVisible(s, 0, 6);
         SkillUseCounters[2] = 100;
         StartMotion(c, 7);
@@ -186,11 +186,12 @@ void RunMeleeStart(const Step9& c) {
     EnemySlotArrays& e = EnemySlots;
     const int s = c.slot;
     bool started = false;
-    if (c.kind == 88 && c.f.position.z < 5000.0f) {
+    if (IsEnemyKind(c.kind, EnemyKind::Gomory) && c.f.position.z < 5000.0f) {
         started = StartHallMachineStrike(c);
     } else {
         float reach = kReach + e.radius[s];
-        if ((c.kind == 91 && c.act == 1) || c.kind == 92) reach = kFarReach + e.radius[s];
+        if ((IsEnemyKind(c.kind, EnemyKind::Tokiha) && c.act == 1) || IsEnemyKind(c.kind, EnemyKind::KagariTokiyomiHime))
+            reach = kFarReach + e.radius[s];
         const bool inReach = AlwaysInReach(c) || WithinOnXZ(c.f.position, reach);
         const int card46 = c.f.cards.card46;
         if (inReach && card46 >= 0 && card46 < static_cast<int>(e.cardLevels[s].size())) {
@@ -200,13 +201,13 @@ void RunMeleeStart(const Step9& c) {
                 entry = 1;
                 e.cardLevels[s][static_cast<std::size_t>(card46)] = 0;
                 const std::int32_t race = e.race[s];
-                const bool shrugs = race == 14 || race == 15 || race == 6 || race == 7 || c.kind == 47 ||
-                                    c.kind == 88;
+                const bool shrugs = race == 14 || race == 15 || race == 6 || race == 7 ||
+                                    IsEnemyKindIn(c.kind, {EnemyKind::AvatarOfAmon, EnemyKind::Gomory});
                 if (!shrugs) {
                     started = true;
                     e.attackUsed[s] = 1;
                     e.sealTimer[s] = 60;
-                    PlaySoundById(141);
+                    PlaySoundById(SoundId::Puu23M);
                     StartHitReaction(c);
                     SpawnHudNotice(350, 320.0f, 240.0f, 0);
                 }
@@ -214,11 +215,13 @@ void RunMeleeStart(const Step9& c) {
         }
         if (inReach && !started) {
             e.attackUsed[s] = static_cast<std::uint8_t>(AttackUsed(s) + 1);
-            if (c.kind == 21 || c.kind == 65 || c.kind == 16 || c.kind == 26) e.attackUsed[s] = 0;
+            if (IsEnemyKindIn(c.kind, {EnemyKind::LittleDryad, EnemyKind::Banshee, EnemyKind::GoldenRipper,
+                                       EnemyKind::BlackWorm}))
+                e.attackUsed[s] = 0;
             std::int32_t motion = e.motionFrames[s][7] == 0 ? 2 : 7;
-            if ((c.kind >= 61 && c.kind <= 64) || c.kind == 85) motion = c.act == 1 ? 7 : 2;
+            if ((c.kind >= 61 && c.kind <= 64) || IsEnemyKind(c.kind, EnemyKind::GlasyaLabolas)) motion = c.act == 1 ? 7 : 2;
             StartMotion(c, motion);
-            SoundEffectRequest = 29;
+            RequestSound(BaseSoundId::Atk01);
             started = true;
         }
     }
@@ -294,7 +297,7 @@ void RunOrdinaryVolleys(const Step9& c) {
     case 74:
         if (fc == 20) {
             for (int i = 0; i < 3; ++i) Bullet(27, 250.0f, 3, c.facing + 20 * i, 4);
-            SoundEffectRequest = 38;
+            RequestSound(BaseSoundId::TamaW);
         }
         break;
     case 73:
@@ -311,7 +314,7 @@ void RunOrdinaryVolleys(const Step9& c) {
     case 81:
         if (active && (fc == 24 || fc == 40)) {
             Bullet(1, 300.0f, 1, 0, 3);
-            SoundEffectRequest = 8;
+            RequestSound(BaseSoundId::Thunder);
         }
         break;
     case 47:
@@ -320,21 +323,21 @@ void RunOrdinaryVolleys(const Step9& c) {
         break;
     case 11:
         if (active && fc == 40) {
-            SoundEffectRequest = 8;
+            RequestSound(BaseSoundId::Thunder);
             for (const std::int32_t turn : {60, 90, 120}) Bullet(30, 300.0f, 6, static_cast<std::int32_t>(e.angle[s]) + turn, 3);
         }
         break;
     case 51:
         if (fc == 5 && AttackUsed(s) == 0) {
             CentreBanner("　　　電撃トラップ　　　");
-            SoundEffectRequest = 11;
+            RequestSound(BaseSoundId::Hama);
             e.attackUsed[s] = 1;
             e.skillTimer[s] = 115;
             Particle(34, 300.0f);
             if (SealWithCard47(c, 0)) e.skillTimer[s] = 0;
         }
         if (e.skillTimer[s] == 30) {
-            SoundEffectRequest = 8;
+            RequestSound(BaseSoundId::Thunder);
             Bullet(13, 400.0f, 5, c.facing, 3);
             Bullet(13, 400.0f, 4, c.facing - 30, 3);
             Bullet(13, 400.0f, 4, c.facing - 60, 3);
@@ -363,7 +366,7 @@ void RunOrdinaryVolleys(const Step9& c) {
     case 23:
         if (active && fc == 20) Bullet(1, 350.0f, 3, 0, 4);
         if (active && c.hard && fc > 20 && Every(5)) {
-            SoundEffectRequest = 38;
+            RequestSound(BaseSoundId::TamaW);
             for (int i = 0; i < 6; ++i) Bullet(32, 150.0f, 3, 60 * i, 4);
         }
         break;
@@ -431,12 +434,12 @@ void RunRulesOutsideActions(const Step9& c) {
     switch (c.kind) {
     case 18:
         if (e.hp[s] > 0 && 2 * e.hp[s] <= e.maxHp[s] && Every(15) && e.holdTimer[s] == 0) {
-            SoundEffectRequest = 1;
+            RequestSound(BaseSoundId::Sya);
             LookupResult.text1 = "　　　　　逃走　　　　　";
             LookupResult.text2 = "Escape";
             ShowNoticeBannerLocalized();
             e.kind[s] = 0;
-            PlaySoundById(107);
+            PlaySoundById(SoundId::Mgunmiu);
             for (int i = 0; i < 12; ++i) Bullet(31, 100.0f, 2, 30 * i, 0);
         }
         break;
@@ -444,7 +447,7 @@ void RunRulesOutsideActions(const Step9& c) {
         if (c.f.motionState == 8) {
             PortraitMode = 0;
             if (static_cast<std::int32_t>(FramePhase) == 58) {
-                SoundIdRequest = 145;
+                RequestSound(SoundId::Don);
                 CameraShakeTimer = 16;
             }
             if (Every(10))
@@ -488,7 +491,7 @@ void RunClosingRules(const Step9& c) {
             e.kind[s] = 0;
         } else {
             e.hp[s] = 0;
-            SoundEffectRequest = 31;
+            RequestSound(BaseSoundId::Fall05);
         }
     }
     if (WallMethod == 7) {

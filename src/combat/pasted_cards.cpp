@@ -18,6 +18,7 @@
 #include "platform/kit_3d.h"
 #include "story/story_state.h"
 #include "world/area_state.h"
+#include "story/card_ids.h"
 
 namespace {
 
@@ -25,14 +26,14 @@ constexpr std::int32_t kAbsorbed = -3;
 
 // The element a fired card hits with (0 none).
 std::int32_t FiredCardElement(std::int32_t card) {
-    switch (card) {
-        case 4: case 14: return 1;
-        case 5: case 15: return 2;
-        case 6: case 16: return 3;
-        case 7: case 17: return 4;
-        case 8: case 18: return 5;
-        case 9: case 19: return 6;
-        case 44: return 7;
+    switch (static_cast<CardId>(card)) {
+        case CardId::FlameBurst: case CardId::FlameBurstCrack: return 1;
+        case CardId::Freezing: case CardId::FreezingCrack: return 2;
+        case CardId::Thunder: case CardId::ThunderCrack: return 3;
+        case CardId::WindHeart: case CardId::WindSquare: return 4;
+        case CardId::MudWall: case CardId::EarthSquare: return 5;
+        case CardId::Hama: case CardId::SinHama: return 6;
+        case CardId::ShimenawaOfPoison: return 7;
         default: return 0;
     }
 }
@@ -86,13 +87,13 @@ void ApplyFiredCardEffect(int slot, EnemyFrameLocals& frame) {
             if (vy == 0.0f) {
                 SpawnParticle(191, p.x, p.y, p.z);
                 vy = 64.0f;
-                SoundEffectRequest = 59;
+                RequestSound(BaseSoundId::Bosu34);
                 e.airborne[slot] = 1;
                 e.flinchTimer[slot] = std::max(e.flinchTimer[slot], 60);
             }
             break;
         case 2:
-            SoundEffectRequest = 38;
+            RequestSound(BaseSoundId::TamaW);
             SpawnParticle(15, p.x, p.y + 50.0f, p.z);
             vy = 40.0f;
             e.airborne[slot] = 1;
@@ -101,34 +102,34 @@ void ApplyFiredCardEffect(int slot, EnemyFrameLocals& frame) {
         case 3:
             if (vy == 0.0f) SpawnParticle(190, p.x, p.y, p.z);
             break;
-        case 45:
+        case CardNumber(CardId::IllusionBreak):
             if (lmap == 32 && smap == 4) {
-                SoundIdRequest = 108;
+                RequestSound(SoundId::Xwind);
                 CameraShakeTimer = 32;
                 SpawnParticle(245, p.x, p.y + 50.0f, p.z);
             }
             break;
-        case 26:
+        case CardNumber(CardId::AmuletOfGold):
             CardHitResult.cardValue /= 2;
             PayOutCoinBurst(CardHitResult.cardValue);
             break;
-        case 41:
+        case CardNumber(CardId::InviteShukuTi):
             e.pullTimer[slot] = 60;
-            PlayBaseSound(51);
+            PlayBaseSound(BaseSoundId::Daisword);
             break;
-        case -9: SpawnParticle(210, p.x, p.y + 2.0f, p.z); break;
-        case -14: SpawnParticle(32, p.x, p.y + 400.0f, p.z); break;
-        case -17: SpawnParticle(214, p.x, p.y, p.z); break;
-        case -18: SpawnParticle(215, p.x, p.y, p.z); break;
-        case -19: SpawnParticle(211, p.x, p.y + 2.0f, p.z); break;
-        case -38: SpawnParticle(31, p.x, p.y + 400.0f, p.z); break;
-        case 12:
-            PlayBaseSound(11);
+        case -CardNumber(CardId::Hama): SpawnParticle(210, p.x, p.y + 2.0f, p.z); break;
+        case -CardNumber(CardId::FlameBurstCrack): SpawnParticle(32, p.x, p.y + 400.0f, p.z); break;
+        case -CardNumber(CardId::WindSquare): SpawnParticle(214, p.x, p.y, p.z); break;
+        case -CardNumber(CardId::EarthSquare): SpawnParticle(215, p.x, p.y, p.z); break;
+        case -CardNumber(CardId::SinHama): SpawnParticle(211, p.x, p.y + 2.0f, p.z); break;
+        case -CardNumber(CardId::SoulField): SpawnParticle(31, p.x, p.y + 400.0f, p.z); break;
+        case CardNumber(CardId::YoyasHitogata):
+            PlayBaseSound(BaseSoundId::Hama);
             SpawnShot(152, p.x, p.y + 50.0f, p.z, 0, 0, 0);
             break;
-        case 13: SpawnShot(151, p.x, p.y + 200.0f, p.z, 0, 0, 0); break;
-        case 27:
-            PlayBaseSound(11);
+        case CardNumber(CardId::DoubleExplosion): SpawnShot(151, p.x, p.y + 200.0f, p.z, 0, 0, 0); break;
+        case CardNumber(CardId::SummonSealedMonster):
+            PlayBaseSound(BaseSoundId::Hama);
             SpawnShot(150, p.x, p.y + 800.0f, p.z, 0, 0, 0);
             break;
         default: break;
@@ -187,7 +188,7 @@ void TriggerAttachedCard(int slot) {
     const double m = level == 2   ? row.multiplierLevel2
                      : level == 1 ? row.multiplierLevel1
                                   : row.multiplierLevel0;
-    if (card == 5) SpawnParticle(190, at.x, at.y, at.z);
+    if (IsCard(card, CardId::Freezing)) SpawnParticle(190, at.x, at.y, at.z);
 
     if (i == 0) {
         const std::int32_t status = PlayerStatusBytes[4];
@@ -197,29 +198,30 @@ void TriggerAttachedCard(int slot) {
     e.holdTimer[slot] = e.motionFrames[slot][4];
     WorkVector = WorldToScreen(at);
 
-    if (card == 6 || card == 16) AddSwingTrailPoint(at);
+    if (IsCardIn(card, {CardId::Thunder, CardId::ThunderCrack})) AddSwingTrailPoint(at);
     const bool grounded = e.airborne[slot] == 0;
-    switch (card) {
-        case 7: CardHitResult.effectCode = 2; break;
-        case 8: if (grounded) CardHitResult.effectCode = 1; break;
-        case 15: if (grounded) CardHitResult.effectCode = 3; break;
-        case 9: case 14: case 17: case 18: case 19: case 38: CardHitResult.effectCode = -card; break;
+    switch (static_cast<CardId>(card)) {
+        case CardId::WindHeart: CardHitResult.effectCode = 2; break;
+        case CardId::MudWall: if (grounded) CardHitResult.effectCode = 1; break;
+        case CardId::FreezingCrack: if (grounded) CardHitResult.effectCode = 3; break;
+        case CardId::Hama: case CardId::FlameBurstCrack: case CardId::WindSquare:
+        case CardId::EarthSquare: case CardId::SinHama: case CardId::SoulField: CardHitResult.effectCode = -card; break;
         default: break;
     }
-    if (card == 40) {
+    if (IsCard(card, CardId::ShukuTi)) {
         SpawnParticle(1, at.x, at.y, at.z);
         PullState.counter = 60;
         PullState.PullTarget = at;
-        PlayBaseSound(51);
+        PlayBaseSound(BaseSoundId::Daisword);
     }
     SpawnParticle(row.particle, EnemyTargetPoint.x, EnemyTargetPoint.y + 300.0f, EnemyTargetPoint.z);
     std::int32_t d = static_cast<std::int32_t>(v);
     CardHitResult.damageAmount = d;
     const std::int32_t element = FiredCardElement(card);
     if (element > 0) ApplyElementAffinity(slot, d, element, 0, d);
-    if (card == 45 && e.kind[slot] == 91) {
+    if (IsCard(card, CardId::IllusionBreak) && IsEnemyKind(e.kind[slot], EnemyKind::Tokiha)) {
         ++SkillUseCounters[3];
-        CardHitResult.effectCode = 45;
+        CardHitResult.effectCode = CardNumber(CardId::IllusionBreak);
     }
 
     if (WorkVector.z > 0.0f && WorkVector.z < 1.0f) {
@@ -232,25 +234,27 @@ void TriggerAttachedCard(int slot) {
         AddHitToCombo();
         AddHitToArousal();
     }
-    if (card == 10 || card == 11) {
+    if (IsCardIn(card, {CardId::Drain, CardId::HighDrain})) {
         SpawnPopup(320, 240, d, 2);
         PlayerHp = std::min(PlayerHp + d, PlayerMaxHp);
     }
-    if (card == 20 || card == 21) ChargeHeroineForCard(d);
-    if (card == 25 && d > 99) {
+    if (IsCardIn(card, {CardId::DoubleEdgeCard, CardId::HighDoubleEdgeCard})) ChargeHeroineForCard(d);
+    if (IsCard(card, CardId::BarrierBreak) && d > 99) {
         std::int32_t* entry = CurrentAttackEntry(slot);
         if (entry != nullptr && *entry == 4) {
-            SoundEffectRequest = 3;
+            RequestSound(BaseSoundId::Bajyogon2);
             *entry = 0;
             SpawnHudNotice(5, 224.0f, 40.0f, 0);
         }
     }
-    if (card == 12 || card == 13 || card == 41) CardHitResult.effectCode = card;
-    if (card == 26) {
-        CardHitResult.effectCode = 26;
+    if (IsCardIn(card, {CardId::YoyasHitogata, CardId::DoubleExplosion, CardId::InviteShukuTi}))
+        CardHitResult.effectCode = card;
+    if (IsCard(card, CardId::AmuletOfGold)) {
+        CardHitResult.effectCode = CardNumber(CardId::AmuletOfGold);
         CardHitResult.cardValue = d;
     }
-    if (card == 27 && d > 99) CardHitResult.effectCode = 27;
+    if (IsCard(card, CardId::SummonSealedMonster) && d > 99)
+        CardHitResult.effectCode = CardNumber(CardId::SummonSealedMonster);
 
     ApplyDamageToSlot(slot, d);
     e.motionTimer[slot] = 0;

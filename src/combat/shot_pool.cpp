@@ -12,6 +12,7 @@
 #include "core/ranges_and_angles.h"
 #include "core/sound_layer.h"
 #include "heroine/player_state.h"
+#include "story/card_ids.h"
 #include "story/story_state.h"
 #include "world/area_state.h"
 #include "world/terrain_queries.h"
@@ -56,7 +57,7 @@ namespace {
 
 constexpr std::int32_t kSerialLimit = 9999;
 constexpr float kFallOutDepth = -5000.0f;
-constexpr std::int32_t kReturnedCard = 53;
+constexpr std::int32_t kReturnedCard = CardNumber(CardId::FoldedPaperCrane);
 
 enum class CardUse { Keep, Consume, Return };
 
@@ -136,35 +137,74 @@ void EvictOldestShot() {
     if (victim >= 0) ShotPool.kind[victim] = 0;
 }
 
-// Per-kind set-up of a freshly filled slot; returns the card use of the request.
-CardUse SetUpShot(int s, std::int32_t request, std::int32_t power, std::int32_t param,
-                  std::int32_t extra) {
+// A shot request as the set-up steps read it: the slot, the request's values, the heroine's
+// heading (degrees) and the card at the front of the deck.
+struct ShotRequest {
+    int s;
+    std::int32_t request, power, param, extra;
+    float h;
+    std::int32_t front;
+};
+
+void ClearShotCard(int s) {
+    ShotPool.aux[s] = 0;
+    ShotPool.card[s] = 0;
+}
+
+// Kinds 43, 50 and 51: cards flying straight.
+CardUse SetUpStraightCard(const ShotRequest& r) {
     auto& p = ShotPool;
-    const float h = static_cast<float>(ahhb);
-    const std::int32_t front = CardDeck[0];
-    const std::int32_t boundKind = ArousalActive == 1 ? 54 : 53;
-    auto noCard = [&] {
-        p.aux[s] = 0;
-        p.card[s] = 0;
-    };
+    const auto [s, request, power, param, extra, h, front] = r;
     switch (request) {
         case 43:
             SetSpeedAlong(s, 80.0f, h);
             p.life[s] = 180.0f;
-            noCard();
+            ClearShotCard(s);
             return CardUse::Consume;
+        case 50:
+            SetSpeedAlong(s, 32.0f, static_cast<float>(param));
+            p.vy[s] = -28.0f;
+            p.life[s] = 180.0f;
+            p.extra[s] = power;
+            ClearShotCard(s);
+            return CardUse::Keep;
+        case 51:
+            SetSpeedAlong(s, param == 1 ? 64.0f : 16.0f, h);
+            if (param == 1) {
+                p.x[s] += p.vx[s];
+                p.z[s] += p.vz[s];
+            }
+            p.power[s] = extra == 3 ? 5 : 8;
+            p.vy[s] = 0.5f;
+            p.life[s] = 180.0f;
+            ClearShotCard(s);
+            if (extra == 3) return CardUse::Keep;
+            return FramePhase < 20.0f ? CardUse::Return : CardUse::Consume;
+        case 1051:
+            p.kind[s] = 51;
+            SetSpeedAlong(s, 16.0f, h - 15.0f + FramePhase * 0.5f);
+            p.power[s] = std::max(static_cast<std::int32_t>(PlayerMag * 0.2f), 1);
+            p.vy[s] = 0.5f;
+            p.life[s] = 30.0f;
+            ClearShotCard(s);
+            return CardUse::Keep;
+        default:
+            break;
+    }
+    return CardUse::Keep;
+}
+
+// Kinds 44 and 49: cards circling, their speed in vx and their heading in vz.
+CardUse SetUpCirclingCard(const ShotRequest& r) {
+    auto& p = ShotPool;
+    const auto [s, request, power, param, extra, h, front] = r;
+    switch (request) {
         case 44:
             p.vx[s] = 60.0f;
             p.vz[s] = static_cast<float>(param);
             p.life[s] = 24.0f;
             p.power[s] = 1;
-            noCard();
-            return CardUse::Keep;
-        case 45:
-        case 46:
-            p.power[s] = std::max(power, 1);
-            p.life[s] = 20.0f;
-            noCard();
+            ClearShotCard(s);
             return CardUse::Keep;
         case 49:
         case 1048:
@@ -177,35 +217,37 @@ CardUse SetUpShot(int s, std::int32_t request, std::int32_t power, std::int32_t 
             p.life[s] = 180.0f;
             p.extra[s] = power;
             p.angle[s] = static_cast<float>(param);
-            noCard();
+            ClearShotCard(s);
             return request == 1049 ? CardUse::Consume : CardUse::Keep;
-        case 50:
-            SetSpeedAlong(s, 32.0f, static_cast<float>(param));
-            p.vy[s] = -28.0f;
-            p.life[s] = 180.0f;
-            p.extra[s] = power;
-            noCard();
+        default:
+            break;
+    }
+    return CardUse::Keep;
+}
+
+// Kinds 45 and 46: short-lived attack areas.
+CardUse SetUpAttackArea(const ShotRequest& r) {
+    auto& p = ShotPool;
+    const auto [s, request, power, param, extra, h, front] = r;
+    switch (request) {
+        case 45:
+        case 46:
+            p.power[s] = std::max(power, 1);
+            p.life[s] = 20.0f;
+            ClearShotCard(s);
             return CardUse::Keep;
-        case 51:
-            SetSpeedAlong(s, param == 1 ? 64.0f : 16.0f, h);
-            if (param == 1) {
-                p.x[s] += p.vx[s];
-                p.z[s] += p.vz[s];
-            }
-            p.power[s] = extra == 3 ? 5 : 8;
-            p.vy[s] = 0.5f;
-            p.life[s] = 180.0f;
-            noCard();
-            if (extra == 3) return CardUse::Keep;
-            return FramePhase < 20.0f ? CardUse::Return : CardUse::Consume;
-        case 1051:
-            p.kind[s] = 51;
-            SetSpeedAlong(s, 16.0f, h - 15.0f + FramePhase * 0.5f);
-            p.power[s] = std::max(static_cast<std::int32_t>(PlayerMag * 0.2f), 1);
-            p.vy[s] = 0.5f;
-            p.life[s] = 30.0f;
-            noCard();
-            return CardUse::Keep;
+        default:
+            break;
+    }
+    return CardUse::Keep;
+}
+
+// Kinds 53 and 54: the bouncing card, thrown, followed up or placed.
+CardUse SetUpBouncingCard(const ShotRequest& r) {
+    auto& p = ShotPool;
+    const auto [s, request, power, param, extra, h, front] = r;
+    const std::int32_t boundKind = ArousalActive == 1 ? 54 : 53;
+    switch (request) {
         case 53:
         case 54:
             p.kind[s] = boundKind;
@@ -230,22 +272,66 @@ CardUse SetUpShot(int s, std::int32_t request, std::int32_t power, std::int32_t 
             p.aux[s] = 1;
             p.card[s] = 1;
             return CardUse::Keep;
+        default:
+            break;
+    }
+    return CardUse::Keep;
+}
+
+// Kind 55: the scattered card.
+CardUse SetUpScatterCard(const ShotRequest& r) {
+    auto& p = ShotPool;
+    const auto [s, request, power, param, extra, h, front] = r;
+    switch (request) {
         case 55:
             SetSpeedAlong(s, 160.0f, h);
             p.life[s] = static_cast<float>(param);
-            noCard();
+            ClearShotCard(s);
             return param < 100 ? CardUse::Keep : CardUse::Consume;
+        default:
+            break;
+    }
+    return CardUse::Keep;
+}
+
+// Kind 70: a thrown object.
+CardUse SetUpThrownObject(const ShotRequest& r) {
+    auto& p = ShotPool;
+    const auto [s, request, power, param, extra, h, front] = r;
+    switch (request) {
         case 70:
             SetSpeedAlong(s, 80.0f, h);
             RollRandomValue(4, 0);
             p.vy[s] = static_cast<float>(RandomSlots[0] + 12);
             return CardUse::Keep;
+        default:
+            break;
+    }
+    return CardUse::Keep;
+}
+
+// Kinds 150 to 152: the shard, blast and spark rings.
+CardUse SetUpRing(const ShotRequest& r) {
+    auto& p = ShotPool;
+    const auto [s, request, power, param, extra, h, front] = r;
+    switch (request) {
         case 150:
         case 151:
         case 152:
             p.life[s] = 90.0f;
-            noCard();
+            ClearShotCard(s);
             return CardUse::Keep;
+        default:
+            break;
+    }
+    return CardUse::Keep;
+}
+
+// Kinds 186 to 202: bow cards and the cards of the wave.
+CardUse SetUpBowCard(const ShotRequest& r) {
+    auto& p = ShotPool;
+    const auto [s, request, power, param, extra, h, front] = r;
+    switch (request) {
         case 186:
             SetSpeedAlong(s, 200.0f, h);
             p.aux[s] = front;
@@ -291,39 +377,80 @@ CardUse SetUpShot(int s, std::int32_t request, std::int32_t power, std::int32_t 
             p.vy[s] = -16.0f;
             p.aux[s] = front;
             return CardUse::Consume;
+        default:
+            break;
+    }
+    return CardUse::Keep;
+}
+
+// Kinds 230 and 231: the sweepers.
+CardUse SetUpSweeper(const ShotRequest& r) {
+    auto& p = ShotPool;
+    const auto [s, request, power, param, extra, h, front] = r;
+    switch (request) {
         case 230:
             SetSpeedAlong(s, 16.0f, h);
             p.vy[s] = 0.1f;
             p.life[s] = 180.0f;
-            noCard();
+            ClearShotCard(s);
             return CardUse::Consume;
         case 231:
             SetSpeedAlong(s, 32.0f, h);
             p.vy[s] = -4.0f;
             p.life[s] = 600.0f;
-            noCard();
+            ClearShotCard(s);
             return CardUse::Keep;
         default:
             break;
     }
-    if (InRange(request, 200, 219)) {
-        p.aux[s] = front;
-        if (request == 201) SetSpeedAlong(s, 60.0f, h);
-        if (request == 202) {
-            SetSpeedAlong(s, 20.0f, h + 75.0f);
-            p.vy[s] = 0.0f;
-        }
-        return CardUse::Consume;
+    return CardUse::Keep;
+}
+
+// Kinds 200 to 219: cards placed from the front of the deck.
+CardUse SetUpPlacedCard(const ShotRequest& r) {
+    auto& p = ShotPool;
+    const auto [s, request, power, param, extra, h, front] = r;
+    p.aux[s] = front;
+    if (request == 201) SetSpeedAlong(s, 60.0f, h);
+    if (request == 202) {
+        SetSpeedAlong(s, 20.0f, h + 75.0f);
+        p.vy[s] = 0.0f;
     }
-    if (InRange(request, 1250, 1269)) {
-        p.kind[s] = request - 1000;
-        p.aux[s] = ActiveDeckSlot >= 0 && ActiveDeckSlot < static_cast<std::int32_t>(CardDeck.size())
-                       ? CardDeck[ActiveDeckSlot]
-                       : 0;
-        p.life[s] = 0.0f;
-        p.hitRadius[s] = 0.0f;
-        return CardUse::Keep;
+    return CardUse::Consume;
+}
+
+// Kinds 250 to 269: the blast of the card in the active deck slot.
+CardUse SetUpCardBlast(const ShotRequest& r) {
+    auto& p = ShotPool;
+    const auto [s, request, power, param, extra, h, front] = r;
+    p.kind[s] = request - 1000;
+    p.aux[s] = ActiveDeckSlot >= 0 && ActiveDeckSlot < static_cast<std::int32_t>(CardDeck.size())
+                   ? CardDeck[ActiveDeckSlot]
+                   : 0;
+    p.life[s] = 0.0f;
+    p.hitRadius[s] = 0.0f;
+    return CardUse::Keep;
+}
+
+// Per-kind set-up of a freshly filled slot; returns the card use of the request.
+CardUse SetUpShot(int s, std::int32_t request, std::int32_t power, std::int32_t param,
+                  std::int32_t extra) {
+    const ShotRequest r{s, request, power, param, extra, static_cast<float>(ahhb), CardDeck[0]};
+    switch (request) {
+        case 43: case 50: case 51: case 1051: return SetUpStraightCard(r);
+        case 44: case 49: case 1048: case 1049: return SetUpCirclingCard(r);
+        case 45: case 46: return SetUpAttackArea(r);
+        case 53: case 54: case 953: case 1953: return SetUpBouncingCard(r);
+        case 55: return SetUpScatterCard(r);
+        case 70: return SetUpThrownObject(r);
+        case 150: case 151: case 152: return SetUpRing(r);
+        case 186: case 1186: case 188: case 190: case 1189: case 1194: case 1202: return SetUpBowCard(r);
+        case 230: case 231: return SetUpSweeper(r);
+        default:
+            break;
     }
+    if (InRange(request, 200, 219)) return SetUpPlacedCard(r);
+    if (InRange(request, 1250, 1269)) return SetUpCardBlast(r);
     return CardUse::Keep;  // the common part only
 }
 
@@ -345,7 +472,7 @@ void StepShardRing(int s) {
     if (LifeIs(s, {55, 45, 35, 25, 15, 5})) {
         RollRandomValue(32, 4);
         const bool strong = RandomSlots[4] >= 16;
-        PlayBaseSound(strong ? 28 : 55);
+        PlayBaseSound(strong ? BaseSoundId::Tama1b : BaseSoundId::Arrow01M);
         const Vec3 at = RingPoint(s, 640.0f);
         SpawnShot(50, at.x, at.y, at.z, strong ? 7 : 0, RingHeading(), 0);
     }
@@ -356,7 +483,7 @@ void StepBlastRing(int s) {
     p.life[s] -= 1.0f;
     if (p.life[s] == 87.0f) {
         ParticleAtShot(156, s);
-        SoundEffectRequest = 11;
+        RequestSound(BaseSoundId::Hama);
     }
     if (p.life[s] <= 0.0f) {
         p.kind[s] = 0;
@@ -365,7 +492,7 @@ void StepBlastRing(int s) {
     if (LifeIs(s, {48, 38, 28, 18, 8})) {
         const Vec3 at = RingPoint(s, 320.0f);
         SpawnParticle(210, at.x, at.y, at.z);
-        if (LifeIs(s, {48, 28, 8})) SoundEffectRequest = 11;
+        if (LifeIs(s, {48, 28, 8})) RequestSound(BaseSoundId::Hama);
         const float factor = MagicBoosted() ? 0.5f : 0.25f;
         SpawnShot(45, at.x, at.y, at.z, static_cast<std::int32_t>(PlayerMag * factor), 0, 6);
     }
@@ -386,7 +513,7 @@ void StepSparkRing(int s) {
     if (LifeIs(s, {55, 45, 35, 25, 15, 5})) {
         RollRandomValue(32, 4);
         if (RandomSlots[4] < 2 * PlayerMag) {
-            SoundIdRequest = 132;
+            RequestSound(SoundId::Suzu2);
             Vec3 at = RingPoint(s, 640.0f);
             at.y += 400.0f;
             SpawnParticle(152, at.x, at.y, at.z);
@@ -538,7 +665,7 @@ void StepScatterCard(int s) {
         p.vx[s] = 80.0f * static_cast<float>(RandomSlots[2]);
         p.vz[s] = 80.0f * static_cast<float>(RandomSlots[4]);
         p.vy[s] = 0.0f;
-        SoundEffectRequest = 37;
+        RequestSound(BaseSoundId::TamaI);
         if (RandomSlots[3] == 1 || RandomSlots[3] == 2) {
             p.vx[s] = 0.0f;
             p.vy[s] = RandomSlots[3] == 1 ? 80.0f : -80.0f;
@@ -561,7 +688,7 @@ void StepScatterCard(int s) {
 
 void BounceBack(int s) {
     auto& p = ShotPool;
-    SoundEffectRequest = 41;
+    RequestSound(BaseSoundId::Leitou1Mt);
     p.life[s] = -30.0f;
     p.x[s] -= p.vx[s];
     p.z[s] -= p.vz[s];
@@ -587,7 +714,7 @@ void StepThrownObject(int s) {
         if (h > 0.0f) {
             if (h < p.y[s] - p.vy[s] && h > p.y[s] - 50.0f) {
                 p.y[s] = h + 50.0f;
-                SoundEffectRequest = 41;
+                RequestSound(BaseSoundId::Leitou1Mt);
                 if (p.vy[s] < 0.0f) p.vy[s] = -0.8f * p.vy[s];
                 p.life[s] = -30.0f;
             } else if (h >= p.y[s] - p.vy[s] && h > p.y[s] - 50.0f) {

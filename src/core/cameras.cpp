@@ -41,7 +41,7 @@ constexpr float kLockOnTrailDistance = 750.0f;
 constexpr float kLockOnTrailHeight = 500.0f;
 constexpr float kLockOnLookHeight = 200.0f;
 constexpr int kLockOnReleaseY = 80;
-constexpr std::int32_t kLockOnReleaseSound = 6;
+constexpr std::int32_t kLockOnReleaseSound = SoundNumber(BaseSoundId::Reonn2);
 
 void WrapYaw(float& yaw) {
     if (yaw < 0.0f) {

@@ -1,5 +1,6 @@
 // Card and consumable lookups.
 #include "core/content_lookups.h"
+#include "story/card_ids.h"
 #include "story/card_table.h"
 #include "story/consumable_table.h"
 #include "world/area_state.h"
@@ -10,7 +11,7 @@ constexpr const char* kEmptyName = "EMPTY";
 constexpr const char* kBlankLine = "　";  // one full-width space
 
 // The collector's line of card 45 only shows before area 30.
-constexpr std::int32_t kIllusionBreakCard = 45;
+constexpr std::int32_t kIllusionBreakCard = CardNumber(CardId::IllusionBreak);
 constexpr std::int32_t kIllusionBreakLastArea = 29;
 
 }  // namespace

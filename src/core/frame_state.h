@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/sound_ids.h"
+#include "core/transition_kind.h"
 #include "platform/kit_types.h"
 
 // ---------------------------------------------------------------------------
@@ -24,6 +26,8 @@ inline bool SceneRequestIs(SceneRequestKind kind) { return SceneRequest == stati
 inline void RequestScene(SceneRequestKind kind) { SceneRequest = static_cast<std::int8_t>(kind); }
 inline std::int32_t SoundEffectRequest = 0;  // base sound 1..59
 inline std::int32_t SoundIdRequest = 0;      // on-demand sound, 100 and up
+inline void RequestSound(BaseSoundId sound) { SoundEffectRequest = SoundNumber(sound); }
+inline void RequestSound(SoundId sound) { SoundIdRequest = SoundNumber(sound); }
 // The music tracks of MusicTrackTable (core/music_tracks_table.cpp), named after their files.
 enum class MusicTrackId : std::int32_t {
     Siren = 1,
@@ -60,11 +64,11 @@ enum class MusicTrackId : std::int32_t {
 inline std::int32_t BgmRequest = 0;          // MusicTrackId wanted
 inline void RequestMusic(MusicTrackId track) { BgmRequest = static_cast<std::int32_t>(track); }
 inline std::int32_t BgmPlaying = 0;          // MusicTrackId last switched to
-// TransitionKind: 0 none, 1 curtain with loading line, 7 captured still, 8 swirl,
-// 9 and 27 capture requests, 10 counting only, 20 curtain held for an event.
-inline std::int8_t TransitionType = 0;
+inline std::int8_t TransitionType = 0;  // a TransitionKind, stored as its number
+inline bool TransitionIs(TransitionKind kind) { return TransitionType == TransitionNumber(kind); }
+inline void StartTransition(TransitionKind kind) { TransitionType = TransitionNumber(kind); }
 inline std::int8_t TransitionCounter = 0;
-inline std::int8_t CapturedTransitionType = 0;
+inline std::int8_t CapturedTransitionType = 0;  // the capture kind the next room opens from
 inline std::int8_t BlackScreenFlag = 0;
 inline std::int8_t AfterEventAction = 0;  // 7 keeps the screen black after the event
 

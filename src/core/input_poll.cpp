@@ -308,12 +308,12 @@ void ReadKeysInEveryMode(int buttons) {
     // Pause: the cooldown the first test sets keeps one press from toggling twice.
     if (KeyHeld(KeyF2) && PauseFlag == 0 && InputCooldown == 0) {
         PauseFlag = 1;
-        SoundEffectRequest = 6;
+        RequestSound(BaseSoundId::Reonn2);
         InputCooldown = 24;
     }
     if (KeyHeld(KeyF2) && PauseFlag == 1 && InputCooldown == 0) {
         PauseFlag = 0;
-        SoundEffectRequest = 6;
+        RequestSound(BaseSoundId::Reonn2);
         InputCooldown = 24;
     }
     if (srpg[18] == 1 && InputCodes[2] == kButtonCamera) InputCodes[2] = 0;

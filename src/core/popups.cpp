@@ -189,7 +189,7 @@ void ShowHitEffectivenessPopup() {
         case -2: SpawnPopup(x, y, 0, 10); break;
         case -3:
             SpawnPopup(x, y, 0, 7);
-            PlaySoundById(429);
+            PlaySoundById(SoundId::Kyushu);
             break;
         default: break;
     }

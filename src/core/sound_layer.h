@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/sound_ids.h"
+
 // Base sound n (1 to 59) is entry n - 1; -1 where the file could not be loaded.
 inline std::array<int, 59> BaseSoundHandles = [] {
     std::array<int, 59> handles{};
@@ -31,13 +33,17 @@ int SoundSettingToVolume(int setting);
 void LoadBaseSounds();
 // Plays base sound n (1 to 59) at once; other numbers do nothing.
 void PlayBaseSound(int n);
+inline void PlayBaseSound(BaseSoundId sound) { PlayBaseSound(SoundNumber(sound)); }
 // Applies the effect setting to the base sounds and to the cached sounds that are not voices.
 void ApplySeVolume(int setting);
 // Plays an on-demand sound (100 and up), loading it into the cache when it is not there.
 void PlaySoundById(int id);
+inline void PlaySoundById(SoundId sound) { PlaySoundById(SoundNumber(sound)); }
 // Plays a sound only when (x, y, z) lies closer than 8000 units to the heroine: ids of 100 and up
 // as PlaySoundById, 1 to 99 as PlayBaseSound, others nothing.
 void PlaySoundNear(int id, float x, float y, float z);
+inline void PlaySoundNear(BaseSoundId sound, float x, float y, float z) { PlaySoundNear(SoundNumber(sound), x, y, z); }
+inline void PlaySoundNear(SoundId sound, float x, float y, float z) { PlaySoundNear(SoundNumber(sound), x, y, z); }
 // The same, heard from the given point.
 void PlaySoundNearPoint(int id, float x, float y, float z, float listenerX, float listenerY,
                         float listenerZ);

@@ -1,66 +1,70 @@
 // The sound files.
 #include "core/sound_table.h"
 
+#include <string_view>
+
+#include "core/sound_ids.h"
+
 constexpr std::array<const char*, 59> BaseSoundFiles = {
-    "sya.wav",
-    "rengeki.wav",
-    "bajyogon2.wav",
-    "gou.wav",
-    "toru1.wav",
-    "reonn2.wav",
-    "porin.wav",
-    "thunder.wav",
-    "thunder2.wav",
-    "zubesi.wav",
-    "hama.wav",
-    "paper00_m.wav",
-    "levelup.wav",
-    "way.wav",
-    "decide1.wav",
-    "nonocan.wav",
-    "eat1.wav",
-    "magic1.wav",
-    "baga.wav",
-    "kan.wav",
-    "sword3.wav",
-    "step03.wav",
-    "hokou_muk.wav",
-    "beemmiu.wav",
-    "gekiha1.wav",
-    "magic_card.wav",
-    "ice.wav",
-    "tama1b.wav",
-    "atk01.wav",
-    "hokou_0.wav",
-    "fall05.wav",
-    "hokou_g.wav",
-    "hokou_m.wav",
-    "power35.wav",
-    "tchakuti_0.wav",
-    "tchakuti_1.wav",
-    "tama_i.wav",
-    "tama_w.wav",
-    "coin_mt.wav",
-    "sword4_mt.wav",
-    "leitou1_mt.wav",
-    "leitou2_mt.wav",
-    "coin01_mt.wav",
-    "hit10_mt.wav",
-    "gekiha2.wav",
-    "eco00_r.wav",
-    "pyoro17.wav",
-    "hokou_f.wav",
-    "hokou_k.wav",
-    "raigeki.wav",
-    "daisword.wav",
-    "swordx.wav",
-    "savep.wav",
-    "fm015_cs.wav",
-    "arrow01_m.wav",
-    "hari_r.wav",
-    "hari_o.wav",
-    "onozubesi.wav",
-    "bosu34.wav",
+    "sya.wav",  // 1
+    "rengeki.wav",  // 2
+    "bajyogon2.wav",  // 3
+    "gou.wav",  // 4
+    "toru1.wav",  // 5
+    "reonn2.wav",  // 6
+    "porin.wav",  // 7
+    "thunder.wav",  // 8
+    "thunder2.wav",  // 9
+    "zubesi.wav",  // 10
+    "hama.wav",  // 11
+    "paper00_m.wav",  // 12
+    "levelup.wav",  // 13
+    "way.wav",  // 14
+    "decide1.wav",  // 15
+    "nonocan.wav",  // 16
+    "eat1.wav",  // 17
+    "magic1.wav",  // 18
+    "baga.wav",  // 19
+    "kan.wav",  // 20
+    "sword3.wav",  // 21
+    "step03.wav",  // 22
+    "hokou_muk.wav",  // 23
+    "beemmiu.wav",  // 24
+    "gekiha1.wav",  // 25
+    "magic_card.wav",  // 26
+    "ice.wav",  // 27
+    "tama1b.wav",  // 28
+    "atk01.wav",  // 29
+    "hokou_0.wav",  // 30
+    "fall05.wav",  // 31
+    "hokou_g.wav",  // 32
+    "hokou_m.wav",  // 33
+    "power35.wav",  // 34
+    "tchakuti_0.wav",  // 35
+    "tchakuti_1.wav",  // 36
+    "tama_i.wav",  // 37
+    "tama_w.wav",  // 38
+    "coin_mt.wav",  // 39
+    "sword4_mt.wav",  // 40
+    "leitou1_mt.wav",  // 41
+    "leitou2_mt.wav",  // 42
+    "coin01_mt.wav",  // 43
+    "hit10_mt.wav",  // 44
+    "gekiha2.wav",  // 45
+    "eco00_r.wav",  // 46
+    "pyoro17.wav",  // 47
+    "hokou_f.wav",  // 48
+    "hokou_k.wav",  // 49
+    "raigeki.wav",  // 50
+    "daisword.wav",  // 51
+    "swordx.wav",  // 52
+    "savep.wav",  // 53
+    "fm015_cs.wav",  // 54
+    "arrow01_m.wav",  // 55
+    "hari_r.wav",  // 56
+    "hari_o.wav",  // 57
+    "onozubesi.wav",  // 58
+    "bosu34.wav",  // 59
 };
 
 constexpr std::array<SoundIdRow, 71> SoundIdTable = {{
@@ -136,3 +140,7 @@ constexpr std::array<SoundIdRow, 71> SoundIdTable = {{
     {451, ".\\music\\itemget.ogg", 0},
     {453, ".\\music\\shukuhaku.ogg", 0},
 }};
+
+// BaseSoundId numbers these rows from 1.
+static_assert(std::string_view(BaseSoundFiles[SoundNumber(BaseSoundId::Sya) - 1]) == "sya.wav");
+static_assert(std::string_view(BaseSoundFiles[SoundNumber(BaseSoundId::Bosu34) - 1]) == "bosu34.wav");

@@ -53,8 +53,9 @@ void TakeFreeScreenshotName() {
 }  // namespace
 
 void RunScreenTransition(int transitionType, int phase) {
+    const auto kind = static_cast<TransitionKind>(transitionType);
     if (phase == 20) {
-        if (transitionType != 9 && transitionType != 27) return;
+        if (kind != TransitionKind::CaptureForSwirl && kind != TransitionKind::CaptureForStill) return;
         if (WorkScreenA == -1 || WorkScreenB == -1) return;
         CopyScreenToImage(0, 0, 800, 600, WorkScreenA);
         SetDrawScreen(WorkScreenB);
@@ -63,9 +64,9 @@ void RunScreenTransition(int transitionType, int phase) {
         return;
     }
     if (phase > 20) return;
-    if (transitionType == 7) {
+    if (kind == TransitionKind::CapturedStill) {
         DrawImage(0, 0, WorkScreenB, kOpaque);
-    } else if (transitionType == 8) {
+    } else if (kind == TransitionKind::Swirl) {
         if (WorkScreenA == -1 || WorkScreenB == -1) return;
         SetDrawScreen(WorkScreenB);
         SetBlendMode(BlendAlpha, 128);
@@ -79,20 +80,20 @@ void RunScreenTransition(int transitionType, int phase) {
 void DrawScreenTransitions() {
     if (AfterEventAction == 7) DrawRectangle(0, 0, 800, 600, kBlack, 1);
     if (TransitionType <= 0) return;
-    if (TransitionType != 20 || (EventWindowY == 320 && EventState > 0)) TransitionCounter -= 1;
+    if (!TransitionIs(TransitionKind::EventCurtain) || (EventWindowY == 320 && EventState > 0)) TransitionCounter -= 1;
     if (TransitionCounter <= 0) {
         // The kind is kept for the rest of this frame's drawing: the loading line shows once more.
-        const std::int8_t kind = TransitionType;
+        const auto kind = static_cast<TransitionKind>(TransitionType);
         TransitionType = 0;
         TransitionCounter = 0;
         BlackScreenFlag = 0;
-        if (kind != 10) DrawShadowTextLocalized(692, 580, kLoadingTextJp, kLoadingTextEn);
+        if (kind != TransitionKind::CountingOnly) DrawShadowTextLocalized(692, 580, kLoadingTextJp, kLoadingTextEn);
         return;
     }
-    const std::int8_t kind = TransitionType;
-    if (kind == 7 || kind == 8) RunScreenTransition(kind, 0);
-    if (kind == 1 || kind == 20) DrawStripeCurtain(TransitionCounter);
-    if (kind != 10) DrawShadowTextLocalized(692, 580, kLoadingTextJp, kLoadingTextEn);
+    const auto kind = static_cast<TransitionKind>(TransitionType);
+    if (kind == TransitionKind::CapturedStill || kind == TransitionKind::Swirl) RunScreenTransition(TransitionType, 0);
+    if (kind == TransitionKind::Curtain || kind == TransitionKind::EventCurtain) DrawStripeCurtain(TransitionCounter);
+    if (kind != TransitionKind::CountingOnly) DrawShadowTextLocalized(692, 580, kLoadingTextJp, kLoadingTextEn);
 }
 
 // ---------------------------------------------------------------------------
@@ -135,7 +136,7 @@ std::int32_t SaveScreenshot() {
 
 void HandleScreenshotKey() {
     if (!IsKeyDown(KeyF4) || InputCooldown != 0 || FrameSkip.skipFlag != 0) return;
-    SoundEffectRequest = 15;
+    RequestSound(BaseSoundId::Decide1);
     InputCooldown = 60;
     MakeScreenshotName(0);
     SaveScreenshot();

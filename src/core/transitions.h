@@ -1,15 +1,12 @@
 #pragma once
 // Screen transitions (TransitionType / TransitionCounter in core/frame_state.h), the loading
 // curtain with its loading line, the captured-screen still and swirl, and F4 screenshots.
-//
-// TransitionKind: 0 none, 1 stripe curtain with the loading line, 7 captured still,
-// 8 swirl, 9 capture request (the next room opens with kind 8), 10 counting only,
-// 20 curtain held until an event's window is up, 27 capture request (next room: kind 7).
+// The kinds are TransitionKind (core/transition_kind.h).
 #include <array>
 #include <cstdint>
 
-// Phase 20 is the capture of kinds 9 and 27 (WorkScreenA, copied to WorkScreenB); a phase
-// below 20 draws kind 7 (the still) or 8 (the swirl). Other combinations do nothing.
+// Phase 20 is the capture of CaptureForSwirl and CaptureForStill (WorkScreenA, copied to
+// WorkScreenB); a phase below 20 draws CapturedStill or Swirl. Other combinations do nothing.
 void RunScreenTransition(int transitionType, int phase);
 
 // The end of the frame drawing: the black screen kept after an event, then the running

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr std::int32_t kSoundBack = 16;
+constexpr std::int32_t kSoundBack = SoundNumber(BaseSoundId::Nonocan);
 
 // The mouse button held over the button (1 left, 2 right) while InputCooldown is 0, else 0.
 int PageButton(std::int32_t type, std::int32_t x, std::int32_t y, const char* caption) {

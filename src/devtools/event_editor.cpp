@@ -25,9 +25,9 @@
 
 namespace {
 
-constexpr std::int32_t kSoundDecide = 15;
-constexpr std::int32_t kSoundBack = 16;
-constexpr std::int32_t kSoundPlace = 7;
+constexpr std::int32_t kSoundDecide = SoundNumber(BaseSoundId::Decide1);
+constexpr std::int32_t kSoundBack = SoundNumber(BaseSoundId::Nonocan);
+constexpr std::int32_t kSoundPlace = SoundNumber(BaseSoundId::Porin);
 constexpr std::int8_t kCodeCancel = 24;
 constexpr std::int8_t kCodeDecide = 26;
 

@@ -16,11 +16,11 @@
 void UpdateMapEditor();
 
 // ---- shared by the editor pages (PageId::EditorModeSelect and on) ----
-inline constexpr std::int32_t kEditorSoundDecide = 15;
-inline constexpr std::int32_t kEditorSoundBack = 16;
-inline constexpr std::int32_t kEditorSoundPlace = 7;
-inline constexpr std::int32_t kEditorSoundErase = 3;
-inline constexpr std::int32_t kEditorSoundPick = 9;
+inline constexpr std::int32_t kEditorSoundDecide = SoundNumber(BaseSoundId::Decide1);
+inline constexpr std::int32_t kEditorSoundBack = SoundNumber(BaseSoundId::Nonocan);
+inline constexpr std::int32_t kEditorSoundPlace = SoundNumber(BaseSoundId::Porin);
+inline constexpr std::int32_t kEditorSoundErase = SoundNumber(BaseSoundId::Bajyogon2);
+inline constexpr std::int32_t kEditorSoundPick = SoundNumber(BaseSoundId::Thunder2);
 
 inline constexpr std::int8_t kInputCancel = 24;
 inline constexpr std::int8_t kInputDecide = 26;

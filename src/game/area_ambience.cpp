@@ -64,7 +64,8 @@ void PickArenaEnemy() {
         const std::int32_t b = Roll(32, 1);
         const std::int32_t c = Roll(8, 2);
         kind = std::max(a + b + 1 - c, 1);
-        const bool barred = kind == 46 || kind == 47 || kind == 51 || kind >= 63;
+        const bool barred =
+            IsEnemyKindIn(kind, {EnemyKind::AvatarOfBune, EnemyKind::AvatarOfAmon, EnemyKind::OnisBarrier}) || kind >= 63;
         accepted = !barred && kind < static_cast<std::int32_t>(EnemyPunishCounts.size()) &&
                    EnemyPunishCounts[kind] >= 1;
     }
@@ -96,7 +97,7 @@ void DrawFallingShrinePiece(int row) {
     if (SpecialModelMode == 2 && fx < 60.0f) {
         fx += 1.0f;
         if (fx >= 60.0f) {
-            SoundEffectRequest = 8;
+            RequestSound(BaseSoundId::Thunder);
             CameraShakeTimer = 32;
             SpawnParticle(21, x, y + 240.0f, z);
         }
@@ -200,7 +201,7 @@ void DrawSparkingPiece(int row) {
     SetModelPosition(propA, Vec3{x, y, z});
     if (SpecialModelMode < 2) DrawModelFrame(propA, 10);
     if (SpecialModelMode == 1 && PauseFlag == 0 && PhaseMultipleOf(4)) {
-        if (PhaseMultipleOf(12)) SoundEffectRequest = 38;
+        if (PhaseMultipleOf(12)) RequestSound(BaseSoundId::TamaW);
         const std::int32_t a = Roll(-16, 0);
         const std::int32_t b = Roll(-16, 1);
         SpawnParticle(330, x + 30.0f * a, y + 640.0f + 30.0f * b, z);
@@ -277,7 +278,7 @@ void DrawTurningCore(int row) {
         if (z + fz < 8250.0f) fz += 125.0f;
         if (y + fy < 1250.0f) fy += 25.0f;
         if (Phase() == 5 && PauseFlag == 0 && Roll(4, 0) == 1) {
-            SoundEffectRequest = 8;
+            RequestSound(BaseSoundId::Thunder);
             CameraShakeTimer = 16;
         }
     }
@@ -399,7 +400,7 @@ void DrawAreaObject(int row) {
         if (HeroineWithin(x, z, 3000.0f) && PhaseMultipleOf(15) && WorldRuns() && o.floorX[row] >= 80.0f &&
             row != PendingEntry.entryIndex) {
             SpawnParticle(157, x, y + 50.0f + 4.0f * FramePhase, z);
-            if (EventState == 0) SoundEffectRequest = 38;
+            if (EventState == 0) RequestSound(BaseSoundId::TamaW);
         }
     }
     if (kind == AreaObjectKind::SetPiece) DrawSetPiece(row);
@@ -498,7 +499,7 @@ void UpdateWishRing() {
                 if (DeckSelector == 0) CardDeck = RightDeck;
                 if (DeckSelector == 1) CardDeck = LeftDeck;
                 BuffTimer = 0;
-                SoundEffectRequest = 12;
+                RequestSound(BaseSoundId::Paper00M);
             }
         }
     }
@@ -515,7 +516,7 @@ void RunAreaAmbience() {
         if (hz > 2000.0f) SpawnEnemyBullet(5, 0.0f, 500.0f, 1000.0f, 0, 0, -5);
     }
     if (AreaIs(AreaId::UlvarenGoldFurnace) && smap == 0 && hz < 7200.0f && Phase() == 30 && srpg[12] < 30) {
-        SoundEffectRequest = 38;
+        RequestSound(BaseSoundId::TamaW);
         SpawnEnemyBullet(1, 0.0f, 500.0f, 11000.0f, 0, 0, -5);
     }
     if (AreaIs(AreaId::Dojo) && smap == 0 && Phase() == 5) PickArenaEnemy();
@@ -552,7 +553,7 @@ void DrawSceneOverlays() {
             if (i > 8 || trail.timer[i + 1] <= 0) continue;
             const Vec3 a = trail.point[i], b = trail.point[i + 1];
             const std::int32_t t = trail.timer[i];
-            if (t == 38) SoundEffectRequest = 50;
+            if (t == 38) RequestSound(BaseSoundId::Raigeki);
             float length = 0.0f;
             Distance3D(a.x, a.y, a.z, b.x, b.y, b.z, length);
             if (length >= 100.0f) {

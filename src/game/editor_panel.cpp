@@ -20,8 +20,8 @@ constexpr std::int32_t kClickRight = 2;
 constexpr std::int32_t kStepCooldown = 4;
 constexpr std::int32_t kResetCooldown = 8;
 constexpr std::int32_t kRecordCooldown = 24;
-constexpr std::int32_t kPanelSound = 16;
-constexpr std::int32_t kRecordSound = 15;
+constexpr std::int32_t kPanelSound = SoundNumber(BaseSoundId::Nonocan);
+constexpr std::int32_t kRecordSound = SoundNumber(BaseSoundId::Decide1);
 
 std::uint32_t Rgb(int r, int g, int b) { return GetColorCode(r, g, b); }
 

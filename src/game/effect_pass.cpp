@@ -136,11 +136,13 @@ void BuildDepthKeys() {
 
 void DrawBossFloorMark() {
     const std::int32_t kind = EnemySlots.kind[0];
-    if (!(kind == 95 || (kind == 82 && SkillUseCounters[0] == 0))) return;
+    if (!(IsEnemyKind(kind, EnemyKind::BiggestMonsterBird) ||
+          (IsEnemyKind(kind, EnemyKind::MasterTreant) && SkillUseCounters[0] == 0)))
+        return;
     const int setA = PlayerRecord.buki3Model;
     SetModelZBufferWrite(setA, 0);
     Place(setA, 3.0f, Vec3{0.0f, -FramePhase * 3.0f * kRadiansPerDegree, 0.0f},
-          Vec3{EnemySlots.x[0], kind == 82 ? 8.0f : 2008.0f, EnemySlots.z[0]});
+          Vec3{EnemySlots.x[0], IsEnemyKind(kind, EnemyKind::MasterTreant) ? 8.0f : 2008.0f, EnemySlots.z[0]});
     DrawModelFrame(setA, 11);
     SetModelZBufferWrite(setA, 1);
 }

@@ -31,7 +31,7 @@ constexpr std::int32_t kTouchEventRows = 10;
 void OpenPage(PageId page, std::int32_t cooldown, std::int8_t cursor) {
     PageOpen = 1;
     ShowPage(page);
-    SoundEffectRequest = 7;
+    RequestSound(BaseSoundId::Porin);
     InputCooldown = cooldown;
     PageStep = 0;
     PageCursor = cursor;
@@ -55,18 +55,18 @@ void RunDeveloperKeys() {
         for (int mesh = 0; mesh < kPlayerMeshCount; ++mesh) SetModelMeshVisible(PlayerRecord.model, mesh, 0);
         SetModelMeshVisible(PlayerRecord.model, PlayerMeshIndex, 1);
         InputCooldown = 24;
-        SoundEffectRequest = 6;
+        RequestSound(BaseSoundId::Reonn2);
         if (EnemySlots.kind[0] > 0) SetEnemyMeshVisible(0, 1, PlayerMeshIndex - 1);
     }
     if (IsKeyDown(KeyF5) && InputCooldown == 0) {
         InputCooldown = 24;
-        SoundEffectRequest = 6;
+        RequestSound(BaseSoundId::Reonn2);
         DebugOverlayMode += 1;
         if (DebugOverlayMode > 5) DebugOverlayMode = 0;
     }
     if (IsKeyDown(KeyF1) && InputCooldown == 0 && PauseFlag == 0) {
         ShowPage(PageId::EditorModeSelect);
-        SoundEffectRequest = 15;
+        RequestSound(BaseSoundId::Decide1);
         InputCooldown = 24;
         PageStep = 0;
         PageCursor = 0;
@@ -92,7 +92,7 @@ void RewriteDialogueInput() {
 void RunMenuButton() {
     if (InputCodes[2] != kButtonMenu || PageOpen != 0 || EventState != 0) return;
     if (EntryLockTimer != 0 && DebugOverlayMode == 0) return;
-    if (TransitionType == 20) {
+    if (TransitionIs(TransitionKind::EventCurtain)) {
         TransitionType = 0;
         TransitionCounter = 0;
     }
@@ -125,7 +125,7 @@ void RunTouchActions() {
     if (code >= 0 && code < kTouchEventRows) {
         if (EventState == 0 && TriggerCooldown <= 0) {
             StartEvent(AreaObjects.wjh[code]);
-            SoundEffectRequest = 14;
+            RequestSound(BaseSoundId::Way);
         }
     } else if (code == kTouchChestPrompt) {
         OpenPage(PageId::MissionChest, 24, 1);
@@ -144,7 +144,7 @@ void RunQueuedEvent() {
     StartEvent(QueuedEvent);
     QueuedEvent = 0;
     EventFileLoaded = 0;
-    if (TownRoom == 0) SoundEffectRequest = 14;
+    if (TownRoom == 0) RequestSound(BaseSoundId::Way);
 }
 
 }  // namespace

@@ -162,9 +162,9 @@ void OpenFieldMap(int request) {
     }
     PageOpen = 1;
     ShowPage(PageId::FieldMap);
-    SoundEffectRequest = 15;
+    RequestSound(BaseSoundId::Decide1);
     InputCooldown = 24;
-    TransitionType = 10;
+    StartTransition(TransitionKind::CountingOnly);
     TransitionCounter = 20;
     RequestMusic(MusicTrackId::Kibounomati);
     if (rpg < 50) RequestMusic(MusicTrackId::Houkago);
@@ -352,7 +352,7 @@ void ServeEndOfFrameRequests() {
     // 3. Music.
     PlayRequestedMusic();
     // 4. Transition capture.
-    if (TransitionType == 9 || TransitionType == 27) {
+    if (TransitionIs(TransitionKind::CaptureForSwirl) || TransitionIs(TransitionKind::CaptureForStill)) {
         RunScreenTransition(TransitionType, 20);
         CapturedTransitionType = TransitionType;
         TransitionType = 0;

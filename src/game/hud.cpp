@@ -30,7 +30,7 @@ constexpr int kTransparent = 1;
 constexpr std::int32_t kMinimapCells = 80;
 constexpr int kMinimapCellMapSlot = 0;
 
-constexpr std::int32_t kLevelUpSound = 13;
+constexpr std::int32_t kLevelUpSound = SoundNumber(BaseSoundId::Levelup);
 constexpr std::int32_t kLevelUpNotice = 300;
 constexpr std::int32_t kLevelUpLineNotice = 402;
 

@@ -23,6 +23,7 @@
 #include "heroine/player_model.h"
 #include "heroine/player_state.h"
 #include "story/story_state.h"
+#include "story/card_ids.h"
 
 using enum PlayerStateId;
 
@@ -38,10 +39,11 @@ bool In(int value, std::initializer_list<int> set) {
 PlayerStateId State() { return CurrentPlayerState(); }
 bool Pressed(int action) { return ActionState[action] == kActionPressed; }
 bool Down(int action) { return ActionState[action] > 0; }
-bool Throwable(int card) { return card >= 1 && card <= 49; }
+bool Throwable(int card) { return card >= 1 && card <= kLastThrowableCard; }
 bool InClass(int card, int cardClass) {
     if (Throwable(card)) return true;
-    return cardClass == 10 && In(card, {53, 54, 57, 58});
+    return cardClass == 10 &&
+           IsCardIn(card, {CardId::FoldedPaperCrane, CardId::PageOfTathlum, CardId::FireBall, CardId::SilentCanon});
 }
 bool Glide() { return PlayerRecord.sub == kSubCardGlide; }
 
@@ -104,7 +106,7 @@ void CardWave() {
         return;
     }
     EnterHeroineState(CardStrikeWave, 43, 59, false);
-    SoundIdRequest = 131;
+    RequestSound(SoundId::Suzu1);
     Particle(3, PlayerRecord.position);
     if (SkillLevels[31] >= 4) {
         const auto& other = DeckSelector == 1 ? RightDeck : LeftDeck;
@@ -133,13 +135,13 @@ void CardStrike() {
     }
     const PlayerStateId next = State() == CardStrikeFirst ? CardStrikeSecond : CardStrikeFirst;
     EnterHeroineState(next, 41, 59, false);
-    SoundIdRequest = 131;
+    RequestSound(SoundId::Suzu1);
     PlayerRecord.sub = kSubNone;
     CardStrikeWindow = 60;
     const float a = static_cast<float>(ahhb) * kPi / 180.0f;
     const Vec3 p = PlayerRecord.position;
     const Vec3 offset{p.x + 64.0f * std::sin(a), p.y + 200.0f, p.z - 64.0f * std::cos(a)};
-    if (card == 12) {
+    if (IsCard(card, CardId::YoyasHitogata)) {
         const Vec3 hand = Hand(4);
         Shot(1049, hand, 0, ahhb, 0);
         Shot(1048, hand, 0, ahhb, 0);
@@ -147,7 +149,7 @@ void CardStrike() {
     } else if (Throwable(card)) {
         Shot(53, offset, 0, 0, ElementOf(card));
     } else if (const CardReleaseRow* row = ReleaseRowOf(card)) {
-        FireSpecial(*row, card == 57 ? offset : AtHeroine(200.0f), false);
+        FireSpecial(*row, IsCard(card, CardId::FireBall) ? offset : AtHeroine(200.0f), false);
     }
 }
 
@@ -183,7 +185,7 @@ void CompactDeckSlots() {
 }
 
 void MoveAutoCardToBack() {
-    if (CardDeck[0] != 50) return;
+    if (!IsCard(CardDeck[0], CardId::WindStep)) return;
     CardDeck[0] = 0;
     CompactDeckSlots();
     for (auto& card : CardDeck) {
@@ -197,7 +199,7 @@ void MoveAutoCardToBack() {
 void RefillCardDeck() {
     CardDeck = DeckSelector == 1 ? LeftDeck : RightDeck;
     BuffTimer = 0;
-    SoundEffectRequest = 12;
+    RequestSound(BaseSoundId::Paper00M);
     DeckReloadCooldown = 30;
 }
 
@@ -223,12 +225,15 @@ void UpdateDeckReloadButtons() {
 
 void UseSpecialCards() {
     const int card = CardDeck[0];
-    if (!Pressed(kActionCard) || PlayerHp <= 0 || !In(card, {51, 52, 55, 56, 59})) return;
+    if (!Pressed(kActionCard) || PlayerHp <= 0 ||
+        !IsCardIn(card, {CardId::ShukuTiUpgrade, CardId::InviteShukuTiUpgrade, CardId::Power, CardId::Heal,
+                         CardId::CenturiaImpact}))
+        return;
     SetPlayerFacing(1);
     const int phase = static_cast<int>(FramePhase);
     switch (card) {
         case 51:
-            PlayBaseSound(51);
+            PlayBaseSound(BaseSoundId::Daisword);
             if (SlotIn(LockOnTarget, kEnemySlotCount)) {
                 PullState.counter = 60;
                 PullState.PullTarget = Vec3{EnemySlots.x[LockOnTarget], EnemySlots.y[LockOnTarget],
@@ -236,12 +241,12 @@ void UseSpecialCards() {
             }
             break;
         case 52:
-            PlayBaseSound(51);
+            PlayBaseSound(BaseSoundId::Daisword);
             if (SlotIn(LockOnTarget, kEnemySlotCount)) EnemySlots.pullTimer[LockOnTarget] = 60;
             break;
         case 55:
             BuffTimer = 120;
-            SoundEffectRequest = 18;
+            RequestSound(BaseSoundId::Magic1);
             break;
         case 56: {
             int heal = static_cast<int>(FramePhase * 0.1f) + 1;
@@ -249,11 +254,11 @@ void UseSpecialCards() {
                 heal = static_cast<int>(0.5f * static_cast<float>(PlayerMaxHp));
             }
             Heal(heal);
-            SoundEffectRequest = 11;
+            RequestSound(BaseSoundId::Hama);
             break;
         }
         case 59: {
-            SoundIdRequest = 107;
+            RequestSound(SoundId::Mgunmiu);
             for (int i = 0; i < 9; ++i) Shot(44, AtHeroine(180.0f), 1, 60 * i, 0);
             ShiftCardDeck();
             if (FramePhase < 50.0f) {
@@ -267,7 +272,7 @@ void UseSpecialCards() {
             break;
         }
     }
-    if (card != 59) {
+    if (!IsCard(card, CardId::CenturiaImpact)) {
         ShiftCardDeck();
         if (State() == Running) AirCardCooldown = 20;
     }
@@ -311,14 +316,14 @@ void UpdateCardThrows() {
         ((state == BattleIdle && !HeroinePulled()) ||
          StateIn(state, {StrafeRight, StrafeLeft, StrafeForward, StrafeBack}))) {
         EnterHeroineState(CardThrow, 26, 29, false);
-        if (Throwable(CardDeck[0])) SoundEffectRequest = 1;
+        if (Throwable(CardDeck[0])) RequestSound(BaseSoundId::Sya);
         return;
     }
     if (pressed &&
         (state == Rising || (state == Falling && !Glide()) ||
          (state == BattleIdle && HeroinePulled()))) {
         EnterHeroineState(AirCardThrow, 27, 34, false);
-        if (Throwable(CardDeck[0])) SoundEffectRequest = 1;
+        if (Throwable(CardDeck[0])) RequestSound(BaseSoundId::Sya);
         PlayerRecord.verticalSpeed = 40.0f;
         const int multi = SkillLevels[24];
         if ((multi > 1 && WeaponStyle == 1) || multi > 2) {
@@ -336,7 +341,7 @@ void UpdateCardThrows() {
         (pressed || AirCardCooldown == 0)) {
         PullCardToFront(9);
         if (!Throwable(CardDeck[0])) return;
-        SoundEffectRequest = 1;
+        RequestSound(BaseSoundId::Sya);
         AirCardCooldown = 20;
         Shot(202, Hand(1), 0, 0, 0);
     }
@@ -363,7 +368,7 @@ void UpdateCardCollect() {
             if (Throwable(CardDeck[0])) {
                 CardCollect.collected[CardCollect.count] = CardDeck[0];
                 ++CardCollect.count;
-                SoundIdRequest = 132;
+                RequestSound(SoundId::Suzu2);
                 CardDeck[0] = 0;
                 ShiftCardDeck();
                 Particle(63, Hand(4));
@@ -377,7 +382,7 @@ void UpdateCardCollect() {
         return;
     }
     SetPlayerState(ReleasingCards);
-    PlayBaseSound(11);
+    PlayBaseSound(BaseSoundId::Hama);
     Particle(247, p.position);
     CameraShakeTimer = 32;
     CardCollect.carried = CardCollect.count;
@@ -386,7 +391,7 @@ void UpdateCardCollect() {
         if (ShotPool.kind[s] == 231) ShotPool.kind[s] = 0;
     }
     Shot(231, AtHeroine(200.0f), 0, 0, 0);
-    SoundEffectRequest = 3;
+    RequestSound(BaseSoundId::Bajyogon2);
 }
 
 void UpdatePassiveCards() {
@@ -398,12 +403,12 @@ void UpdatePassiveCards() {
     };
     for (int slot = 0; slot < kDeckSlots; ++slot) {
         const int card = CardDeck[slot];
-        if (card == 35) {
+        if (IsCard(card, CardId::SuperHighDefence)) {
             RollRandomValue(24, 0);
             if (RandomSlots[0] < 2) {
                 takeOff(slot);
             }
-        } else if (card == 36 || card == 39) {
+        } else if (IsCardIn(card, {CardId::AmuletOfCure, CardId::AmuletOfAllAround})) {
             RollRandomValue(mode, 0);
             if (RandomSlots[0] == 1 || RandomSlots[0] == 2) {
                 ++heal;
@@ -411,7 +416,7 @@ void UpdatePassiveCards() {
             }
         }
         // The card in the slot now (the one moved in after a removal) is tested as a 37 only.
-        if (CardDeck[slot] == 37) {
+        if (IsCard(CardDeck[slot], CardId::AmuletOfCureUpgrade)) {
             RollRandomValue(mode, 0);
             const int r = RandomSlots[0];
             if (r >= 1 && r <= 3) ++heal;
@@ -439,7 +444,7 @@ void UpdateCardPasting() {
     const int left = CardPasteWindow.timer;
     const bool excellent = left >= 3;
     SpawnPopup(280, 240, 0, excellent ? 31 : 30);
-    SoundEffectRequest = excellent ? 57 : 56;
+    RequestSound(excellent ? BaseSoundId::HariO : BaseSoundId::HariR);
     auto& queue = EnemySlots.cardQueue[slot][0];
     auto& levels = EnemySlots.cardLevels[slot];
     int entry = 0;
@@ -453,7 +458,7 @@ void UpdateCardPasting() {
     }
     queue[entry] = card;
     levels[entry] = PasteLevelOf(card, excellent);
-    if (card == 24 || card == 39) Heal(left + 1);
+    if (IsCardIn(card, {CardId::FightSpiritOfCure, CardId::AmuletOfAllAround})) Heal(left + 1);
     ShiftCardDeck();
     CardPasteWindow.timer = 0;
 }

@@ -20,6 +20,7 @@
 #include "heroine/player_state.h"
 #include "heroine/player_stats.h"
 #include "story/story_state.h"
+#include "story/card_ids.h"
 
 using enum PlayerStateId;
 
@@ -58,7 +59,7 @@ int MeleeWeapon() { return EquipmentSets[0][0]; }
 int BowId() { return EquipmentSets[1][0]; }
 int Phase() { return static_cast<int>(FramePhase); }
 bool Throwable(int card) { return card >= 1 && card <= 49; }
-bool JumpCard(int card) { return card == 7 || card == 39 || card == 50; }
+bool JumpCard(int card) { return IsCardIn(card, {CardId::WindHeart, CardId::AmuletOfAllAround, CardId::WindStep}); }
 
 // position + facing x d, y + h.
 Vec3 Ahead(float d, float h) {
@@ -181,7 +182,7 @@ void UpdateHeroineWish() {
         return;
     }
     if (BattleStance == 1 && State() == BattleIdle) EnterHeroineState(WishPose, 15, 44, false);
-    SoundEffectRequest = 38;
+    RequestSound(BaseSoundId::TamaW);
     const int status = PlayerStatusBytes[4];
     const float base = static_cast<float>(PlayerMag) * ((status == 6 || status == 9) ? 2.0f : 1.0f);
     EnemySlots.attackValues.fill(base);
@@ -215,11 +216,11 @@ void UpdateHeroineBowRelease() {
             const Vec3 first{at.x, at.y + 220.0f, at.z};
             SpawnShotAt(ArrowKind(true), first, 0, 0, 0);
             if (Arousal() && BowCharge >= 120) {
-                PlayBaseSound(24);
+                PlayBaseSound(BaseSoundId::Beemmiu);
                 CameraShakeTimer = 32;
                 Particle(247, first);
             } else {
-                PlayBaseSound(55);
+                PlayBaseSound(BaseSoundId::Arrow01M);
             }
             if (BowId() == 203) {
                 PullCardToFront(9);
@@ -249,9 +250,9 @@ void UpdateHeroineAirDash() {
     PlayerRecord.verticalSpeed = (enhanced && WeaponParams[2] != 0) ? 24.0f : 80.0f;
     if (JumpCard(card)) {
         ParticleAtHeroine(15);
-        SoundEffectRequest = 38;
+        RequestSound(BaseSoundId::TamaW);
     } else {
-        SoundEffectRequest = 4;
+        RequestSound(BaseSoundId::Gou);
     }
     ParticleAtHeroine(enhanced ? 185 : 184);
     EnterHeroineState(AirDash, 46, 39, true);
@@ -270,7 +271,7 @@ void UpdateHeroineArousalStart() {
     ArousalActive = 1;
     ArousalTimer = Skill(5) * 60 + 300;
     ApplyPlayerMaterialColors();
-    PlayBaseSound(46);
+    PlayBaseSound(BaseSoundId::Eco00R);
     ParticleAtHeroine(187);
     ArousalGauge = 0;
     PlayCounters[1] = std::min(PlayCounters[1] + 1, 10000);
@@ -284,7 +285,7 @@ void UpdateHeroineWeapon113() {
     const PlayerStateId state = State();
     const bool window = Arousal() ? (pltime >= 7 && pltime <= 13) : (pltime >= 20 && pltime <= 26);
     if ((state == Strike || state == ChainStrike) && window && Pressed(kActionArousal)) {
-        PlayBaseSound(38);
+        PlayBaseSound(BaseSoundId::TamaW);
         SpawnShotAt(51, Hand(5), 0, 1, 3);
     }
     if (AttackAlternation == 0 && MeleeHitMode == 0) {
@@ -301,10 +302,10 @@ void UpdateHeroineStanceSwitch() {
                              (arousalKey && Arousal() && AttackAlternation == 1);
         if (trigger && State() == BattleIdle) {
             EnterHeroineState(StanceSwitch, 21, 24, false);
-            SoundEffectRequest = 21;
+            RequestSound(BaseSoundId::Sword3);
         } else if (trigger && State() == Running) {
             EnterHeroineState(RunningStanceSwitch, 29, 19, true);
-            SoundEffectRequest = 21;
+            RequestSound(BaseSoundId::Sword3);
         }
     }
     if ((State() == StanceSwitch && pltime == 9) ||
@@ -315,7 +316,7 @@ void UpdateHeroineStanceSwitch() {
 
 void UpdateHeroineWeaponStyleChange() {
     if (!Pressed(kActionChange) || PlayerHp <= 0 || BowId() <= 0) return;
-    PlayBaseSound(47);
+    PlayBaseSound(BaseSoundId::Pyoro17);
     const int old = WeaponStyle;
     const PlayerStateId state = State();
     if (EquipmentSets[2][0] != 301) {
@@ -355,7 +356,7 @@ void UpdateHeroineStanceAttack() {
     if (PlayerControlLock == 0 && HeroineAttackPressed() && BattleStance == 1 &&
         HeroineVerticalCode() != 8 && State() == BattleIdle) {
         EnterHeroineState(StanceAttack, 14, 19, true);
-        SoundEffectRequest = 21;
+        RequestSound(BaseSoundId::Sword3);
         SetMeleeHit(Ahead(300.0f, 200.0f), 5, 20);
     }
 }
@@ -370,7 +371,7 @@ void UpdateHeroineBowCharge() {
             RefillCardDeck();
         } else {
             EnterHeroineState(BowDraw, 34, 59, true);
-            SoundEffectRequest = 1;
+            RequestSound(BaseSoundId::Sya);
             BowCharge = 0;
         }
     }
@@ -378,12 +379,12 @@ void UpdateHeroineBowCharge() {
     ++BowCharge;
     if (Skill(26) < 4 && BowCharge > 60) BowCharge = 60;
     if (BowCharge == 61) ParticleAtHeroine(189);
-    if (BowCharge > 60 && Phase() % 15 == 0) SoundEffectRequest = 38;
+    if (BowCharge > 60 && Phase() % 15 == 0) RequestSound(BaseSoundId::TamaW);
     if (BowCharge == 120) {
-        PlayBaseSound(18);
+        PlayBaseSound(BaseSoundId::Magic1);
         if (Arousal()) {
             ParticleAtHeroine(248);
-            PlayBaseSound(11);
+            PlayBaseSound(BaseSoundId::Hama);
             CameraShakeTimer = 8;
         }
         Particle(63, Hand(4));
@@ -424,17 +425,17 @@ bool StrikeChain(bool attack, bool arousal, int vertical) {
     if (attack && PlayerControlLock == 0 && BattleStance == 1 && vertical != 8 &&
         StateIn(State(), kStrikeStartStates)) {
         EnterHeroineState(Strike, 10, arousal ? 14 : 29, true);
-        SoundEffectRequest = 21;
+        RequestSound(BaseSoundId::Sword3);
         attack = false;
     }
     if (attack && State() == Strike && pltime < 16) {
         EnterHeroineState(ChainStrike, 30, arousal ? 14 : 29, true);
-        SoundEffectRequest = 21;
+        RequestSound(BaseSoundId::Sword3);
         attack = false;
     }
     if (attack && State() == ChainStrike && pltime < 11) {
         EnterHeroineState(Strike, 10, arousal ? 14 : 29, false);
-        SoundEffectRequest = 21;
+        RequestSound(BaseSoundId::Sword3);
         attack = false;
     }
     return attack;
@@ -445,12 +446,12 @@ void SkillMoves(bool attack, bool arousal, int vertical) {
     if ((State() == Strike || State() == ChainStrike) && pltime < 26 && Skill(12) >= 1 &&
         ((HeroineAttackDown() && vertical == 2) || Down(kActionJump))) {
         EnterHeroineState(UpperSlash, 12, 44, false);
-        SoundEffectRequest = 21;
+        RequestSound(BaseSoundId::Sword3);
     }
     if ((State() == Strike || State() == ChainStrike) && Skill(16) >= 1 && attack &&
         vertical == 8) {
         EnterHeroineState(RepeatedThrust, 44, 49, false);
-        SoundEffectRequest = 1;
+        RequestSound(BaseSoundId::Sya);
         ThrustCount = static_cast<std::int8_t>(arousal ? 3 : 1);
         ThrustBudget = static_cast<std::int8_t>(std::min(127, Skill(16) * 2));
     }
@@ -459,10 +460,10 @@ void SkillMoves(bool attack, bool arousal, int vertical) {
             EnterLunge(LungeWindUp, 18);
         } else {
             EnterLunge(Lunge, 13);
-            SoundEffectRequest = 38;
+            RequestSound(BaseSoundId::TamaW);
             ParticleAtHeroine(182);
         }
-        SoundEffectRequest = 1;
+        RequestSound(BaseSoundId::Sya);
         ActionSlideVector = FlatFacing();
     }
 }
@@ -479,9 +480,9 @@ void StartAirLunge(bool attack, bool arousal, int vertical) {
     if (card == 0) return;
     if (JumpCard(card)) {
         ParticleAtHeroine(15);
-        SoundEffectRequest = 38;
+        RequestSound(BaseSoundId::TamaW);
     } else {
-        SoundEffectRequest = 4;
+        RequestSound(BaseSoundId::Gou);
     }
     EnterLunge(AirLunge, 13);
     ActionSlideVector = Vec3{GroundFacing.x, 0.0f, GroundFacing.z};
@@ -495,13 +496,13 @@ void AirStrikes(bool airAttack, bool arousal) {
          (State() == BattleIdle && HeroinePulled()))) {
         PullState.lock = 0;
         EnterHeroineState(AirStrike, 46, arousal ? 29 : 59, false);
-        SoundEffectRequest = 1;
+        RequestSound(BaseSoundId::Sya);
     }
     if (airAttack && PlayerControlLock == 0 && BattleStance == 1 && State() == AirStrike &&
         pltime < (arousal ? 10 : 20)) {
         PullState.lock = 0;
         EnterHeroineState(AirStrikeFollowUp, 47, arousal ? 15 : 29, false);
-        SoundEffectRequest = 1;
+        RequestSound(BaseSoundId::Sya);
     }
 }
 
@@ -510,7 +511,7 @@ void LandingSpinMove() {
     if ((State() == Landing || State() == Running) && Skill(17) >= 1 && Down(kActionCancel) &&
         LandingSpinArmed == 2) {
         EnterHeroineState(LandingSpin, 28, 29, false);
-        SoundEffectRequest = 21;
+        RequestSound(BaseSoundId::Sword3);
         InvulnerableTimer = 8;
     }
     if (Pressed(kActionCancel) && State() == Falling && Skill(17) >= 1) LandingSpinArmed = 1;
@@ -522,7 +523,7 @@ void StartHeldCharge(bool arousal) {
     if (holding &&
         ((State() == BattleIdle && arousal) || (State() == Strike && pltime < 6 && !arousal))) {
         EnterHeroineState(HeldCharge, 31, 39, true);
-        SoundEffectRequest = 1;
+        RequestSound(BaseSoundId::Sya);
         ModelSpinAngle = 0.0f;
         if (Skill(14) >= 4) ParticleAtHeroine(189);
         MeleeCharge = 0;
@@ -532,9 +533,9 @@ void StartHeldCharge(bool arousal) {
 void ReleaseChargedSlash() {
     SetPlayerState(ChargedSlash);
     if (MeleeCharge < 60) {
-        SoundEffectRequest = 21;
+        RequestSound(BaseSoundId::Sword3);
     } else {
-        SoundEffectRequest = 51;
+        RequestSound(BaseSoundId::Daisword);
         ParticleAtHeroine(185);
     }
 }
@@ -544,7 +545,7 @@ void StartChargedSpin() {
     PlayerRecord.verticalSpeed = 64.0f;
     const int card = SpendAirMoveCard(ChargedSpinSpendRows.data(), kChargedSpinSpendRows, 0.0f);
     if (card != 0) {
-        ParticleAtHeroine(JumpCard(card) ? 15 : (card == 8 ? 191 : 192));
+        ParticleAtHeroine(JumpCard(card) ? 15 : (IsCard(card, CardId::MudWall) ? 191 : 192));
         if (CameraDistanceTimer == 0) {
             CameraDistanceTarget = CameraDistanceBase + 300.0f;
             CameraDistanceTimer = 90;
@@ -553,10 +554,10 @@ void StartChargedSpin() {
     }
     SetPlayerState(ChargedSpin);
     if (MeleeCharge < 60) {
-        SoundEffectRequest = 38;
+        RequestSound(BaseSoundId::TamaW);
         ParticleAtHeroine(184);
     } else {
-        SoundEffectRequest = 51;
+        RequestSound(BaseSoundId::Daisword);
         ParticleAtHeroine(185);
     }
     ActionSlideVector = Vec3{GroundFacing.x, 0.0f, GroundFacing.z};
@@ -571,11 +572,11 @@ void UpdateHeldCharge(bool arousal, int vertical) {
         const Vec3 hand = Hand(5);
         Particle(12, hand);
         SpawnShotAt(1051, hand, 0, 5, 1);
-        SoundEffectRequest = 4;
+        RequestSound(BaseSoundId::Gou);
     }
     MeleeCharge += (arousal && MeleeCharge < 59) ? 2 : 1;
     if (MeleeCharge == 60 || MeleeCharge == 120) {
-        PlayBaseSound(18);
+        PlayBaseSound(BaseSoundId::Magic1);
         Particle(63, Hand(5));
     }
     const int cap = Skill(14) < 4 ? 30 : (Skill(14) <= 7 ? 90 : 127);
@@ -622,7 +623,7 @@ void MeleeHitFrames() {
         const bool plain = In(pltime, {26, 20, 14, 8});
         const bool extra = arousal && In(pltime, {23, 17, 11, 5});
         if (plain || extra) {
-            SoundEffectRequest = plain ? 21 : 38;
+            RequestSound(plain ? BaseSoundId::Sword3 : BaseSoundId::TamaW);
             const bool strong =
                 (state == ChargedSpin && MeleeCharge > 59) || (state == AirDash &&
                                                                HeroineEnhanced());
@@ -652,7 +653,7 @@ void UpdateHeroineLungeHits() {
         state == Running && RunStepFrames > 4 && HeroineVerticalCode() == 8) {
         InvulnerableTimer = 8;
         EnterHeroineState(RisingSlash, 25, 29, false);
-        SoundEffectRequest = 21;
+        RequestSound(BaseSoundId::Sword3);
         SetMeleeHit(Ahead(500.0f, 50.0f), 4, 30);
         PlayerRecord.verticalSpeed = 48.0f;
     }
@@ -671,7 +672,7 @@ void UpdateHeroineLungeReactions() {
             EnterHeroineState(LungeStopped, 13, 19, true);
         } else if (State() == AirLunge) {
             EnterHeroineState(AirBackDodge, 24, 29, true);
-            SoundEffectRequest = 1;
+            RequestSound(BaseSoundId::Sya);
             ModelFlipAngle = 0.0f;
             ActionSlideVector = FlatFacing();
             InvulnerableTimer = 8;

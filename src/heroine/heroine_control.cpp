@@ -30,6 +30,7 @@
 #include "story/story_state.h"
 #include "world/area_state.h"
 #include "world/terrain_queries.h"
+#include "story/card_ids.h"
 
 
 using enum PlayerStateId;
@@ -175,7 +176,7 @@ void WallKicks() {
         int box = 0;
         HitsWallBox(P().position.x, P().position.y + 200.0f, P().position.z, 280.0f, box);
         if (box != 0) return;
-        SoundEffectRequest = 30;
+        RequestSound(BaseSoundId::Hokou0);
         EnterHeroineState(newState, StateNumber(newState), 19, false);
         P().verticalSpeed = 0.0f;
     };
@@ -188,7 +189,7 @@ void StartJump(bool noBlend) {
     P().verticalSpeed = 80.0f;
     EnterHeroineState(Rising, 4, 30, noBlend || stance);
     JumpRising = 1;
-    SoundEffectRequest = 1;
+    RequestSound(BaseSoundId::Sya);
 }
 
 // Step 7.
@@ -202,7 +203,7 @@ void AirJump() {
     PlayerStatusBytes[2] = static_cast<std::int8_t>(std::min(99, PlayerStatusBytes[2] + 1));
     P().verticalSpeed = 80.0f;
     EnterHeroineState(Rising, 4, 30, false);
-    SoundEffectRequest = 38;
+    RequestSound(BaseSoundId::TamaW);
     InvulnerableTimer = 8;
     ParticleAtHeroine(15);
 }
@@ -212,7 +213,7 @@ void GroundJumps() {
     if (State() == Crouching && pltime < 2) {
         P().verticalSpeed = 80.0f;
         EnterHeroineState(Rising, 4, pltime, false);
-        SoundEffectRequest = 1;
+        RequestSound(BaseSoundId::Sya);
     }
     if (State() == Running && Pressed(kActionJump) && !EventRunning()) StartJump(false);
     if (Pressed(kActionJump) && !EventRunning() &&
@@ -254,7 +255,7 @@ void HpFloors() {
 }
 
 void BossKnock() {
-    if (EnemySlots.kind[0] != 84 || !(FieldEffect == 30 || FieldEffect == 31) ||
+    if (!IsEnemyKind(EnemySlots.kind[0], EnemyKind::Nagi) || !(FieldEffect == 30 || FieldEffect == 31) ||
         FieldEffectTimer != 25) {
         return;
     }
@@ -272,7 +273,7 @@ void BossKnock() {
         SpawnParticle(1, p.x, p.y + 50.0f, p.z + 50.0f);
     }
     if (PlayerHp > 0) {
-        PlayBaseSound(19);
+        PlayBaseSound(BaseSoundId::Baga);
         PlayerHp = std::max(1, PlayerHp - 8);
         SpawnPopup(320, 240, 8, 1);
     }
@@ -286,7 +287,7 @@ void ItemUseStart() {
 
 void ItemUseEnd() {
     if (ItemInUse >= 0 && ItemInUse <= 9) {
-        SoundEffectRequest = 17;
+        RequestSound(BaseSoundId::Eat1);
         if (ItemInUse <= 3) {
             constexpr int kHeals[3] = {20, 50, 100};
             Heal(ItemInUse < 3 ? kHeals[ItemInUse] : PlayerMaxHp - PlayerHp);
@@ -306,7 +307,7 @@ void Dodges() {
     const auto dodge = [](PlayerStateId state, int motion, int time) {
         EnterHeroineState(state, motion, time, true);
         InvulnerableTimer = 8;
-        SoundEffectRequest = 1;
+        RequestSound(BaseSoundId::Sya);
         ActionSlideVector = Vec3{P().facing.x, 0.0f, P().facing.z};
     };
     if (vertical == 2 && (State() == Rising || State() == Falling) && AirDashUsed == 0) {
@@ -380,7 +381,7 @@ void DrawToggle() {
     BattleStance = static_cast<std::uint8_t>(BattleStance + 1);
     if (BattleStance > 1) BattleStance = 0;
     PlayerControlLock = 32;
-    SoundEffectRequest = 9;
+    RequestSound(BaseSoundId::Thunder2);
     if (BattleStance == 1) {
         EnterHeroineState(DrawingWeapons, 9, 9, false);
     } else {
@@ -445,9 +446,9 @@ void Locomotion() {
     if ((State() == Walking || State() == Running) && pltime < 10) {
         pltime = State() == Walking ? 40 : 20;
         SoundEffectRequest = FootSoundTable[0];
-        if (WeaponStyle == 2 && SoundEffectRequest == 30) {
-            SoundEffectRequest = 23;
-            if (SoundIdRequest == 0) SoundIdRequest = 132;
+        if (WeaponStyle == 2 && SoundEffectRequest == SoundNumber(BaseSoundId::Hokou0)) {
+            RequestSound(BaseSoundId::HokouMuk);
+            if (SoundIdRequest == 0) RequestSound(SoundId::Suzu2);
         }
         if (FootSoundTable[2] > 0 || RoomLimits[2] > -9000.0f) RequestFootstepSound(0);
     }
@@ -490,7 +491,7 @@ void SpinAndFlip() {
         if (ModelFlipAngle < 340.0f) ModelFlipAngle += 20.0f;
     } else if (state == AirBackDodge) {
         ModelFlipAngle += 30.0f;
-        if (ModelFlipAngle == 180.0f || ModelFlipAngle == 360.0f) SoundEffectRequest = 21;
+        if (ModelFlipAngle == 180.0f || ModelFlipAngle == 360.0f) RequestSound(BaseSoundId::Sword3);
         if (ModelFlipAngle >= 360.0f) ModelFlipAngle = 0.0f;
     } else if (state == Lunge) {
         if (Down(kActionCancel) && ModelFlipAngle > -40.0f) ModelFlipAngle -= 8.0f;
@@ -501,7 +502,7 @@ void SpinAndFlip() {
     }
     if (state == LandingSpin) {
         ModelSpinAngle += Arousal() ? 45.0f : 30.0f;
-        if (Phase() % 8 == 0) SoundEffectRequest = 21;
+        if (Phase() % 8 == 0) RequestSound(BaseSoundId::Sword3);
     } else if (state == ChargedSlash) {
         ModelSpinAngle = std::min(360.0f, ModelSpinAngle + std::trunc(static_cast<float>(pltime) * 1.5f));
     } else if (state == ChargedSpin) {
@@ -527,10 +528,10 @@ void ScriptedMotionsAndIdles() {
         !scripted) {
         SetPlayerMotion(40);
         p.sub = kSubCardIdle;
-        SoundIdRequest = 131;
+        RequestSound(SoundId::Suzu1);
     }
     if (EventRunning() && p.motionTime >= 58.0f && p.sub != kSubEventPose && !scripted &&
-        !(EnemySlots.kind[0] >= 1 && EnemySlots.kind[0] <= 119)) {
+        !(EnemySlots.kind[0] >= 1 && EnemySlots.kind[0] < kFirstStoryCharacterKind)) {
         SetPlayerMotion(0);
         p.sub = kSubEventPose;
     }
@@ -554,13 +555,13 @@ void Retry() {
     PlayerStatusBytes[5] = 0;
     BuffTimer = 0;
     DodgeCooldown = 0;
-    TransitionType = 1;
+    StartTransition(TransitionKind::Curtain);
     TransitionCounter = 16;
     PageOpen = 0;
     ShowPage(PageId::PauseMenu);
     PageStep = 0;
     PageCursor = 0;
-    SoundEffectRequest = 16;
+    RequestSound(BaseSoundId::Nonocan);
     InputCooldown = 24;
     PlayerHp = PlayerMaxHp;
     RequestScene(SceneRequestKind::ChangeRoom);
@@ -579,7 +580,7 @@ void WallKickOff(bool left) {
     EnterHeroineState(Rising, 4, 0, false);
     P().verticalSpeed = 80.0f;
     WallKickPushFrames = 40;
-    SoundEffectRequest = 1;
+    RequestSound(BaseSoundId::Sya);
     WallKickHeading = left ? heading - 90 : heading + 90;
 }
 
@@ -626,7 +627,7 @@ void CountdownAndExits() {
         p.sub = kSubCardIdle;
     } else if (state == LungeWindUp) {
         EnterHeroineState(Lunge, 13, 39, true);
-        SoundEffectRequest = 38;
+        RequestSound(BaseSoundId::TamaW);
         ParticleAtHeroine(182);
     } else if (StateIn(state, kAirExits)) {
         if (p.verticalSpeed >= 0.0f) {
@@ -826,7 +827,7 @@ void UpdateHeroineControl(float targetX, float targetY, float targetZ, float eye
         if (BuffTimer > 0) --BuffTimer;
         if (DodgeCooldown > 0) --DodgeCooldown;
     }
-    if (CardDeck[0] == 50) MoveAutoCardToBack();
+    if (IsCard(CardDeck[0], CardId::WindStep)) MoveAutoCardToBack();
     UpdateHeroineSwingTrail();
     if (GuardBreakFrames > 0) {
         --GuardBreakFrames;

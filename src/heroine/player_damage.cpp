@@ -60,9 +60,9 @@ void RequestFootstepSound(int foot) {
 
     // Under water: the splash instead of the plain step.
     if (p.y < RoomLimits[2]) {
-        SoundIdRequest = foot == 1 ? 430 : 431;
+        RequestSound(foot == 1 ? SoundId::Water01M : SoundId::WaterNew);
         if (SoundEffectRequest == FootSoundTable[0] || SoundEffectRequest == FootSoundTable[1] ||
-            SoundEffectRequest == 23) {
+            SoundEffectRequest == SoundNumber(BaseSoundId::HokouMuk)) {
             SoundEffectRequest = 0;
         }
         return;
@@ -73,7 +73,7 @@ void RequestFootstepSound(int foot) {
         SoundEffectRequest = FootSoundTable[foot];
         GetEditorMapTile(p.x, p.z);
         if (ScratchInt == 21) SoundEffectRequest = alternative;
-        if (FloorQueryResult.height >= 0.0f) SoundEffectRequest = 32;
+        if (FloorQueryResult.height >= 0.0f) RequestSound(BaseSoundId::HokouG);
     }
     if (FootSoundTable[2] > 0) {
         int type = 0;

@@ -171,7 +171,7 @@ void ApplyLandingRules(Vec3 n) {
     const bool spinning = state == Stomp;
     if (spinning) {
         CameraShakeTimer = 16;
-        SoundEffectRequest = 44;
+        RequestSound(BaseSoundId::Hit10Mt);
         CornerParticles(n);
     }
     if (pr.verticalSpeed > -90.0f && !StateIn(state, kHardLandingStates)) {
@@ -302,7 +302,7 @@ void MeetEnemies(Vec3& n, Vec3 o, int pullMode, bool& blocked) {
             pr.verticalSpeed = 40.0f;
             if (ActionState[kActionJump] >= 1) {
                 pr.verticalSpeed = 80.0f;
-                SoundEffectRequest = 1;
+                RequestSound(BaseSoundId::Sya);
             } else {
                 KnockbackAngle = static_cast<float>(ahhb);
                 KnockbackSpeed = 50.0f;
@@ -320,7 +320,7 @@ void MeetEnemies(Vec3& n, Vec3 o, int pullMode, bool& blocked) {
         if (PlayerStateIs(Stomp)) {
             MeleeHitMode = -7;
             SpawnParticle(1, ex, top, ez);
-            SoundEffectRequest = 44;
+            RequestSound(BaseSoundId::Hit10Mt);
             pr.verticalSpeed = 25.0f;
             n = Vec3{ex, top, ez};
             EnemySlots.contactHit[slot] = 1;
@@ -339,7 +339,8 @@ void MeetEnemies(Vec3& n, Vec3 o, int pullMode, bool& blocked) {
 void PullCameraBack(Vec3 n) {
     if (EnemySlots.kind[0] <= 0) return;
     const std::int32_t kind = EnemySlots.kind[0];
-    if (!(EnemySlots.height[0] >= 800.0f || kind == 89 || kind == 99)) return;
+    if (!(EnemySlots.height[0] >= 800.0f || IsEnemyKindIn(kind, {EnemyKind::MugenGomory, EnemyKind::Sitri})))
+        return;
     const float r = EnemySlots.radius[0];
     const float s = HorizontalDistance(EnemySlots.x[0], EnemySlots.z[0], n.x, n.z);
     if (s < 2.0f * r) {

@@ -19,6 +19,7 @@
 #include "world/height_grids.h"
 #include "world/room_data.h"
 #include "world/terrain_queries.h"
+#include "story/card_ids.h"
 
 using enum PlayerStateId;
 
@@ -235,7 +236,7 @@ void RecoilFromWalls(Position& pos, Vec3 o) {
         float height = 0.0f;
         ProbeGroundHeight(pos.n.x, pos.n.y + 400.0f, pos.n.z, 300.0f, hit, height);
         if (hit == 1) KnockbackSpeed = 0.0f;
-        SoundEffectRequest = 41;
+        RequestSound(BaseSoundId::Leitou1Mt);
         SpawnParticle(63, (o.x + pos.n.x + off.x) / 2.0f, o.y + 200.0f,
                       (o.z + pos.n.z + off.z) / 2.0f);
     }
@@ -246,7 +247,7 @@ void RecoilFromWalls(Position& pos, Vec3 o) {
             pos.SetX(o.x);
             pos.SetZ(o.z);
             if (state != KnockedUp && KnockbackSpeed == 0.0f) {
-                SoundEffectRequest = GridSurfaceResult == 11 ? 49 : 42;
+                RequestSound(GridSurfaceResult == 11 ? BaseSoundId::HokouK : BaseSoundId::Leitou2Mt);
                 StaggerLockTimer = 20;
                 KnockbackSpeed = 20.0f;
                 KnockbackAngle = static_cast<float>(ahhb + 180);
@@ -335,11 +336,11 @@ void CollideWithAreaGrid(Position& pos, Vec3 o) {
     // The bounce off a low block.
     PlayerRecordData& pr = PlayerRecord;
     pos.SetY(step.height + 1.0f);
-    SoundEffectRequest = step.surface == 11 ? 49 : 44;
+    RequestSound(step.surface == 11 ? BaseSoundId::HokouK : BaseSoundId::Hit10Mt);
     const Vec3 q = PlayerFramePosition;
     if (PlayerStateIs(Stomp)) {
         CameraShakeTimer = 16;
-        SoundEffectRequest = 44;
+        RequestSound(BaseSoundId::Hit10Mt);
         pr.verticalSpeed = 100.0f;
         SpawnParticle(50, q.x + 100.0f, q.y + 40.0f, q.z + 100.0f);
         SpawnParticle(50, q.x - 100.0f, q.y + 40.0f, q.z + 100.0f);
@@ -380,7 +381,7 @@ void ApplySpecialFloors(Position& pos) {
     PlayerRecordData& pr = PlayerRecord;
     if (lmap == 24 && smap == 5 && pos.n.y < -500.0f) {
         pr.verticalSpeed = 240.0f;
-        SoundEffectRequest = 38;
+        RequestSound(BaseSoundId::TamaW);
         SetPlayerMotion(4);
         SetPlayerState(Rising);
         pltime = 0;
@@ -399,7 +400,7 @@ void TickStaggerLock() {
 
 void ThrowWhenStaggered() {
     if (StaggerGauge < 79) return;
-    SoundEffectRequest = 19;
+    RequestSound(BaseSoundId::Baga);
     StaggerGauge = 78;
     PlayerRecordData& pr = PlayerRecord;
     if (PlayerStateIs(KnockedUp)) return;
@@ -440,12 +441,12 @@ void LaunchByBlasts(const Vec3& n) {
         ShotPool.heroineTouched[shot] = 1;
         const std::int32_t card = ShotPool.card[shot];
         const float shotY = ShotPool.y[shot];
-        if (card == 8 || (card == 15 && 2.0f * distance < radius)) {
+        if (IsCard(card, CardId::MudWall) || (IsCard(card, CardId::FreezingCrack) && 2.0f * distance < radius)) {
             if (!StateIn(CurrentPlayerState(), kHighLaunchSkipStates) && n.y + 20.0f >= shotY &&
                 pr.verticalSpeed == 0.0f) {
                 Launch(120.0f, false, 59);
             }
-        } else if (card == 7 || card == 50) {
+        } else if (IsCardIn(card, {CardId::WindHeart, CardId::WindStep})) {
             if (n.y + 200.0f >= shotY && !StateIn(CurrentPlayerState(), kLowLaunchSkipStates) &&
                 pr.verticalSpeed < 75.0f) {
                 Launch(60.0f, true, 38);

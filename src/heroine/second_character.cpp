@@ -26,6 +26,7 @@
 #include "heroine/walker_moves.h"
 #include "story/story_state.h"
 #include "world/area_state.h"
+#include "story/card_ids.h"
 
 using enum PlayerStateId;
 
@@ -131,12 +132,12 @@ void JumpsAndAirMoves() {
     } else if (button == kButtonJump && State() == Running) {
         p.verticalSpeed = 80.0f;
         Enter(Rising, 4, 30, false);
-        SoundEffectRequest = 1;
+        RequestSound(BaseSoundId::Sya);
     }
     // Double jump.
     if (button == kButtonJump && AirborneForAirMoves() && ExtraJumpByte() == 0 && NoStagger()) {
         Enter(Rising, 4, 0, false);
-        SoundEffectRequest = 1;
+        RequestSound(BaseSoundId::Sya);
         Particle(1, At(50.0f));
         ExtraJumpByte() = 1;
         p.verticalSpeed = 80.0f;
@@ -144,7 +145,7 @@ void JumpsAndAirMoves() {
     // Fall rescue.
     if (p.position.y < -4000.0f && NoStagger() && HoverByte() < 2 && AirborneForAirMoves()) {
         Enter(Rising, 4, 0, false);
-        SoundEffectRequest = 38;
+        RequestSound(BaseSoundId::TamaW);
         Particle(1, p.position);
         ExtraJumpByte() = 0;
         ++HoverByte();
@@ -154,14 +155,14 @@ void JumpsAndAirMoves() {
     if (button == kButtonCancel && NoStagger() && HoverByte() < 2 && Reticle.y < Reticle.prevY + 4 &&
         StateIn(State(), {Rising, KnockedUp, Falling, RisingSlash})) {
         Enter(Hover, 13, 29, true);
-        SoundEffectRequest = 38;
+        RequestSound(BaseSoundId::TamaW);
         p.verticalSpeed = 0.0f;
         ++HoverByte();
         EffectModel(11, 0);
     }
     // Back steps.
     const auto backStep = [&p] {
-        SoundEffectRequest = 1;
+        RequestSound(BaseSoundId::Sya);
         Enter(BackStep, 24, 24, false);
         p.controlFloats = {p.facing.x, p.facing.y, p.facing.z};
     };
@@ -186,7 +187,7 @@ void JumpsAndAirMoves() {
     if (State() == Falling &&
         ((button == kButtonDecide && MouseDy() >= 4) || button == kButtonShotKey)) {
         Enter(Stomp, 7, 19, false);
-        SoundEffectRequest = 38;
+        RequestSound(BaseSoundId::TamaW);
         p.verticalSpeed = -50.0f;
     }
 }
@@ -217,7 +218,7 @@ void ActionBlock() {
         p.motionBlend = 1.0f;
         StaggerGauge = 75;
         StaggerLatched = 1;
-        SoundEffectRequest = 19;
+        RequestSound(BaseSoundId::Baga);
         if (PlayerHp > 0) {
             PlayerHp = std::max(1, PlayerHp - 8);
             SpawnPopup(320, 240, 8, 1);
@@ -233,17 +234,17 @@ void ActionBlock() {
     if (button == kButtonDecide && PlayerControlLock == 0 && BattleStance == 1 && InputCodes[1] != 8 &&
         State() == BattleIdle && NoStagger()) {
         Enter(Strike, 10, 29, true);
-        SoundEffectRequest = 21;
+        RequestSound(BaseSoundId::Sword3);
         StrikeAhead(100.0f, 200.0f, 1);
     }
     if (State() == Strike && pltime >= 4 && pltime <= 20 && AttackAlternation == 0 && NoStagger()) {
         if (MouseDx() >= 2 || InputCodes[10] == 4) {
             Enter(ChainStrike, 12, 49, false);
-            SoundEffectRequest = 21;
+            RequestSound(BaseSoundId::Sword3);
             StrikeAhead(100.0f, 200.0f, 7);
         } else if (MouseDx() <= -2 || InputCodes[10] == 6) {
             Enter(ReverseChainStrike, 31, 49, false);
-            SoundEffectRequest = 21;
+            RequestSound(BaseSoundId::Sword3);
             StrikeAhead(100.0f, 200.0f, 7);
         }
     }
@@ -251,7 +252,7 @@ void ActionBlock() {
     if (button == kButtonWish && PlayerControlLock == 0 && WishRing.phase == 0 &&
         State() != RelaxedIdle) {
         if (BattleStance == 1 && State() == BattleIdle) Enter(WishPose, 15, 119, false);
-        SoundEffectRequest = 38;
+        RequestSound(BaseSoundId::TamaW);
         const int status = PlayerStatusBytes[4];
         const float base = static_cast<float>(PlayerMag) * ((status == 6 || status == 9) ? 2.0f : 1.0f);
         EnemySlots.attackValues.fill(base);
@@ -264,7 +265,7 @@ void ActionBlock() {
         int found = -1;
         FindNearestEnemy(found);
         if (found >= 0) {
-            SoundEffectRequest = 6;
+            RequestSound(BaseSoundId::Reonn2);
             const Vec3 q = p.position;
             const Vec3 f = Frame.forward;
             LockOnLookAt = Vec3{q.x + f.x * 1500.0f, q.y + 200.0f, q.z + f.z * 1500.0f};
@@ -286,7 +287,7 @@ void RisingAttack() {
     if (Button() != kButtonDecide || State() != Running || RunStepFrames <= 30 ||
         !NoStagger()) return;
     if (InputCodes[0] == 0 && InputCodes[1] == 0 && InputCodes[10] == 0 && InputCodes[11] == 0) return;
-    SoundEffectRequest = 21;
+    RequestSound(BaseSoundId::Sword3);
     StrikeAhead(100.0f, 50.0f, 4);
     Enter(RisingSlash, 25, 29, false);
     P().verticalSpeed = 48.0f;
@@ -297,7 +298,7 @@ void MouseMoves() {
     const bool ready = (State() == BattleIdle || State() == Running) && NoStagger();
     if (ready && ((InputCodes[5] == 1 && Reticle.y > Reticle.prevY) || button == kButtonShotKey)) {
         Enter(MouseShot, 26, 29, false);
-        SoundEffectRequest = 1;
+        RequestSound(BaseSoundId::Sya);
         const Vec3 at = At(200.0f);
         SpawnShot(70, at.x, at.y, at.z, 0, 0, 0);
     }
@@ -305,7 +306,7 @@ void MouseMoves() {
     const bool avoid = button == kButtonCancel;
     const auto sideDash = [](PlayerStateId state, int facing) {
         Enter(state, StateNumber(state), 29, false);
-        SoundEffectRequest = 38;
+        RequestSound(BaseSoundId::TamaW);
         SetPlayerFacing(7);
         EffectModel(11, facing);
     };
@@ -319,7 +320,7 @@ void MouseMoves() {
     if ((State() == BattleIdle || State() == Running) && NoStagger() &&
         ((rightHeld && InputCodes[1] == 8 && MouseDy() > 4) || (InputCodes[11] == 8 && avoid))) {
         Enter(SpinningForm, 8, 59, false);
-        SoundEffectRequest = 38;
+        RequestSound(BaseSoundId::TamaW);
         SetPlayerFacing(7);
         PlayerPoints = 0;
         ClearChains(9);
@@ -330,7 +331,7 @@ void MouseMoves() {
 void UseItem() {
     const int item = ItemInUse;
     if (item >= 0 && item < static_cast<int>(ItemCounts.size())) {
-        SoundEffectRequest = 17;
+        RequestSound(BaseSoundId::Eat1);
         if (item == 0) Heal(20);
         if (item == 1) Heal(50);
         if (item >= 3 && item <= 5) {
@@ -353,7 +354,7 @@ void PerStateMoves() {
             if (pltime <= 0) {
                 if (Button() == kButtonDecide) {
                     pltime = 19;
-                    SoundEffectRequest = 38;
+                    RequestSound(BaseSoundId::TamaW);
                 } else {
                     Enter(Falling, 7, 0, false);
                     break;
@@ -393,7 +394,7 @@ void PerStateMoves() {
             p.verticalSpeed = std::max(-240.0f, p.verticalSpeed - 20.0f);
             if (MeleeHitMode == -7) {
                 Enter(StompBounce, 17, 119, false);
-                SoundEffectRequest = 38;
+                RequestSound(BaseSoundId::TamaW);
                 MeleeHitMode = 0;
             }
             break;
@@ -426,7 +427,7 @@ void PerStateMoves() {
 
 void RefillFromRightSet() {
     CardDeck = RightDeck;
-    SoundEffectRequest = 12;
+    RequestSound(BaseSoundId::Paper00M);
     DeckReloadCooldown = 30;
 }
 
@@ -435,7 +436,7 @@ void Wire() {
     if (WireTargetState == -1) {
         WireTargetState = -2;
         WireTimer = 0;
-        SoundEffectRequest = 46;
+        RequestSound(BaseSoundId::Eco00R);
         Enter(OnWire, 26, 119, false);
         ClearChains(9);
     } else if (WireTargetState == -2 && State() == OnWire) {
@@ -443,13 +444,13 @@ void Wire() {
         if (WireTimer > 19) {
             WireTargetState = 1;
             WireTimer = 0;
-            SoundEffectRequest = 47;
+            RequestSound(BaseSoundId::Pyoro17);
             Enter(OnWire, 26, 119, false);
         }
     } else if (WireTargetState == 1 && State() == OnWire) {
         Frame.move = Add(Scale(Flat(p.facing), 120.0f), Frame.wireAssist);
         ++WireTimer;
-        if (WireTimer == 15) SoundEffectRequest = 38;
+        if (WireTimer == 15) RequestSound(BaseSoundId::TamaW);
         const float wy = LockOnLookAt.y;
         const float y = p.position.y;
         float my = 0.0f;
@@ -462,7 +463,7 @@ void Wire() {
         Distance3DScaled(p.position.x, 0.0f, p.position.z, LockOnLookAt.x, 0.0f, LockOnLookAt.z, distance);
         if (WireTimer >= 80 || distance < 3.0f) {
             WireTargetState = 0;
-            SoundEffectRequest = 14;
+            RequestSound(BaseSoundId::Way);
             LockOnState = 0;
             Enter(Rising, 4, 0, true);
             p.verticalSpeed = 5.0f;
@@ -557,7 +558,7 @@ void Timers() {
 void PassiveCards() {
     if (FramePhase != 12.0f || EventRunning() || PageOpen != 0) return;
     int heal = 0;
-    for (int card : CardDeck) heal += (card == 36 || card == 37) ? 1 : 0;
+    for (int card : CardDeck) heal += IsCardIn(card, {CardId::AmuletOfCure, CardId::AmuletOfCureUpgrade}) ? 1 : 0;
     Heal(heal);
 }
 
@@ -586,7 +587,7 @@ void UpdateCharacterType5Control(float targetX, float targetY, float targetZ, fl
     if (State() == Crouching && pltime < 2) {
         p.verticalSpeed = 80.0f;
         Enter(Rising, 4, pltime, false);
-        SoundEffectRequest = 1;
+        RequestSound(BaseSoundId::Sya);
     }
     RisingAttack();
     MouseMoves();

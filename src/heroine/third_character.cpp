@@ -48,7 +48,7 @@ void MoveInputAndJumps() {
     } else if (state == Running) {
         P().verticalSpeed = 80.0f;
         Enter(Rising, 4, 30, false);
-        SoundEffectRequest = 1;
+        RequestSound(BaseSoundId::Sya);
     } else if (state == RelaxedIdle || state == Walking || state == BattleIdle) {
         Enter(Crouching, 3, 30, false);
     }
@@ -102,7 +102,7 @@ void UpdateCharacterType10Control(float targetX, float targetY, float targetZ, f
     if (State() == Crouching && pltime < 2) {
         P().verticalSpeed = 80.0f;
         Enter(Rising, 4, pltime, false);
-        SoundEffectRequest = 1;
+        RequestSound(BaseSoundId::Sya);
     }
     WalkerLocomotion(kWalkerSpeeds, Frame.moved, Frame.move);
     CountdownAndExits();

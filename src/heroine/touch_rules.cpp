@@ -42,7 +42,9 @@ bool RoomClear() {
 
 bool AnyEnemy() { return !RoomClear(); }
 
-bool NoTransitionOr20() { return TransitionType == 0 || TransitionType == 20; }
+bool NoTransitionOrEventCurtain() {
+    return TransitionIs(TransitionKind::None) || TransitionIs(TransitionKind::EventCurtain);
+}
 
 bool Touched(int row, Vec3 p) {
     return std::fabs(p.x - Obj().wpx[row]) <= kTouchReachXZ &&
@@ -200,7 +202,7 @@ void TouchChest(int row, Vec3 p) {
             DirectionToAngle(o.wpx[row] - p.x, -(o.wpz[row] - p.z), angle);
             KnockbackAngle = angle * kRadToDeg + 90.0f;
             KnockbackSpeed = 60.0f;
-            PlayBaseSound(51);
+            PlayBaseSound(BaseSoundId::Daisword);
             CameraShakeTimer = 24;
         }
         if (o.floorX[row] == 30.0f) {
@@ -216,7 +218,7 @@ void TouchChest(int row, Vec3 p) {
         OpenedBoxGroup = group;
         UnpackFlagTriples(RoomFlagCodes[group], OpenedBoxFlags);
         if (OpenedBoxFlags[flag] == 0) {
-            PlayBaseSound(5);
+            PlayBaseSound(BaseSoundId::Toru1);
             OpenedBoxFlags[flag] = 1;
             PackFlagTriples(OpenedBoxFlags, RoomFlagCodes[group]);
             GiveChestContents(o.wpp[row], o.wjh[row]);
@@ -242,7 +244,7 @@ void RunTouched(int row, Vec3 p) {
                 TransitionType == 0) {
                 ArrivalRecord.doorCounter = 1;
                 o.wpp[row] = 91;
-                SoundIdRequest = 401;
+                RequestSound(SoundId::Door00M);
                 if (EffectModelSlots.state[10] >= 90) EffectModelSlots.hold[10] = 0;
             }
             return;
@@ -282,7 +284,7 @@ void RunTouched(int row, Vec3 p) {
                 pr.verticalSpeed = 120.0f;
                 SetPlayerMotion(4);
                 pltime = 30;
-                PlaySoundById(233);
+                PlaySoundById(SoundId::Puu76M);
             }
             return;
         case 40:
@@ -317,7 +319,7 @@ void RunSpawner(int row, Vec3 p, bool tagged) {
     if (tagged) NextSpawnTag = 1;
     SpawnEnemy(o.wjm[row], o.wpx[row], o.wpy[row], o.wpz[row], o.wjh[row]);
     o.floorState[row] = static_cast<std::uint8_t>(o.floorState[row] - 1);
-    SoundEffectRequest = 38;
+    RequestSound(BaseSoundId::TamaW);
     SpawnParticle(186, o.wpx[row], o.wpy[row], o.wpz[row]);
     if (tagged) CameraShakeTimer = 12;
 }
@@ -366,7 +368,7 @@ void StartTriggeredEvent(int row) {
 
 void RunEventTrigger(int row, Vec3 p) {
     AreaObjectArrays& o = Obj();
-    if (!(QueuedEvent == 0 && PageOpen == 0 && EventState == 0 && NoTransitionOr20())) return;
+    if (!(QueuedEvent == 0 && PageOpen == 0 && EventState == 0 && NoTransitionOrEventCurtain())) return;
     const std::int32_t kind = o.wpp[row];
     const bool nearX = std::fabs(p.x - o.wpx[row]) <= 400.0f;
     const bool nearZ = std::fabs(p.z - o.wpz[row]) <= 400.0f;
@@ -426,7 +428,7 @@ void RunUntouchedSecond(int row, Vec3 p) {
     } else if (kind == 34) {
         if (srpg[7] == o.progressParam[row] && EventState == 0) SetWarpRow(row);
     } else if (kind == 320 || kind == 322 || kind == 329) {
-        if (QueuedEvent == 0 && EventState == 0 && MapPointFlags[2] < 0 && NoTransitionOr20() &&
+        if (QueuedEvent == 0 && EventState == 0 && MapPointFlags[2] < 0 && NoTransitionOrEventCurtain() &&
             ConditionsHold(row)) {
             if (kind == 329) {
                 RunEpisodeClear();
@@ -443,11 +445,11 @@ void RunUntouchedSecond(int row, Vec3 p) {
 
 void RunSavePoint() {
     if (MapPointFlags[0] == 0 && MapPointFlags[1] == 1) {
-        SoundEffectRequest = 16;
+        RequestSound(BaseSoundId::Nonocan);
         MapPointFlags[1] = 0;
     }
     if (MapPointFlags[0] >= 1 && MapPointFlags[1] == 0) {
-        SoundEffectRequest = 15;
+        RequestSound(BaseSoundId::Decide1);
         MapPointFlags[1] = 1;
         if (PlayerHp < PlayerMaxHp && HardMode == 0) {
             PlayerHp = PlayerMaxHp;
@@ -474,7 +476,7 @@ void WarpBack() {
     PlayerRecord.facing = FacingScratch;
     ApplyPlayerModelRotation();
     if (TransitionType == 0) {
-        TransitionType = 1;
+        StartTransition(TransitionKind::Curtain);
         TransitionCounter = 16;
     }
     CameraYawPitch.yaw = PreviousLocation.cameraYaw;
@@ -522,19 +524,19 @@ void WarpThroughRow(int r, Vec3 p) {
     const bool padCurtain = kind == 6 || kind == 72 || (conditional && o.wpno[r] == 9);
     if (padCurtain) {
         if (TransitionType == 0) {
-            TransitionType = 9;
+            StartTransition(TransitionKind::CaptureForSwirl);
             TransitionCounter = 20;
         }
-        SoundIdRequest = 101;
+        RequestSound(SoundId::Encount);
     } else {
         if (!conditional) RequestDoorSound();
         if (TransitionType == 0) {
             if (kind == 2) {
-                TransitionType = 27;
+                StartTransition(TransitionKind::CaptureForStill);
                 TransitionCounter = 20;
                 CameraBlendStart = CameraBlendStartRecord{CameraYawPitch.yaw, CameraYawPitch.pitch, 24};
             } else {
-                TransitionType = 1;
+                StartTransition(TransitionKind::Curtain);
                 TransitionCounter = 16;
             }
         }

@@ -27,7 +27,7 @@ bool ProbeWallAtSide(int type) {
 
 bool KickAt(int type, PlayerStateId newState) {
     if (!ProbeWallAtSide(type)) return false;
-    SoundEffectRequest = 30;
+    RequestSound(BaseSoundId::Hokou0);
     EnterHeroineState(newState, StateNumber(newState), 19, false);
     PlayerRecord.verticalSpeed = 0.0f;
     return true;
@@ -62,7 +62,7 @@ void WalkerKickOff(PlayerStateId state) {
     EnterHeroineState(Rising, 4, 0, false);
     PlayerRecord.verticalSpeed = 80.0f;
     WallKickPushFrames = 40;
-    SoundEffectRequest = 1;
+    RequestSound(BaseSoundId::Sya);
     WallKickHeading = state == WallClingLeft ? heading - 90 : heading + 90;
 }
 

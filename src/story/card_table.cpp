@@ -2,6 +2,10 @@
 // Japanese and in English.
 #include "story/card_table.h"
 
+#include <string_view>
+
+#include "story/card_ids.h"
+
 constexpr std::array<CardRow, kCardRowCount> CardRows = {{
     {1, 200, 0, 1.0f, {"1600式　炸裂符【場】", "小爆発を与える連鎖用爆発符　一部のアクションでは空中での足場となる", "近接攻撃と同時に　敵に貼りつけると　連鎖時の威力が増加する", "◆倍率x1.0／(良)x1.1／(応)x1.4　◆無属性"}, {"1600 Explosion【Hold】", "◆chain x1.0／(良)x1.1／(応)x1.4　◆Element Nothing", "　", "　"}},
     {2, 1200, 0, 1.1f, {"1940式　炸裂符【場】", "1600式より威力の高い連鎖用爆発符　一部のアクションでは空中での足場となる", "　", "◆倍率x1.1　◆無属性"}, {"1940 Explosion【Hold】", "Explosion card for chains, stronger than the 1600 type.", "◆chain x1.1　◆Element Nothing", "　"}},
@@ -69,3 +73,6 @@ static_assert([] {
         if (CardRows[i].id != static_cast<std::int32_t>(i) + 1) return false;
     return true;
 }(), "card rows are in id order from 1");
+// CardId is named after these rows.
+static_assert(std::string_view(CardRows[CardNumber(CardId::Explosion1600) - 1].en[0]) == "1600 Explosion【Hold】");
+static_assert(std::string_view(CardRows[CardNumber(CardId::CenturiaImpact) - 1].en[0]) == "The Centuria Impact");

@@ -22,9 +22,9 @@ constexpr int kGridColumns = 10;
 constexpr int kGridRows = 6;
 constexpr int kCursorSprite = 5;
 constexpr int kElementSprite = 15;
-constexpr int kSoundDeckSwitch = 6;
-constexpr int kSoundCardPlaced = 12;
-constexpr int kSoundSlotEmptied = 5;
+constexpr int kSoundDeckSwitch = SoundNumber(BaseSoundId::Reonn2);
+constexpr int kSoundCardPlaced = SoundNumber(BaseSoundId::Paper00M);
+constexpr int kSoundSlotEmptied = SoundNumber(BaseSoundId::Toru1);
 constexpr std::int8_t kDeveloperCardCount = 10;
 
 std::array<std::int32_t, 10>& DeckSet(int set) { return set == 1 ? LeftDeck : RightDeck; }

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "combat/combat_state.h"
 #include "combat/enemy_data.h"
 #include "core/content_lookups.h"
 #include "core/frame_state.h"
@@ -57,10 +58,13 @@ void DrawAffinities(const char* letters) {
 }
 
 void DrawKindNote(std::int32_t kind) {
-    if (kind == 47) DrawShadowTextRedLocalized(40, 460, "貼り付け無効", "Past invalid");
-    if (kind == 95) DrawShadowTextRedLocalized(40, 460, "矢属性で麻痺する", "Paralyzed by arrow");
-    if (kind == 86 || kind == 87) DrawShadowTextRedLocalized(40, 460, "ひるみ耐性", "Knock diffend");
-    if (kind == 88 || kind == 89) DrawShadowTextRedLocalized(40, 460, "ひるみ耐性強", "Knock diffend High");
+    if (IsEnemyKind(kind, EnemyKind::AvatarOfAmon)) DrawShadowTextRedLocalized(40, 460, "貼り付け無効", "Past invalid");
+    if (IsEnemyKind(kind, EnemyKind::BiggestMonsterBird))
+        DrawShadowTextRedLocalized(40, 460, "矢属性で麻痺する", "Paralyzed by arrow");
+    if (IsEnemyKindIn(kind, {EnemyKind::Bune, EnemyKind::DarkHatsushima}))
+        DrawShadowTextRedLocalized(40, 460, "ひるみ耐性", "Knock diffend");
+    if (IsEnemyKindIn(kind, {EnemyKind::Gomory, EnemyKind::MugenGomory}))
+        DrawShadowTextRedLocalized(40, 460, "ひるみ耐性強", "Knock diffend High");
 }
 
 void DrawDrop(std::int32_t drop) {

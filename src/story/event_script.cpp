@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kDyingEnemyKind = 21;
+constexpr int kDyingEnemyKind = EnemyKindNumber(EnemyKind::LittleDryad);
 
 // The command line, zero past its end, so every fixed column can be read.
 using ScriptLine = std::array<unsigned char, kEventLineBytes>;
@@ -151,21 +151,21 @@ void RunMoveEffect(std::int32_t number, bool byD, Vec3 p) {
     switch (number) {
         case 1:
             SpawnParticle(1, p.x, p.y + 200.0f, p.z);
-            SoundEffectRequest = 38;
+            RequestSound(BaseSoundId::TamaW);
             break;
         case 41:
             if (!byD) break;
             SpawnEffectModel(41, -1, p.x, p.y + 2.0f, p.z, 0);
-            PlaySoundById(356);
+            PlaySoundById(SoundId::Unlisted356);
             break;
         case 75:
         case 76:
             SpawnParticle(number, p.x, p.y + 200.0f, p.z);
-            SoundEffectRequest = 38;
+            RequestSound(BaseSoundId::TamaW);
             break;
         case 190:
             if (byD) break;
-            SoundIdRequest = 345;
+            RequestSound(SoundId::Unlisted345);
             SpawnParticle(190, p.x, p.y + 32.0f, p.z);
             SpawnParticle(191, p.x, p.y + 250.0f, p.z);
             break;
@@ -173,19 +173,19 @@ void RunMoveEffect(std::int32_t number, bool byD, Vec3 p) {
             SpawnParticle(191, p.x, p.y + 200.0f, p.z);
             SpawnParticle(50, p.x, p.y + 100.0f, p.z);
             SpawnParticle(191, p.x, p.y + 150.0f, p.z);
-            SoundIdRequest = 345;
+            RequestSound(SoundId::Unlisted345);
             break;
         case 755:
             if (!byD) break;
             SpawnShot(56, p.x - 50.0f, p.y + 200.0f, p.z, 0, 0, 10);
-            SoundIdRequest = 290;
+            RequestSound(SoundId::Unlisted290);
             SpawnShot(56, p.x, p.y + 150.0f, p.z, 0, 0, 10);
             SpawnShot(56, p.x + 50.0f, p.y + 50.0f, p.z, 0, 0, 10);
             SpawnParticle(3, p.x, p.y + 175.0f, p.z);
             break;
         case 800:
             SpawnParticle(1, p.x, p.y + 200.0f, p.z);
-            SoundEffectRequest = 3;
+            RequestSound(BaseSoundId::Bajyogon2);
             break;
         default:
             break;
@@ -195,7 +195,7 @@ void RunMoveEffect(std::int32_t number, bool byD, Vec3 p) {
 // "getk": every collectable is taken, and its card goes into its deck slot.
 void RunCollectCommand(const ScriptLine& line) {
     if (Has(line, 8, "getk")) {
-        SoundIdRequest = 229;
+        RequestSound(SoundId::Unlisted229);
         for (int row = 0; row < kAreaObjectRows; ++row) {
             if (AreaObjects.wpp[row] != ObjectKindNumber(AreaObjectKind::Collectable)) continue;
             AreaObjects.wpp[row] = 0;
@@ -237,7 +237,7 @@ void RunEnemyCommands(const ScriptLine& line) {
             EnemySlots.holdTimer[slot] = EnemySlots.motionFrames[slot][5];
             CharacterSlots.motionState[slot] = 5;
             SetEnemyMotion(5, slot);
-            SoundEffectRequest = 25;
+            RequestSound(BaseSoundId::Gekiha1);
             EnemySlots.kind[slot] = 0;
         }
     }
@@ -259,7 +259,7 @@ void RunPlaceMarkerCommand(const ScriptLine& line) {
         const int row = LastObject(AreaObjectKind::WalkTarget, true, Number2(line, 10));
         if (row >= 0) {
             SpawnParticle(120, AreaObjects.wpx[row], AreaObjects.wpy[row], AreaObjects.wpz[row]);
-            SoundIdRequest = 220;
+            RequestSound(SoundId::Unlisted220);
         }
     }
 }
@@ -294,7 +294,7 @@ void RunBackgroundCommands(const ScriptLine& line) {
     if (Has(line, 8, "dbg")) EventBackground = 0;
     if (Has(line, 8, "oni")) {
         SetupStageModelFrames();
-        PlayBaseSound(11);
+        PlayBaseSound(BaseSoundId::Hama);
     }
 }
 
@@ -323,7 +323,7 @@ void RunEffectAndObjectCommands(const ScriptLine& line, Vec3 p) {
         const std::int32_t effect = Number3(line, 10);
         if (line[13] == 'a' && effect > 0) {
             SpawnEffectModel(effect, -1, p.x, p.y + 2.0f, p.z, 0);
-            if (effect == 40 || effect == 41) PlaySoundById(356);
+            if (effect == 40 || effect == 41) PlaySoundById(SoundId::Unlisted356);
         }
     }
     if (Has(line, 8, "wppd")) {

@@ -151,7 +151,7 @@ bool EnterSpot(int spot) {
         InputCooldown = kChosenCooldown;
         PlayerControlLock = kChosenControlLock;
         RequestScene(SceneRequestKind::ChangeRoom);
-        TransitionType = 1;
+        StartTransition(TransitionKind::Curtain);
         TransitionCounter = 16;
         return true;
     }

@@ -115,12 +115,12 @@ void DrawMessageBacklog() {
     if (DirectionHeld(DirectionCode::Up) && InputCooldown == 0 && !atOldest) {
         InputCooldown = 8;
         cursor = cursor - 1 < 0 ? kMessageLogEntries - 1 : cursor - 1;
-        SoundEffectRequest = 16;
+        RequestSound(BaseSoundId::Nonocan);
         BacklogScroll = -kRowStep;
     } else if (DirectionHeld(DirectionCode::Down) && InputCooldown == 0 && !atNewest) {
         InputCooldown = 8;
         cursor = cursor + 1 > kMessageLogEntries - 1 ? 0 : cursor + 1;
-        SoundEffectRequest = 16;
+        RequestSound(BaseSoundId::Nonocan);
         BacklogScroll = kRowStep;
     }
     PageCursor = static_cast<std::int8_t>(cursor);
@@ -130,7 +130,7 @@ void DrawMessageBacklog() {
         PageStep = 0;
         PageCursor = 0;
         BacklogScroll = 0;
-        SoundEffectRequest = 16;
+        RequestSound(BaseSoundId::Nonocan);
         ShowPage(PageId::PauseMenu);
         if (EventState != 0) {
             PageOpen = 0;

@@ -338,7 +338,7 @@ void ResetMessageWindowState() {
 
 void EndEvent() {
     EventState = 2;
-    SoundEffectRequest = 14;
+    RequestSound(BaseSoundId::Way);
     InputCooldown = 16;
     SetCameraMode(CameraModeKind::Follow);
 }
@@ -378,7 +378,7 @@ void UpdateMessageWindow() {
     if (ActionState[kActionJump] == kActionPressed && InputCooldown == 0 && PageCharCounter >= 1 &&
         EventState == 1 && !PanAwaited()) {
         InputCooldown = 24;
-        SoundEffectRequest = 16;
+        RequestSound(BaseSoundId::Nonocan);
         ShowPage(PageId::MessageBacklog);
         PageCursor = 0;
         BacklogScroll = 0;

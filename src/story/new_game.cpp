@@ -31,7 +31,7 @@ void InitNewGame() {
     FrameSkip.skipFlag = 0;
     FrameSkip.skipBudget = 0;
     RequestMusic(MusicTrackId::Seiten);
-    TransitionType = 1;
+    StartTransition(TransitionKind::Curtain);
     TransitionCounter = 16;
     BlackScreenFlag = 0;
     CameraDistance = 500.0f;

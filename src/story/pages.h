@@ -13,8 +13,8 @@
 // Cooldowns and page sounds.
 inline constexpr std::int32_t kCooldownCursor = 8;
 inline constexpr std::int32_t kCooldownAction = 24;
-inline constexpr std::int32_t kSoundDecide = 15;
-inline constexpr std::int32_t kSoundBack = 16;
+inline constexpr std::int32_t kSoundDecide = SoundNumber(BaseSoundId::Decide1);
+inline constexpr std::int32_t kSoundBack = SoundNumber(BaseSoundId::Nonocan);
 
 // Shared input checks. Each acts only while InputCooldown is 0 and returns whether it acted.
 // The decide (button code 26) and the cancel (24) checks only test; the caller sets the

@@ -31,7 +31,7 @@ namespace {
 
 constexpr int kGridSize = 3;
 constexpr int kCooldownClose = 16;
-constexpr int kSoundOpenedFromPage = 16;
+constexpr int kSoundOpenedFromPage = SoundNumber(BaseSoundId::Nonocan);
 constexpr int kLockedIcon = 115;
 constexpr int kNoticeNoEscape = 401;
 constexpr int kMenuPicturePadGuideJp = 81;

@@ -40,7 +40,7 @@ void ClosePage() {
 
 // Starts the curtain and closes the page, as every road back into a room does.
 void CloseIntoRoomChange() {
-    TransitionType = 1;
+    StartTransition(TransitionKind::Curtain);
     TransitionCounter = 16;
     ClosePage();
     SoundEffectRequest = kSoundBack;
@@ -193,8 +193,8 @@ void DrawPondChoice() {
 
 void ChangeStory(int row) {
     InputCooldown = kCooldownAction;
-    PlayBaseSound(11);
-    PlayBaseSound(26);
+    PlayBaseSound(BaseSoundId::Hama);
+    PlayBaseSound(BaseSoundId::MagicCard);
     CloseIntoRoomChange();
     RequestScene(SceneRequestKind::ChangeRoom);
     switch (row) {

@@ -27,8 +27,8 @@ constexpr int kRowsPerColumn = 4;
 constexpr int kThumbnailClockMax = 90;
 constexpr int kCooldownRow = 10;
 constexpr int kCooldownColumn = 16;
-constexpr int kSoundSaved = 53;
-constexpr int kSoundIdSaved = 120;
+constexpr int kSoundSaved = SoundNumber(BaseSoundId::Savep);
+constexpr int kSoundIdSaved = SoundNumber(SoundId::Saveon);
 constexpr int kCursorSprite = 1;
 
 // Cursor bytes left out of range by another page count as 0.

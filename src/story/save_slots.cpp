@@ -359,7 +359,7 @@ bool ContinueFromSlot() {
     RequestScene(SceneRequestKind::ChangeRoom);
     // The facing vector stays as it is; the model goes back to its neutral turn.
     ApplyPlayerModelRotation();
-    TransitionType = 1;
+    StartTransition(TransitionKind::Curtain);
     TransitionCounter = 16;
     SetArrival(ArrivalKind::AtPoint);
     ArrivalRecord.facing = SaveArrivalFacing;

@@ -245,7 +245,7 @@ void StartConfiguredNewGame() {
     InputCooldown = kCooldownAction;
     SoundEffectRequest = kSoundDecide;
     RequestMusic(MusicTrackId::Siren);
-    TransitionType = 1;
+    StartTransition(TransitionKind::Curtain);
     TransitionCounter = 16;
     ClearHudNoticesAndPopups();
 }
@@ -267,7 +267,7 @@ void UpdateScreenModePage() {
     if (PageDecidePressed() && PageCursor >= 0 && PageCursor < kScreenModeBack) {
         InputCooldown = kCooldownAction;
         SoundEffectRequest = kSoundDecide;
-        SoundIdRequest = 120;
+        RequestSound(SoundId::Saveon);
         // Applied at the next start of the program.
         ScreenModeSetting = PageCursor;
         SaveConfigData();

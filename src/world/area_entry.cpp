@@ -82,11 +82,11 @@ void ResetTransientState() {
     if (AreaIs(AreaId::KomoriStreet) && smap == 39) {
         smap = 0;
         srpg[7] = 70;
-        PlaySoundById(131);
+        PlaySoundById(SoundId::Suzu1);
     }
     SetPlayerFaceTexture(WeaponStyle == 0 ? 1 : 2);
     if (AfterEventAction == 7) {
-        TransitionType = 1;
+        StartTransition(TransitionKind::Curtain);
         TransitionCounter = 16;
     }
     AfterEventAction = 0;
@@ -402,13 +402,13 @@ void FinishEntry() {
     BuildObjectHeightGrid();
     BuiltGridPage = PlayerGridPage;
 
-    if (TransitionType == 0 && CapturedTransitionType == 27) {
-        TransitionType = 7;
+    if (TransitionType == 0 && CapturedTransitionType == TransitionNumber(TransitionKind::CaptureForStill)) {
+        StartTransition(TransitionKind::CapturedStill);
         TransitionCounter = 3;
         CapturedTransitionType = 0;
     }
-    if (TransitionType == 0 && CapturedTransitionType == 9) {
-        TransitionType = 8;
+    if (TransitionType == 0 && CapturedTransitionType == TransitionNumber(TransitionKind::CaptureForSwirl)) {
+        StartTransition(TransitionKind::Swirl);
         TransitionCounter = 16;
         CapturedTransitionType = 0;
     }

@@ -196,7 +196,7 @@ void PrepareAreaObjectKinds() {
         } else if (kind >= AreaObjectKind::SummonJ && kind <= AreaObjectKind::SummonB) {
             AreaObjects.floorY[i] = 0.0f;
         } else if (kind == AreaObjectKind::BlackCurtain) {
-            TransitionType = 20;
+            StartTransition(TransitionKind::EventCurtain);
             TransitionCounter = 16;
         }
     }

@@ -23,7 +23,7 @@
 namespace {
 
 constexpr int kProgressRow = 3;
-constexpr std::int32_t kWrongTurnSound = 141;
+constexpr std::int32_t kWrongTurnSound = SoundNumber(SoundId::Puu23M);
 
 void SetShadowLight(float x, float y, float z) {
     SetShadowMapLightDirection(ShadowMap.handle, Vec3{x, y, z});
