@@ -70,7 +70,7 @@ void SplitDigits(std::int32_t value, int& thousands, int& hundreds, int& tens, i
 }  // namespace
 
 const char* ChooseByLanguage(const char* jp, const char* en) {
-    return SystemSettings[kSettingLanguage] == 1 ? en : jp;
+    return LookupLanguageIsEnglish() ? en : jp;
 }
 
 void DrawShadowTextFont(int x, int y, const char* text) { DrawWithGameFont(x, y, text, White()); }

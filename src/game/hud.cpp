@@ -34,7 +34,7 @@ constexpr std::int32_t kLevelUpSound = SoundNumber(BaseSoundId::Levelup);
 constexpr std::int32_t kLevelUpNotice = 300;
 constexpr std::int32_t kLevelUpLineNotice = 402;
 
-bool English() { return SystemSettings[kSettingLanguage] == 1; }
+bool English() { return LookupLanguageIsEnglish(); }
 
 std::uint32_t Rgb(int r, int g, int b) { return GetColorCode(r, g, b); }
 

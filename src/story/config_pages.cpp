@@ -36,7 +36,7 @@ void WriteSettings() { SettingsWriteFailedNotice = SaveSystemData() == 1 ? 0 : 1
 std::uint32_t Grey() { return GetColorCode(155, 155, 155); }
 std::uint32_t White() { return GetColorCode(255, 255, 255); }
 
-bool English() { return SystemSettings[kSettingLanguage] == 1; }
+bool English() { return LookupLanguageIsEnglish(); }
 
 bool DifficultyOpen() { return DifficultyChangeable == 1; }
 

@@ -170,7 +170,7 @@ void Language() {
     if (!Clicked(kTypeSquare, 640, 4, "　")) return;
     SoundEffectRequest = kSoundDecide;
     InputCooldown = kCooldownAction;
-    SystemSettings[kSettingLanguage] = SystemSettings[kSettingLanguage] == 1 ? 0 : 1;
+    SetLanguage(LookupLanguageIsEnglish() ? LanguageId::Japanese : LanguageId::English);
     SaveSystemData();
 }
 

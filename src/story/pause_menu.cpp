@@ -301,7 +301,7 @@ void DrawPauseMenuTop() {
         BacklogScroll = 0;
         SoundEffectRequest = kSoundOpenedFromPage;
         InputCooldown = kCooldownAction;
-        SetMenuPicture(SystemSettings[kSettingLanguage] == 1 ? kMenuPicturePadGuideEn : kMenuPicturePadGuideJp);
+        SetMenuPicture(LookupLanguageIsEnglish() ? kMenuPicturePadGuideEn : kMenuPicturePadGuideJp);
     }
 }
 
