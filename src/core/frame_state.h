@@ -214,6 +214,26 @@ inline BattleTimerRecord BattleTimer;
 // ---------------------------------------------------------------------------
 inline std::array<std::int8_t, 19> KeyCodeTable{};
 inline std::int8_t ScreenModeSetting = 0;  // 0 windowed, 1 full screen, 2 full screen scaled
+// The game functions a pad code can be bound to, as PadAssignment and PadFunctionHeld are indexed
+// (0 and the numbers not named here bind nothing the game reads).
+enum class GameFunctionId : std::int8_t {
+    Wish = 1,
+    Attack = 2,
+    Jump = 3,
+    Avoid = 4,
+    Change = 5,
+    LockOn = 6,
+    Card = 7,
+    Arousal = 8,
+    Pause = 9,
+    LeftDeck = 20,
+    RightDeck = 21,
+    Menu = 22,
+    Reverse = 23,
+    Camera = 24,
+    SecondCamera = 25,
+};
+inline constexpr int GameFunctionNumber(GameFunctionId function) { return static_cast<int>(function); }
 inline std::array<std::int8_t, 30> PadAssignment{};  // GameFunctionId -> PadCode
 inline std::array<std::int8_t, 30> PadOptions{};     // [0] pad off, [29] pad type
 
