@@ -334,6 +334,24 @@ inline LineCameraRecord LineCamera;
 // ---------------------------------------------------------------------------
 // HUD: pop-ups, notices, banners.
 // ---------------------------------------------------------------------------
+// The pop-up kinds, as PopupPool.kind holds them: 0-3 numbers in digit-sheet rows 0-3, 5 a
+// word cell per digit, 6-10 one word cell each, 30-32 the bouncing card-pasting marks.
+enum class PopupKind : std::int32_t {
+    Number = 0,
+    Damage = 1,
+    Gain = 2,  // healing or another gain
+    NumberSecondColour = 3,
+    WordPerDigit = 5,
+    Weak = 6,
+    Absorbed = 7,
+    Word = 8,
+    Resisted = 9,
+    Null = 10,
+    CardPasted = 30,
+    CardPastedExcellent = 31,
+    CardNotPasted = 32,  // the front card cannot be thrown
+};
+inline constexpr std::int32_t PopupKindNumber(PopupKind kind) { return static_cast<std::int32_t>(kind); }
 inline constexpr int kPopupSlots = 30;
 struct PopupPoolArrays {
     std::array<std::int32_t, kPopupSlots> value{}, x{}, y{}, kind{};

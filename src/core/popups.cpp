@@ -184,11 +184,11 @@ void ShowHitEffectivenessPopup() {
     const int x = static_cast<int>(WorkVector.x);
     const int y = static_cast<int>(WorkVector.y);
     switch (CardHitResult.effectiveness) {
-        case 1: SpawnPopup(x, y, 0, 6); break;
-        case -1: SpawnPopup(x, y, 0, 9); break;
-        case -2: SpawnPopup(x, y, 0, 10); break;
+        case 1: SpawnPopup(x, y, 0, PopupKind::Weak); break;
+        case -1: SpawnPopup(x, y, 0, PopupKind::Resisted); break;
+        case -2: SpawnPopup(x, y, 0, PopupKind::Null); break;
         case -3:
-            SpawnPopup(x, y, 0, 7);
+            SpawnPopup(x, y, 0, PopupKind::Absorbed);
             PlaySoundById(SoundId::Kyushu);
             break;
         default: break;

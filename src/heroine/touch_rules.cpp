@@ -453,7 +453,7 @@ void RunSavePoint() {
         MapPointFlags[1] = 1;
         if (PlayerHp < PlayerMaxHp && HardMode == 0) {
             PlayerHp = PlayerMaxHp;
-            SpawnPopup(280, 240, PlayerMaxHp, 2);
+            SpawnPopup(280, 240, PlayerMaxHp, PopupKind::Gain);
         }
     }
 }

@@ -423,7 +423,7 @@ void FinishEntry() {
 
     if (IsRestingRoom() && PlayerMaxHp > PlayerHp) {
         PlayerHp = PlayerMaxHp;
-        SpawnPopup(280, 240, PlayerMaxHp, 2);
+        SpawnPopup(280, 240, PlayerMaxHp, PopupKind::Gain);
     }
 
     const std::int8_t shadowType = SystemSettings[kSettingShadowType];
