@@ -231,7 +231,7 @@ int RunStartup() {
     SetFogEnabled(1);
     SetFogRange(0.0f, 35000.0f);
     FogPreset = static_cast<std::int8_t>(255);  // no preset: the next one always applies
-    ApplyAreaFog(1);
+    ApplyAreaFog(FogPresetNumber(FogPresetId::PaleBlue));
     // 17. Images of the frame drawing and the title picture.
     FireflyImage = LoadImageFile(".\\efect\\hotalu2.png");
     LoadBackgroundImage(0);

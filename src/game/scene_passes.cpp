@@ -103,7 +103,7 @@ void RunBattleTimer() {
 // ---------------------------------------------------------------------------
 void SetClipRangeAndLamps() {
     SetCameraNearFar(50.0f, 60000.0f);
-    if (FogPreset == 4 && !DebugOverlayOn()) {
+    if (FogPresetIs(FogPresetId::Dusk) && !DebugOverlayOn()) {
         const int lamp = AreaModelHandles.largeObject;
         SetModelRotation(lamp, Vec3{0.0f, 0.0f, 0.0f});
         for (int row = 30; row <= 99; ++row) {

@@ -208,7 +208,7 @@ void ResetRoomDefaults() {
     RoomScreenOverlay = 0;
     EscapeLock = 0;
     EntrySpareByte = 0;
-    RoomFogPreset = 1;
+    SetRoomFogPreset(FogPresetId::PaleBlue);
     PlayerStatusBytes[PlayerStatusBytes.size() - 1] = 0;
     BlockGridPresent = 0;
     WallMethod = 0;
@@ -476,7 +476,7 @@ void EnterArea() {
 void ApplyAreaFog(int fogPreset) {
     const auto preset = static_cast<std::int8_t>(fogPreset);
     if (preset == FogPreset) return;
-    if (preset == 0) {
+    if (preset == FogPresetNumber(FogPresetId::Off)) {
         SetFogEnabled(0);
         SetFogRange(0.0f, 35000.0f);
     } else {
