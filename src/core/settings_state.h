@@ -34,7 +34,9 @@ inline constexpr std::int8_t LanguageNumber(LanguageId language) { return static
 inline void SetLanguage(LanguageId language) { SystemSettings[kSettingLanguage] = LanguageNumber(language); }
 
 // The language byte says English (any other value is Japanese).
-inline bool LookupLanguageIsEnglish() { return SystemSettings[kSettingLanguage] == LanguageNumber(LanguageId::English); }
+inline bool LookupLanguageIsEnglish() {
+    return SystemSettings[kSettingLanguage] == LanguageNumber(LanguageId::English);
+}
 
 // The developer record read at start-up; developer mode is on while the value equals the
 // configured access code.
