@@ -386,8 +386,8 @@ void CountBoxVolumes() {
         const std::int32_t kind = BoxVolumes.kind[i];
         if (kind < 1) continue;
         ++count;
-        if (kind == 10) BoxKindFlags[0] = 1;
-        if (kind == 20) BoxKindFlags[1] = 1;
+        if (IsBoxVolumeKind(kind, BoxVolumeKind::Pillar)) BoxKindFlags[0] = 1;
+        if (IsBoxVolumeKind(kind, BoxVolumeKind::WallBox)) BoxKindFlags[1] = 1;
     }
     BoxVolumes.count = count;
 }
