@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/ui_image_ids.h"
+
 // ---------------------------------------------------------------------------
 // Pictures held for the whole run.
 // ---------------------------------------------------------------------------
@@ -99,6 +101,7 @@ void FreeStartupImages();
 void SetHeroinePortraitSet(std::int32_t set);
 // Loads the menu picture of a PortraitId when it differs from the held one.
 void SetMenuPicture(std::int32_t pictureId);
+inline void SetMenuPicture(PortraitId id) { SetMenuPicture(PortraitNumber(id)); }
 // Loads a BackgroundImageId into BackgroundImage when it differs from LoadedBackgroundId.
 void LoadBackgroundImage(std::int32_t id);
 // Fills the screen with the fog preset's background colour; unknown presets draw nothing.

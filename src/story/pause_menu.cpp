@@ -34,8 +34,6 @@ constexpr int kCooldownClose = 16;
 constexpr int kSoundOpenedFromPage = SoundNumber(BaseSoundId::Nonocan);
 constexpr int kLockedIcon = 115;
 constexpr int kNoticeNoEscape = 401;
-constexpr int kMenuPicturePadGuideJp = 81;
-constexpr int kMenuPicturePadGuideEn = 82;
 constexpr std::int8_t kEscapeLockNoLeaving = 2;
 constexpr int kLibraryRows = 60;
 
@@ -301,7 +299,7 @@ void DrawPauseMenuTop() {
         BacklogScroll = 0;
         SoundEffectRequest = kSoundOpenedFromPage;
         InputCooldown = kCooldownAction;
-        SetMenuPicture(LookupLanguageIsEnglish() ? kMenuPicturePadGuideEn : kMenuPicturePadGuideJp);
+        SetMenuPicture(LookupLanguageIsEnglish() ? PortraitId::PadGuideEnglish : PortraitId::PadGuideJapanese);
     }
 }
 

@@ -22,7 +22,6 @@ namespace {
 
 constexpr int kCursorSprite = 1;
 constexpr int kEpisodePictureSprite = 280;
-constexpr int kMenuPictureEpisodes = 80;
 
 // ---------------------------------------------------------------------------
 // Title.
@@ -46,7 +45,7 @@ void DecideOnTitle() {
             PageCursor = 0;
             HardMode = 0;
             PageAuxC = 0;
-            SetMenuPicture(kMenuPictureEpisodes);
+            SetMenuPicture(PortraitId::Episodes);
             break;
         case kTitleLoad:
             OpenSaveLoadPage(PageNumber(PageId::LoadFromTitle));
