@@ -1,6 +1,6 @@
 #pragma once
 // The ids of the pictures the UI loads one at a time: the menu picture (SetMenuPicture) and the
-// full-screen background (LoadBackgroundImage), named after the pictures they load.
+// full-screen background (LoadBackgroundImage), named after the files they load.
 #include <cstdint>
 
 // The menu pictures; 0 is none.
@@ -19,3 +19,23 @@ enum class PortraitId : std::int32_t {
     PadGuideEnglish = 82,
 };
 inline constexpr std::int32_t PortraitNumber(PortraitId id) { return static_cast<std::int32_t>(id); }
+
+// The full-screen backgrounds; ids not named here load nothing.
+enum class BackgroundImageId : std::int32_t {
+    Title = 0,
+    Field1 = 1,
+    Field2 = 2,
+    Field3 = 3,
+    Mugen = 30,
+    Staff = 35,
+    Ending = 36,
+    IvCard = 37,
+    Orb1 = 61,
+    Orb2 = 62,
+    Orb3 = 63,
+    Orb4 = 64,
+    Explanation1 = 71,
+    Explanation2 = 72,
+    Explanation3 = 73,
+};
+inline constexpr std::int32_t BackgroundImageNumber(BackgroundImageId id) { return static_cast<std::int32_t>(id); }

@@ -104,6 +104,7 @@ void SetMenuPicture(std::int32_t pictureId);
 inline void SetMenuPicture(PortraitId id) { SetMenuPicture(PortraitNumber(id)); }
 // Loads a BackgroundImageId into BackgroundImage when it differs from LoadedBackgroundId.
 void LoadBackgroundImage(std::int32_t id);
+inline void LoadBackgroundImage(BackgroundImageId id) { LoadBackgroundImage(BackgroundImageNumber(id)); }
 // Fills the screen with the fog preset's background colour; unknown presets draw nothing.
 void FillFogBackground(std::int32_t preset);
 

@@ -505,7 +505,7 @@ void Exits() {
         WalkerKickOff(state);
     } else if (state == Downed) {
         PlayerHp = PlayerMaxHp;
-        LoadBackgroundImage(0);
+        LoadBackgroundImage(BackgroundImageId::Title);
         PageOpen = 1;
         ShowPage(PageId::Title);
         InputCooldown = 24;

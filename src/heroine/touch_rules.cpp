@@ -339,7 +339,7 @@ void RunEpisodeClear() {
     SystemSettings[kSettingShortEpisodeClear] = 1;
     SaveSystemData();
     PlayerHp = PlayerMaxHp;
-    LoadBackgroundImage(0);
+    LoadBackgroundImage(BackgroundImageId::Title);
     PageOpen = 1;
     ShowPage(PageId::Title);
     InputCooldown = 24;

@@ -129,7 +129,7 @@ void ChangeRow(int row) {
 
 void ReturnToTitle() {
     SettingsWriteFailedNotice = 0;
-    LoadBackgroundImage(0);
+    LoadBackgroundImage(BackgroundImageId::Title);
     SoundEffectRequest = kSoundDecide;
     ShowPage(PageId::Title);
     PageOpen = 1;

@@ -155,7 +155,7 @@ void RetryRoom() {
 void RestAtTitle() {
     SoundEffectRequest = kSoundBack;
     PlayerHp = PlayerMaxHp;
-    LoadBackgroundImage(0);
+    LoadBackgroundImage(BackgroundImageId::Title);
     ShowPage(PageId::Title);
     PageOpen = 1;
     PageStep = 0;
