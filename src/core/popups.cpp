@@ -111,7 +111,7 @@ void DrawAndMoveNotice(int i) {
         DrawCardIcon(id - 50, x, y);
         FallAndExpire(i);
     } else if (id >= 200 && id <= 205) {
-        DrawUiSprite(79, x, y, id - 200);
+        DrawUiSprite(UiSpriteKind::NoticeIcon, x, y, id - 200);
         const float goalX = static_cast<float>(16 * id - 2500);
         HudNotices.x[i] += (goalX - HudNotices.x[i]) / 4.0f;
         HudNotices.y[i] += (70.0f - HudNotices.y[i]) / 4.0f;

@@ -54,7 +54,7 @@ bool ColourOfCode(int code, ShadowColours& out) {
 void DrawBannerLine(const char* text, int k) {
     if (text == nullptr) text = "";
     const int n = SjisByteLength(text);
-    DrawUiSprite(181, 384 - 8 * n, 92 - k, 19 * n);
+    DrawUiSprite(UiSpriteKind::RedUnderline, 384 - 8 * n, 92 - k, 19 * n);
     DrawShadowTextFont(384 - 6 * n, 96 - k, text);
 }
 

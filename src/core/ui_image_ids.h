@@ -39,3 +39,33 @@ enum class BackgroundImageId : std::int32_t {
     Explanation3 = 73,
 };
 inline constexpr std::int32_t BackgroundImageNumber(BackgroundImageId id) { return static_cast<std::int32_t>(id); }
+
+// The small pictures DrawUiSprite cuts from the UI sheets, by what they show; the kinds not
+// named here are drawn by number.
+enum class UiSpriteKind : std::int32_t {
+    Cursor = 1,  // points right
+    ScrollUp = 2,
+    ScrollDown = 3,
+    LeftCursor = 4,
+    LargeCursor = 5,
+    WideCursor = 7,
+    BoxCorners = 8,  // the four corners of a 64 x 64 box
+    TabHighlight = 9,
+    Element = 15,
+    ElementOrCompanion = 16,
+    EnemyIcon = 40,  // param: the enemy's race
+    BlackBox = 50,
+    WaterPicture = 77,
+    NoticeIcon = 79,
+    WeaponStyle = 84,
+    ItemIcon = 90,
+    RedUnderline = 181,
+    BlueUnderline = 182,
+    MouseCursor = 221,
+    ButtonGlyph = 230,
+    WidePulsingBox = 235,
+    TallPulsingBox = 236,
+    MenuPictureRegion = 280,
+    WholeMenuPicture = 281,
+};
+inline constexpr std::int32_t UiSpriteNumber(UiSpriteKind kind) { return static_cast<std::int32_t>(kind); }

@@ -166,6 +166,9 @@ inline void DrawHeroinePortrait(PortraitPose pose, std::int32_t x, std::int32_t 
 }
 // UiSpriteKind: the small pictures of the UI sheets; other kinds draw nothing.
 void DrawUiSprite(std::int32_t kind, std::int32_t x, std::int32_t y, std::int32_t param);
+inline void DrawUiSprite(UiSpriteKind kind, std::int32_t x, std::int32_t y, std::int32_t param) {
+    DrawUiSprite(UiSpriteNumber(kind), x, y, param);
+}
 
 // ---------------------------------------------------------------------------
 // Buttons.

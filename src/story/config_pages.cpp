@@ -141,8 +141,8 @@ void ReturnToTitle() {
 
 // Left and right on the volume row, one step per 2 frames while held; stops at 0 and 127.
 void StepVolume() {
-    DrawUiSprite(4, 372, 216, 0);
-    DrawUiSprite(1, 424, 216, 0);
+    DrawUiSprite(UiSpriteKind::LeftCursor, 372, 216, 0);
+    DrawUiSprite(UiSpriteKind::Cursor, 424, 216, 0);
     if (InputCooldown != 0) return;
     int step = 0;
     if (DirectionHeld(DirectionCode::Left)) step = -1;
@@ -184,7 +184,7 @@ void UpdateConfigurationPage() {
         ChangeRow(PageCursor);
     }
     if (PageCursor == kRowVolume) StepVolume();
-    DrawUiSprite(1, 224, RowY(PageCursor), AnimFrame);
+    DrawUiSprite(UiSpriteKind::Cursor, 224, RowY(PageCursor), AnimFrame);
 }
 
 void ResetConfigPages() { SettingsWriteFailedNotice = 0; }

@@ -266,7 +266,7 @@ void RunShownPage(const char* line) {
     if (!panAwaited) DrawWindowFrame(16, EventWindowY + 140, 23, 3);
     if (EventState == 1 && !panAwaited) {
         if (PageContinues == 1) {
-            DrawUiSprite(3, 392, 566, AnimFrame);
+            DrawUiSprite(UiSpriteKind::ScrollDown, 392, 566, AnimFrame);
         } else {
             DrawUiSprite(14, 392, 558, AnimFrame);
         }

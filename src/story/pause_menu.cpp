@@ -123,7 +123,7 @@ void DrawHints() {
 void DrawGridCursor() {
     const int column = PageStep;
     const int y = PageCursor == 2 ? 256 : 72 * PageCursor + 64;
-    DrawUiSprite(8, 80 * column + 80, y, AnimFrame);
+    DrawUiSprite(UiSpriteKind::BoxCorners, 80 * column + 80, y, AnimFrame);
 }
 
 void DrawStatusPanel() {
@@ -163,7 +163,7 @@ void DrawNearbyEnemies() {
         GetEnemyData(EnemySlots.kind[slot], slot);
         const char* name = LookupResult.text1;
         GetEnemyRaceName(EnemySlots.race[slot]);
-        DrawUiSprite(40, 420, 48 * n + 100, EnemySlots.race[slot]);
+        DrawUiSprite(UiSpriteKind::EnemyIcon, 420, 48 * n + 100, EnemySlots.race[slot]);
         DrawShadowText(500, 48 * n + 100, name);
         char line[48];
         std::snprintf(line, sizeof line, "HP:%d/%d", static_cast<int>(EnemySlots.hp[slot]),
