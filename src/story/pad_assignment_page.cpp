@@ -68,7 +68,7 @@ void FunctionButtons() {
             PageCursor = r.function;
         }
         DrawPadCell(r.fieldX, r.fieldY, PadAssignment[r.function]);
-        if (r.function == 21) DrawLegend();
+        if (r.function == GameFunctionNumber(GameFunctionId::RightDeck)) DrawLegend();
     }
 }
 
