@@ -10,7 +10,7 @@
 inline std::array<std::int8_t, 29> SystemSettings{};
 
 // Byte numbers of SystemSettings.
-inline constexpr int kSettingLanguage = 3;           // LanguageId: 1 English, else Japanese
+inline constexpr int kSettingLanguage = 3;           // a LanguageId
 inline constexpr int kSettingAutoPaste = 5;          // 1 cards pasted by chance on melee hits
 inline constexpr int kSettingLastSaveSlot = 7;       // 0-31
 inline constexpr int kSettingShadowType = 8;         // 0 normal, 1 characters only, 2 off

@@ -1,6 +1,6 @@
 #pragma once
-// The ids of the pictures the UI loads one at a time: the menu picture (SetMenuPicture) and the
-// full-screen background (LoadBackgroundImage), named after the files they load.
+// The ids of the UI's pictures: the menu picture (SetMenuPicture) and the full-screen background
+// (LoadBackgroundImage), named after the files they load, and the kinds of DrawUiSprite.
 #include <cstdint>
 
 // The menu pictures; 0 is none.
