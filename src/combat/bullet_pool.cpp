@@ -690,7 +690,7 @@ void HeavyHit(int b) {
         const std::int32_t result = PlayerDamage;
         if (result == 0) RequestSound(BaseSoundId::Kan);
         PlayerHp -= result;
-        SpawnPopup(320, 240, result, 1);
+        SpawnPopup(320, 240, result, PopupKind::Damage);
         KnockbackAngle = HeadingThroughHeroine(b);
         KnockbackSpeed = 60.0f;
     }
@@ -717,7 +717,7 @@ void PlainHit(int b) {
     }
     p.kind[b] = 0;
     PlayerHp -= result;
-    SpawnPopup(320, 240, result, 1);
+    SpawnPopup(320, 240, result, PopupKind::Damage);
 }
 
 void TestHeroine(int b) {

@@ -69,10 +69,10 @@ void DrainForHeroine(std::int32_t drained) {
     if (drained <= 0) return;
     if (CardHitResult.effectiveness != kAbsorbed) {
         PlayerHp = std::min(PlayerHp + drained, PlayerMaxHp);
-        SpawnPopup(280, 240, drained, 2);
+        SpawnPopup(280, 240, drained, PopupKind::Gain);
     } else {
         PlayerHp = std::max(PlayerHp - drained, 0);
-        SpawnPopup(280, 240, drained, 1);
+        SpawnPopup(280, 240, drained, PopupKind::Damage);
     }
 }
 
@@ -411,7 +411,7 @@ void ShowDamagePopupAt(Vec3 point, std::int32_t dx, std::int32_t dy, std::int32_
     if (withEffectiveness) ShowHitEffectivenessPopup();
     SpawnPopup(static_cast<std::int32_t>(WorkVector.x) + dx,
                static_cast<std::int32_t>(WorkVector.y) + dy, damage,
-               CardHitResult.effectiveness == kAbsorbed ? 3 : 0);
+               CardHitResult.effectiveness == kAbsorbed ? PopupKind::NumberSecondColour : PopupKind::Number);
 }
 
 void FlinchSlot(int slot, std::int32_t& motionState, bool push) {
@@ -429,7 +429,7 @@ void FlinchSlot(int slot, std::int32_t& motionState, bool push) {
 }
 
 void ChargeHeroineForCard(std::int32_t damage) {
-    SpawnPopup(320, 240, damage, 1);
+    SpawnPopup(320, 240, damage, PopupKind::Damage);
     if (PlayerHp > 0) PlayerHp = std::max(PlayerHp - damage, 1);
 }
 

@@ -223,8 +223,8 @@ void GuardedHit(const MeleeHit& h, std::int32_t& damage) {
         if (OnScreen()) {
             const auto sx = static_cast<std::int32_t>(WorkVector.x);
             const auto sy = static_cast<std::int32_t>(WorkVector.y);
-            SpawnPopup(sx, sy, 0, 8);
-            SpawnPopup(sx - 64, sy - 80, 0, 0);
+            SpawnPopup(sx, sy, 0, PopupKind::Word);
+            SpawnPopup(sx - 64, sy - 80, 0, PopupKind::Number);
         }
         if (IsEnemyKind(kind, EnemyKind::Nagi) && h.motionState == 6 && FieldEffect == 0 && e.motionTimer[slot] < 90) {
             FieldEffect = 30;
@@ -244,7 +244,7 @@ void GuardedHit(const MeleeHit& h, std::int32_t& damage) {
         if (IsEnemyKind(kind, EnemyKind::KagariTokiyomiHime)) SpawnParticle(376, h.x, h.y, h.z);
         if (!h.highCombo) {
             ShowCentreBanner(kReflectJp, kReflectEn);
-            SpawnPopup(320, 240, damage, 1);
+            SpawnPopup(320, 240, damage, PopupKind::Damage);
             RequestSound(BaseSoundId::Baga);
             PlayBaseSound(BaseSoundId::Daisword);
             CameraShakeTimer = 24;
@@ -295,7 +295,7 @@ void OpenHit(const MeleeHit& h, std::int32_t& damage) {
     if (OnScreen()) {
         ShowHitEffectivenessPopup();
         SpawnPopup(static_cast<std::int32_t>(WorkVector.x) - 64, static_cast<std::int32_t>(WorkVector.y) - 80, damage,
-                   CardHitResult.effectiveness == kAbsorbed ? 3 : 0);
+                   CardHitResult.effectiveness == kAbsorbed ? PopupKind::NumberSecondColour : PopupKind::Number);
     }
     if (e.sealTimer[slot] > 0) {
         e.motionTimer[slot] = 0;

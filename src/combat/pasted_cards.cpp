@@ -228,14 +228,14 @@ void TriggerAttachedCard(int slot) {
         ShowHitEffectivenessPopup();
         SpawnPopup(static_cast<std::int32_t>(WorkVector.x) - 64,
                    static_cast<std::int32_t>(WorkVector.y) - 80, d,
-                   CardHitResult.effectiveness == kAbsorbed ? 3 : 0);
+                   CardHitResult.effectiveness == kAbsorbed ? PopupKind::NumberSecondColour : PopupKind::Number);
     }
     if (d > 0) {
         AddHitToCombo();
         AddHitToArousal();
     }
     if (IsCardIn(card, {CardId::Drain, CardId::HighDrain})) {
-        SpawnPopup(320, 240, d, 2);
+        SpawnPopup(320, 240, d, PopupKind::Gain);
         PlayerHp = std::min(PlayerHp + d, PlayerMaxHp);
     }
     if (IsCardIn(card, {CardId::DoubleEdgeCard, CardId::HighDoubleEdgeCard})) ChargeHeroineForCard(d);

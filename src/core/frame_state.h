@@ -214,6 +214,26 @@ inline BattleTimerRecord BattleTimer;
 // ---------------------------------------------------------------------------
 inline std::array<std::int8_t, 19> KeyCodeTable{};
 inline std::int8_t ScreenModeSetting = 0;  // 0 windowed, 1 full screen, 2 full screen scaled
+// The game functions a pad code can be bound to, as PadAssignment and PadFunctionHeld are indexed
+// (0 and the numbers not named here bind nothing the game reads).
+enum class GameFunctionId : std::int8_t {
+    Wish = 1,
+    Attack = 2,
+    Jump = 3,
+    Avoid = 4,
+    Change = 5,
+    LockOn = 6,
+    Card = 7,
+    Arousal = 8,
+    Pause = 9,
+    LeftDeck = 20,
+    RightDeck = 21,
+    Menu = 22,
+    Reverse = 23,
+    Camera = 24,
+    SecondCamera = 25,
+};
+inline constexpr int GameFunctionNumber(GameFunctionId function) { return static_cast<int>(function); }
 inline std::array<std::int8_t, 30> PadAssignment{};  // GameFunctionId -> PadCode
 inline std::array<std::int8_t, 30> PadOptions{};     // [0] pad off, [29] pad type
 
@@ -314,6 +334,24 @@ inline LineCameraRecord LineCamera;
 // ---------------------------------------------------------------------------
 // HUD: pop-ups, notices, banners.
 // ---------------------------------------------------------------------------
+// The pop-up kinds, as PopupPool.kind holds them: 0-3 numbers in digit-sheet rows 0-3, 5 a
+// word cell per digit, 6-10 one word cell each, 30-32 the bouncing card-pasting marks.
+enum class PopupKind : std::int32_t {
+    Number = 0,
+    Damage = 1,
+    Gain = 2,  // healing or another gain
+    NumberSecondColour = 3,
+    WordPerDigit = 5,
+    Weak = 6,
+    Absorbed = 7,
+    Word = 8,
+    Resisted = 9,
+    Null = 10,
+    CardPasted = 30,
+    CardPastedExcellent = 31,
+    CardNotPasted = 32,  // the front card cannot be thrown
+};
+inline constexpr std::int32_t PopupKindNumber(PopupKind kind) { return static_cast<std::int32_t>(kind); }
 inline constexpr int kPopupSlots = 30;
 struct PopupPoolArrays {
     std::array<std::int32_t, kPopupSlots> value{}, x{}, y{}, kind{};

@@ -134,19 +134,20 @@ void ReadAnalogMove(int padType) {
 // Step 8: held game functions to actions and the button code (later lines win the code).
 void MapPadFunctions() {
     InputCodes[4] = 0;
-    const auto held = [](int function) { return PadFunctionHeld[function] != 0; };
-    if (held(25) || held(24)) SetAction(kActionCamera);
-    if (held(2)) { InputCodes[2] = kButtonDecide; SetAction(kActionDecide); }
-    if (held(4)) { InputCodes[2] = kButtonCancel; SetAction(kActionCancel); }
-    if (held(3)) { InputCodes[2] = kButtonJump; SetAction(kActionJump); }
-    if (held(1)) { InputCodes[2] = kButtonWish; SetAction(kActionWish); }
-    if (held(5)) SetAction(kActionChange);
-    if (held(7)) { InputCodes[2] = kButtonCard; SetAction(kActionCard); }
-    if (held(6)) SetAction(kActionLockOn);
-    if (held(8)) SetAction(kActionArousal);
-    if (held(23)) SetAction(kActionReverse);
-    if (held(21)) SetAction(kActionRightDeck);
-    if (held(20)) SetAction(kActionLeftDeck);
+    const auto held = [](GameFunctionId function) { return PadFunctionHeld[GameFunctionNumber(function)] != 0; };
+    using enum GameFunctionId;
+    if (held(SecondCamera) || held(Camera)) SetAction(kActionCamera);
+    if (held(Attack)) { InputCodes[2] = kButtonDecide; SetAction(kActionDecide); }
+    if (held(Avoid)) { InputCodes[2] = kButtonCancel; SetAction(kActionCancel); }
+    if (held(Jump)) { InputCodes[2] = kButtonJump; SetAction(kActionJump); }
+    if (held(Wish)) { InputCodes[2] = kButtonWish; SetAction(kActionWish); }
+    if (held(Change)) SetAction(kActionChange);
+    if (held(Card)) { InputCodes[2] = kButtonCard; SetAction(kActionCard); }
+    if (held(LockOn)) SetAction(kActionLockOn);
+    if (held(Arousal)) SetAction(kActionArousal);
+    if (held(Reverse)) SetAction(kActionReverse);
+    if (held(RightDeck)) SetAction(kActionRightDeck);
+    if (held(LeftDeck)) SetAction(kActionLeftDeck);
 }
 
 // Step 10, outside play: menu and dialogue directions from keys and pad.

@@ -111,7 +111,7 @@ void DrawAndMoveNotice(int i) {
         DrawCardIcon(id - 50, x, y);
         FallAndExpire(i);
     } else if (id >= 200 && id <= 205) {
-        DrawUiSprite(79, x, y, id - 200);
+        DrawUiSprite(UiSpriteKind::NoticeIcon, x, y, id - 200);
         const float goalX = static_cast<float>(16 * id - 2500);
         HudNotices.x[i] += (goalX - HudNotices.x[i]) / 4.0f;
         HudNotices.y[i] += (70.0f - HudNotices.y[i]) / 4.0f;
@@ -184,11 +184,11 @@ void ShowHitEffectivenessPopup() {
     const int x = static_cast<int>(WorkVector.x);
     const int y = static_cast<int>(WorkVector.y);
     switch (CardHitResult.effectiveness) {
-        case 1: SpawnPopup(x, y, 0, 6); break;
-        case -1: SpawnPopup(x, y, 0, 9); break;
-        case -2: SpawnPopup(x, y, 0, 10); break;
+        case 1: SpawnPopup(x, y, 0, PopupKind::Weak); break;
+        case -1: SpawnPopup(x, y, 0, PopupKind::Resisted); break;
+        case -2: SpawnPopup(x, y, 0, PopupKind::Null); break;
         case -3:
-            SpawnPopup(x, y, 0, 7);
+            SpawnPopup(x, y, 0, PopupKind::Absorbed);
             PlaySoundById(SoundId::Kyushu);
             break;
         default: break;

@@ -4,14 +4,18 @@
 // The pools themselves live in core/frame_state.h.
 #include <cstdint>
 
-// PopupKind: 0-3 numbers in digit-sheet rows 0-3, 5 a word cell per digit, 6 weak,
-// 7 absorbed, 8 a word cell, 9 resisted, 10 null, 30-32 bouncing card-pasting marks.
-inline constexpr std::int32_t kPopupBounceFirst = 30;
-inline constexpr std::int32_t kPopupBounceLast = 32;
+#include "core/frame_state.h"
+
+// The kinds from kPopupBounceFirst to kPopupBounceLast bounce.
+inline constexpr std::int32_t kPopupBounceFirst = PopupKindNumber(PopupKind::CardPasted);
+inline constexpr std::int32_t kPopupBounceLast = PopupKindNumber(PopupKind::CardNotPasted);
 
 // Takes the first free slot (life 0); a full pool drops the pop-up. Kinds that are never drawn
 // (above 10 and below 30, or above 32) are dropped too, so they cannot hold a slot forever.
 void SpawnPopup(std::int32_t x, std::int32_t y, std::int32_t value, std::int32_t kind);
+inline void SpawnPopup(std::int32_t x, std::int32_t y, std::int32_t value, PopupKind kind) {
+    SpawnPopup(x, y, value, PopupKindNumber(kind));
+}
 // Raises the pop-up of CardHitResult.effectiveness at WorkVector's (x, y): 1 weak (kind 6),
 // -1 resisted (9), -2 null (10), -3 absorbed (7, and sound 429 played at once).
 void ShowHitEffectivenessPopup();

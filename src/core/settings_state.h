@@ -10,7 +10,7 @@
 inline std::array<std::int8_t, 29> SystemSettings{};
 
 // Byte numbers of SystemSettings.
-inline constexpr int kSettingLanguage = 3;           // LanguageId: 1 English, else Japanese
+inline constexpr int kSettingLanguage = 3;           // a LanguageId
 inline constexpr int kSettingAutoPaste = 5;          // 1 cards pasted by chance on melee hits
 inline constexpr int kSettingLastSaveSlot = 7;       // 0-31
 inline constexpr int kSettingShadowType = 8;         // 0 normal, 1 characters only, 2 off
@@ -25,8 +25,18 @@ inline constexpr int kSettingPadCameraY = 23;        // 1 pad camera y reversed
 inline constexpr int kSettingMainEpisodeClear = 25;  // 1 or more: the main episode's star
 inline constexpr int kSettingShortEpisodeClear = 26; // 1 or more: the short episode's star
 
+// The values of the language byte; any value other than English reads as Japanese.
+enum class LanguageId : std::int8_t {
+    Japanese = 0,
+    English = 1,
+};
+inline constexpr std::int8_t LanguageNumber(LanguageId language) { return static_cast<std::int8_t>(language); }
+inline void SetLanguage(LanguageId language) { SystemSettings[kSettingLanguage] = LanguageNumber(language); }
+
 // The language byte says English (any other value is Japanese).
-inline bool LookupLanguageIsEnglish() { return SystemSettings[kSettingLanguage] == 1; }
+inline bool LookupLanguageIsEnglish() {
+    return SystemSettings[kSettingLanguage] == LanguageNumber(LanguageId::English);
+}
 
 // The developer record read at start-up; developer mode is on while the value equals the
 // configured access code.

@@ -54,7 +54,7 @@ bool ColourOfCode(int code, ShadowColours& out) {
 void DrawBannerLine(const char* text, int k) {
     if (text == nullptr) text = "";
     const int n = SjisByteLength(text);
-    DrawUiSprite(181, 384 - 8 * n, 92 - k, 19 * n);
+    DrawUiSprite(UiSpriteKind::RedUnderline, 384 - 8 * n, 92 - k, 19 * n);
     DrawShadowTextFont(384 - 6 * n, 96 - k, text);
 }
 
@@ -70,7 +70,7 @@ void SplitDigits(std::int32_t value, int& thousands, int& hundreds, int& tens, i
 }  // namespace
 
 const char* ChooseByLanguage(const char* jp, const char* en) {
-    return SystemSettings[kSettingLanguage] == 1 ? en : jp;
+    return LookupLanguageIsEnglish() ? en : jp;
 }
 
 void DrawShadowTextFont(int x, int y, const char* text) { DrawWithGameFont(x, y, text, White()); }

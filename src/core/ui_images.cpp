@@ -15,7 +15,7 @@ namespace {
 constexpr int kOpaque = 0;
 constexpr int kTransparent = 1;
 
-bool English() { return SystemSettings[kSettingLanguage] == 1; }
+bool English() { return LookupLanguageIsEnglish(); }
 
 void Cut(int sheet, int srcX, int srcY, int w, int h, int x, int y, int transparent = kTransparent,
          int mirrored = 0) {

@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/ui_image_ids.h"
+
 // ---------------------------------------------------------------------------
 // Pictures held for the whole run.
 // ---------------------------------------------------------------------------
@@ -99,8 +101,10 @@ void FreeStartupImages();
 void SetHeroinePortraitSet(std::int32_t set);
 // Loads the menu picture of a PortraitId when it differs from the held one.
 void SetMenuPicture(std::int32_t pictureId);
+inline void SetMenuPicture(PortraitId id) { SetMenuPicture(PortraitNumber(id)); }
 // Loads a BackgroundImageId into BackgroundImage when it differs from LoadedBackgroundId.
 void LoadBackgroundImage(std::int32_t id);
+inline void LoadBackgroundImage(BackgroundImageId id) { LoadBackgroundImage(BackgroundImageNumber(id)); }
 // Fills the screen with the fog preset's background colour; unknown presets draw nothing.
 void FillFogBackground(std::int32_t preset);
 
@@ -162,6 +166,9 @@ inline void DrawHeroinePortrait(PortraitPose pose, std::int32_t x, std::int32_t 
 }
 // UiSpriteKind: the small pictures of the UI sheets; other kinds draw nothing.
 void DrawUiSprite(std::int32_t kind, std::int32_t x, std::int32_t y, std::int32_t param);
+inline void DrawUiSprite(UiSpriteKind kind, std::int32_t x, std::int32_t y, std::int32_t param) {
+    DrawUiSprite(UiSpriteNumber(kind), x, y, param);
+}
 
 // ---------------------------------------------------------------------------
 // Buttons.

@@ -433,7 +433,7 @@ void UpdateEventTextPage() {
 
     if (typeNow) {
         DrawWindowFrame(0, 504, 25, 3);
-        DrawUiSprite(1, 16, 80 + 24 * PageCursor, AnimFrame);
+        DrawUiSprite(UiSpriteKind::Cursor, 16, 80 + 24 * PageCursor, AnimFrame);
         DrawText(32, 528, "文字入力", Colour(255, 255, 255));
         char* work = EventLines[0].data();
         const int result = InputTextLine(32, 544, kEditorTypedLineBytes, work, 0);
@@ -466,5 +466,5 @@ void UpdateEventTextPage() {
         Acted(kSoundBack, 16);
     }
 
-    DrawUiSprite(1, 16, 80 + 24 * PageCursor, AnimFrame);
+    DrawUiSprite(UiSpriteKind::Cursor, 16, 80 + 24 * PageCursor, AnimFrame);
 }

@@ -69,7 +69,7 @@ void RunModeSelectPage() {
                               FileObjectList.h[i]);
         }
     }
-    DrawUiSprite(1, 32 + 32 * PageStep, 80 + 40 * PageCursor, AnimFrame);
+    DrawUiSprite(UiSpriteKind::Cursor, 32 + 32 * PageStep, 80 + 40 * PageCursor, AnimFrame);
 
     if (InputCooldown == 0) {
         if (InputCodes[2] == kInputCancel) {

@@ -156,9 +156,9 @@ bool WearsClockOrnament() {
 void OpenFieldMap(int request) {
     FieldMapVariant = (lmap >= 30 && lmap <= 36) ? 1 : 0;
     if (FieldMapVariant == 0) {
-        LoadBackgroundImage(rpg >= 70 ? 2 : 1);
+        LoadBackgroundImage(rpg >= 70 ? BackgroundImageId::Field2 : BackgroundImageId::Field1);
     } else {
-        LoadBackgroundImage(3);
+        LoadBackgroundImage(BackgroundImageId::Field3);
     }
     PageOpen = 1;
     ShowPage(PageId::FieldMap);
@@ -231,10 +231,10 @@ int RunStartup() {
     SetFogEnabled(1);
     SetFogRange(0.0f, 35000.0f);
     FogPreset = static_cast<std::int8_t>(255);  // no preset: the next one always applies
-    ApplyAreaFog(1);
+    ApplyAreaFog(FogPresetNumber(FogPresetId::PaleBlue));
     // 17. Images of the frame drawing and the title picture.
     FireflyImage = LoadImageFile(".\\efect\\hotalu2.png");
-    LoadBackgroundImage(0);
+    LoadBackgroundImage(BackgroundImageId::Title);
     CursorImage = LoadImageFile(".\\menu\\m_casol.png");
     SparkImage = LoadImageFile(".\\efect\\hibana.png");
     ReportMissingAssets("start-up");

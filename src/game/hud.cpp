@@ -34,7 +34,7 @@ constexpr std::int32_t kLevelUpSound = SoundNumber(BaseSoundId::Levelup);
 constexpr std::int32_t kLevelUpNotice = 300;
 constexpr std::int32_t kLevelUpLineNotice = 402;
 
-bool English() { return SystemSettings[kSettingLanguage] == 1; }
+bool English() { return LookupLanguageIsEnglish(); }
 
 std::uint32_t Rgb(int r, int g, int b) { return GetColorCode(r, g, b); }
 
@@ -52,9 +52,9 @@ void DrawEnemyIcons() {
             if (EnemySlots.holdTimer[s] > 10) {
                 RollRandomValue(4, 0);
                 RollRandomValue(4, 1);
-                DrawUiSprite(40, 278 + 24 * k + RandomSlots[0], 2 + RandomSlots[1], EnemySlots.race[s]);
+                DrawUiSprite(UiSpriteKind::EnemyIcon, 278 + 24 * k + RandomSlots[0], 2 + RandomSlots[1], EnemySlots.race[s]);
             } else {
-                DrawUiSprite(40, 280 + 24 * k, 4, EnemySlots.race[s]);
+                DrawUiSprite(UiSpriteKind::EnemyIcon, 280 + 24 * k, 4, EnemySlots.race[s]);
             }
         }
         ++k;
@@ -98,7 +98,7 @@ void DrawLockOnPanel() {
     DrawUiSprite(10, 223, 58, 0);
 
     // 3, 4. Its icon and its names.
-    DrawUiSprite(40, 12, 72, EnemySlots.race[t]);
+    DrawUiSprite(UiSpriteKind::EnemyIcon, 12, 72, EnemySlots.race[t]);
     if (English()) {
         DrawShadowText(12, 104, TargetNameEn);
         DrawShadowText(12, 128, TargetNameJp);
@@ -206,19 +206,19 @@ void DrawDeckFan() {
 
 // The element icon and, for a companion of -1, 8 or 9, its second icon.
 void DrawElementPair(std::int32_t element, std::int32_t companion) {
-    DrawUiSprite(16, 520, 520, element);
-    if (companion == -1) DrawUiSprite(16, 560, 520, 0);
-    else if (companion == 8 || companion == 9) DrawUiSprite(16, 560, 520, companion);
+    DrawUiSprite(UiSpriteKind::ElementOrCompanion, 520, 520, element);
+    if (companion == -1) DrawUiSprite(UiSpriteKind::ElementOrCompanion, 560, 520, 0);
+    else if (companion == 8 || companion == 9) DrawUiSprite(UiSpriteKind::ElementOrCompanion, 560, 520, companion);
 }
 
 void DrawWeaponIcon() {
     if (WeaponStyle == 2) {
-        DrawUiSprite(84, 520, 520, 2);
+        DrawUiSprite(UiSpriteKind::WeaponStyle, 520, 520, 2);
     } else if (WeaponStyle == 1) {
-        DrawUiSprite(84, 520, 520, 1);
+        DrawUiSprite(UiSpriteKind::WeaponStyle, 520, 520, 1);
     } else if (WeaponStyle == 0) {
         if (AttackAlternation == 1) {
-            DrawUiSprite(84, 520, 520, 3);
+            DrawUiSprite(UiSpriteKind::WeaponStyle, 520, 520, 3);
         } else if (AttackAlternation == 0) {
             const bool enhanced = ArousalActive >= 1 || ComboCount >= WeaponParams[4] || MeleeCharge >= 60;
             if (enhanced) DrawElementPair(WeaponParams[2], WeaponParams[3]);

@@ -103,7 +103,7 @@ void RunBattleTimer() {
 // ---------------------------------------------------------------------------
 void SetClipRangeAndLamps() {
     SetCameraNearFar(50.0f, 60000.0f);
-    if (FogPreset == 4 && !DebugOverlayOn()) {
+    if (FogPresetIs(FogPresetId::Dusk) && !DebugOverlayOn()) {
         const int lamp = AreaModelHandles.largeObject;
         SetModelRotation(lamp, Vec3{0.0f, 0.0f, 0.0f});
         for (int row = 30; row <= 99; ++row) {
@@ -360,10 +360,12 @@ void DrawWallOutlines() {
         if (selected) c = FramePhase < 20.0f ? 1 : (FramePhase > 40.0f ? 2 : 5);
         if (kind >= 1 && kind <= 39) DrawTopRectangle(c, x1, z1, x2, z2, y);
         if (kind >= 40 && kind <= 49) DrawTopRectangle(c + 1, x1, z1, x2, z2, y);
-        if ((kind == 50 || kind == 60) && selected) DrawTopRectangle(c + 2, x1, z1, x2, z2, y);
+        if (IsBoxVolumeKindIn(kind, {BoxVolumeKind::Shadow, BoxVolumeKind::CameraRange}) && selected) {
+            DrawTopRectangle(c + 2, x1, z1, x2, z2, y);
+        }
         if (kind >= 61 && kind <= 69 && selected) {
             DrawEffectBillboard(8, x1, y1, z1, 0);
-            if (kind == 62) DrawEffectBillboard(8, x2, y2, z2, 0);
+            if (IsBoxVolumeKind(kind, BoxVolumeKind::FixedViewpoint)) DrawEffectBillboard(8, x2, y2, z2, 0);
         }
         switch (kind) {
             case 11: DrawTriangleOutline(c, y, x1, z1, x1, z2, x2, z2); break;

@@ -67,7 +67,7 @@ void Particle(int kind, Vec3 at) { SpawnParticle(kind, at.x, at.y, at.z); }
 void Heal(int amount) {
     if (amount <= 0) return;
     PlayerHp = std::min(PlayerHp + amount, PlayerMaxHp);
-    SpawnPopup(280, 240, amount, 2);
+    SpawnPopup(280, 240, amount, PopupKind::Gain);
 }
 
 const CardReleaseRow* ReleaseRowOf(int card) {
@@ -437,13 +437,13 @@ void UpdateCardPasting() {
     const int card = CardDeck[0];
     const int slot = CardPasteWindow.slot;
     if (!Throwable(card) || slot < 0 || slot >= kEnemySlotCount) {
-        if (!Throwable(card)) SpawnPopup(280, 240, 0, 32);
+        if (!Throwable(card)) SpawnPopup(280, 240, 0, PopupKind::CardNotPasted);
         CardPasteWindow.timer = 0;
         return;
     }
     const int left = CardPasteWindow.timer;
     const bool excellent = left >= 3;
-    SpawnPopup(280, 240, 0, excellent ? 31 : 30);
+    SpawnPopup(280, 240, 0, excellent ? PopupKind::CardPastedExcellent : PopupKind::CardPasted);
     RequestSound(excellent ? BaseSoundId::HariO : BaseSoundId::HariR);
     auto& queue = EnemySlots.cardQueue[slot][0];
     auto& levels = EnemySlots.cardLevels[slot];

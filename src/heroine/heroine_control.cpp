@@ -235,7 +235,7 @@ void EventCue() {
 void Heal(int amount) {
     if (amount <= 0) return;
     PlayerHp = std::min(PlayerHp + amount, PlayerMaxHp);
-    SpawnPopup(280, 240, amount, 2);
+    SpawnPopup(280, 240, amount, PopupKind::Gain);
 }
 
 // Action block: HP floors and the down state.
@@ -275,7 +275,7 @@ void BossKnock() {
     if (PlayerHp > 0) {
         PlayBaseSound(BaseSoundId::Baga);
         PlayerHp = std::max(1, PlayerHp - 8);
-        SpawnPopup(320, 240, 8, 1);
+        SpawnPopup(320, 240, 8, PopupKind::Damage);
     }
 }
 

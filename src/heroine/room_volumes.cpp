@@ -75,7 +75,7 @@ void KeepOutOfPillars(Position& pos, Vec3 o) {
     if (BoxKindFlags[0] != 1) return;
     const int last = LastBox();
     for (int b = 0; b <= last; ++b) {
-        if (BoxVolumes.kind[b] != 10) continue;
+        if (!IsBoxVolumeKind(BoxVolumes.kind[b], BoxVolumeKind::Pillar)) continue;
         const float x1 = BoxF(BoxVolumes.x1, b), x2 = BoxF(BoxVolumes.x2, b);
         const float z1 = BoxF(BoxVolumes.z1, b), z2 = BoxF(BoxVolumes.z2, b);
         const Vec3 p = pos.n;
@@ -112,7 +112,7 @@ void CollideWithEditorBoxes(Position& pos, Vec3 o) {
         const float x1 = BoxF(BoxVolumes.x1, b), x2 = BoxF(BoxVolumes.x2, b);
         const float y1 = BoxF(BoxVolumes.y1, b), y2 = BoxF(BoxVolumes.y2, b);
         const float z1 = BoxF(BoxVolumes.z1, b), z2 = BoxF(BoxVolumes.z2, b);
-        if (kind == 9) {
+        if (IsBoxVolumeKind(kind, BoxVolumeKind::Ceiling)) {
             if (y1 < o.y + 320.0f && y2 > o.y && PlayerRecord.verticalSpeed > 0.0f &&
                 x1 < p.x + kBoxReach && x2 > p.x - kBoxReach && z1 < o.z + kBoxReach &&
                 z2 > o.z - kBoxReach) {
@@ -168,20 +168,20 @@ void CollideWithEditorBoxes(Position& pos, Vec3 o) {
     }
 }
 
-// A camera-range box (kind 60) holding the heroine, followed by its viewpoint box.
+// A camera-range box holding the heroine, followed by its viewpoint box.
 void UpdateBoxCameras() {
     if (RoomMarkerMode < 1) return;
     const int last = LastBox();
     int viewpoint = -1;
     for (int b = 0; b < last; ++b) {
-        if (BoxVolumes.kind[b] != 60) continue;
+        if (!IsBoxVolumeKind(BoxVolumes.kind[b], BoxVolumeKind::CameraRange)) continue;
         const Vec3 p = PlayerFramePosition;
         if (!(BoxF(BoxVolumes.x1, b) < p.x && p.x < BoxF(BoxVolumes.x2, b) &&
               BoxF(BoxVolumes.z1, b) < p.z && p.z < BoxF(BoxVolumes.z2, b))) {
             continue;
         }
         const std::int32_t next = BoxVolumes.kind[b + 1];
-        if (next == 61 || next == 62) viewpoint = b + 1;
+        if (IsBoxVolumeKindIn(next, {BoxVolumeKind::FreeViewpoint, BoxVolumeKind::FixedViewpoint})) viewpoint = b + 1;
     }
     if (viewpoint < 0) {
         CameraZones.ccp = 0;
@@ -192,7 +192,7 @@ void UpdateBoxCameras() {
     CameraZones.ccx[0] = BoxF(BoxVolumes.x1, viewpoint);
     CameraZones.ccy[0] = BoxF(BoxVolumes.y1, viewpoint);
     CameraZones.ccz[0] = BoxF(BoxVolumes.z1, viewpoint);
-    if (BoxVolumes.kind[viewpoint] == 61) {
+    if (IsBoxVolumeKind(BoxVolumes.kind[viewpoint], BoxVolumeKind::FreeViewpoint)) {
         CameraZones.crx[0] = PlayerFramePosition.x;
         CameraZones.cry[0] = PlayerFramePosition.y;
         CameraZones.crz[0] = PlayerFramePosition.z;

@@ -78,7 +78,7 @@ void EffectModel(int kind, int facing) {
 void Heal(int amount) {
     if (amount <= 0) return;
     PlayerHp = std::min(PlayerHp + amount, PlayerMaxHp);
-    SpawnPopup(280, 240, amount, 2);
+    SpawnPopup(280, 240, amount, PopupKind::Gain);
 }
 
 // A strike becomes dangerous: the point ahead along the facing at a height.
@@ -221,7 +221,7 @@ void ActionBlock() {
         RequestSound(BaseSoundId::Baga);
         if (PlayerHp > 0) {
             PlayerHp = std::max(1, PlayerHp - 8);
-            SpawnPopup(320, 240, 8, 1);
+            SpawnPopup(320, 240, 8, PopupKind::Damage);
         }
         const Vec3 q = p.position;
         SpawnParticle(1, q.x - 50.0f, q.y + 50.0f, q.z - 50.0f);
@@ -505,7 +505,7 @@ void Exits() {
         WalkerKickOff(state);
     } else if (state == Downed) {
         PlayerHp = PlayerMaxHp;
-        LoadBackgroundImage(0);
+        LoadBackgroundImage(BackgroundImageId::Title);
         PageOpen = 1;
         ShowPage(PageId::Title);
         InputCooldown = 24;

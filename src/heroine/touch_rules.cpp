@@ -339,7 +339,7 @@ void RunEpisodeClear() {
     SystemSettings[kSettingShortEpisodeClear] = 1;
     SaveSystemData();
     PlayerHp = PlayerMaxHp;
-    LoadBackgroundImage(0);
+    LoadBackgroundImage(BackgroundImageId::Title);
     PageOpen = 1;
     ShowPage(PageId::Title);
     InputCooldown = 24;
@@ -453,7 +453,7 @@ void RunSavePoint() {
         MapPointFlags[1] = 1;
         if (PlayerHp < PlayerMaxHp && HardMode == 0) {
             PlayerHp = PlayerMaxHp;
-            SpawnPopup(280, 240, PlayerMaxHp, 2);
+            SpawnPopup(280, 240, PlayerMaxHp, PopupKind::Gain);
         }
     }
 }

@@ -36,7 +36,7 @@ void WriteSettings() { SettingsWriteFailedNotice = SaveSystemData() == 1 ? 0 : 1
 std::uint32_t Grey() { return GetColorCode(155, 155, 155); }
 std::uint32_t White() { return GetColorCode(255, 255, 255); }
 
-bool English() { return SystemSettings[kSettingLanguage] == 1; }
+bool English() { return LookupLanguageIsEnglish(); }
 
 bool DifficultyOpen() { return DifficultyChangeable == 1; }
 
@@ -129,7 +129,7 @@ void ChangeRow(int row) {
 
 void ReturnToTitle() {
     SettingsWriteFailedNotice = 0;
-    LoadBackgroundImage(0);
+    LoadBackgroundImage(BackgroundImageId::Title);
     SoundEffectRequest = kSoundDecide;
     ShowPage(PageId::Title);
     PageOpen = 1;
@@ -141,8 +141,8 @@ void ReturnToTitle() {
 
 // Left and right on the volume row, one step per 2 frames while held; stops at 0 and 127.
 void StepVolume() {
-    DrawUiSprite(4, 372, 216, 0);
-    DrawUiSprite(1, 424, 216, 0);
+    DrawUiSprite(UiSpriteKind::LeftCursor, 372, 216, 0);
+    DrawUiSprite(UiSpriteKind::Cursor, 424, 216, 0);
     if (InputCooldown != 0) return;
     int step = 0;
     if (DirectionHeld(DirectionCode::Left)) step = -1;
@@ -184,7 +184,7 @@ void UpdateConfigurationPage() {
         ChangeRow(PageCursor);
     }
     if (PageCursor == kRowVolume) StepVolume();
-    DrawUiSprite(1, 224, RowY(PageCursor), AnimFrame);
+    DrawUiSprite(UiSpriteKind::Cursor, 224, RowY(PageCursor), AnimFrame);
 }
 
 void ResetConfigPages() { SettingsWriteFailedNotice = 0; }

@@ -20,8 +20,6 @@ namespace {
 constexpr int kDeckSlots = 10;
 constexpr int kGridColumns = 10;
 constexpr int kGridRows = 6;
-constexpr int kCursorSprite = 5;
-constexpr int kElementSprite = 15;
 constexpr int kSoundDeckSwitch = SoundNumber(BaseSoundId::Reonn2);
 constexpr int kSoundCardPlaced = SoundNumber(BaseSoundId::Paper00M);
 constexpr int kSoundSlotEmptied = SoundNumber(BaseSoundId::Toru1);
@@ -53,7 +51,7 @@ void DrawCardDetails(std::int32_t card) {
     DrawShadowText(96, 520, LookupResult.text2);
     DrawShadowText(96, 540, LookupResult.text3);
     DrawShadowText(96, 560, LookupResult.text4);
-    DrawUiSprite(kElementSprite, 40, 530, LookupResult.statA);
+    DrawUiSprite(UiSpriteKind::Element, 40, 530, LookupResult.statA);
 }
 
 void DrawDeckPanel() {
@@ -109,7 +107,7 @@ void UpdateDeckView() {
     }
 
     DrawWindowFrame(16, 472, 23, 3);
-    DrawUiSprite(kCursorSprite, 700 - 32 * PageAuxA, 80 * PageAuxB + 240, AnimFrame);
+    DrawUiSprite(UiSpriteKind::LargeCursor, 700 - 32 * PageAuxA, 80 * PageAuxB + 240, AnimFrame);
     const std::int32_t card = DeckSet(PageAuxB)[PageAuxA];
     if (card > 0) DrawCardDetails(card);
 }
@@ -126,8 +124,8 @@ void UpdateCardChoice() {
     if (PageStep < 0 || PageStep >= kGridColumns) PageStep = 0;
     if (PageCursor < 0 || PageCursor >= kGridRows) PageCursor = 0;
     const int shift = PageCursor % 2 == 1 ? 2 : 0;
-    DrawUiSprite(kCursorSprite, 32 * PageStep + 32 + shift, 48 * PageCursor + 80, AnimFrame);
-    DrawUiSprite(kCursorSprite, 700 - 32 * PageAuxA, 80 * PageAuxB + 240, 0);
+    DrawUiSprite(UiSpriteKind::LargeCursor, 32 * PageStep + 32 + shift, 48 * PageCursor + 80, AnimFrame);
+    DrawUiSprite(UiSpriteKind::LargeCursor, 700 - 32 * PageAuxA, 80 * PageAuxB + 240, 0);
 
     const std::int32_t card = PageCursor * kGridColumns + PageStep;
     // A slot number left out of range places nothing.

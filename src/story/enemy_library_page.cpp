@@ -46,7 +46,7 @@ void DrawAffinities(const char* letters) {
         const char letter = ended ? '\0' : letters[j];
         if (letter == '\0') ended = true;
         const std::int32_t value = LibraryAffinityValue(letter);
-        DrawUiSprite(16, 56 * j + 40, 380, j);
+        DrawUiSprite(UiSpriteKind::ElementOrCompanion, 56 * j + 40, 380, j);
         DrawNumberSmall(56 * j + 12, 412, std::abs(value), 0);
         const int x = 56 * j + 40;
         if (value >= 120) DrawText(x, 432, ChooseByLanguage("吸収", "Absor"), GetColorCode(55, 255, 55));
@@ -89,7 +89,7 @@ void DrawDetails(std::int32_t kind) {
     const bool english = LookupLanguageIsEnglish();
     DrawAffinities(enemy.text2);
     DrawKindNote(kind);
-    DrawUiSprite(40, 16, 144, enemy.enemyRace);
+    DrawUiSprite(UiSpriteKind::EnemyIcon, 16, 144, enemy.enemyRace);
     const int defeated = EnemyPunishCounts[kind];
     const std::int32_t money = enemy.enemyMoney;
     if (english) {
@@ -137,12 +137,12 @@ void UpdateEnemyLibraryPage() {
     DrawWindowFrame(400, 20, 11, 9);
     DrawWindowFrame(0, 128, 10, 6);
     DrawWindowFrame(24, 360, 17, 3);
-    DrawUiSprite(4, 400, 192, AnimFrame);
-    DrawUiSprite(1, 768, 192, AnimFrame);
+    DrawUiSprite(UiSpriteKind::LeftCursor, 400, 192, AnimFrame);
+    DrawUiSprite(UiSpriteKind::Cursor, 768, 192, AnimFrame);
     DrawText(440, 40, ChooseByLanguage("今までに戦った事のある魔物の一覧です", "Library of enemies"), GetColorCode(125, 125, 255));
     if (PageCursor < 0 || PageCursor >= kRowsPerPage) PageCursor = 0;
     if (PageStep < 0 || PageStep >= kLibraryPages) PageStep = 0;
-    DrawUiSprite(1, 420, 24 * PageCursor + 80, AnimFrame);
+    DrawUiSprite(UiSpriteKind::Cursor, 420, 24 * PageCursor + 80, AnimFrame);
 
     if (PageCancelPressed()) {
         ShowPage(PageId::PauseMenu);
@@ -165,7 +165,7 @@ void UpdateEnemyLibraryPage() {
         }
         GetEnemyData(kind);
         DrawShadowText(464, 24 * i + 84, LookupResult.text1);
-        DrawUiSprite(40, 440, 24 * i + 84, LookupResult.enemyRace);
+        DrawUiSprite(UiSpriteKind::EnemyIcon, 440, 24 * i + 84, LookupResult.enemyRace);
         if (i == PageCursor) DrawDetails(kind);
     }
 }

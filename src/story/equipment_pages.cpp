@@ -19,10 +19,7 @@ constexpr int kWearRows = 5;
 constexpr int kFirstWearEntry = 2;
 constexpr int kChooserSide = 10;
 constexpr std::int32_t kDefaultWeapon = 100;
-constexpr int kIconSprite = 90;
 constexpr int kNoFitVariant = 7;
-constexpr int kSlotCursorSprite = 1;
-constexpr int kChooserCursorSprite = 7;
 
 int Style() { return WeaponStyle >= 0 && WeaponStyle <= 2 ? WeaponStyle : 0; }
 
@@ -71,7 +68,7 @@ void KeepDefaults() {
 
 void DrawDetails(std::int32_t id) {
     GetEquipmentInfo(id);
-    DrawUiSprite(kIconSprite, 32, 490, LookupResult.value);
+    DrawUiSprite(UiSpriteKind::ItemIcon, 32, 490, LookupResult.value);
     DrawShadowText(80, 490, LookupResult.text1);
     DrawShadowText(80, 515, LookupResult.text2);
     DrawShadowText(80, 535, LookupResult.text3);
@@ -81,7 +78,7 @@ void DrawDetails(std::int32_t id) {
 
 void DrawSlotEntry(std::int32_t id, int iconX, int nameX, int row) {
     GetEquipmentInfo(id);
-    DrawUiSprite(kIconSprite, iconX, 40 * row + 136, LookupResult.value);
+    DrawUiSprite(UiSpriteKind::ItemIcon, iconX, 40 * row + 136, LookupResult.value);
     DrawShadowText(nameX, 40 * row + 140, LookupResult.text1);
 }
 
@@ -141,8 +138,8 @@ void DrawChooser() {
         for (int a = 0; a < kChooserSide; ++a) {
             const std::int32_t id = OwnedEquipment[b * kChooserSide + a];
             GetEquipmentInfo(id);
-            DrawUiSprite(kIconSprite, 32 * a + 320, 32 * b + 160, LookupResult.value);
-            if (id > 0 && !Fits(id)) DrawUiSprite(kIconSprite, 32 * a + 320, 32 * b + 160, kNoFitVariant);
+            DrawUiSprite(UiSpriteKind::ItemIcon, 32 * a + 320, 32 * b + 160, LookupResult.value);
+            if (id > 0 && !Fits(id)) DrawUiSprite(UiSpriteKind::ItemIcon, 32 * a + 320, 32 * b + 160, kNoFitVariant);
         }
     }
     DrawDetails(OwnedEquipment[PageAuxB * kChooserSide + PageAuxA]);
@@ -202,11 +199,11 @@ void UpdateEquipmentPage() {
 
     if (PageAuxC == 0) {
         DrawDetails(SlotUnderCursor());
-        DrawUiSprite(kSlotCursorSprite, 320 * PageStep + 96, 40 * PageCursor + 140, AnimFrame);
+        DrawUiSprite(UiSpriteKind::Cursor, 320 * PageStep + 96, 40 * PageCursor + 140, AnimFrame);
         return;
     }
-    DrawUiSprite(kSlotCursorSprite, 320 * PageStep + 96, 40 * PageCursor + 140, 0);
+    DrawUiSprite(UiSpriteKind::Cursor, 320 * PageStep + 96, 40 * PageCursor + 140, 0);
     DrawChooser();
     if (PageDecidePressed()) ChooserDecide();
-    DrawUiSprite(kChooserCursorSprite, 32 * PageAuxA + 320, 32 * PageAuxB + 160, AnimFrame);
+    DrawUiSprite(UiSpriteKind::WideCursor, 32 * PageAuxA + 320, 32 * PageAuxB + 160, AnimFrame);
 }

@@ -178,7 +178,7 @@ void DrawMapCursor() {
     const int y = FieldMapCursor.y;
     DrawImageRegion(x + 32, y - 32 + f, 16 * f, 48, 16, 16, CursorImage, 1);
     DrawImageRegion(x - 4, y - 48, 32 * f, 0, 32, 48, CursorImage, 1);
-    DrawUiSprite(3, x, y, AnimFrame);
+    DrawUiSprite(UiSpriteKind::ScrollDown, x, y, AnimFrame);
 }
 
 }  // namespace

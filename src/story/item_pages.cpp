@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int kItemColumns = 10;
-constexpr int kCursorSprite = 5;
 
 bool ActionPressed(int action) { return InputCooldown == 0 && ActionState[action] == kActionPressed; }
 
@@ -62,7 +61,7 @@ void UpdateItemUsePage() {
         SoundEffectRequest = kSoundBack;
     }
 
-    DrawUiSprite(kCursorSprite, 32 * PageCursor + 400, 400, AnimFrame);
+    DrawUiSprite(UiSpriteKind::LargeCursor, 32 * PageCursor + 400, 400, AnimFrame);
     if (!Held(PageCursor)) return;
     GetConsumableInfo(PageCursor);
     DrawMenuIcon(PageCursor, 48, 506);

@@ -55,7 +55,7 @@ void DrawLogEntry(std::int32_t entry, std::int32_t y) {
     std::int32_t icon = -1;
     DecodeSpeaker(line[2], line[3], line[4], line[5], line[6], line[7], icon);
     DrawWindowFrame(16, y - 28, 23, 3);
-    if (icon >= 0) DrawUiSprite(221, 8, y - 28, icon);
+    if (icon >= 0) DrawUiSprite(UiSpriteKind::MouseCursor, 8, y - 28, icon);
     DrawShadowTextCyanLocalized(48, y - 20, SpeakerName, SpeakerName);
     const int colour = (line[2] == 'y' && line[3] == 'y') ? 6 : (line[2] == 'b' && line[3] == 'b') ? 5 : 0;
     int row2Units = -1;  // -1 while on row 1
@@ -108,8 +108,8 @@ void DrawMessageBacklog() {
     const bool atNewest = RowEntry(0) == newest;
     const bool atOldest = RowEntry(0) == oldestAtTop;
     const int frame = static_cast<int>(FramePhase * 0.1f);
-    if (!atOldest) DrawUiSprite(2, 396, 12, frame);
-    if (!atNewest) DrawUiSprite(3, 396, 572, frame);
+    if (!atOldest) DrawUiSprite(UiSpriteKind::ScrollUp, 396, 12, frame);
+    if (!atNewest) DrawUiSprite(UiSpriteKind::ScrollDown, 396, 572, frame);
 
     int cursor = PageCursor;
     if (DirectionHeld(DirectionCode::Up) && InputCooldown == 0 && !atOldest) {

@@ -63,6 +63,7 @@ void SetSpeaker(std::int8_t side, const char* name) {
 void DecodeSpeakerFields(const char* line) {
     const char l = line[4], lp = line[5], r = line[6], rp = line[7];
     const std::int8_t left = kPlateSideLeft, right = kPlateSideRight;
+    using enum PortraitId;
     if (l == 'm' && lp == 'a') SetSpeaker(left, kNameHeroine);
     if (r == 'm' && rp == 'a') SetSpeaker(right, kNameHeroine);
     if (r == 'm' && rp != 'a') {
@@ -92,29 +93,29 @@ void DecodeSpeakerFields(const char* line) {
         OrbExpression = (lp >= '1' && lp <= '4') ? lp - '0' : 0;
         SetSpeaker(left, kNameOrb);
     }
-    if (l == 'k' && lp == 'a') { SetMenuPicture(3); SetSpeaker(left, kNameShrineMaiden); }
-    if (r == 'k' && rp == 'a') { SetMenuPicture(3); SetSpeaker(right, kNameShrineMaiden); }
+    if (l == 'k' && lp == 'a') { SetMenuPicture(ShrineMaiden); SetSpeaker(left, kNameShrineMaiden); }
+    if (r == 'k' && rp == 'a') { SetMenuPicture(ShrineMaiden); SetSpeaker(right, kNameShrineMaiden); }
     if (l == 'k' && lp == 'b') SetSpeaker(left, kNameShrineMaidenVoice);
     if (r == 'k' && rp == 'b') SetSpeaker(right, kNameShrineMaidenVoice);
-    if (l == 'k' && lp == '0') { SetMenuPicture(3); SetFigure(1, 0, 0); SetSpeaker(left, kNameShrineMaiden); }
-    if (r == 'k' && rp == '0') { SetMenuPicture(3); SetFigure(1, 400, 0); SetSpeaker(left, kNameShrineMaiden); }
-    if (l == 'k' && lp == '4') { SetMenuPicture(3); SetFigure(3, 32, 320); SetSpeaker(right, kNameShrineMaiden); }
-    if (r == 'k' && rp == '4') { SetMenuPicture(3); SetFigure(3, 640, 320); SetSpeaker(left, kNameShrineMaiden); }
-    if (l == 'k' && lp == '5') { SetMenuPicture(3); SetFigure(3, 32, 320); SetSpeaker(right, kNameShrineMaidenVoice); }
-    if (r == 'k' && rp == '5') { SetMenuPicture(3); SetFigure(3, 640, 320); SetSpeaker(left, kNameShrineMaidenVoice); }
+    if (l == 'k' && lp == '0') { SetMenuPicture(ShrineMaiden); SetFigure(1, 0, 0); SetSpeaker(left, kNameShrineMaiden); }
+    if (r == 'k' && rp == '0') { SetMenuPicture(ShrineMaiden); SetFigure(1, 400, 0); SetSpeaker(left, kNameShrineMaiden); }
+    if (l == 'k' && lp == '4') { SetMenuPicture(ShrineMaiden); SetFigure(3, 32, 320); SetSpeaker(right, kNameShrineMaiden); }
+    if (r == 'k' && rp == '4') { SetMenuPicture(ShrineMaiden); SetFigure(3, 640, 320); SetSpeaker(left, kNameShrineMaiden); }
+    if (l == 'k' && lp == '5') { SetMenuPicture(ShrineMaiden); SetFigure(3, 32, 320); SetSpeaker(right, kNameShrineMaidenVoice); }
+    if (r == 'k' && rp == '5') { SetMenuPicture(ShrineMaiden); SetFigure(3, 640, 320); SetSpeaker(left, kNameShrineMaidenVoice); }
     if (l == 'k' && lp == 'c') SetSpeaker(left, kNameShrineMaidenVoice);
     if (r == 'k' && rp == 'c') SetSpeaker(right, kNameShrineMaidenVoice);
-    if (l == 'y') { SetMenuPicture(5); SetFigure(1, 0, 0); SetSpeaker(left, kNameYoya); }
-    if (r == 'y') { SetMenuPicture(5); SetFigure(1, 400, 0); SetSpeaker(left, kNameYoya); }
+    if (l == 'y') { SetMenuPicture(Yoya); SetFigure(1, 0, 0); SetSpeaker(left, kNameYoya); }
+    if (r == 'y') { SetMenuPicture(Yoya); SetFigure(1, 400, 0); SetSpeaker(left, kNameYoya); }
     if (l == 'h' && lp == 'a') SetSpeaker(left, kNameHatsushima);
     if (r == 'h' && rp == 'a') SetSpeaker(right, kNameHatsushima);
     if (l == 'h' && IsDigitPose(lp)) {
-        SetMenuPicture(lp == '1' ? 11 : 10);
+        SetMenuPicture(lp == '1' ? Hatsushima2 : Hatsushima1);
         SetFigure(1, 32, 240);
         SetSpeaker(left, kNameHatsushima);
     }
     if (r == 'h' && IsDigitPose(rp)) {
-        SetMenuPicture(rp == '1' ? 11 : 10);
+        SetMenuPicture(rp == '1' ? Hatsushima2 : Hatsushima1);
         SetFigure(1, 640, 240);
         SetSpeaker(right, kNameHatsushima);
     }
@@ -124,17 +125,17 @@ void DecodeSpeakerFields(const char* line) {
         const char letter = field == 0 ? l : r;
         const char pose = field == 0 ? lp : rp;
         if (letter != 'n' || !IsBelowZ(pose)) continue;
-        SetMenuPicture(30);
+        SetMenuPicture(Nagi);
         SetFigure(1, field == 0 ? 0 : 320, 0);
         NamePlateSide = kPlateSideLeft;
         if (pose == '0') SpeakerName = kNameNagi;
         if (pose == '5') SpeakerName = kNameBeastWoman;
     }
-    if (l == 'u' && IsBelowZ(lp)) { SetMenuPicture(40); SetFigure(1, 0, 0); NamePlateSide = left; }
-    if (r == 'u' && IsBelowZ(rp)) { SetMenuPicture(40); SetFigure(1, 200, 0); NamePlateSide = left; }
+    if (l == 'u' && IsBelowZ(lp)) { SetMenuPicture(Hime); SetFigure(1, 0, 0); NamePlateSide = left; }
+    if (r == 'u' && IsBelowZ(rp)) { SetMenuPicture(Hime); SetFigure(1, 200, 0); NamePlateSide = left; }
     if ((l == 'u' && lp == 'a') || (r == 'u' && rp == 'a')) NamePlateSide = left;
-    if (l == 'c') { SetMenuPicture(lp == '1' ? 21 : 20); SetFigure(1, 44, 160); }
-    if (r == 'c') { SetMenuPicture(rp == '1' ? 21 : 20); SetFigure(1, 500, 160); }
+    if (l == 'c') { SetMenuPicture(lp == '1' ? CardB : CardA); SetFigure(1, 44, 160); }
+    if (r == 'c') { SetMenuPicture(rp == '1' ? CardB : CardA); SetFigure(1, 500, 160); }
 }
 
 // The fixed names of header bytes 2-3.
@@ -265,7 +266,7 @@ void RunShownPage(const char* line) {
     if (!panAwaited) DrawWindowFrame(16, EventWindowY + 140, 23, 3);
     if (EventState == 1 && !panAwaited) {
         if (PageContinues == 1) {
-            DrawUiSprite(3, 392, 566, AnimFrame);
+            DrawUiSprite(UiSpriteKind::ScrollDown, 392, 566, AnimFrame);
         } else {
             DrawUiSprite(14, 392, 558, AnimFrame);
         }

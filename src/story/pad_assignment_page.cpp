@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kFunctionFirst = 1;
 constexpr int kFunctionLast = 29;
-constexpr int kButtonGlyphSprite = 230;
 constexpr int kPresetXbox = 2;
 constexpr std::int32_t kCooldownOption = 32;
 constexpr int kSoundCaptured = SoundNumber(BaseSoundId::Thunder2);
@@ -53,23 +52,23 @@ void DrawHeader() {
 }
 
 void DrawLegend() {
-    DrawUiSprite(kButtonGlyphSprite, 500, 192, 0);
+    DrawUiSprite(UiSpriteKind::ButtonGlyph, 500, 192, 0);
     DrawShadowTextLocalized(532, 200, "＝決定", "=Decide");
-    DrawUiSprite(kButtonGlyphSprite, 500, 256, 1);
+    DrawUiSprite(UiSpriteKind::ButtonGlyph, 500, 256, 1);
     DrawShadowTextLocalized(532, 264, "＝ｷｬﾝｾﾙ", "=CANCEL");
 }
 
 // The functions in table order; a click on one selects it.
 void FunctionButtons() {
     for (const PadFunctionRow& r : PadFunctionRows) {
-        if (r.glyph >= 0) DrawUiSprite(kButtonGlyphSprite, r.glyphX, r.glyphY, r.glyph);
+        if (r.glyph >= 0) DrawUiSprite(UiSpriteKind::ButtonGlyph, r.glyphX, r.glyphY, r.glyph);
         if (Clicked(kTypeWide, r.buttonX, r.buttonY, r.caption)) {
             SoundEffectRequest = kSoundDecide;
             InputCooldown = kCooldownAction;
             PageCursor = r.function;
         }
         DrawPadCell(r.fieldX, r.fieldY, PadAssignment[r.function]);
-        if (r.function == 21) DrawLegend();
+        if (r.function == GameFunctionNumber(GameFunctionId::RightDeck)) DrawLegend();
     }
 }
 
@@ -170,7 +169,7 @@ void Language() {
     if (!Clicked(kTypeSquare, 640, 4, "　")) return;
     SoundEffectRequest = kSoundDecide;
     InputCooldown = kCooldownAction;
-    SystemSettings[kSettingLanguage] = SystemSettings[kSettingLanguage] == 1 ? 0 : 1;
+    SetLanguage(LookupLanguageIsEnglish() ? LanguageId::Japanese : LanguageId::English);
     SaveSystemData();
 }
 

@@ -34,8 +34,6 @@ constexpr int kCooldownClose = 16;
 constexpr int kSoundOpenedFromPage = SoundNumber(BaseSoundId::Nonocan);
 constexpr int kLockedIcon = 115;
 constexpr int kNoticeNoEscape = 401;
-constexpr int kMenuPicturePadGuideJp = 81;
-constexpr int kMenuPicturePadGuideEn = 82;
 constexpr std::int8_t kEscapeLockNoLeaving = 2;
 constexpr int kLibraryRows = 60;
 
@@ -125,7 +123,7 @@ void DrawHints() {
 void DrawGridCursor() {
     const int column = PageStep;
     const int y = PageCursor == 2 ? 256 : 72 * PageCursor + 64;
-    DrawUiSprite(8, 80 * column + 80, y, AnimFrame);
+    DrawUiSprite(UiSpriteKind::BoxCorners, 80 * column + 80, y, AnimFrame);
 }
 
 void DrawStatusPanel() {
@@ -165,7 +163,7 @@ void DrawNearbyEnemies() {
         GetEnemyData(EnemySlots.kind[slot], slot);
         const char* name = LookupResult.text1;
         GetEnemyRaceName(EnemySlots.race[slot]);
-        DrawUiSprite(40, 420, 48 * n + 100, EnemySlots.race[slot]);
+        DrawUiSprite(UiSpriteKind::EnemyIcon, 420, 48 * n + 100, EnemySlots.race[slot]);
         DrawShadowText(500, 48 * n + 100, name);
         char line[48];
         std::snprintf(line, sizeof line, "HP:%d/%d", static_cast<int>(EnemySlots.hp[slot]),
@@ -301,7 +299,7 @@ void DrawPauseMenuTop() {
         BacklogScroll = 0;
         SoundEffectRequest = kSoundOpenedFromPage;
         InputCooldown = kCooldownAction;
-        SetMenuPicture(SystemSettings[kSettingLanguage] == 1 ? kMenuPicturePadGuideEn : kMenuPicturePadGuideJp);
+        SetMenuPicture(LookupLanguageIsEnglish() ? PortraitId::PadGuideEnglish : PortraitId::PadGuideJapanese);
     }
 }
 

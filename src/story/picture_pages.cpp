@@ -9,12 +9,11 @@
 namespace {
 
 constexpr std::int8_t kScrolled = 40;
-constexpr int kWholePictureSprite = 281;
 
 }  // namespace
 
 void UpdatePicturePage() {
-    DrawUiSprite(kWholePictureSprite, 0, -PageCursor, 0);
+    DrawUiSprite(UiSpriteKind::WholeMenuPicture, 0, -PageCursor, 0);
     if (InputCooldown == 0) {
         const bool down = DirectionHeld(DirectionCode::Down) && PageCursor == 0;
         const bool up = DirectionHeld(DirectionCode::Up) && PageCursor == kScrolled;

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int kCursorSprite = 1;
 constexpr int kNoticeChestShut = 431;
 constexpr int kChestCard = 41;
 constexpr int kChestSkillPoint = 43;
@@ -110,7 +109,7 @@ void DrawChestPrompt() {
         DrawText(240, 288, "もらえるもの：", Rgb(155, 255, 255));
         DrawChestReward(AreaObjects.wpp[TouchedObjectRow], AreaObjects.wjh[TouchedObjectRow]);
     }
-    DrawUiSprite(kCursorSprite, 344, 32 * PageCursor + 408, AnimFrame);
+    DrawUiSprite(UiSpriteKind::Cursor, 344, 32 * PageCursor + 408, AnimFrame);
 }
 
 // ---------------------------------------------------------------------------
@@ -127,7 +126,7 @@ void DrawContinuePage() {
     DrawShadowTextLocalized(160, 400, "あきらめずに立ち上がる！", "Retry!");
     DrawShadowTextLocalized(160, 424, "………", "......");
     DrawShadowTextLocalized(160, 448, "少し休みたい（タイトルへ戻る）", "rest... (retuun to title)");
-    DrawUiSprite(kCursorSprite, 144, 24 * PageCursor + 400, AnimFrame);
+    DrawUiSprite(UiSpriteKind::Cursor, 144, 24 * PageCursor + 400, AnimFrame);
 }
 
 void RetryRoom() {
@@ -155,7 +154,7 @@ void RetryRoom() {
 void RestAtTitle() {
     SoundEffectRequest = kSoundBack;
     PlayerHp = PlayerMaxHp;
-    LoadBackgroundImage(0);
+    LoadBackgroundImage(BackgroundImageId::Title);
     ShowPage(PageId::Title);
     PageOpen = 1;
     PageStep = 0;
@@ -188,7 +187,7 @@ void DrawPondChoice() {
     DrawText(160, 448, "zuv突入直前に戻ってもう一度暴れたい", White());
     DrawText(160, 472, "引き継ぎ＋ノーマルモードで　やりなおす", Rgb(200, 200, 255));
     DrawText(160, 496, "引き継ぎ＋ハード難易度固定でやりなおす", pink);
-    DrawUiSprite(kCursorSprite, 144, 24 * PageCursor + 400, AnimFrame);
+    DrawUiSprite(UiSpriteKind::Cursor, 144, 24 * PageCursor + 400, AnimFrame);
 }
 
 void ChangeStory(int row) {

@@ -29,7 +29,6 @@ constexpr int kCooldownRow = 10;
 constexpr int kCooldownColumn = 16;
 constexpr int kSoundSaved = SoundNumber(BaseSoundId::Savep);
 constexpr int kSoundIdSaved = SoundNumber(SoundId::Saveon);
-constexpr int kCursorSprite = 1;
 
 // Cursor bytes left out of range by another page count as 0.
 void NormalizeCursor() {
@@ -226,7 +225,7 @@ void UpdateSaveLoadPages() {
     DrawHelp();
     LoadDueThumbnail();
     for (int k = 0; k < kSlotsPerPage; ++k) DrawSlot(page, PageAuxA * kSlotsPerPage + k);
-    DrawUiSprite(kCursorSprite, 360 * PageStep + 64, 128 * PageCursor + 80, AnimFrame);
+    DrawUiSprite(UiSpriteKind::Cursor, 360 * PageStep + 64, 128 * PageCursor + 80, AnimFrame);
 
     // 8. Cancel.
     if (PageCancelPressed()) LeavePage(page);

@@ -25,10 +25,6 @@ constexpr std::int32_t kNoticeCardFull = 421;
 constexpr std::int32_t kNoticeNoMoney = 425;
 constexpr float kNoticeX = 320.0f;
 constexpr float kNoticeY = 200.0f;
-constexpr int kCursorSprite = 5;
-constexpr int kEquipmentCursorSprite = 7;
-constexpr int kEquipmentIconSprite = 90;
-constexpr int kElementSprite = 15;
 
 std::uint32_t PriceColour() { return GetColorCode(255, 255, 55); }
 std::uint32_t White() { return GetColorCode(255, 255, 255); }
@@ -117,7 +113,7 @@ void DrawCardTexts() {
     DrawShadowText(96, 520, LookupResult.text2);
     DrawShadowText(96, 540, LookupResult.text3);
     DrawShadowText(96, 560, LookupResult.text4);
-    DrawUiSprite(kElementSprite, 40, 530, LookupResult.statA);
+    DrawUiSprite(UiSpriteKind::Element, 40, 530, LookupResult.statA);
 }
 
 }  // namespace
@@ -125,9 +121,9 @@ void DrawCardTexts() {
 void DrawShopFrame() {
     DrawFormattedText(80, 448, PriceColour(), ChooseByLanguage("所持金　￥%d", "Money in hand  %d YEN"), Money);
     DrawWindowFrame(598, 96, 5, 4);
-    if (PageIs(PageId::CardShop)) DrawUiSprite(9, 616, 120, 0);
-    if (PageIs(PageId::ItemShop)) DrawUiSprite(9, 616, 160, 0);
-    if (PageIs(PageId::EquipmentShop)) DrawUiSprite(9, 616, 200, 0);
+    if (PageIs(PageId::CardShop)) DrawUiSprite(UiSpriteKind::TabHighlight, 616, 120, 0);
+    if (PageIs(PageId::ItemShop)) DrawUiSprite(UiSpriteKind::TabHighlight, 616, 160, 0);
+    if (PageIs(PageId::EquipmentShop)) DrawUiSprite(UiSpriteKind::TabHighlight, 616, 200, 0);
     DrawShadowTextLocalized(632, 120, "お札購入", "Buy - Card");
     DrawShadowTextLocalized(632, 160, "アイテム購入", "Buy - Item");
     DrawShadowTextLocalized(632, 200, "装備購入", "Buy - Equipment");
@@ -177,7 +173,7 @@ void UpdateItemShopPage() {
     if (PageCancelPressed()) CloseShop();
     StepColumn(PageCursor, kItemColumns);
     StepShopTab();
-    DrawUiSprite(kCursorSprite, 32 * PageCursor + 32, 340, AnimFrame);
+    DrawUiSprite(UiSpriteKind::LargeCursor, 32 * PageCursor + 32, 340, AnimFrame);
 }
 
 void UpdateCardShopPage() {
@@ -192,7 +188,7 @@ void UpdateCardShopPage() {
     StepShopTab();
     if (!PageIs(PageId::CardShop)) return;
     const int column = Column(kStockColumns);
-    DrawUiSprite(kCursorSprite, 32 * column + 32, 340, AnimFrame);
+    DrawUiSprite(UiSpriteKind::LargeCursor, 32 * column + 32, 340, AnimFrame);
 
     const std::int32_t card = ShopStock[0][column];
     if (card <= 0 || card >= static_cast<std::int32_t>(OwnedCardCounts.size())) return;
@@ -220,9 +216,9 @@ void UpdateEquipmentShopPage() {
     const int shown = Column(kStockColumns);
     for (int i = 0; i < kStockColumns; ++i) {
         GetEquipmentInfo(ShopStock[2][i]);
-        DrawUiSprite(kEquipmentIconSprite, 32 * i + 32, 348, LookupResult.value);
+        DrawUiSprite(UiSpriteKind::ItemIcon, 32 * i + 32, 348, LookupResult.value);
         if (i != shown) continue;
-        DrawUiSprite(kEquipmentIconSprite, 32, 490, LookupResult.value);
+        DrawUiSprite(UiSpriteKind::ItemIcon, 32, 490, LookupResult.value);
         DrawShadowText(80, 490, LookupResult.text1);
         DrawShadowText(80, 515, LookupResult.text2);
         DrawShadowText(80, 535, LookupResult.text3);
@@ -263,5 +259,5 @@ void UpdateEquipmentShopPage() {
             InputCooldown = kCooldownAction;
         }
     }
-    DrawUiSprite(kEquipmentCursorSprite, 32 * column + 32, 348, AnimFrame);
+    DrawUiSprite(UiSpriteKind::WideCursor, 32 * column + 32, 348, AnimFrame);
 }

@@ -16,7 +16,6 @@ namespace {
 constexpr int kSkillRows = 8;
 constexpr int kColumnSkillBase[4] = {0, 20, 60, 70};
 constexpr int kMarkedRows[4] = {6, 8, 7, 5};
-constexpr int kCursorSprite = 1;
 
 int Wrap(int value, int count) { return ((value % count) + count) % count; }
 
@@ -69,7 +68,7 @@ void DrawBasicValues(int o) {
 
 void DrawLevelMark(int c, bool learned, int x, int y) {
     if (c == 0) DrawUiSprite(81, x, y, learned ? 0 : 1);
-    else DrawUiSprite(84, x, y, learned ? c - 1 : c + 4);
+    else DrawUiSprite(UiSpriteKind::WeaponStyle, x, y, learned ? c - 1 : c + 4);
 }
 
 void DrawCell(int c, int r, int o, bool underCursor) {
@@ -175,5 +174,5 @@ void UpdateSkillPointsPage() {
             Act(kSoundBack, kCooldownCursor);
         }
     }
-    DrawUiSprite(kCursorSprite, 240 * PageStep + o + 64, 40 * PageCursor + 120, AnimFrame);
+    DrawUiSprite(UiSpriteKind::Cursor, 240 * PageStep + o + 64, 40 * PageCursor + 120, AnimFrame);
 }

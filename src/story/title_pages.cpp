@@ -20,9 +20,6 @@
 
 namespace {
 
-constexpr int kCursorSprite = 1;
-constexpr int kEpisodePictureSprite = 280;
-constexpr int kMenuPictureEpisodes = 80;
 
 // ---------------------------------------------------------------------------
 // Title.
@@ -46,7 +43,7 @@ void DecideOnTitle() {
             PageCursor = 0;
             HardMode = 0;
             PageAuxC = 0;
-            SetMenuPicture(kMenuPictureEpisodes);
+            SetMenuPicture(PortraitId::Episodes);
             break;
         case kTitleLoad:
             OpenSaveLoadPage(PageNumber(PageId::LoadFromTitle));
@@ -93,15 +90,15 @@ const NewGameStepRow* StepRow(int step) {
 void DrawEpisodeExtras() {
     if (SystemSettings[kSettingMainEpisodeClear] >= 1) DrawShadowTextYellow(220, 400, "★");
     if (SystemSettings[kSettingShortEpisodeClear] >= 1) DrawShadowTextYellow(220, 440, "★");
-    DrawUiSprite(kEpisodePictureSprite, 600, 240 + (PageCursor == 0 ? AnimFrame : 0), 0);
-    DrawUiSprite(kEpisodePictureSprite, 600, 380 + (PageCursor == 1 ? AnimFrame : 0), 1);
+    DrawUiSprite(UiSpriteKind::MenuPictureRegion, 600, 240 + (PageCursor == 0 ? AnimFrame : 0), 0);
+    DrawUiSprite(UiSpriteKind::MenuPictureRegion, 600, 380 + (PageCursor == 1 ? AnimFrame : 0), 1);
 }
 
 void DrawChoicesSoFar() {
     const int episode = EpisodeChoice == 1 ? 1 : 0;
     const PageTextPair& e = NewGameEpisodeSummary[episode];
     DrawShadowTextYellowLocalized(40, 280, e.jp, e.en);
-    DrawUiSprite(kEpisodePictureSprite, 40, 400, episode);
+    DrawUiSprite(UiSpriteKind::MenuPictureRegion, 40, 400, episode);
     if (HardMode == 1) {
         const PageTextPair& d = NewGameDifficultySummary[1];
         DrawShadowTextRedLocalized(40, 320, d.jp, d.en);
@@ -170,7 +167,7 @@ void UpdateTitlePage() {
     QueuedEvent = 0;
     DrawTitle();
     StepPageCursorVertical(PageCursor, kTitleRows);
-    DrawUiSprite(kCursorSprite, 288, 40 * PageCursor + 377, AnimFrame);
+    DrawUiSprite(UiSpriteKind::Cursor, 288, 40 * PageCursor + 377, AnimFrame);
     if (PageDecidePressed()) DecideOnTitle();
 }
 
@@ -179,7 +176,7 @@ void UpdateNewGamePage() {
     DrawNewGameStep(shownStep);
 
     StepPageCursorVertical(PageCursor, 2);
-    DrawUiSprite(kCursorSprite, shownStep == kEpisodeStep ? 188 : 288, 40 * PageCursor + 400, AnimFrame);
+    DrawUiSprite(UiSpriteKind::Cursor, shownStep == kEpisodeStep ? 188 : 288, 40 * PageCursor + 400, AnimFrame);
 
     const int step = PageStep;
     if (step >= kFirstStep && step <= kConfirmStep && PageDecidePressed()) {
@@ -252,8 +249,8 @@ void StartConfiguredNewGame() {
 
 void UpdateScreenModePage() {
     StepPageCursorVertical(PageCursor, kScreenModeRows);
-    DrawUiSprite(kCursorSprite, 188, 40 * PageCursor + 417, AnimFrame);
-    DrawUiSprite(kCursorSprite, 240, 40 * ScreenModeSetting + 417, 0);
+    DrawUiSprite(UiSpriteKind::Cursor, 188, 40 * PageCursor + 417, AnimFrame);
+    DrawUiSprite(UiSpriteKind::Cursor, 240, 40 * ScreenModeSetting + 417, 0);
 
     for (std::size_t i = 0; i < ScreenModeHeaderTexts.size(); ++i) {
         DrawShadowTextLocalized(120, 320 + 20 * static_cast<int>(i), ScreenModeHeaderTexts[i].jp,

@@ -208,7 +208,7 @@ void ResetRoomDefaults() {
     RoomScreenOverlay = 0;
     EscapeLock = 0;
     EntrySpareByte = 0;
-    RoomFogPreset = 1;
+    SetRoomFogPreset(FogPresetId::PaleBlue);
     PlayerStatusBytes[PlayerStatusBytes.size() - 1] = 0;
     BlockGridPresent = 0;
     WallMethod = 0;
@@ -386,8 +386,8 @@ void CountBoxVolumes() {
         const std::int32_t kind = BoxVolumes.kind[i];
         if (kind < 1) continue;
         ++count;
-        if (kind == 10) BoxKindFlags[0] = 1;
-        if (kind == 20) BoxKindFlags[1] = 1;
+        if (IsBoxVolumeKind(kind, BoxVolumeKind::Pillar)) BoxKindFlags[0] = 1;
+        if (IsBoxVolumeKind(kind, BoxVolumeKind::WallBox)) BoxKindFlags[1] = 1;
     }
     BoxVolumes.count = count;
 }
@@ -423,7 +423,7 @@ void FinishEntry() {
 
     if (IsRestingRoom() && PlayerMaxHp > PlayerHp) {
         PlayerHp = PlayerMaxHp;
-        SpawnPopup(280, 240, PlayerMaxHp, 2);
+        SpawnPopup(280, 240, PlayerMaxHp, PopupKind::Gain);
     }
 
     const std::int8_t shadowType = SystemSettings[kSettingShadowType];
@@ -476,7 +476,7 @@ void EnterArea() {
 void ApplyAreaFog(int fogPreset) {
     const auto preset = static_cast<std::int8_t>(fogPreset);
     if (preset == FogPreset) return;
-    if (preset == 0) {
+    if (preset == FogPresetNumber(FogPresetId::Off)) {
         SetFogEnabled(0);
         SetFogRange(0.0f, 35000.0f);
     } else {

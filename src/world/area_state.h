@@ -87,9 +87,30 @@ struct AreaEntrySnapshotData {
 inline AreaEntrySnapshotData AreaEntrySnapshot;
 inline std::array<std::int32_t, 2> RandomCursorAtEntry{};
 
-// Fog: the preset applied now and the one the room asks for (FogPresetId).
+// The fog presets, named after their colours (4 is the orange of dusk); Off switches fog off.
+enum class FogPresetId : std::int8_t {
+    Off = 0,
+    PaleBlue = 1,
+    White = 2,
+    DarkBlue = 3,
+    Dusk = 4,
+    SkyBlue = 5,
+    Black = 10,
+    Brown = 12,
+    Purple = 13,
+    Grey = 16,
+    DarkRed = 22,
+    Navy = 32,
+    Violet = 33,
+    White35 = 35,
+};
+inline constexpr std::int8_t FogPresetNumber(FogPresetId preset) { return static_cast<std::int8_t>(preset); }
+
+// Fog: the preset applied now and the one the room asks for (FogPresetId numbers).
 inline std::int8_t FogPreset = 0;
-inline std::int8_t RoomFogPreset = 1;
+inline std::int8_t RoomFogPreset = FogPresetNumber(FogPresetId::PaleBlue);
+inline bool FogPresetIs(FogPresetId preset) { return FogPreset == FogPresetNumber(preset); }
+inline void SetRoomFogPreset(FogPresetId preset) { RoomFogPreset = FogPresetNumber(preset); }
 
 // Seven limits: large-enemy floor, ceiling, water level, Lx, Lz, upper x, upper z
 // (-1 for the upper bounds: the same as Lx or Lz).
@@ -216,7 +237,7 @@ inline void ResetAreaState() {
     AreaEntrySnapshot = {};
     RandomCursorAtEntry = {};
     FogPreset = 0;
-    RoomFogPreset = 1;
+    SetRoomFogPreset(FogPresetId::PaleBlue);
     RoomLimits = kRoomLimitsReset;
     RoomModelFrames = {};
     MapPointFlags = {0, 0, -1, 0};

@@ -5,12 +5,38 @@
 // back to its program-start value (tests call it in SetUp).
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 
 // ---------------------------------------------------------------------------
 // Box volumes: walls, ceilings, slopes, camera boxes (BoxVolumeKind), corners in world
 // units. Up to 50 come from the room object file; the walks over them read entries
 // 0 through `count`.
 // ---------------------------------------------------------------------------
+// The box kinds, as BoxVolumes.kind holds them (0 an empty slot). 1 to 8 are walls, 11 to 14
+// slopes (11 and 12 along one diagonal, 13 and 14 along the other), 40 to 49 ramps; a
+// camera-range box is followed by its viewpoint box.
+enum class BoxVolumeKind : std::int32_t {
+    None = 0,
+    Wall = 1,
+    Ceiling = 9,
+    Pillar = 10,
+    Slope = 11,
+    WallBox = 20,
+    Ramp = 40,
+    Shadow = 50,
+    CameraRange = 60,
+    FreeViewpoint = 61,
+    FixedViewpoint = 62,
+};
+inline constexpr std::int32_t BoxVolumeKindNumber(BoxVolumeKind kind) { return static_cast<std::int32_t>(kind); }
+// Whether a BoxVolumes.kind value is the given kind.
+inline constexpr bool IsBoxVolumeKind(std::int32_t kind, BoxVolumeKind is) { return kind == BoxVolumeKindNumber(is); }
+inline constexpr bool IsBoxVolumeKindIn(std::int32_t kind, std::initializer_list<BoxVolumeKind> kinds) {
+    for (BoxVolumeKind k : kinds)
+        if (kind == BoxVolumeKindNumber(k)) return true;
+    return false;
+}
+
 inline constexpr int kBoxVolumeSlots = 55;
 inline constexpr int kBoxVolumeFileSlots = 50;  // slots the object file writes and reads
 struct BoxVolumeArrays {

@@ -125,12 +125,12 @@ void FinishShrine() {
     if (smap != 0 && smap != 30) return;
     if (smap == 30 || rpg >= 65 || srpg[2] >= 50) {
         LoadFarViewModel(20);
-        RoomFogPreset = 1;
+        SetRoomFogPreset(FogPresetId::PaleBlue);
         SetShadowLight(-0.2f, -0.9f, 0.4f);
         if (srpg[13] > 104) srpg[13] = 100;
     } else {
         LoadFarViewModel(10);
-        RoomFogPreset = 4;
+        SetRoomFogPreset(FogPresetId::Dusk);
         SetShadowLight(1.1f, -0.8f, 0.4f);
     }
     if (srpg[4] >= 50 && srpg[1] >= 50) {
@@ -213,11 +213,11 @@ void FinishVillage() {
             SkillPageCountdown = 0;
         }
         if (srpg[7] < 72) {
-            RoomFogPreset = 4;
+            SetRoomFogPreset(FogPresetId::Dusk);
             LoadFarViewModel(1);
         } else {
             LoadFarViewModel(11);
-            RoomFogPreset = 1;
+            SetRoomFogPreset(FogPresetId::PaleBlue);
         }
     }
     if (smap == 1 && srpg[7] < 20) SkillUseCounters[0] = 4;

@@ -94,7 +94,7 @@ void HitsWallBox(float x, float y, float z, float r, int& out) {
     if (BoxKindFlags[1] != 1) return;
     const int last = LastExaminedBox();
     for (int b = 0; b <= last; ++b) {
-        if (BoxVolumes.kind[b] != 20) continue;
+        if (!IsBoxVolumeKind(BoxVolumes.kind[b], BoxVolumeKind::WallBox)) continue;
         if (OverlapsFootprint(b, x, y, z, r) && BoxVolumes.y2[b] > y) out = 1;
     }
 }
