@@ -559,7 +559,7 @@ void FinishDeath(int slot, EnemyFrameLocals& f) {
     PlayerExp += e.exp[slot];
     if (kind >= 1 && kind < kFirstStoryCharacterKind && EnemyPunishCounts[kind] < 100) ++EnemyPunishCounts[kind];
     if (PlayerHp >= 1 && PlayerHp <= 5 && PlayCounterBytes[7] < 99) ++PlayCounterBytes[7];
-    if (WeaponStyle == 1 && PlayCounterBytes[8] < 99) ++PlayCounterBytes[8];
+    if (WeaponStyleIs(WeaponMode::Bow) && PlayCounterBytes[8] < 99) ++PlayCounterBytes[8];
     if (PlayCounters[5] < 10000) ++PlayCounters[5];
     if (kind < kFirstBossKind) {
         if (race == 1 || race == 12 || race == 16) {

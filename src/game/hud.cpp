@@ -212,11 +212,11 @@ void DrawElementPair(std::int32_t element, std::int32_t companion) {
 }
 
 void DrawWeaponIcon() {
-    if (WeaponStyle == 2) {
+    if (WeaponStyleIs(WeaponMode::CardStyle)) {
         DrawUiSprite(84, 520, 520, 2);
-    } else if (WeaponStyle == 1) {
+    } else if (WeaponStyleIs(WeaponMode::Bow)) {
         DrawUiSprite(84, 520, 520, 1);
-    } else if (WeaponStyle == 0) {
+    } else if (WeaponStyleIs(WeaponMode::Melee)) {
         if (AttackAlternation == 1) {
             DrawUiSprite(84, 520, 520, 3);
         } else if (AttackAlternation == 0) {

@@ -89,7 +89,7 @@ Vec3 FlatFacing() {
 
 // A strike becomes dangerous (melee style only).
 void SetMeleeHit(Vec3 point, int mode, int frames) {
-    if (WeaponStyle != 0) return;
+    if (!WeaponStyleIs(WeaponMode::Melee)) return;
     PlayerAttackPoint = point;
     MeleeHitMode = static_cast<std::int8_t>(mode);
     MeleeHitTimer = frames;
@@ -240,7 +240,7 @@ void UpdateHeroineAirDash() {
     const bool place = state == Rising || state == Falling || (state == BattleIdle &&
                                                                HeroinePulled());
     const bool direction = HeroineVerticalCode() != 0 || HeroineHorizontalCode() != 0;
-    if (!Pressed(kActionCancel) || Skill(15) <= 7 || WeaponStyle != 0 || AttackAlternation != 0 ||
+    if (!Pressed(kActionCancel) || Skill(15) <= 7 || !WeaponStyleIs(WeaponMode::Melee) || AttackAlternation != 0 ||
         !place || !direction) {
         return;
     }
@@ -295,7 +295,7 @@ void UpdateHeroineWeapon113() {
 }
 
 void UpdateHeroineStanceSwitch() {
-    if (WeaponStyle == 0) {
+    if (WeaponStyleIs(WeaponMode::Melee)) {
         const bool arousalKey = Pressed(kActionArousal);
         const bool trigger = Pressed(kActionReverse) ||
                              (arousalKey && ArousalGauge < 100 && !Arousal()) ||
@@ -325,24 +325,24 @@ void UpdateHeroineWeaponStyleChange() {
         WeaponStyle = PreviousWeaponStyle;
     } else {
         PreviousWeaponStyle = WeaponStyle;
-        WeaponStyle = static_cast<std::int8_t>(WeaponStyle == 0 ? 1 : 0);
-        if (StateIn(state, kCardStyleInAir)) WeaponStyle = 2;
+        WeaponStyle = WeaponModeNumber(WeaponStyleIs(WeaponMode::Melee) ? WeaponMode::Bow : WeaponMode::Melee);
+        if (StateIn(state, kCardStyleInAir)) WeaponStyle = WeaponModeNumber(WeaponMode::CardStyle);
     }
     UpdatePlayerPropVisibility(StateNumber(state), pltime);
     ApplyPlayerMaterialColors();
-    SetPlayerFaceTexture(WeaponStyle == 0 ? 1 : 2);
+    SetPlayerFaceTexture(WeaponStyleIs(WeaponMode::Melee) ? 1 : 2);
     RecomputePlayerStats();
     if (WeaponStyle != 2) ChainPool.kind.fill(0);
     ParticleAtHeroine(240);
 
     if (old == WeaponStyle) return;
-    if (old == 1) {
+    if (IsWeaponMode(old, WeaponMode::Bow)) {
         if (state == BowDraw || state == BowShot) BackToBattleIdle();
         if (state == AirBowShot) AirExit();
-    } else if (old == 2) {
+    } else if (IsWeaponMode(old, WeaponMode::CardStyle)) {
         if (state == CardStrikeDash) BackToBattleIdle();
         if (state == CollectingCards) AirExit();
-    } else if (old == 0) {
+    } else if (IsWeaponMode(old, WeaponMode::Melee)) {
         if (StateIn(state, kMeleeStyleMoves)) {
             BackToBattleIdle();
             MeleeCharge = 0;
@@ -352,7 +352,7 @@ void UpdateHeroineWeaponStyleChange() {
 }
 
 void UpdateHeroineStanceAttack() {
-    if (WeaponStyle != 0 || AttackAlternation != 1) return;
+    if (!WeaponStyleIs(WeaponMode::Melee) || AttackAlternation != 1) return;
     if (PlayerControlLock == 0 && HeroineAttackPressed() && BattleStance == 1 &&
         HeroineVerticalCode() != 8 && State() == BattleIdle) {
         EnterHeroineState(StanceAttack, 14, 19, true);
@@ -363,7 +363,7 @@ void UpdateHeroineStanceAttack() {
 
 void UpdateHeroineBowCharge() {
     const PlayerStateId state = State();
-    if (WeaponStyle == 1 && PlayerControlLock == 0 && HeroineAttackPressed() && BattleStance == 1 &&
+    if (WeaponStyleIs(WeaponMode::Bow) && PlayerControlLock == 0 && HeroineAttackPressed() && BattleStance == 1 &&
         ((state == BattleIdle && !HeroinePulled()) || state == Running || state == Landing ||
          (Arousal() && state == BowShot && pltime < 20))) {
         PullCardToFront(9);
@@ -395,7 +395,7 @@ void UpdateHeroineBowCharge() {
 
 void UpdateHeroineAirBow() {
     const PlayerStateId state = State();
-    if (WeaponStyle != 1 || Skill(22) < 1 || !HeroineAttackPressed()) return;
+    if (!WeaponStyleIs(WeaponMode::Bow) || Skill(22) < 1 || !HeroineAttackPressed()) return;
     if (!(state == Rising || state == Falling ||
           (Arousal() && state == AirBowShot && pltime < 20) ||
           (state == BattleIdle && HeroinePulled()))) {
@@ -635,7 +635,7 @@ void MeleeHitFrames() {
 }  // namespace
 
 void UpdateHeroineMeleeMoves() {
-    if (WeaponStyle == 0 && AttackAlternation == 0) StanceZeroMoves();
+    if (WeaponStyleIs(WeaponMode::Melee) && AttackAlternation == 0) StanceZeroMoves();
     if (State() != Falling) LandingSpinArmed = 0;
     MeleeHitFrames();
 }
@@ -645,11 +645,11 @@ void UpdateHeroineMeleeMoves() {
 // ---------------------------------------------------------------------------
 void UpdateHeroineLungeHits() {
     const PlayerStateId state = State();
-    if (WeaponStyle == 0 && (state == Lunge || state == AirLunge)) {
+    if (WeaponStyleIs(WeaponMode::Melee) && (state == Lunge || state == AirLunge)) {
         SetMeleeHit(Ahead(800.0f, 150.0f), 18, 4);
         InvulnerableTimer = 8;
     }
-    if (EventState == 0 && WeaponStyle == 0 && AttackAlternation == 1 && HeroineAttackPressed() &&
+    if (EventState == 0 && WeaponStyleIs(WeaponMode::Melee) && AttackAlternation == 1 && HeroineAttackPressed() &&
         state == Running && RunStepFrames > 4 && HeroineVerticalCode() == 8) {
         InvulnerableTimer = 8;
         EnterHeroineState(RisingSlash, 25, 29, false);

@@ -149,7 +149,7 @@ void FreeMovementInput() {
     const PlayerStateId state = State();
     if (!StateIn(state, kFreeMoveStates)) return;
     if (InputCodes[2] == kButtonCamera || InputCodes[2] == kButtonCancel) return;
-    if (state == BattleIdle && Down(kActionLockOn) && WeaponStyle == 0) return;
+    if (state == BattleIdle && Down(kActionLockOn) && WeaponStyleIs(WeaponMode::Melee)) return;
     if (WallKickPushFrames != 0) return;
     const auto take = [](Vec3 v) {
         Frame.move = Add(Frame.move, v);
@@ -337,7 +337,7 @@ void Dodges() {
 void LockOnStrafing() {
     PlayerRecordData& p = P();
     const bool lockHeld = Down(kActionLockOn);
-    if (State() == BattleIdle && WeaponStyle == 0 && lockHeld &&
+    if (State() == BattleIdle && WeaponStyleIs(WeaponMode::Melee) && lockHeld &&
         ActionHoldFrames[kActionLockOn] > 11 &&
         (p.sub == kSubNone || p.sub == kSubLongIdle || p.sub == kSubEventPose)) {
         SetPlayerMotion(37);
@@ -446,7 +446,7 @@ void Locomotion() {
     if ((State() == Walking || State() == Running) && pltime < 10) {
         pltime = State() == Walking ? 40 : 20;
         SoundEffectRequest = FootSoundTable[0];
-        if (WeaponStyle == 2 && SoundEffectRequest == SoundNumber(BaseSoundId::Hokou0)) {
+        if (WeaponStyleIs(WeaponMode::CardStyle) && SoundEffectRequest == SoundNumber(BaseSoundId::Hokou0)) {
             RequestSound(BaseSoundId::HokouMuk);
             if (SoundIdRequest == 0) RequestSound(SoundId::Suzu2);
         }
@@ -524,7 +524,7 @@ void ScriptedMotionsAndIdles() {
     }
     if (State() != BattleIdle) return;
     const bool scripted = p.sub >= kSubScriptedMotion;
-    if (WeaponStyle == 2 && !EventRunning() && p.sub != kSubCardIdle && p.sub != kSubEventPose &&
+    if (WeaponStyleIs(WeaponMode::CardStyle) && !EventRunning() && p.sub != kSubCardIdle && p.sub != kSubEventPose &&
         !scripted) {
         SetPlayerMotion(40);
         p.sub = kSubCardIdle;
@@ -535,7 +535,7 @@ void ScriptedMotionsAndIdles() {
         SetPlayerMotion(0);
         p.sub = kSubEventPose;
     }
-    if (WeaponStyle == 0 && !EventRunning() && p.sub != kSubLongIdle && p.sub != kSubEventPose &&
+    if (WeaponStyleIs(WeaponMode::Melee) && !EventRunning() && p.sub != kSubLongIdle && p.sub != kSubEventPose &&
         !scripted && p.motionTime >= 58.0f) {
         SetPlayerMotion(51);
         FinishAnimBlend(-1);
@@ -664,11 +664,11 @@ void DownPrompt() {
 // Steps 23 and 24.
 void GlideAndGravity() {
     PlayerRecordData& p = P();
-    if (State() == Falling && Down(kActionJump) && WeaponStyle == 2 && SkillLevels[33] >= 1 &&
+    if (State() == Falling && Down(kActionJump) && WeaponStyleIs(WeaponMode::CardStyle) && SkillLevels[33] >= 1 &&
         p.sub != kSubCardGlide) {
         p.sub = kSubCardGlide;
     }
-    if (p.sub == kSubCardGlide && (!Down(kActionJump) || WeaponStyle != 2)) p.sub = kSubNone;
+    if (p.sub == kSubCardGlide && (!Down(kActionJump) || !WeaponStyleIs(WeaponMode::CardStyle))) p.sub = kSubNone;
     if ((p.sub == kSubLongIdle || p.sub == kSubEventPose) && State() != BattleIdle) p.sub = kSubNone;
 
     const PlayerStateId state = State();

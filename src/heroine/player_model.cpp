@@ -228,9 +228,9 @@ int ChoosePlayerAccessories(std::array<AccessoryDraw, kMaxAccessoryDraws>& out) 
         Add(out, n, PlayerRecord.ribbonModel, 0, mesh, 0);
     }
 
-    if (WeaponStyle == 2) {
+    if (WeaponStyleIs(WeaponMode::CardStyle)) {
         Add(out, n, PlayerRecord.bowModelA, 4, 9, 0);  // the card holder
-    } else if (WeaponStyle == 0) {
+    } else if (WeaponStyleIs(WeaponMode::Melee)) {
         const std::int32_t weapon = EquipmentSets[0][0];
         if (weapon != 100) {
             if (AttackAlternation == 0) AddHeldWeapon(out, n, weapon, 4);
@@ -238,7 +238,7 @@ int ChoosePlayerAccessories(std::array<AccessoryDraw, kMaxAccessoryDraws>& out) 
         } else if (AttackAlternation == 1) {
             Add(out, n, PlayerRecord.bowModelA, 4, 4, 0);
         }
-    } else if (WeaponStyle == 1) {
+    } else if (WeaponStyleIs(WeaponMode::Bow)) {
         const std::int32_t bow = EquipmentSets[1][0];
         const int bowModel = bow >= 203 ? PlayerRecord.bowModelB : PlayerRecord.bowModelA;
         const PlayerStateId state = CurrentPlayerState();
@@ -258,7 +258,7 @@ int ChoosePlayerAccessories(std::array<AccessoryDraw, kMaxAccessoryDraws>& out) 
 }
 
 void DrawPlayerModel(int model) {
-    if (WeaponStyle == 0) DrawModel(model);
+    if (WeaponStyleIs(WeaponMode::Melee)) DrawModel(model);
 
     // The glow meshes, drawn one by one under a warm ambient light and hidden again.
     SetGlobalAmbientLight(MakeColorF(0.45f, 0.3f, 0.3f, 0.0f));
@@ -273,7 +273,7 @@ void DrawPlayerModel(int model) {
     }
     SetGlobalAmbientLight(MakeColorF(0.0f, 0.0f, 0.0f, 0.0f));
 
-    if (WeaponStyle == 1 || WeaponStyle == 2) DrawModel(model);
+    if (WeaponStyleIs(WeaponMode::Bow) || WeaponStyleIs(WeaponMode::CardStyle)) DrawModel(model);
 
     RebuildAttachmentMatrices();
     std::array<AccessoryDraw, kMaxAccessoryDraws> draws{};

@@ -263,10 +263,11 @@ void UpdatePlayerPropVisibility(int, int) {
     // Mesh 12 is the default weapon worn on the body.
     const bool swordOnBody = AttackAlternation != 1 && WeaponStyle == 0 && EquipmentSets[0][0] == 100;
     SetModelMeshVisible(model, 12, swordOnBody ? 1 : 0);
-    const int cardStyle = WeaponStyle == 2 ? 1 : 0;
+    const int cardStyle = WeaponStyleIs(WeaponMode::CardStyle) ? 1 : 0;
     SetModelMeshVisible(model, PlayerMeshSlots[9], 1 - cardStyle);
     SetModelMeshVisible(model, PlayerMeshSlots[13], 1 - cardStyle);
     for (int role : {3, 2, 1, 4}) SetModelMeshVisible(model, PlayerMeshSlots[role], cardStyle);
-    if (WeaponStyle == 0) SetModelMeshVisible(model, PlayerMeshSlots[7], 1);
-    if (WeaponStyle == 1 || WeaponStyle == 2) SetModelMeshVisible(model, PlayerMeshSlots[7], 0);
+    if (WeaponStyleIs(WeaponMode::Melee)) SetModelMeshVisible(model, PlayerMeshSlots[7], 1);
+    if (WeaponStyleIs(WeaponMode::Bow) || WeaponStyleIs(WeaponMode::CardStyle))
+        SetModelMeshVisible(model, PlayerMeshSlots[7], 0);
 }

@@ -359,7 +359,7 @@ void WriteBack(Vec3 n) {
     float lift = 0.0f;
     if (PlayerStateIs(ArousalBackDodge) || PlayerStateIs(AirBackDodge)) {
         lift = 128.0f;
-    } else if (WeaponStyle == 2 && pr.verticalSpeed <= 0.0f) {
+    } else if (WeaponStyleIs(WeaponMode::CardStyle) && pr.verticalSpeed <= 0.0f) {
         lift = -2.0f;
     }
     Vec3 drawn{n.x, n.y + lift, n.z};

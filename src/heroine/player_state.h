@@ -52,9 +52,19 @@ inline std::int32_t PlayerHeadingLatched = 0;
 inline float TargetAngle = 0.0f;
 inline std::int8_t PlayerDirectionCode = 0;
 
-// Weapon style (WeaponMode): 0 melee, 1 bow, 2 card style.
-inline std::int8_t WeaponStyle = 0;
-inline std::int8_t PreviousWeaponStyle = 0;
+// The heroine's weapon style, as WeaponStyle holds it. Card style is taken in the air and
+// only with the card-style item.
+enum class WeaponMode : std::int8_t {
+    Melee = 0,
+    Bow = 1,
+    CardStyle = 2,  // thrown cards, card strikes, card wave, card collect
+};
+inline constexpr std::int8_t WeaponModeNumber(WeaponMode mode) { return static_cast<std::int8_t>(mode); }
+inline constexpr bool IsWeaponMode(std::int32_t style, WeaponMode is) { return style == WeaponModeNumber(is); }
+
+inline std::int8_t WeaponStyle = 0;          // WeaponMode
+inline std::int8_t PreviousWeaponStyle = 0;  // the style to return to from card style
+inline bool WeaponStyleIs(WeaponMode mode) { return WeaponStyle == WeaponModeNumber(mode); }
 inline std::uint8_t BattleStance = 0;
 inline std::int32_t AttackAlternation = 0;
 // [0] normal element, [1] its companion, [2] enhanced element, [3] its companion,
@@ -206,8 +216,8 @@ inline void ResetPlayerState() {
     PlayerHeadingLatched = 0;
     TargetAngle = 0.0f;
     PlayerDirectionCode = 0;
-    WeaponStyle = 0;
-    PreviousWeaponStyle = 0;
+    WeaponStyle = WeaponModeNumber(WeaponMode::Melee);
+    PreviousWeaponStyle = WeaponModeNumber(WeaponMode::Melee);
     BattleStance = 0;
     AttackAlternation = 0;
     WeaponParams = {};

@@ -84,7 +84,7 @@ void ResetTransientState() {
         srpg[7] = 70;
         PlaySoundById(SoundId::Suzu1);
     }
-    SetPlayerFaceTexture(WeaponStyle == 0 ? 1 : 2);
+    SetPlayerFaceTexture(WeaponStyleIs(WeaponMode::Melee) ? 1 : 2);
     if (AfterEventAction == 7) {
         StartTransition(TransitionKind::Curtain);
         TransitionCounter = 16;
