@@ -80,9 +80,15 @@ void RunPlayStep() {
     const float tx = CameraTarget.x, ty = CameraTarget.y, tz = CameraTarget.z;
     const float ex = CameraPosition.x, ey = CameraPosition.y, ez = CameraPosition.z;
     switch (PlayableCharacter) {
-        case 1: UpdateHeroineControl(tx, ty, tz, ex, ey, ez); break;
-        case 5: UpdateCharacterType5Control(tx, ty, tz, ex, ey, ez); break;
-        case 10: UpdateCharacterType10Control(tx, ty, tz, ex, ey, ez); break;
+        case PlayableCharacterNumber(PlayableCharacterKind::Heroine):
+            UpdateHeroineControl(tx, ty, tz, ex, ey, ez);
+            break;
+        case PlayableCharacterNumber(PlayableCharacterKind::SecondCharacter):
+            UpdateCharacterType5Control(tx, ty, tz, ex, ey, ez);
+            break;
+        case PlayableCharacterNumber(PlayableCharacterKind::ThirdCharacter):
+            UpdateCharacterType10Control(tx, ty, tz, ex, ey, ez);
+            break;
         default: break;
     }
     UpdateLockOnCamera();

@@ -95,7 +95,7 @@ void LoadPlayerAssets() {
 
     // The heroine and what she carries.
     PlayerRecord.model = LoadScaled(".\\voviva\\newm\\voviva.mv1", 40.0f);
-    PlayableCharacter = 1;
+    PlayableCharacter = PlayableCharacterNumber(PlayableCharacterKind::Heroine);
     PlayerRecord.wazaModel = LoadScaled(".\\efect\\waza_m.mqo", 0.4f);
     for (std::size_t k = 0; k < AttachmentDefaultRows.size(); ++k) {
         const AttachmentDefaultRow& row = AttachmentDefaultRows[k];
@@ -159,9 +159,16 @@ void SwitchPlayableCharacter(int kind) {
     const char* path = nullptr;
     float scale = 0.2f;
     switch (kind) {
-        case 1: path = ".\\voviva\\newm\\voviva.mv1"; scale = 40.0f; break;
-        case 5: path = ".\\ikenie\\ikenie00.x"; break;
-        case 10: path = ".\\ikenie\\otoko01x.x"; break;
+        case PlayableCharacterNumber(PlayableCharacterKind::Heroine):
+            path = ".\\voviva\\newm\\voviva.mv1";
+            scale = 40.0f;
+            break;
+        case PlayableCharacterNumber(PlayableCharacterKind::SecondCharacter):
+            path = ".\\ikenie\\ikenie00.x";
+            break;
+        case PlayableCharacterNumber(PlayableCharacterKind::ThirdCharacter):
+            path = ".\\ikenie\\otoko01x.x";
+            break;
         default: return;  // no such character: the current one stays
     }
     if (PlayableCharacter > 0) DeleteModelHandle(PlayerRecord.model);

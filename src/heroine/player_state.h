@@ -41,8 +41,20 @@ inline PlayerStateId CurrentPlayerState() { return static_cast<PlayerStateId>(Pl
 inline bool PlayerStateIs(PlayerStateId state) { return PlayerRecord.pl_State == StateNumber(state); }
 inline void SetPlayerState(PlayerStateId state) { PlayerRecord.pl_State = StateNumber(state); }
 inline std::int32_t pltime = 0;  // frames LEFT in the current pl_State
-// PlayableCharacterKind: 1 the heroine, 5 and 10 the characters of editor-made areas.
-inline std::uint8_t PlayableCharacter = 1;
+// Who the player controls, as PlayableCharacter holds it. The second and third characters
+// are those of editor-made areas.
+enum class PlayableCharacterKind : std::uint8_t {
+    Heroine = 1,
+    SecondCharacter = 5,  // the one with the wire
+    ThirdCharacter = 10,
+};
+inline constexpr std::uint8_t PlayableCharacterNumber(PlayableCharacterKind kind) {
+    return static_cast<std::uint8_t>(kind);
+}
+inline constexpr bool IsPlayableCharacter(std::int32_t character, PlayableCharacterKind is) {
+    return character == PlayableCharacterNumber(is);
+}
+inline std::uint8_t PlayableCharacter = 1;  // PlayableCharacterKind
 inline Vec3 PlayerFramePosition;  // the heroine's position published for this frame
 inline Vec3 PositionScratch;      // her position at the start of the frame
 inline std::int32_t ahhb = 0;     // heading in whole degrees
@@ -207,7 +219,7 @@ inline int PlayerPointLight = -1;
 inline void ResetPlayerState() {
     PlayerRecord = {};
     pltime = 0;
-    PlayableCharacter = 1;
+    PlayableCharacter = PlayableCharacterNumber(PlayableCharacterKind::Heroine);
     PlayerFramePosition = {};
     PositionScratch = {};
     ahhb = 0;
