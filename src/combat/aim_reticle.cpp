@@ -51,7 +51,7 @@ void CheckReticleRayTargets() {
         const float d = DistancePointToSegment(
             nearPoint, farPoint, Vec3{BulletPool.x[b], BulletPool.y[b], BulletPool.z[b]});
         if (d > kBulletPickReach || !rightHeld || BulletPool.subKind[b] == 2) continue;
-        if (DebugOverlayMode >= 1) SpawnChain(kChainThrowAtBullet, static_cast<float>(b));
+        if (DebugOverlayMode >= 1) SpawnChain(ChainKindNumber(ChainKind::ThrowAtBullet), static_cast<float>(b));
         BulletPool.shotDown[b] = 1;
     }
 
@@ -62,7 +62,7 @@ void CheckReticleRayTargets() {
             nearPoint, farPoint, Vec3{EnemySlots.x[e], EnemySlots.y[e] + 200.0f, EnemySlots.z[e]});
         if (d <= kBodyPickReach && EnemySlots.targetedTimer[e] == 0) {
             EnemySlots.targetedTimer[e] = kTargetedCooldown;
-            SpawnChain(kChainThrowAtEnemy, static_cast<float>(e));
+            SpawnChain(ChainKindNumber(ChainKind::ThrowAtEnemy), static_cast<float>(e));
             OfferWireTarget(e);
         }
     }

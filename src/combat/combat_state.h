@@ -261,6 +261,19 @@ inline ParticlePoolArrays ParticlePool;
 
 inline constexpr int kChainSlots = 16;
 inline constexpr int kChainPoints = 20;
+// What a chain slot is doing, as ChainPoolArrays.kind holds it.
+enum class ChainKind : std::int32_t {
+    Free = 0,
+    ThrowAtEnemy = 2,   // thrown at its bound enemy
+    ThrowAtBullet = 3,  // thrown at a bullet the aim ray shot down
+    Collapsing = 9,     // pulled back into the hand
+    HookedEnemy = 11,
+    HookedBullet = 13,
+    Idle = 40,      // floating above the playable character; the only kind a new chain takes over
+    Released = 59,  // no motion of its own; ends with its timer
+};
+inline constexpr std::int32_t ChainKindNumber(ChainKind kind) { return static_cast<std::int32_t>(kind); }
+inline constexpr bool IsChainKind(std::int32_t kind, ChainKind is) { return kind == ChainKindNumber(is); }
 struct ChainPoint {
     Vec3 position, velocity, angles;
     std::array<Vec3, 4> ribbon{};

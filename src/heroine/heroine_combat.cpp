@@ -332,7 +332,7 @@ void UpdateHeroineWeaponStyleChange() {
     ApplyPlayerMaterialColors();
     SetPlayerFaceTexture(WeaponStyleIs(WeaponMode::Melee) ? 1 : 2);
     RecomputePlayerStats();
-    if (WeaponStyle != 2) ChainPool.kind.fill(0);
+    if (!WeaponStyleIs(WeaponMode::CardStyle)) ChainPool.kind.fill(ChainKindNumber(ChainKind::Free));
     ParticleAtHeroine(240);
 
     if (old == WeaponStyle) return;
