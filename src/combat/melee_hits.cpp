@@ -278,7 +278,7 @@ void OpenHit(const MeleeHit& h, std::int32_t& damage) {
             elem = WeaponParams[2];
             second = WeaponParams[3];
             break;
-        case MeleeElement::Zero: elem = 0; break;
+        case MeleeElement::Zero: elem = ElementNumber(ElementId::Physical); break;
         case MeleeElement::None: break;
     }
     if (move == 32 || move == 34) {

@@ -27,14 +27,14 @@ constexpr std::int32_t kAbsorbed = -3;
 // The element a fired card hits with (0 none).
 std::int32_t FiredCardElement(std::int32_t card) {
     switch (static_cast<CardId>(card)) {
-        case CardId::FlameBurst: case CardId::FlameBurstCrack: return 1;
-        case CardId::Freezing: case CardId::FreezingCrack: return 2;
-        case CardId::Thunder: case CardId::ThunderCrack: return 3;
-        case CardId::WindHeart: case CardId::WindSquare: return 4;
-        case CardId::MudWall: case CardId::EarthSquare: return 5;
-        case CardId::Hama: case CardId::SinHama: return 6;
-        case CardId::ShimenawaOfPoison: return 7;
-        default: return 0;
+        case CardId::FlameBurst: case CardId::FlameBurstCrack: return ElementNumber(ElementId::Fire);
+        case CardId::Freezing: case CardId::FreezingCrack: return ElementNumber(ElementId::Ice);
+        case CardId::Thunder: case CardId::ThunderCrack: return ElementNumber(ElementId::Thunder);
+        case CardId::WindHeart: case CardId::WindSquare: return ElementNumber(ElementId::Wind);
+        case CardId::MudWall: case CardId::EarthSquare: return ElementNumber(ElementId::Earth);
+        case CardId::Hama: case CardId::SinHama: return ElementNumber(ElementId::Hama);
+        case CardId::ShimenawaOfPoison: return ElementNumber(ElementId::Dark);
+        default: return ElementNumber(ElementId::Physical);
     }
 }
 
