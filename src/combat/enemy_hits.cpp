@@ -21,6 +21,7 @@
 #include "heroine/player_motions.h"
 #include "heroine/player_state.h"
 #include "platform/kit_3d.h"
+#include "story/consumable_ids.h"
 #include "story/story_state.h"
 #include "story/card_ids.h"
 
@@ -29,8 +30,10 @@ namespace {
 constexpr std::int32_t kAbsorbed = -3;
 
 std::int32_t StatusCode() { return PlayerStatusBytes[4]; }
-bool DoublesPhysical() { return StatusCode() == 5 || StatusCode() == 9; }
-bool DoublesMagic() { return StatusCode() == 6 || StatusCode() == 9; }
+bool DoublesPhysical() {
+    return IsConsumableIn(StatusCode(), {ConsumableId::PowerPotion, ConsumableId::UltimatePotion});
+}
+bool DoublesMagic() { return IsConsumableIn(StatusCode(), {ConsumableId::MagicPotion, ConsumableId::UltimatePotion}); }
 std::int32_t PhaseInt() { return static_cast<std::int32_t>(FramePhase); }
 
 float Distance(float x1, float y1, float z1, float x2, float y2, float z2) {

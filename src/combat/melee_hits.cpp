@@ -20,6 +20,7 @@
 #include "heroine/player_motions.h"
 #include "heroine/player_state.h"
 #include "platform/kit_3d.h"
+#include "story/consumable_ids.h"
 #include "story/story_state.h"
 #include "story/card_ids.h"
 
@@ -201,7 +202,7 @@ void AddDeckBonuses(std::int32_t& damage) {
         if (IsCard(CardDeck[i], CardId::AmuletOfAllAround) && Roll(8, 4) == 2) damage += 2;
     }
     const std::int32_t status = PlayerStatusBytes[4];
-    if (status == 5 || status == 9) damage *= 2;
+    if (IsConsumableIn(status, {ConsumableId::PowerPotion, ConsumableId::UltimatePotion})) damage *= 2;
     if (BuffTimer > 0) damage *= 2;
 }
 

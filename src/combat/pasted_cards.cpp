@@ -16,6 +16,7 @@
 #include "heroine/player_motions.h"
 #include "heroine/player_state.h"
 #include "platform/kit_3d.h"
+#include "story/consumable_ids.h"
 #include "story/story_state.h"
 #include "world/area_state.h"
 #include "story/card_ids.h"
@@ -23,6 +24,10 @@
 namespace {
 
 constexpr std::int32_t kAbsorbed = -3;
+
+bool MagicPotionInEffect() {
+    return IsConsumableIn(PlayerStatusBytes[4], {ConsumableId::MagicPotion, ConsumableId::UltimatePotion});
+}
 
 // The element a fired card hits with (0 none).
 std::int32_t FiredCardElement(std::int32_t card) {
@@ -191,8 +196,7 @@ void TriggerAttachedCard(int slot) {
     if (IsCard(card, CardId::Freezing)) SpawnParticle(190, at.x, at.y, at.z);
 
     if (i == 0) {
-        const std::int32_t status = PlayerStatusBytes[4];
-        e.attackValues[slot] = static_cast<float>(PlayerMag * ((status == 6 || status == 9) ? 2 : 1));
+        e.attackValues[slot] = static_cast<float>(PlayerMag * (MagicPotionInEffect() ? 2 : 1));
     }
     const double v = e.attackValues[slot] * m;
     e.holdTimer[slot] = e.motionFrames[slot][4];

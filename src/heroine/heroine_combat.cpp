@@ -19,6 +19,7 @@
 #include "heroine/player_motions.h"
 #include "heroine/player_state.h"
 #include "heroine/player_stats.h"
+#include "story/consumable_ids.h"
 #include "story/story_state.h"
 #include "story/card_ids.h"
 
@@ -184,7 +185,8 @@ void UpdateHeroineWish() {
     if (BattleStance == 1 && State() == BattleIdle) EnterHeroineState(WishPose, 15, 44, false);
     RequestSound(BaseSoundId::TamaW);
     const int status = PlayerStatusBytes[4];
-    const float base = static_cast<float>(PlayerMag) * ((status == 6 || status == 9) ? 2.0f : 1.0f);
+    const bool magicPotion = IsConsumableIn(status, {ConsumableId::MagicPotion, ConsumableId::UltimatePotion});
+    const float base = static_cast<float>(PlayerMag) * (magicPotion ? 2.0f : 1.0f);
     EnemySlots.attackValues.fill(base);
     WishRing.phase = 1;
     WishRing.counter = 0;

@@ -27,6 +27,7 @@
 #include "heroine/player_state.h"
 #include "platform/kit_math3d.h"
 #include "platform/kit_model.h"
+#include "story/consumable_ids.h"
 #include "story/story_state.h"
 #include "world/area_state.h"
 #include "world/terrain_queries.h"
@@ -244,7 +245,7 @@ void HpFloors() {
     if (DebugOverlayMode == 1 && PlayerHp < 1) PlayerHp = 1;
     if (DemoState.demoOn != 0 && PlayerHp < 10) {
         PlayerHp = 10;
-        PlayerStatusBytes[4] = 4;
+        PlayerStatusBytes[4] = ConsumableNumber(ConsumableId::HealingPotion);
         statusTimer = 240;
     }
     // Only on the ground: in the air she goes down once she has landed.
@@ -288,9 +289,9 @@ void ItemUseStart() {
 void ItemUseEnd() {
     if (ItemInUse >= 0 && ItemInUse <= 9) {
         RequestSound(BaseSoundId::Eat1);
-        if (ItemInUse <= 3) {
+        if (ItemInUse <= ConsumableNumber(ConsumableId::Omiki)) {
             constexpr int kHeals[3] = {20, 50, 100};
-            Heal(ItemInUse < 3 ? kHeals[ItemInUse] : PlayerMaxHp - PlayerHp);
+            Heal(ItemInUse < ConsumableNumber(ConsumableId::Omiki) ? kHeals[ItemInUse] : PlayerMaxHp - PlayerHp);
         } else {
             PlayerStatusBytes[4] = ItemInUse;
             reinterpret_cast<std::uint8_t&>(PlayerStatusBytes[5]) = 240;
@@ -708,7 +709,8 @@ void Timers() {
     std::uint8_t& statusTimer = reinterpret_cast<std::uint8_t&>(PlayerStatusBytes[5]);
     if (PlayerStatusBytes[4] > 0 && !EventRunning() && Phase() % 5 == 0) {
         if (statusTimer > 0) --statusTimer;
-        if (PlayerStatusBytes[4] == 4 && statusTimer % 10 == 0) Heal(PlayerMaxHp / 8);
+        if (IsConsumable(PlayerStatusBytes[4], ConsumableId::HealingPotion) && statusTimer % 10 == 0)
+            Heal(PlayerMaxHp / 8);
         if (statusTimer == 0) PlayerStatusBytes[4] = 0;
     }
     if (FieldEffect > 0) {
