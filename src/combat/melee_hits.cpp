@@ -21,6 +21,7 @@
 #include "heroine/player_state.h"
 #include "platform/kit_3d.h"
 #include "story/consumable_ids.h"
+#include "story/equipment_ids.h"
 #include "story/story_state.h"
 #include "story/card_ids.h"
 
@@ -44,7 +45,10 @@ void ShowCentreBanner(const char* jp, const char* en) {
     BannerTimer = 90;
 }
 
-bool HeavyWeapon() { return EquipmentSets[0][0] == 120 || EquipmentSets[0][0] == 123; }
+bool HeavyWeapon() {
+    return IsEquipment(EquipmentSets[0][0], EquipmentId::PoleHammer) ||
+           IsEquipment(EquipmentSets[0][0], EquipmentId::CaneOfAFlame);
+}
 
 std::int32_t Roll(int mode, int slot) {
     RollRandomValue(mode, slot);

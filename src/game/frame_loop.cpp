@@ -28,6 +28,7 @@
 #include "heroine/second_character.h"
 #include "heroine/third_character.h"
 #include "platform/kit.h"
+#include "story/equipment_ids.h"
 #include "story/field_map.h"
 #include "story/message_window.h"
 #include "story/settings_files.h"
@@ -154,7 +155,7 @@ void PlayRequestedMusic() {
 
 bool WearsClockOrnament() {
     for (const auto& set : EquipmentSets) {
-        if (set[2] == 591) return true;
+        if (IsEquipment(set[2], EquipmentId::ClockRabbitHairOrnament)) return true;
     }
     return false;
 }

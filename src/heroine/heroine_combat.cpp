@@ -20,6 +20,7 @@
 #include "heroine/player_state.h"
 #include "heroine/player_stats.h"
 #include "story/consumable_ids.h"
+#include "story/equipment_ids.h"
 #include "story/story_state.h"
 #include "story/card_ids.h"
 
@@ -114,10 +115,11 @@ int BowSoundOf(int card) {
     return 0;
 }
 
-// The arrow kind of a release; the first arrow of bow 202 in the air may be the light one.
+// The arrow kind of a release; the first arrow of the catalpa bow in the air may be the light one.
 int ArrowKind(bool allowLight) {
     const bool full = BowCharge >= 120;
-    if (allowLight && BowId() == 202 && State() == AirBowShot && !Arousal() && !full) return 1189;
+    const bool catalpa = IsEquipment(BowId(), EquipmentId::CatalpaBow);
+    if (allowLight && catalpa && State() == AirBowShot && !Arousal() && !full) return 1189;
     if (!Arousal()) return full ? 188 : 190;
     return full ? 186 : 188;
 }
@@ -208,7 +210,8 @@ void UpdateHeroineBowRelease() {
     const Vec3 at = PlayerRecord.position;
     if (pltime == 25) {
         SetPlayerFacing(1);
-        if (state == AirBowShot) PlayerRecord.verticalSpeed = BowId() == 202 ? 80.0f : 40.0f;
+        if (state == AirBowShot)
+            PlayerRecord.verticalSpeed = IsEquipment(BowId(), EquipmentId::CatalpaBow) ? 80.0f : 40.0f;
         PullCardToFront(9);
         if (!Throwable(CardDeck[0])) {
             RefillCardDeck();
@@ -224,7 +227,7 @@ void UpdateHeroineBowRelease() {
             } else {
                 PlayBaseSound(BaseSoundId::Arrow01M);
             }
-            if (BowId() == 203) {
+            if (IsEquipment(BowId(), EquipmentId::SoulBowOfDoubleTusks)) {
                 PullCardToFront(9);
                 if (Throwable(CardDeck[0])) {
                     SpawnShotAt(ArrowKind(false), Vec3{at.x, at.y + 250.0f, at.z}, 0, 0, 0);
@@ -279,11 +282,11 @@ void UpdateHeroineArousalStart() {
     PlayCounters[1] = std::min(PlayCounters[1] + 1, 10000);
     SetHeroinePortraitSet(WeaponStyle + 1);
     SpawnHudNotice(340, 320.0f, 440.0f, 0);
-    if (MeleeWeapon() == 124) BuffTimer = 120;
+    if (IsEquipment(MeleeWeapon(), EquipmentId::KagariTokiyomiHimeBlade)) BuffTimer = 120;
 }
 
 void UpdateHeroineWeapon113() {
-    if (WeaponStyle != 0 || MeleeWeapon() != 113) return;
+    if (!WeaponStyleIs(WeaponMode::Melee) || !IsEquipment(MeleeWeapon(), EquipmentId::TirNaNog)) return;
     const PlayerStateId state = State();
     const bool window = Arousal() ? (pltime >= 7 && pltime <= 13) : (pltime >= 20 && pltime <= 26);
     if ((state == Strike || state == ChainStrike) && window && Pressed(kActionArousal)) {
@@ -321,9 +324,9 @@ void UpdateHeroineWeaponStyleChange() {
     PlayBaseSound(BaseSoundId::Pyoro17);
     const int old = WeaponStyle;
     const PlayerStateId state = State();
-    if (EquipmentSets[2][0] != 301) {
-        WeaponStyle = static_cast<std::int8_t>(WeaponStyle >= 1 ? 0 : 1);
-    } else if (WeaponStyle == 2) {
+    if (!IsEquipment(EquipmentSets[2][0], EquipmentId::KaguraBellInTheAir)) {
+        WeaponStyle = WeaponModeNumber(WeaponStyle >= 1 ? WeaponMode::Melee : WeaponMode::Bow);
+    } else if (WeaponStyleIs(WeaponMode::CardStyle)) {
         WeaponStyle = PreviousWeaponStyle;
     } else {
         PreviousWeaponStyle = WeaponStyle;
@@ -409,7 +412,8 @@ void UpdateHeroineAirBow() {
     }
     BowCharge = 0;
     EnterHeroineState(AirBowShot, 36, 59, false);
-    if (BowId() == 202 && PlayerRecord.verticalSpeed < -2.0f) PlayerRecord.verticalSpeed = -2.0f;
+    if (IsEquipment(BowId(), EquipmentId::CatalpaBow) && PlayerRecord.verticalSpeed < -2.0f)
+        PlayerRecord.verticalSpeed = -2.0f;
 }
 
 namespace {
@@ -570,7 +574,7 @@ void StartChargedSpin() {
 // frames a release slashes, and a forward or jump press spins.
 void UpdateHeldCharge(bool arousal, int vertical) {
     if (State() != HeldCharge) return;
-    if (MeleeWeapon() == 123 && Phase() % 6 == 0) {
+    if (IsEquipment(MeleeWeapon(), EquipmentId::CaneOfAFlame) && Phase() % 6 == 0) {
         const Vec3 hand = Hand(5);
         Particle(12, hand);
         SpawnShotAt(1051, hand, 0, 5, 1);
@@ -697,7 +701,8 @@ void UpdateHeroineComboAndArousal() {
     if (EventState == 0 && PageOpen == 0 && PauseFlag == 0 && state != UsingItem &&
         state != BowDraw) {
         bool drop = true;
-        if (state == HeldCharge && !(MeleeWeapon() == 123 && WeaponStyle == 0)) drop = false;
+        const bool cane = IsEquipment(MeleeWeapon(), EquipmentId::CaneOfAFlame);
+        if (state == HeldCharge && !(cane && WeaponStyleIs(WeaponMode::Melee))) drop = false;
         if (drop && (PlayerRecord.sub == kSubCardGlide || state == CollectingCards) &&
             Phase() % 3 != 0) drop = false;
         if (drop) --ArousalTimer;
@@ -709,8 +714,8 @@ void UpdateHeroineComboAndArousal() {
 }
 
 void UpdateHeroineSwingTrail() {
-    if (MeleeWeapon() != 121 || WeaponStyle != 0 || AttackAlternation != 0 || MeleeHitMode <= 0 ||
-        !HeroineEnhanced()) {
+    if (!IsEquipment(MeleeWeapon(), EquipmentId::GoldBlade) || !WeaponStyleIs(WeaponMode::Melee) ||
+        AttackAlternation != 0 || MeleeHitMode <= 0 || !HeroineEnhanced()) {
         return;
     }
     if (FramePhase != 2.0f && FramePhase != 22.0f && FramePhase != 42.0f) return;

@@ -10,6 +10,7 @@
 #include "heroine/player_model_table.h"
 #include "heroine/player_state.h"
 #include "platform/kit.h"
+#include "story/equipment_ids.h"
 #include "story/story_state.h"
 
 using enum PlayerStateId;
@@ -261,7 +262,8 @@ void UpdatePlayerPropVisibility(int, int) {
     const int model = PlayerRecord.model;
     SetModelMeshVisible(model, 11, 0);
     // Mesh 12 is the default weapon worn on the body.
-    const bool swordOnBody = AttackAlternation != 1 && WeaponStyle == 0 && EquipmentSets[0][0] == 100;
+    const bool swordOnBody = AttackAlternation != 1 && WeaponStyleIs(WeaponMode::Melee) &&
+                             IsEquipment(EquipmentSets[0][0], EquipmentId::Maigami);
     SetModelMeshVisible(model, 12, swordOnBody ? 1 : 0);
     const int cardStyle = WeaponStyleIs(WeaponMode::CardStyle) ? 1 : 0;
     SetModelMeshVisible(model, PlayerMeshSlots[9], 1 - cardStyle);
