@@ -14,7 +14,6 @@ constexpr float kBulletPickReach = 150.0f;
 constexpr float kBodyPickReach = 200.0f;
 constexpr std::int32_t kTargetedCooldown = 20;
 constexpr std::int32_t kRayPointsNeeded = 10;
-constexpr std::uint8_t kWireCharacter = 5;
 constexpr std::int8_t kLockOnWire = 5;
 constexpr float kWirePointHeight = 200.0f;
 
@@ -22,7 +21,7 @@ constexpr float kWirePointHeight = 200.0f;
 // control routine takes up on its next frame. A wire already aimed or travelling keeps its
 // point, so the first enemy caught wins.
 void OfferWireTarget(int e) {
-    if (PlayableCharacter != kWireCharacter || WireTargetState != 0) return;
+    if (!IsPlayableCharacter(PlayableCharacter, PlayableCharacterKind::SecondCharacter) || WireTargetState != 0) return;
     WireTargetState = -1;
     LockOnState = kLockOnWire;
     LockOnLookAt = Vec3{EnemySlots.x[e], EnemySlots.y[e] + kWirePointHeight, EnemySlots.z[e]};
@@ -52,7 +51,7 @@ void CheckReticleRayTargets() {
         const float d = DistancePointToSegment(
             nearPoint, farPoint, Vec3{BulletPool.x[b], BulletPool.y[b], BulletPool.z[b]});
         if (d > kBulletPickReach || !rightHeld || BulletPool.subKind[b] == 2) continue;
-        if (DebugOverlayMode >= 1) SpawnChain(kChainThrowAtBullet, static_cast<float>(b));
+        if (DebugOverlayMode >= 1) SpawnChain(ChainKindNumber(ChainKind::ThrowAtBullet), static_cast<float>(b));
         BulletPool.shotDown[b] = 1;
     }
 
@@ -63,7 +62,7 @@ void CheckReticleRayTargets() {
             nearPoint, farPoint, Vec3{EnemySlots.x[e], EnemySlots.y[e] + 200.0f, EnemySlots.z[e]});
         if (d <= kBodyPickReach && EnemySlots.targetedTimer[e] == 0) {
             EnemySlots.targetedTimer[e] = kTargetedCooldown;
-            SpawnChain(kChainThrowAtEnemy, static_cast<float>(e));
+            SpawnChain(ChainKindNumber(ChainKind::ThrowAtEnemy), static_cast<float>(e));
             OfferWireTarget(e);
         }
     }

@@ -158,7 +158,7 @@ void StepFlyingBowCard(int s) {
 // Kind 201 homing on the lock-on target with the skill.
 void StepThrownCardHoming(int s) {
     const int e = LockedEnemySlot();
-    const bool skilled = (SkillLevels[34] >= 1 && WeaponStyle == 2) || SkillLevels[34] >= 3;
+    const bool skilled = (SkillLevels[34] >= 1 && WeaponStyleIs(WeaponMode::CardStyle)) || SkillLevels[34] >= 3;
     if (e < 0 || !skilled || !TargetAlive(e) || ShotPool.life[s] > 240.0f) return;
     float a = ShotPool.angle[s];
     float t = ShotHeadingToEnemy(s, e);
@@ -247,7 +247,7 @@ void StepPlacedCard(int s) {
         Distance3D(PlayerFramePosition.x, PlayerFramePosition.y, PlayerFramePosition.z, p.x[s],
                    p.y[s], p.z[s], d);
         if (d < WishRing.radius) {
-            if (WeaponStyle == 1) {
+            if (WeaponStyleIs(WeaponMode::Bow)) {
                 if (p.y[s] >= PlayerFramePosition.y + 20.0f) {
                     p.kind[s] = 192;
                     p.vy[s] = 0.0f;
@@ -354,7 +354,7 @@ void BurstPlacedCard(int s) {
     if (row.swingTrail != 0) AddSwingTrailPoint(s);
     const float x = p.x[s], y = p.y[s], z = p.z[s];
     if (row.ringShot > 0) SpawnShot(row.ringShot, x, y + 50.0f, z, 0, 0, 0);
-    if (WeaponStyle == 2) {
+    if (WeaponStyleIs(WeaponMode::CardStyle)) {
         BurstFollowUpCard = card;
         if (row.followUp >= 0 && !(row.followUpOffGroundOnly != 0 && onGround)) {
             SpawnShot(953, x, y, z, 0, 0, row.followUp);

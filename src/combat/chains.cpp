@@ -25,9 +25,9 @@ Vec3 PlayerFramePoint(std::int32_t frame) {
 void BindTarget(int slot, std::int32_t kind, std::int32_t target) {
     ChainPool.boundEnemy[slot] = -1;
     ChainPool.boundBullet[slot] = -1;
-    if (kind == kChainThrowAtEnemy && SlotIn(target, kEnemySlotCount)) {
+    if (IsChainKind(kind, ChainKind::ThrowAtEnemy) && SlotIn(target, kEnemySlotCount)) {
         ChainPool.boundEnemy[slot] = target;
-    } else if (kind == kChainThrowAtBullet && SlotIn(target, kBulletSlots)) {
+    } else if (IsChainKind(kind, ChainKind::ThrowAtBullet) && SlotIn(target, kBulletSlots)) {
         ChainPool.boundBullet[slot] = target;
     }
 }
@@ -124,9 +124,9 @@ void FloorCheck(int slot) {
         const float depth = floor - p[i].position.y;
         if (depth > 0.0f && depth < 50.0f) {
             p[i].position.y = floor;
-        } else if (i == 19 && depth >= 50.0f && ChainPool.kind[slot] != kChainCollapsing) {
+        } else if (i == 19 && depth >= 50.0f && !IsChainKind(ChainPool.kind[slot], ChainKind::Collapsing)) {
             RequestSound(BaseSoundId::Thunder2);
-            ChainPool.kind[slot] = kChainCollapsing;
+            ChainPool.kind[slot] = ChainKindNumber(ChainKind::Collapsing);
             ChainPool.timer[slot] = 65;
             ChainPool.boundEnemy[slot] = -1;
         }
@@ -144,7 +144,7 @@ void SpawnChain(std::int32_t kind, float target) {
     if (live >= kMaxLiveChains) {
         // Full: re-arm the first idle chain where it floats.
         for (int s = 0; s < kChainSlots; ++s) {
-            if (ChainPool.kind[s] != kChainIdle) continue;
+            if (!IsChainKind(ChainPool.kind[s], ChainKind::Idle)) continue;
             BindTarget(s, kind, bound);
             ChainPool.points[s][0].velocity.y = 1.0f;
             ChainPool.kind[s] = kind;
@@ -155,7 +155,7 @@ void SpawnChain(std::int32_t kind, float target) {
     }
     int slot = -1;
     for (int s = 0; s < kChainSlots; ++s) {
-        if (ChainPool.kind[s] == 0) {
+        if (IsChainKind(ChainPool.kind[s], ChainKind::Free)) {
             slot = s;
             break;
         }
@@ -185,12 +185,12 @@ void ClearChains(std::int32_t mode) {
     if (mode == 9) {
         for (int s = 0; s < kChainSlots; ++s) {
             if (ChainPool.kind[s] <= 0) continue;
-            ChainPool.kind[s] = kChainReleased;
+            ChainPool.kind[s] = ChainKindNumber(ChainKind::Released);
             ChainPool.boundEnemy[s] = -1;
             ChainPool.boundBullet[s] = -1;
         }
     } else if (mode == 0) {
-        ChainPool.kind.fill(0);
+        ChainPool.kind.fill(ChainKindNumber(ChainKind::Free));
     }
 }
 
@@ -199,34 +199,34 @@ void UpdateChainPhysics(std::int32_t kind, int slot) {
     auto& p = ChainPool.points[slot];
     const std::int32_t timer = ChainPool.timer[slot];
     switch (kind) {
-    case kChainThrowAtEnemy:
-    case kChainThrowAtBullet:
+    case ChainKindNumber(ChainKind::ThrowAtEnemy):
+    case ChainKindNumber(ChainKind::ThrowAtBullet):
         if (timer > 59) Fling(slot);
         if (timer < 60) Retract(slot);
         if (timer < 81) {
-            if (kind == kChainThrowAtEnemy && ChainPool.boundEnemy[slot] >= 0) {
-                ChainPool.kind[slot] = kChainHookedEnemy;
-            } else if (kind == kChainThrowAtBullet && ChainPool.boundBullet[slot] >= 0) {
-                ChainPool.kind[slot] = kChainHookedBullet;
+            if (IsChainKind(kind, ChainKind::ThrowAtEnemy) && ChainPool.boundEnemy[slot] >= 0) {
+                ChainPool.kind[slot] = ChainKindNumber(ChainKind::HookedEnemy);
+            } else if (IsChainKind(kind, ChainKind::ThrowAtBullet) && ChainPool.boundBullet[slot] >= 0) {
+                ChainPool.kind[slot] = ChainKindNumber(ChainKind::HookedBullet);
             }
         }
         break;
-    case kChainCollapsing:
+    case ChainKindNumber(ChainKind::Collapsing):
         Retract(slot);
         break;
-    case kChainHookedEnemy: {
+    case ChainKindNumber(ChainKind::HookedEnemy): {
         const std::int32_t e = ChainPool.boundEnemy[slot];
         if (timer > 59 && SlotIn(e, kEnemySlotCount)) {
             PullTipToward(slot, Vec3{EnemySlots.x[e], EnemySlots.y[e] + 200.0f, EnemySlots.z[e]});
         }
         if (timer < 60) Retract(slot);
         if (timer == 50 && FramePhase < 30.0f) {
-            ChainPool.kind[slot] = kChainIdle;
+            ChainPool.kind[slot] = ChainKindNumber(ChainKind::Idle);
             ChainPool.timer[slot] = 65;
         }
         break;
     }
-    case kChainHookedBullet: {
+    case ChainKindNumber(ChainKind::HookedBullet): {
         const std::int32_t b = ChainPool.boundBullet[slot];
         const bool valid = SlotIn(b, kBulletSlots);
         if (valid && BulletPool.kind[b] == 0 && ChainPool.timer[slot] > 59) {
@@ -238,7 +238,7 @@ void UpdateChainPhysics(std::int32_t kind, int slot) {
         if (ChainPool.timer[slot] < 60) Retract(slot);
         break;
     }
-    case kChainIdle:
+    case ChainKindNumber(ChainKind::Idle):
         Float(slot);
         break;
     default:  // 59 and any other kind: no motion of its own
@@ -257,7 +257,7 @@ void UpdateChains() {
         if (ChainPool.kind[s] <= 0) continue;
         ChainPool.timer[s] -= 1;
         if (ChainPool.timer[s] < 31) {
-            ChainPool.kind[s] = 0;
+            ChainPool.kind[s] = ChainKindNumber(ChainKind::Free);
             continue;
         }
         UpdateChainPhysics(ChainPool.kind[s], s);

@@ -4,15 +4,6 @@
 // The pool is ChainPool (combat/combat_state.h); at most 8 chains are live at once.
 #include <cstdint>
 
-// ChainKind values.
-inline constexpr std::int32_t kChainThrowAtEnemy = 2;
-inline constexpr std::int32_t kChainThrowAtBullet = 3;
-inline constexpr std::int32_t kChainCollapsing = 9;
-inline constexpr std::int32_t kChainHookedEnemy = 11;
-inline constexpr std::int32_t kChainHookedBullet = 13;
-inline constexpr std::int32_t kChainIdle = 40;
-inline constexpr std::int32_t kChainReleased = 59;
-
 inline constexpr int kMaxLiveChains = 8;
 
 // Kind 2 at an enemy slot, kind 3 at a bullet slot; the target is truncated to an integer.

@@ -98,6 +98,53 @@ inline constexpr bool IsEnemyKindIn(std::int32_t kind, std::initializer_list<Ene
     return false;
 }
 
+// The element positions of an enemy's affinity bytes, and the element a hit carries.
+// 1 to 7 are the card elements; 8 and 9 are two further categories some hits are also judged
+// by. Positions 10 to 17 exist in the affinity text but have no effect.
+enum class ElementId : std::int32_t {
+    Physical = 0,  // no element
+    Fire = 1,
+    Ice = 2,
+    Thunder = 3,
+    Wind = 4,
+    Earth = 5,
+    Hama = 6,  // the exorcising element
+    Dark = 7,
+    Unnamed8 = 8,
+    Unnamed9 = 9,
+};
+inline constexpr std::int32_t ElementNumber(ElementId element) { return static_cast<std::int32_t>(element); }
+
+// The race of an enemy, as its table row and EnemySlots.race hold it: it picks the race mark,
+// the race name and the death effect. Named after the English class words of the rows.
+enum class EnemyRaceId : std::int32_t {
+    Slime = 0,  // soft bodies: no wall or slide damage
+    Mugen = 1,
+    Tsukumogami = 2,
+    Plant = 3,
+    Worm = 4,
+    Beast = 5,
+    Elemental = 6,
+    Soul = 7,
+    Fairy = 8,
+    Siki = 9,
+    Demihuman = 10,
+    Human = 11,
+    GenYoku = 12,
+    GenOu = 13,
+    KamiOfTheDarkness = 14,
+    Kami = 15,
+    LanternOfIllusion = 16,
+    MachineSoldier = 17,
+};
+inline constexpr std::int32_t EnemyRaceNumber(EnemyRaceId race) { return static_cast<std::int32_t>(race); }
+inline constexpr bool IsEnemyRace(std::int32_t race, EnemyRaceId is) { return race == EnemyRaceNumber(is); }
+inline constexpr bool IsEnemyRaceIn(std::int32_t race, std::initializer_list<EnemyRaceId> races) {
+    for (EnemyRaceId r : races)
+        if (race == EnemyRaceNumber(r)) return true;
+    return false;
+}
+
 inline constexpr int kEnemySlotCount = 10;
 
 // The ten enemy slots; slot 0 is the boss or main enemy.
@@ -261,6 +308,19 @@ inline ParticlePoolArrays ParticlePool;
 
 inline constexpr int kChainSlots = 16;
 inline constexpr int kChainPoints = 20;
+// What a chain slot is doing, as ChainPoolArrays.kind holds it.
+enum class ChainKind : std::int32_t {
+    Free = 0,
+    ThrowAtEnemy = 2,   // thrown at its bound enemy
+    ThrowAtBullet = 3,  // thrown at a bullet the aim ray shot down
+    Collapsing = 9,     // pulled back into the hand
+    HookedEnemy = 11,
+    HookedBullet = 13,
+    Idle = 40,      // floating above the playable character; the only kind a new chain takes over
+    Released = 59,  // no motion of its own; ends with its timer
+};
+inline constexpr std::int32_t ChainKindNumber(ChainKind kind) { return static_cast<std::int32_t>(kind); }
+inline constexpr bool IsChainKind(std::int32_t kind, ChainKind is) { return kind == ChainKindNumber(is); }
 struct ChainPoint {
     Vec3 position, velocity, angles;
     std::array<Vec3, 4> ribbon{};

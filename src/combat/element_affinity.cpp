@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::int32_t kLastAffinityElement = 8;
+constexpr std::int32_t kLastAffinityElement = ElementNumber(ElementId::Unnamed8);
 
 // Saturates instead of overflowing on absurd damage values.
 std::int32_t ToDamage(double v) {
@@ -79,9 +79,9 @@ void ApplyElementAffinity(std::int32_t slot, std::int32_t damage, std::int32_t e
     }
     std::int32_t secondCode = kEffectNone;
     if (second == -1) {
-        const std::int32_t c = ApplyAffinityByte(bytes[0], out);
+        const std::int32_t c = ApplyAffinityByte(bytes[ElementNumber(ElementId::Physical)], out);
         if (c != kEffectNone) code = c;
-    } else if (second == 8 || second == 9) {
+    } else if (second == ElementNumber(ElementId::Unnamed8) || second == ElementNumber(ElementId::Unnamed9)) {
         secondCode = ApplyAffinityByte(bytes[static_cast<std::size_t>(second)], out);
     }
     if (code == kEffectNone) code = secondCode;

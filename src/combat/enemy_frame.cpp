@@ -90,7 +90,7 @@ void ClampToRoom(Vec3& p, std::int32_t kind) {
 }
 
 void SlamIntoWall(int slot) {
-    if (NullifiesPhysical(slot) || EnemySlots.race[slot] == 0) return;
+    if (NullifiesPhysical(slot) || IsEnemyRace(EnemySlots.race[slot], EnemyRaceId::Slime)) return;
     PlayBaseSound(BaseSoundId::Hit10Mt);
     EnemySlots.pendingDamage[slot] = 2;
 }
@@ -208,7 +208,8 @@ void RunSeparationAndGravity(int slot, EnemyFrameLocals& f, float dx, float dz) 
         p.x += e.x[slot] < e.x[j] ? -15.0f : 15.0f;
         p.z += e.z[slot] < e.z[j] ? -15.0f : 15.0f;
         if (e.pushSpeed[slot] > 5.0f && e.airborne[j] == 0) {
-            if (!NullifiesPhysical(slot) && !NullifiesPhysical(j) && e.race[slot] != 0 && e.race[j] != 0) {
+            if (!NullifiesPhysical(slot) && !NullifiesPhysical(j) && !IsEnemyRace(e.race[slot], EnemyRaceId::Slime) &&
+                !IsEnemyRace(e.race[j], EnemyRaceId::Slime)) {
                 e.pushSpeed[j] = 80.0f;
                 e.pushAngle[j] = e.pushAngle[slot];
                 f.verticalSpeed = 60.0f;
@@ -217,13 +218,13 @@ void RunSeparationAndGravity(int slot, EnemyFrameLocals& f, float dx, float dz) 
                 e.pendingDamage[slot] = 5;
                 e.pendingDamage[j] = 5;
             }
-            if (e.race[slot] == 0) {
+            if (IsEnemyRace(e.race[slot], EnemyRaceId::Slime)) {
                 e.pushSpeed[j] = 80.0f;
                 e.pushAngle[j] = e.pushAngle[slot];
                 RequestSound(SoundId::Puu76M);
-                if (e.race[j] != 0) e.pushSpeed[slot] = 0.0f;
+                if (!IsEnemyRace(e.race[j], EnemyRaceId::Slime)) e.pushSpeed[slot] = 0.0f;
             }
-            if (e.race[j] == 0) {
+            if (IsEnemyRace(e.race[j], EnemyRaceId::Slime)) {
                 e.pushAngle[slot] += 180.0f;
                 RequestSound(SoundId::Puu76M);
             }
@@ -476,7 +477,7 @@ void CollideWithGridWalls(int slot, EnemyFrameLocals& f) {
     auto knock = [&]() {
         if (!(e.pushSpeed[slot] > 5.0f)) return;
         e.pushSpeed[slot] = 0.0f;
-        if (NullifiesPhysical(slot) || e.race[slot] == 0) return;
+        if (NullifiesPhysical(slot) || IsEnemyRace(e.race[slot], EnemyRaceId::Slime)) return;
         f.verticalSpeed = 60.0f;
         e.airborne[slot] = 1;
         PlayBaseSound(BaseSoundId::Hit10Mt);
@@ -559,10 +560,10 @@ void FinishDeath(int slot, EnemyFrameLocals& f) {
     PlayerExp += e.exp[slot];
     if (kind >= 1 && kind < kFirstStoryCharacterKind && EnemyPunishCounts[kind] < 100) ++EnemyPunishCounts[kind];
     if (PlayerHp >= 1 && PlayerHp <= 5 && PlayCounterBytes[7] < 99) ++PlayCounterBytes[7];
-    if (WeaponStyle == 1 && PlayCounterBytes[8] < 99) ++PlayCounterBytes[8];
+    if (WeaponStyleIs(WeaponMode::Bow) && PlayCounterBytes[8] < 99) ++PlayCounterBytes[8];
     if (PlayCounters[5] < 10000) ++PlayCounters[5];
     if (kind < kFirstBossKind) {
-        if (race == 1 || race == 12 || race == 16) {
+        if (IsEnemyRaceIn(race, {EnemyRaceId::Mugen, EnemyRaceId::GenYoku, EnemyRaceId::LanternOfIllusion})) {
             PlayBaseSound(BaseSoundId::Gekiha2);
             SpawnEffectModel(1, 0, at.x, at.y + 5.0f, at.z, 0);
         } else {
@@ -580,7 +581,7 @@ void FinishDeath(int slot, EnemyFrameLocals& f) {
         BannerTimer = 90;
     }
     if (kind >= kFirstBossKind) {
-        if (race == 1 || race == 12) {
+        if (IsEnemyRaceIn(race, {EnemyRaceId::Mugen, EnemyRaceId::GenYoku})) {
             PlayBaseSound(BaseSoundId::Gekiha2);
             SpawnEffectModel(2, 0, at.x, at.y + 5.0f, at.z, 0);
         } else {
@@ -619,7 +620,8 @@ void RunDeathAndTimers(int slot, EnemyFrameLocals& f) {
 
     const std::int32_t race = e.race[slot];
     if (f.cards.poisonCount >= 1 && e.hp[slot] > 0 && static_cast<std::int32_t>(FramePhase) == 57 &&
-        EventState == 0 && PageOpen == 0 && PauseFlag == 0 && race < 12 && race != 6 && race != 7)
+        EventState == 0 && PageOpen == 0 && PauseFlag == 0 && race < EnemyRaceNumber(EnemyRaceId::GenYoku) &&
+        !IsEnemyRaceIn(race, {EnemyRaceId::Elemental, EnemyRaceId::Soul}))
         e.hp[slot] -= f.cards.poisonCount;
 
     if (e.hp[slot] <= 0 && f.motionState != 4 && f.motionState != 5 && EventState == 0 && PageOpen == 0)
@@ -628,7 +630,8 @@ void RunDeathAndTimers(int slot, EnemyFrameLocals& f) {
     if (f.motionState == 5) {
         --e.holdTimer[slot];
         const std::int32_t phase = static_cast<std::int32_t>(FramePhase);
-        if ((phase == 0 || phase == 16 || phase == 32 || phase == 48) && (race == 12 || race == 13)) {
+        if ((phase == 0 || phase == 16 || phase == 32 || phase == 48) &&
+            IsEnemyRaceIn(race, {EnemyRaceId::GenYoku, EnemyRaceId::GenOu})) {
             PlayBaseSound(BaseSoundId::Thunder2);
             RollRandomValue(-16, 4);
             RollRandomValue(-16, 5);

@@ -21,6 +21,7 @@
 #include "heroine/player_motions.h"
 #include "heroine/player_state.h"
 #include "platform/kit_3d.h"
+#include "story/consumable_ids.h"
 #include "story/story_state.h"
 #include "story/card_ids.h"
 
@@ -29,8 +30,10 @@ namespace {
 constexpr std::int32_t kAbsorbed = -3;
 
 std::int32_t StatusCode() { return PlayerStatusBytes[4]; }
-bool DoublesPhysical() { return StatusCode() == 5 || StatusCode() == 9; }
-bool DoublesMagic() { return StatusCode() == 6 || StatusCode() == 9; }
+bool DoublesPhysical() {
+    return IsConsumableIn(StatusCode(), {ConsumableId::PowerPotion, ConsumableId::UltimatePotion});
+}
+bool DoublesMagic() { return IsConsumableIn(StatusCode(), {ConsumableId::MagicPotion, ConsumableId::UltimatePotion}); }
 std::int32_t PhaseInt() { return static_cast<std::int32_t>(FramePhase); }
 
 float Distance(float x1, float y1, float z1, float x2, float y2, float z2) {
@@ -167,8 +170,9 @@ void HitByCardShot(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     forced[5] = kind == 55 || (kind == 45 && extra == 6);
     forced[6] = kind == 50 && extra == 7;
     const std::int32_t element = ApplyElementByCard(slot, card, 0, d, forced);
-    if (kind == 49) ApplyElementAffinity(slot, d, 8, 0, d);
-    if (kind == 43) ApplyElementAffinity(slot, d, 1, 9, d);
+    if (kind == 49) ApplyElementAffinity(slot, d, ElementNumber(ElementId::Unnamed8), 0, d);
+    if (kind == 43)
+        ApplyElementAffinity(slot, d, ElementNumber(ElementId::Fire), ElementNumber(ElementId::Unnamed9), d);
 
     const Vec3 s = ShotPoint(j);
     if (kind != 51 && kind != 45 && kind != 46 && kind != 49 && kind != 44 && kind != 43)
@@ -294,7 +298,9 @@ void HitByBowCard(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     CardHitResult.damageAmount = d;
     CardHitResult.effectiveness = 0;
     // A card without an element row still meets position 9, except on kind 186.
-    if (ApplyElementByCard(slot, card, 9, d) == 0 && kind != 186) ApplyElementAffinity(slot, d, 0, 9, d);
+    const std::int32_t category = ElementNumber(ElementId::Unnamed9);
+    if (ApplyElementByCard(slot, card, category, d) == 0 && kind != 186)
+        ApplyElementAffinity(slot, d, ElementNumber(ElementId::Physical), category, d);
     if (d > 0) {
         AddHitToCombo();
         AddHitToArousal();
@@ -329,7 +335,7 @@ void HitByDroppedCard(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) 
     std::int32_t d = 1;
     CardHitResult.damageAmount = d;
     CardHitResult.effectiveness = 0;
-    ApplyElementAffinity(slot, d, 0, 0, d);
+    ApplyElementAffinity(slot, d, ElementNumber(ElementId::Physical), 0, d);
     ShowDamagePopupAt(EnemyTargetPoint, -64, -80, d, true);
     ApplyDamageToSlot(slot, d);
     RemoveShot(j);
@@ -487,7 +493,7 @@ void ApplyQueuedEnemyDamage(int slot, EnemyFrameLocals& frame) {
         CardHitResult.effectiveness = 0;
         std::int32_t d = e.pendingDamage[slot];
         CardHitResult.damageAmount = d;
-        ApplyElementAffinity(slot, d, 0, 0, d);
+        ApplyElementAffinity(slot, d, ElementNumber(ElementId::Physical), 0, d);
         ShowDamagePopupAt(EnemyTargetPoint, -80, -80, d, true);
         ApplyDamageToSlot(slot, d);
         e.pendingDamage[slot] = 0;

@@ -20,6 +20,8 @@
 #include "heroine/player_motions.h"
 #include "heroine/player_state.h"
 #include "platform/kit_3d.h"
+#include "story/consumable_ids.h"
+#include "story/equipment_ids.h"
 #include "story/story_state.h"
 #include "story/card_ids.h"
 
@@ -43,7 +45,10 @@ void ShowCentreBanner(const char* jp, const char* en) {
     BannerTimer = 90;
 }
 
-bool HeavyWeapon() { return EquipmentSets[0][0] == 120 || EquipmentSets[0][0] == 123; }
+bool HeavyWeapon() {
+    return IsEquipment(EquipmentSets[0][0], EquipmentId::PoleHammer) ||
+           IsEquipment(EquipmentSets[0][0], EquipmentId::CaneOfAFlame);
+}
 
 std::int32_t Roll(int mode, int slot) {
     RollRandomValue(mode, slot);
@@ -201,7 +206,7 @@ void AddDeckBonuses(std::int32_t& damage) {
         if (IsCard(CardDeck[i], CardId::AmuletOfAllAround) && Roll(8, 4) == 2) damage += 2;
     }
     const std::int32_t status = PlayerStatusBytes[4];
-    if (status == 5 || status == 9) damage *= 2;
+    if (IsConsumableIn(status, {ConsumableId::PowerPotion, ConsumableId::UltimatePotion})) damage *= 2;
     if (BuffTimer > 0) damage *= 2;
 }
 
@@ -278,7 +283,7 @@ void OpenHit(const MeleeHit& h, std::int32_t& damage) {
             elem = WeaponParams[2];
             second = WeaponParams[3];
             break;
-        case MeleeElement::Zero: elem = 0; break;
+        case MeleeElement::Zero: elem = ElementNumber(ElementId::Physical); break;
         case MeleeElement::None: break;
     }
     if (move == 32 || move == 34) {

@@ -201,7 +201,8 @@ void RunMeleeStart(const Step9& c) {
                 entry = 1;
                 e.cardLevels[s][static_cast<std::size_t>(card46)] = 0;
                 const std::int32_t race = e.race[s];
-                const bool shrugs = race == 14 || race == 15 || race == 6 || race == 7 ||
+                const bool shrugs = IsEnemyRaceIn(race, {EnemyRaceId::KamiOfTheDarkness, EnemyRaceId::Kami,
+                                                           EnemyRaceId::Elemental, EnemyRaceId::Soul}) ||
                                     IsEnemyKindIn(c.kind, {EnemyKind::AvatarOfAmon, EnemyKind::Gomory});
                 if (!shrugs) {
                     started = true;

@@ -16,6 +16,7 @@
 #include "heroine/player_motions.h"
 #include "heroine/player_state.h"
 #include "platform/kit_3d.h"
+#include "story/consumable_ids.h"
 #include "story/story_state.h"
 #include "world/area_state.h"
 #include "story/card_ids.h"
@@ -24,17 +25,21 @@ namespace {
 
 constexpr std::int32_t kAbsorbed = -3;
 
+bool MagicPotionInEffect() {
+    return IsConsumableIn(PlayerStatusBytes[4], {ConsumableId::MagicPotion, ConsumableId::UltimatePotion});
+}
+
 // The element a fired card hits with (0 none).
 std::int32_t FiredCardElement(std::int32_t card) {
     switch (static_cast<CardId>(card)) {
-        case CardId::FlameBurst: case CardId::FlameBurstCrack: return 1;
-        case CardId::Freezing: case CardId::FreezingCrack: return 2;
-        case CardId::Thunder: case CardId::ThunderCrack: return 3;
-        case CardId::WindHeart: case CardId::WindSquare: return 4;
-        case CardId::MudWall: case CardId::EarthSquare: return 5;
-        case CardId::Hama: case CardId::SinHama: return 6;
-        case CardId::ShimenawaOfPoison: return 7;
-        default: return 0;
+        case CardId::FlameBurst: case CardId::FlameBurstCrack: return ElementNumber(ElementId::Fire);
+        case CardId::Freezing: case CardId::FreezingCrack: return ElementNumber(ElementId::Ice);
+        case CardId::Thunder: case CardId::ThunderCrack: return ElementNumber(ElementId::Thunder);
+        case CardId::WindHeart: case CardId::WindSquare: return ElementNumber(ElementId::Wind);
+        case CardId::MudWall: case CardId::EarthSquare: return ElementNumber(ElementId::Earth);
+        case CardId::Hama: case CardId::SinHama: return ElementNumber(ElementId::Hama);
+        case CardId::ShimenawaOfPoison: return ElementNumber(ElementId::Dark);
+        default: return ElementNumber(ElementId::Physical);
     }
 }
 
@@ -191,8 +196,7 @@ void TriggerAttachedCard(int slot) {
     if (IsCard(card, CardId::Freezing)) SpawnParticle(190, at.x, at.y, at.z);
 
     if (i == 0) {
-        const std::int32_t status = PlayerStatusBytes[4];
-        e.attackValues[slot] = static_cast<float>(PlayerMag * ((status == 6 || status == 9) ? 2 : 1));
+        e.attackValues[slot] = static_cast<float>(PlayerMag * (MagicPotionInEffect() ? 2 : 1));
     }
     const double v = e.attackValues[slot] * m;
     e.holdTimer[slot] = e.motionFrames[slot][4];

@@ -13,6 +13,7 @@
 #include "core/sound_layer.h"
 #include "heroine/player_state.h"
 #include "story/card_ids.h"
+#include "story/consumable_ids.h"
 #include "story/story_state.h"
 #include "world/area_state.h"
 #include "world/terrain_queries.h"
@@ -108,7 +109,9 @@ bool LifeIs(int s, std::initializer_list<int> values) {
     return false;
 }
 
-bool MagicBoosted() { return PlayerStatusBytes[4] == 6 || PlayerStatusBytes[4] == 9; }
+bool MagicBoosted() {
+    return IsConsumableIn(PlayerStatusBytes[4], {ConsumableId::MagicPotion, ConsumableId::UltimatePotion});
+}
 
 int FirstFreeShot() {
     for (int s = 0; s < kShotSlots; ++s) {

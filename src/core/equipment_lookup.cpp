@@ -1,6 +1,7 @@
 // Equipment and key-item lookup.
 #include "core/content_lookups.h"
 #include "core/frame_state.h"
+#include "story/equipment_ids.h"
 #include "story/equipment_table.h"
 
 namespace {
@@ -35,7 +36,7 @@ void FillEquipmentInfo(std::int32_t equipmentId, bool english, bool debugPrices)
     } else {
         const GarmentRangeRow* range = FindGarmentRange(equipmentId);
         LookupResult.value = 0;
-        LookupResult.statB = 0;
+        LookupResult.statB = EquipmentSlotNumber(EquipmentSlotKind::None);
         if (equipmentId <= 0)
             LookupResult.statA = 0;
         else

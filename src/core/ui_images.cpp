@@ -306,8 +306,8 @@ void DrawWindowFrame(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_
 void DrawHeroinePortrait(std::int32_t pose, std::int32_t x, std::int32_t y, std::int32_t count) {
     const auto picture = static_cast<PortraitPose>(pose);
     if (picture >= PortraitPose::Whole && picture <= PortraitPose::WholeC) {
-        if (WeaponStyle == 1) x -= 40;
-        if (WeaponStyle == 2) x -= 80;
+        if (WeaponStyleIs(WeaponMode::Bow)) x -= 40;
+        if (WeaponStyleIs(WeaponMode::CardStyle)) x -= 80;
     }
     switch (picture) {
         case PortraitPose::Whole:
@@ -328,8 +328,8 @@ void DrawHeroinePortrait(std::int32_t pose, std::int32_t x, std::int32_t y, std:
         case PortraitPose::FaceB:
         case PortraitPose::FaceC: {
             int sx = 178, sy = 32;
-            if (WeaponStyle == 1) { sx = 198; sy = 40; }
-            if (WeaponStyle == 2) { sx = 264; sy = 40; }
+            if (WeaponStyleIs(WeaponMode::Bow)) { sx = 198; sy = 40; }
+            if (WeaponStyleIs(WeaponMode::CardStyle)) { sx = 264; sy = 40; }
             Cut(PortraitImages[pose - PortraitPoseNumber(PortraitPose::Face)], sx, sy, 128, 128, x, y);
             return;
         }

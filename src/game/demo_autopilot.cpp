@@ -6,6 +6,7 @@
 #include "core/maths.h"
 #include "heroine/player_state.h"
 #include "platform/kit_input.h"
+#include "story/consumable_ids.h"
 #include "story/story_state.h"
 #include "world/area_state.h"
 
@@ -128,8 +129,8 @@ void RecoverKeepInsideAndLockOn(const Vec3& p, std::int32_t t, DemoCodes& c) {
 // 17. Healing.
 void HealWhenLow(const Vec3& p, DemoCodes& c) {
     if (PlayerHp < 25 || (PlayerHp <= 50 && p.y <= 10.0f)) {
-        ItemCounts[3] = 9;
-        ItemInUse = 2;
+        ItemCounts[ConsumableNumber(ConsumableId::Omiki)] = 9;
+        ItemInUse = ConsumableNumber(ConsumableId::SecretRiceBall);
         c.b = 0;
     }
 }

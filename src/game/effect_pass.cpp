@@ -15,6 +15,7 @@
 #include "heroine/player_model.h"
 #include "heroine/player_state.h"
 #include "platform/kit.h"
+#include "story/equipment_ids.h"
 #include "story/story_state.h"
 #include "world/area_state.h"
 #include "world/surface_scroll.h"
@@ -160,7 +161,7 @@ void DrawEarlyGradeFrame() {
 
 bool DamageReadoutWorn() {
     for (const auto& set : EquipmentSets) {
-        if (set[2] == 590) return true;
+        if (IsEquipment(set[2], EquipmentId::Spectacles)) return true;
     }
     return false;
 }

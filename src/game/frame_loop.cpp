@@ -28,6 +28,7 @@
 #include "heroine/second_character.h"
 #include "heroine/third_character.h"
 #include "platform/kit.h"
+#include "story/equipment_ids.h"
 #include "story/field_map.h"
 #include "story/message_window.h"
 #include "story/settings_files.h"
@@ -80,9 +81,15 @@ void RunPlayStep() {
     const float tx = CameraTarget.x, ty = CameraTarget.y, tz = CameraTarget.z;
     const float ex = CameraPosition.x, ey = CameraPosition.y, ez = CameraPosition.z;
     switch (PlayableCharacter) {
-        case 1: UpdateHeroineControl(tx, ty, tz, ex, ey, ez); break;
-        case 5: UpdateCharacterType5Control(tx, ty, tz, ex, ey, ez); break;
-        case 10: UpdateCharacterType10Control(tx, ty, tz, ex, ey, ez); break;
+        case PlayableCharacterNumber(PlayableCharacterKind::Heroine):
+            UpdateHeroineControl(tx, ty, tz, ex, ey, ez);
+            break;
+        case PlayableCharacterNumber(PlayableCharacterKind::SecondCharacter):
+            UpdateCharacterType5Control(tx, ty, tz, ex, ey, ez);
+            break;
+        case PlayableCharacterNumber(PlayableCharacterKind::ThirdCharacter):
+            UpdateCharacterType10Control(tx, ty, tz, ex, ey, ez);
+            break;
         default: break;
     }
     UpdateLockOnCamera();
@@ -148,7 +155,7 @@ void PlayRequestedMusic() {
 
 bool WearsClockOrnament() {
     for (const auto& set : EquipmentSets) {
-        if (set[2] == 591) return true;
+        if (IsEquipment(set[2], EquipmentId::ClockRabbitHairOrnament)) return true;
     }
     return false;
 }

@@ -18,6 +18,7 @@
 #include "heroine/player_state.h"
 #include "heroine/player_stats.h"
 #include "platform/kit.h"
+#include "story/consumable_ids.h"
 #include "story/story_state.h"
 #include "world/area_state.h"
 #include "world/height_grids.h"
@@ -184,10 +185,11 @@ void DrawCombo() {
 
 void DrawBuffTexts() {
     const std::int8_t status = PlayerStatusBytes[4];
-    const bool strong = status == 5 || status == 9;
+    const bool strong = IsConsumableIn(status, {ConsumableId::PowerPotion, ConsumableId::UltimatePotion});
     if (BuffTimer > 0) DrawShadowTextYellow(376, 528, strong ? kBuffStrongText : kBuffText);
     if (strong && BuffTimer < 1) DrawShadowTextYellow(376, 528, kBuffText);
-    if (status == 6 || status == 9) DrawShadowTextYellow(456, 528, kMagicBuffText);
+    if (IsConsumableIn(status, {ConsumableId::MagicPotion, ConsumableId::UltimatePotion}))
+        DrawShadowTextYellow(456, 528, kMagicBuffText);
 }
 
 // Last card first, so the next card to be used (slot 0) lies on top and bobs.
@@ -212,11 +214,11 @@ void DrawElementPair(std::int32_t element, std::int32_t companion) {
 }
 
 void DrawWeaponIcon() {
-    if (WeaponStyle == 2) {
+    if (WeaponStyleIs(WeaponMode::CardStyle)) {
         DrawUiSprite(UiSpriteKind::WeaponStyle, 520, 520, 2);
-    } else if (WeaponStyle == 1) {
+    } else if (WeaponStyleIs(WeaponMode::Bow)) {
         DrawUiSprite(UiSpriteKind::WeaponStyle, 520, 520, 1);
-    } else if (WeaponStyle == 0) {
+    } else if (WeaponStyleIs(WeaponMode::Melee)) {
         if (AttackAlternation == 1) {
             DrawUiSprite(UiSpriteKind::WeaponStyle, 520, 520, 3);
         } else if (AttackAlternation == 0) {

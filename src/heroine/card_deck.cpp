@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <utility>
 
 #include "combat/combat_state.h"
@@ -31,10 +30,6 @@ namespace {
 
 constexpr int kDeckSlots = 10;
 constexpr int kPasteEntries = 10;
-
-bool In(int value, std::initializer_list<int> set) {
-    return std::find(set.begin(), set.end(), value) != set.end();
-}
 
 PlayerStateId State() { return CurrentPlayerState(); }
 bool Pressed(int action) { return ActionState[action] == kActionPressed; }
@@ -297,7 +292,7 @@ void UpdateCardThrowReleases() {
 
 void UpdateCardStrikes() {
     if (CardStrikeWindow > 0) --CardStrikeWindow;
-    if (WeaponStyle != 2) return;
+    if (!WeaponStyleIs(WeaponMode::CardStyle)) return;
     if (CardStrikeWindow == 30 && SkillLevels[31] >= 1 &&
         (State() == CardStrikeFirst || State() == CardStrikeSecond)) {
         Particle(159, Hand(2));
@@ -326,7 +321,7 @@ void UpdateCardThrows() {
         if (Throwable(CardDeck[0])) RequestSound(BaseSoundId::Sya);
         PlayerRecord.verticalSpeed = 40.0f;
         const int multi = SkillLevels[24];
-        if ((multi > 1 && WeaponStyle == 1) || multi > 2) {
+        if ((multi > 1 && WeaponStyleIs(WeaponMode::Bow)) || multi > 2) {
             SetPlayerState(MultiThrow);
             const Vec3 hand = Hand(1);
             for (int i = 0; i < kDeckSlots; ++i) {
@@ -349,7 +344,7 @@ void UpdateCardThrows() {
 
 void UpdateCardCollect() {
     PlayerRecordData& p = PlayerRecord;
-    if (WeaponStyle == 2 && HeroineAttackDown() && ActionHoldFrames[kActionDecide] > 9 &&
+    if (WeaponStyleIs(WeaponMode::CardStyle) && HeroineAttackDown() && ActionHoldFrames[kActionDecide] > 9 &&
         BattleStance == 1 && SkillLevels[32] > 7 && (State() == Rising || State() == Falling)) {
         PullCardToFront(9);
         if (Throwable(CardDeck[0]) || SkillLevels[32] > 31) {

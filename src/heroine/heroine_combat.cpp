@@ -19,6 +19,8 @@
 #include "heroine/player_motions.h"
 #include "heroine/player_state.h"
 #include "heroine/player_stats.h"
+#include "story/consumable_ids.h"
+#include "story/equipment_ids.h"
 #include "story/story_state.h"
 #include "story/card_ids.h"
 
@@ -89,7 +91,7 @@ Vec3 FlatFacing() {
 
 // A strike becomes dangerous (melee style only).
 void SetMeleeHit(Vec3 point, int mode, int frames) {
-    if (WeaponStyle != 0) return;
+    if (!WeaponStyleIs(WeaponMode::Melee)) return;
     PlayerAttackPoint = point;
     MeleeHitMode = static_cast<std::int8_t>(mode);
     MeleeHitTimer = frames;
@@ -113,10 +115,11 @@ int BowSoundOf(int card) {
     return 0;
 }
 
-// The arrow kind of a release; the first arrow of bow 202 in the air may be the light one.
+// The arrow kind of a release; the first arrow of the catalpa bow in the air may be the light one.
 int ArrowKind(bool allowLight) {
     const bool full = BowCharge >= 120;
-    if (allowLight && BowId() == 202 && State() == AirBowShot && !Arousal() && !full) return 1189;
+    const bool catalpa = IsEquipment(BowId(), EquipmentId::CatalpaBow);
+    if (allowLight && catalpa && State() == AirBowShot && !Arousal() && !full) return 1189;
     if (!Arousal()) return full ? 188 : 190;
     return full ? 186 : 188;
 }
@@ -184,7 +187,8 @@ void UpdateHeroineWish() {
     if (BattleStance == 1 && State() == BattleIdle) EnterHeroineState(WishPose, 15, 44, false);
     RequestSound(BaseSoundId::TamaW);
     const int status = PlayerStatusBytes[4];
-    const float base = static_cast<float>(PlayerMag) * ((status == 6 || status == 9) ? 2.0f : 1.0f);
+    const bool magicPotion = IsConsumableIn(status, {ConsumableId::MagicPotion, ConsumableId::UltimatePotion});
+    const float base = static_cast<float>(PlayerMag) * (magicPotion ? 2.0f : 1.0f);
     EnemySlots.attackValues.fill(base);
     WishRing.phase = 1;
     WishRing.counter = 0;
@@ -206,7 +210,8 @@ void UpdateHeroineBowRelease() {
     const Vec3 at = PlayerRecord.position;
     if (pltime == 25) {
         SetPlayerFacing(1);
-        if (state == AirBowShot) PlayerRecord.verticalSpeed = BowId() == 202 ? 80.0f : 40.0f;
+        if (state == AirBowShot)
+            PlayerRecord.verticalSpeed = IsEquipment(BowId(), EquipmentId::CatalpaBow) ? 80.0f : 40.0f;
         PullCardToFront(9);
         if (!Throwable(CardDeck[0])) {
             RefillCardDeck();
@@ -222,7 +227,7 @@ void UpdateHeroineBowRelease() {
             } else {
                 PlayBaseSound(BaseSoundId::Arrow01M);
             }
-            if (BowId() == 203) {
+            if (IsEquipment(BowId(), EquipmentId::SoulBowOfDoubleTusks)) {
                 PullCardToFront(9);
                 if (Throwable(CardDeck[0])) {
                     SpawnShotAt(ArrowKind(false), Vec3{at.x, at.y + 250.0f, at.z}, 0, 0, 0);
@@ -240,7 +245,7 @@ void UpdateHeroineAirDash() {
     const bool place = state == Rising || state == Falling || (state == BattleIdle &&
                                                                HeroinePulled());
     const bool direction = HeroineVerticalCode() != 0 || HeroineHorizontalCode() != 0;
-    if (!Pressed(kActionCancel) || Skill(15) <= 7 || WeaponStyle != 0 || AttackAlternation != 0 ||
+    if (!Pressed(kActionCancel) || Skill(15) <= 7 || !WeaponStyleIs(WeaponMode::Melee) || AttackAlternation != 0 ||
         !place || !direction) {
         return;
     }
@@ -277,11 +282,11 @@ void UpdateHeroineArousalStart() {
     PlayCounters[1] = std::min(PlayCounters[1] + 1, 10000);
     SetHeroinePortraitSet(WeaponStyle + 1);
     SpawnHudNotice(340, 320.0f, 440.0f, 0);
-    if (MeleeWeapon() == 124) BuffTimer = 120;
+    if (IsEquipment(MeleeWeapon(), EquipmentId::KagariTokiyomiHimeBlade)) BuffTimer = 120;
 }
 
 void UpdateHeroineWeapon113() {
-    if (WeaponStyle != 0 || MeleeWeapon() != 113) return;
+    if (!WeaponStyleIs(WeaponMode::Melee) || !IsEquipment(MeleeWeapon(), EquipmentId::TirNaNog)) return;
     const PlayerStateId state = State();
     const bool window = Arousal() ? (pltime >= 7 && pltime <= 13) : (pltime >= 20 && pltime <= 26);
     if ((state == Strike || state == ChainStrike) && window && Pressed(kActionArousal)) {
@@ -295,7 +300,7 @@ void UpdateHeroineWeapon113() {
 }
 
 void UpdateHeroineStanceSwitch() {
-    if (WeaponStyle == 0) {
+    if (WeaponStyleIs(WeaponMode::Melee)) {
         const bool arousalKey = Pressed(kActionArousal);
         const bool trigger = Pressed(kActionReverse) ||
                              (arousalKey && ArousalGauge < 100 && !Arousal()) ||
@@ -319,30 +324,30 @@ void UpdateHeroineWeaponStyleChange() {
     PlayBaseSound(BaseSoundId::Pyoro17);
     const int old = WeaponStyle;
     const PlayerStateId state = State();
-    if (EquipmentSets[2][0] != 301) {
-        WeaponStyle = static_cast<std::int8_t>(WeaponStyle >= 1 ? 0 : 1);
-    } else if (WeaponStyle == 2) {
+    if (!IsEquipment(EquipmentSets[2][0], EquipmentId::KaguraBellInTheAir)) {
+        WeaponStyle = WeaponModeNumber(WeaponStyle >= 1 ? WeaponMode::Melee : WeaponMode::Bow);
+    } else if (WeaponStyleIs(WeaponMode::CardStyle)) {
         WeaponStyle = PreviousWeaponStyle;
     } else {
         PreviousWeaponStyle = WeaponStyle;
-        WeaponStyle = static_cast<std::int8_t>(WeaponStyle == 0 ? 1 : 0);
-        if (StateIn(state, kCardStyleInAir)) WeaponStyle = 2;
+        WeaponStyle = WeaponModeNumber(WeaponStyleIs(WeaponMode::Melee) ? WeaponMode::Bow : WeaponMode::Melee);
+        if (StateIn(state, kCardStyleInAir)) WeaponStyle = WeaponModeNumber(WeaponMode::CardStyle);
     }
     UpdatePlayerPropVisibility(StateNumber(state), pltime);
     ApplyPlayerMaterialColors();
-    SetPlayerFaceTexture(WeaponStyle == 0 ? 1 : 2);
+    SetPlayerFaceTexture(WeaponStyleIs(WeaponMode::Melee) ? 1 : 2);
     RecomputePlayerStats();
-    if (WeaponStyle != 2) ChainPool.kind.fill(0);
+    if (!WeaponStyleIs(WeaponMode::CardStyle)) ChainPool.kind.fill(ChainKindNumber(ChainKind::Free));
     ParticleAtHeroine(240);
 
     if (old == WeaponStyle) return;
-    if (old == 1) {
+    if (IsWeaponMode(old, WeaponMode::Bow)) {
         if (state == BowDraw || state == BowShot) BackToBattleIdle();
         if (state == AirBowShot) AirExit();
-    } else if (old == 2) {
+    } else if (IsWeaponMode(old, WeaponMode::CardStyle)) {
         if (state == CardStrikeDash) BackToBattleIdle();
         if (state == CollectingCards) AirExit();
-    } else if (old == 0) {
+    } else if (IsWeaponMode(old, WeaponMode::Melee)) {
         if (StateIn(state, kMeleeStyleMoves)) {
             BackToBattleIdle();
             MeleeCharge = 0;
@@ -352,7 +357,7 @@ void UpdateHeroineWeaponStyleChange() {
 }
 
 void UpdateHeroineStanceAttack() {
-    if (WeaponStyle != 0 || AttackAlternation != 1) return;
+    if (!WeaponStyleIs(WeaponMode::Melee) || AttackAlternation != 1) return;
     if (PlayerControlLock == 0 && HeroineAttackPressed() && BattleStance == 1 &&
         HeroineVerticalCode() != 8 && State() == BattleIdle) {
         EnterHeroineState(StanceAttack, 14, 19, true);
@@ -363,7 +368,7 @@ void UpdateHeroineStanceAttack() {
 
 void UpdateHeroineBowCharge() {
     const PlayerStateId state = State();
-    if (WeaponStyle == 1 && PlayerControlLock == 0 && HeroineAttackPressed() && BattleStance == 1 &&
+    if (WeaponStyleIs(WeaponMode::Bow) && PlayerControlLock == 0 && HeroineAttackPressed() && BattleStance == 1 &&
         ((state == BattleIdle && !HeroinePulled()) || state == Running || state == Landing ||
          (Arousal() && state == BowShot && pltime < 20))) {
         PullCardToFront(9);
@@ -395,7 +400,7 @@ void UpdateHeroineBowCharge() {
 
 void UpdateHeroineAirBow() {
     const PlayerStateId state = State();
-    if (WeaponStyle != 1 || Skill(22) < 1 || !HeroineAttackPressed()) return;
+    if (!WeaponStyleIs(WeaponMode::Bow) || Skill(22) < 1 || !HeroineAttackPressed()) return;
     if (!(state == Rising || state == Falling ||
           (Arousal() && state == AirBowShot && pltime < 20) ||
           (state == BattleIdle && HeroinePulled()))) {
@@ -407,7 +412,8 @@ void UpdateHeroineAirBow() {
     }
     BowCharge = 0;
     EnterHeroineState(AirBowShot, 36, 59, false);
-    if (BowId() == 202 && PlayerRecord.verticalSpeed < -2.0f) PlayerRecord.verticalSpeed = -2.0f;
+    if (IsEquipment(BowId(), EquipmentId::CatalpaBow) && PlayerRecord.verticalSpeed < -2.0f)
+        PlayerRecord.verticalSpeed = -2.0f;
 }
 
 namespace {
@@ -568,7 +574,7 @@ void StartChargedSpin() {
 // frames a release slashes, and a forward or jump press spins.
 void UpdateHeldCharge(bool arousal, int vertical) {
     if (State() != HeldCharge) return;
-    if (MeleeWeapon() == 123 && Phase() % 6 == 0) {
+    if (IsEquipment(MeleeWeapon(), EquipmentId::CaneOfAFlame) && Phase() % 6 == 0) {
         const Vec3 hand = Hand(5);
         Particle(12, hand);
         SpawnShotAt(1051, hand, 0, 5, 1);
@@ -635,7 +641,7 @@ void MeleeHitFrames() {
 }  // namespace
 
 void UpdateHeroineMeleeMoves() {
-    if (WeaponStyle == 0 && AttackAlternation == 0) StanceZeroMoves();
+    if (WeaponStyleIs(WeaponMode::Melee) && AttackAlternation == 0) StanceZeroMoves();
     if (State() != Falling) LandingSpinArmed = 0;
     MeleeHitFrames();
 }
@@ -645,11 +651,11 @@ void UpdateHeroineMeleeMoves() {
 // ---------------------------------------------------------------------------
 void UpdateHeroineLungeHits() {
     const PlayerStateId state = State();
-    if (WeaponStyle == 0 && (state == Lunge || state == AirLunge)) {
+    if (WeaponStyleIs(WeaponMode::Melee) && (state == Lunge || state == AirLunge)) {
         SetMeleeHit(Ahead(800.0f, 150.0f), 18, 4);
         InvulnerableTimer = 8;
     }
-    if (EventState == 0 && WeaponStyle == 0 && AttackAlternation == 1 && HeroineAttackPressed() &&
+    if (EventState == 0 && WeaponStyleIs(WeaponMode::Melee) && AttackAlternation == 1 && HeroineAttackPressed() &&
         state == Running && RunStepFrames > 4 && HeroineVerticalCode() == 8) {
         InvulnerableTimer = 8;
         EnterHeroineState(RisingSlash, 25, 29, false);
@@ -695,7 +701,8 @@ void UpdateHeroineComboAndArousal() {
     if (EventState == 0 && PageOpen == 0 && PauseFlag == 0 && state != UsingItem &&
         state != BowDraw) {
         bool drop = true;
-        if (state == HeldCharge && !(MeleeWeapon() == 123 && WeaponStyle == 0)) drop = false;
+        const bool cane = IsEquipment(MeleeWeapon(), EquipmentId::CaneOfAFlame);
+        if (state == HeldCharge && !(cane && WeaponStyleIs(WeaponMode::Melee))) drop = false;
         if (drop && (PlayerRecord.sub == kSubCardGlide || state == CollectingCards) &&
             Phase() % 3 != 0) drop = false;
         if (drop) --ArousalTimer;
@@ -707,8 +714,8 @@ void UpdateHeroineComboAndArousal() {
 }
 
 void UpdateHeroineSwingTrail() {
-    if (MeleeWeapon() != 121 || WeaponStyle != 0 || AttackAlternation != 0 || MeleeHitMode <= 0 ||
-        !HeroineEnhanced()) {
+    if (!IsEquipment(MeleeWeapon(), EquipmentId::GoldBlade) || !WeaponStyleIs(WeaponMode::Melee) ||
+        AttackAlternation != 0 || MeleeHitMode <= 0 || !HeroineEnhanced()) {
         return;
     }
     if (FramePhase != 2.0f && FramePhase != 22.0f && FramePhase != 42.0f) return;

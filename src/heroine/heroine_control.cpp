@@ -27,6 +27,7 @@
 #include "heroine/player_state.h"
 #include "platform/kit_math3d.h"
 #include "platform/kit_model.h"
+#include "story/consumable_ids.h"
 #include "story/story_state.h"
 #include "world/area_state.h"
 #include "world/terrain_queries.h"
@@ -149,7 +150,7 @@ void FreeMovementInput() {
     const PlayerStateId state = State();
     if (!StateIn(state, kFreeMoveStates)) return;
     if (InputCodes[2] == kButtonCamera || InputCodes[2] == kButtonCancel) return;
-    if (state == BattleIdle && Down(kActionLockOn) && WeaponStyle == 0) return;
+    if (state == BattleIdle && Down(kActionLockOn) && WeaponStyleIs(WeaponMode::Melee)) return;
     if (WallKickPushFrames != 0) return;
     const auto take = [](Vec3 v) {
         Frame.move = Add(Frame.move, v);
@@ -244,7 +245,7 @@ void HpFloors() {
     if (DebugOverlayMode == 1 && PlayerHp < 1) PlayerHp = 1;
     if (DemoState.demoOn != 0 && PlayerHp < 10) {
         PlayerHp = 10;
-        PlayerStatusBytes[4] = 4;
+        PlayerStatusBytes[4] = ConsumableNumber(ConsumableId::HealingPotion);
         statusTimer = 240;
     }
     // Only on the ground: in the air she goes down once she has landed.
@@ -288,9 +289,9 @@ void ItemUseStart() {
 void ItemUseEnd() {
     if (ItemInUse >= 0 && ItemInUse <= 9) {
         RequestSound(BaseSoundId::Eat1);
-        if (ItemInUse <= 3) {
+        if (ItemInUse <= ConsumableNumber(ConsumableId::Omiki)) {
             constexpr int kHeals[3] = {20, 50, 100};
-            Heal(ItemInUse < 3 ? kHeals[ItemInUse] : PlayerMaxHp - PlayerHp);
+            Heal(ItemInUse < ConsumableNumber(ConsumableId::Omiki) ? kHeals[ItemInUse] : PlayerMaxHp - PlayerHp);
         } else {
             PlayerStatusBytes[4] = ItemInUse;
             reinterpret_cast<std::uint8_t&>(PlayerStatusBytes[5]) = 240;
@@ -337,7 +338,7 @@ void Dodges() {
 void LockOnStrafing() {
     PlayerRecordData& p = P();
     const bool lockHeld = Down(kActionLockOn);
-    if (State() == BattleIdle && WeaponStyle == 0 && lockHeld &&
+    if (State() == BattleIdle && WeaponStyleIs(WeaponMode::Melee) && lockHeld &&
         ActionHoldFrames[kActionLockOn] > 11 &&
         (p.sub == kSubNone || p.sub == kSubLongIdle || p.sub == kSubEventPose)) {
         SetPlayerMotion(37);
@@ -446,7 +447,7 @@ void Locomotion() {
     if ((State() == Walking || State() == Running) && pltime < 10) {
         pltime = State() == Walking ? 40 : 20;
         SoundEffectRequest = FootSoundTable[0];
-        if (WeaponStyle == 2 && SoundEffectRequest == SoundNumber(BaseSoundId::Hokou0)) {
+        if (WeaponStyleIs(WeaponMode::CardStyle) && SoundEffectRequest == SoundNumber(BaseSoundId::Hokou0)) {
             RequestSound(BaseSoundId::HokouMuk);
             if (SoundIdRequest == 0) RequestSound(SoundId::Suzu2);
         }
@@ -524,7 +525,7 @@ void ScriptedMotionsAndIdles() {
     }
     if (State() != BattleIdle) return;
     const bool scripted = p.sub >= kSubScriptedMotion;
-    if (WeaponStyle == 2 && !EventRunning() && p.sub != kSubCardIdle && p.sub != kSubEventPose &&
+    if (WeaponStyleIs(WeaponMode::CardStyle) && !EventRunning() && p.sub != kSubCardIdle && p.sub != kSubEventPose &&
         !scripted) {
         SetPlayerMotion(40);
         p.sub = kSubCardIdle;
@@ -535,7 +536,7 @@ void ScriptedMotionsAndIdles() {
         SetPlayerMotion(0);
         p.sub = kSubEventPose;
     }
-    if (WeaponStyle == 0 && !EventRunning() && p.sub != kSubLongIdle && p.sub != kSubEventPose &&
+    if (WeaponStyleIs(WeaponMode::Melee) && !EventRunning() && p.sub != kSubLongIdle && p.sub != kSubEventPose &&
         !scripted && p.motionTime >= 58.0f) {
         SetPlayerMotion(51);
         FinishAnimBlend(-1);
@@ -664,11 +665,11 @@ void DownPrompt() {
 // Steps 23 and 24.
 void GlideAndGravity() {
     PlayerRecordData& p = P();
-    if (State() == Falling && Down(kActionJump) && WeaponStyle == 2 && SkillLevels[33] >= 1 &&
+    if (State() == Falling && Down(kActionJump) && WeaponStyleIs(WeaponMode::CardStyle) && SkillLevels[33] >= 1 &&
         p.sub != kSubCardGlide) {
         p.sub = kSubCardGlide;
     }
-    if (p.sub == kSubCardGlide && (!Down(kActionJump) || WeaponStyle != 2)) p.sub = kSubNone;
+    if (p.sub == kSubCardGlide && (!Down(kActionJump) || !WeaponStyleIs(WeaponMode::CardStyle))) p.sub = kSubNone;
     if ((p.sub == kSubLongIdle || p.sub == kSubEventPose) && State() != BattleIdle) p.sub = kSubNone;
 
     const PlayerStateId state = State();
@@ -708,7 +709,8 @@ void Timers() {
     std::uint8_t& statusTimer = reinterpret_cast<std::uint8_t&>(PlayerStatusBytes[5]);
     if (PlayerStatusBytes[4] > 0 && !EventRunning() && Phase() % 5 == 0) {
         if (statusTimer > 0) --statusTimer;
-        if (PlayerStatusBytes[4] == 4 && statusTimer % 10 == 0) Heal(PlayerMaxHp / 8);
+        if (IsConsumable(PlayerStatusBytes[4], ConsumableId::HealingPotion) && statusTimer % 10 == 0)
+            Heal(PlayerMaxHp / 8);
         if (statusTimer == 0) PlayerStatusBytes[4] = 0;
     }
     if (FieldEffect > 0) {

@@ -6,6 +6,7 @@
 #include "core/maths.h"
 #include "heroine/player_state.h"
 #include "heroine/player_stats_table.h"
+#include "story/consumable_ids.h"
 #include "story/story_state.h"
 #include "world/area_state.h"
 #include "world/terrain_queries.h"
@@ -13,11 +14,6 @@
 namespace {
 
 bool IsElemental(int attackType) { return attackType >= 1 && attackType <= 7; }
-
-// Status codes: 7 quarters physical hits, 8 voids elemental ones, 9 both.
-constexpr std::int8_t kStatusGuardPhysical = 7;
-constexpr std::int8_t kStatusGuardElements = 8;
-constexpr std::int8_t kStatusGuardBoth = 9;
 
 }  // namespace
 
@@ -41,12 +37,10 @@ void ComputeDamageToPlayer(int incoming, int attackType) {
 
     if (damage < kDeadlyDamage) {
         const std::int8_t status = PlayerStatusBytes[4];
-        if (attackType == -1 && (status == kStatusGuardPhysical || status == kStatusGuardBoth)) {
-            damage /= 4;
-        }
-        if (IsElemental(attackType) && (status == kStatusGuardElements || status == kStatusGuardBoth)) {
-            damage = 0;
-        }
+        const bool guard = IsConsumableIn(status, {ConsumableId::GuardPotion, ConsumableId::UltimatePotion});
+        const bool barrier = IsConsumableIn(status, {ConsumableId::BarrierPotion, ConsumableId::UltimatePotion});
+        if (attackType == -1 && guard) damage /= 4;
+        if (IsElemental(attackType) && barrier) damage = 0;
     }
     // Untouchable for the first 120 frames of Arousal, whatever the hit.
     if (ArousalTimer >= SkillLevels[5] * 60 + 180) damage = 0;

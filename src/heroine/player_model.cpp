@@ -95,7 +95,7 @@ void LoadPlayerAssets() {
 
     // The heroine and what she carries.
     PlayerRecord.model = LoadScaled(".\\voviva\\newm\\voviva.mv1", 40.0f);
-    PlayableCharacter = 1;
+    PlayableCharacter = PlayableCharacterNumber(PlayableCharacterKind::Heroine);
     PlayerRecord.wazaModel = LoadScaled(".\\efect\\waza_m.mqo", 0.4f);
     for (std::size_t k = 0; k < AttachmentDefaultRows.size(); ++k) {
         const AttachmentDefaultRow& row = AttachmentDefaultRows[k];
@@ -159,9 +159,16 @@ void SwitchPlayableCharacter(int kind) {
     const char* path = nullptr;
     float scale = 0.2f;
     switch (kind) {
-        case 1: path = ".\\voviva\\newm\\voviva.mv1"; scale = 40.0f; break;
-        case 5: path = ".\\ikenie\\ikenie00.x"; break;
-        case 10: path = ".\\ikenie\\otoko01x.x"; break;
+        case PlayableCharacterNumber(PlayableCharacterKind::Heroine):
+            path = ".\\voviva\\newm\\voviva.mv1";
+            scale = 40.0f;
+            break;
+        case PlayableCharacterNumber(PlayableCharacterKind::SecondCharacter):
+            path = ".\\ikenie\\ikenie00.x";
+            break;
+        case PlayableCharacterNumber(PlayableCharacterKind::ThirdCharacter):
+            path = ".\\ikenie\\otoko01x.x";
+            break;
         default: return;  // no such character: the current one stays
     }
     if (PlayableCharacter > 0) DeleteModelHandle(PlayerRecord.model);
@@ -228,9 +235,9 @@ int ChoosePlayerAccessories(std::array<AccessoryDraw, kMaxAccessoryDraws>& out) 
         Add(out, n, PlayerRecord.ribbonModel, 0, mesh, 0);
     }
 
-    if (WeaponStyle == 2) {
+    if (WeaponStyleIs(WeaponMode::CardStyle)) {
         Add(out, n, PlayerRecord.bowModelA, 4, 9, 0);  // the card holder
-    } else if (WeaponStyle == 0) {
+    } else if (WeaponStyleIs(WeaponMode::Melee)) {
         const std::int32_t weapon = EquipmentSets[0][0];
         if (weapon != 100) {
             if (AttackAlternation == 0) AddHeldWeapon(out, n, weapon, 4);
@@ -238,7 +245,7 @@ int ChoosePlayerAccessories(std::array<AccessoryDraw, kMaxAccessoryDraws>& out) 
         } else if (AttackAlternation == 1) {
             Add(out, n, PlayerRecord.bowModelA, 4, 4, 0);
         }
-    } else if (WeaponStyle == 1) {
+    } else if (WeaponStyleIs(WeaponMode::Bow)) {
         const std::int32_t bow = EquipmentSets[1][0];
         const int bowModel = bow >= 203 ? PlayerRecord.bowModelB : PlayerRecord.bowModelA;
         const PlayerStateId state = CurrentPlayerState();
@@ -258,7 +265,7 @@ int ChoosePlayerAccessories(std::array<AccessoryDraw, kMaxAccessoryDraws>& out) 
 }
 
 void DrawPlayerModel(int model) {
-    if (WeaponStyle == 0) DrawModel(model);
+    if (WeaponStyleIs(WeaponMode::Melee)) DrawModel(model);
 
     // The glow meshes, drawn one by one under a warm ambient light and hidden again.
     SetGlobalAmbientLight(MakeColorF(0.45f, 0.3f, 0.3f, 0.0f));
@@ -273,7 +280,7 @@ void DrawPlayerModel(int model) {
     }
     SetGlobalAmbientLight(MakeColorF(0.0f, 0.0f, 0.0f, 0.0f));
 
-    if (WeaponStyle == 1 || WeaponStyle == 2) DrawModel(model);
+    if (WeaponStyleIs(WeaponMode::Bow) || WeaponStyleIs(WeaponMode::CardStyle)) DrawModel(model);
 
     RebuildAttachmentMatrices();
     std::array<AccessoryDraw, kMaxAccessoryDraws> draws{};

@@ -10,6 +10,7 @@
 #include "heroine/player_model_table.h"
 #include "heroine/player_state.h"
 #include "platform/kit.h"
+#include "story/equipment_ids.h"
 #include "story/story_state.h"
 
 using enum PlayerStateId;
@@ -261,12 +262,14 @@ void UpdatePlayerPropVisibility(int, int) {
     const int model = PlayerRecord.model;
     SetModelMeshVisible(model, 11, 0);
     // Mesh 12 is the default weapon worn on the body.
-    const bool swordOnBody = AttackAlternation != 1 && WeaponStyle == 0 && EquipmentSets[0][0] == 100;
+    const bool swordOnBody = AttackAlternation != 1 && WeaponStyleIs(WeaponMode::Melee) &&
+                             IsEquipment(EquipmentSets[0][0], EquipmentId::Maigami);
     SetModelMeshVisible(model, 12, swordOnBody ? 1 : 0);
-    const int cardStyle = WeaponStyle == 2 ? 1 : 0;
+    const int cardStyle = WeaponStyleIs(WeaponMode::CardStyle) ? 1 : 0;
     SetModelMeshVisible(model, PlayerMeshSlots[9], 1 - cardStyle);
     SetModelMeshVisible(model, PlayerMeshSlots[13], 1 - cardStyle);
     for (int role : {3, 2, 1, 4}) SetModelMeshVisible(model, PlayerMeshSlots[role], cardStyle);
-    if (WeaponStyle == 0) SetModelMeshVisible(model, PlayerMeshSlots[7], 1);
-    if (WeaponStyle == 1 || WeaponStyle == 2) SetModelMeshVisible(model, PlayerMeshSlots[7], 0);
+    if (WeaponStyleIs(WeaponMode::Melee)) SetModelMeshVisible(model, PlayerMeshSlots[7], 1);
+    if (WeaponStyleIs(WeaponMode::Bow) || WeaponStyleIs(WeaponMode::CardStyle))
+        SetModelMeshVisible(model, PlayerMeshSlots[7], 0);
 }

@@ -22,6 +22,7 @@
 #include "platform/kit_collision.h"
 #include "platform/kit_math3d.h"
 #include "platform/kit_model.h"
+#include "story/equipment_ids.h"
 #include "story/story_state.h"
 #include "world/area_state.h"
 #include "world/terrain_queries.h"
@@ -359,7 +360,7 @@ void WriteBack(Vec3 n) {
     float lift = 0.0f;
     if (PlayerStateIs(ArousalBackDodge) || PlayerStateIs(AirBackDodge)) {
         lift = 128.0f;
-    } else if (WeaponStyle == 2 && pr.verticalSpeed <= 0.0f) {
+    } else if (WeaponStyleIs(WeaponMode::CardStyle) && pr.verticalSpeed <= 0.0f) {
         lift = -2.0f;
     }
     Vec3 drawn{n.x, n.y + lift, n.z};
@@ -470,8 +471,8 @@ int AddPull(float& dx, float& dy, float& dz) {
     PullState.counter = static_cast<std::int8_t>(PullState.counter - 3);
     float distance = 0.0f;
     Distance3D(t.x, t.y, t.z, p.x, p.y, p.z, distance);
-    if (PullState.counter == 57 && EquipmentSets[0][0] == 122 && WeaponStyle == 0 &&
-        BuffTimer < 90 && distance >= 1250.0f) {
+    if (PullState.counter == 57 && IsEquipment(EquipmentSets[0][0], EquipmentId::ShukuTiSword) &&
+        WeaponStyleIs(WeaponMode::Melee) && BuffTimer < 90 && distance >= 1250.0f) {
         BuffTimer = 90;
     }
     int pullMode = 1;

@@ -41,8 +41,20 @@ inline PlayerStateId CurrentPlayerState() { return static_cast<PlayerStateId>(Pl
 inline bool PlayerStateIs(PlayerStateId state) { return PlayerRecord.pl_State == StateNumber(state); }
 inline void SetPlayerState(PlayerStateId state) { PlayerRecord.pl_State = StateNumber(state); }
 inline std::int32_t pltime = 0;  // frames LEFT in the current pl_State
-// PlayableCharacterKind: 1 the heroine, 5 and 10 the characters of editor-made areas.
-inline std::uint8_t PlayableCharacter = 1;
+// Who the player controls, as PlayableCharacter holds it. The second and third characters
+// are those of editor-made areas.
+enum class PlayableCharacterKind : std::uint8_t {
+    Heroine = 1,
+    SecondCharacter = 5,  // the one with the wire
+    ThirdCharacter = 10,
+};
+inline constexpr std::uint8_t PlayableCharacterNumber(PlayableCharacterKind kind) {
+    return static_cast<std::uint8_t>(kind);
+}
+inline constexpr bool IsPlayableCharacter(std::int32_t character, PlayableCharacterKind is) {
+    return character == PlayableCharacterNumber(is);
+}
+inline std::uint8_t PlayableCharacter = 1;  // PlayableCharacterKind
 inline Vec3 PlayerFramePosition;  // the heroine's position published for this frame
 inline Vec3 PositionScratch;      // her position at the start of the frame
 inline std::int32_t ahhb = 0;     // heading in whole degrees
@@ -52,9 +64,19 @@ inline std::int32_t PlayerHeadingLatched = 0;
 inline float TargetAngle = 0.0f;
 inline std::int8_t PlayerDirectionCode = 0;
 
-// Weapon style (WeaponMode): 0 melee, 1 bow, 2 card style.
-inline std::int8_t WeaponStyle = 0;
-inline std::int8_t PreviousWeaponStyle = 0;
+// The heroine's weapon style, as WeaponStyle holds it. Card style is taken in the air and
+// only with the card-style item.
+enum class WeaponMode : std::int8_t {
+    Melee = 0,
+    Bow = 1,
+    CardStyle = 2,  // thrown cards, card strikes, card wave, card collect
+};
+inline constexpr std::int8_t WeaponModeNumber(WeaponMode mode) { return static_cast<std::int8_t>(mode); }
+inline constexpr bool IsWeaponMode(std::int32_t style, WeaponMode is) { return style == WeaponModeNumber(is); }
+
+inline std::int8_t WeaponStyle = 0;          // WeaponMode
+inline std::int8_t PreviousWeaponStyle = 0;  // the style to return to from card style
+inline bool WeaponStyleIs(WeaponMode mode) { return WeaponStyle == WeaponModeNumber(mode); }
 inline std::uint8_t BattleStance = 0;
 inline std::int32_t AttackAlternation = 0;
 // [0] normal element, [1] its companion, [2] enhanced element, [3] its companion,
@@ -197,7 +219,7 @@ inline int PlayerPointLight = -1;
 inline void ResetPlayerState() {
     PlayerRecord = {};
     pltime = 0;
-    PlayableCharacter = 1;
+    PlayableCharacter = PlayableCharacterNumber(PlayableCharacterKind::Heroine);
     PlayerFramePosition = {};
     PositionScratch = {};
     ahhb = 0;
@@ -206,8 +228,8 @@ inline void ResetPlayerState() {
     PlayerHeadingLatched = 0;
     TargetAngle = 0.0f;
     PlayerDirectionCode = 0;
-    WeaponStyle = 0;
-    PreviousWeaponStyle = 0;
+    WeaponStyle = WeaponModeNumber(WeaponMode::Melee);
+    PreviousWeaponStyle = WeaponModeNumber(WeaponMode::Melee);
     BattleStance = 0;
     AttackAlternation = 0;
     WeaponParams = {};

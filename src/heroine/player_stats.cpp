@@ -16,14 +16,14 @@ void RecomputePlayerStats() {
 
     std::int32_t threshold = kDefaultComboThreshold;
     const std::int32_t weapon = EquipmentSets[0][0];
-    if (WeaponStyle == 0) {
+    if (WeaponStyleIs(WeaponMode::Melee)) {
         for (const MeleeWeaponAdjustRow& row : MeleeWeaponAdjustRows) {
             if (row.weapon != weapon) continue;
             strength += row.strength;
             if (row.comboThreshold > 0) threshold = row.comboThreshold;
         }
     }
-    if (WeaponStyle == 1 && EquipmentSets[1][0] == kHeavyBow) {
+    if (WeaponStyleIs(WeaponMode::Bow) && EquipmentSets[1][0] == kHeavyBow) {
         threshold = kHeavyBowThreshold;
         strength += kHeavyBowStrength;
         magic += kHeavyBowMagic;

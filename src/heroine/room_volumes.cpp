@@ -214,7 +214,7 @@ void RecoilFromWalls(Position& pos, Vec3 o) {
     const PlayerStateId state = CurrentPlayerState();
     ScratchInt = 0;
     MeleeProbeMade = 0;
-    if (WeaponStyle == 0 && RoomQuietMode == 0 && TownRoom == 0 && TransitionType == 0 &&
+    if (WeaponStyleIs(WeaponMode::Melee) && RoomQuietMode == 0 && TownRoom == 0 && TransitionType == 0 &&
         !StateIn(state, {StrafeRight, StrafeLeft, StrafeForward, StrafeBack})) {
         ProbePlayerSurroundings(0);
     }

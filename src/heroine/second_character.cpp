@@ -24,6 +24,7 @@
 #include "heroine/player_movement.h"
 #include "heroine/player_state.h"
 #include "heroine/walker_moves.h"
+#include "story/consumable_ids.h"
 #include "story/story_state.h"
 #include "world/area_state.h"
 #include "story/card_ids.h"
@@ -206,7 +207,7 @@ void ActionBlock() {
     const int button = Button();
     if (DemoState.demoOn != 0 && PlayerHp < 10) {
         PlayerHp = 10;
-        PlayerStatusBytes[4] = 4;
+        PlayerStatusBytes[4] = ConsumableNumber(ConsumableId::HealingPotion);
         reinterpret_cast<std::uint8_t&>(PlayerStatusBytes[5]) = 240;
     }
     if (PlayerHp < 1 && (State() == RelaxedIdle || State() == BattleIdle)) Enter(Downed, 16, 119,
@@ -254,7 +255,8 @@ void ActionBlock() {
         if (BattleStance == 1 && State() == BattleIdle) Enter(WishPose, 15, 119, false);
         RequestSound(BaseSoundId::TamaW);
         const int status = PlayerStatusBytes[4];
-        const float base = static_cast<float>(PlayerMag) * ((status == 6 || status == 9) ? 2.0f : 1.0f);
+        const bool magicPotion = IsConsumableIn(status, {ConsumableId::MagicPotion, ConsumableId::UltimatePotion});
+        const float base = static_cast<float>(PlayerMag) * (magicPotion ? 2.0f : 1.0f);
         EnemySlots.attackValues.fill(base);
         WishRing.phase = 1;
         WishRing.counter = 0;
@@ -332,8 +334,8 @@ void UseItem() {
     const int item = ItemInUse;
     if (item >= 0 && item < static_cast<int>(ItemCounts.size())) {
         RequestSound(BaseSoundId::Eat1);
-        if (item == 0) Heal(20);
-        if (item == 1) Heal(50);
+        if (IsConsumable(item, ConsumableId::UmaEBoy)) Heal(20);
+        if (IsConsumable(item, ConsumableId::MikoMikoTan)) Heal(50);
         if (item >= 3 && item <= 5) {
             PlayerStatusBytes[4] = static_cast<std::int8_t>(item + 1);
             reinterpret_cast<std::uint8_t&>(PlayerStatusBytes[5]) = 240;
@@ -549,7 +551,8 @@ void Timers() {
     std::uint8_t& statusTimer = reinterpret_cast<std::uint8_t&>(PlayerStatusBytes[5]);
     if (PlayerStatusBytes[4] > 0 && !EventRunning() && static_cast<int>(FramePhase) % 5 == 0) {
         if (statusTimer > 0) --statusTimer;
-        if (PlayerStatusBytes[4] == 4 && statusTimer % 10 == 0) Heal(PlayerMaxHp / 8);
+        if (IsConsumable(PlayerStatusBytes[4], ConsumableId::HealingPotion) && statusTimer % 10 == 0)
+            Heal(PlayerMaxHp / 8);
         if (statusTimer == 0) PlayerStatusBytes[4] = 0;
     }
     AdvanceFieldEffect();

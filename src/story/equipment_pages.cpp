@@ -9,6 +9,7 @@
 #include "heroine/player_state.h"
 #include "heroine/player_stats.h"
 #include "platform/kit.h"
+#include "story/equipment_ids.h"
 #include "story/pages.h"
 #include "story/story_state.h"
 
@@ -18,7 +19,7 @@ constexpr int kWeaponRows = 3;
 constexpr int kWearRows = 5;
 constexpr int kFirstWearEntry = 2;
 constexpr int kChooserSide = 10;
-constexpr std::int32_t kDefaultWeapon = 100;
+constexpr std::int32_t kDefaultWeapon = EquipmentNumber(EquipmentId::Maigami);
 constexpr int kNoFitVariant = 7;
 
 int Style() { return WeaponStyle >= 0 && WeaponStyle <= 2 ? WeaponStyle : 0; }
@@ -49,7 +50,10 @@ std::int32_t& SlotUnderCursor() {
 bool Fits(std::int32_t id) {
     if (id <= 0) return false;
     GetEquipmentInfo(id);
-    const std::int32_t wanted = PageStep == 0 ? PageCursor + 1 : PageCursor + 10;
+    // The weapon rows are the halberd, the bow and the kagura bell; the wear rows run from the
+    // head ornament to the underwear.
+    const std::int32_t wanted = PageStep == 0 ? PageCursor + EquipmentSlotNumber(EquipmentSlotKind::Halberd)
+                                              : PageCursor + EquipmentSlotNumber(EquipmentSlotKind::HeadOrnament);
     return LookupResult.statB == wanted;
 }
 
@@ -59,11 +63,11 @@ void KeepDefaults() {
     if (EquipmentSets[0][0] == 0) EquipmentSets[0][0] = kDefaultWeapon;
     if (!DebugOverlayIs(DebugOverlay::Readouts)) return;
     if (firstEmpty) {
-        OwnedEquipment[91] = 200;
-        OwnedEquipment[92] = 300;
+        OwnedEquipment[91] = EquipmentNumber(EquipmentId::MaigamiBow);
+        OwnedEquipment[92] = EquipmentNumber(EquipmentId::KaguraBell);
     }
-    if (EquipmentSets[1][0] == 0) EquipmentSets[1][0] = 200;
-    if (EquipmentSets[2][0] == 0) EquipmentSets[2][0] = 300;
+    if (EquipmentSets[1][0] == 0) EquipmentSets[1][0] = EquipmentNumber(EquipmentId::MaigamiBow);
+    if (EquipmentSets[2][0] == 0) EquipmentSets[2][0] = EquipmentNumber(EquipmentId::KaguraBell);
 }
 
 void DrawDetails(std::int32_t id) {
@@ -86,9 +90,9 @@ void DrawSpecialLines() {
     int y = 400;
     bool exp0 = false, spectacles = false, timer = false;
     for (const auto& set : EquipmentSets) {
-        exp0 = exp0 || set[5] == 890;
-        spectacles = spectacles || set[2] == 590;
-        timer = timer || set[2] == 591;
+        exp0 = exp0 || IsEquipment(set[5], EquipmentId::GoldStrawSandals);
+        spectacles = spectacles || IsEquipment(set[2], EquipmentId::Spectacles);
+        timer = timer || IsEquipment(set[2], EquipmentId::ClockRabbitHairOrnament);
     }
     if (exp0) {
         DrawShadowTextYellowLocalized(416, y, "特殊効果：取得経験値０　お金２倍", "Special: EXP=0 and YENx2");

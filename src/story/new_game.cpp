@@ -68,8 +68,8 @@ void InitNewGame() {
     ArousalActive = 0;
     ArousalTimer = 0;
     ArousalGauge = 0;
-    PreviousWeaponStyle = 0;
-    WeaponStyle = 0;
+    PreviousWeaponStyle = WeaponModeNumber(WeaponMode::Melee);
+    WeaponStyle = WeaponModeNumber(WeaponMode::Melee);
     AttackAlternation = 0;
     SkillPageCountdown = 0;
     DeckSelector = 0;

@@ -347,7 +347,7 @@ bool LoadGameFromSlot() {
     ArousalTimer = 0;
     ComboCount = 0;
     ComboIdleFrames = 0;
-    PreviousWeaponStyle = 0;
+    PreviousWeaponStyle = WeaponModeNumber(WeaponMode::Melee);
     BuffTimer = 0;
     BuffStateB = 0;
     FieldMapCursor = {320, 352};

@@ -84,7 +84,7 @@ void ResetTransientState() {
         srpg[7] = 70;
         PlaySoundById(SoundId::Suzu1);
     }
-    SetPlayerFaceTexture(WeaponStyle == 0 ? 1 : 2);
+    SetPlayerFaceTexture(WeaponStyleIs(WeaponMode::Melee) ? 1 : 2);
     if (AfterEventAction == 7) {
         StartTransition(TransitionKind::Curtain);
         TransitionCounter = 16;
@@ -243,7 +243,9 @@ void RunRoomDefinition() {
     } else {
         DefineEditorMadeRoom();
         SpawnEffectModel(90, 10, 0.0f, 4000.0f, 1000.0f, 0);  // the door model
-        SwitchPlayableCharacter((AreaIs(AreaId::OtherWorld) || AreaIs(AreaId::OwnRoom)) ? 10 : 5);
+        const bool third = AreaIs(AreaId::OtherWorld) || AreaIs(AreaId::OwnRoom);
+        SwitchPlayableCharacter(PlayableCharacterNumber(third ? PlayableCharacterKind::ThirdCharacter
+                                                              : PlayableCharacterKind::SecondCharacter));
     }
     if (MapSize == 20) MapOriginOffset = 10000;
 }

@@ -14,6 +14,10 @@
 
 namespace {
 
+constexpr std::int32_t kChainThrowAtEnemy = ChainKindNumber(ChainKind::ThrowAtEnemy);
+constexpr std::int32_t kChainThrowAtBullet = ChainKindNumber(ChainKind::ThrowAtBullet);
+constexpr std::int32_t kChainIdle = ChainKindNumber(ChainKind::Idle);
+
 class AimReticle : public ::testing::Test {
 protected:
     void SetUp() override {

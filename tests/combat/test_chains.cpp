@@ -17,6 +17,14 @@
 
 namespace {
 
+constexpr std::int32_t kChainThrowAtEnemy = ChainKindNumber(ChainKind::ThrowAtEnemy);
+constexpr std::int32_t kChainThrowAtBullet = ChainKindNumber(ChainKind::ThrowAtBullet);
+constexpr std::int32_t kChainCollapsing = ChainKindNumber(ChainKind::Collapsing);
+constexpr std::int32_t kChainHookedEnemy = ChainKindNumber(ChainKind::HookedEnemy);
+constexpr std::int32_t kChainHookedBullet = ChainKindNumber(ChainKind::HookedBullet);
+constexpr std::int32_t kChainIdle = ChainKindNumber(ChainKind::Idle);
+constexpr std::int32_t kChainReleased = ChainKindNumber(ChainKind::Released);
+
 class Chains : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr std::int32_t kChainIdle = ChainKindNumber(ChainKind::Idle);
+
 class ObjectPools : public ::testing::Test {
 protected:
     void SetUp() override {
