@@ -28,6 +28,25 @@ struct Hasher {
     }
 };
 
+// The kit's handles say only whether a thing is loaded: their numbers depend on what was
+// loaded before (in this process, in any order), not on play.
+int Loaded(int handle) { return handle >= 0 ? 0 : -1; }
+
+PlayerRecordData PlayerRecordWithoutHandles() {
+    PlayerRecordData r = PlayerRecord;
+    for (int* handle : {&r.model, &r.shadowImage, &r.ribbonModel, &r.bowModelA, &r.buki2Model, &r.handModel,
+                        &r.wazaModel, &r.buki3Model, &r.buki4Model, &r.bowModelB}) {
+        *handle = Loaded(*handle);
+    }
+    return r;
+}
+
+CharacterSlotArrays CharacterSlotsWithoutHandles() {
+    CharacterSlotArrays c = CharacterSlots;
+    for (int& handle : c.model) handle = Loaded(handle);
+    return c;
+}
+
 }  // namespace
 
 std::uint64_t GameStateChecksum() {
@@ -36,7 +55,7 @@ std::uint64_t GameStateChecksum() {
     h.Add(smap);
     h.Add(CurrentPageId);
     h.Add(PageOpen);
-    h.Add(PlayerRecord);
+    h.Add(PlayerRecordWithoutHandles());
     h.Add(pltime);
     h.Add(PlayableCharacter);
     h.Add(PlayerHp);
@@ -44,7 +63,7 @@ std::uint64_t GameStateChecksum() {
     h.Add(Money);
     h.Add(RandomCursor);
     h.Add(EnemySlots);
-    h.Add(CharacterSlots);
+    h.Add(CharacterSlotsWithoutHandles());
     h.Add(ShotPool);
     h.Add(BulletPool);
     h.Add(MarkerPool);
