@@ -6,10 +6,6 @@
 // the difference.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,28 +15,13 @@
 #include "platform/kit_test.h"
 #include "story/story_state.h"
 #include "support/game_flow.h"
+#include "support/replay_recording.h"
 #include "support/state_checksum.h"
 #include "world/area_state.h"
 
 namespace {
 
 constexpr int kSampleEvery = 60;
-
-std::filesystem::path RecordingPath(const char* name) {
-    return std::filesystem::path(KELVANE_SOURCE_DIR) / "tests/game/replay" / name;
-}
-
-bool RewriteAsked() {
-    const char* value = std::getenv("KELVANE_REWRITE_REPLAY");
-    return value != nullptr && std::string(value) == "1";
-}
-
-std::vector<std::string> ReadLines(const std::filesystem::path& path) {
-    std::vector<std::string> lines;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 class ReplayTest : public GameFlowFixture {
 protected:
@@ -49,27 +30,6 @@ protected:
     }
     void Sample(int frameNumber) {
         samples_.push_back("frame " + std::to_string(frameNumber) + ": " + DescribeGameState());
-    }
-
-    // Compares the samples with the recording (or writes it when asked to).
-    void CheckAgainstRecording(const char* name) {
-        const std::filesystem::path path = RecordingPath(name);
-        if (RewriteAsked()) {
-            std::ofstream out(path, std::ios::trunc);
-            for (const std::string& line : samples_) out << line << '\n';
-            ASSERT_TRUE(out.good()) << "could not write " << path;
-            std::printf("rewrote %s (%zu lines)\n", path.c_str(), samples_.size());
-            return;
-        }
-        ASSERT_TRUE(std::filesystem::exists(path))
-            << path << " is missing: run this test once with KELVANE_REWRITE_REPLAY=1";
-        const std::vector<std::string> recorded = ReadLines(path);
-        const std::size_t common = std::min(recorded.size(), samples_.size());
-        for (std::size_t i = 0; i < common; ++i) {
-            ASSERT_EQ(samples_[i], recorded[i]) << "first difference at line " << i + 1 << " of " << path;
-        }
-        ASSERT_EQ(samples_.size(), recorded.size())
-            << "the run gave " << samples_.size() << " lines, " << path << " holds " << recorded.size();
     }
 
     std::vector<std::string> samples_;
@@ -135,7 +95,7 @@ TEST_F(ReplayTest, ANewGameWalkFightSaveLoadAndExitPlaysAsRecorded) {
     Frames(120);
     Sample(framesRun_);
 
-    CheckAgainstRecording("new_game_walk.txt");
+    CheckAgainstRecording(samples_, "tests/game/replay/new_game_walk.txt");
 }
 
 }  // namespace
