@@ -230,6 +230,106 @@ TEST_F(EnemyFrame, PushedIntoAWallStopsAndTakesDamage) {
     }
 }
 
+TEST_F(EnemyFrame, StandingInAWallIsPushedAlongItsNormalFiveAPassOrFifteenWhenAroused) {
+    LoadStage();
+    struct Case {
+        std::int32_t arousal;
+        float x;
+    };
+    // The body (radius 200) stands 150 into the wall at x 1000; all sixteen passes push it,
+    // 5 units each (15 when aroused), and it still touches the wall after them.
+    for (const Case& c : {Case{0, 930.0f}, Case{1, 1090.0f}}) {
+        SCOPED_TRACE(testing::Message() << "arousal " << c.arousal);
+        EnemySlots = {};
+        ArousalActive = c.arousal;
+        const int slot = Place(1, 850.0f, 0.0f, 0.0f);
+        UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+        EXPECT_NEAR(At(slot).x, c.x, 1e-3f);
+        EXPECT_NEAR(At(slot).z, 0.0f, 1e-3f);
+    }
+    // Pushed toward the wall without reaching it, it keeps its push.
+    EnemySlots = {};
+    ArousalActive = 0;
+    const int slot = Place(1, 700.0f, 0.0f, 0.0f);
+    EnemySlots.pushSpeed[slot] = 30.0f;
+    EnemySlots.pushAngle[slot] = 90.0f;
+    UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+    EXPECT_NEAR(At(slot).x, 730.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(EnemySlots.pushSpeed[slot], 28.0f);
+}
+
+TEST_F(EnemyFrame, AGroundedEnemySnapsDownToFortyAboveTheFloorAndFallsFromHigher) {
+    LoadStage();
+    struct Case {
+        float y, endY;
+        std::uint8_t airborne;
+        float verticalSpeed;
+    };
+    for (const Case& c : {Case{35.0f, 0.0f, 0, 0.0f}, Case{45.0f, 45.0f, 1, 20.0f}}) {
+        SCOPED_TRACE(testing::Message() << "y " << c.y);
+        EnemySlots = {};
+        const int slot = Place(1, -2000.0f, c.y, 0.0f);
+        UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+        EXPECT_NEAR(At(slot).y, c.endY, 1e-3f);
+        EXPECT_EQ(EnemySlots.airborne[slot], c.airborne);
+        EXPECT_FLOAT_EQ(CharacterSlots.verticalSpeed[slot], c.verticalSpeed);
+    }
+}
+
+// A floor at y 0 and a roof over it at y 600, both 10000 x 10000.
+constexpr const char* kRoofedStageText = R"(Metasequoia Document
+Format Text Ver 1.0
+
+Material 1 {
+	"grey" shader(3) col(0.500 0.500 0.500 1.000) dif(0.800) amb(0.600) emi(0.000) spc(0.000) power(5.00)
+}
+Object "floor" {
+	depth 0
+	visible 15
+	vertex 4 {
+		-5000.0000 0.0000 -5000.0000
+		-5000.0000 0.0000 5000.0000
+		5000.0000 0.0000 5000.0000
+		5000.0000 0.0000 -5000.0000
+	}
+	face 2 {
+		3 V(0 1 2) M(0)
+		3 V(0 2 3) M(0)
+	}
+}
+Object "roof" {
+	depth 0
+	visible 15
+	vertex 4 {
+		-5000.0000 600.0000 -5000.0000
+		5000.0000 600.0000 -5000.0000
+		5000.0000 600.0000 5000.0000
+		-5000.0000 600.0000 5000.0000
+	}
+	face 2 {
+		3 V(0 1 2) M(0)
+		3 V(0 2 3) M(0)
+	}
+}
+Eof
+)";
+
+TEST_F(EnemyFrame, ARisingEnemyBouncesOffTheRoof) {
+    folder.write("map/roofed.mqo", kRoofedStageText);
+    AreaModelHandles.stage = LoadModelFile(".\\map\\roofed.mqo");
+    ASSERT_NE(AreaModelHandles.stage, -1);
+    SetupModelCollision(AreaModelHandles.stage, -1);
+    const int slot = Place(1, 0.0f, 150.0f, 0.0f);
+    EnemySlots.airborne[slot] = 1;
+    CharacterSlots.verticalSpeed[slot] = 64.0f;
+    UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+    // Risen to 214 (after gravity, speed 62), its head would pass the roof at 600: it is
+    // put under the roof and its speed turned downward.
+    EXPECT_NEAR(At(slot).y, 200.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(CharacterSlots.verticalSpeed[slot], -62.0f);
+    EXPECT_EQ(EnemySlots.airborne[slot], 1);
+}
+
 TEST_F(EnemyFrame, RoomLimitsAndFixedKinds) {
     RoomLimits[3] = 1000.0f;
     RoomLimits[4] = 1000.0f;
