@@ -604,83 +604,98 @@ void RunTokihaPhases(const PhaseCall& c) {
 // Kind 92's rules outside the action codes: counter [0] 1 is the high-speed circling run
 // ([1] the angle, [2] the turns), 2 a rise and fall in place, 3 the pause after its symbol
 // change at a third of its HP.
-void RunKagariTokiyomiHimeCircling(const PhaseCall& c) {
+void StartCirclingRun(const PhaseCall& c) {
+    const Vec3& p = c.frame.position;
+    SkillUseCounters[0] = 1;
+    SkillUseCounters[2] = 0;
+    SkillUseCounters[1] = 1;
+    EnemyWorkPosition = p;
+    LocalizedNotice("　　　高速移動　　　　", "High speed movement");
+    SpawnParticle(247, p.x, p.y + 250.0f, p.z);
+    PlaySoundById(SoundId::Xwind);
+}
+
+// A seal card ends the run at once, with the hit reaction: the rest of the run's rules do not
+// run in that frame, so the block on the attack (-1) stays.
+void RunCirclingLap(const PhaseCall& c) {
     const int s = c.slot;
     Vec3& p = c.frame.position;
     std::int32_t& state = SkillUseCounters[0];
     std::int32_t& step = SkillUseCounters[1];
     std::int32_t& turns = SkillUseCounters[2];
     const bool card47 = c.frame.cards.card47 >= 0;
+    if (turns > 0 && Seal(c, 0)) {
+        state = 0;
+        SetAttackUsed(s, -1);
+        return;
+    }
+    step += 5;
+    if (step > 359) {
+        step -= 360;
+        turns += 1;
+    }
+    const float a = static_cast<float>(step) * kDegToRad;
+    p = Vec3{2500.0f * std::cos(a), EnemyWorkPosition.y, 2500.0f * std::sin(a)};
+    if (Every(c, 15) && turns > 0 && !card47) {
+        RequestSound(BaseSoundId::Tama1b);
+        Bullet(c, 1, 250.0f, 2, 0, 1);
+    }
+    if (c.phase == 22 && p.y <= 2.0f && turns > 1 && !card47) {
+        SpawnEnemyBullet(506, p.x, 2.0f, p.z, 0, static_cast<std::int32_t>(EnemySlots.angle[s]) + 90, 0);
+        RequestSound(BaseSoundId::TamaW);
+    }
+    if (turns > 3 || c.frame.motionState == 4 || EnemySlots.pullTimer[s] > 0) {
+        state = 0;
+        SetAttackUsed(s, 0);
+    }
+}
 
-    if (state == 0 && c.act == 7 && c.m == 3) {
-        state = 1;
-        turns = 0;
-        step = 1;
-        EnemyWorkPosition = p;
-        LocalizedNotice("　　　高速移動　　　　", "High speed movement");
-        SpawnParticle(247, p.x, p.y + 250.0f, p.z);
-        PlaySoundById(SoundId::Xwind);
-    }
-    if (state == 1) {
-        // A seal card ends the run at once, with the hit reaction: the rest of the run's
-        // rules do not run in that frame, so the block on the attack (-1) stays.
-        if (turns > 0 && Seal(c, 0)) {
-            state = 0;
-            SetAttackUsed(s, -1);
-        } else {
-            step += 5;
-            if (step > 359) {
-                step -= 360;
-                turns += 1;
-            }
-            const float a = static_cast<float>(step) * kDegToRad;
-            p = Vec3{2500.0f * std::cos(a), EnemyWorkPosition.y, 2500.0f * std::sin(a)};
-            if (Every(c, 15) && turns > 0 && !card47) {
-                RequestSound(BaseSoundId::Tama1b);
-                Bullet(c, 1, 250.0f, 2, 0, 1);
-            }
-            if (c.phase == 22 && p.y <= 2.0f && turns > 1 && !card47) {
-                SpawnEnemyBullet(506, p.x, 2.0f, p.z, 0,
-                                 static_cast<std::int32_t>(EnemySlots.angle[s]) + 90, 0);
-                RequestSound(BaseSoundId::TamaW);
-            }
-            if (turns > 3 || c.frame.motionState == 4 || EnemySlots.pullTimer[s] > 0) {
-                state = 0;
-                SetAttackUsed(s, 0);
-            }
-        }
-    }
-    if (state == 2) {
-        step += 1;
-        const Vec3& w = EnemyWorkPosition;
-        if (step == 1 || step == 15) {
-            RequestSound(BaseSoundId::TamaW);
-            SpawnParticle(1, w.x, w.y + 30.0f, w.z);
-            p = Vec3{w.x, step == 1 ? 150.0f : 300.0f, w.z};
-        } else if (step >= 16 && step <= 115) {
-            EnemyWorkPosition.y -= 1.0f;
-        } else if (step == 116) {
-            RequestSound(BaseSoundId::TamaW);
-            SpawnParticle(1, w.x, w.y + 250.0f, w.z);
-            p.y = 0.0f;
-            state = 0;
-            step = 0;
-        }
-    }
-    if (state == 3) {
-        step += 1;
-        if (step > 50) {
-            state = 0;
-            step = 0;
-        }
-    }
-    if (state == 0 && HpTimes100(s) <= MaxHpTimes(s, 33) && EnemySlots.attackTable[s][4] != 7) {
-        RequestSound(BaseSoundId::Reonn2);
-        state = 3;
+void RiseAndFallInPlace(const PhaseCall& c) {
+    Vec3& p = c.frame.position;
+    std::int32_t& step = SkillUseCounters[1];
+    step += 1;
+    const Vec3& w = EnemyWorkPosition;
+    if (step == 1 || step == 15) {
+        RequestSound(BaseSoundId::TamaW);
+        SpawnParticle(1, w.x, w.y + 30.0f, w.z);
+        p = Vec3{w.x, step == 1 ? 150.0f : 300.0f, w.z};
+    } else if (step >= 16 && step <= 115) {
+        EnemyWorkPosition.y -= 1.0f;
+    } else if (step == 116) {
+        RequestSound(BaseSoundId::TamaW);
+        SpawnParticle(1, w.x, w.y + 250.0f, w.z);
+        p.y = 0.0f;
+        SkillUseCounters[0] = 0;
         step = 0;
-        EnemySlots.attackTable[s][4] = 7;
-        LocalizedNotice("　　シンボルチェンジ　　", "Symbol change");
     }
+}
+
+void PauseAfterSymbolChange() {
+    SkillUseCounters[1] += 1;
+    if (SkillUseCounters[1] > 50) {
+        SkillUseCounters[0] = 0;
+        SkillUseCounters[1] = 0;
+    }
+}
+
+void ChangeSymbolAtAThird(const PhaseCall& c) {
+    const int s = c.slot;
+    if (HpTimes100(s) > MaxHpTimes(s, 33) || EnemySlots.attackTable[s][4] == 7) return;
+    RequestSound(BaseSoundId::Reonn2);
+    SkillUseCounters[0] = 3;
+    SkillUseCounters[1] = 0;
+    EnemySlots.attackTable[s][4] = 7;
+    LocalizedNotice("　　シンボルチェンジ　　", "Symbol change");
+}
+
+// The states run in order within one frame, so a state that ends can hand on to the next.
+void RunKagariTokiyomiHimeCircling(const PhaseCall& c) {
+    const std::int32_t& state = SkillUseCounters[0];
+    if (state == 0 && c.act == 7 && c.m == 3) StartCirclingRun(c);
+    if (state == 1) RunCirclingLap(c);
+    if (state == 2) RiseAndFallInPlace(c);
+    if (state == 3) PauseAfterSymbolChange();
+    if (state == 0) ChangeSymbolAtAThird(c);
 }
 
 void RunKagariTokiyomiHimePhases(const PhaseCall& c) {
