@@ -198,7 +198,11 @@ void RunSpecialMovement(int slot, EnemyFrameLocals& f) {
 }
 
 // ---- step 5 --------------------------------------------------------------------------------
-void RunSeparationAndGravity(int slot, EnemyFrameLocals& f, float dx, float dz) {
+// Two overlapping enemies step 15 apart on x and z. One pushed hard into a grounded one
+// passes its push on: the two knock together (5 damage each) unless either is a slime or
+// shrugs off physical hits; a slime passes it on and stops, unless the other is a slime too;
+// a push into a slime turns back.
+void SeparateFromOtherEnemies(int slot, EnemyFrameLocals& f) {
     EnemySlotArrays& e = EnemySlots;
     Vec3& p = f.position;
     for (int j = 0; j < kEnemySlotCount; ++j) {
@@ -230,7 +234,12 @@ void RunSeparationAndGravity(int slot, EnemyFrameLocals& f, float dx, float dz) 
             }
         }
     }
+}
 
+// An enemy may not walk into the heroine's body: a step that brings it closer is taken back.
+void KeepOutOfTheHeroine(int slot, EnemyFrameLocals& f) {
+    EnemySlotArrays& e = EnemySlots;
+    Vec3& p = f.position;
     const Vec3 hero = PlayerFramePosition;
     if (DistanceBetween(p, hero) < 120.0f + e.radius[slot] && p.y + e.height[slot] > hero.y &&
         hero.y + 600.0f > p.y) {
@@ -240,22 +249,34 @@ void RunSeparationAndGravity(int slot, EnemyFrameLocals& f, float dx, float dz) 
             f.blockedByHeroine = true;
         }
     }
+}
 
-    if (std::fabs(dx) > 0.01f || std::fabs(dz) > 0.01f || e.approachSpeed[slot] > 0.0f ||
-        e.pushSpeed[slot] > 0.0f)
-        f.moving = true;
-
+// The push slows by 2 a frame (under card 48 by 1 on odd frame phases). In the air the
+// vertical speed moves the enemy and then drops by 2 a frame (1 under card 48), never
+// resting at 0 and never below -50.
+void SlowThePushAndFall(int slot, EnemyFrameLocals& f) {
+    EnemySlotArrays& e = EnemySlots;
     const bool slowCard = f.cards.card48 >= 0;
     if (e.pushSpeed[slot] > 0.0f) {
         e.pushSpeed[slot] -= 1.0f;
         if (!slowCard || static_cast<std::int32_t>(FramePhase) % 2 == 0) e.pushSpeed[slot] -= 1.0f;
     }
     if (e.airborne[slot] == 1) {
-        p.y += f.verticalSpeed;
+        f.position.y += f.verticalSpeed;
         f.verticalSpeed -= slowCard ? 1.0f : 2.0f;
         if (f.verticalSpeed == 0.0f) f.verticalSpeed = -1.0f;
         if (f.verticalSpeed < -50.0f) f.verticalSpeed = -50.0f;
     }
+}
+
+void RunSeparationAndGravity(int slot, EnemyFrameLocals& f, float dx, float dz) {
+    EnemySlotArrays& e = EnemySlots;
+    SeparateFromOtherEnemies(slot, f);
+    KeepOutOfTheHeroine(slot, f);
+    if (std::fabs(dx) > 0.01f || std::fabs(dz) > 0.01f || e.approachSpeed[slot] > 0.0f ||
+        e.pushSpeed[slot] > 0.0f)
+        f.moving = true;
+    SlowThePushAndFall(slot, f);
     if (f.blockedByHeroine) f.moving = true;
 }
 

@@ -124,10 +124,13 @@ TEST_F(EnemyFrame, PushedEnemyPassesThePushOn) {
         std::int32_t damageA, damageB;
         float pushB, pushLeftA;
         std::uint8_t airborneA;
+        float angleA;
     };
     // Both solid: both take 5 and A is thrown up; A of race 0 passes the push and stops; B of
     // race 0 turns A's push around.
-    const Case cases[] = {{2, 2, 5, 5, 80.0f, 8.0f, 1}, {0, 2, 0, 0, 80.0f, 0.0f, 0}, {2, 0, 0, 0, 0.0f, 8.0f, 0}};
+    const Case cases[] = {{2, 2, 5, 5, 80.0f, 8.0f, 1, 90.0f},
+                          {0, 2, 0, 0, 80.0f, 0.0f, 0, 90.0f},
+                          {2, 0, 0, 0, 0.0f, 8.0f, 0, 270.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE("races " + std::to_string(c.raceA) + "," + std::to_string(c.raceB));
         EnemySlots = {};
@@ -147,6 +150,7 @@ TEST_F(EnemyFrame, PushedEnemyPassesThePushOn) {
         EXPECT_FLOAT_EQ(EnemySlots.pushSpeed[b], c.pushB);
         EXPECT_FLOAT_EQ(EnemySlots.pushSpeed[a], c.pushLeftA);
         EXPECT_EQ(EnemySlots.airborne[a], c.airborneA);
+        EXPECT_FLOAT_EQ(EnemySlots.pushAngle[a], c.angleA);
     }
 }
 
@@ -171,6 +175,10 @@ TEST_F(EnemyFrame, PushDecayAndGravityWithAndWithoutCard48) {
     CharacterSlots.verticalSpeed[slot] = -49.5f;   // the fall is held at -50
     UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
     EXPECT_FLOAT_EQ(CharacterSlots.verticalSpeed[slot], -50.0f);
+
+    CharacterSlots.verticalSpeed[slot] = 1.0f;   // under card 48 it would come to rest at 0
+    UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+    EXPECT_FLOAT_EQ(CharacterSlots.verticalSpeed[slot], -1.0f);
 }
 
 TEST_F(EnemyFrame, EnemyCannotWalkIntoTheHeroine) {
