@@ -73,3 +73,4 @@ enum class UiSpriteKind : std::int32_t {
     WholeMenuPicture = 281,
 };
 inline constexpr std::int32_t UiSpriteNumber(UiSpriteKind kind) { return static_cast<std::int32_t>(kind); }
+inline constexpr bool IsUiSprite(std::int32_t kind, UiSpriteKind is) { return kind == UiSpriteNumber(is); }

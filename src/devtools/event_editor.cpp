@@ -218,7 +218,7 @@ void DrawContentName(std::int32_t sel) {
         GetEquipmentInfo(AreaObjects.wjh[sel]);
         name = LookupResult.text1;
     } else if (ObjectKindIn(kind, AreaObjectKind::Enemy, AreaObjectKind::SummonB) ||
-               (kind == 110 && AreaObjects.wjm[sel] >= 70)) {
+               (IsObjectKind(kind, AreaObjectKind::Unnamed110) && AreaObjects.wjm[sel] >= 70)) {
         GetEnemyData(AreaObjects.wjm[sel]);
         name = LookupResult.text1;
     }

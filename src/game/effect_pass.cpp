@@ -353,8 +353,8 @@ void DrawEffectPass() {
     if (!Skipped()) {
         DrawBossFloorMark();
         DrawEarlyGradeFrame();
-        if (RoomModelFrames.ugaFrame >= 0) DrawSurfaceTriangles(0, 0.0f, 0.0f, 0.0f);
-        if (RoomModelFrames.ugbFrame >= 0) DrawSurfaceTriangles(1, 0.0f, 0.0f, 0.0f);
+        if (RoomModelFrames.ugaFrame >= 0) DrawSurfaceTriangles(SurfaceKind::Uga, 0.0f, 0.0f, 0.0f);
+        if (RoomModelFrames.ugbFrame >= 0) DrawSurfaceTriangles(SurfaceKind::Ugb, 0.0f, 0.0f, 0.0f);
     }
     SetZBufferWrite3D(0);
     if (!Skipped()) DrawSorted();

@@ -19,6 +19,7 @@
 #include "story/message_window.h"
 #include "story/story_state.h"
 #include "world/area_state.h"
+#include "world/grid_kinds.h"
 #include "world/height_grids.h"
 #include "world/placed_pieces.h"
 #include "world/room_data.h"
@@ -182,22 +183,25 @@ void DrawBlockGrid() {
             if (d < 40.0f || seeThrough) {
                 SetModelPosition(box, Vec3{cx, h, cz});
                 if (kind > 0 && (h <= eye.y || seeThrough)) {
-                    if (kind == 20) DrawModelMesh(box, 0);
-                    if (kind == 21) DrawModelMesh(box, 11);
-                    if (kind >= 22 && kind <= 25) {
+                    if (IsBlockKind(kind, BlockKind::Floor)) DrawModelMesh(box, 0);
+                    if (IsBlockKind(kind, BlockKind::SecondFloor)) DrawModelMesh(box, 11);
+                    if (IsDecoratedFloorBlock(kind)) {
                         DrawModelMesh(box, 0);
-                        DrawModelMesh(box, 16 + (kind - 22));
+                        DrawModelMesh(box, 16 + (kind - BlockKindNumber(BlockKind::DecoratedFloor)));
                     }
                 }
-                if (kind >= 30 && kind <= 39) {
+                if (IsPropBlock(kind)) {
                     SetModelPosition(propA, Vec3{cx, h, cz});
-                    const PropFrameMaskRow& mask = PropFrameMasks[0][kind - 30];
+                    const std::int32_t propRow = kind - BlockKindNumber(BlockKind::PropBlock);
+                    const PropFrameMaskRow& mask = PropFrameMasks[0][propRow];
                     for (int k = 0; k < kPropFrameDigits; ++k) {
                         if (mask[k] == 1) DrawModelMesh(propA, k);
                     }
                 }
                 if (kind > 0 && eye.y < h - 50.0f && !seeThrough && heightValue > 0) DrawModelMesh(box, 9);
-                if (kind == 10 && (h - 1000.0f <= eye.y || seeThrough)) DrawModelMesh(box, 10);
+                if (IsBlockKind(kind, BlockKind::Wall) && (h - 1000.0f <= eye.y || seeThrough)) {
+                    DrawModelMesh(box, 10);
+                }
                 if (edge > 0) {
                     const bool near = d < 10.0f || seeThrough;
                     const bool outside[4] = {cz + 500.0f < eye.z, eye.z < cz - 500.0f, cx + 500.0f < eye.x,

@@ -335,7 +335,7 @@ void UpdateHeroineWeaponStyleChange() {
     }
     UpdatePlayerPropVisibility(StateNumber(state), pltime);
     ApplyPlayerMaterialColors();
-    SetPlayerFaceTexture(WeaponStyleIs(WeaponMode::Melee) ? 1 : 2);
+    SetPlayerFaceTexture(WeaponStyleIs(WeaponMode::Melee) ? PlayerFace::Melee : PlayerFace::Ranged);
     RecomputePlayerStats();
     if (!WeaponStyleIs(WeaponMode::CardStyle)) ChainPool.kind.fill(ChainKindNumber(ChainKind::Free));
     ParticleAtHeroine(240);

@@ -84,7 +84,7 @@ void ResetTransientState() {
         srpg[7] = 70;
         PlaySoundById(SoundId::Suzu1);
     }
-    SetPlayerFaceTexture(WeaponStyleIs(WeaponMode::Melee) ? 1 : 2);
+    SetPlayerFaceTexture(WeaponStyleIs(WeaponMode::Melee) ? PlayerFace::Melee : PlayerFace::Ranged);
     if (AfterEventAction == 7) {
         StartTransition(TransitionKind::Curtain);
         TransitionCounter = 16;
@@ -360,11 +360,11 @@ void FindRoomModelFrames() {
     }
 
     if (f.ugaFrame >= 0) {
-        CopySurfaceTriangles(0);
+        CopySurfaceTriangles(SurfaceKind::Uga);
         HideFrame(stage, f.ugaFrame);
     }
     if (f.ugbFrame >= 0) {
-        CopySurfaceTriangles(1);
+        CopySurfaceTriangles(SurfaceKind::Ugb);
         HideFrame(stage, f.ugbFrame);
     }
 }

@@ -150,7 +150,8 @@ inline constexpr bool IsObjectKindIn(std::int32_t kind, std::initializer_list<Ar
         if (kind == ObjectKindNumber(k)) return true;
     return false;
 }
-// The locked forms of kinds 1 to 5 (11 to 15).
+// The locked forms of kinds 1 to 5 (11 to 15); unlocking takes kLockedKindStep off.
+inline constexpr std::int32_t kLockedKindStep = 10;
 inline constexpr bool IsLockedObjectKind(std::int32_t kind) {
     return ObjectKindIn(kind, AreaObjectKind::FirstLocked, AreaObjectKind::LastLocked);
 }
