@@ -25,7 +25,7 @@ void DrawPlayableCharacter() {
     const int model = PlayerRecord.model;
     if (PlayerMeshShowTimer != 0) UpdatePlayerPropVisibility(PlayerRecord.pl_State, 0);
     // The developer mirror of area 20, room 23.
-    if (lmap == 20 && smap == 23 && DebugOverlayMode >= 1) {
+    if (AreaIs(AreaId::Ulvaren) && smap == 23 && DebugOverlayMode >= 1) {
         const Vec3 p = PlayerRecord.position;
         SetBackfaceCulling(1);
         SetModelPosition(model, Vec3{p.x, -p.y, p.z});

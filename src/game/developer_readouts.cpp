@@ -28,7 +28,7 @@ std::int32_t BlockEdgeAt(std::int32_t row, std::int32_t column) {
 }  // namespace
 
 void DrawDeveloperGridReadout() {
-    if (!IsDeveloperMode() || WallMethod != 30 || DebugOverlayMode != 1 || PageOpen != 0) return;
+    if (!IsDeveloperMode() || !EditorTileMapRoom() || DebugOverlayMode != 1 || PageOpen != 0) return;
     GetEditorMapTile(PlayerRecord.position.x, PlayerRecord.position.z);
     const std::int32_t tile = ScratchInt;
     const GridCellData cell = GridQueryCell;

@@ -305,7 +305,8 @@ void RunControlHints() {
         HintRotation.counter = 0;
         HintRotation.index = static_cast<std::int8_t>(HintRotation.index + 1);
     }
-    const bool fieldRoom = (lmap == 1 && (smap == 0 || smap == 10)) || (lmap == 30 && srpg[7] < 61);
+    const bool fieldRoom = (AreaIs(AreaId::MainStreet) && (smap == 0 || smap == 10)) ||
+                           (AreaIs(AreaId::KomoriStreet) && srpg[7] < 61);
     if (fieldRoom) {
         if (HintRotation.index > static_cast<int>(FieldControlHints.size())) HintRotation.index = 1;
         if (HintRotation.index < 1) return;
@@ -313,7 +314,7 @@ void RunControlHints() {
         DrawShadowTextYellowLocalized(224, 24, row.jp, row.en);
         return;
     }
-    if (lmap != 200) return;
+    if (!AreaIs(AreaId::QuietTown)) return;
     switch (smap) {
         case 0: DrawTutorialHint(TutorialHintsRoom0); break;
         case 1: DrawTutorialHint(TutorialHintsRoom1); break;

@@ -117,7 +117,7 @@ void SetClipRangeAndLamps() {
             }
         }
     }
-    if (lmap == 10 && smap == 16) SetCameraPerspective(1.5708f);
+    if (AreaIs(AreaId::KitsuneikePark) && smap == 16) SetCameraPerspective(1.5708f);
 }
 
 // ---------------------------------------------------------------------------
@@ -128,7 +128,7 @@ void DrawShadowPass() {
     if (mode == 0 || Skipped()) return;
     if (mode != 2) {
         const float h = ViewHeading * 3.14159265f / 180.0f;
-        const bool wide = lmap == 8;
+        const bool wide = AreaIs(AreaId::Approach);
         const float ahead = wide ? 8000.0f : 2048.0f;
         const float half = wide ? 10192.0f : 5096.0f;
         const float cx = PlayerFramePosition.x + std::sin(h) * ahead;
@@ -137,7 +137,7 @@ void DrawShadowPass() {
     }
     BeginShadowMapDraw(ShadowMap.handle);
     const int stage = AreaModelHandles.stage;
-    if (WallMethod != 30 && mode >= 1) {
+    if (!EditorTileMapRoom() && mode >= 1) {
         HideGradeFrame(stage);
         DrawModel(stage);
         DrawPlacedPieces(1);
@@ -266,7 +266,7 @@ void DrawStagePass() {
     if (CameraZones.ccp != 1 && !Skipped()) {
         const int stage = AreaModelHandles.stage;
         if (ShadowMap.mode != 0) SetUseShadowMap(0, ShadowMap.handle);
-        if (WallMethod != 30) {
+        if (!EditorTileMapRoom()) {
             HideGradeFrame(stage);
             DrawModel(stage);
             const int lamp = RoomModelFrames.lampFrame;
@@ -296,38 +296,39 @@ void UpdateCameraZones() {
     CameraZonesData& z = CameraZones;
     const Vec3 p = PlayerFramePosition;
     if (z.ccp == 1) {
-        if (lmap == 10 || (lmap == 2 && smap == 1)) {
+        if (AreaIs(AreaId::KitsuneikePark) || (AreaIs(AreaId::Shrine) && smap == 1)) {
             if (p.x >= -1000.0f) {
                 z.cs = 0;
                 MoveBasis.forward = Vec3{0.0f, 0.0f, 1.0f};
             } else {
                 z.cs = 1;
-                MoveBasis.forward = lmap == 10 ? Vec3{-1.0f, 0.0f, 0.0f} : Vec3{-0.70710677f, 0.0f, 0.70710677f};
+                MoveBasis.forward = AreaIs(AreaId::KitsuneikePark) ? Vec3{-1.0f, 0.0f, 0.0f}
+                                                                   : Vec3{-0.70710677f, 0.0f, 0.70710677f};
             }
-        } else if (lmap == 21 && smap == 0) {
+        } else if (AreaIs(AreaId::UlvarenGlassCorridor) && smap == 0) {
             z.cs = p.z <= 1000.0f ? 0 : 1;
-        } else if (lmap == 22 && smap == 0) {
+        } else if (AreaIs(AreaId::UlvarenGoldFurnace) && smap == 0) {
             z.cs = p.z <= 2000.0f ? 0 : 1;
-        } else if (lmap == 7 && smap == 2) {
+        } else if (AreaIs(AreaId::BluePalace) && smap == 2) {
             z.cs = p.y <= 300.0f ? 0 : 1;
-        } else if (lmap == 5 && smap == 3) {
+        } else if (AreaIs(AreaId::Cave) && smap == 3) {
             z.cs = 0;
             if (p.x < -1000.0f) z.cs = 2;
             if (p.x > 1000.0f) z.cs = 1;
         }
     } else if (z.ccp == 2) {
-        if (lmap == 5 && smap == 1) {
+        if (AreaIs(AreaId::Cave) && smap == 1) {
             z.ccx[0] = p.x, z.ccy[0] = 2500.0f, z.ccz[0] = p.z;
             z.crx[0] = p.x, z.crz[0] = p.z;
-        } else if (lmap == 5 && smap >= 10) {
+        } else if (AreaIs(AreaId::Cave) && smap >= 10) {
             z.cs = 0;
             z.ccx[0] = p.x, z.ccy[0] = 2000.0f, z.ccz[0] = p.z - 3000.0f;
             z.crx[0] = p.x + 20.0f, z.cry[0] = -5.0f, z.crz[0] = p.z;
-        } else if (lmap == 20 && smap == 22) {
+        } else if (AreaIs(AreaId::Ulvaren) && smap == 22) {
             z.cs = 0;
             z.ccx[0] = 0.0f, z.ccy[0] = 5000.0f, z.ccz[0] = -2500.0f;
             z.crx[0] = 0.05f, z.cry[0] = 0.0f, z.crz[0] = 0.0f;
-        } else if (lmap == 20 && (smap == 19 || smap == 9)) {
+        } else if (AreaIs(AreaId::Ulvaren) && (smap == 19 || smap == 9)) {
             z.cs = 0;
             z.ccx[0] = p.x, z.ccy[0] = p.y + 400.0f, z.ccz[0] = -3000.0f;
             z.crx[0] = p.x + 20.0f, z.cry[0] = p.y + 200.0f, z.crz[0] = 2000.0f;
@@ -349,7 +350,7 @@ void UpdateCameraZones() {
 // ---------------------------------------------------------------------------
 void DrawWallOutlines() {
     const bool editorPage = PageIn(PageId::EditorModeSelect, PageId::EditorLast);
-    if (!((WallMethod > 19 && DebugOverlayIs(DebugOverlay::Readouts)) || editorPage)) return;
+    if (!((BoxVolumeWallRoom() && DebugOverlayIs(DebugOverlay::Readouts)) || editorPage)) return;
     const int last = std::min(BoxVolumes.count, kBoxVolumeSlots - 1);
     for (int i = 0; i <= last; ++i) {
         const std::int32_t kind = BoxVolumes.kind[i];
@@ -392,7 +393,7 @@ void DrawWallOutlines() {
 // Tutorial traps.
 // ---------------------------------------------------------------------------
 void RunTrapVolleys() {
-    if (lmap != 200 || smap != 4 || PageOpen != 0 || EventState != 0 || PauseFlag != 0) return;
+    if (!AreaIs(AreaId::QuietTown) || smap != 4 || PageOpen != 0 || EventState != 0 || PauseFlag != 0) return;
     if (FramePhase != 0.0f) return;
     const float pz = PlayerFramePosition.z, px = PlayerFramePosition.x;
     constexpr float kStep = 22.5f * 3.14159265f / 180.0f;

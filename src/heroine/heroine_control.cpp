@@ -652,7 +652,8 @@ void PullEnd() {
 
 // Step 22.
 void DownPrompt() {
-    const bool battleRoom = BattleTimerRun == 1 || (lmap == 3 && smap == 0) || (lmap == 20 && smap == 27);
+    const bool battleRoom =
+        BattleTimerRun == 1 || (AreaIs(AreaId::Dojo) && smap == 0) || (AreaIs(AreaId::Ulvaren) && smap == 27);
     if (State() == Downed && pltime < 5 && PlayerHp < 1 && QueuedEvent == 0 && battleRoom) {
         PageOpen = 1;
         ShowPage(PageId::Continue);

@@ -62,8 +62,8 @@ void RequestFootstepSound(int foot) {
         return;
     }
     const std::int32_t alternative = FootSoundTable[2 + foot];
-    if (lmap == 20 && smap == 0 && p.z < -1000.0f) SoundEffectRequest = alternative;
-    if (lmap >= 200) {
+    if (AreaIs(AreaId::Ulvaren) && smap == 0 && p.z < -1000.0f) SoundEffectRequest = alternative;
+    if (InEditorMadeArea()) {
         SoundEffectRequest = FootSoundTable[foot];
         GetEditorMapTile(p.x, p.z);
         if (ScratchInt == 21) SoundEffectRequest = alternative;

@@ -522,8 +522,8 @@ void CollideWithStage(Vec3& n, Vec3 o, Vec3 d, int pullMode, bool blocked, bool 
         WallKickPushFrames = static_cast<std::int8_t>(WallKickPushFrames - 1);
     }
     SortPolygons(sphere, o.y);
-    if (WallMethod < 20 && Polygons.wallCount > 0) CollideWithWalls(n, o, d, moving, pullMode);
-    if (WallMethod < 30) {
+    if (!BoxVolumeWallRoom() && Polygons.wallCount > 0) CollideWithWalls(n, o, d, moving, pullMode);
+    if (!WallMethodFrom(WallMethodKind::EditorTileMap)) {
         if (!clinging && Polygons.floorCount > 0) CollideWithFloors(n, o, d.y, pullMode);
     } else {
         CollideWithTileMap(n, o, pullMode);

@@ -271,7 +271,7 @@ void RunTouched(int row, Vec3 p) {
                 SetWarpRow(row);
                 PendingEntry.entryIndex = row;
                 PendingEntry.pendingCode = row + 1000;
-                if (lmap == 20 && smap == 36) SpawnHudNotice(436, 320.0f, 240.0f, 0);
+                if (AreaIs(AreaId::Ulvaren) && smap == 36) SpawnHudNotice(436, 320.0f, 240.0f, 0);
             }
             return;
         case OldEventObject:
@@ -305,7 +305,7 @@ void RunTouched(int row, Vec3 p) {
             return;
         case StoryChoice:
             AttackSuppressFrames = 16;
-            if (lmap == 2 && smap == 30) TouchedObjectCode = -14;
+            if (AreaIs(AreaId::Shrine) && smap == 30) TouchedObjectCode = -14;
             return;
         default:
             return;
@@ -334,7 +334,8 @@ void RunConditionalExit(int row) {
     if (IsObjectKind(o.wpp[row], AreaObjectKind::StepConditionalExit)) {
         const std::int32_t type = o.condType[row][0];
         const bool bounded = o.condMin[row][0] >= 0 && o.condMax[row][0] >= 0;
-        if (bounded && ((type >= 1 && type <= 19) || type == 60)) PendingProgressStep = type;
+        const bool named = IsDistrictConditionType(type) || type == kConditionTypeProgress;
+        if (bounded && named) PendingProgressStep = type;
     }
     ApplyCollectedDrops();
 }
@@ -361,9 +362,9 @@ void StartTriggeredEvent(int row) {
     EventEntryNumber = o.wjs[row];
     const std::int32_t k = o.condType[row][0];
     const std::int32_t value = o.wjh[row];
-    if (k >= 1 && k <= 19 && value > 0 && srpg[k] < value) {
+    if (IsDistrictConditionType(k) && value > 0 && srpg[k] < value) {
         srpg[k] = static_cast<std::int8_t>(value > 127 ? 127 : value);
-    } else if (k == 60 && value > 0 && value > rpg) {
+    } else if (k == kConditionTypeProgress && value > 0 && value > rpg) {
         rpg = value;
     }
     if (ObjectKindIn(o.wpp[row], AreaObjectKind::TriggerAnywhere, AreaObjectKind::TriggerAcrossZ)) {
@@ -522,7 +523,7 @@ void WarpThroughRow(int r, Vec3 p) {
     using enum AreaObjectKind;
     const auto kind = static_cast<AreaObjectKind>(o.wpp[r]);
     const bool conditional = kind == ConditionalExit || kind == StepConditionalExit;
-    if (lmap == 24 && smap == 1 && kind == StepConditionalExit && srpg[13] == 50 &&
+    if (AreaIs(AreaId::UlvarenInnermost) && smap == 1 && kind == StepConditionalExit && srpg[13] == 50 &&
         BattleTimer.seconds <= 150) {
         srpg[13] = 55;
     }

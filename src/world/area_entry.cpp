@@ -138,10 +138,10 @@ void ResetTransientState() {
 // progress. 20..59 name no flag and are dropped; 0 and below, and 61 and up, stay pending.
 void ApplyPendingProgressStep() {
     const std::int32_t step = PendingProgressStep;
-    if (step >= 1 && step <= 19) {
+    if (IsDistrictConditionType(step)) {
         srpg[step] = static_cast<std::int8_t>(srpg[step] + 1);
         PendingProgressStep = 0;
-    } else if (step == 60) {
+    } else if (step == kConditionTypeProgress) {
         rpg += 1;
         PendingProgressStep = 0;
     } else if (step >= 20 && step <= 59) {

@@ -167,6 +167,10 @@ inline constexpr bool IsChestKind(std::int32_t kind) {
 inline constexpr bool IsEventSummonerKind(std::int32_t kind) {
     return ObjectKindIn(kind, AreaObjectKind::SummonJ, AreaObjectKind::SummonB);
 }
+// The condition types of condType: 1 to 19 test the district byte srpg[type], the progress
+// type tests rpg; 0 is an unused condition.
+inline constexpr std::int32_t kConditionTypeProgress = 60;
+inline constexpr bool IsDistrictConditionType(std::int32_t type) { return type >= 1 && type <= 19; }
 inline constexpr int kAreaObjectRows = 60;
 inline constexpr int kConditionStride = 7;  // rows of 7 entries, 5 used
 inline constexpr int kConditionsPerObject = 5;

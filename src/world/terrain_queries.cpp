@@ -189,7 +189,7 @@ void GetEditorMapTile(float x, float z) {
         i += 10;
         j += 10;
     }
-    if (WallMethod != 30) {
+    if (!EditorTileMapRoom()) {
         TileQueryHeight = 0;
         ScratchInt = kNoBlockGridKind;
         return;
