@@ -367,7 +367,7 @@ void ServeEndOfFrameRequests() {
     }
     // 5. Room change.
     if (SceneRequestIs(SceneRequestKind::ChangeRoom)) {
-        if (WearsClockOrnament() && BattleTimerRun == 1) SpawnHudNotice(390, 0.0f, 0.0f, 0);
+        if (WearsClockOrnament() && BattleTimerRun == 1) SpawnHudNotice(HudNoticeId::BattleTime, 0.0f, 0.0f, 0);
         RequestScene(SceneRequestKind::None);
         CameraZones.cs = 0;
         DoNothing();

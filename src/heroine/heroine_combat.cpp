@@ -281,7 +281,7 @@ void UpdateHeroineArousalStart() {
     ArousalGauge = 0;
     PlayCounters[1] = std::min(PlayCounters[1] + 1, 10000);
     SetHeroinePortraitSet(WeaponStyle + 1);
-    SpawnHudNotice(340, 320.0f, 440.0f, 0);
+    SpawnHudNotice(HudNoticeId::Arousal, 320.0f, 440.0f, 0);
     if (IsEquipment(MeleeWeapon(), EquipmentId::KagariTokiyomiHimeBlade)) BuffTimer = 120;
 }
 

@@ -9,6 +9,7 @@
 #include "story/consumable_ids.h"
 #include "story/story_state.h"
 #include "world/area_state.h"
+#include "world/grid_kinds.h"
 #include "world/terrain_queries.h"
 
 namespace {
@@ -66,7 +67,7 @@ void RequestFootstepSound(int foot) {
     if (InEditorMadeArea()) {
         SoundEffectRequest = FootSoundTable[foot];
         GetEditorMapTile(p.x, p.z);
-        if (ScratchInt == 21) SoundEffectRequest = alternative;
+        if (IsBlockKind(ScratchInt, BlockKind::SecondFloor)) SoundEffectRequest = alternative;
         if (FloorQueryResult.height >= 0.0f) RequestSound(BaseSoundId::HokouG);
     }
     if (FootSoundTable[2] > 0) {

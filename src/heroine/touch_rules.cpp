@@ -137,17 +137,17 @@ void RunUntouchedFirst(int row, Vec3 p) {
 void GiveSkill(std::int32_t amount) {
     if (amount == 100) {
         SkillPoints += 1;
-        SpawnHudNotice(411, 320.0f, 200.0f, 0);
-        SpawnHudNotice(301, 320.0f, 200.0f, 0);
+        SpawnHudNotice(HudNoticeId::GotSkillPoint, 320.0f, 200.0f, 0);
+        SpawnHudNotice(HudNoticeId::SkillPointMark, 320.0f, 200.0f, 0);
     } else if (amount < 100) {
-        SpawnHudNotice(404, 320.0f, 200.0f, amount);
+        SpawnHudNotice(HudNoticeId::GotFragments, 320.0f, 200.0f, amount);
         // Counted wide: a full gauge plus a large find must not wrap the byte.
         std::int32_t fragments = SkillFragments + amount;
         if (fragments > 100) {
             fragments -= 100;
             SkillPoints += 1;
-            SpawnHudNotice(410, 320.0f, 200.0f, 0);
-            SpawnHudNotice(301, 320.0f, 200.0f, 0);
+            SpawnHudNotice(HudNoticeId::FragmentsMadeSkillPoint, 320.0f, 200.0f, 0);
+            SpawnHudNotice(HudNoticeId::SkillPointMark, 320.0f, 200.0f, 0);
         }
         if (fragments > 127) fragments = 127;
         if (fragments < -128) fragments = -128;
@@ -162,15 +162,15 @@ void GiveChestContents(std::int32_t kind, std::int32_t what) {
         case AreaObjectKind::ItemChest:
             if (what < 0 || what >= static_cast<std::int32_t>(ItemCounts.size())) return;
             ItemCounts[what] = ItemCounts[what] + 1 > 10 ? 10 : ItemCounts[what] + 1;
-            SpawnHudNotice(406, 320.0f, 200.0f, what);
+            SpawnHudNotice(HudNoticeId::GotItem, 320.0f, 200.0f, what);
             return;
         case AreaObjectKind::CardChest:
             if (what < 0 || what >= static_cast<std::int32_t>(OwnedCardCounts.size())) return;
-            SpawnHudNotice(400, 320.0f, 200.0f, what);
+            SpawnHudNotice(HudNoticeId::GotCard, 320.0f, 200.0f, what);
             if (OwnedCardCounts[what] < 99) OwnedCardCounts[what] += 1;
             return;
         case AreaObjectKind::MoneyChest:
-            SpawnHudNotice(403, 320.0f, 200.0f, what);
+            SpawnHudNotice(HudNoticeId::GotMoney, 320.0f, 200.0f, what);
             Money = Money + what > 999999 ? 999999 : Money + what;
             if (PlayCounterBytes[4] < 99) PlayCounterBytes[4] += 1;
             return;
@@ -178,7 +178,7 @@ void GiveChestContents(std::int32_t kind, std::int32_t what) {
             GiveSkill(what);
             return;
         case AreaObjectKind::EquipmentChest: {
-            SpawnHudNotice(405, 320.0f, 200.0f, what);
+            SpawnHudNotice(HudNoticeId::GotEquipment, 320.0f, 200.0f, what);
             for (std::int32_t owned : OwnedEquipment) {
                 if (owned == what) return;
             }
@@ -200,7 +200,7 @@ void TouchChest(int row, Vec3 p) {
     const bool lockedBox = LockedBoxId >= 1 && o.wpno[row] == LockedBoxId;
     if (lockedBox || o.floorX[row] == 30.0f) {
         if (KnockbackSpeed == 0.0f && o.wpno[row] < 30 && o.wpno[row] == LockedBoxId) {
-            SpawnHudNotice(430, 320.0f, 200.0f, 0);
+            SpawnHudNotice(HudNoticeId::Flicked, 320.0f, 200.0f, 0);
             float angle = 0.0f;
             DirectionToAngle(o.wpx[row] - p.x, -(o.wpz[row] - p.z), angle);
             KnockbackAngle = angle * kRadToDeg + 90.0f;
@@ -271,7 +271,7 @@ void RunTouched(int row, Vec3 p) {
                 SetWarpRow(row);
                 PendingEntry.entryIndex = row;
                 PendingEntry.pendingCode = row + 1000;
-                if (AreaIs(AreaId::Ulvaren) && smap == 36) SpawnHudNotice(436, 320.0f, 240.0f, 0);
+                if (AreaIs(AreaId::Ulvaren) && smap == 36) SpawnHudNotice(HudNoticeId::ReturnedToEntrance, 320.0f, 240.0f, 0);
             }
             return;
         case OldEventObject:

@@ -257,8 +257,8 @@ void GrantEndOfEventEquipment() {
         EquipmentSets[2][0] = 300;
         giveToFirstEmpty(300);
         if (AreaIs(AreaId::Cave)) {
-            SpawnHudNotice(300, 320.0f, 240.0f, 0);
-            SpawnHudNotice(433, 320.0f, 240.0f, 0);
+            SpawnHudNotice(HudNoticeId::SkillPointMarks, 320.0f, 240.0f, 0);
+            SpawnHudNotice(HudNoticeId::PowerOverflows, 320.0f, 240.0f, 0);
             SkillPoints = SkillPoints + 3 > 999 ? 999 : SkillPoints + 3;
         }
     }
