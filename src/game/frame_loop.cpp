@@ -123,7 +123,8 @@ void DrawDeveloperReadout() {
         }
     }
     if (!SlotHoldsEnemy(slot)) return;
-    if (EventState != 0 || PageOpen != 0 || TransitionType != 0 || DebugOverlayMode != 1) return;
+    if (EventState != 0 || PageOpen != 0 || TransitionType != 0) return;
+    if (!DebugOverlayIs(DebugOverlay::Readouts)) return;
     const std::uint32_t white = GetColorCode(255, 255, 255);
     DrawFormattedText(600, 260, white, "ahhb:　%d demotim:%d", ahhb, DemoState.demotim);
     const float yaw = CameraYawPitch.yaw;

@@ -242,7 +242,7 @@ void Heal(int amount) {
 // Action block: HP floors and the down state.
 void HpFloors() {
     std::uint8_t& statusTimer = reinterpret_cast<std::uint8_t&>(PlayerStatusBytes[5]);
-    if (DebugOverlayMode == 1 && PlayerHp < 1) PlayerHp = 1;
+    if (DebugOverlayIs(DebugOverlay::Readouts) && PlayerHp < 1) PlayerHp = 1;
     if (DemoState.demoOn != 0 && PlayerHp < 10) {
         PlayerHp = 10;
         PlayerStatusBytes[4] = ConsumableNumber(ConsumableId::HealingPotion);
@@ -568,7 +568,7 @@ void Retry() {
     RequestScene(SceneRequestKind::ChangeRoom);
     lmap = AreaEntryRecord.lmap;
     smap = AreaEntryRecord.smap;
-    ArrivalRecord.kind = 1;
+    SetArrival(ArrivalKind::AtPoint);
     ArrivalRecord.x = AreaEntryRecord.x;
     ArrivalRecord.y = AreaEntryRecord.y;
     ArrivalRecord.z = AreaEntryRecord.z;
@@ -807,7 +807,7 @@ void UpdateHeroineControl(float targetX, float targetY, float targetZ, float eye
     if (!IsHeroineAirborneState(State()) && State() != WallClingLeft &&
         State() != WallClingRight) AirDashUsed = 0;
     // Step 13.
-    if (DebugOverlayMode == 1 && (JumpDirectionCodes[1] == 8 || MoveDirV == 8)) {
+    if (DebugOverlayIs(DebugOverlay::Readouts) && (JumpDirectionCodes[1] == 8 || MoveDirV == 8)) {
         SpawnParticle(1, p.position.x, p.position.y, p.position.z);
     }
     UpdateHeroineLungeHits();

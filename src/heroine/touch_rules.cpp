@@ -488,7 +488,7 @@ void WarpBack() {
     }
     CameraYawPitch.yaw = PreviousLocation.cameraYaw;
     CameraYawPitch.pitch = PreviousLocation.cameraPitch;
-    ArrivalRecord.kind = 1;
+    SetArrival(ArrivalKind::AtPoint);
     ArrivalRecord.x = static_cast<float>(PreviousLocation.x);
     ArrivalRecord.y = static_cast<float>(PreviousLocation.y);
     ArrivalRecord.z = static_cast<float>(PreviousLocation.z);
@@ -516,7 +516,7 @@ void WarpThroughRow(int r, Vec3 p) {
     PreviousLocation.cameraYaw = CameraYawPitch.yaw;
     PreviousLocation.cameraPitch = CameraYawPitch.pitch;
     if (o.wjm[r] < 0) {
-        ArrivalRecord.kind = 0;
+        SetArrival(ArrivalKind::None);
         RequestScene(SceneRequestKind::ExitToFieldMap);
         return;
     }
@@ -550,7 +550,7 @@ void WarpThroughRow(int r, Vec3 p) {
             }
         }
     }
-    ArrivalRecord.kind = 1;
+    SetArrival(ArrivalKind::AtPoint);
     ArrivalRecord.x = o.jx[r];
     ArrivalRecord.y = o.jy[r];
     ArrivalRecord.z = o.jz[r];
