@@ -209,7 +209,7 @@ void UpdateHeroineBowRelease() {
     if (state != BowShot && state != AirBowShot) return;
     const Vec3 at = PlayerRecord.position;
     if (pltime == 25) {
-        SetPlayerFacing(1);
+        SetPlayerFacing(PlayerFacingMode::Snap);
         if (state == AirBowShot)
             PlayerRecord.verticalSpeed = IsEquipment(BowId(), EquipmentId::CatalpaBow) ? 80.0f : 40.0f;
         PullCardToFront(9);

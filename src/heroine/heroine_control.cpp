@@ -745,15 +745,15 @@ void LockOnAndFacing() {
     if (air) {
         // The facing stays.
     } else if (state == AirBackDodge) {
-        SetPlayerFacing(31);
+        SetPlayerFacing(PlayerFacingMode::SavedGroundFacing);
     } else if (target) {
-        SetPlayerFacing(51);
+        SetPlayerFacing(PlayerFacingMode::TowardTarget);
     } else if (sweep) {
-        SetPlayerFacing(5);
+        SetPlayerFacing(PlayerFacingMode::Step);
         if (state == AirLunge) ActionSlideVector = p.facing;
-        SetPlayerFacing(59);
+        SetPlayerFacing(PlayerFacingMode::SweepTarget);
     } else {
-        SetPlayerFacing(5);
+        SetPlayerFacing(PlayerFacingMode::Step);
     }
     if (state != Rising && state != Falling && state != AirBackDodge) {
         PlayerHeadingLatched = ahhb;

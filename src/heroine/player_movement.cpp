@@ -164,7 +164,7 @@ void ApplyLandingRules(Vec3 n) {
         LandingFootstep(false);
         pr.facing = GroundFacing;
         ModelFlipAngle = 0.0f;
-        SetPlayerFacing(5);
+        SetPlayerFacing(PlayerFacingMode::Step);
     }
     const PlayerStateId state = CurrentPlayerState();
     if (!StateIn(state, kLandingStates) && !(state == KnockedUp && StaggerLockTimer < 0)) return;
@@ -177,7 +177,7 @@ void ApplyLandingRules(Vec3 n) {
     }
     if (pr.verticalSpeed > -90.0f && !StateIn(state, kHardLandingStates)) {
         ModelFlipAngle = 0.0f;
-        SetPlayerFacing(5);
+        SetPlayerFacing(PlayerFacingMode::Step);
         SetPlayerMotion(8);
         SetPlayerState(Running);
         pltime = 0;
@@ -193,7 +193,7 @@ void ApplyLandingRules(Vec3 n) {
     pltime = 28;
     pr.facing = GroundFacing;
     ModelFlipAngle = 0.0f;
-    SetPlayerFacing(5);
+    SetPlayerFacing(PlayerFacingMode::Step);
     pr.motionBlend = 1.0f;
 }
 

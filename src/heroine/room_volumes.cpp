@@ -414,7 +414,7 @@ void ThrowWhenStaggered() {
     ModelFlipAngle = 0.0f;
     PlayerModelRoll = 0.0f;
     ModelSpinAngle = 0.0f;
-    SetPlayerFacing(5);
+    SetPlayerFacing(PlayerFacingMode::Step);
 }
 
 void Launch(float add, bool jumpBonus, int sound) {

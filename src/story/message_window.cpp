@@ -149,9 +149,10 @@ void DecodeNamePlate(const char* line) {
 
 void DrawEventBackground() {
     if (EventBackground <= 0) return;
-    if (EventBackground == 35 || EventBackground == 36) {
+    using enum BackgroundImageId;
+    if (IsBackgroundImage(EventBackground, Staff) || IsBackgroundImage(EventBackground, Ending)) {
         DrawImageStretched(0, 0, 800, 640, BackgroundImage, 1);
-    } else if (EventBackground >= 61 && EventBackground <= 64) {
+    } else if (BackgroundImageIn(EventBackground, Orb1, Orb4)) {
         DrawImageStretched(120, 120, 376, 376, BackgroundImage, 1);
     } else {
         DrawImageStretched(96, 16, 608, 528, BackgroundImage, 1);

@@ -439,7 +439,7 @@ void FinishEntry() {
             }
         }
     }
-    SetPlayerFacing(80);
+    SetPlayerFacing(PlayerFacingMode::Arrival);
 }
 
 }  // namespace
