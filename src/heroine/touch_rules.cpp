@@ -271,7 +271,9 @@ void RunTouched(int row, Vec3 p) {
                 SetWarpRow(row);
                 PendingEntry.entryIndex = row;
                 PendingEntry.pendingCode = row + 1000;
-                if (AreaIs(AreaId::Ulvaren) && smap == 36) SpawnHudNotice(HudNoticeId::ReturnedToEntrance, 320.0f, 240.0f, 0);
+                if (AreaIs(AreaId::Ulvaren) && smap == 36) {
+                    SpawnHudNotice(HudNoticeId::ReturnedToEntrance, 320.0f, 240.0f, 0);
+                }
             }
             return;
         case OldEventObject:
