@@ -200,6 +200,17 @@ TEST_F(PlayerModelTest, LoadedModelsAreScaledAndFreedAtExitWithTheEnemySlotsThat
     EXPECT_EQ(PlayerRecord.buki2Model, -1);
 }
 
+TEST_F(PlayerModelTest, TheStartUpLoadResetsTheNewGameBeforeHerModelSoItsMeshesShowTheNewGameStyle) {
+    folder.write("voviva/newm/voviva.mqo", ManyMeshModel(20));
+    WeaponStyle = WeaponModeNumber(WeaponMode::CardStyle);  // left from play before
+    LoadPlayerAssets();
+    ASSERT_NE(PlayerRecord.model, -1);
+    EXPECT_EQ(WeaponStyle, WeaponModeNumber(WeaponMode::Melee));
+    EXPECT_EQ(GetModelMeshVisible(PlayerRecord.model, PlayerMeshSlots[9]), 1);  // hidden in card style
+    EXPECT_EQ(GetModelMeshVisible(PlayerRecord.model, PlayerMeshSlots[3]), 0);  // shown in card style
+    FreePlayerAndEnemyModels();
+}
+
 TEST_F(PlayerModelTest, SwitchPlayableCharacterReplacesTheModelOnceAndRestartsIdle) {
     folder.write("ikenie/ikenie00.x", kMotionModel);
     UseMotionModel();
