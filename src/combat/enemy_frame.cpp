@@ -364,21 +364,25 @@ void CollideWithWalls(int slot, EnemyFrameLocals& f, const StagePolygons& s, con
     }
 }
 
+// The y of the lowest (or the highest) floor polygon the line from `from` to `to` crosses.
+bool FloorHitAlong(const StagePolygons& s, const Vec3& from, const Vec3& to, bool lowest, float& y) {
+    bool found = false;
+    for (int i = 0; i < s.floorCount; ++i) {
+        const CollisionPolygon& poly = s.list.polygons[s.floors[i]];
+        const HitResult h = HitLineTriangle(from, to, poly.position[0], poly.position[1], poly.position[2]);
+        if (h.hit != 0 && (!found || (lowest ? h.position.y < y : h.position.y > y))) {
+            found = true;
+            y = h.position.y;
+        }
+    }
+    return found;
+}
+
 // Rising: the lowest polygon across the body is a ceiling that turns the rise into a fall.
 void CollideWithCeiling(EnemyFrameLocals& f, const StagePolygons& s) {
     Vec3& p = f.position;
-    bool found = false;
     float ceiling = 0.0f;
-    for (int i = 0; i < s.floorCount; ++i) {
-        const CollisionPolygon& poly = s.list.polygons[s.floors[i]];
-        const HitResult h = HitLineTriangle(p, Vec3{p.x, p.y + kBodyHeight, p.z}, poly.position[0],
-                                            poly.position[1], poly.position[2]);
-        if (h.hit != 0 && (!found || h.position.y < ceiling)) {
-            found = true;
-            ceiling = h.position.y;
-        }
-    }
-    if (!found) return;
+    if (!FloorHitAlong(s, p, Vec3{p.x, p.y + kBodyHeight, p.z}, true, ceiling)) return;
     p.y = ceiling - kBodyHeight;
     f.verticalSpeed = -f.verticalSpeed;
 }
@@ -389,17 +393,9 @@ void CollideWithFloor(int slot, EnemyFrameLocals& f, const StagePolygons& s) {
     EnemySlotArrays& e = EnemySlots;
     Vec3& p = f.position;
     const float reach = e.airborne[slot] != 0 ? -1.0f : -40.0f;
-    bool found = false;
     float floor = 0.0f;
-    for (int i = 0; i < s.floorCount; ++i) {
-        const CollisionPolygon& poly = s.list.polygons[s.floors[i]];
-        const HitResult h = HitLineTriangle(Vec3{p.x, p.y + kBodyHeight, p.z}, Vec3{p.x, p.y + reach, p.z},
-                                            poly.position[0], poly.position[1], poly.position[2]);
-        if (h.hit != 0 && (!found || h.position.y > floor)) {
-            found = true;
-            floor = h.position.y;
-        }
-    }
+    const bool found =
+        FloorHitAlong(s, Vec3{p.x, p.y + kBodyHeight, p.z}, Vec3{p.x, p.y + reach, p.z}, false, floor);
     if (found) {
         p.y = floor;
         f.verticalSpeed = 0.0f;

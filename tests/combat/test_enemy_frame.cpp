@@ -15,6 +15,7 @@
 #include "platform/kit_files.h"
 #include "platform/kit_model.h"
 #include "story/story_state.h"
+#include "support/fixtures.h"
 #include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
@@ -284,28 +285,8 @@ TEST_F(EnemyFrame, AGroundedEnemySnapsDownToFortyAboveTheFloorAndFallsFromHigher
     }
 }
 
-// A floor at y 0 and a roof over it at y 600, both 10000 x 10000.
-constexpr const char* kRoofedStageText = R"(Metasequoia Document
-Format Text Ver 1.0
-
-Material 1 {
-	"grey" shader(3) col(0.500 0.500 0.500 1.000) dif(0.800) amb(0.600) emi(0.000) spc(0.000) power(5.00)
-}
-Object "floor" {
-	depth 0
-	visible 15
-	vertex 4 {
-		-5000.0000 0.0000 -5000.0000
-		-5000.0000 0.0000 5000.0000
-		5000.0000 0.0000 5000.0000
-		5000.0000 0.0000 -5000.0000
-	}
-	face 2 {
-		3 V(0 1 2) M(0)
-		3 V(0 2 3) M(0)
-	}
-}
-Object "roof" {
+// A roof of 10000 x 10000 at y 600 facing down, for the floor stage.
+constexpr const char* kRoofObject = R"(Object "roof" {
 	depth 0
 	visible 15
 	vertex 4 {
@@ -319,11 +300,12 @@ Object "roof" {
 		3 V(0 2 3) M(0)
 	}
 }
-Eof
 )";
 
 TEST_F(EnemyFrame, ARisingEnemyBouncesOffTheRoof) {
-    folder.write("map/roofed.mqo", kRoofedStageText);
+    std::string roofed = kFloorStageMqo;
+    roofed.insert(roofed.rfind("Eof"), kRoofObject);
+    folder.write("map/roofed.mqo", roofed);
     AreaModelHandles.stage = LoadModelFile(".\\map\\roofed.mqo");
     ASSERT_NE(AreaModelHandles.stage, -1);
     SetupModelCollision(AreaModelHandles.stage, -1);
