@@ -378,6 +378,18 @@ bool FloorHitAlong(const StagePolygons& s, const Vec3& from, const Vec3& to, boo
     return found;
 }
 
+// Lands the body at y; a grounded one with nothing under it starts falling.
+void LandOrStartFalling(int slot, EnemyFrameLocals& f, bool landed, float y) {
+    if (landed) {
+        f.position.y = y;
+        f.verticalSpeed = 0.0f;
+        EnemySlots.airborne[slot] = 0;
+    } else if (EnemySlots.airborne[slot] == 0) {
+        f.verticalSpeed = 20.0f;
+        EnemySlots.airborne[slot] = 1;
+    }
+}
+
 // Rising: the lowest polygon across the body is a ceiling that turns the rise into a fall.
 void CollideWithCeiling(EnemyFrameLocals& f, const StagePolygons& s) {
     Vec3& p = f.position;
@@ -396,14 +408,7 @@ void CollideWithFloor(int slot, EnemyFrameLocals& f, const StagePolygons& s) {
     float floor = 0.0f;
     const bool found =
         FloorHitAlong(s, Vec3{p.x, p.y + kBodyHeight, p.z}, Vec3{p.x, p.y + reach, p.z}, false, floor);
-    if (found) {
-        p.y = floor;
-        f.verticalSpeed = 0.0f;
-        e.airborne[slot] = 0;
-    } else if (e.airborne[slot] == 0) {
-        f.verticalSpeed = 20.0f;
-        e.airborne[slot] = 1;
-    }
+    LandOrStartFalling(slot, f, found, floor);
 }
 
 void CollideWithStage(int slot, EnemyFrameLocals& f, StagePolygons& s) {
@@ -420,14 +425,7 @@ void CollideWithEditorFloor(int slot, EnemyFrameLocals& f) {
     Vec3& p = f.position;
     GetEditorMapTile(p.x, p.z);
     const float h = static_cast<float>(TileQueryHeight) * 100.0f;
-    if (ScratchInt > 0 && p.y <= h && f.oldPosition.y >= h) {
-        p.y = h;
-        f.verticalSpeed = 0.0f;
-        EnemySlots.airborne[slot] = 0;
-    } else if (EnemySlots.airborne[slot] == 0) {
-        f.verticalSpeed = 20.0f;
-        EnemySlots.airborne[slot] = 1;
-    }
+    LandOrStartFalling(slot, f, ScratchInt > 0 && p.y <= h && f.oldPosition.y >= h, h);
 }
 
 void CollideWithBoxVolumes(EnemyFrameLocals& f) {
