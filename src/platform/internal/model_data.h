@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/kit_collision.h"
@@ -166,11 +167,15 @@ int RegisterModel(std::unique_ptr<ModelData> data);
 // loaded (LoadModelTextures does that).
 bool LoadModelWithImporter(const std::string& realPath, ModelData& out);
 bool LoadMqoFile(const std::string& realPath, ModelData& out);
-bool ParseMqoText(const std::string& text, ModelData& out);
+bool ParseMqoText(std::string_view text, ModelData& out);
 // Finishing touches shared by the loaders: bounds, normals where missing, frame children.
 // Normals of a mesh that has none: each vertex the normalized sum of its triangles' face
 // normals (indices must name vertices of the mesh).
 void ComputeFaceNormals(MeshData& mesh);
+// Its two steps: a triangle's face normal (not normalized), and each summed normal made unit
+// length ({0, 1, 0} for a zero sum).
+Vec3 TriangleNormal(Vec3 a, Vec3 b, Vec3 c);
+void NormalizeSummedNormals(std::vector<Vec3>& normals);
 void FinishModel(ModelData& model);
 
 // Pose
