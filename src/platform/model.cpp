@@ -116,11 +116,6 @@ std::vector<int> FrameSubtree(const ModelData& model, int frame) {
     return out;
 }
 
-Vec3 TriangleNormal(Vec3 a, Vec3 b, Vec3 c) {
-    // Front faces wind clockwise seen from the front in this left-handed world.
-    return VectorCross(VectorSub(b, a), VectorSub(c, a));
-}
-
 void NormalizeSummedNormals(std::vector<Vec3>& normals) {
     for (Vec3& v : normals) {
         const float len = VectorLength(v);
@@ -133,8 +128,7 @@ void ComputeFaceNormals(MeshData& mesh) {
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         const Vec3 fn = TriangleNormal(mesh.positions[mesh.indices[i]], mesh.positions[mesh.indices[i + 1]],
                                        mesh.positions[mesh.indices[i + 2]]);
-        for (int k = 0; k < 3; ++k)
-            mesh.normals[mesh.indices[i + k]] = VectorAdd(mesh.normals[mesh.indices[i + k]], fn);
+        for (int k = 0; k < 3; ++k) AddToNormal(mesh.normals[mesh.indices[i + k]], fn);
     }
     NormalizeSummedNormals(mesh.normals);
 }

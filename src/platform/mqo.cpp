@@ -25,7 +25,6 @@
 #include <cerrno>
 
 #include "platform/internal/mqo_faces.h"
-#include "platform/kit_math3d.h"
 
 namespace kit_internal {
 
@@ -517,56 +516,61 @@ bool ParseObject(Cursor& c, ModelData& out, std::vector<int>& depthStack, MqoMes
     return true;
 }
 
-// Mesh vertices by (mesh, vertex, u, v). The first key of each vertex is kept by the vertex
-// (most vertices have only one); any further key of that vertex goes into an open-addressed
-// table of indices into the entries.
+// Mesh vertices by (mesh, vertex, u, v). The first two keys of each vertex are kept beside
+// the vertex (most vertices have one, those on a border between two materials two); any
+// further key of that vertex goes into an open-addressed table of indices into the entries.
 class CornerTable {
 public:
     // Empties the table for an object of `vertices` vertices, keeping the arrays' capacity.
     void Reset(std::size_t vertices) {
-        firstOf_.assign(vertices, 0);
+        heads_.assign(vertices, Heads{});
         entries_.clear();
         slots_.clear();
         mask_ = 0;
-        moreCount_ = 0;
     }
     // The mesh vertex of the key; one not seen before gets `fresh` and `added` is set.
     std::uint32_t Find(std::uint32_t mesh, std::uint32_t vertex, float u, float v, std::uint32_t fresh, bool& added) {
-        std::uint32_t& first = firstOf_[vertex];
-        if (first == 0) {
-            entries_.push_back(Entry{vertex, u, v, mesh, fresh});
-            first = static_cast<std::uint32_t>(entries_.size());
-            added = true;
-            return fresh;
+        Heads& heads = heads_[vertex];
+        for (Key& head : heads.key) {
+            if (head.mesh == kNoMesh) {
+                head = Key{u, v, mesh, fresh};
+                added = true;
+                return fresh;
+            }
+            if (head.mesh == mesh && head.u == u && head.v == v) {
+                added = false;
+                return head.index;
+            }
         }
-        const Entry& head = entries_[first - 1];
-        if (head.mesh == mesh && head.u == u && head.v == v) {
-            added = false;
-            return head.index;
-        }
-        if ((moreCount_ + 1) * 2 > slots_.size()) Grow();
+        if ((entries_.size() + 1) * 2 > slots_.size()) Grow();
         std::size_t s = Hash(mesh, vertex, u, v) & mask_;
         for (;; s = (s + 1) & mask_) {
             const std::uint32_t e = slots_[s];
             if (e == 0) break;
             const Entry& x = entries_[e - 1];
-            if (x.vertex == vertex && x.mesh == mesh && x.u == u && x.v == v) {
+            if (x.vertex == vertex && x.key.mesh == mesh && x.key.u == u && x.key.v == v) {
                 added = false;
-                return x.index;
+                return x.key.index;
             }
         }
-        entries_.push_back(Entry{vertex, u, v, mesh, fresh});
+        entries_.push_back(Entry{vertex, Key{u, v, mesh, fresh}});
         slots_[s] = static_cast<std::uint32_t>(entries_.size());
-        ++moreCount_;
         added = true;
         return fresh;
     }
 
 private:
+    static constexpr std::uint32_t kNoMesh = 0xFFFFFFFFu;
+    struct Key {
+        float u = 0, v = 0;
+        std::uint32_t mesh = kNoMesh, index = 0;
+    };
+    struct Heads {
+        Key key[2];
+    };
     struct Entry {
         std::uint32_t vertex;
-        float u, v;
-        std::uint32_t mesh, index;
+        Key key;
     };
     // UVs that compare equal hash equal: -0 is taken as 0 (the readers never give NaN).
     static std::uint32_t Bits(float f) {
@@ -585,22 +589,19 @@ private:
         return static_cast<std::size_t>(h);
     }
     void Grow() {
-        std::vector<std::uint32_t> old(slots_.empty() ? 1024 : slots_.size() * 2, 0);
-        old.swap(slots_);
+        slots_.assign(slots_.empty() ? 1024 : slots_.size() * 2, 0);
         mask_ = slots_.size() - 1;
-        for (const std::uint32_t e : old) {
-            if (e == 0) continue;
+        for (std::uint32_t e = 1; e <= entries_.size(); ++e) {
             const Entry& x = entries_[e - 1];
-            std::size_t s = Hash(x.mesh, x.vertex, x.u, x.v) & mask_;
+            std::size_t s = Hash(x.key.mesh, x.vertex, x.key.u, x.key.v) & mask_;
             while (slots_[s] != 0) s = (s + 1) & mask_;
             slots_[s] = e;
         }
     }
-    std::vector<std::uint32_t> firstOf_;   // per vertex: its first entry + 1, 0 for none yet
-    std::vector<Entry> entries_;
-    std::vector<std::uint32_t> slots_;     // entry + 1 of the further keys, 0 for empty
+    std::vector<Heads> heads_;            // per vertex: its first two keys
+    std::vector<Entry> entries_;          // the further keys
+    std::vector<std::uint32_t> slots_;    // entry + 1 of the further keys, 0 for empty
     std::size_t mask_ = 0;
-    std::size_t moreCount_ = 0;
 };
 
 // The join's working arrays, kept between objects and loads as ObjectScratch is.
@@ -673,9 +674,7 @@ void JoinMqoCorners(const MqoObjectFaces& in, int frame, int materialCount, std:
             mesh.indices.push_back(b);
             mesh.indices.push_back(c);
             const Vec3 fn = TriangleNormal(mesh.positions[a], mesh.positions[b], mesh.positions[c]);
-            mesh.normals[a] = VectorAdd(mesh.normals[a], fn);
-            mesh.normals[b] = VectorAdd(mesh.normals[b], fn);
-            mesh.normals[c] = VectorAdd(mesh.normals[c], fn);
+            for (const std::uint32_t corner : {a, b, c}) AddToNormal(mesh.normals[corner], fn);
         }
     }
     for (MeshData& mesh : built) NormalizeSummedNormals(mesh.normals);

@@ -283,7 +283,18 @@ TEST_F(ModelTest, MqoNestingAndNumbersStayWithinWhatTheFileHolds) {
         {"bad/first.mqo", head + object("a", "2", "0") + "Eof\n"},
         {"bad/huge.mqo", head + "Object \"a\" {\n\tdepth 9999999999\n}\nEof\n"},
     };
+    // So are counts far past what the text holds, without memory reserved for them.
+    const std::string vertices = "\tvertex 3 {\n\t\t0 0 0\n\t\t100 0 0\n\t\t0 0 100\n\t}\n";
+    const std::pair<const char*, std::string> overcounted[] = {
+        {"bad/faces.mqo", head + "Object \"a\" {\n\tdepth 0\n" + vertices + "\tface 2000000000 {\n\t\t3 V(0 1 2)\n\t}\n}\nEof\n"},
+        {"bad/vertices.mqo", head + "Object \"a\" {\n\tdepth 0\n\tvertex 2000000000 {\n\t\t0 0 0\n\t}\n}\nEof\n"},
+        {"bad/wide.mqo", head + "Object \"a\" {\n\tdepth 0\n\tvertex 5000000000 {\n\t\t0 0 0\n\t}\n}\nEof\n"},
+    };
     for (const auto& [name, bytes] : refused) {
+        folder.write(name, bytes);
+        EXPECT_EQ(LoadModelFile((std::string(".\\") + name).c_str()), -1) << name;
+    }
+    for (const auto& [name, bytes] : overcounted) {
         folder.write(name, bytes);
         EXPECT_EQ(LoadModelFile((std::string(".\\") + name).c_str()), -1) << name;
     }
