@@ -394,12 +394,12 @@ MqoObjectFaces ObjectScratch;
 // Corner indices are 32-bit.
 constexpr std::size_t kMaxObjectVertices = 0xFFFFFFFFu;
 
-bool ParseObject(Cursor& c, ModelData& out, std::vector<int>& depthStack, MqoMeshJoin join, bool plainLines) {
+bool ParseObject(Cursor& c, ModelData& out, std::vector<int>& depthStack, MqoMeshJoin join, bool plainLines,
+                 MqoObjectFaces& object) {
     FrameData frame;
     frame.name = c.Token();
     if (c.TokenView() != "{") return false;
     long depth = 0;
-    MqoObjectFaces& object = ObjectScratch;
     object.vertices.clear();
     object.corners.clear();
     object.uvs.clear();
@@ -683,7 +683,10 @@ void JoinMqoCorners(const MqoObjectFaces& in, int frame, int materialCount, std:
         if (slot >= 0) meshes.push_back(std::move(built[static_cast<std::size_t>(slot)]));
 }
 
-bool ParseMqoTextJoinedBy(std::string_view text, ModelData& out, MqoMeshJoin join, bool plainLines) {
+bool ParseMqoTextJoinedBy(std::string_view text, ModelData& out, MqoMeshJoin join, bool plainLines,
+                          bool keptBuffers) {
+    MqoObjectFaces fresh;
+    MqoObjectFaces& faces = keptBuffers ? ObjectScratch : fresh;
     Cursor c(text);
     if (c.Token() != "Metasequoia" || c.Token() != "Document") return false;
     std::vector<int> depthStack;
@@ -696,7 +699,7 @@ bool ParseMqoTextJoinedBy(std::string_view text, ModelData& out, MqoMeshJoin joi
         if (t == "Material") {
             if (!ParseMaterials(c, out)) return false;
         } else if (t == "Object") {
-            if (!ParseObject(c, out, depthStack, join, plainLines)) return false;
+            if (!ParseObject(c, out, depthStack, join, plainLines, faces)) return false;
         } else if (c.Peek() == "{") {
             if (!c.SkipBlock()) return false;   // Scene, IncludeXml, BackImage, Thumbnail ...
         } else {
@@ -706,7 +709,9 @@ bool ParseMqoTextJoinedBy(std::string_view text, ModelData& out, MqoMeshJoin joi
     return sawEof && !out.frames.empty();
 }
 
-bool ParseMqoText(std::string_view text, ModelData& out) { return ParseMqoTextJoinedBy(text, out, JoinMqoCorners, true); }
+bool ParseMqoText(std::string_view text, ModelData& out) {
+    return ParseMqoTextJoinedBy(text, out, JoinMqoCorners, true, true);
+}
 
 namespace {
 

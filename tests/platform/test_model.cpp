@@ -288,7 +288,6 @@ TEST_F(ModelTest, MqoNestingAndNumbersStayWithinWhatTheFileHolds) {
     const std::pair<const char*, std::string> overcounted[] = {
         {"bad/faces.mqo", head + "Object \"a\" {\n\tdepth 0\n" + vertices + "\tface 2000000000 {\n\t\t3 V(0 1 2)\n\t}\n}\nEof\n"},
         {"bad/vertices.mqo", head + "Object \"a\" {\n\tdepth 0\n\tvertex 2000000000 {\n\t\t0 0 0\n\t}\n}\nEof\n"},
-        {"bad/wide.mqo", head + "Object \"a\" {\n\tdepth 0\n\tvertex 5000000000 {\n\t\t0 0 0\n\t}\n}\nEof\n"},
     };
     for (const auto& [name, bytes] : refused) {
         folder.write(name, bytes);

@@ -38,9 +38,11 @@ void JoinMqoCorners(const MqoObjectFaces& faces, int frame, int materialCount, s
 bool ParseMqoNumber(std::string_view text, float& out);
 bool ParseMqoInteger(std::string_view text, long& out);
 
-// ParseMqoText with another joining step (ParseMqoText uses JoinMqoCorners) and, with
-// plainLines false, every face line through the general reading of attributes (ParseMqoText
-// reads the common plain lines in one pass).
-bool ParseMqoTextJoinedBy(std::string_view text, ModelData& out, MqoMeshJoin join, bool plainLines = true);
+// ParseMqoText with another joining step (ParseMqoText uses JoinMqoCorners); with plainLines
+// false, every face line through the general reading of attributes (ParseMqoText reads the
+// common plain lines in one pass); with keptBuffers false, an object's faces in arrays of
+// its own instead of those the reader keeps from one load to the next (ParseMqoText).
+bool ParseMqoTextJoinedBy(std::string_view text, ModelData& out, MqoMeshJoin join, bool plainLines = true,
+                          bool keptBuffers = false);
 
 }  // namespace kit_internal
