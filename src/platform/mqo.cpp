@@ -346,14 +346,31 @@ bool ReadPlainFaceLine(Cursor& c, std::size_t want, std::size_t vertexCount, lon
     skipSpace();
     if (size - i < 2 || s[i] != 'V' || s[i + 1] != '(') return false;
     i += 2;
+    // The vertex indices, read as they are scanned: each plain digits (at most 18), ended by
+    // white space or the ')'. Anything else ("-0", "1e2", a quote, the line's end) is left to
+    // the general reading, as the tokens of "M(...)" and "UV(...)" are below.
     std::size_t n = 0;
-    const bool vOk = inside([&](std::string_view t) {
-        long idx;
-        if (n == want || !PlainInteger(t, idx) || idx < 0 || static_cast<std::size_t>(idx) >= vertexCount) return false;
-        vertices[n++] = idx;
-        return true;
-    });
-    if (!vOk || n != want) return false;
+    for (;;) {
+        skipSpace();
+        if (i >= size) return false;
+        if (s[i] == ')') {
+            ++i;
+            break;
+        }
+        unsigned digit = static_cast<unsigned char>(s[i]) - static_cast<unsigned>('0');
+        if (digit > 9 || n == want) return false;
+        std::uint64_t idx = 0;
+        int digits = 0;
+        do {
+            if (++digits > 18) return false;
+            idx = idx * 10 + digit;
+            ++i;
+        } while (i < size && (digit = static_cast<unsigned char>(s[i]) - static_cast<unsigned>('0')) <= 9);
+        if (i < size && s[i] != ')' && !IsSpace(static_cast<unsigned char>(s[i]))) return false;
+        if (idx >= vertexCount) return false;
+        vertices[n++] = static_cast<long>(idx);
+    }
+    if (n != want) return false;
     skipSpace();
     float m = -1;
     if (size - i >= 2 && s[i] == 'M' && s[i + 1] == '(') {
