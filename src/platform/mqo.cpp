@@ -346,8 +346,8 @@ bool ReadPlainFaceLine(Cursor& c, std::size_t want, std::size_t vertexCount, lon
     skipSpace();
     if (size - i < 2 || s[i] != 'V' || s[i + 1] != '(') return false;
     i += 2;
-    // The vertex indices, read as they are scanned: each plain digits (at most 18), ended by
-    // white space or the ')'. Anything else ("-0", "1e2", a quote, the line's end) is left to
+    // The vertex indices, read as they are scanned: each plain digits (at most 18, so that
+    // none wraps round), ended by white space or the ')'. Anything else ("-0", "1e2", a quote, the line's end) is left to
     // the general reading, as the tokens of "M(...)" and "UV(...)" are below.
     std::size_t n = 0;
     for (;;) {
@@ -366,7 +366,6 @@ bool ReadPlainFaceLine(Cursor& c, std::size_t want, std::size_t vertexCount, lon
             idx = idx * 10 + digit;
             ++i;
         } while (i < size && (digit = static_cast<unsigned char>(s[i]) - static_cast<unsigned>('0')) <= 9);
-        if (i < size && s[i] != ')' && !IsSpace(static_cast<unsigned char>(s[i]))) return false;
         if (idx >= vertexCount) return false;
         vertices[n++] = static_cast<long>(idx);
     }

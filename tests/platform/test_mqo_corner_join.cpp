@@ -212,7 +212,8 @@ TEST(MqoCornerJoin, FilesReadOneAfterAnotherGiveTheMeshesOfTheirOwnText) {
 TEST(MqoCornerJoin, MixedUpFaceLinesReadAsTheGeneralReadingReadsThem) {
     const char* const pieces[] = {"V(", "M(", "UV(", ")", "(", " ", " ", " ", "\t", "\r", "\v", "0", "1", "2",
                                   "3", "7", "9", "-1", "+1", "-0", "0.5", "1e1", "x", "COL", "\"", "\"2\"", "V",
-                                  "M", "UV", "99999999999999999999", "1.5", ".5", "uv("};
+                                  "M", "UV", "99999999999999999999", "1.5", ".5", "uv(",
+                                  "18446744073709551617"};   // 2^64 + 1
     constexpr int kPieces = sizeof pieces / sizeof pieces[0];
     std::uint32_t seed = 99u;
     auto next = [&](std::uint32_t n) {
