@@ -107,7 +107,9 @@ struct Cursor {
 // library does. Other plain forms go through std::from_chars (same value, no copy); anything
 // it does not take whole ('+', hex, out of range, ...) is handed to the C reader on a copy,
 // so the accepted syntax stays that reader's.
-bool PlainDecimal(std::string_view t, float& out) {
+// The plain decimal at the start of t: how many characters it takes, stopping at the first
+// that cannot continue it; 0 when t does not start with one.
+std::size_t ScanPlainDecimal(std::string_view t, float& out) {
     constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
     std::size_t i = !t.empty() && t[0] == '-' ? 1 : 0;
     const std::size_t first = i;
@@ -116,20 +118,21 @@ bool PlainDecimal(std::string_view t, float& out) {
     for (; i < t.size(); ++i) {
         const char c = t[i];
         if (c >= '0' && c <= '9') {
-            if (++count > 15) return false;
+            if (++count > 15) return 0;
             digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
             if (after >= 0) ++after;
         } else if (c == '.' && after < 0 && i > first) {
             after = 0;
         } else {
-            return false;
+            break;
         }
     }
-    if (count == 0 || after == 0 || after > 7) return false;
+    if (count == 0 || after == 0 || after > 7) return 0;
     const double v = static_cast<double>(digits) / kTens[after < 0 ? 0 : after];
     out = static_cast<float>(first == 1 ? -v : v);
-    return true;
+    return i;
 }
+bool PlainDecimal(std::string_view t, float& out) { return !t.empty() && ScanPlainDecimal(t, out) == t.size(); }
 bool ParseNumberSlow(const std::string& t, float& out) {
     if (t.empty()) return false;
     char* end = nullptr;
@@ -176,6 +179,21 @@ bool ParseInt(std::string_view t, long& out) {
         return true;
     }
     return ParseIntSlow(std::string(t), out);
+}
+
+// The number of the token where the cursor stands, as ParseNumber(c.TokenView()) reads it:
+// a plain decimal is read as it is scanned, anything else through its token.
+bool ReadNumber(Cursor& c, float& out) {
+    c.SkipSpace();
+    float v;
+    const std::size_t taken = ScanPlainDecimal(c.s.substr(c.i), v);
+    const std::size_t end = c.i + taken;
+    if (taken > 0 && (end == c.s.size() || EndsWord(static_cast<unsigned char>(c.s[end])))) {
+        c.i = end;
+        out = v;
+        return true;
+    }
+    return ParseNumber(c.TokenView(), out);
 }
 
 }  // namespace
@@ -453,7 +471,7 @@ bool ParseObject(Cursor& c, ModelData& out, std::vector<int>& depthStack, MqoMes
             vertices.reserve(vertices.size() + std::min(static_cast<std::size_t>(n), (c.s.size() - c.i) / 6));
             for (long k = 0; k < n; ++k) {
                 Vec3 v;
-                if (!ParseNumber(c.TokenView(), v.x) || !ParseNumber(c.TokenView(), v.y) || !ParseNumber(c.TokenView(), v.z)) return false;
+                if (!ReadNumber(c, v.x) || !ReadNumber(c, v.y) || !ReadNumber(c, v.z)) return false;
                 vertices.push_back(v);
             }
             if (c.TokenView() != "}") return false;
