@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -21,8 +22,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
 
 #include "platform/internal/mqo_faces.h"
 
@@ -107,8 +106,9 @@ struct Cursor {
 // library does. Other plain forms go through std::from_chars (same value, no copy); anything
 // it does not take whole ('+', hex, out of range, ...) is handed to the C reader on a copy,
 // so the accepted syntax stays that reader's.
-// The plain decimal at the start of t: how many characters it takes, stopping at the first
-// that cannot continue it; 0 when t does not start with one.
+//
+// ScanPlainDecimal reads the plain decimal at the start of t: how many characters it takes,
+// stopping at the first that cannot continue it; 0 when t does not start with one.
 std::size_t ScanPlainDecimal(std::string_view t, float& out) {
     constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
     std::size_t i = !t.empty() && t[0] == '-' ? 1 : 0;
@@ -365,8 +365,8 @@ bool ReadPlainFaceLine(Cursor& c, std::size_t want, std::size_t vertexCount, lon
     if (size - i < 2 || s[i] != 'V' || s[i + 1] != '(') return false;
     i += 2;
     // The vertex indices, read as they are scanned: each plain digits (at most 18, so that
-    // none wraps round), ended by white space or the ')'. Anything else ("-0", "1e2", a quote, the line's end) is left to
-    // the general reading, as the tokens of "M(...)" and "UV(...)" are below.
+    // none wraps round), ended by white space or the ')'. Anything else ("-0", "1e2", a
+    // quote, the line's end) is left to the general reading.
     std::size_t n = 0;
     for (;;) {
         skipSpace();
