@@ -762,19 +762,34 @@ struct FileText {
 };
 FileText FileScratch;
 
-// The whole file into FileScratch: false when it cannot be opened or read. The size the file
-// has now is read in one go; a file that grows meanwhile is read to its end as well.
+// Far more than any stage's text (200,000 triangles take about 10 MB): a larger file is
+// refused unread instead of sizing memory by it.
+constexpr std::size_t kMaxFileBytes = std::size_t{1} << 30;
+
+// The whole file into FileScratch: false when it cannot be opened or read, or is larger than
+// kMaxFileBytes. The size the file has now is read in one go; a file that grows meanwhile is
+// read to its end as well.
 bool ReadWholeFile(const std::string& realPath, std::size_t& length) {
     const int fd = ::open(realPath.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat info {};
     std::size_t expected = 0;
-    if (::fstat(fd, &info) == 0 && info.st_size > 0) expected = static_cast<std::size_t>(info.st_size);
+    if (::fstat(fd, &info) == 0 && info.st_size > 0) {
+        if (static_cast<std::uintmax_t>(info.st_size) > kMaxFileBytes) {
+            ::close(fd);
+            return false;
+        }
+        expected = static_cast<std::size_t>(info.st_size);
+    }
     // One byte more than expected, so that the end is seen without growing.
     FileScratch.Reserve(std::max<std::size_t>(expected + 1, 4096));
     length = 0;
     for (;;) {
         if (length == FileScratch.capacity) {
+            if (length > kMaxFileBytes) {
+                ::close(fd);
+                return false;
+            }
             FileText bigger;
             bigger.Reserve(FileScratch.capacity * 2);
             std::memcpy(bigger.bytes.get(), FileScratch.bytes.get(), length);

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "platform/kit_files.h"
 #include "platform/kit_math3d.h"
@@ -297,6 +300,11 @@ TEST_F(ModelTest, MqoNestingAndNumbersStayWithinWhatTheFileHolds) {
         folder.write(name, bytes);
         EXPECT_EQ(LoadModelFile((std::string(".\\") + name).c_str()), -1) << name;
     }
+    // Nor does the file's own size: one far larger than any model (a sparse file of 4 TiB,
+    // where the folder's file system allows one) is refused unread.
+    std::error_code sparse;
+    std::filesystem::resize_file(folder.write("bad/vast.mqo", head), std::uintmax_t{1} << 42, sparse);
+    if (!sparse) EXPECT_EQ(LoadModelFile(".\\bad\\vast.mqo"), -1);
 
     // A depth one below, then back up: the usual tree.
     folder.write("ok/tree.mqo", head + materials + object("a", "0", "0") + object("b", "1", "0") +
