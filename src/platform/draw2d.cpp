@@ -344,6 +344,7 @@ void kit_internal::Flush2DQuads() {
     if (plain && !Batch.anyImage) texture = Batch.white;  // solid quads only
     float w = static_cast<float>(Batch.targetW), h = static_cast<float>(Batch.targetH);
     UseProgram(plain ? Batch.plain : Batch.general, w, h);
+    BeforeDrawingWith(texture);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     glBindVertexArray(Batch.vao);
