@@ -3,6 +3,8 @@
 // slot of its pool; none returns a result.
 #include <cstdint>
 
+#include "combat/bullet_kinds.h"
+
 // A particle of the kind at (x, y, z): velocity 0, age 0, then the kind's own start values
 // (the sparks of 109 a random toss, the rising 170 a lift, the heading-drawn kinds their
 // turn in vx). Nothing when all 50 slots are busy.
@@ -23,6 +25,10 @@ void SpawnShot(std::int32_t kind, float x, float y, float z, std::int32_t power,
 // 1..7 element). Nothing when all 120 slots are busy.
 void SpawnEnemyBullet(std::int32_t type, float x, float y, float z, std::int32_t damage,
                       std::int32_t angle, std::int32_t subKind);
+inline void SpawnEnemyBullet(BulletRequest type, float x, float y, float z, std::int32_t damage,
+                             std::int32_t angle, std::int32_t subKind) {
+    SpawnEnemyBullet(BulletRequestNumber(type), x, y, z, damage, angle, subKind);
+}
 
 // A drop (1 coin, 11 skill-point fragment, 21 item box) carrying `item`, tossed up with a
 // random sideways speed. A full pool loses it.
