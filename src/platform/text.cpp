@@ -191,7 +191,7 @@ const Glyph* GetGlyph(int f, char32_t cp) {
         }
         g.atlasX = Fonts.penX[f];
         g.atlasY = Fonts.penY[f];
-        // Texels the atlas has never shown, so quads already queued are not affected.
+        // Texels no queued or drawn quad uses yet: they go up before the atlas is next drawn from.
         PendingGlyphs& pending = Fonts.pending[f];
         const std::size_t offset = pending.texels.size();
         pending.rects.push_back({g.atlasX, g.atlasY, g.w, g.h, offset});
