@@ -361,6 +361,9 @@ void kit_internal::Flush2DQuads() {
     glDisable(GL_STENCIL_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     if (ClearSolidRectangles()) {
+        // The state a drawn batch leaves behind.
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
         Batch.vertices.clear();
         BindCurrentTarget();
         return;
