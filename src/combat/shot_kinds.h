@@ -79,9 +79,17 @@ inline constexpr bool Within(std::int32_t kind, ShotKind first, ShotKind last) {
 }
 }  // namespace shot_kinds_detail
 
+// Kinds 1 to 99: the heroine's cards, attack areas, sparks, shards and thrown objects, which
+// cut the enemy bullets they touch.
+inline constexpr std::int32_t kLastSmallShotKind = 99;
+inline constexpr bool IsSmallShotKind(std::int32_t kind) { return kind >= 1 && kind <= kLastSmallShotKind; }
 // Kinds 1 to 69: the cards, areas and sparks drawn as billboards.
 inline constexpr std::int32_t kLastBillboardShotKind = 69;
 inline constexpr bool IsBillboardShotKind(std::int32_t kind) { return kind >= 1 && kind <= kLastBillboardShotKind; }
+// Kinds 43 to 55: the thrown cards, attack areas, sparks and shards that hit enemies as cards.
+inline constexpr bool IsCardShotKind(std::int32_t kind) {
+    return shot_kinds_detail::Within(kind, ShotKind::StraightCard, ShotKind::ScatterCard);
+}
 // Kinds 186 to 194: bow cards, flying or held.
 inline constexpr bool IsBowCardKind(std::int32_t kind) {
     return shot_kinds_detail::Within(kind, ShotKind::FastBowCard, ShotKind::WaveBowCard);
@@ -108,7 +116,9 @@ inline constexpr bool IsCardBlastKind(std::int32_t kind) {
 
 // A request of 1000 + a blast kind makes that blast directly (requests 1250 to 1269).
 inline constexpr std::int32_t kShotRequestOffset = 1000;
-inline constexpr std::int32_t CardBlastRequest(ShotKind blast) { return ShotKindNumber(blast) + kShotRequestOffset; }
+inline constexpr ShotKind CardBlastRequest(ShotKind blast) {
+    return static_cast<ShotKind>(ShotKindNumber(blast) + kShotRequestOffset);
+}
 inline constexpr bool IsCardBlastRequest(std::int32_t kind) {
-    return kind >= CardBlastRequest(ShotKind::CardBlast) && kind <= kLastCardBlastKind + kShotRequestOffset;
+    return kind >= ShotKindNumber(CardBlastRequest(ShotKind::CardBlast)) && kind <= kLastCardBlastKind + kShotRequestOffset;
 }
