@@ -132,7 +132,9 @@ void ApplyFiredCardEffect(int slot, EnemyFrameLocals& frame) {
             PlayBaseSound(BaseSoundId::Hama);
             SpawnShot(ShotKind::SparkRing, p.x, p.y + 50.0f, p.z, 0, 0, 0);
             break;
-        case CardNumber(CardId::DoubleExplosion): SpawnShot(ShotKind::BlastRing, p.x, p.y + 200.0f, p.z, 0, 0, 0); break;
+        case CardNumber(CardId::DoubleExplosion):
+            SpawnShot(ShotKind::BlastRing, p.x, p.y + 200.0f, p.z, 0, 0, 0);
+            break;
         case CardNumber(CardId::SummonSealedMonster):
             PlayBaseSound(BaseSoundId::Hama);
             SpawnShot(ShotKind::ShardRing, p.x, p.y + 800.0f, p.z, 0, 0, 0);

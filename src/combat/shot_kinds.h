@@ -8,11 +8,11 @@
 
 enum class ShotKind : std::int32_t {
     Free = 0,
-    ReturningCard = 39,        // a straight card that hit an enemy, flying back to put a card 53 in the deck
+    ReturningCard = 39,        // a straight card that hit an enemy, flying back as a folded paper crane
     StraightCard = 43,
     CirclingCard = 44,         // speed in vx, heading in vz
     AttackArea = 45,           // stands 20 frames
-    WideAttackArea = 46,       // as 45, with a wider reach
+    WideAttackArea = 46,       // as the attack area, with a wider reach
     SpiralSpark = 49,          // speed in vx, heading in vz, turn step in vy
     FallingShard = 50,
     SmallCard = 51,            // extra 1 accelerates
@@ -53,15 +53,15 @@ enum class ShotKind : std::int32_t {
     WallWindBlast = 263,
 
     // Request codes: the kind each gives, and how its set-up differs.
-    BurstFollowUpRequest = 953,      // bouncing card from a burst, carrying BurstFollowUpCard
-    SparkRequest = 1048,             // spiral spark, keeping the front card
-    CardSparkRequest = 1049,         // spiral spark, consuming the front card
-    ChargeCardRequest = 1051,        // small card of a charge: fanned out, short-lived, power by magic
-    RepeatBowCardRequest = 1186,     // fast bow card carrying LastBowCard
-    ArcBowCardRequest = 1189,
-    WaveBowCardRequest = 1194,
-    SpreadDropRequest = 1202,        // dropped card fanned out by its index
-    StillBouncingCardRequest = 1953, // bouncing card standing still, carrying card 1
+    BurstFollowUpRequest = 953,       // bouncing card from a burst, carrying BurstFollowUpCard
+    SparkRequest = 1048,              // spiral spark, keeping the front card
+    CardSparkRequest = 1049,          // spiral spark, consuming the front card
+    ChargeCardRequest = 1051,         // small card of a charge: fanned out, short-lived, power by magic
+    RepeatBowCardRequest = 1186,      // fast bow card carrying LastBowCard
+    ArcBowCardRequest = 1189,         // arc bow card, set up as the bow card
+    WaveBowCardRequest = 1194,        // wave bow card, carrying a card of the set not selected
+    SpreadDropRequest = 1202,         // dropped card fanned out by its index
+    StillBouncingCardRequest = 1953,  // bouncing card standing still, carrying card 1
 };
 
 inline constexpr std::int32_t ShotKindNumber(ShotKind kind) { return static_cast<std::int32_t>(kind); }
@@ -120,5 +120,6 @@ inline constexpr ShotKind CardBlastRequest(ShotKind blast) {
     return static_cast<ShotKind>(ShotKindNumber(blast) + kShotRequestOffset);
 }
 inline constexpr bool IsCardBlastRequest(std::int32_t kind) {
-    return kind >= ShotKindNumber(CardBlastRequest(ShotKind::CardBlast)) && kind <= kLastCardBlastKind + kShotRequestOffset;
+    return kind >= ShotKindNumber(CardBlastRequest(ShotKind::CardBlast)) &&
+           kind <= kLastCardBlastKind + kShotRequestOffset;
 }
