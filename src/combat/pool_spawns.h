@@ -3,6 +3,7 @@
 // slot of its pool; none returns a result.
 #include <cstdint>
 
+#include "combat/bullet_kinds.h"
 #include "combat/shot_kinds.h"
 
 // A particle of the kind at (x, y, z): velocity 0, age 0, then the kind's own start values
@@ -29,6 +30,10 @@ inline void SpawnShot(ShotKind kind, float x, float y, float z, std::int32_t pow
 // 1..7 element). Nothing when all 120 slots are busy.
 void SpawnEnemyBullet(std::int32_t type, float x, float y, float z, std::int32_t damage,
                       std::int32_t angle, std::int32_t subKind);
+inline void SpawnEnemyBullet(BulletRequest type, float x, float y, float z, std::int32_t damage,
+                             std::int32_t angle, std::int32_t subKind) {
+    SpawnEnemyBullet(BulletRequestNumber(type), x, y, z, damage, angle, subKind);
+}
 
 // A drop (1 coin, 11 skill-point fragment, 21 item box) carrying `item`, tossed up with a
 // random sideways speed. A full pool loses it.
