@@ -352,9 +352,8 @@ void PasteAfterHit(const MeleeHit& h) {
 // Attack-cycle adjustment: a hit restarts a grabbing or reflecting entry and hurries the
 // cycle past any other.
 void AdjustAttackCycle(const MeleeHit& h) {
-    using enum GuardMode;
     auto& e = EnemySlots;
-    const bool breaker = IsGuardModeIn(h.move, {RisingSlash, StanceAttack, LandingSpin, UpperSlash});
+    const bool breaker = IsGuardBreakerMove(h.move);
     for (std::int32_t code : {3, 4}) {
         bool held = false;
         for (std::size_t i = 0; i < 5; ++i) held = held || e.attackTable[h.slot][i] == code;
@@ -366,11 +365,9 @@ void AdjustAttackCycle(const MeleeHit& h) {
 // Guard breakers: a move that breaks a guard early in the phase makes some bosses counter.
 void CounterGuardBreakers(const MeleeHit& h) {
     auto& e = EnemySlots;
-    using enum GuardMode;
     const int slot = h.slot;
     const std::int32_t kind = h.kind;
-    const bool breaker = IsGuardModeIn(h.move, {RisingSlash, StanceAttack, LandingSpin, UpperSlash});
-    if (!((h.entry == 3 || h.entry == 4) && breaker)) return;
+    if (!((h.entry == 3 || h.entry == 4) && IsGuardBreakerMove(h.move))) return;
     const bool early = FramePhase < 10.0f;
     if (IsEnemyKind(kind, EnemyKind::Nagi) && early) {
         if (BannerTimer == 0 && e.attackPower[slot] < 100) ShowCentreBanner(kAngerJp, nullptr);
