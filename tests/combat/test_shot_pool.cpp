@@ -1,7 +1,6 @@
 // Shot pool: eviction by serial and the serial wrap, the card use of the requests, the kind
-// each request code leaves, lifetimes
-// and motion of several kinds, the returning card, the scatter card's splits, bouncing off a
-// wall and the thrown object's landing.
+// each request code leaves, lifetimes and motion of several kinds, the returning card, the
+// scatter card's splits, bouncing off a wall and the thrown object's landing.
 #include <gtest/gtest.h>
 
 #include <array>
