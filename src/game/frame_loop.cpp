@@ -31,6 +31,7 @@
 #include "story/equipment_ids.h"
 #include "story/field_map.h"
 #include "story/message_window.h"
+#include "story/new_game.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
 #include "world/area_entry.h"
@@ -92,6 +93,8 @@ void RunPlayStep() {
             break;
         default: break;
     }
+    // What the character's frame changed in the settings is written in the same frame.
+    SaveSystemDataWhenRequested();
     UpdateLockOnCamera();
     // A lock-on whose enemy is gone picks the nearest live one.
     if (LockOnTarget < 0 && LockOnState == 1) FindNearestEnemy(RandomSlots[0]);
@@ -228,7 +231,7 @@ int RunStartup() {
     DebugOverlayMode = 0;
     SetBackgroundColor(0, 0, 0);
     // 13. The player's assets and the new-game state (title page over the first room).
-    LoadPlayerAssets();
+    LoadPlayerAssetsAndNewGame();
     // 14-16. The first room, the camera, the fog.
     ahhb = 0;
     RequestScene(SceneRequestKind::None);

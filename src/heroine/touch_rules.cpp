@@ -15,12 +15,12 @@
 #include "core/maths.h"
 #include "core/popups.h"
 #include "core/ranges_and_angles.h"
+#include "core/settings_state.h"
 #include "core/sound_layer.h"
 #include "core/ui_images.h"
 #include "heroine/player_facing.h"
 #include "heroine/player_motions.h"
 #include "heroine/player_state.h"
-#include "story/settings_files.h"
 #include "story/story_state.h"
 #include "world/area_objects.h"
 #include "world/area_state.h"
@@ -338,7 +338,7 @@ void RunConditionalExit(int row) {
 
 void RunEpisodeClear() {
     SystemSettings[kSettingShortEpisodeClear] = 1;
-    SaveSystemData();
+    SystemSettingsSaveRequested = true;
     PlayerHp = PlayerMaxHp;
     LoadBackgroundImage(BackgroundImageId::Title);
     PageOpen = 1;
