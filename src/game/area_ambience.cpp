@@ -518,7 +518,7 @@ void DrawSceneOverlays() {
     // 1. The grade frame, late variant.
     const int stage = AreaModelHandles.stage;
     const int grade = RoomModelFrames.gradeFrame;
-    if (grade > 0 && WallMethod != 30 && CameraZones.ccp != 1 && RoomParticleMode != 1) {
+    if (grade > 0 && !EditorTileMapRoom() && CameraZones.ccp != 1 && RoomParticleMode != 1) {
         const bool shadowed = ShadowMap.mode != 0;
         if (shadowed) SetUseShadowMap(0, ShadowMap.handle);
         SetModelFrameVisible(stage, grade, 1);

@@ -33,7 +33,6 @@ constexpr int kGridSize = 3;
 constexpr int kCooldownClose = 16;
 constexpr int kSoundOpenedFromPage = SoundNumber(BaseSoundId::Nonocan);
 constexpr int kLockedIcon = 115;
-constexpr int kNoticeNoEscape = 401;
 constexpr std::int8_t kEscapeLockNoLeaving = 2;
 constexpr int kLibraryRows = 60;
 
@@ -220,7 +219,7 @@ void DecideOnCell(Cell cell) {
             return;
         case Cell::LeaveArea:
             if (!CanLeaveAreaHere()) {
-                SpawnHudNotice(kNoticeNoEscape, 320.0f, 240.0f, 0);
+                SpawnHudNotice(HudNoticeId::NoEscape, 320.0f, 240.0f, 0);
                 SoundEffectRequest = kSoundBack;
                 InputCooldown = kCooldownClose;
                 return;

@@ -438,6 +438,10 @@ int main(int argc, char** argv) {
         std::printf("room %d-%d, stage %s (%d triangles), minimap %s\n", static_cast<int>(area),
                     static_cast<int>(room), AreaModelHandles.stage >= 0 ? "loaded" : "MISSING", stageTriangles,
                     noMinimap == 0 ? "on" : "off");
+        // The machine's load beside the figures: entry times on a shared machine follow it.
+        double loadAverage[1] = {0.0};
+        if (getloadavg(loadAverage, 1) == 1)
+            std::printf("load average (1 min) %.2f on %ld cores\n", loadAverage[0], sysconf(_SC_NPROCESSORS_ONLN));
         std::printf("area entry: median %.1f ms, fastest %.1f ms, slowest %.1f ms (%d entries)\n",
                     Percentile(entry, 0.5), *std::min_element(entry.begin(), entry.end()),
                     *std::max_element(entry.begin(), entry.end()), options.entries);
