@@ -18,7 +18,8 @@
 // HUD, bullets, shots and particles draw) and a generated skinned model (1,920 triangles)
 // for each of ten enemies, kept at 10 enemies, about 120 bullets, 50 particles and 30 shots;
 // it prints the time of the game logic, the 3D and 2D drawing calls, the presentation and
-// the wait for the renderer, and the frame's median and p95.
+// the wait for the renderer, the frame's median and p95, and how often a glyph upload made
+// the renderer finish the frame's drawing so far.
 // --entry times N entries into the room instead of frames of play (the stage model loaded,
 // its collision grid and the height grids built), and the height grids' build on its own.
 #include <epoxy/gl.h>
@@ -472,7 +473,7 @@ int main(int argc, char** argv) {
 
     struct Parts {
         std::vector<double> logic, submit3d, submit2d, present, wait, frame, cpu, mainCpu;
-        double enemies = 0, bullets = 0, particles = 0, shots = 0, streamDraws = 0;
+        double enemies = 0, bullets = 0, particles = 0, shots = 0, streamDraws = 0, atlasWaits = 0;
     } parts;
     if (options.busy) KitTimeDrawing(true);
     if (options.singleDraws) KitBatch3DStream(false);
@@ -488,6 +489,7 @@ int main(int argc, char** argv) {
         const bool skipAtStart = FrameSkip.skipFlag != 0;
         const int flips = KitFlipCount();
         const int streamDraws = KitStream3DDrawCalls();
+        const int atlasWaits = KitTextAtlasWaits();
         const bool worldRuns = PageOpen == 0 && PauseFlag == 0;
         KitTakeDrawTimes();
         const double cpu0 = ProcessCpuMs(), main0 = ThreadCpuMs();
@@ -522,6 +524,7 @@ int main(int argc, char** argv) {
             for (int s = 0; s < kParticleSlots; ++s) parts.particles += ParticlePool.kind[s] != 0 ? 1 : 0;
             for (int s = 0; s < kShotSlots; ++s) parts.shots += ShotPool.kind[s] != 0 ? 1 : 0;
             parts.streamDraws += KitStream3DDrawCalls() - streamDraws;
+            parts.atlasWaits += KitTextAtlasWaits() - atlasWaits;
         }
         return sample;
     };
@@ -578,6 +581,8 @@ int main(int argc, char** argv) {
                         Percentile(v, 0.95), Mean(v));
         };
         std::printf("  screen drawn straight into the window: %s\n", KitScreenInWindow() ? "yes" : "no");
+        std::printf("  glyph uploads into a text atlas the frame had drawn from: %.0f in %zu frames\n", parts.atlasWaits,
+                    parts.frame.size());
         line("logic", parts.logic);
         line("3D submit", parts.submit3d);
         line("2D submit", parts.submit2d);
