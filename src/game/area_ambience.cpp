@@ -227,7 +227,7 @@ void DropFallingBullets(int row) {
         fx += 1.0f;
         const std::int32_t a = Roll(-16, 0);
         const std::int32_t c = Roll(-16, 2);
-        SpawnEnemyBullet(15, x + 400.0f * a, y + 5000.0f, z + 400.0f * c, 20, 0, -1);
+        SpawnEnemyBullet(BulletRequest::Bouncing, x + 400.0f * a, y + 5000.0f, z + 400.0f * c, 20, 0, -1);
     }
 }
 
@@ -493,12 +493,12 @@ void RunAreaAmbience() {
     if (PageOpen != 0 || EventState != 0) return;
     const float hz = PlayerFramePosition.z;
     if (AreaIs(AreaId::Ulvaren) && (smap == 35 || smap == 36) && PhaseMultipleOf(10)) {
-        if (hz < -2000.0f) SpawnEnemyBullet(5, 0.0f, 500.0f, -1000.0f, 0, 0, -5);
-        if (hz > 2000.0f) SpawnEnemyBullet(5, 0.0f, 500.0f, 1000.0f, 0, 0, -5);
+        if (hz < -2000.0f) SpawnEnemyBullet(BulletRequest::Scattered, 0.0f, 500.0f, -1000.0f, 0, 0, -5);
+        if (hz > 2000.0f) SpawnEnemyBullet(BulletRequest::Scattered, 0.0f, 500.0f, 1000.0f, 0, 0, -5);
     }
     if (AreaIs(AreaId::UlvarenGoldFurnace) && smap == 0 && hz < 7200.0f && Phase() == 30 && srpg[12] < 30) {
         RequestSound(BaseSoundId::TamaW);
-        SpawnEnemyBullet(1, 0.0f, 500.0f, 11000.0f, 0, 0, -5);
+        SpawnEnemyBullet(BulletRequest::Straight, 0.0f, 500.0f, 11000.0f, 0, 0, -5);
     }
     if (AreaIs(AreaId::Dojo) && smap == 0 && Phase() == 5) PickArenaEnemy();
     if (PauseFlag == 0) UpdateWishRing();
@@ -547,7 +547,7 @@ void DrawSceneOverlays() {
                     const float sx = a.x * wa + b.x * wb, sy = a.y * wa + b.y * wb + 50.0f,
                                 sz = a.z * wa + b.z * wb;
                     SpawnParticle(14, sx, sy, sz);
-                    SpawnShot(45, sx, sy, sz, static_cast<std::int32_t>(PlayerMag * 0.25f), 0, 3);
+                    SpawnShot(ShotKind::AttackArea, sx, sy, sz, static_cast<std::int32_t>(PlayerMag * 0.25f), 0, 3);
                 }
             }
             DrawColoredLine3D(6, a.x, a.y + 4.0f, a.z, b.x, b.y + 4.0f, b.z);
@@ -558,9 +558,9 @@ void DrawSceneOverlays() {
         if (!any) trail.active = 0;
     }
     // 3. The melee hit countdown.
-    if (MeleeHitMode > 0) {
+    if (IsLiveMove(MeleeHitMode)) {
         MeleeHitTimer -= 1;
-        if (MeleeHitTimer < 1) MeleeHitMode = 0;
+        if (MeleeHitTimer < 1) SetGuardMode(GuardMode::None);
     }
     // 4. Fog back on (left off on the editor pages).
     if (FogPreset > 0 && !(PageOpen == 1 && EditorPageCurrent())) SetFogEnabled(1);

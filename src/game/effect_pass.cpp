@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/bullet_kinds.h"
 #include "combat/combat_state.h"
 #include "combat/effect_models.h"
 #include "core/frame_state.h"
@@ -121,7 +122,7 @@ void BuildDepthKeys() {
     }
     for (int i = 0; i < kShotSlots; ++i) {
         const std::size_t s = static_cast<std::size_t>(i);
-        const bool live = ShotPool.kind[s] != 0;
+        const bool live = !ShotKindIs(i, ShotKind::Free);
         ShotPool.drawnThisFrame[s] = live ? 0 : 1;
         if (live) ShotPool.depthBucket[s] = DepthBucketOf(ShotPool.x[s], ShotPool.y[s], ShotPool.z[s]);
     }
@@ -170,7 +171,7 @@ void DrawBullet(std::size_t s) {
     const std::int32_t kind = BulletPool.kind[s];
     const std::int32_t subKind = BulletPool.subKind[s];
     const float x = BulletPool.x[s], y = BulletPool.y[s], z = BulletPool.z[s];
-    if (kind >= 1 && kind <= 109) DrawBulletBillboard(kind, x, y, z, 0, subKind);
+    if (IsSpriteBulletKind(kind)) DrawBulletBillboard(kind, x, y, z, 0, subKind);
     if (subKind >= 0 && DamageReadoutWorn()) {
         const Vec3 screen = WorldToScreen(Vec3{x, y, z});
         if (screen.z > 0.0f && screen.z < 1.0f) {
@@ -180,20 +181,20 @@ void DrawBullet(std::size_t s) {
     }
     const int special = AreaModelHandles.special;
     const std::int8_t specialId = ModelCacheIds[9];
-    if (kind == 506 && specialId == 30) {
+    if (IsBulletKind(kind, BulletKind::FollowingMarker) && specialId == 30) {
         Place(special, 2.0f, Spin(6.0f), Vec3{x, y, z});
         DrawModelFrame(special, 4);
     }
-    if (kind == 32 && AreaIs(AreaId::TokiyomiShrine) && specialId == 30 && subKind == 1) {
+    if (IsBulletKind(kind, BulletKind::SlowSpiral) && AreaIs(AreaId::TokiyomiShrine) && specialId == 30 && subKind == 1) {
         Place(special, 2.0f, Spin(6.0f), Vec3{x, y, z});
         DrawModelFrame(special, 5);
         DrawModelFrame(special, 6);
     }
-    if (kind == 15 && specialId == 24) {
+    if (IsBulletKind(kind, BulletKind::Bouncing) && specialId == 24) {
         Place(special, 2.0f, Spin(6.0f), Vec3{x, y + 50.0f, z});
         DrawModelFrame(special, BulletPool.timer[s] + 6);
     }
-    if (kind == 19) {
+    if (IsBulletKind(kind, BulletKind::LowWave)) {
         const int skill = PlayerRecord.wazaModel;
         Place(skill, 2.0f, Spin(6.0f), Vec3{x, y + 500.0f, z});
         DrawModelMesh(skill, AnimFrame + 17);
@@ -219,17 +220,19 @@ int CardMesh(std::int32_t card) {
 }
 
 void DrawShot(std::size_t s) {
-    const std::int32_t kind = ShotPool.kind[s];
+    using enum ShotKind;
+    const std::int32_t number = ShotPool.kind[s];
+    const ShotKind kind = static_cast<ShotKind>(number);
     const float x = ShotPool.x[s], y = ShotPool.y[s], z = ShotPool.z[s];
     const float angle = ShotPool.angle[s];
     const float life = ShotPool.life[s];
     const int setA = PlayerRecord.buki3Model;
     const int card = AreaModelHandles.card;
-    if (kind >= 1 && kind <= 69) DrawShotBillboard(kind, x, y, z, 0, ShotPool.extra[s]);
-    if (kind == 75) DrawZigzagBolt3D(5, x, y + 25.0f, z, 4.0f);
-    if (kind == 230 || kind == 231) {
+    if (IsBillboardShotKind(number)) DrawShotBillboard(number, x, y, z, 0, ShotPool.extra[s]);
+    if (kind == LandedObject) DrawZigzagBolt3D(5, x, y + 25.0f, z, 4.0f);
+    if (kind == SlowSweeper || kind == FastSweeper) {
         float scale = 0.0f;
-        if (kind == 230) {
+        if (kind == SlowSweeper) {
             scale = std::min((180.0f - life) * 0.1f + 0.1f, 2.0f);
         } else {
             const float c = static_cast<float>(CardCollect.carried);
@@ -237,54 +240,54 @@ void DrawShot(std::size_t s) {
             scale = std::min((600.0f - life) * 0.05f + 0.1f, cap);
         }
         Place(setA, scale, Heading(angle), Vec3{x, y, z});
-        DrawModelFrame(setA, kind == 230 ? 20 : 21);
+        DrawModelFrame(setA, kind == SlowSweeper ? 20 : 21);
     }
-    if (kind == 39 || kind == 43) {
+    if (kind == ReturningCard || kind == StraightCard) {
         Place(setA, 0.5f, Heading(angle), Vec3{x, y - 16.0f, z});
         DrawModelFrame(setA, 18);
     }
-    if (kind == 49) {
+    if (kind == SpiralSpark) {
         Place(setA, 2.0f, Heading(90.0f - angle), Vec3{x, y - 16.0f, z});
         DrawModelFrame(setA, 14);
         DrawModelFrame(setA, 19);
     }
-    if (kind == 150) {
+    if (kind == ShardRing) {
         const float scale = std::min((90.0f - life) * 0.1f + 0.1f, 2.0f);
         Place(setA, scale, Vec3{0.0f, life * 4.0f * kRadiansPerDegree - angle, 0.0f}, Vec3{x, y - 1000.0f, z});
         DrawModelFrame(setA, 12);
         DrawModelFrame(setA, 13);
     }
-    if (kind == 186) {
+    if (kind == FastBowCard) {
         PlaceCard(card, s);
         DrawModelMesh(card, 11);
         DrawModelMesh(card, 12);
     }
-    if (kind >= 187 && kind <= 194) {
+    if (IsBowCardKind(number) && kind != FastBowCard) {
         const std::int32_t code = ShotPool.card[s];
         const bool thunder = code == 9 || code == 19;
         PlaceCard(card, s);
         DrawModelMesh(card, CardMesh(code));
-        if (kind <= 190 && thunder) DrawModelMesh(card, 15);
-        if (kind <= 188) {
+        if (IsFlyingBowCardKind(number) && thunder) DrawModelMesh(card, 15);
+        if (number <= ShotKindNumber(HomingBowCard)) {
             DrawModelMesh(card, 11);
             DrawModelMesh(card, 12);
         }
-        if (kind <= 190 && thunder) DrawModelMesh(card, 16);
+        if (IsFlyingBowCardKind(number) && thunder) DrawModelMesh(card, 16);
     }
-    if (kind >= 200 && kind <= 249) {
+    if (number >= ShotKindNumber(LyingCard) && number < ShotKindNumber(CardBlast)) {
         PlaceCard(card, s);
-        DrawModelMesh(card, kind == 203 ? 2 : kind - 200);
+        DrawModelMesh(card, kind == KnockedUpCard ? 2 : number - ShotKindNumber(LyingCard));
     }
     const int burst = AreaModelHandles.cardBurst;
-    if (kind >= 250 && kind <= 253) {
+    if (number >= ShotKindNumber(CardBlast) && number <= ShotKindNumber(WindBlast)) {
         SetModelRotation(burst, Vec3{0.0f, -angle * kRadiansPerDegree, 0.0f});
         SetModelPosition(burst, Vec3{x, y, z});
-        DrawModelMesh(burst, static_cast<int>(life) + 4 * (kind - 250));
+        DrawModelMesh(burst, static_cast<int>(life) + 4 * (number - ShotKindNumber(CardBlast)));
     }
-    if (kind >= 260 && kind <= 263) {
+    if (number >= ShotKindNumber(WallCardBlast) && number <= ShotKindNumber(WallWindBlast)) {
         SetModelRotation(burst, Vec3{1.5707964f, -angle * kRadiansPerDegree, 0.0f});
         SetModelPosition(burst, Vec3{x, y, z});
-        DrawModelMesh(burst, static_cast<int>(life) + 4 * (kind - 260));
+        DrawModelMesh(burst, static_cast<int>(life) + 4 * (number - ShotKindNumber(WallCardBlast)));
     }
 }
 
@@ -315,12 +318,14 @@ void DrawSorted() {
 void DrawBulletBillboard(std::int32_t kind, float x, float y, float z, std::int32_t ignored,
                          std::int32_t subKind) {
     (void)ignored;
-    const BulletKindGroup group = (kind == 16 || kind == 18) ? BulletKindGroup::Large : BulletKindGroup::Other;
+    const BulletKindGroup group = IsBulletKindIn(kind, {BulletKind::Plunging, BulletKind::Sparking})
+                                      ? BulletKindGroup::Large
+                                      : BulletKindGroup::Other;
     bool groupDrawn = false;
     for (const BulletSpriteRow& row : BulletSpriteTable) {
         if (subKind < row.subKindLo || subKind > row.subKindHi) continue;
         const bool own = row.group == group && !groupDrawn;
-        const bool extra = row.group == BulletKindGroup::Kind19Extra && kind == 19;
+        const bool extra = row.group == BulletKindGroup::LowWaveExtra && IsBulletKind(kind, BulletKind::LowWave);
         if (!own && !extra) continue;
         if (own) groupDrawn = true;
         if (row.developerOnly != 0 && !DebugOverlayOn()) continue;
@@ -344,7 +349,7 @@ void DrawEffectPass() {
     if (FogPreset > 0) SetFogEnabled(0);
     DrawDrops();
     DrawMarkers();
-    for (int slot = 0; slot <= 9; ++slot) DrawEffectModel(slot);
+    for (int slot = 0; slot < kEffectModelDoorSlot; ++slot) DrawEffectModel(slot);
     if (WishRing.phase >= 1) {
         const Vec3 p = PlayerFramePosition;
         DrawOctagonRing3D(7, p.x, p.y + 25.0f, p.z, WishRing.radius);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "combat/combat_state.h"
+#include "combat/effect_model_kinds.h"
 #include "combat/pool_spawns.h"
 #include "core/frame_state.h"
 #include "core/input_poll.h"
@@ -432,7 +433,7 @@ void LaunchByBlasts(const Vec3& n) {
     PlayerRecordData& pr = PlayerRecord;
     for (int shot = 0; shot < kShotSlots; ++shot) {
         const std::int32_t kind = ShotPool.kind[shot];
-        if (kind < 250 || kind > 269) continue;
+        if (!IsCardBlastKind(kind)) continue;
         const float radius = ShotPool.hitRadius[shot];
         if (radius < 80.0f || ShotPool.heroineTouched[shot] != 0) continue;
         float distance = 0.0f;
@@ -461,7 +462,7 @@ void AdvanceDoorCounter() {
     ArrivalRecord.doorCounter += 1;
     if (ArrivalRecord.doorCounter > 62) {
         ArrivalRecord.doorCounter = 0;
-        if (EffectModelSlots.state[10] >= 90) EffectModelSlots.hold[10] = 0;
+        if (IsHeldEffectModel(EffectModelSlots.state[10])) EffectModelSlots.hold[10] = 0;
     }
 }
 

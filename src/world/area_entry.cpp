@@ -179,7 +179,7 @@ void EmptyRoomTables() {
     ClearAreaObjects();
     ParticlePool.kind = {};
     ShotSerialCounter = 0;
-    for (int i = 0; i < kShotSlots; ++i) ShotPool.kind[i] = 0;
+    for (int i = 0; i < kShotSlots; ++i) SetShotKind(i, ShotKind::Free);
     for (int i = 0; i < kBulletSlots; ++i) BulletPool.kind[i] = 0;
     EnemySlots.kind = {};
     EnemySlots.frameCounter = {};
@@ -242,7 +242,7 @@ void RunRoomDefinition() {
         DefineBuiltInRoom();
     } else {
         DefineEditorMadeRoom();
-        SpawnEffectModel(90, 10, 0.0f, 4000.0f, 1000.0f, 0);  // the door model
+        SpawnEffectModel(EffectModelKind::Door, kEffectModelDoorSlot, 0.0f, 4000.0f, 1000.0f, 0);
         const bool third = AreaIs(AreaId::OtherWorld) || AreaIs(AreaId::OwnRoom);
         SwitchPlayableCharacter(PlayableCharacterNumber(third ? PlayableCharacterKind::ThirdCharacter
                                                               : PlayableCharacterKind::SecondCharacter));
