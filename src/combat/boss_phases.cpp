@@ -85,7 +85,7 @@ void RunSkill(const PhaseCall& c, std::int32_t id, float rise) {
 }
 
 // A bullet of the slot's own volleys: from the working position raised by `rise`.
-void Bullet(const PhaseCall& c, std::int32_t type, float rise, std::int32_t damage,
+void Bullet(const PhaseCall& c, BulletRequest type, float rise, std::int32_t damage,
             std::int32_t angle, std::int32_t attackType) {
     const Vec3& p = c.frame.position;
     SpawnEnemyBullet(type, p.x, p.y + rise, p.z, damage, angle, attackType);
@@ -166,26 +166,26 @@ void RunMasterTreantPhases(const PhaseCall& c) {
             CameraShakeTimer = 32;
         }
         if (Active(c) && c.fc >= 5 && Every(c, 5)) {
-            Bullet(c, 11, 2500.0f, 4, 0, 7);
-            Bullet(c, 11, 2500.0f, 4, 0, 4);
+            Bullet(c, BulletRequest::TossedUp, 2500.0f, 4, 0, 7);
+            Bullet(c, BulletRequest::TossedUp, 2500.0f, 4, 0, 4);
             PlayBaseSound(BaseSoundId::TamaW);
         }
     } else if (c.act == 6 && SkillUseCounters[0] == 0) {
         if (Start(c, 5, 2)) {
             Notice("　精密射撃　氷結弾　　");
-            SpawnParticle(230, PlayerFramePosition.x, PlayerFramePosition.y + 4.0f,
+            SpawnParticle(ParticleKind::WarningSigil, PlayerFramePosition.x, PlayerFramePosition.y + 4.0f,
                           PlayerFramePosition.z);
             PlayBaseSound(BaseSoundId::TamaW);
             Seal(c, 0);
         }
         if (Active(c) && c.fc >= 30 && Every(c, 5)) {
-            Bullet(c, 603, 2500.0f, 2, 0, 2);
+            Bullet(c, BulletRequest::FastAimed, 2500.0f, 2, 0, 2);
             PlayBaseSound(BaseSoundId::TamaI);
         }
     } else if (c.act == 6 && SkillUseCounters[0] == 1) {
         if (Start(c, 5, 2)) {
             Notice("　　ダーく　ざッパー　　");
-            SpawnParticle(221, p.x, p.y + 4.0f, p.z);
+            SpawnParticle(ParticleKind::WarpSigil, p.x, p.y + 4.0f, p.z);
             PlayBaseSound(BaseSoundId::MagicCard);
             Seal(c, 1);
         }
@@ -194,7 +194,7 @@ void RunMasterTreantPhases(const PhaseCall& c) {
             PlaySoundById(SoundId::Mgunmiu);
             for (int i = 0; i < 12; ++i) {
                 const std::int32_t type = Roll(32, 0) < 8 ? 0 : 7;
-                Bullet(c, 17, 2000.0f, c.hard ? 10 : 2, 30 * i, type);
+                Bullet(c, BulletRequest::Homing, 2000.0f, c.hard ? 10 : 2, 30 * i, type);
             }
         }
     } else if (c.act == 9 && SkillUseCounters[1] == 0) {
@@ -242,7 +242,7 @@ void RunNagiPhases(const PhaseCall& c) {
         BeginFieldEffect(31, 0);
         CameraShakeTimer = 32;
         PlaySoundById(SoundId::Xwind);
-        SpawnParticle(247, PlayerFramePosition.x, PlayerFramePosition.y + 200.0f,
+        SpawnParticle(ParticleKind::Whirl, PlayerFramePosition.x, PlayerFramePosition.y + 200.0f,
                       PlayerFramePosition.z);
     }
     if (FieldEffect == 30 && BannerTimer == 0) CentreBanner("　　反撃　重力操作　　");
@@ -265,7 +265,7 @@ void RunBunePhases(const PhaseCall& c) {
     if (c.m == 2 && c.act == 6 && SkillUseCounters[0] == 0) {
         if (Start(c, 5, 2)) {
             Notice("　　サンダーウォール　　");
-            SpawnParticle(230, c.frame.position.x, c.frame.position.y, c.frame.position.z);
+            SpawnParticle(ParticleKind::WarningSigil, c.frame.position.x, c.frame.position.y, c.frame.position.z);
             PlayBaseSound(BaseSoundId::MagicCard);
             Seal(c, 1);
         }
@@ -273,9 +273,9 @@ void RunBunePhases(const PhaseCall& c) {
             const bool isSealed = EnemySlots.sealedThisCycle[s] != 0;
             if (!c.hard && Every(c, isSealed ? 12 : 3)) {
                 RequestSound(BaseSoundId::Tama1b);
-                Bullet(c, 33, 50.0f, 9, Roll(32, 0), 3);
+                Bullet(c, BulletRequest::DroppingSpiral, 50.0f, 9, Roll(32, 0), 3);
             } else if (c.hard && !isSealed) {
-                Bullet(c, 33, 50.0f, 18, Roll(32, 0), 3);
+                Bullet(c, BulletRequest::DroppingSpiral, 50.0f, 18, Roll(32, 0), 3);
                 if (Every(c, 3)) RequestSound(BaseSoundId::Tama1b);
             }
         }
@@ -283,7 +283,7 @@ void RunBunePhases(const PhaseCall& c) {
         if (Start(c, 20, 1)) Notice("　　これはどうかしら？　");
         if (Active(c) && Every(c, 3)) {
             RequestSound(BaseSoundId::Tama1b);
-            Bullet(c, 2, 1200.0f, 7, Roll(32, 0), 1);
+            Bullet(c, BulletRequest::Aimed, 1200.0f, 7, Roll(32, 0), 1);
         }
     }
 
@@ -298,7 +298,7 @@ void RunBunePhases(const PhaseCall& c) {
             SkillUseCounters[2] = 0;
             SkillUseCounters[1] = 1;
             const Vec3& p = c.frame.position;
-            SpawnParticle(247, p.x, p.y + 250.0f, p.z);
+            SpawnParticle(ParticleKind::Whirl, p.x, p.y + 250.0f, p.z);
             PlaySoundById(SoundId::Xwind);
             SetAttackUsed(s, 1);
             LocalizedNotice("　　　高速移動　　　　", "High speed movement");
@@ -318,12 +318,12 @@ void RunBunePhases(const PhaseCall& c) {
         if (SkillUseCounters[2] > 3) {
             SkillUseCounters[0] = 0;
             SetAttackUsed(s, -1);
-            SpawnParticle(248, c.frame.position.x, c.frame.position.y + 50.0f, c.frame.position.z);
+            SpawnParticle(ParticleKind::SmallWhirl, c.frame.position.x, c.frame.position.y + 50.0f, c.frame.position.z);
         }
         const float a = static_cast<float>(SkillUseCounters[1]) * kDegToRad;
         c.frame.position.x = 3500.0f * std::cos(a);
         c.frame.position.z = 3500.0f * std::sin(a);
-        Bullet(c, 22, 50.0f, EnemySlots.attackPower[s],
+        Bullet(c, BulletRequest::StandingFlash, 50.0f, EnemySlots.attackPower[s],
                static_cast<std::int32_t>(EnemySlots.angle[s]) + 90, -1);
     }
 }
@@ -343,8 +343,8 @@ void RunDarkHatsushimaPhases(const PhaseCall& c) {
         CameraShakeTimer = 32;
         PlayBaseSound(BaseSoundId::MagicCard);
         SpawnEnemy(EnemyKindNumber(EnemyKind::ElderSisterOfCrescent), -1500.0f, 0.0f, 2500.0f, 180);
-        SpawnParticle(221, -1500.0f, 0.0f, 2500.0f);
-        SpawnParticle(221, p.x, p.y, p.z);
+        SpawnParticle(ParticleKind::WarpSigil, -1500.0f, 0.0f, 2500.0f);
+        SpawnParticle(ParticleKind::WarpSigil, p.x, p.y, p.z);
     }
     const bool overlay = DebugOverlayMode != 0 && SkillUseCounters[0] < 2;
     if (c.m == 3 && ((r < 0.3f && SkillUseCounters[0] == 1) || overlay)) {
@@ -355,7 +355,7 @@ void RunDarkHatsushimaPhases(const PhaseCall& c) {
         PlaySoundById(SoundId::Xwind);
         for (float x : {-1500.0f, 1500.0f}) {
             SpawnEnemy(EnemyKindNumber(EnemyKind::AvatarOfAmon), x, 0.0f, 2500.0f, 180);
-            SpawnParticle(246, x, 200.0f, 2500.0f);
+            SpawnParticle(ParticleKind::SmallGust, x, 200.0f, 2500.0f);
         }
     }
 }
@@ -520,10 +520,11 @@ void RunGomoryPhases(const PhaseCall& c) {
     if (phase == 15) ChangeTheEntryBeforeTheCurrent(c);
 }
 
-// The card shots of kinds 53 and 54 in flight.
+// The bouncing cards in flight, plain or thrown in Arousal.
 int CardShotsInFlight() {
     int n = 0;
-    for (int i = 0; i < kShotSlots; ++i) n += (ShotPool.kind[i] == 53 || ShotPool.kind[i] == 54);
+    for (int i = 0; i < kShotSlots; ++i)
+        n += IsShotKindIn(ShotPool.kind[i], {ShotKind::BouncingCard, ShotKind::ArousedBouncingCard});
     return n;
 }
 
@@ -611,7 +612,7 @@ void StartCirclingRun(const PhaseCall& c) {
     SkillUseCounters[1] = 1;
     EnemyWorkPosition = p;
     LocalizedNotice("　　　高速移動　　　　", "High speed movement");
-    SpawnParticle(247, p.x, p.y + 250.0f, p.z);
+    SpawnParticle(ParticleKind::Whirl, p.x, p.y + 250.0f, p.z);
     PlaySoundById(SoundId::Xwind);
 }
 
@@ -638,10 +639,11 @@ void RunCirclingLap(const PhaseCall& c) {
     p = Vec3{2500.0f * std::cos(a), EnemyWorkPosition.y, 2500.0f * std::sin(a)};
     if (Every(c, 15) && turns > 0 && !card47) {
         RequestSound(BaseSoundId::Tama1b);
-        Bullet(c, 1, 250.0f, 2, 0, 1);
+        Bullet(c, BulletRequest::Straight, 250.0f, 2, 0, 1);
     }
     if (c.phase == 22 && p.y <= 2.0f && turns > 1 && !card47) {
-        SpawnEnemyBullet(506, p.x, 2.0f, p.z, 0, static_cast<std::int32_t>(EnemySlots.angle[s]) + 90, 0);
+        SpawnEnemyBullet(BulletRequest::FollowingMarker, p.x, 2.0f, p.z, 0,
+                         static_cast<std::int32_t>(EnemySlots.angle[s]) + 90, 0);
         RequestSound(BaseSoundId::TamaW);
     }
     if (turns > 3 || c.frame.motionState == 4 || EnemySlots.pullTimer[s] > 0) {
@@ -657,13 +659,13 @@ void RiseAndFallInPlace(const PhaseCall& c) {
     const Vec3& w = EnemyWorkPosition;
     if (step == 1 || step == 15) {
         RequestSound(BaseSoundId::TamaW);
-        SpawnParticle(1, w.x, w.y + 30.0f, w.z);
+        SpawnParticle(ParticleKind::Burst, w.x, w.y + 30.0f, w.z);
         p = Vec3{w.x, step == 1 ? 150.0f : 300.0f, w.z};
     } else if (step >= 16 && step <= 115) {
         EnemyWorkPosition.y -= 1.0f;
     } else if (step == 116) {
         RequestSound(BaseSoundId::TamaW);
-        SpawnParticle(1, w.x, w.y + 250.0f, w.z);
+        SpawnParticle(ParticleKind::Burst, w.x, w.y + 250.0f, w.z);
         p.y = 0.0f;
         SkillUseCounters[0] = 0;
         step = 0;
@@ -755,8 +757,8 @@ void RunBiggestMonsterBirdPhases(const PhaseCall& c) {
             Seal(c, 0);
         }
         if (Active(c) && Every(c, 3)) {
-            Bullet(c, 18, 1500.0f, 2, 6 * c.phase, 2);
-            if (c.hard) Bullet(c, 18, 1500.0f, 8, 6 * c.phase + 30, 7);
+            Bullet(c, BulletRequest::Arcing, 1500.0f, 2, 6 * c.phase, 2);
+            if (c.hard) Bullet(c, BulletRequest::Arcing, 1500.0f, 8, 6 * c.phase + 30, 7);
         }
     } else if (c.act == 6) {
         if (Start(c, 20, 1)) {
@@ -766,7 +768,7 @@ void RunBiggestMonsterBirdPhases(const PhaseCall& c) {
         PortraitMode = 0;
         if (Active(c) && Every(c, 3)) {
             RequestSound(BaseSoundId::Tama1b);
-            SpawnEnemyBullet(500, c.frame.position.x, 2050.0f, c.frame.position.z, 0,
+            SpawnEnemyBullet(BulletRequest::FarWaveMarker, c.frame.position.x, 2050.0f, c.frame.position.z, 0,
                              6 * c.phase, 0);
             if (Every(c, 6)) RequestSound(BaseSoundId::Tama1b);
         }

@@ -696,7 +696,7 @@ const GuardReachRow* GuardRow(std::int32_t mode) {
 void TestGuard(int b) {
     auto& p = BulletPool;
     const std::int32_t mode = MeleeHitMode;
-    if (!IsLiveMove(mode) || !LiveBullet(b) || p.kind[b] == 19) return;
+    if (!IsLiveMove(mode) || !LiveBullet(b) || KindIs(b, BulletKind::LowWave)) return;
     const GuardReachRow* row = GuardRow(mode);
     float reach = row ? row->reach : 1.0f;
     Vec3 point = PlayerAttackPoint;

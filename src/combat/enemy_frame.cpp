@@ -96,7 +96,7 @@ void SlamIntoWall(int slot) {
 }
 
 // A drop of a death, tossed up from EnemyTargetPoint + (0, 200, 0).
-void DropAt(std::int32_t kind, std::int32_t item) {
+void DropAt(DropKind kind, std::int32_t item) {
     SpawnDrop(kind, EnemyTargetPoint.x, EnemyTargetPoint.y + 200.0f, EnemyTargetPoint.z, item);
 }
 
@@ -574,10 +574,10 @@ void StartDeath(int slot, EnemyFrameLocals& f) {
     const std::int32_t r = RandomSlots[7];
     if (r == 12 || DebugOverlayMode == 1) {
         GetEnemyData(e.kind[slot]);
-        if (LookupEnemyExtra >= 1) DropAt(21, LookupEnemyExtra);
+        if (LookupEnemyExtra >= 1) DropAt(DropKind::ItemBoxFalling, LookupEnemyExtra);
     }
-    if (r <= 10) DropAt(11, 0);
-    if (r <= 5) DropAt(11, 0);
+    if (r <= 10) DropAt(DropKind::FragmentFalling, 0);
+    if (r <= 5) DropAt(DropKind::FragmentFalling, 0);
     if (WearsMoneyCharm()) e.money[slot] *= 2;
     PayOutCoinBurst(e.money[slot]);
 }
@@ -596,13 +596,13 @@ void FinishDeath(int slot, EnemyFrameLocals& f) {
     if (kind < kFirstBossKind) {
         if (IsEnemyRaceIn(race, {EnemyRaceId::Mugen, EnemyRaceId::GenYoku, EnemyRaceId::LanternOfIllusion})) {
             PlayBaseSound(BaseSoundId::Gekiha2);
-            SpawnEffectModel(1, 0, at.x, at.y + 5.0f, at.z, 0);
+            SpawnEffectModel(EffectModelKind::Burst, 0, at.x, at.y + 5.0f, at.z, 0);
         } else {
-            SpawnParticle(5, at.x, at.y + 150.0f, at.z);
+            SpawnParticle(ParticleKind::Flash, at.x, at.y + 150.0f, at.z);
         }
     }
     if (IsEnemyKind(kind, EnemyKind::GlasyaLabolas)) {
-        f.leftBehindKind = 98;
+        f.leftBehindKind = EnemyKindNumber(EnemyKind::GlasyaLabolasHead);
         f.leftBehindAt = at;
         f.leftBehindFacing = static_cast<std::int32_t>(e.angle[slot]);
     }
@@ -614,10 +614,10 @@ void FinishDeath(int slot, EnemyFrameLocals& f) {
     if (kind >= kFirstBossKind) {
         if (IsEnemyRaceIn(race, {EnemyRaceId::Mugen, EnemyRaceId::GenYoku})) {
             PlayBaseSound(BaseSoundId::Gekiha2);
-            SpawnEffectModel(2, 0, at.x, at.y + 5.0f, at.z, 0);
+            SpawnEffectModel(EffectModelKind::ShakingBurst, 0, at.x, at.y + 5.0f, at.z, 0);
         } else {
             PlayBaseSound(BaseSoundId::Bajyogon2);
-            SpawnEffectModel(3, 0, at.x, at.y + 5.0f, at.z, 0);
+            SpawnEffectModel(EffectModelKind::GrowingBurst, 0, at.x, at.y + 5.0f, at.z, 0);
         }
     }
     if (lmap == 30 && smap == 1 && SkillUseCounters[0] > 0) {
@@ -668,7 +668,8 @@ void RunDeathAndTimers(int slot, EnemyFrameLocals& f) {
             RollRandomValue(-16, 5);
             RollRandomValue(-16, 6);
             const Vec3 at = EnemyTargetPoint;
-            SpawnParticle(AnimFrame == 0 ? 71 : 70, at.x + 25.0f * static_cast<float>(RandomSlots[4]),
+            SpawnParticle(AnimFrame == 0 ? ParticleKind::LargeGlow : ParticleKind::Glow,
+                          at.x + 25.0f * static_cast<float>(RandomSlots[4]),
                           at.y + 160.0f + 5.0f * static_cast<float>(RandomSlots[5]),
                           at.z + 25.0f * static_cast<float>(RandomSlots[6]));
         }
@@ -740,12 +741,12 @@ void PayOutCoinBurst(std::int32_t amount) {
         for (int i = 0; i < step.count; ++i) {
             if (left > step.value) {
                 left -= step.value;
-                DropAt(1, step.value);
+                DropAt(DropKind::CoinFalling, step.value);
             }
         }
     }
     for (int i = 0; i < 4; ++i)
-        if (left > 1) DropAt(1, 1);
+        if (left > 1) DropAt(DropKind::CoinFalling, 1);
 }
 
 void UpdateEnemy(float dx, float dy, float dz, int slot) {

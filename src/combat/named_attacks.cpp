@@ -86,7 +86,7 @@ void BreakOffSealed(const Step9& c) {
     StartHitReaction(c);
 }
 
-void Bullet(std::int32_t type, float rise, std::int32_t damage, std::int32_t angle,
+void Bullet(BulletRequest type, float rise, std::int32_t damage, std::int32_t angle,
             std::int32_t attackType) {
     const Vec3& p = EnemyTargetPoint;
     SpawnEnemyBullet(type, p.x, p.y + rise, p.z, damage, angle, attackType);
@@ -96,6 +96,7 @@ void Particle(std::int32_t kind, float rise) {
     const Vec3& p = EnemyTargetPoint;
     SpawnParticle(kind, p.x, p.y + rise, p.z);
 }
+void Particle(ParticleKind kind, float rise) { Particle(ParticleKindNumber(kind), rise); }
 
 void SoundNear(int id) { PlaySoundNear(id, EnemyTargetPoint.x, EnemyTargetPoint.y, EnemyTargetPoint.z); }
 
@@ -141,8 +142,8 @@ void RunMeleeBlows(const Step9& c) {
     if (e.motionTimer[s] != blowAt) return;
     const std::int32_t damage = c.act == 2 ? 2 * e.attackPower[s] : e.attackPower[s];
     for (const std::int32_t turn : {60, 90, 120})
-        Bullet(20, 150.0f, damage, static_cast<std::int32_t>(e.angle[s]) + turn, -1);
-    if (IsEnemyKind(c.kind, EnemyKind::GlasyaLabolas)) Bullet(21, 150.0f, damage, c.facing, -1);
+        Bullet(BulletRequest::Flash, 150.0f, damage, static_cast<std::int32_t>(e.angle[s]) + turn, -1);
+    if (IsEnemyKind(c.kind, EnemyKind::GlasyaLabolas)) Bullet(BulletRequest::LongFlash, 150.0f, damage, c.facing, -1);
 }
 
 // ---- step 4: starts --------------------------------------------------------------------------
@@ -241,8 +242,7 @@ void RunStarts(const Step9& c) {
     } else if (fc >= 4 && fc <= 50 && c.act >= 5 && c.act <= 9) {
         StartMotion(c, 2);
     } else if (fc == 4 && (c.act == 3 || c.act == 4)) {
-        const std::int8_t guard = MeleeHitMode;
-        const bool guardHolds = guard == 4 || guard == 5 || guard == 15 || guard == 19;
+        const bool guardHolds = IsGuardBreakerMove(CurrentGuardMode());
         if (e.airborne[s] == 0 && WithinOnXZ(c.f.position, kReach + e.radius[s]) && !guardHolds)
             StartMotion(c, 6);
         else
@@ -289,12 +289,12 @@ void RunKokeshiVolleys(const Step9& c) {
     if (!NamedAttackActive(c)) return;
     if (c.fc == 15) SoundNear(55);
     if (c.fc == 35) SoundNear(107);
-    if (c.fc == 35 || c.fc == 39) Bullet(13, 400.0f, 4, c.facing, 0);
+    if (c.fc == 35 || c.fc == 39) Bullet(BulletRequest::Lobbed, 400.0f, 4, c.facing, 0);
 }
 
 void RunUnnamed74Volleys(const Step9& c) {
     if (c.fc != 20) return;
-    for (int i = 0; i < 3; ++i) Bullet(27, 250.0f, 3, c.facing + 20 * i, 4);
+    for (int i = 0; i < 3; ++i) Bullet(BulletRequest::FlatSpray, 250.0f, 3, c.facing + 20 * i, 4);
     RequestSound(BaseSoundId::TamaW);
 }
 
@@ -308,13 +308,13 @@ void RunUnnamed73Volleys(const Step9& c) {
     if (e.skillTimer[s] >= 11 && e.skillTimer[s] <= 59 && Roll(32, s) < 4) {
         const std::int32_t r = Roll(16, s);
         Roll(4, s);  // Chosen: drawn and not used; dropping it shifts every later roll.
-        Bullet(13, 200.0f, 4, c.facing + r - 8, 0);
+        Bullet(BulletRequest::Lobbed, 200.0f, 4, c.facing + r - 8, 0);
     }
 }
 
 void RunPrincessOfCrescentVolleys(const Step9& c) {
     if (!NamedAttackActive(c) || (c.fc != 24 && c.fc != 40)) return;
-    Bullet(1, 300.0f, 1, 0, 3);
+    Bullet(BulletRequest::Straight, 300.0f, 1, 0, 3);
     RequestSound(BaseSoundId::Thunder);
 }
 
@@ -327,7 +327,7 @@ void RunDaughterOfCrescentVolleys(const Step9& c) {
     if (!NamedAttackActive(c) || c.fc != 40) return;
     RequestSound(BaseSoundId::Thunder);
     for (const std::int32_t turn : {60, 90, 120})
-        Bullet(30, 300.0f, 6, static_cast<std::int32_t>(EnemySlots.angle[c.slot]) + turn, 3);
+        Bullet(BulletRequest::Outward, 300.0f, 6, static_cast<std::int32_t>(EnemySlots.angle[c.slot]) + turn, 3);
 }
 
 // Its start has no table row: the trap is laid at frame 5 and goes off when its timer reaches 30.
@@ -339,54 +339,54 @@ void RunOnisBarrierVolleys(const Step9& c) {
         RequestSound(BaseSoundId::Hama);
         e.attackUsed[s] = 1;
         e.skillTimer[s] = 115;
-        Particle(34, 300.0f);
+        Particle(ParticleKind::LargeWindHit, 300.0f);
         if (SealWithCard47(c, 0)) e.skillTimer[s] = 0;
     }
     if (e.skillTimer[s] == 30) {
         RequestSound(BaseSoundId::Thunder);
-        Bullet(13, 400.0f, 5, c.facing, 3);
-        Bullet(13, 400.0f, 4, c.facing - 30, 3);
-        Bullet(13, 400.0f, 4, c.facing - 60, 3);
+        Bullet(BulletRequest::Lobbed, 400.0f, 5, c.facing, 3);
+        Bullet(BulletRequest::Lobbed, 400.0f, 4, c.facing - 30, 3);
+        Bullet(BulletRequest::Lobbed, 400.0f, 4, c.facing - 60, 3);
     }
 }
 
 void RunAvatarOfDecarabiaVolleys(const Step9& c) {
     if (!NamedAttackActive(c) || c.fc <= 14 || !Every(5)) return;
-    Bullet(13, 250.0f, 5, c.facing, 1);
+    Bullet(BulletRequest::Lobbed, 250.0f, 5, c.facing, 1);
     SoundNear(4);
 }
 
 // Kinds 14 and 22 share their wind.
 void RunYggdrasillFruitVolleys(const Step9& c) {
     if (!NamedAttackActive(c)) return;
-    if (c.fc == 20 || c.fc == 40) Bullet(2, 550.0f, 18, 0, 2);
-    if (c.fc == 30) Bullet(2, 550.0f, 18, 0, 4);
+    if (c.fc == 20 || c.fc == 40) Bullet(BulletRequest::Aimed, 550.0f, 18, 0, 2);
+    if (c.fc == 30) Bullet(BulletRequest::Aimed, 550.0f, 18, 0, 4);
 }
 
 void RunSpotOfAFluorescentLightVolleys(const Step9& c) {
     if (!NamedAttackActive(c) || c.fc != 40) return;
-    Bullet(1, 150.0f, 8, 0, 3);
+    Bullet(BulletRequest::Straight, 150.0f, 8, 0, 3);
     if (c.hard) {
-        Bullet(1, 250.0f, 8, 0, 3);
-        Bullet(1, 350.0f, 8, 0, 3);
+        Bullet(BulletRequest::Straight, 250.0f, 8, 0, 3);
+        Bullet(BulletRequest::Straight, 350.0f, 8, 0, 3);
     }
 }
 
 void RunMaikoNidVolleys(const Step9& c) {
     if (!NamedAttackActive(c)) return;
-    if (c.fc == 20) Bullet(1, 350.0f, 3, 0, 4);
+    if (c.fc == 20) Bullet(BulletRequest::Straight, 350.0f, 3, 0, 4);
     if (c.hard && c.fc > 20 && Every(5)) {
         RequestSound(BaseSoundId::TamaW);
-        for (int i = 0; i < 6; ++i) Bullet(32, 150.0f, 3, 60 * i, 4);
+        for (int i = 0; i < 6; ++i) Bullet(BulletRequest::SlowSpiral, 150.0f, 3, 60 * i, 4);
     }
 }
 
 void RunGhostVolleys(const Step9& c) {
     if (!NamedAttackActive(c) || c.fc != 20) return;
-    Bullet(13, 200.0f, 12, c.facing, 2);
+    Bullet(BulletRequest::Lobbed, 200.0f, 12, c.facing, 2);
     if (c.hard)
         for (const std::int32_t turn : {60, 120, 30, 150})
-            Bullet(13, 200.0f, 12, static_cast<std::int32_t>(EnemySlots.angle[c.slot]) + turn, 2);
+            Bullet(BulletRequest::Lobbed, 200.0f, 12, static_cast<std::int32_t>(EnemySlots.angle[c.slot]) + turn, 2);
     SoundNear(37);
 }
 
@@ -416,7 +416,7 @@ void RunFafnirMareVolleys(const Step9& c) {
 
 void RunUndineVolleys(const Step9& c) {
     if (!NamedAttackActive(c) || c.fc <= 29 || !Every(8)) return;
-    Bullet(11, 300.0f, 2, 0, 2);
+    Bullet(BulletRequest::TossedUp, 300.0f, 2, 0, 2);
     SoundNear(37);
 }
 
@@ -460,7 +460,7 @@ void RunCounterAttack(const Step9& c, const char* jp, const char* en, std::int32
         CentreBanner(jp);
         if (en != nullptr) BannerTextEn = en;
     }
-    if (r < 6 && e.sealTimer[s] == 0) Bullet(11, 700.0f, damage, 0, attackType);
+    if (r < 6 && e.sealTimer[s] == 0) Bullet(BulletRequest::TossedUp, 700.0f, damage, 0, attackType);
 }
 
 void RunRulesOutsideActions(const Step9& c) {
@@ -475,7 +475,7 @@ void RunRulesOutsideActions(const Step9& c) {
             ShowNoticeBannerLocalized();
             e.kind[s] = 0;
             PlaySoundById(SoundId::Mgunmiu);
-            for (int i = 0; i < 12; ++i) Bullet(31, 100.0f, 2, 30 * i, 0);
+            for (int i = 0; i < 12; ++i) Bullet(BulletRequest::Spiral, 100.0f, 2, 30 * i, 0);
         }
         break;
     case 85:
@@ -487,7 +487,7 @@ void RunRulesOutsideActions(const Step9& c) {
             }
             if (Every(10))
                 for (const std::int32_t turn : {30, 90, 150})
-                    Bullet(14, 90.0f, 5, static_cast<std::int32_t>(e.angle[s]) + turn, 0);
+                    Bullet(BulletRequest::TossedHigh, 90.0f, 5, static_cast<std::int32_t>(e.angle[s]) + turn, 0);
         }
         break;
     case 22: RunCounterAttack(c, "　　反撃　舞い落ち葉　　", "Counter leaf fall", 3, 4); break;
