@@ -80,7 +80,7 @@ void ClampVelocity(int s, float limit) {
     ShotPool.vz[s] = std::clamp(ShotPool.vz[s], -limit, limit);
 }
 
-void ParticleAtShot(std::int32_t kind, int s) {
+void ParticleAtShot(ParticleKind kind, int s) {
     SpawnParticle(kind, ShotPool.x[s], ShotPool.y[s], ShotPool.z[s]);
 }
 
@@ -463,14 +463,14 @@ void StepShardRing(int s) {
     auto& p = ShotPool;
     p.life[s] -= 1.0f;
     const float sixth = FramePhase / 6.0f;
-    if (sixth == std::trunc(sixth) && p.life[s] > 70.0f) ParticleAtShot(157, s);
+    if (sixth == std::trunc(sixth) && p.life[s] > 70.0f) ParticleAtShot(ParticleKind::ShotBurstDark, s);
     if (p.life[s] <= 0.0f) {
         p.kind[s] = 0;
         return;
     }
     if (LifeIs(s, {68, 58, 48, 35, 28, 18})) {
         const Vec3 at = RingPoint(s, 640.0f);
-        SpawnParticle(157, at.x, at.y, at.z);
+        SpawnParticle(ParticleKind::ShotBurstDark, at.x, at.y, at.z);
     }
     if (LifeIs(s, {55, 45, 35, 25, 15, 5})) {
         RollRandomValue(32, 4);
@@ -485,7 +485,7 @@ void StepBlastRing(int s) {
     auto& p = ShotPool;
     p.life[s] -= 1.0f;
     if (p.life[s] == 87.0f) {
-        ParticleAtShot(156, s);
+        ParticleAtShot(ParticleKind::ShotBurstHama, s);
         RequestSound(BaseSoundId::Hama);
     }
     if (p.life[s] <= 0.0f) {
@@ -494,13 +494,13 @@ void StepBlastRing(int s) {
     }
     if (LifeIs(s, {48, 38, 28, 18, 8})) {
         const Vec3 at = RingPoint(s, 320.0f);
-        SpawnParticle(210, at.x, at.y, at.z);
+        SpawnParticle(ParticleKind::Hama, at.x, at.y, at.z);
         if (LifeIs(s, {48, 28, 8})) RequestSound(BaseSoundId::Hama);
         const float factor = MagicBoosted() ? 0.5f : 0.25f;
         SpawnShot(45, at.x, at.y, at.z, static_cast<std::int32_t>(PlayerMag * factor), 0, 6);
     }
     if (p.life[s] == 4.0f) {
-        ParticleAtShot(210, s);
+        ParticleAtShot(ParticleKind::Hama, s);
         const float factor = MagicBoosted() ? 1.0f : 0.5f;
         SpawnShot(45, p.x[s], p.y[s], p.z[s], static_cast<std::int32_t>(PlayerMag * factor), 0, 6);
     }
@@ -519,7 +519,7 @@ void StepSparkRing(int s) {
             RequestSound(SoundId::Suzu2);
             Vec3 at = RingPoint(s, 640.0f);
             at.y += 400.0f;
-            SpawnParticle(152, at.x, at.y, at.z);
+            SpawnParticle(ParticleKind::ShotBurstIce, at.x, at.y, at.z);
             SpawnShot(49, at.x, at.y, at.z, 8, RingHeading(), 0);
         }
     }
@@ -551,7 +551,7 @@ void StepCirclingCard(int s) {
     if (MapProbeHits(s)) p.life[s] = 0.0f;
     if (ShotBelowGridFloor(s)) p.life[s] = 0.0f;
     if (p.life[s] <= 0.0f) {
-        if (p.kind[s] == 44) ParticleAtShot(11, s);
+        if (p.kind[s] == 44) ParticleAtShot(ParticleKind::SmallPlainHit, s);
         p.kind[s] = 0;
     }
 }
@@ -593,8 +593,8 @@ void StepStraightCard(int s) {
     if (MapProbeHits(s)) p.life[s] = 0.0f;
     if (ShotBelowGridFloor(s)) p.life[s] = 0.0f;
     if (p.life[s] <= 0.0f) {
-        if (p.kind[s] == 51 && p.extra[s] == 1) ParticleAtShot(22, s);
-        if (p.kind[s] == 51 && p.extra[s] == 3) ParticleAtShot(24, s);
+        if (p.kind[s] == 51 && p.extra[s] == 1) ParticleAtShot(ParticleKind::MediumFireHit, s);
+        if (p.kind[s] == 51 && p.extra[s] == 3) ParticleAtShot(ParticleKind::MediumThunderHit, s);
         p.kind[s] = 0;
     }
     FallOut(s);
@@ -679,12 +679,12 @@ void StepScatterCard(int s) {
         if (life == 90.0f) SpawnShot(55, x, y, z, 0, 84, 8);
         if (life == 60.0f) SpawnShot(55, x, y, z, 0, 54, 8);
         if (life == 30.0f) SpawnShot(55, x, y, z, 0, 24, 8);
-        SpawnParticle(156, x, y, z);
+        SpawnParticle(ParticleKind::ShotBurstHama, x, y, z);
         if (p.serial[s] != serial) return;  // evicted by its own split
     }
     MoveByVelocity(s);
     p.life[s] -= 1.0f;
-    if (MapProbeHits(s)) ParticleAtShot(156, s);
+    if (MapProbeHits(s)) ParticleAtShot(ParticleKind::ShotBurstHama, s);
     if (p.life[s] <= 0.0f) p.kind[s] = 0;
     FallOut(s);
 }
@@ -707,7 +707,7 @@ void StepThrownObject(int s) {
     p.life[s] -= 1.0f;
     if (p.life[s] == 0.0f) {
         p.kind[s] = 0;
-        ParticleAtShot(11, s);
+        ParticleAtShot(ParticleKind::SmallPlainHit, s);
     }
     FallOut(s);
     if (p.kind[s] != 70 || p.life[s] <= 0.0f) return;
@@ -742,7 +742,7 @@ void StepLandedObject(int s) {
     ShotPool.life[s] -= 1.0f;
     if (ShotPool.life[s] <= 0.0f) {
         ShotPool.kind[s] = 0;
-        ParticleAtShot(63, s);
+        ParticleAtShot(ParticleKind::Clash, s);
     }
 }
 
