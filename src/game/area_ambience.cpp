@@ -379,8 +379,7 @@ void DrawAreaObject(int row) {
     const float bob = 8.0f * std::cos(FramePhase * 6.0f * kRadiansPerDegree);
 
     if (EditorPageCurrent() && kind > AreaObjectKind::None) {
-        DrawEffectBillboard(row == EditorSelectedPiece ? ParticleKind::HugeAnchor : ParticleKind::LargeAnchor, x, y,
-                            z, 0);
+        DrawEffectBillboard(row == EditorSelectedPiece ? ParticleKind::HugeAnchor : ParticleKind::LargeAnchor, x, y, z, 0);
     }
     if (kind == AreaObjectKind::GraspingHand) DrawSlidingHand(row);
     if (kind == AreaObjectKind::JumpPad) {
@@ -408,8 +407,7 @@ void DrawAreaObject(int row) {
     if (kind == AreaObjectKind::Warp || kind == AreaObjectKind::WalkInWarp) {
         const bool nowhere = o.wjm[row] == -1;
         DrawMarkerMesh(nowhere ? 4 : 0, x, y + 2.0f, z);
-        if (!HeroineWithin(x, z, 1500.0f))
-            DrawEffectBillboard(nowhere ? ParticleKind::AnchorC : ParticleKind::Beacon, x, y + 250.0f, z, 0);
+        if (!HeroineWithin(x, z, 1500.0f)) DrawEffectBillboard(nowhere ? ParticleKind::AnchorC : ParticleKind::Beacon, x, y + 250.0f, z, 0);
     }
     if (kind == AreaObjectKind::StagedWarp) {
         DrawMarkerMesh(5, x, y + 2.0f, z);
