@@ -3,6 +3,7 @@
 // slot of its pool; none returns a result.
 #include <cstdint>
 
+#include "combat/bullet_kinds.h"
 #include "combat/drop_kinds.h"
 #include "combat/particle_kinds.h"
 
@@ -29,6 +30,10 @@ void SpawnShot(std::int32_t kind, float x, float y, float z, std::int32_t power,
 // 1..7 element). Nothing when all 120 slots are busy.
 void SpawnEnemyBullet(std::int32_t type, float x, float y, float z, std::int32_t damage,
                       std::int32_t angle, std::int32_t subKind);
+inline void SpawnEnemyBullet(BulletRequest type, float x, float y, float z, std::int32_t damage,
+                             std::int32_t angle, std::int32_t subKind) {
+    SpawnEnemyBullet(BulletRequestNumber(type), x, y, z, damage, angle, subKind);
+}
 
 // A falling drop (a coin, a skill-point fragment or an item box) carrying `item`, tossed up
 // with a random sideways speed. A full pool loses it.

@@ -57,7 +57,11 @@ enum class UiSpriteKind : std::int32_t {
     BlackBox = 50,
     WaterPicture = 77,
     NoticeIcon = 79,
+    SkillFloorBar = 82,    // param: the backed-up level, below which the level cannot go
+    SkillHighestBar = 83,  // param: the highest level
     WeaponStyle = 84,
+    SkillLearnedMark = 85,
+    SkillLevelBar = 86,    // param: the level
     ItemIcon = 90,
     RedUnderline = 181,
     BlueUnderline = 182,

@@ -1,6 +1,7 @@
 #pragma once
 // The playable character's motions, face texture, material colours, mesh visibility and
 // model switch.
+#include "heroine/player_state.h"
 
 // Starts a motion of the player model, cross-fading from the current one over ten frames
 // (at once when no motion was attached). Clears the sub-state.
@@ -16,8 +17,10 @@ bool PlayerMotionIsOrMissing(int motion);
 // Slot -1: the player's cross-fade ends at once (motionBlend 1.0); slot >= 0: the blend rate
 // of that CharacterSlots slot := 1.0. Returns the slot.
 int FinishAnimBlend(int slot);
-// Face 1 (melee style) or 2 (the other styles) onto the heroine's face material.
+// A PlayerFace: Melee or Ranged onto the heroine's face material; any other value only sets
+// PlayerFaceKind.
 void SetPlayerFaceTexture(int face);
+inline void SetPlayerFaceTexture(PlayerFace face) { SetPlayerFaceTexture(PlayerFaceNumber(face)); }
 // The material colours of the player model by class, weapon style, outfit and Arousal.
 void ApplyPlayerMaterialColors();
 // Switches the played character to kind 1, 5 or 10 (nothing when it is already that kind).

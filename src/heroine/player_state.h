@@ -4,6 +4,7 @@
 // ResetPlayerState puts everything here back to its program-start value.
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <type_traits>
 
 #include "heroine/player_state_id.h"
@@ -212,7 +213,20 @@ inline constexpr int kPlayerMaterialSlots = 64;
 inline std::array<std::int8_t, kPlayerMaterialSlots> PlayerMaterialClass{};
 inline std::array<std::int8_t, 14> PlayerMeshSlots{};
 inline std::array<std::int8_t, 64> PlayerGlowMeshClass{};
-inline std::int8_t PlayerFaceKind = 0;
+// The face textures of the heroine model, as PlayerFaceKind holds them.
+enum class PlayerFace : std::int8_t {
+    None = 0,
+    Melee = 1,   // mtx2.png, worn in melee style
+    Ranged = 2,  // mtx2b.png, worn in the other styles
+};
+inline constexpr std::int8_t PlayerFaceNumber(PlayerFace face) { return static_cast<std::int8_t>(face); }
+inline constexpr bool IsPlayerFace(std::int32_t face, PlayerFace is) { return face == PlayerFaceNumber(is); }
+inline constexpr bool IsPlayerFaceIn(std::int32_t face, std::initializer_list<PlayerFace> faces) {
+    for (PlayerFace f : faces)
+        if (face == PlayerFaceNumber(f)) return true;
+    return false;
+}
+inline std::int8_t PlayerFaceKind = 0;  // a PlayerFace, stored as its number
 inline int PlayerFaceImage = -1;
 inline int PlayerPointLight = -1;
 

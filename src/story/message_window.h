@@ -19,8 +19,16 @@ inline std::int32_t HeroinePortraitPose = 0;  // a PortraitPose: None, Whole..Wh
 inline std::int32_t OrbShown = 0;
 inline std::int32_t OrbExpression = 0;         // 0-4
 inline std::int32_t OrbExpressionApplied = 0;  // the expression last given to the orb model
+// What the figure of a line shows.
+enum class EventFigureKind : std::int32_t {
+    None = 0,
+    MenuPicture = 1,      // the whole menu picture
+    MenuPictureFace = 3,  // its 128 x 128 face crop
+};
+inline constexpr std::int32_t EventFigureNumber(EventFigureKind kind) { return static_cast<std::int32_t>(kind); }
+inline constexpr bool IsEventFigure(std::int32_t kind, EventFigureKind is) { return kind == EventFigureNumber(is); }
 struct EventFigureData {
-    std::int32_t kind = 0;  // 0 none, 1 the whole menu picture, 3 its face crop
+    std::int32_t kind = 0;  // an EventFigureKind
     std::int32_t x = 0;
     std::int32_t y = 0;
 };

@@ -113,6 +113,7 @@ enum class AreaObjectKind : std::int32_t {
     JumpPad = 70,
     WhirlingHand = 72,
     SetPiece = 77,
+    Unnamed110 = 110,  // the editor names the enemy of its first parameter (70 and up)
     Door = 90,
     OpeningDoor = 91,
     OpenDoor = 92,
@@ -141,6 +142,29 @@ enum class AreaObjectKind : std::int32_t {
 inline constexpr std::int32_t ObjectKindNumber(AreaObjectKind kind) { return static_cast<std::int32_t>(kind); }
 inline constexpr bool ObjectKindIn(std::int32_t kind, AreaObjectKind first, AreaObjectKind last) {
     return kind >= ObjectKindNumber(first) && kind <= ObjectKindNumber(last);
+}
+// Whether a wpp value is the given kind, or one of the given kinds.
+inline constexpr bool IsObjectKind(std::int32_t kind, AreaObjectKind is) { return kind == ObjectKindNumber(is); }
+inline constexpr bool IsObjectKindIn(std::int32_t kind, std::initializer_list<AreaObjectKind> kinds) {
+    for (AreaObjectKind k : kinds)
+        if (kind == ObjectKindNumber(k)) return true;
+    return false;
+}
+// The locked forms of kinds 1 to 5 (11 to 15).
+inline constexpr bool IsLockedObjectKind(std::int32_t kind) {
+    return ObjectKindIn(kind, AreaObjectKind::FirstLocked, AreaObjectKind::LastLocked);
+}
+// The event triggers and the conversation (20 to 25).
+inline constexpr bool IsEventTriggerKind(std::int32_t kind) {
+    return ObjectKindIn(kind, AreaObjectKind::TriggerAnywhere, AreaObjectKind::Conversation);
+}
+// The chests (40 to 45).
+inline constexpr bool IsChestKind(std::int32_t kind) {
+    return ObjectKindIn(kind, AreaObjectKind::ItemChest, AreaObjectKind::MedalChest);
+}
+// The spawners the event script wakes (126 to 129).
+inline constexpr bool IsEventSummonerKind(std::int32_t kind) {
+    return ObjectKindIn(kind, AreaObjectKind::SummonJ, AreaObjectKind::SummonB);
 }
 inline constexpr int kAreaObjectRows = 60;
 inline constexpr int kConditionStride = 7;  // rows of 7 entries, 5 used
