@@ -15,13 +15,9 @@ set(levels
   "devtools"
   "game")
 
-# Calls that still go up, each as "file>header": the heroine's asset load ends in the dialogue
-# models and the new-game reset, and the episode-clear touch writes the settings file. A pair
-# that no longer occurs fails the check too, so that the list only shrinks.
-set(upward_calls
-  "heroine/player_model.cpp>story/message_window.h"
-  "heroine/player_model.cpp>story/new_game.h"
-  "heroine/touch_rules.cpp>story/settings_files.h")
+# Calls that still go up, each as "file>header" (none today). A pair that no longer occurs
+# fails the check too, so that the list only shrinks.
+set(upward_calls)
 
 set(level 0)
 foreach(line ${levels})

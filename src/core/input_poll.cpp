@@ -379,7 +379,7 @@ void MakeHeadingCameraRelative() {
         MoveInput.heading += ViewHeading;
     } else if (CameraZones.ccp >= 1) {
         MoveInput.heading += 180.0f;
-        if (lmap == 21 && smap == 2) MoveInput.heading -= 90.0f;
+        if (AreaIs(AreaId::UlvarenGlassCorridor) && smap == 2) MoveInput.heading -= 90.0f;
     }
     if (MoveInput.heading < 0.0f) MoveInput.heading += 360.0f;
     if (MoveInput.heading >= 360.0f) MoveInput.heading -= 360.0f;

@@ -95,29 +95,30 @@ void DrawAndMoveNotice(int i) {
     const std::int32_t age = HudNotices.age[i];
     const std::int32_t param = HudNotices.param[i];
 
-    if (id >= 1 && id <= 4) {
+    using enum HudNoticeId;
+    if (HudNoticeIn(id, CardEffect, LastCardEffect)) {
         DrawCardEffectFrame(id, x, y, age);
         AgeTo(i, 6);
-    } else if (id == 5) {
-        DrawCardEffectFrame(5, x, y, age / 2);
+    } else if (IsHudNotice(id, CardEffectCell)) {
+        DrawCardEffectFrame(id, x, y, age / 2);
         AgeTo(i, 12);
-    } else if (id == 19) {
+    } else if (IsHudNotice(id, MoneyUp)) {
         DrawFormattedText(x - 64, y, GetColorCode(255, 255, 125), "%s", kMoneyUpText);
         FallAndExpire(i);
-    } else if (id >= 20 && id <= 39) {
-        DrawMenuIcon(id - 20, x, y);
+    } else if (HudNoticeIn(id, MenuIcon, LastMenuIcon)) {
+        DrawMenuIcon(id - HudNoticeNumber(MenuIcon), x, y);
         FallAndExpire(i);
-    } else if (id >= 50 && id <= 119) {
-        DrawCardIcon(id - 50, x, y);
+    } else if (HudNoticeIn(id, CardIcon, LastCardIcon)) {
+        DrawCardIcon(id - HudNoticeNumber(CardIcon), x, y);
         FallAndExpire(i);
-    } else if (id >= 200 && id <= 205) {
-        DrawUiSprite(UiSpriteKind::NoticeIcon, x, y, id - 200);
+    } else if (HudNoticeIn(id, GlidingIcon, LastGlidingIcon)) {
+        DrawUiSprite(UiSpriteKind::NoticeIcon, x, y, id - HudNoticeNumber(GlidingIcon));
         const float goalX = static_cast<float>(16 * id - 2500);
         HudNotices.x[i] += (goalX - HudNotices.x[i]) / 4.0f;
         HudNotices.y[i] += (70.0f - HudNotices.y[i]) / 4.0f;
         if (HudNotices.x[i] >= goalX - 10.0f && HudNotices.y[i] <= 80.0f) AgeTo(i, 29);
-    } else if (id == 300 || id == 301) {
-        if (id == 300) {
+    } else if (IsHudNoticeIn(id, {SkillPointMarks, SkillPointMark})) {
+        if (IsHudNotice(id, SkillPointMarks)) {
             DrawUiSprite(81, x - 28, y, 0);
             DrawUiSprite(81, x, y - 28, 0);
             DrawUiSprite(81, x + 28, y, 0);
@@ -126,10 +127,10 @@ void DrawAndMoveNotice(int i) {
         }
         if (HudNotices.y[i] < 540.0f) HudNotices.y[i] += 3.0f;
         else AgeTo(i, 119);
-    } else if (id == 340) {
+    } else if (IsHudNotice(id, Arousal)) {
         DrawShadowTextFontColoredLocalized(x, y, kArousalTextJp, kArousalTextEn, 2);
         DriftAndExpire(i);
-    } else if (id == 341) {
+    } else if (IsHudNotice(id, FadingHeroine)) {
         DrawHeroinePortrait(PortraitPose::FadedWhole, x, y, age);
         if (age < 40) {
             HudNotices.x[i] -= 8.0f;
@@ -139,22 +140,24 @@ void DrawAndMoveNotice(int i) {
             HudNotices.y[i] += 4.0f;
         }
         AgeTo(i, 59);
-    } else if (id == 345) {
+    } else if (IsHudNotice(id, LevelUp)) {
         DrawShadowTextFontColoredLocalized(x, y, kLevelUpTextJp, kLevelUpTextEn, 5);
         RiseAndExpire(i);
-    } else if (id >= 350 && id <= 389) {
-        if (id == 350) DrawShadowTextYellowLocalized(x, 120, kFistSealTextJp, kFistSealTextEn);
-        if (id == 351) DrawShadowTextYellowLocalized(x, 120, kMagicSealTextJp, kMagicSealTextEn);
-        if (id == 352) DrawShadowTextYellowLocalized(x, 120, kMagicSealDownTextJp, kMagicSealDownTextEn);
+    } else if (HudNoticeIn(id, FistSeal, LastSeal)) {
+        if (IsHudNotice(id, FistSeal)) DrawShadowTextYellowLocalized(x, 120, kFistSealTextJp, kFistSealTextEn);
+        if (IsHudNotice(id, MagicSeal)) DrawShadowTextYellowLocalized(x, 120, kMagicSealTextJp, kMagicSealTextEn);
+        if (IsHudNotice(id, MagicSealDown)) {
+            DrawShadowTextYellowLocalized(x, 120, kMagicSealDownTextJp, kMagicSealDownTextEn);
+        }
         DriftAndExpire(i);
-    } else if (id == 390) {
+    } else if (IsHudNotice(id, BattleTime)) {
         // The age holds the captured battle seconds (0-999), the param its frames (0-59).
         DrawShadowText(670, y + 32, kBattleTimeText);
         DrawNumberSmall(690, y + 32, age, 0);
         DrawNumberSmall(730, y + 32, param * 100 / 60, 2);
         if (EvenPhase() && PageOpen == 0) HudNotices.y[i] += 1.0f;
         if (HudNotices.y[i] >= 239.0f) FreeNotice(i);
-    } else if (id >= 400 && id <= 449) {
+    } else if (IsMessageLineNotice(id)) {
         DrawNoticeLine(id, y, param);
         RiseAndExpire(i);
     }
@@ -237,9 +240,11 @@ void DrawPopups() {
 // HUD notices.
 // ---------------------------------------------------------------------------
 bool IsKnownHudNotice(std::int32_t id) {
-    return (id >= 1 && id <= 5) || (id >= 19 && id <= 39) || (id >= 50 && id <= 119) ||
-           (id >= 200 && id <= 205) || id == 300 || id == 301 || id == 340 || id == 341 || id == 345 ||
-           (id >= 350 && id <= 390) || (id >= 400 && id <= 449);
+    using enum HudNoticeId;
+    return HudNoticeIn(id, CardEffect, CardEffectCell) || HudNoticeIn(id, MoneyUp, LastMenuIcon) ||
+           HudNoticeIn(id, CardIcon, LastCardIcon) || HudNoticeIn(id, GlidingIcon, LastGlidingIcon) ||
+           IsHudNoticeIn(id, {SkillPointMarks, SkillPointMark, Arousal, FadingHeroine, LevelUp}) ||
+           HudNoticeIn(id, FistSeal, BattleTime) || IsMessageLineNotice(id);
 }
 
 void SpawnHudNotice(std::int32_t id, float x, float y, std::int32_t param) {
@@ -248,10 +253,10 @@ void SpawnHudNotice(std::int32_t id, float x, float y, std::int32_t param) {
         if (HudNotices.id[i] != 0) continue;
         HudNotices.id[i] = id;
         HudNotices.x[i] = x;
-        HudNotices.y[i] = (id >= 400 && id <= 449) ? 320.0f : y;
+        HudNotices.y[i] = IsMessageLineNotice(id) ? 320.0f : y;
         HudNotices.age[i] = 0;
         HudNotices.param[i] = param;
-        if (id == 390) {
+        if (IsHudNotice(id, HudNoticeId::BattleTime)) {
             HudNotices.age[i] = BattleTimer.seconds;
             HudNotices.param[i] = BattleTimer.frames;
             HudNotices.y[i] = 0.0f;

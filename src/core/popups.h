@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/frame_state.h"
+#include "core/hud_notice_ids.h"
 
 // The kinds from kPopupBounceFirst to kPopupBounceLast bounce.
 inline constexpr std::int32_t kPopupBounceFirst = PopupKindNumber(PopupKind::CardPasted);
@@ -23,6 +24,9 @@ void ShowHitEffectivenessPopup();
 // (age = seconds, param = frames, y = 0). A full pool, or an id with no drawing and no
 // lifetime, drops the notice.
 void SpawnHudNotice(std::int32_t id, float x, float y, std::int32_t param);
+inline void SpawnHudNotice(HudNoticeId id, float x, float y, std::int32_t param) {
+    SpawnHudNotice(HudNoticeNumber(id), x, y, param);
+}
 // Empties both pools.
 void ClearHudNoticesAndPopups();
 // Draws and ages the pop-ups (only while no page is open).

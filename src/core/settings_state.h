@@ -38,6 +38,10 @@ inline bool LookupLanguageIsEnglish() {
     return SystemSettings[kSettingLanguage] == LanguageNumber(LanguageId::English);
 }
 
+// Set by play code that changed SystemSettings and wants the change kept (the episode-clear
+// mark); the play step writes the system settings file in the same frame and clears it.
+inline bool SystemSettingsSaveRequested = false;
+
 // The developer record read at start-up; developer mode is on while the value equals the
 // configured access code.
 inline std::int32_t DeveloperRecordValue = 0;
@@ -54,6 +58,7 @@ inline bool IsDeveloperMode() {
 
 inline void ResetSettingsState() {
     SystemSettings = {};
+    SystemSettingsSaveRequested = false;
     DeveloperRecordValue = 0;
     DeveloperRecordByte = 0;
     DeveloperRecordRead = false;

@@ -39,6 +39,11 @@ enum class BackgroundImageId : std::int32_t {
     Explanation3 = 73,
 };
 inline constexpr std::int32_t BackgroundImageNumber(BackgroundImageId id) { return static_cast<std::int32_t>(id); }
+inline constexpr bool IsBackgroundImage(std::int32_t id, BackgroundImageId is) { return id == BackgroundImageNumber(is); }
+// Whether a background id lies from first to last, both included.
+inline constexpr bool BackgroundImageIn(std::int32_t id, BackgroundImageId first, BackgroundImageId last) {
+    return id >= BackgroundImageNumber(first) && id <= BackgroundImageNumber(last);
+}
 
 // The small pictures DrawUiSprite cuts from the UI sheets, by what they show; the kinds not
 // named here are drawn by number.
@@ -73,3 +78,4 @@ enum class UiSpriteKind : std::int32_t {
     WholeMenuPicture = 281,
 };
 inline constexpr std::int32_t UiSpriteNumber(UiSpriteKind kind) { return static_cast<std::int32_t>(kind); }
+inline constexpr bool IsUiSprite(std::int32_t kind, UiSpriteKind is) { return kind == UiSpriteNumber(is); }

@@ -405,7 +405,9 @@ void DrawUiSprite(std::int32_t kind, std::int32_t x, std::int32_t y, std::int32_
         case 82:
         case 83:
         case 86: {
-            const int row = kind == 82 ? 344 : (kind == 83 ? 352 : 360);
+            const int row = IsUiSprite(kind, UiSpriteKind::SkillFloorBar)     ? 344
+                            : IsUiSprite(kind, UiSpriteKind::SkillHighestBar) ? 352
+                                                                               : 360;
             std::int32_t length = param;
             if (length > 16) {
                 Cut(item, 0, row, 128, 8, x, y);
@@ -433,8 +435,9 @@ void DrawUiSprite(std::int32_t kind, std::int32_t x, std::int32_t y, std::int32_
         case 235:
         case 236: {
             const int a = AnimFrame;
-            const int w = kind == 235 ? 168 : 64;
-            const int h = kind == 235 ? 28 : 92;
+            const bool wide = IsUiSprite(kind, UiSpriteKind::WidePulsingBox);
+            const int w = wide ? 168 : 64;
+            const int h = wide ? 28 : 92;
             DrawRectangle(x, y, x + w, y + h, Rgb(10 * a + 30, 10 * a + 160, 10 * a + 160), 1);
             return;
         }

@@ -5,6 +5,7 @@
 #include "devtools/derived_map_rebuild_table.h"
 #include "platform/kit_collision.h"
 #include "world/area_state.h"
+#include "world/grid_kinds.h"
 #include "world/height_grids.h"
 #include "world/room_data.h"
 #include "world/scenery_models.h"
@@ -148,9 +149,9 @@ void BuildTerrainMap() {
                 const std::int32_t bi = i / 4 + 20, bj = j / 4 + 20;
                 const std::int32_t kind = BlockGridKind[bi][bj];
                 if (BlockGridHeight[bi][bj] > 0) t = std::clamp(BlockGridHeight[bi][bj], 0, 15);
-                if (kind == 0) t = 90;
-                if (kind == 10) t = 15;
-                if (kind >= 30 && kind <= 39) t = 15;
+                if (IsBlockKind(kind, BlockKind::None)) t = 90;
+                if (IsBlockKind(kind, BlockKind::Wall)) t = 15;
+                if (IsPropBlock(kind)) t = 15;
             }
             if (ObjectHeightGrid[i][j] > 0) t = 15;
             TerrainHeightMap[i][j] = static_cast<std::int8_t>(t);

@@ -9,6 +9,7 @@
 #include "platform/kit_draw2d.h"
 #include "platform/kit_text.h"
 #include "world/area_state.h"
+#include "world/grid_kinds.h"
 #include "world/room_data.h"
 #include "world/room_files.h"
 #include "world/room_paths.h"
@@ -190,7 +191,7 @@ GridBlockLook GridBlockCell(std::int32_t kind, std::int32_t height, std::int32_t
         if (heightMode && !row.inHeightMode) return {0, 0};
         return {row.cell, heightMode ? height : 0};
     }
-    if (!heightMode && kind >= 30 && kind <= 39) return {kind, 0};
+    if (!heightMode && IsPropBlock(kind)) return {kind, 0};
     return {0, 0};
 }
 

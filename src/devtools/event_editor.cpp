@@ -157,7 +157,7 @@ void RunConditions(std::int32_t sel) {
     for (int j = 0; j < kConditionsPerObject; ++j) {
         if (type[j] <= 0) continue;
         const std::int32_t y = 80 + 32 * j;
-        if (type[j] == 60) {
+        if (type[j] == kConditionTypeProgress) {
             DrawFormattedText(112, y, Colour(255, 0, 0), "発 RPG(%d) %d～%d", type[j], low[j], high[j]);
         } else if (type[j] <= 49) {
             DrawFormattedText(112, y, Colour(255, 0, 0), "発 SRPG[%d] %d～%d", type[j], low[j], high[j]);
@@ -218,7 +218,7 @@ void DrawContentName(std::int32_t sel) {
         GetEquipmentInfo(AreaObjects.wjh[sel]);
         name = LookupResult.text1;
     } else if (ObjectKindIn(kind, AreaObjectKind::Enemy, AreaObjectKind::SummonB) ||
-               (kind == 110 && AreaObjects.wjm[sel] >= 70)) {
+               (IsObjectKind(kind, AreaObjectKind::Unnamed110) && AreaObjects.wjm[sel] >= 70)) {
         GetEnemyData(AreaObjects.wjm[sel]);
         name = LookupResult.text1;
     }

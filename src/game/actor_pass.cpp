@@ -25,7 +25,7 @@ void DrawPlayableCharacter() {
     const int model = PlayerRecord.model;
     if (PlayerMeshShowTimer != 0) UpdatePlayerPropVisibility(PlayerRecord.pl_State, 0);
     // The developer mirror of area 20, room 23.
-    if (lmap == 20 && smap == 23 && DebugOverlayMode >= 1) {
+    if (AreaIs(AreaId::Ulvaren) && smap == 23 && DebugOverlayOn()) {
         const Vec3 p = PlayerRecord.position;
         SetBackfaceCulling(1);
         SetModelPosition(model, Vec3{p.x, -p.y, p.z});
@@ -65,7 +65,7 @@ void DrawChains() {
         const std::size_t s = static_cast<std::size_t>(slot);
         if (ChainPool.kind[s] <= 0) continue;
         BuildChainRibbon(slot);
-        if (DebugOverlayMode == 1) {
+        if (DebugOverlayIs(DebugOverlay::Readouts)) {
             const ChainPoint& first = ChainPool.points[s][0];
             constexpr std::array<float, 4> radii{10.0f, 3.0f, 7.0f, 3.0f};
             for (std::size_t v = 0; v < radii.size(); ++v) {
@@ -108,7 +108,9 @@ void DrawSkillEffect() {
 void DrawActorPass() {
     const PlayerStateId state = CurrentPlayerState();
     const bool spinning = state == PlayerStateId::SpinningForm;
-    if (!spinning && !Skipped() && (TownRoom == 0 || DebugOverlayMode == 1)) DrawPlayableCharacter();
+    if (!spinning && !Skipped() && (TownRoom == 0 || DebugOverlayIs(DebugOverlay::Readouts))) {
+        DrawPlayableCharacter();
+    }
     if (spinning) {
         const Vec3 p = PlayerFramePosition;
         DrawZigzagBolt3D(5, p.x, p.y + 150.0f, p.z, 8.0f);

@@ -49,6 +49,9 @@ void DrawMarkerMesh(int mesh, float x, float y, float z) {
     SetModelZBufferWrite(model, 1);
 }
 
+// Where the area object of `row` stands.
+Vec3 RowPosition(int row) { return Vec3{AreaObjects.wpx[row], AreaObjects.wpy[row], AreaObjects.wpz[row]}; }
+
 void DrawFrameAt(int model, int frame, float x, float y, float z) {
     SetModelPosition(model, Vec3{x, y, z});
     DrawModelFrame(model, frame);
@@ -86,9 +89,7 @@ void GrowWhenNear(int row, float x, float z, float step, float limit) {
 // The piece that falls once the special model mode reaches 2: a thud, a shake, a cloud.
 void DrawFallingShrinePiece(int row) {
     AreaObjectArrays& o = AreaObjects;
-    const float x = o.wpx[row];
-    const float y = o.wpy[row];
-    const float z = o.wpz[row];
+    const auto [x, y, z] = RowPosition(row);
     const int special = AreaModelHandles.special;
     float& fx = o.floorX[row];
     SetModelRotation(special, Vec3{});
@@ -107,9 +108,7 @@ void DrawFallingShrinePiece(int row) {
 // The piece that opens once srpg[7] reaches 25 while no event is queued or running.
 void DrawOpeningShrinePiece(int row) {
     AreaObjectArrays& o = AreaObjects;
-    const float x = o.wpx[row];
-    const float y = o.wpy[row];
-    const float z = o.wpz[row];
+    const auto [x, y, z] = RowPosition(row);
     const int special = AreaModelHandles.special;
     float& fz = o.floorZ[row];
     SetModelRotation(special, Vec3{});
@@ -126,9 +125,7 @@ void DrawOpeningShrinePiece(int row) {
 // The gate halves of prop set C, apart by the grown distance; wjh faces it, wjs sets its depth.
 void DrawSlidingGate(int row) {
     AreaObjectArrays& o = AreaObjects;
-    const float x = o.wpx[row];
-    const float y = o.wpy[row];
-    const float z = o.wpz[row];
+    const auto [x, y, z] = RowPosition(row);
     const int propC = AreaModelHandles.propSetC;
     float& fx = o.floorX[row];
     float& fz = o.floorZ[row];
@@ -161,9 +158,7 @@ void DrawSlidingGate(int row) {
 // The pillar of prop set A whose parts spread apart as it grows.
 void DrawSplittingPillar(int row) {
     AreaObjectArrays& o = AreaObjects;
-    const float x = o.wpx[row];
-    const float y = o.wpy[row];
-    const float z = o.wpz[row];
+    const auto [x, y, z] = RowPosition(row);
     const int propA = AreaModelHandles.propSetA;
     float& fx = o.floorX[row];
     SetModelRotation(propA, Vec3{0.0f, kPi, 0.0f});
@@ -180,9 +175,7 @@ void DrawSplittingPillar(int row) {
 // The piece of prop set A that rises as it grows; wjh 2 turns it round.
 void DrawRisingPiece(int row) {
     AreaObjectArrays& o = AreaObjects;
-    const float x = o.wpx[row];
-    const float y = o.wpy[row];
-    const float z = o.wpz[row];
+    const auto [x, y, z] = RowPosition(row);
     const int propA = AreaModelHandles.propSetA;
     float& fx = o.floorX[row];
     SetModelRotation(propA, Vec3{0.0f, o.wjh[row] == DirectionNumber(DirectionCode::Down) ? 0.0f : kPi, 0.0f});
@@ -193,9 +186,7 @@ void DrawRisingPiece(int row) {
 // Prop set A's frame 10, sparking while the special model mode is 1.
 void DrawSparkingPiece(int row) {
     AreaObjectArrays& o = AreaObjects;
-    const float x = o.wpx[row];
-    const float y = o.wpy[row];
-    const float z = o.wpz[row];
+    const auto [x, y, z] = RowPosition(row);
     const int propA = AreaModelHandles.propSetA;
     SetModelRotation(propA, Vec3{0.0f, o.wjh[row] == DirectionNumber(DirectionCode::Down) ? 0.0f : kPi, 0.0f});
     SetModelPosition(propA, Vec3{x, y, z});
@@ -218,10 +209,7 @@ void DrawHalfwayFollower(int row) {
 
 // Motes around the point on phases 0 and 30.
 void SpawnDriftingMotes(int row) {
-    AreaObjectArrays& o = AreaObjects;
-    const float x = o.wpx[row];
-    const float y = o.wpy[row];
-    const float z = o.wpz[row];
+    const auto [x, y, z] = RowPosition(row);
     if (PauseFlag == 0 && (Phase() == 0 || Phase() == 30)) {
         const std::int32_t a = Roll(-16, 0);
         const std::int32_t b = Roll(32, 1);
@@ -233,9 +221,7 @@ void SpawnDriftingMotes(int row) {
 // Up to 50 bullets falling from 5000 above the point, one on every fifth phase.
 void DropFallingBullets(int row) {
     AreaObjectArrays& o = AreaObjects;
-    const float x = o.wpx[row];
-    const float y = o.wpy[row];
-    const float z = o.wpz[row];
+    const auto [x, y, z] = RowPosition(row);
     float& fx = o.floorX[row];
     if (PhaseMultipleOf(5) && fx < 50.0f && PauseFlag == 0) {
         fx += 1.0f;
@@ -247,10 +233,7 @@ void DropFallingBullets(int row) {
 
 // Motes over the floor around the point on phase 0 while the special model mode is 0.
 void SpawnFloorMotes(int row) {
-    AreaObjectArrays& o = AreaObjects;
-    const float x = o.wpx[row];
-    const float y = o.wpy[row];
-    const float z = o.wpz[row];
+    const auto [x, y, z] = RowPosition(row);
     if (Phase() == 0 && SpecialModelMode == 0 && PauseFlag == 0) {
         const std::int32_t a = Roll(-16, 0);
         const std::int32_t c = Roll(-16, 2);
@@ -261,9 +244,7 @@ void SpawnFloorMotes(int row) {
 // The turning special model that moves in and breaks up as the special model mode rises.
 void DrawTurningCore(int row) {
     AreaObjectArrays& o = AreaObjects;
-    const float x = o.wpx[row];
-    const float y = o.wpy[row];
-    const float z = o.wpz[row];
+    const auto [x, y, z] = RowPosition(row);
     const int special = AreaModelHandles.special;
     float& fx = o.floorX[row];
     float& fy = o.floorY[row];
@@ -333,7 +314,7 @@ void DrawSetPiece(int row) {
 
 void DrawSlidingHand(int row) {
     const AreaObjectArrays& o = AreaObjects;
-    const float x = o.wpx[row], y = o.wpy[row], z = o.wpz[row];
+    const auto [x, y, z] = RowPosition(row);
     const std::int32_t facing = o.wjh[row];
     const int hand = PlayerRecord.handModel;
     SetModelScale(hand, Vec3{2.0f, 2.0f, 2.0f});
@@ -375,7 +356,7 @@ void DrawSlidingHand(int row) {
 void DrawAreaObject(int row) {
     AreaObjectArrays& o = AreaObjects;
     const auto kind = static_cast<AreaObjectKind>(o.wpp[row]);
-    const float x = o.wpx[row], y = o.wpy[row], z = o.wpz[row];
+    const auto [x, y, z] = RowPosition(row);
     const float bob = 8.0f * std::cos(FramePhase * 6.0f * kRadiansPerDegree);
 
     if (EditorPageCurrent() && kind > AreaObjectKind::None) {
@@ -537,7 +518,7 @@ void DrawSceneOverlays() {
     // 1. The grade frame, late variant.
     const int stage = AreaModelHandles.stage;
     const int grade = RoomModelFrames.gradeFrame;
-    if (grade > 0 && WallMethod != 30 && CameraZones.ccp != 1 && RoomParticleMode != 1) {
+    if (grade > 0 && !EditorTileMapRoom() && CameraZones.ccp != 1 && RoomParticleMode != 1) {
         const bool shadowed = ShadowMap.mode != 0;
         if (shadowed) SetUseShadowMap(0, ShadowMap.handle);
         SetModelFrameVisible(stage, grade, 1);

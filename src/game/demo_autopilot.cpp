@@ -145,7 +145,7 @@ void OnlyAdvanceDialogue(std::int32_t cycle, DemoCodes& c) {
 
 // 19-21. Rooms with a scripted walk, and the end of the demo.
 void WalkTheScriptedRooms(const Vec3& p, std::int32_t& cycle, DemoCodes& c) {
-    if (lmap == 22 && smap == 0) {
+    if (AreaIs(AreaId::UlvarenGoldFurnace) && smap == 0) {
         c = {0, 8, 0, 0};
         if (p.z > 9900.0f) {
             c.b = kButtonDecide;
@@ -155,14 +155,16 @@ void WalkTheScriptedRooms(const Vec3& p, std::int32_t& cycle, DemoCodes& c) {
         if (p.x > 0.0f) c.h = 4;
         if (PlayerStateIs(PlayerStateId::RelaxedIdle)) c.b = kButtonDecide;
     }
-    if (lmap == 8 && smap == 5 && rpg <= 23) {
+    if (AreaIs(AreaId::Approach) && smap == 5 && rpg <= 23) {
         c = {0, 8, 0, 0};
         if (p.z > 9500.0f) {
             c.b = kButtonDecide;
             cycle = 0;
         }
     }
-    if (lmap == 8 && smap == 5 && rpg >= 25 && EventState == 0 && QueuedEvent == 0) DemoState.demoOn = 0;
+    if (AreaIs(AreaId::Approach) && smap == 5 && rpg >= 25 && EventState == 0 && QueuedEvent == 0) {
+        DemoState.demoOn = 0;
+    }
 }
 
 // 22-23. The phase timer, held in room 10 while its enemy lives.

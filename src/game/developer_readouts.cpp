@@ -28,7 +28,9 @@ std::int32_t BlockEdgeAt(std::int32_t row, std::int32_t column) {
 }  // namespace
 
 void DrawDeveloperGridReadout() {
-    if (!IsDeveloperMode() || WallMethod != 30 || DebugOverlayMode != 1 || PageOpen != 0) return;
+    if (!IsDeveloperMode() || !EditorTileMapRoom() || !DebugOverlayIs(DebugOverlay::Readouts) || PageOpen != 0) {
+        return;
+    }
     GetEditorMapTile(PlayerRecord.position.x, PlayerRecord.position.z);
     const std::int32_t tile = ScratchInt;
     const GridCellData cell = GridQueryCell;
@@ -44,7 +46,9 @@ void DrawDeveloperGridReadout() {
 }
 
 void DrawDeveloperReadouts() {
-    if (!IsDeveloperMode() || DebugOverlayMode != 1 || EventState != 0 || PageOpen != 0) return;
+    if (!IsDeveloperMode() || !DebugOverlayIs(DebugOverlay::Readouts) || EventState != 0 || PageOpen != 0) {
+        return;
+    }
     const std::uint32_t white = Rgb(255, 255, 255);
     const std::uint32_t grey = Rgb(200, 200, 200);
     const std::uint32_t pink = Rgb(255, 200, 200);

@@ -152,7 +152,7 @@ std::int32_t NormalModeRecordValue() {
 }
 
 void DrawDeveloperPanel() {
-    if (!IsDeveloperMode() || PageOpen != 0 || DebugOverlayMode != 2) return;
+    if (!IsDeveloperMode() || PageOpen != 0 || !DebugOverlayIs(DebugOverlay::Panel)) return;
     RunStoryButtons(Rgb(255, 155, 155));
     RunFrameInspector();
 }

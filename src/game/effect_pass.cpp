@@ -154,7 +154,7 @@ void DrawBossFloorMark() {
 void DrawEarlyGradeFrame() {
     const int stage = AreaModelHandles.stage;
     const int grade = RoomModelFrames.gradeFrame;
-    if (!(grade > 0 && WallMethod != 30 && CameraZones.ccp != 1 && RoomParticleMode == 1)) return;
+    if (!(grade > 0 && !EditorTileMapRoom() && CameraZones.ccp != 1 && RoomParticleMode == 1)) return;
     const bool shadowed = ShadowMap.mode != 0;
     if (shadowed) SetUseShadowMap(0, ShadowMap.handle);
     SetModelFrameVisible(stage, grade, 1);
@@ -187,7 +187,7 @@ void DrawBullet(std::size_t s) {
         Place(special, 2.0f, Spin(6.0f), Vec3{x, y, z});
         DrawModelFrame(special, 4);
     }
-    if (kind == 32 && lmap == 32 && specialId == 30 && subKind == 1) {
+    if (kind == 32 && AreaIs(AreaId::TokiyomiShrine) && specialId == 30 && subKind == 1) {
         Place(special, 2.0f, Spin(6.0f), Vec3{x, y, z});
         DrawModelFrame(special, 5);
         DrawModelFrame(special, 6);
@@ -356,8 +356,8 @@ void DrawEffectPass() {
     if (!Skipped()) {
         DrawBossFloorMark();
         DrawEarlyGradeFrame();
-        if (RoomModelFrames.ugaFrame >= 0) DrawSurfaceTriangles(0, 0.0f, 0.0f, 0.0f);
-        if (RoomModelFrames.ugbFrame >= 0) DrawSurfaceTriangles(1, 0.0f, 0.0f, 0.0f);
+        if (RoomModelFrames.ugaFrame >= 0) DrawSurfaceTriangles(SurfaceKind::Uga, 0.0f, 0.0f, 0.0f);
+        if (RoomModelFrames.ugbFrame >= 0) DrawSurfaceTriangles(SurfaceKind::Ugb, 0.0f, 0.0f, 0.0f);
     }
     SetZBufferWrite3D(0);
     if (!Skipped()) DrawSorted();

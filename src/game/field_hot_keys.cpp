@@ -49,7 +49,7 @@ void StartEvent(std::int32_t page) {
 // F7, F5 and F1; each acts at most once per 24 frames, and only one of them in a frame.
 void RunDeveloperKeys() {
     if (!IsDeveloperMode()) return;
-    if (IsKeyDown(KeyF7) && InputCooldown == 0 && DebugOverlayMode == 1) {
+    if (IsKeyDown(KeyF7) && InputCooldown == 0 && DebugOverlayIs(DebugOverlay::Readouts)) {
         PlayerMeshIndex += 1;
         if (PlayerMeshIndex > kPlayerMeshCount - 1) PlayerMeshIndex = 0;
         for (int mesh = 0; mesh < kPlayerMeshCount; ++mesh) SetModelMeshVisible(PlayerRecord.model, mesh, 0);
@@ -62,7 +62,8 @@ void RunDeveloperKeys() {
         InputCooldown = 24;
         RequestSound(BaseSoundId::Reonn2);
         DebugOverlayMode += 1;
-        if (DebugOverlayMode > 5) DebugOverlayMode = 0;
+        // Past the last overlay the key turns the overlay off.
+        if (DebugOverlayMode > static_cast<std::uint8_t>(DebugOverlay::MeshPage)) SetDebugOverlay(DebugOverlay::Off);
     }
     if (IsKeyDown(KeyF1) && InputCooldown == 0 && PauseFlag == 0) {
         ShowPage(PageId::EditorModeSelect);
@@ -74,7 +75,7 @@ void RunDeveloperKeys() {
         SetFogEnabled(0);
         SetFogRange(0.0f, 35000.0f);
         PageOpen = 1;
-        DebugOverlayMode = 1;
+        SetDebugOverlay(DebugOverlay::Readouts);
     }
 }
 
@@ -91,7 +92,7 @@ void RewriteDialogueInput() {
 
 void RunMenuButton() {
     if (InputCodes[2] != kButtonMenu || PageOpen != 0 || EventState != 0) return;
-    if (EntryLockTimer != 0 && DebugOverlayMode == 0) return;
+    if (EntryLockTimer != 0 && !DebugOverlayOn()) return;
     if (TransitionIs(TransitionKind::EventCurtain)) {
         TransitionType = 0;
         TransitionCounter = 0;

@@ -31,6 +31,7 @@
 #include "story/equipment_ids.h"
 #include "story/field_map.h"
 #include "story/message_window.h"
+#include "story/new_game.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
 #include "world/area_entry.h"
@@ -92,6 +93,8 @@ void RunPlayStep() {
             break;
         default: break;
     }
+    // What the character's frame changed in the settings is written in the same frame.
+    SaveSystemDataWhenRequested();
     UpdateLockOnCamera();
     // A lock-on whose enemy is gone picks the nearest live one.
     if (LockOnTarget < 0 && LockOnState == 1) FindNearestEnemy(RandomSlots[0]);
@@ -123,7 +126,8 @@ void DrawDeveloperReadout() {
         }
     }
     if (!SlotHoldsEnemy(slot)) return;
-    if (EventState != 0 || PageOpen != 0 || TransitionType != 0 || DebugOverlayMode != 1) return;
+    if (EventState != 0 || PageOpen != 0 || TransitionType != 0) return;
+    if (!DebugOverlayIs(DebugOverlay::Readouts)) return;
     const std::uint32_t white = GetColorCode(255, 255, 255);
     DrawFormattedText(600, 260, white, "ahhb:　%d demotim:%d", ahhb, DemoState.demotim);
     const float yaw = CameraYawPitch.yaw;
@@ -228,7 +232,7 @@ int RunStartup() {
     DebugOverlayMode = 0;
     SetBackgroundColor(0, 0, 0);
     // 13. The player's assets and the new-game state (title page over the first room).
-    LoadPlayerAssets();
+    LoadPlayerAssetsAndNewGame();
     // 14-16. The first room, the camera, the fog.
     ahhb = 0;
     RequestScene(SceneRequestKind::None);
@@ -305,7 +309,8 @@ void RunControlHints() {
         HintRotation.counter = 0;
         HintRotation.index = static_cast<std::int8_t>(HintRotation.index + 1);
     }
-    const bool fieldRoom = (lmap == 1 && (smap == 0 || smap == 10)) || (lmap == 30 && srpg[7] < 61);
+    const bool fieldRoom = (AreaIs(AreaId::MainStreet) && (smap == 0 || smap == 10)) ||
+                           (AreaIs(AreaId::KomoriStreet) && srpg[7] < 61);
     if (fieldRoom) {
         if (HintRotation.index > static_cast<int>(FieldControlHints.size())) HintRotation.index = 1;
         if (HintRotation.index < 1) return;
@@ -313,7 +318,7 @@ void RunControlHints() {
         DrawShadowTextYellowLocalized(224, 24, row.jp, row.en);
         return;
     }
-    if (lmap != 200) return;
+    if (!AreaIs(AreaId::QuietTown)) return;
     switch (smap) {
         case 0: DrawTutorialHint(TutorialHintsRoom0); break;
         case 1: DrawTutorialHint(TutorialHintsRoom1); break;
@@ -366,7 +371,7 @@ void ServeEndOfFrameRequests() {
     }
     // 5. Room change.
     if (SceneRequestIs(SceneRequestKind::ChangeRoom)) {
-        if (WearsClockOrnament() && BattleTimerRun == 1) SpawnHudNotice(390, 0.0f, 0.0f, 0);
+        if (WearsClockOrnament() && BattleTimerRun == 1) SpawnHudNotice(HudNoticeId::BattleTime, 0.0f, 0.0f, 0);
         RequestScene(SceneRequestKind::None);
         CameraZones.cs = 0;
         DoNothing();

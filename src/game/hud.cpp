@@ -32,8 +32,6 @@ constexpr std::int32_t kMinimapCells = 80;
 constexpr int kMinimapCellMapSlot = 0;
 
 constexpr std::int32_t kLevelUpSound = SoundNumber(BaseSoundId::Levelup);
-constexpr std::int32_t kLevelUpNotice = 300;
-constexpr std::int32_t kLevelUpLineNotice = 402;
 
 bool English() { return LookupLanguageIsEnglish(); }
 
@@ -269,8 +267,8 @@ void CheckPlayerLevelUp() {
     if (level > kMaxPlayerLevel - 1 || FramePhase != 30.0f) return;
     PlayerLevel = static_cast<std::int8_t>(level + 1);
     SoundEffectRequest = kLevelUpSound;
-    SpawnHudNotice(kLevelUpNotice, 320.0f, 240.0f, 0);
-    SpawnHudNotice(kLevelUpLineNotice, 320.0f, 240.0f, 0);
+    SpawnHudNotice(HudNoticeId::SkillPointMarks, 320.0f, 240.0f, 0);
+    SpawnHudNotice(HudNoticeId::LevelUpSkillPoints, 320.0f, 240.0f, 0);
     SkillPoints += 3;
     if (SkillPoints > kSkillPointsCap) SkillPoints = kSkillPointsCap;
     RecomputePlayerStats();

@@ -19,6 +19,7 @@
 #include "story/message_window.h"
 #include "story/story_state.h"
 #include "world/area_state.h"
+#include "world/grid_kinds.h"
 #include "world/height_grids.h"
 #include "world/placed_pieces.h"
 #include "world/room_data.h"
@@ -116,7 +117,7 @@ void SetClipRangeAndLamps() {
             }
         }
     }
-    if (lmap == 10 && smap == 16) SetCameraPerspective(1.5708f);
+    if (AreaIs(AreaId::KitsuneikePark) && smap == 16) SetCameraPerspective(1.5708f);
 }
 
 // ---------------------------------------------------------------------------
@@ -127,7 +128,7 @@ void DrawShadowPass() {
     if (mode == 0 || Skipped()) return;
     if (mode != 2) {
         const float h = ViewHeading * 3.14159265f / 180.0f;
-        const bool wide = lmap == 8;
+        const bool wide = AreaIs(AreaId::Approach);
         const float ahead = wide ? 8000.0f : 2048.0f;
         const float half = wide ? 10192.0f : 5096.0f;
         const float cx = PlayerFramePosition.x + std::sin(h) * ahead;
@@ -136,7 +137,7 @@ void DrawShadowPass() {
     }
     BeginShadowMapDraw(ShadowMap.handle);
     const int stage = AreaModelHandles.stage;
-    if (WallMethod != 30 && mode >= 1) {
+    if (!EditorTileMapRoom() && mode >= 1) {
         HideGradeFrame(stage);
         DrawModel(stage);
         DrawPlacedPieces(1);
@@ -182,22 +183,25 @@ void DrawBlockGrid() {
             if (d < 40.0f || seeThrough) {
                 SetModelPosition(box, Vec3{cx, h, cz});
                 if (kind > 0 && (h <= eye.y || seeThrough)) {
-                    if (kind == 20) DrawModelMesh(box, 0);
-                    if (kind == 21) DrawModelMesh(box, 11);
-                    if (kind >= 22 && kind <= 25) {
+                    if (IsBlockKind(kind, BlockKind::Floor)) DrawModelMesh(box, 0);
+                    if (IsBlockKind(kind, BlockKind::SecondFloor)) DrawModelMesh(box, 11);
+                    if (IsDecoratedFloorBlock(kind)) {
                         DrawModelMesh(box, 0);
-                        DrawModelMesh(box, 16 + (kind - 22));
+                        DrawModelMesh(box, 16 + (kind - BlockKindNumber(BlockKind::DecoratedFloor)));
                     }
                 }
-                if (kind >= 30 && kind <= 39) {
+                if (IsPropBlock(kind)) {
                     SetModelPosition(propA, Vec3{cx, h, cz});
-                    const PropFrameMaskRow& mask = PropFrameMasks[0][kind - 30];
+                    const std::int32_t propRow = kind - BlockKindNumber(BlockKind::PropBlock);
+                    const PropFrameMaskRow& mask = PropFrameMasks[0][propRow];
                     for (int k = 0; k < kPropFrameDigits; ++k) {
                         if (mask[k] == 1) DrawModelMesh(propA, k);
                     }
                 }
                 if (kind > 0 && eye.y < h - 50.0f && !seeThrough && heightValue > 0) DrawModelMesh(box, 9);
-                if (kind == 10 && (h - 1000.0f <= eye.y || seeThrough)) DrawModelMesh(box, 10);
+                if (IsBlockKind(kind, BlockKind::Wall) && (h - 1000.0f <= eye.y || seeThrough)) {
+                    DrawModelMesh(box, 10);
+                }
                 if (edge > 0) {
                     const bool near = d < 10.0f || seeThrough;
                     const bool outside[4] = {cz + 500.0f < eye.z, eye.z < cz - 500.0f, cx + 500.0f < eye.x,
@@ -262,7 +266,7 @@ void DrawStagePass() {
     if (CameraZones.ccp != 1 && !Skipped()) {
         const int stage = AreaModelHandles.stage;
         if (ShadowMap.mode != 0) SetUseShadowMap(0, ShadowMap.handle);
-        if (WallMethod != 30) {
+        if (!EditorTileMapRoom()) {
             HideGradeFrame(stage);
             DrawModel(stage);
             const int lamp = RoomModelFrames.lampFrame;
@@ -292,38 +296,39 @@ void UpdateCameraZones() {
     CameraZonesData& z = CameraZones;
     const Vec3 p = PlayerFramePosition;
     if (z.ccp == 1) {
-        if (lmap == 10 || (lmap == 2 && smap == 1)) {
+        if (AreaIs(AreaId::KitsuneikePark) || (AreaIs(AreaId::Shrine) && smap == 1)) {
             if (p.x >= -1000.0f) {
                 z.cs = 0;
                 MoveBasis.forward = Vec3{0.0f, 0.0f, 1.0f};
             } else {
                 z.cs = 1;
-                MoveBasis.forward = lmap == 10 ? Vec3{-1.0f, 0.0f, 0.0f} : Vec3{-0.70710677f, 0.0f, 0.70710677f};
+                MoveBasis.forward = AreaIs(AreaId::KitsuneikePark) ? Vec3{-1.0f, 0.0f, 0.0f}
+                                                                   : Vec3{-0.70710677f, 0.0f, 0.70710677f};
             }
-        } else if (lmap == 21 && smap == 0) {
+        } else if (AreaIs(AreaId::UlvarenGlassCorridor) && smap == 0) {
             z.cs = p.z <= 1000.0f ? 0 : 1;
-        } else if (lmap == 22 && smap == 0) {
+        } else if (AreaIs(AreaId::UlvarenGoldFurnace) && smap == 0) {
             z.cs = p.z <= 2000.0f ? 0 : 1;
-        } else if (lmap == 7 && smap == 2) {
+        } else if (AreaIs(AreaId::BluePalace) && smap == 2) {
             z.cs = p.y <= 300.0f ? 0 : 1;
-        } else if (lmap == 5 && smap == 3) {
+        } else if (AreaIs(AreaId::Cave) && smap == 3) {
             z.cs = 0;
             if (p.x < -1000.0f) z.cs = 2;
             if (p.x > 1000.0f) z.cs = 1;
         }
     } else if (z.ccp == 2) {
-        if (lmap == 5 && smap == 1) {
+        if (AreaIs(AreaId::Cave) && smap == 1) {
             z.ccx[0] = p.x, z.ccy[0] = 2500.0f, z.ccz[0] = p.z;
             z.crx[0] = p.x, z.crz[0] = p.z;
-        } else if (lmap == 5 && smap >= 10) {
+        } else if (AreaIs(AreaId::Cave) && smap >= 10) {
             z.cs = 0;
             z.ccx[0] = p.x, z.ccy[0] = 2000.0f, z.ccz[0] = p.z - 3000.0f;
             z.crx[0] = p.x + 20.0f, z.cry[0] = -5.0f, z.crz[0] = p.z;
-        } else if (lmap == 20 && smap == 22) {
+        } else if (AreaIs(AreaId::Ulvaren) && smap == 22) {
             z.cs = 0;
             z.ccx[0] = 0.0f, z.ccy[0] = 5000.0f, z.ccz[0] = -2500.0f;
             z.crx[0] = 0.05f, z.cry[0] = 0.0f, z.crz[0] = 0.0f;
-        } else if (lmap == 20 && (smap == 19 || smap == 9)) {
+        } else if (AreaIs(AreaId::Ulvaren) && (smap == 19 || smap == 9)) {
             z.cs = 0;
             z.ccx[0] = p.x, z.ccy[0] = p.y + 400.0f, z.ccz[0] = -3000.0f;
             z.crx[0] = p.x + 20.0f, z.cry[0] = p.y + 200.0f, z.crz[0] = 2000.0f;
@@ -345,7 +350,7 @@ void UpdateCameraZones() {
 // ---------------------------------------------------------------------------
 void DrawWallOutlines() {
     const bool editorPage = PageIn(PageId::EditorModeSelect, PageId::EditorLast);
-    if (!((WallMethod > 19 && DebugOverlayIs(DebugOverlay::Readouts)) || editorPage)) return;
+    if (!((BoxVolumeWallRoom() && DebugOverlayIs(DebugOverlay::Readouts)) || editorPage)) return;
     const int last = std::min(BoxVolumes.count, kBoxVolumeSlots - 1);
     for (int i = 0; i <= last; ++i) {
         const std::int32_t kind = BoxVolumes.kind[i];
@@ -388,7 +393,7 @@ void DrawWallOutlines() {
 // Tutorial traps.
 // ---------------------------------------------------------------------------
 void RunTrapVolleys() {
-    if (lmap != 200 || smap != 4 || PageOpen != 0 || EventState != 0 || PauseFlag != 0) return;
+    if (!AreaIs(AreaId::QuietTown) || smap != 4 || PageOpen != 0 || EventState != 0 || PauseFlag != 0) return;
     if (FramePhase != 0.0f) return;
     const float pz = PlayerFramePosition.z, px = PlayerFramePosition.x;
     constexpr float kStep = 22.5f * 3.14159265f / 180.0f;

@@ -224,7 +224,7 @@ void UseSpecialCards() {
         !IsCardIn(card, {CardId::ShukuTiUpgrade, CardId::InviteShukuTiUpgrade, CardId::Power, CardId::Heal,
                          CardId::CenturiaImpact}))
         return;
-    SetPlayerFacing(1);
+    SetPlayerFacing(PlayerFacingMode::Snap);
     const int phase = static_cast<int>(FramePhase);
     switch (card) {
         case 51:
@@ -276,7 +276,7 @@ void UseSpecialCards() {
 
 void UpdateCardThrowReleases() {
     if (!(State() == CardThrow || State() == AirCardThrow) || pltime != 12) return;
-    SetPlayerFacing(1);
+    SetPlayerFacing(PlayerFacingMode::Snap);
     PullCardToFront(10);
     const int card = CardDeck[0];
     if (!InClass(card, 10)) {

@@ -209,7 +209,7 @@ void UpdateHeroineBowRelease() {
     if (state != BowShot && state != AirBowShot) return;
     const Vec3 at = PlayerRecord.position;
     if (pltime == 25) {
-        SetPlayerFacing(1);
+        SetPlayerFacing(PlayerFacingMode::Snap);
         if (state == AirBowShot)
             PlayerRecord.verticalSpeed = IsEquipment(BowId(), EquipmentId::CatalpaBow) ? 80.0f : 40.0f;
         PullCardToFront(9);
@@ -281,7 +281,7 @@ void UpdateHeroineArousalStart() {
     ArousalGauge = 0;
     PlayCounters[1] = std::min(PlayCounters[1] + 1, 10000);
     SetHeroinePortraitSet(WeaponStyle + 1);
-    SpawnHudNotice(340, 320.0f, 440.0f, 0);
+    SpawnHudNotice(HudNoticeId::Arousal, 320.0f, 440.0f, 0);
     if (IsEquipment(MeleeWeapon(), EquipmentId::KagariTokiyomiHimeBlade)) BuffTimer = 120;
 }
 
@@ -335,7 +335,7 @@ void UpdateHeroineWeaponStyleChange() {
     }
     UpdatePlayerPropVisibility(StateNumber(state), pltime);
     ApplyPlayerMaterialColors();
-    SetPlayerFaceTexture(WeaponStyleIs(WeaponMode::Melee) ? 1 : 2);
+    SetPlayerFaceTexture(WeaponStyleIs(WeaponMode::Melee) ? PlayerFace::Melee : PlayerFace::Ranged);
     RecomputePlayerStats();
     if (!WeaponStyleIs(WeaponMode::CardStyle)) ChainPool.kind.fill(ChainKindNumber(ChainKind::Free));
     ParticleAtHeroine(ParticleKind::StyleChange);

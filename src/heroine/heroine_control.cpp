@@ -242,7 +242,7 @@ void Heal(int amount) {
 // Action block: HP floors and the down state.
 void HpFloors() {
     std::uint8_t& statusTimer = reinterpret_cast<std::uint8_t&>(PlayerStatusBytes[5]);
-    if (DebugOverlayMode == 1 && PlayerHp < 1) PlayerHp = 1;
+    if (DebugOverlayIs(DebugOverlay::Readouts) && PlayerHp < 1) PlayerHp = 1;
     if (DemoState.demoOn != 0 && PlayerHp < 10) {
         PlayerHp = 10;
         PlayerStatusBytes[4] = ConsumableNumber(ConsumableId::HealingPotion);
@@ -568,7 +568,7 @@ void Retry() {
     RequestScene(SceneRequestKind::ChangeRoom);
     lmap = AreaEntryRecord.lmap;
     smap = AreaEntryRecord.smap;
-    ArrivalRecord.kind = 1;
+    SetArrival(ArrivalKind::AtPoint);
     ArrivalRecord.x = AreaEntryRecord.x;
     ArrivalRecord.y = AreaEntryRecord.y;
     ArrivalRecord.z = AreaEntryRecord.z;
@@ -652,7 +652,8 @@ void PullEnd() {
 
 // Step 22.
 void DownPrompt() {
-    const bool battleRoom = BattleTimerRun == 1 || (lmap == 3 && smap == 0) || (lmap == 20 && smap == 27);
+    const bool battleRoom =
+        BattleTimerRun == 1 || (AreaIs(AreaId::Dojo) && smap == 0) || (AreaIs(AreaId::Ulvaren) && smap == 27);
     if (State() == Downed && pltime < 5 && PlayerHp < 1 && QueuedEvent == 0 && battleRoom) {
         PageOpen = 1;
         ShowPage(PageId::Continue);
@@ -744,15 +745,15 @@ void LockOnAndFacing() {
     if (air) {
         // The facing stays.
     } else if (state == AirBackDodge) {
-        SetPlayerFacing(31);
+        SetPlayerFacing(PlayerFacingMode::SavedGroundFacing);
     } else if (target) {
-        SetPlayerFacing(51);
+        SetPlayerFacing(PlayerFacingMode::TowardTarget);
     } else if (sweep) {
-        SetPlayerFacing(5);
+        SetPlayerFacing(PlayerFacingMode::Step);
         if (state == AirLunge) ActionSlideVector = p.facing;
-        SetPlayerFacing(59);
+        SetPlayerFacing(PlayerFacingMode::SweepTarget);
     } else {
-        SetPlayerFacing(5);
+        SetPlayerFacing(PlayerFacingMode::Step);
     }
     if (state != Rising && state != Falling && state != AirBackDodge) {
         PlayerHeadingLatched = ahhb;
@@ -806,7 +807,7 @@ void UpdateHeroineControl(float targetX, float targetY, float targetZ, float eye
     if (!IsHeroineAirborneState(State()) && State() != WallClingLeft &&
         State() != WallClingRight) AirDashUsed = 0;
     // Step 13.
-    if (DebugOverlayMode == 1 && (JumpDirectionCodes[1] == 8 || MoveDirV == 8)) {
+    if (DebugOverlayIs(DebugOverlay::Readouts) && (JumpDirectionCodes[1] == 8 || MoveDirV == 8)) {
         SpawnParticle(ParticleKind::Burst, p.position.x, p.position.y, p.position.z);
     }
     UpdateHeroineLungeHits();

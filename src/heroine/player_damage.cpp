@@ -9,6 +9,7 @@
 #include "story/consumable_ids.h"
 #include "story/story_state.h"
 #include "world/area_state.h"
+#include "world/grid_kinds.h"
 #include "world/terrain_queries.h"
 
 namespace {
@@ -62,11 +63,11 @@ void RequestFootstepSound(int foot) {
         return;
     }
     const std::int32_t alternative = FootSoundTable[2 + foot];
-    if (lmap == 20 && smap == 0 && p.z < -1000.0f) SoundEffectRequest = alternative;
-    if (lmap >= 200) {
+    if (AreaIs(AreaId::Ulvaren) && smap == 0 && p.z < -1000.0f) SoundEffectRequest = alternative;
+    if (InEditorMadeArea()) {
         SoundEffectRequest = FootSoundTable[foot];
         GetEditorMapTile(p.x, p.z);
-        if (ScratchInt == 21) SoundEffectRequest = alternative;
+        if (IsBlockKind(ScratchInt, BlockKind::SecondFloor)) SoundEffectRequest = alternative;
         if (FloorQueryResult.height >= 0.0f) RequestSound(BaseSoundId::HokouG);
     }
     if (FootSoundTable[2] > 0) {

@@ -29,7 +29,10 @@ Vec3 FlatDirectionToEnemy(int slot) {
 
 // Modes that turn the model toward the target a step at a time.
 bool IsSteppingMode(int mode) {
-    return mode == 5 || mode == 31 || mode == 51 || mode == 57 || mode == 59;
+    using enum PlayerFacingMode;
+    for (PlayerFacingMode m : {Step, SavedGroundFacing, TowardTarget, ScriptStep, SweepTarget})
+        if (IsPlayerFacingMode(mode, m)) return true;
+    return false;
 }
 
 float NonZero(float v, float replacement) { return v == 0.0f ? replacement : v; }
@@ -53,19 +56,20 @@ void SetPlayerFacing(int mode) {
     Vec3& facing = PlayerRecord.facing;
 
     // The mode's change of the facing.
-    if (mode == 7) {
+    using enum PlayerFacingMode;
+    if (IsPlayerFacingMode(mode, CameraLook)) {
         facing = NormalizeVector(
             Vec3{CameraTarget.x - CameraPosition.x, 0.0f, CameraTarget.z - CameraPosition.z});
-    } else if (mode == 31) {
+    } else if (IsPlayerFacingMode(mode, SavedGroundFacing)) {
         facing = GroundFacing;
-    } else if (mode == 51) {
+    } else if (IsPlayerFacingMode(mode, TowardTarget)) {
         const int slot = LockedSlot();
         if (slot >= 0) {
             const float dx = EnemySlots.x[slot] - PlayerFramePosition.x;
             const float dz = EnemySlots.z[slot] - PlayerFramePosition.z;
             if (std::sqrt(dx * dx + dz * dz) > 100.0f) facing = FlatDirectionToEnemy(slot);
         }
-    } else if (mode == 59) {
+    } else if (IsPlayerFacingMode(mode, SweepTarget)) {
         const int slot = LockedSlot();
         if (slot >= 0) {
             const Vec3 toward = FlatDirectionToEnemy(slot);
@@ -93,7 +97,7 @@ void SetPlayerFacing(int mode) {
     ahhb = PlayerTurnHeading;
 
     const int model = PlayerRecord.model;
-    if (IsSteppingMode(mode) || mode == 80) {
+    if (IsSteppingMode(mode) || IsPlayerFacingMode(mode, Arrival)) {
         TargetAngle = std::atan2(NonZero(facing.x, 0.1f), NonZero(facing.z, 0.1f));
         float extra = 0.0f;
         if (PlayerStateIs(Unnamed92)) extra = -kPi / 2.0f;
@@ -102,7 +106,7 @@ void SetPlayerFacing(int mode) {
                                      -static_cast<float>(PlayerTurnHeading) * kDegToRad +
                                          ModelSpinAngle * kDegToRad + extra,
                                      0.0f});
-    } else if (mode == 7) {
+    } else if (IsPlayerFacingMode(mode, CameraLook)) {
         const float c = NonZero(std::cos(static_cast<float>(ahhb) * kDegToRad), 0.1f);
         const float s = NonZero(std::sin(static_cast<float>(ahhb) * kDegToRad), 0.1f);
         SetModelRotation(model, Vec3{0.0f, std::atan2(c, s) - kPi / 2.0f, PlayerModelRoll * kDegToRad});

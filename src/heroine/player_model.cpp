@@ -9,8 +9,6 @@
 #include "heroine/player_motions.h"
 #include "heroine/player_state.h"
 #include "platform/kit.h"
-#include "story/message_window.h"
-#include "story/new_game.h"
 #include "story/story_state.h"
 #include "world/area_state.h"
 
@@ -71,9 +69,6 @@ void AddHeldWeapon(std::array<AccessoryDraw, kMaxAccessoryDraws>& out, int& n, i
 void LoadPlayerAssets() {
     PlayerPointLight = CreatePointLight(Vec3{0.0f, 500.0f, 0.0f}, 1000.0f, 0.0f, 0.002f, 0.0f);
     SetLightEnabled(PlayerPointLight, 0);
-
-    LoadDialogueModels(0);
-    InitNewGame();
 
     PlayerStatusBytes[0] = 0;
     PlayerStatusBytes[1] = 0;

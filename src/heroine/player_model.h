@@ -7,8 +7,10 @@
 inline int TiModel = -1;      // .\efect\ti.mqo
 inline int MarkerModel = -1;  // .\efect\eki01.mqo: mesh n - 1 for marker kind n
 
-// Loads the common models and the heroine's model, then the dialogue models and the
-// new-game state. No load is checked: a missing file leaves its handle at -1.
+// Loads the common models and the heroine's model and puts her idle in battle stance; the
+// meshes shown follow the weapon style and equipment of that moment, so at start-up it runs
+// after the new-game reset (LoadPlayerAssetsAndNewGame). No load is checked: a missing file
+// leaves its handle at -1.
 void LoadPlayerAssets();
 // At exit: frees the player's models and images, and the model of every enemy slot that
 // holds one. Every freed handle becomes -1.

@@ -185,10 +185,11 @@ int FinishAnimBlend(int slot) {
 }
 
 void SetPlayerFaceTexture(int face) {
-    if (face != PlayerFaceKind && (face == 1 || face == 2)) {
+    if (face != PlayerFaceKind && IsPlayerFaceIn(face, {PlayerFace::Melee, PlayerFace::Ranged})) {
         // The image last put on the face goes first, whichever face it was.
         if (PlayerFaceImage >= 0) DeleteImage(PlayerFaceImage);
-        PlayerFaceImage = LoadImageFile(face == 1 ? ".\\voviva\\newm\\mtx2.png" : ".\\voviva\\newm\\mtx2b.png");
+        PlayerFaceImage = LoadImageFile(IsPlayerFace(face, PlayerFace::Melee) ? ".\\voviva\\newm\\mtx2.png"
+                                                                              : ".\\voviva\\newm\\mtx2b.png");
         const int model = PlayerRecord.model;
         SetModelTextureImage(model, GetModelMaterialDiffuseTexture(model, 4), PlayerFaceImage, 0);
     }

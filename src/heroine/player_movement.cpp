@@ -164,7 +164,7 @@ void ApplyLandingRules(Vec3 n) {
         LandingFootstep(false);
         pr.facing = GroundFacing;
         ModelFlipAngle = 0.0f;
-        SetPlayerFacing(5);
+        SetPlayerFacing(PlayerFacingMode::Step);
     }
     const PlayerStateId state = CurrentPlayerState();
     if (!StateIn(state, kLandingStates) && !(state == KnockedUp && StaggerLockTimer < 0)) return;
@@ -177,7 +177,7 @@ void ApplyLandingRules(Vec3 n) {
     }
     if (pr.verticalSpeed > -90.0f && !StateIn(state, kHardLandingStates)) {
         ModelFlipAngle = 0.0f;
-        SetPlayerFacing(5);
+        SetPlayerFacing(PlayerFacingMode::Step);
         SetPlayerMotion(8);
         SetPlayerState(Running);
         pltime = 0;
@@ -193,7 +193,7 @@ void ApplyLandingRules(Vec3 n) {
     pltime = 28;
     pr.facing = GroundFacing;
     ModelFlipAngle = 0.0f;
-    SetPlayerFacing(5);
+    SetPlayerFacing(PlayerFacingMode::Step);
     pr.motionBlend = 1.0f;
 }
 
@@ -522,8 +522,8 @@ void CollideWithStage(Vec3& n, Vec3 o, Vec3 d, int pullMode, bool blocked, bool 
         WallKickPushFrames = static_cast<std::int8_t>(WallKickPushFrames - 1);
     }
     SortPolygons(sphere, o.y);
-    if (WallMethod < 20 && Polygons.wallCount > 0) CollideWithWalls(n, o, d, moving, pullMode);
-    if (WallMethod < 30) {
+    if (!BoxVolumeWallRoom() && Polygons.wallCount > 0) CollideWithWalls(n, o, d, moving, pullMode);
+    if (!WallMethodFrom(WallMethodKind::EditorTileMap)) {
         if (!clinging && Polygons.floorCount > 0) CollideWithFloors(n, o, d.y, pullMode);
     } else {
         CollideWithTileMap(n, o, pullMode);

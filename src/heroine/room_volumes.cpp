@@ -362,7 +362,7 @@ bool TileAbove(float x, float z, float y) {
 }
 
 void CollideWithTileWalls(Position& pos, Vec3 o) {
-    if (WallMethod != 30) return;
+    if (!EditorTileMapRoom()) return;
     const Vec3 p = pos.n;
     if (p.x < o.x) {
         if (TileAbove(p.x - 150.0f, p.z, p.y)) pos.SetX(o.x);
@@ -379,14 +379,15 @@ void CollideWithTileWalls(Position& pos, Vec3 o) {
 
 void ApplySpecialFloors(Position& pos) {
     PlayerRecordData& pr = PlayerRecord;
-    if (lmap == 24 && smap == 5 && pos.n.y < -500.0f) {
+    if (AreaIs(AreaId::UlvarenInnermost) && smap == 5 && pos.n.y < -500.0f) {
         pr.verticalSpeed = 240.0f;
         RequestSound(BaseSoundId::TamaW);
         SetPlayerMotion(4);
         SetPlayerState(Rising);
         pltime = 0;
     }
-    if ((lmap == 32 || lmap == 33) && BattleTimerRun == 1 && pos.n.y < 0.0f) pos.SetY(0.0f);
+    const bool shrine = AreaIs(AreaId::TokiyomiShrine) || AreaIs(AreaId::MagatsuShrine);
+    if (shrine && BattleTimerRun == 1 && pos.n.y < 0.0f) pos.SetY(0.0f);
 }
 
 void TickStaggerLock() {
@@ -413,7 +414,7 @@ void ThrowWhenStaggered() {
     ModelFlipAngle = 0.0f;
     PlayerModelRoll = 0.0f;
     ModelSpinAngle = 0.0f;
-    SetPlayerFacing(5);
+    SetPlayerFacing(PlayerFacingMode::Step);
 }
 
 void Launch(float add, bool jumpBonus, int sound) {
@@ -472,7 +473,7 @@ void ApplyRoomVolumes(Vec3& candidate, const Vec3& start) {
     ClampToLimits(pos);
     CarryOnPlatform(pos);
     KeepOutOfPillars(pos, o);
-    if (WallMethod >= 20) CollideWithEditorBoxes(pos, o);
+    if (BoxVolumeWallRoom()) CollideWithEditorBoxes(pos, o);
     UpdateBoxCameras();
     RecoilFromWalls(pos, o);
     HomeOnLockedEnemy(candidate);

@@ -309,7 +309,7 @@ void MouseMoves() {
     const auto sideDash = [](PlayerStateId state, int facing) {
         Enter(state, StateNumber(state), 29, false);
         RequestSound(BaseSoundId::TamaW);
-        SetPlayerFacing(7);
+        SetPlayerFacing(PlayerFacingMode::CameraLook);
         EffectModel(11, facing);
     };
     if ((State() == BattleIdle || State() == Running) && NoStagger()) {
@@ -323,7 +323,7 @@ void MouseMoves() {
         ((rightHeld && InputCodes[1] == 8 && MouseDy() > 4) || (InputCodes[11] == 8 && avoid))) {
         Enter(SpinningForm, 8, 59, false);
         RequestSound(BaseSoundId::TamaW);
-        SetPlayerFacing(7);
+        SetPlayerFacing(PlayerFacingMode::CameraLook);
         PlayerPoints = 0;
         ClearChains(9);
     }
@@ -478,7 +478,7 @@ void Wire() {
         LockOnState = 0;
     }
     if (State() == OnWire && pltime == 12) {
-        SetPlayerFacing(1);
+        SetPlayerFacing(PlayerFacingMode::Snap);
         if (CardDeck[0] != 0) {
             const Vec3 at = At(200.0f);
             SpawnShot(201, at.x, at.y, at.z, 0, 0, 0);
@@ -607,7 +607,7 @@ void UpdateCharacterType5Control(float targetX, float targetY, float targetZ, fl
         StateIn(Frame.startState, {Strike, ChainStrike, ReverseChainStrike})) {
         UpdatePlayerPropVisibility(p.pl_State, pltime);
     }
-    if (State() != BackStep && !(State() == KnockedUp && Frame.moved)) SetPlayerFacing(5);
+    if (State() != BackStep && !(State() == KnockedUp && Frame.moved)) SetPlayerFacing(PlayerFacingMode::Step);
     MovePlayerWithCollision(Frame.move.x, Frame.move.y, Frame.move.z);
     UpdatePlayerMotion();
 }

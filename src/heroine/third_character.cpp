@@ -110,7 +110,7 @@ void UpdateCharacterType10Control(float targetX, float targetY, float targetZ, f
     DrainWalkerStagger();
     AdvanceFieldEffect();
     const PlayerStateId state = State();
-    if (!(Frame.moved && (state == KnockedUp || state == SideStepLeft))) SetPlayerFacing(5);
+    if (!(Frame.moved && (state == KnockedUp || state == SideStepLeft))) SetPlayerFacing(PlayerFacingMode::Step);
     MovePlayerWithCollision(Frame.move.x, Frame.move.y, Frame.move.z);
     UpdatePlayerMotion();
 }

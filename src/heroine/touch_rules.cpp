@@ -14,12 +14,12 @@
 #include "core/maths.h"
 #include "core/popups.h"
 #include "core/ranges_and_angles.h"
+#include "core/settings_state.h"
 #include "core/sound_layer.h"
 #include "core/ui_images.h"
 #include "heroine/player_facing.h"
 #include "heroine/player_motions.h"
 #include "heroine/player_state.h"
-#include "story/settings_files.h"
 #include "story/story_state.h"
 #include "world/area_objects.h"
 #include "world/area_state.h"
@@ -60,6 +60,8 @@ bool ConditionsHold(int row) {
 
 void SetWarpRow(int row) { MapPointFlags[2] = static_cast<std::int8_t>(row); }
 
+void SetObjectKind(int row, AreaObjectKind kind) { Obj().wpp[row] = ObjectKindNumber(kind); }
+
 // ---- A. Rules that run whether or not the object is touched (first part) ----
 
 void RunMovingFloor(int row) {
@@ -83,7 +85,7 @@ void RunMovingFloor(int row) {
     const bool out = o.floorState[row] == 0;
     const auto bucket = [](float v) { return static_cast<std::int32_t>(v * 0.01f); };
     bool atEnd = false;
-    if (o.wpp[row] == 151) {
+    if (IsObjectKind(o.wpp[row], AreaObjectKind::VerticalMovingFloor)) {
         atEnd = bucket(o.floorY[row]) == bucket(out ? o.jy[row] : o.wpy[row]);
     } else {
         atEnd = bucket(o.floorX[row]) == bucket(out ? o.jx[row] : o.wpx[row]) &&
@@ -111,20 +113,21 @@ void RunTimedPad(int row, Vec3 p) {
 }
 
 void RunUntouchedFirst(int row, Vec3 p) {
+    using enum AreaObjectKind;
     AreaObjectArrays& o = Obj();
-    const std::int32_t kind = o.wpp[row];
-    if (kind == 91) {
-        if (ArrivalRecord.doorCounter > 57) o.wpp[row] = 92;
-    } else if (kind >= 126 && kind <= 129) {
+    const auto kind = static_cast<AreaObjectKind>(o.wpp[row]);
+    if (kind == OpeningDoor) {
+        if (ArrivalRecord.doorCounter > 57) SetObjectKind(row, OpenDoor);
+    } else if (IsEventSummonerKind(o.wpp[row])) {
         if (o.floorY[row] == 1.0f) {
             o.floorY[row] = 0.0f;
             const std::int32_t side = o.wjh[row];
             const std::int32_t facing = side == 8 ? 0 : side == 6 ? 90 : side == 4 ? 270 : 180;
             SpawnEnemy(o.wjm[row], o.wpx[row], o.wpy[row], o.wpz[row], facing);
         }
-    } else if (kind == 150 || kind == 151) {
+    } else if (kind == MovingFloor || kind == VerticalMovingFloor) {
         RunMovingFloor(row);
-    } else if (kind == 6 || kind == 72) {
+    } else if (kind == GraspingHand || kind == WhirlingHand) {
         RunTimedPad(row, p);
     }
 }
@@ -134,17 +137,17 @@ void RunUntouchedFirst(int row, Vec3 p) {
 void GiveSkill(std::int32_t amount) {
     if (amount == 100) {
         SkillPoints += 1;
-        SpawnHudNotice(411, 320.0f, 200.0f, 0);
-        SpawnHudNotice(301, 320.0f, 200.0f, 0);
+        SpawnHudNotice(HudNoticeId::GotSkillPoint, 320.0f, 200.0f, 0);
+        SpawnHudNotice(HudNoticeId::SkillPointMark, 320.0f, 200.0f, 0);
     } else if (amount < 100) {
-        SpawnHudNotice(404, 320.0f, 200.0f, amount);
+        SpawnHudNotice(HudNoticeId::GotFragments, 320.0f, 200.0f, amount);
         // Counted wide: a full gauge plus a large find must not wrap the byte.
         std::int32_t fragments = SkillFragments + amount;
         if (fragments > 100) {
             fragments -= 100;
             SkillPoints += 1;
-            SpawnHudNotice(410, 320.0f, 200.0f, 0);
-            SpawnHudNotice(301, 320.0f, 200.0f, 0);
+            SpawnHudNotice(HudNoticeId::FragmentsMadeSkillPoint, 320.0f, 200.0f, 0);
+            SpawnHudNotice(HudNoticeId::SkillPointMark, 320.0f, 200.0f, 0);
         }
         if (fragments > 127) fragments = 127;
         if (fragments < -128) fragments = -128;
@@ -155,27 +158,27 @@ void GiveSkill(std::int32_t amount) {
 }
 
 void GiveChestContents(std::int32_t kind, std::int32_t what) {
-    switch (kind) {
-        case 40:
+    switch (static_cast<AreaObjectKind>(kind)) {
+        case AreaObjectKind::ItemChest:
             if (what < 0 || what >= static_cast<std::int32_t>(ItemCounts.size())) return;
             ItemCounts[what] = ItemCounts[what] + 1 > 10 ? 10 : ItemCounts[what] + 1;
-            SpawnHudNotice(406, 320.0f, 200.0f, what);
+            SpawnHudNotice(HudNoticeId::GotItem, 320.0f, 200.0f, what);
             return;
-        case 41:
+        case AreaObjectKind::CardChest:
             if (what < 0 || what >= static_cast<std::int32_t>(OwnedCardCounts.size())) return;
-            SpawnHudNotice(400, 320.0f, 200.0f, what);
+            SpawnHudNotice(HudNoticeId::GotCard, 320.0f, 200.0f, what);
             if (OwnedCardCounts[what] < 99) OwnedCardCounts[what] += 1;
             return;
-        case 42:
-            SpawnHudNotice(403, 320.0f, 200.0f, what);
+        case AreaObjectKind::MoneyChest:
+            SpawnHudNotice(HudNoticeId::GotMoney, 320.0f, 200.0f, what);
             Money = Money + what > 999999 ? 999999 : Money + what;
             if (PlayCounterBytes[4] < 99) PlayCounterBytes[4] += 1;
             return;
-        case 43:
+        case AreaObjectKind::FragmentChest:
             GiveSkill(what);
             return;
-        case 44: {
-            SpawnHudNotice(405, 320.0f, 200.0f, what);
+        case AreaObjectKind::EquipmentChest: {
+            SpawnHudNotice(HudNoticeId::GotEquipment, 320.0f, 200.0f, what);
             for (std::int32_t owned : OwnedEquipment) {
                 if (owned == what) return;
             }
@@ -197,7 +200,7 @@ void TouchChest(int row, Vec3 p) {
     const bool lockedBox = LockedBoxId >= 1 && o.wpno[row] == LockedBoxId;
     if (lockedBox || o.floorX[row] == 30.0f) {
         if (KnockbackSpeed == 0.0f && o.wpno[row] < 30 && o.wpno[row] == LockedBoxId) {
-            SpawnHudNotice(430, 320.0f, 200.0f, 0);
+            SpawnHudNotice(HudNoticeId::Flicked, 320.0f, 200.0f, 0);
             float angle = 0.0f;
             DirectionToAngle(o.wpx[row] - p.x, -(o.wpz[row] - p.z), angle);
             KnockbackAngle = angle * kRadToDeg + 90.0f;
@@ -211,7 +214,7 @@ void TouchChest(int row, Vec3 p) {
         }
         return;
     }
-    if (o.wpp[row] == 45) return;
+    if (IsObjectKind(o.wpp[row], AreaObjectKind::MedalChest)) return;
     std::int32_t group = 0, flag = 0;
     // A chest whose number names no flag cannot remember being opened: it gives nothing.
     if (ChestFlagIndex(o.wjm[row], group, flag)) {
@@ -224,60 +227,63 @@ void TouchChest(int row, Vec3 p) {
             GiveChestContents(o.wpp[row], o.wjh[row]);
         }
     }
-    o.wpp[row] = 0;
+    SetObjectKind(row, AreaObjectKind::None);
 }
 
 // ---- B. Rules while the object is touched ----
 
 void RunTouched(int row, Vec3 p) {
+    using enum AreaObjectKind;
     AreaObjectArrays& o = Obj();
-    const std::int32_t kind = o.wpp[row];
+    const auto kind = static_cast<AreaObjectKind>(o.wpp[row]);
     PlayerRecordData& pr = PlayerRecord;
     switch (kind) {
-        case 92:
+        case OpenDoor:
             SetWarpRow(row);
             if (InputCodes[2] == 0) InputCodes[2] = kButtonDecide;
             return;
-        case 90:
+        case Door:
             if (InputCodes[2] == kButtonDecide && ArrivalRecord.doorCounter == 0 &&
                 PlayerControlLock == 0 && PageOpen == 0 && EventState == 0 &&
                 TransitionType == 0) {
                 ArrivalRecord.doorCounter = 1;
-                o.wpp[row] = 91;
+                SetObjectKind(row, OpeningDoor);
                 RequestSound(SoundId::Door00M);
                 if (EffectModelSlots.state[10] >= 90) EffectModelSlots.hold[10] = 0;
             }
             return;
-        case 3:
+        case SavePoint:
             MapPointFlags[0] = 1;
             return;
-        case 1:
-        case 2:
+        case Warp:
+        case StagedWarp:
             SetWarpRow(row);
             MapPointFlags[3] = 1;
             AttackSuppressFrames = 16;
             return;
-        case 5:
+        case WalkInWarp:
             if (EventState == 0 && QueuedEvent == 0) SetWarpRow(row);
             return;
-        case 6:
-        case 72:
+        case GraspingHand:
+        case WhirlingHand:
             if (EventState == 0 && QueuedEvent == 0 && o.floorX[row] >= 80.0f &&
                 PendingEntry.entryIndex != row) {
                 SetWarpRow(row);
                 PendingEntry.entryIndex = row;
                 PendingEntry.pendingCode = row + 1000;
-                if (lmap == 20 && smap == 36) SpawnHudNotice(436, 320.0f, 240.0f, 0);
+                if (AreaIs(AreaId::Ulvaren) && smap == 36) {
+                    SpawnHudNotice(HudNoticeId::ReturnedToEntrance, 320.0f, 240.0f, 0);
+                }
             }
             return;
-        case 7:
-        case 8:
+        case OldEventObject:
+        case EventObject:
             if (MapPointFlags[2] < 0) {
                 TouchedObjectCode = row;
                 AttackSuppressFrames = 16;
             }
             return;
-        case 70:
+        case JumpPad:
             if (PlayerStateIs(Running) || PlayerStateIs(BattleIdle) ||
                 (PlayerStateIs(Landing) && pltime < 20)) {
                 SetPlayerState(Rising);
@@ -287,21 +293,21 @@ void RunTouched(int row, Vec3 p) {
                 PlaySoundById(SoundId::Puu76M);
             }
             return;
-        case 40:
-        case 41:
-        case 42:
-        case 43:
-        case 44:
-        case 45:
+        case ItemChest:
+        case CardChest:
+        case MoneyChest:
+        case FragmentChest:
+        case EquipmentChest:
+        case MedalChest:
             TouchChest(row, p);
             return;
-        case 9:
+        case Shop:
             TouchedObjectCode = -5;
             AttackSuppressFrames = 16;
             return;
-        case 14:
+        case StoryChoice:
             AttackSuppressFrames = 16;
-            if (lmap == 2 && smap == 30) TouchedObjectCode = -14;
+            if (AreaIs(AreaId::Shrine) && smap == 30) TouchedObjectCode = -14;
             return;
         default:
             return;
@@ -327,17 +333,18 @@ void RunSpawner(int row, Vec3 p, bool tagged) {
 void RunConditionalExit(int row) {
     AreaObjectArrays& o = Obj();
     SetWarpRow(row);
-    if (o.wpp[row] == 322) {
+    if (IsObjectKind(o.wpp[row], AreaObjectKind::StepConditionalExit)) {
         const std::int32_t type = o.condType[row][0];
         const bool bounded = o.condMin[row][0] >= 0 && o.condMax[row][0] >= 0;
-        if (bounded && ((type >= 1 && type <= 19) || type == 60)) PendingProgressStep = type;
+        const bool named = IsDistrictConditionType(type) || type == kConditionTypeProgress;
+        if (bounded && named) PendingProgressStep = type;
     }
     ApplyCollectedDrops();
 }
 
 void RunEpisodeClear() {
     SystemSettings[kSettingShortEpisodeClear] = 1;
-    SaveSystemData();
+    SystemSettingsSaveRequested = true;
     PlayerHp = PlayerMaxHp;
     LoadBackgroundImage(BackgroundImageId::Title);
     PageOpen = 1;
@@ -357,32 +364,33 @@ void StartTriggeredEvent(int row) {
     EventEntryNumber = o.wjs[row];
     const std::int32_t k = o.condType[row][0];
     const std::int32_t value = o.wjh[row];
-    if (k >= 1 && k <= 19 && value > 0 && srpg[k] < value) {
+    if (IsDistrictConditionType(k) && value > 0 && srpg[k] < value) {
         srpg[k] = static_cast<std::int8_t>(value > 127 ? 127 : value);
-    } else if (k == 60 && value > 0 && value > rpg) {
+    } else if (k == kConditionTypeProgress && value > 0 && value > rpg) {
         rpg = value;
     }
-    if (o.wpp[row] >= 20 && o.wpp[row] <= 22) o.wpp[row] = 0;
+    if (ObjectKindIn(o.wpp[row], AreaObjectKind::TriggerAnywhere, AreaObjectKind::TriggerAcrossZ)) {
+        SetObjectKind(row, AreaObjectKind::None);
+    }
     RefreshAreaObjectVisibility();
 }
 
 void RunEventTrigger(int row, Vec3 p) {
     AreaObjectArrays& o = Obj();
     if (!(QueuedEvent == 0 && PageOpen == 0 && EventState == 0 && NoTransitionOrEventCurtain())) return;
-    const std::int32_t kind = o.wpp[row];
     const bool nearX = std::fabs(p.x - o.wpx[row]) <= 400.0f;
     const bool nearZ = std::fabs(p.z - o.wpz[row]) <= 400.0f;
-    switch (kind) {
-        case 20:
+    switch (static_cast<AreaObjectKind>(o.wpp[row])) {
+        case AreaObjectKind::TriggerAnywhere:
             if (o.condType[row][0] != 0 && ConditionsHold(row)) StartTriggeredEvent(row);
             return;
-        case 21:
+        case AreaObjectKind::TriggerAcrossX:
             if (nearX && ConditionsHold(row)) StartTriggeredEvent(row);
             return;
-        case 22:
+        case AreaObjectKind::TriggerAcrossZ:
             if (nearZ && ConditionsHold(row)) StartTriggeredEvent(row);
             return;
-        case 25:
+        case AreaObjectKind::Conversation:
             if (nearX && nearZ && std::fabs(p.y - o.wpy[row]) <= 200.0f && TriggerCooldown <= 0 &&
                 ConditionsHold(row)) {
                 AttackSuppressFrames = 16;
@@ -395,48 +403,49 @@ void RunEventTrigger(int row, Vec3 p) {
 }
 
 void RunUntouchedSecond(int row, Vec3 p) {
+    using enum AreaObjectKind;
     AreaObjectArrays& o = Obj();
-    const std::int32_t kind = o.wpp[row];
-    if (kind >= 11 && kind <= 15) {
-        if (RoomClear()) o.wpp[row] = kind - 10;
-    } else if (kind == 30) {
-        if (EventState == 0 && QueuedEvent == 0 && RoomClear()) o.wpp[row] = 20;
-    } else if (kind == 39) {
-        if (EventState == 0 && QueuedEvent == 0 && AnyEnemy()) o.wpp[row] = 30;
-    } else if (kind == 95) {
-        if (RoomClear()) o.wpp[row] = 90;
-    } else if (kind == 31) {
+    const auto kind = static_cast<AreaObjectKind>(o.wpp[row]);
+    if (IsLockedObjectKind(o.wpp[row])) {
+        if (RoomClear()) o.wpp[row] -= kLockedKindStep;
+    } else if (kind == TriggerOnceClear) {
+        if (EventState == 0 && QueuedEvent == 0 && RoomClear()) SetObjectKind(row, TriggerAnywhere);
+    } else if (kind == TriggerOnceEnemy) {
+        if (EventState == 0 && QueuedEvent == 0 && AnyEnemy()) SetObjectKind(row, TriggerOnceClear);
+    } else if (kind == DoorOnceClear) {
+        if (RoomClear()) SetObjectKind(row, Door);
+    } else if (kind == BackOnceClear) {
         if (RoomClear()) {
             MapPointFlags[2] = kWarpBack;
             ApplyCollectedDrops();
         }
-    } else if (kind == 35) {
+    } else if (kind == ExitOnceClear) {
         if (RoomClear()) SetWarpRow(row);
-    } else if (kind == 36) {
-        if (RoomClear()) o.wpp[row] = 322;
-    } else if (kind == 122) {
+    } else if (kind == StepExitOnceClear) {
+        if (RoomClear()) SetObjectKind(row, StepConditionalExit);
+    } else if (kind == EnemyWhenNear) {
         RunSpawner(row, p, true);
-    } else if (kind == 123) {
+    } else if (kind == EnemyOnSteppingStones) {
         if (o.wpno[row] == srpg[10]) RunSpawner(row, p, false);
-    } else if (kind == 32) {
+    } else if (kind == ExitByRpg) {
         if (o.progressParam[row] <= rpg && EventState == 0) {
             SetWarpRow(row);
             TouchedObjectCode = -1;
         }
-    } else if (kind == 33) {
+    } else if (kind == ExitBySrpg2) {
         if (srpg[2] >= o.progressParam[row] && EventState == 0) SetWarpRow(row);
-    } else if (kind == 34) {
+    } else if (kind == ExitBySrpg7) {
         if (srpg[7] == o.progressParam[row] && EventState == 0) SetWarpRow(row);
-    } else if (kind == 320 || kind == 322 || kind == 329) {
+    } else if (kind == ConditionalExit || kind == StepConditionalExit || kind == EpisodeClear) {
         if (QueuedEvent == 0 && EventState == 0 && MapPointFlags[2] < 0 && NoTransitionOrEventCurtain() &&
             ConditionsHold(row)) {
-            if (kind == 329) {
+            if (kind == EpisodeClear) {
                 RunEpisodeClear();
             } else {
                 RunConditionalExit(row);
             }
         }
-    } else if (kind >= 20 && kind <= 25) {
+    } else if (IsEventTriggerKind(o.wpp[row])) {
         RunEventTrigger(row, p);
     }
 }
@@ -481,7 +490,7 @@ void WarpBack() {
     }
     CameraYawPitch.yaw = PreviousLocation.cameraYaw;
     CameraYawPitch.pitch = PreviousLocation.cameraPitch;
-    ArrivalRecord.kind = 1;
+    SetArrival(ArrivalKind::AtPoint);
     ArrivalRecord.x = static_cast<float>(PreviousLocation.x);
     ArrivalRecord.y = static_cast<float>(PreviousLocation.y);
     ArrivalRecord.z = static_cast<float>(PreviousLocation.z);
@@ -509,19 +518,21 @@ void WarpThroughRow(int r, Vec3 p) {
     PreviousLocation.cameraYaw = CameraYawPitch.yaw;
     PreviousLocation.cameraPitch = CameraYawPitch.pitch;
     if (o.wjm[r] < 0) {
-        ArrivalRecord.kind = 0;
+        SetArrival(ArrivalKind::None);
         RequestScene(SceneRequestKind::ExitToFieldMap);
         return;
     }
-    const std::int32_t kind = o.wpp[r];
-    const bool conditional = kind == 320 || kind == 322;
-    if (lmap == 24 && smap == 1 && kind == 322 && srpg[13] == 50 && BattleTimer.seconds <= 150) {
+    using enum AreaObjectKind;
+    const auto kind = static_cast<AreaObjectKind>(o.wpp[r]);
+    const bool conditional = kind == ConditionalExit || kind == StepConditionalExit;
+    if (AreaIs(AreaId::UlvarenInnermost) && smap == 1 && kind == StepConditionalExit && srpg[13] == 50 &&
+        BattleTimer.seconds <= 150) {
         srpg[13] = 55;
     }
     lmap = o.wjm[r];
     smap = o.wjs[r];
     RequestScene(SceneRequestKind::ChangeRoom);
-    const bool padCurtain = kind == 6 || kind == 72 || (conditional && o.wpno[r] == 9);
+    const bool padCurtain = kind == GraspingHand || kind == WhirlingHand || (conditional && o.wpno[r] == 9);
     if (padCurtain) {
         if (TransitionType == 0) {
             StartTransition(TransitionKind::CaptureForSwirl);
@@ -531,7 +542,7 @@ void WarpThroughRow(int r, Vec3 p) {
     } else {
         if (!conditional) RequestDoorSound();
         if (TransitionType == 0) {
-            if (kind == 2) {
+            if (kind == StagedWarp) {
                 StartTransition(TransitionKind::CaptureForStill);
                 TransitionCounter = 20;
                 CameraBlendStart = CameraBlendStartRecord{CameraYawPitch.yaw, CameraYawPitch.pitch, 24};
@@ -541,13 +552,13 @@ void WarpThroughRow(int r, Vec3 p) {
             }
         }
     }
-    ArrivalRecord.kind = 1;
+    SetArrival(ArrivalKind::AtPoint);
     ArrivalRecord.x = o.jx[r];
     ArrivalRecord.y = o.jy[r];
     ArrivalRecord.z = o.jz[r];
     ArrivalRecord.facing = static_cast<std::int8_t>(o.wjh[r]);
     PlayerControlLock = 32;
-    if (kind == 2) {
+    if (kind == StagedWarp) {
         ArrivalRecord.x += p.x - o.wpx[r];
         ArrivalRecord.z += p.z - o.wpz[r];
     }

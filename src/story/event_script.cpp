@@ -277,7 +277,7 @@ void RunFacingCommand(const ScriptLine& line) {
             default: break;
         }
         if (direction == 5) {
-            SetPlayerFacing(57);
+            SetPlayerFacing(PlayerFacingMode::ScriptStep);
         } else {
             ApplyPlayerModelRotation();
         }

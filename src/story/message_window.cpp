@@ -48,8 +48,8 @@ bool PanAwaited() { return EventCamera.panWait == 1; }
 bool IsDigitPose(char pose) { return static_cast<unsigned char>(pose) < 'a'; }
 bool IsBelowZ(char pose) { return static_cast<unsigned char>(pose) < 'Z'; }
 
-void SetFigure(std::int32_t kind, std::int32_t x, std::int32_t y) {
-    EventFigure.kind = kind;
+void SetFigure(EventFigureKind kind, std::int32_t x, std::int32_t y) {
+    EventFigure.kind = EventFigureNumber(kind);
     EventFigure.x = x;
     EventFigure.y = y;
 }
@@ -63,6 +63,7 @@ void SetSpeaker(std::int8_t side, const char* name) {
 void DecodeSpeakerFields(const char* line) {
     const char l = line[4], lp = line[5], r = line[6], rp = line[7];
     const std::int8_t left = kPlateSideLeft, right = kPlateSideRight;
+    constexpr EventFigureKind whole = EventFigureKind::MenuPicture, face = EventFigureKind::MenuPictureFace;
     using enum PortraitId;
     if (l == 'm' && lp == 'a') SetSpeaker(left, kNameHeroine);
     if (r == 'm' && rp == 'a') SetSpeaker(right, kNameHeroine);
@@ -97,26 +98,26 @@ void DecodeSpeakerFields(const char* line) {
     if (r == 'k' && rp == 'a') { SetMenuPicture(ShrineMaiden); SetSpeaker(right, kNameShrineMaiden); }
     if (l == 'k' && lp == 'b') SetSpeaker(left, kNameShrineMaidenVoice);
     if (r == 'k' && rp == 'b') SetSpeaker(right, kNameShrineMaidenVoice);
-    if (l == 'k' && lp == '0') { SetMenuPicture(ShrineMaiden); SetFigure(1, 0, 0); SetSpeaker(left, kNameShrineMaiden); }
-    if (r == 'k' && rp == '0') { SetMenuPicture(ShrineMaiden); SetFigure(1, 400, 0); SetSpeaker(left, kNameShrineMaiden); }
-    if (l == 'k' && lp == '4') { SetMenuPicture(ShrineMaiden); SetFigure(3, 32, 320); SetSpeaker(right, kNameShrineMaiden); }
-    if (r == 'k' && rp == '4') { SetMenuPicture(ShrineMaiden); SetFigure(3, 640, 320); SetSpeaker(left, kNameShrineMaiden); }
-    if (l == 'k' && lp == '5') { SetMenuPicture(ShrineMaiden); SetFigure(3, 32, 320); SetSpeaker(right, kNameShrineMaidenVoice); }
-    if (r == 'k' && rp == '5') { SetMenuPicture(ShrineMaiden); SetFigure(3, 640, 320); SetSpeaker(left, kNameShrineMaidenVoice); }
+    if (l == 'k' && lp == '0') { SetMenuPicture(ShrineMaiden); SetFigure(whole, 0, 0); SetSpeaker(left, kNameShrineMaiden); }
+    if (r == 'k' && rp == '0') { SetMenuPicture(ShrineMaiden); SetFigure(whole, 400, 0); SetSpeaker(left, kNameShrineMaiden); }
+    if (l == 'k' && lp == '4') { SetMenuPicture(ShrineMaiden); SetFigure(face, 32, 320); SetSpeaker(right, kNameShrineMaiden); }
+    if (r == 'k' && rp == '4') { SetMenuPicture(ShrineMaiden); SetFigure(face, 640, 320); SetSpeaker(left, kNameShrineMaiden); }
+    if (l == 'k' && lp == '5') { SetMenuPicture(ShrineMaiden); SetFigure(face, 32, 320); SetSpeaker(right, kNameShrineMaidenVoice); }
+    if (r == 'k' && rp == '5') { SetMenuPicture(ShrineMaiden); SetFigure(face, 640, 320); SetSpeaker(left, kNameShrineMaidenVoice); }
     if (l == 'k' && lp == 'c') SetSpeaker(left, kNameShrineMaidenVoice);
     if (r == 'k' && rp == 'c') SetSpeaker(right, kNameShrineMaidenVoice);
-    if (l == 'y') { SetMenuPicture(Yoya); SetFigure(1, 0, 0); SetSpeaker(left, kNameYoya); }
-    if (r == 'y') { SetMenuPicture(Yoya); SetFigure(1, 400, 0); SetSpeaker(left, kNameYoya); }
+    if (l == 'y') { SetMenuPicture(Yoya); SetFigure(whole, 0, 0); SetSpeaker(left, kNameYoya); }
+    if (r == 'y') { SetMenuPicture(Yoya); SetFigure(whole, 400, 0); SetSpeaker(left, kNameYoya); }
     if (l == 'h' && lp == 'a') SetSpeaker(left, kNameHatsushima);
     if (r == 'h' && rp == 'a') SetSpeaker(right, kNameHatsushima);
     if (l == 'h' && IsDigitPose(lp)) {
         SetMenuPicture(lp == '1' ? Hatsushima2 : Hatsushima1);
-        SetFigure(1, 32, 240);
+        SetFigure(whole, 32, 240);
         SetSpeaker(left, kNameHatsushima);
     }
     if (r == 'h' && IsDigitPose(rp)) {
         SetMenuPicture(rp == '1' ? Hatsushima2 : Hatsushima1);
-        SetFigure(1, 640, 240);
+        SetFigure(whole, 640, 240);
         SetSpeaker(right, kNameHatsushima);
     }
     if (l == 'n' && lp == 'a') SetSpeaker(left, kNameBeastWoman);
@@ -126,16 +127,16 @@ void DecodeSpeakerFields(const char* line) {
         const char pose = field == 0 ? lp : rp;
         if (letter != 'n' || !IsBelowZ(pose)) continue;
         SetMenuPicture(Nagi);
-        SetFigure(1, field == 0 ? 0 : 320, 0);
+        SetFigure(whole, field == 0 ? 0 : 320, 0);
         NamePlateSide = kPlateSideLeft;
         if (pose == '0') SpeakerName = kNameNagi;
         if (pose == '5') SpeakerName = kNameBeastWoman;
     }
-    if (l == 'u' && IsBelowZ(lp)) { SetMenuPicture(Hime); SetFigure(1, 0, 0); NamePlateSide = left; }
-    if (r == 'u' && IsBelowZ(rp)) { SetMenuPicture(Hime); SetFigure(1, 200, 0); NamePlateSide = left; }
+    if (l == 'u' && IsBelowZ(lp)) { SetMenuPicture(Hime); SetFigure(whole, 0, 0); NamePlateSide = left; }
+    if (r == 'u' && IsBelowZ(rp)) { SetMenuPicture(Hime); SetFigure(whole, 200, 0); NamePlateSide = left; }
     if ((l == 'u' && lp == 'a') || (r == 'u' && rp == 'a')) NamePlateSide = left;
-    if (l == 'c') { SetMenuPicture(lp == '1' ? CardB : CardA); SetFigure(1, 44, 160); }
-    if (r == 'c') { SetMenuPicture(rp == '1' ? CardB : CardA); SetFigure(1, 500, 160); }
+    if (l == 'c') { SetMenuPicture(lp == '1' ? CardB : CardA); SetFigure(whole, 44, 160); }
+    if (r == 'c') { SetMenuPicture(rp == '1' ? CardB : CardA); SetFigure(whole, 500, 160); }
 }
 
 // The fixed names of header bytes 2-3.
@@ -148,9 +149,10 @@ void DecodeNamePlate(const char* line) {
 
 void DrawEventBackground() {
     if (EventBackground <= 0) return;
-    if (EventBackground == 35 || EventBackground == 36) {
+    using enum BackgroundImageId;
+    if (IsBackgroundImage(EventBackground, Staff) || IsBackgroundImage(EventBackground, Ending)) {
         DrawImageStretched(0, 0, 800, 640, BackgroundImage, 1);
-    } else if (EventBackground >= 61 && EventBackground <= 64) {
+    } else if (BackgroundImageIn(EventBackground, Orb1, Orb4)) {
         DrawImageStretched(120, 120, 376, 376, BackgroundImage, 1);
     } else {
         DrawImageStretched(96, 16, 608, 528, BackgroundImage, 1);
@@ -174,8 +176,12 @@ void DrawPagePictures() {
     const auto pose = static_cast<PortraitPose>(HeroinePortraitPose);
     if (pose >= PortraitPose::Whole && pose <= PortraitPose::WholeC) DrawHeroinePortrait(pose, 360, 40, 0);
     if (pose >= PortraitPose::Face && pose <= PortraitPose::FaceC) DrawHeroinePortrait(pose, 640, 320, 0);
-    if (EventFigure.kind == 1) DrawHeroinePortrait(PortraitPose::MenuPicture, EventFigure.x, EventFigure.y, 0);
-    if (EventFigure.kind == 3) DrawHeroinePortrait(PortraitPose::MenuPictureFace, EventFigure.x, EventFigure.y, 0);
+    if (IsEventFigure(EventFigure.kind, EventFigureKind::MenuPicture)) {
+        DrawHeroinePortrait(PortraitPose::MenuPicture, EventFigure.x, EventFigure.y, 0);
+    }
+    if (IsEventFigure(EventFigure.kind, EventFigureKind::MenuPictureFace)) {
+        DrawHeroinePortrait(PortraitPose::MenuPictureFace, EventFigure.x, EventFigure.y, 0);
+    }
     if (OrbPicture.shown == 1) DrawHeroinePortrait(PortraitPose::Orb, OrbPicture.x, 320, 0);
 }
 
@@ -252,8 +258,8 @@ void GrantEndOfEventEquipment() {
         EquipmentSets[2][0] = 300;
         giveToFirstEmpty(300);
         if (AreaIs(AreaId::Cave)) {
-            SpawnHudNotice(300, 320.0f, 240.0f, 0);
-            SpawnHudNotice(433, 320.0f, 240.0f, 0);
+            SpawnHudNotice(HudNoticeId::SkillPointMarks, 320.0f, 240.0f, 0);
+            SpawnHudNotice(HudNoticeId::PowerOverflows, 320.0f, 240.0f, 0);
             SkillPoints = SkillPoints + 3 > 999 ? 999 : SkillPoints + 3;
         }
     }

@@ -3,8 +3,10 @@
 #include <cstring>
 
 #include "core/frame_state.h"
+#include "heroine/player_model.h"
 #include "heroine/player_state.h"
 #include "story/lookup_result.h"
+#include "story/message_window.h"
 #include "story/new_game_table.h"
 #include "story/save_slots.h"
 #include "story/story_state.h"
@@ -115,4 +117,10 @@ void InitNewGame() {
     PageOpen = 1;
     PageStep = 0;
     PageCursor = 1;
+}
+
+void LoadPlayerAssetsAndNewGame() {
+    LoadDialogueModels(0);
+    InitNewGame();
+    LoadPlayerAssets();
 }

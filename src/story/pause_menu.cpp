@@ -33,25 +33,25 @@ constexpr int kGridSize = 3;
 constexpr int kCooldownClose = 16;
 constexpr int kSoundOpenedFromPage = SoundNumber(BaseSoundId::Nonocan);
 constexpr int kLockedIcon = 115;
-constexpr int kNoticeNoEscape = 401;
 constexpr std::int8_t kEscapeLockNoLeaving = 2;
 constexpr int kLibraryRows = 60;
 
-enum Cell {
-    kCellItem,       // (0, 0)
-    kCellSkill,      // (1, 0)
-    kCellDeck,       // (2, 0)
-    kCellEquipment,  // (0, 1)
-    kCellLibrary,    // (1, 1)
-    kCellLeaveArea,  // (2, 1)
-    kCellSave,       // (0, 2)
-    kCellLoad,       // (1, 2)
-    kCellConfig,     // (2, 2)
-    kCellNone,
+// The grid cells by column + 3 × row, as CellUnderCursor counts them.
+enum class Cell {
+    Item = 0,   // (0, 0)
+    Skill,      // (1, 0)
+    Deck,       // (2, 0)
+    Equipment,  // (0, 1)
+    Library,    // (1, 1)
+    LeaveArea,  // (2, 1)
+    Save,       // (0, 2)
+    Load,       // (1, 2)
+    Config,     // (2, 2)
+    None,
 };
 
 Cell CellUnderCursor() {
-    if (PageStep < 0 || PageStep >= kGridSize || PageCursor < 0 || PageCursor >= kGridSize) return kCellNone;
+    if (PageStep < 0 || PageStep >= kGridSize || PageCursor < 0 || PageCursor >= kGridSize) return Cell::None;
     return static_cast<Cell>(PageCursor * kGridSize + PageStep);
 }
 
@@ -182,18 +182,18 @@ void OpenSubPage(PageId page, std::int32_t cooldown) {
 
 void DecideOnCell(Cell cell) {
     switch (cell) {
-        case kCellItem:
+        case Cell::Item:
             if (ItemInUse >= 0) return;
             PageCursor = 0;
             OpenSubPage(PageId::ItemUse, kCooldownAction);
             return;
-        case kCellSkill:
+        case Cell::Skill:
             PageStep = 0;
             PageCursor = 0;
             SkillLevelsBackup = SkillLevels;
             OpenSubPage(PageId::SkillPoints, kCooldownClose);
             return;
-        case kCellDeck:
+        case Cell::Deck:
             if (DeckEditWait != 0) return;
             PageStep = 0;
             PageCursor = 0;
@@ -201,13 +201,13 @@ void DecideOnCell(Cell cell) {
             PageAuxB = 0;
             OpenSubPage(PageId::DeckView, kCooldownAction);
             return;
-        case kCellEquipment:
+        case Cell::Equipment:
             PageStep = 0;
             PageCursor = 0;
             PageAuxA = 0;
             OpenSubPage(PageId::Equipment, kCooldownAction);
             return;
-        case kCellLibrary:
+        case Cell::Library:
             PageStep = 0;
             PageCursor = 0;
             for (int row = 0; row < kLibraryRows; ++row) {
@@ -217,9 +217,9 @@ void DecideOnCell(Cell cell) {
             }
             OpenSubPage(PageId::EnemyLibrary, kCooldownAction);
             return;
-        case kCellLeaveArea:
+        case Cell::LeaveArea:
             if (!CanLeaveAreaHere()) {
-                SpawnHudNotice(kNoticeNoEscape, 320.0f, 240.0f, 0);
+                SpawnHudNotice(HudNoticeId::NoEscape, 320.0f, 240.0f, 0);
                 SoundEffectRequest = kSoundBack;
                 InputCooldown = kCooldownClose;
                 return;
@@ -230,17 +230,17 @@ void DecideOnCell(Cell cell) {
             SoundEffectRequest = kSoundDecide;
             InputCooldown = kCooldownAction;
             return;
-        case kCellSave:
+        case Cell::Save:
             if (AtSavePoint() || DebugOverlayIs(DebugOverlay::Readouts)) OpenSaveLoadPage(PageNumber(PageId::Save));
             return;
-        case kCellLoad:
+        case Cell::Load:
             OpenSaveLoadPage(PageNumber(PageId::LoadFromPause));
             return;
-        case kCellConfig:
+        case Cell::Config:
             PageCursor = 0;
             OpenSubPage(PageId::Configuration, kCooldownAction);
             return;
-        case kCellNone:
+        case Cell::None:
             return;
     }
 }
@@ -283,7 +283,7 @@ void DrawPauseMenuTop() {
     DrawHints();
     DrawGridCursor();
     DrawStatusPanel();
-    if (CellUnderCursor() == kCellLibrary) DrawNearbyEnemies();
+    if (CellUnderCursor() == Cell::Library) DrawNearbyEnemies();
 
     if (ActionPressed(kActionJump)) {
         ShowPage(PageId::MessageBacklog);
@@ -306,7 +306,7 @@ void DrawPauseMenuTop() {
 void UpdatePauseMenu() {
     switch (CurrentPageId) {
         case PageNumber(PageId::PauseMenu):
-            if (CellUnderCursor() == kCellItem) DrawItemUseStrip();
+            if (CellUnderCursor() == Cell::Item) DrawItemUseStrip();
             UpdateTopPage();
             return;
         case PageNumber(PageId::Equipment):

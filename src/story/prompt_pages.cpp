@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int kNoticeChestShut = 431;
 constexpr int kChestCard = 41;
 constexpr int kChestSkillPoint = 43;
 constexpr int kChestEquipment = 44;
@@ -259,7 +258,7 @@ void UpdateMissionChestPrompt() {
             AreaObjects.floorX[TouchedObjectRow] = 0.0f;
             ClosePage();
         } else {
-            SpawnHudNotice(kNoticeChestShut, 320.0f, 240.0f, 0);
+            SpawnHudNotice(HudNoticeId::ChestShut, 320.0f, 240.0f, 0);
         }
         return;
     }

@@ -165,6 +165,12 @@ int SaveSystemData() {
     return ReplaceWholeFile(kSystemDataPath, SystemFileBuffer.data(), SystemFileBuffer.size(), true);
 }
 
+void SaveSystemDataWhenRequested() {
+    if (!SystemSettingsSaveRequested) return;
+    SystemSettingsSaveRequested = false;
+    SaveSystemData();
+}
+
 void LoadConfigData() {
     ConfigStateIntoImage();
     if (!ReadWholeFile(kConfigDataPath, ConfigFileBuffer.data(), ConfigFileBuffer.size())) return;

@@ -57,6 +57,9 @@ void ApplyPadAssignmentDefaults();
 // system data is created when it is missing.
 void LoadSystemData();
 int SaveSystemData();
+// SaveSystemData when play code asked for it (SystemSettingsSaveRequested), which is cleared;
+// the play step calls it after the character's frame.
+void SaveSystemDataWhenRequested();
 void LoadConfigData();
 int SaveConfigData();
 // Reads the developer record and the developer access code.

@@ -20,9 +20,6 @@ constexpr int kStockColumns = 20;
 constexpr std::int32_t kItemHoldLimit = 10;
 constexpr std::int32_t kCardHoldLimit = 99;
 constexpr std::int32_t kSoundIdPurchase = SoundNumber(SoundId::Mshop);
-constexpr std::int32_t kNoticeItemFull = 420;
-constexpr std::int32_t kNoticeCardFull = 421;
-constexpr std::int32_t kNoticeNoMoney = 425;
 constexpr float kNoticeX = 320.0f;
 constexpr float kNoticeY = 200.0f;
 
@@ -51,7 +48,7 @@ int Column(int columns) {
     return PageCursor;
 }
 
-void Refuse(std::int32_t notice) {
+void Refuse(HudNoticeId notice) {
     SpawnHudNotice(notice, kNoticeX, kNoticeY, 0);
     SoundEffectRequest = kSoundBack;
 }
@@ -159,13 +156,13 @@ void UpdateItemShopPage() {
         DrawShadowText(96, 560, LookupResult.text3);
         if (PageDecidePressed()) {
             if (ItemCounts[item] >= kItemHoldLimit) {
-                Refuse(kNoticeItemFull);
+                Refuse(HudNoticeId::ItemFull);
             } else if (price <= Money) {
                 ItemCounts[item] += 1;
                 Money -= price;
                 Purchased();
             } else {
-                Refuse(kNoticeNoMoney);
+                Refuse(HudNoticeId::NoMoney);
             }
             InputCooldown = kCooldownAction;
         }
@@ -198,13 +195,13 @@ void UpdateCardShopPage() {
     DrawCardTexts();
     if (!PageDecidePressed()) return;
     if (OwnedCardCounts[card] >= kCardHoldLimit) {
-        Refuse(kNoticeCardFull);
+        Refuse(HudNoticeId::CardFull);
     } else if (price <= Money) {
         Money -= price;
         Purchased();
         OwnedCardCounts[card] = static_cast<std::int8_t>(OwnedCardCounts[card] + 1);
     } else {
-        Refuse(kNoticeNoMoney);
+        Refuse(HudNoticeId::NoMoney);
     }
     InputCooldown = kCooldownAction;
 }
@@ -245,10 +242,10 @@ void UpdateEquipmentShopPage() {
                 }
             }
             if (price > Money) {
-                Refuse(kNoticeNoMoney);
+                Refuse(HudNoticeId::NoMoney);
             } else if (free < 0) {
                 // Nowhere to keep it: the money stays and the item stays on offer.
-                Refuse(kNoticeItemFull);
+                Refuse(HudNoticeId::ItemFull);
             } else {
                 SoundEffectRequest = kSoundDecide;
                 Money -= price;

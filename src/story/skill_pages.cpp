@@ -77,13 +77,17 @@ void DrawCell(int c, int r, int o, bool underCursor) {
     const int backup = SkillLevelsBackup[10 * c + r];
     const int x = 240 * c + o;
     const int y = 40 * r;
-    DrawUiSprite(83, x + 144, y + 140, LookupResult.value);
-    if (LookupResult.statA > 0) DrawUiSprite(85, x + 144 + 8 * LookupResult.statA, y + 140, 0);
+    DrawUiSprite(UiSpriteKind::SkillHighestBar, x + 144, y + 140, LookupResult.value);
+    if (LookupResult.statA > 0) {
+        DrawUiSprite(UiSpriteKind::SkillLearnedMark, x + 144 + 8 * LookupResult.statA, y + 140, 0);
+    }
     if (level >= 1) {
         DrawNumberSmall(x + 80, y + 136, level, 0);
-        DrawUiSprite(86, x + 144, y + 140, level);
+        DrawUiSprite(UiSpriteKind::SkillLevelBar, x + 144, y + 140, level);
     }
-    if (backup >= 1 && !OnRedistributionPoint()) DrawUiSprite(82, x + 144, y + 140, backup);
+    if (backup >= 1 && !OnRedistributionPoint()) {
+        DrawUiSprite(UiSpriteKind::SkillFloorBar, x + 144, y + 140, backup);
+    }
     const bool learned = level >= LookupResult.statA;
     if (r < kMarkedRows[c]) {
         DrawLevelMark(c, learned, x + 80, y + 120);

@@ -2,6 +2,7 @@
 #include "story/title_pages.h"
 
 #include <cstddef>
+#include <cstdint>
 
 #include "core/frame_state.h"
 #include "core/input_poll.h"
@@ -25,7 +26,8 @@ namespace {
 // Title.
 // ---------------------------------------------------------------------------
 constexpr int kTitleRows = 5;
-enum TitleRow { kTitleStart = 0, kTitleLoad, kTitleConfig, kTitleWindow, kTitleQuit };
+enum class TitleRow : std::int8_t { Start = 0, Load, Config, Window, Quit };
+constexpr std::int8_t TitleRowNumber(TitleRow row) { return static_cast<std::int8_t>(row); }
 
 void DrawTitle() {
     for (int row = 0; row < kTitleRows; ++row) DrawShadowTextFont(340, 372 + 40 * row, TitleRowTexts[row]);
@@ -34,8 +36,8 @@ void DrawTitle() {
 }
 
 void DecideOnTitle() {
-    switch (PageCursor) {
-        case kTitleStart:
+    switch (static_cast<TitleRow>(PageCursor)) {
+        case TitleRow::Start:
             ShowPage(PageId::NewGame);
             SoundEffectRequest = kSoundDecide;
             InputCooldown = kCooldownAction;
@@ -45,24 +47,24 @@ void DecideOnTitle() {
             PageAuxC = 0;
             SetMenuPicture(PortraitId::Episodes);
             break;
-        case kTitleLoad:
+        case TitleRow::Load:
             OpenSaveLoadPage(PageNumber(PageId::LoadFromTitle));
             break;
-        case kTitleConfig:
+        case TitleRow::Config:
             ShowPage(PageId::PadAssignment);
             InputCooldown = kCooldownAction;
             PageStep = 0;
             PageCursor = 0;
             SoundEffectRequest = kSoundDecide;
             break;
-        case kTitleWindow:
+        case TitleRow::Window:
             ShowPage(PageId::ScreenMode);
             InputCooldown = kCooldownAction;
             PageStep = 0;
             PageCursor = 0;
             SoundEffectRequest = kSoundDecide;
             break;
-        case kTitleQuit:
+        case TitleRow::Quit:
             // Served at the end of the frame; the page stays up until the loop ends.
             RequestScene(SceneRequestKind::Quit);
             InputCooldown = kCooldownAction;
@@ -271,7 +273,7 @@ void UpdateScreenModePage() {
     }
     if ((PageDecidePressed() && PageCursor == kScreenModeBack) || PageCancelPressed()) {
         ShowPage(PageId::Title);
-        PageCursor = kTitleWindow;
+        PageCursor = TitleRowNumber(TitleRow::Window);
         InputCooldown = kCooldownAction;
         SoundEffectRequest = kSoundBack;
     }

@@ -84,7 +84,7 @@ void ResetTransientState() {
         srpg[7] = 70;
         PlaySoundById(SoundId::Suzu1);
     }
-    SetPlayerFaceTexture(WeaponStyleIs(WeaponMode::Melee) ? 1 : 2);
+    SetPlayerFaceTexture(WeaponStyleIs(WeaponMode::Melee) ? PlayerFace::Melee : PlayerFace::Ranged);
     if (AfterEventAction == 7) {
         StartTransition(TransitionKind::Curtain);
         TransitionCounter = 16;
@@ -138,10 +138,10 @@ void ResetTransientState() {
 // progress. 20..59 name no flag and are dropped; 0 and below, and 61 and up, stay pending.
 void ApplyPendingProgressStep() {
     const std::int32_t step = PendingProgressStep;
-    if (step >= 1 && step <= 19) {
+    if (IsDistrictConditionType(step)) {
         srpg[step] = static_cast<std::int8_t>(srpg[step] + 1);
         PendingProgressStep = 0;
-    } else if (step == 60) {
+    } else if (step == kConditionTypeProgress) {
         rpg += 1;
         PendingProgressStep = 0;
     } else if (step >= 20 && step <= 59) {
@@ -360,11 +360,11 @@ void FindRoomModelFrames() {
     }
 
     if (f.ugaFrame >= 0) {
-        CopySurfaceTriangles(0);
+        CopySurfaceTriangles(SurfaceKind::Uga);
         HideFrame(stage, f.ugaFrame);
     }
     if (f.ugbFrame >= 0) {
-        CopySurfaceTriangles(1);
+        CopySurfaceTriangles(SurfaceKind::Ugb);
         HideFrame(stage, f.ugbFrame);
     }
 }
@@ -439,7 +439,7 @@ void FinishEntry() {
             }
         }
     }
-    SetPlayerFacing(80);
+    SetPlayerFacing(PlayerFacingMode::Arrival);
 }
 
 }  // namespace

@@ -30,7 +30,6 @@ constexpr KindLabelRow kKindFileLabels[] = {
 };
 constexpr const char* kOtherKindLabel = "*ＥＶ*";
 
-constexpr std::int32_t kConditionTypeProgress = 60;
 constexpr std::int32_t kFlagsPerCode = 6;
 
 bool ValidRow(std::int32_t row) { return row >= 0 && row < kAreaObjectRows; }
@@ -41,7 +40,7 @@ bool ConditionValue(std::int32_t type, std::int32_t& v) {
         v = rpg;
         return true;
     }
-    if (type >= 1 && type <= 19) {
+    if (IsDistrictConditionType(type)) {
         v = srpg[static_cast<std::size_t>(type)];
         return true;
     }

@@ -179,7 +179,23 @@ inline std::int8_t NoMinimap = 0;
 inline std::int8_t RoomParticleMode = 0;
 inline std::int8_t RoomScreenOverlay = 0;
 inline std::int8_t EscapeLock = 0;  // 2: saving but no leaving from the pause menu
-inline std::int8_t WallMethod = 0;
+// Where the room's walls come from, as WallMethod holds it. Every value below 20 keeps the
+// stage model's walls; from 20 on the box volumes are walls as well.
+enum class WallMethodKind : std::int8_t {
+    StageModel = 0,      // the wall polygons of the stage model
+    CornerClamp = 7,     // as StageModel; the enemy step also holds enemies to x <= 4000, z >= -4000
+    AreaGrids = 20,      // the box volumes and the area grids
+    EditorTileMap = 30,  // as AreaGrids, with the floors and walls of the block grid's tile map
+};
+inline constexpr std::int8_t WallMethodNumber(WallMethodKind kind) { return static_cast<std::int8_t>(kind); }
+inline std::int8_t WallMethod = 0;  // a WallMethodKind, stored as its number
+inline bool WallMethodIs(WallMethodKind kind) { return WallMethod == WallMethodNumber(kind); }
+// Whether WallMethod is the given kind or a later one.
+inline bool WallMethodFrom(WallMethodKind kind) { return WallMethod >= WallMethodNumber(kind); }
+// The room keeps its floors and walls in the block grid's tile map.
+inline bool EditorTileMapRoom() { return WallMethodIs(WallMethodKind::EditorTileMap); }
+// The room's box volumes are walls.
+inline bool BoxVolumeWallRoom() { return WallMethodFrom(WallMethodKind::AreaGrids); }
 inline float StepHeight = 60.0f;
 inline std::int8_t TownRoom = 0;
 inline std::int32_t LockedBoxId = -1;

@@ -150,7 +150,8 @@ inline constexpr bool IsObjectKindIn(std::int32_t kind, std::initializer_list<Ar
         if (kind == ObjectKindNumber(k)) return true;
     return false;
 }
-// The locked forms of kinds 1 to 5 (11 to 15).
+// The locked forms of kinds 1 to 5 (11 to 15); unlocking takes kLockedKindStep off.
+inline constexpr std::int32_t kLockedKindStep = 10;
 inline constexpr bool IsLockedObjectKind(std::int32_t kind) {
     return ObjectKindIn(kind, AreaObjectKind::FirstLocked, AreaObjectKind::LastLocked);
 }
@@ -166,6 +167,10 @@ inline constexpr bool IsChestKind(std::int32_t kind) {
 inline constexpr bool IsEventSummonerKind(std::int32_t kind) {
     return ObjectKindIn(kind, AreaObjectKind::SummonJ, AreaObjectKind::SummonB);
 }
+// The condition types of condType: 1 to 19 test the district byte srpg[type], the progress
+// type tests rpg; 0 is an unused condition.
+inline constexpr std::int32_t kConditionTypeProgress = 60;
+inline constexpr bool IsDistrictConditionType(std::int32_t type) { return type >= 1 && type <= 19; }
 inline constexpr int kAreaObjectRows = 60;
 inline constexpr int kConditionStride = 7;  // rows of 7 entries, 5 used
 inline constexpr int kConditionsPerObject = 5;

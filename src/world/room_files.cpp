@@ -11,6 +11,7 @@
 #include "story/lookup_result.h"
 #include "world/area_objects.h"
 #include "world/area_state.h"
+#include "world/grid_kinds.h"
 #include "world/number_text.h"
 #include "world/room_data.h"
 #include "world/room_paths.h"
@@ -474,7 +475,8 @@ std::int32_t SideCode(const SideRule (&rules)[N], bool up, bool down, bool left,
 }
 
 bool IsEdgedBlockKind(std::int32_t kind) {
-    return kind == 10 || (kind >= 20 && kind <= 25) || (kind >= 30 && kind <= 39);
+    return IsBlockKindIn(kind, {BlockKind::Wall, BlockKind::Floor, BlockKind::SecondFloor}) ||
+           IsDecoratedFloorBlock(kind) || IsPropBlock(kind);
 }
 
 }  // namespace
@@ -490,8 +492,8 @@ GridTile DecodeGridChar(char ch) {
 }
 
 char EncodeGridChar(std::int32_t kind, std::int32_t turn) {
-    if (kind == 10) return '?';
-    if (kind == 111) return 'w';
+    if (IsTileKind(kind, TileKind::SolidWall)) return '?';
+    if (IsTileKind(kind, TileKind::SolidWallW)) return 'w';
     for (const GridLetterRow& row : kGridLetters) {
         if (row.kind == kind && row.turn == turn && row.kind != 0) return row.ch;
     }
@@ -666,10 +668,10 @@ void DeriveBlockGridEdges(std::int32_t area, std::int32_t room) {
                 BlockGridEdge[r][c] = SideCode(kEdgeRules, open(r, c - 1), open(r, c + 1),
                                                open(r - 1, c), open(r + 1, c));
             }
-            if (kind != 10) {
+            if (!IsBlockKind(kind, BlockKind::Wall)) {
+                auto wall = [&](int nr, int nc) { return IsBlockKind(kindAt(nr, nc), BlockKind::Wall); };
                 BlockGridMark[r][c] =
-                    SideCode(kMarkRules, kindAt(r, c - 1) == 10, kindAt(r, c + 1) == 10,
-                             kindAt(r - 1, c) == 10, kindAt(r + 1, c) == 10);
+                    SideCode(kMarkRules, wall(r, c - 1), wall(r, c + 1), wall(r - 1, c), wall(r + 1, c));
             }
         }
     }

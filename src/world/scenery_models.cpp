@@ -1,6 +1,7 @@
 // The id-keyed scenery loaders, the prop-set row parser and the maze block wall table.
 #include "world/scenery_models.h"
 
+#include <cstddef>
 #include <cstring>
 #include <span>
 #include <string>
@@ -13,18 +14,22 @@
 
 namespace {
 
-enum CacheEntry {
-    kFarViewEntry = 0,
-    kItemBoxEntry = 1,
-    kPropSetAEntry = 2,
-    kPropSetBEntry = 3,
-    kPropSetCEntry = 4,
-    kLargeObjectEntry = 5,
-    kLargeObjectAltEntry = 6,
-    kBoxEntry = 7,
-    kMobEntry = 8,
-    kSpecialEntry = 9,
+// The entries of ModelCacheIds, one per loader.
+enum class CacheEntry {
+    FarView = 0,
+    ItemBox = 1,
+    PropSetA = 2,
+    PropSetB = 3,
+    PropSetC = 4,
+    LargeObject = 5,
+    LargeObjectAlt = 6,
+    Box = 7,
+    Mob = 8,
+    Special = 9,
 };
+
+// The id the loader of `entry` holds now.
+std::int8_t& CachedId(CacheEntry entry) { return ModelCacheIds[static_cast<std::size_t>(entry)]; }
 
 const SceneryModelEntry* FindEntry(std::span<const SceneryModelEntry> models, std::int8_t id) {
     for (const SceneryModelEntry& e : models) {
@@ -35,9 +40,9 @@ const SceneryModelEntry* FindEntry(std::span<const SceneryModelEntry> models, st
 
 // Frees what the slot holds (when its cache entry says it loaded something). Returns the
 // entry of the id, or nullptr when the loader has no model for it.
-const SceneryModelEntry* FreeSlot(int& handle, std::int8_t cacheEntry,
+const SceneryModelEntry* FreeSlot(int& handle, std::int8_t heldId,
                                   std::span<const SceneryModelEntry> models, std::int8_t id) {
-    if (cacheEntry > 0) DeleteModel(handle);
+    if (heldId > 0) DeleteModel(handle);
     handle = -1;
     return FindEntry(models, id);
 }
@@ -49,19 +54,19 @@ void LoadIntoSlot(int& handle, const SceneryModelEntry* entry) {
 }
 
 // The common steps of the plain loaders: same id nothing, else free, load, scale, remember.
-void LoadSimpleSlot(int& handle, int cacheIndex, std::span<const SceneryModelEntry> models,
+void LoadSimpleSlot(int& handle, CacheEntry cacheEntry, std::span<const SceneryModelEntry> models,
                     int id) {
     const auto key = static_cast<std::int8_t>(id);
-    std::int8_t& cache = ModelCacheIds[cacheIndex];
+    std::int8_t& cache = CachedId(cacheEntry);
     if (key == cache) return;
     LoadIntoSlot(handle, FreeSlot(handle, cache, models, key));
     cache = key;
 }
 
-void LoadPropSet(int& handle, int cacheIndex, int table, std::span<const SceneryModelEntry> models,
-                 int id) {
+void LoadPropSet(int& handle, CacheEntry cacheEntry, int table,
+                 std::span<const SceneryModelEntry> models, int id) {
     const auto key = static_cast<std::int8_t>(id);
-    std::int8_t& cache = ModelCacheIds[cacheIndex];
+    std::int8_t& cache = CachedId(cacheEntry);
     if (key == cache) return;
     const SceneryModelEntry* entry = FreeSlot(handle, cache, models, key);
     for (int row = 0; row < kPropRowsParsed; ++row) PropFrameMasks[table][row] = {};
@@ -121,7 +126,7 @@ int GroupFlag(const char* text, int group, int digit) {
 void LoadFarViewModel(int id) {
     FarViewPresent = 1;
     const auto key = static_cast<std::int8_t>(id);
-    std::int8_t& cache = ModelCacheIds[kFarViewEntry];
+    std::int8_t& cache = CachedId(CacheEntry::FarView);
     if (key == cache) return;
     const SceneryModelEntry* entry = FreeSlot(AreaModelHandles.farView, cache, FarViewModels, key);
     FarViewFlag = 0;
@@ -131,32 +136,32 @@ void LoadFarViewModel(int id) {
 }
 
 void LoadItemBoxModel(int id) {
-    LoadSimpleSlot(AreaModelHandles.itemBox, kItemBoxEntry, ItemBoxModels, id);
+    LoadSimpleSlot(AreaModelHandles.itemBox, CacheEntry::ItemBox, ItemBoxModels, id);
 }
 
 void LoadPropSetA(int id) {
-    LoadPropSet(AreaModelHandles.propSetA, kPropSetAEntry, 0, PropSetAModels, id);
+    LoadPropSet(AreaModelHandles.propSetA, CacheEntry::PropSetA, 0, PropSetAModels, id);
 }
 
 void LoadPropSetB(int id) {
-    LoadPropSet(AreaModelHandles.propSetB, kPropSetBEntry, 1, PropSetBModels, id);
+    LoadPropSet(AreaModelHandles.propSetB, CacheEntry::PropSetB, 1, PropSetBModels, id);
 }
 
 void LoadPropSetC(int id) {
-    LoadPropSet(AreaModelHandles.propSetC, kPropSetCEntry, 2, PropSetCModels, id);
+    LoadPropSet(AreaModelHandles.propSetC, CacheEntry::PropSetC, 2, PropSetCModels, id);
 }
 
 void LoadLargeObjectModel(int id) {
-    LoadSimpleSlot(AreaModelHandles.largeObject, kLargeObjectEntry, LargeObjectModels, id);
+    LoadSimpleSlot(AreaModelHandles.largeObject, CacheEntry::LargeObject, LargeObjectModels, id);
 }
 
 void LoadLargeObjectAltModel(int id) {
-    LoadSimpleSlot(AreaModelHandles.largeObjectAlt, kLargeObjectAltEntry, LargeObjectAltModels, id);
+    LoadSimpleSlot(AreaModelHandles.largeObjectAlt, CacheEntry::LargeObjectAlt, LargeObjectAltModels, id);
 }
 
 void LoadBoxModel(int id) {
     const auto key = static_cast<std::int8_t>(id);
-    std::int8_t& cache = ModelCacheIds[kBoxEntry];
+    std::int8_t& cache = CachedId(CacheEntry::Box);
     if (key == cache) return;
     const SceneryModelEntry* entry = FreeSlot(AreaModelHandles.box, cache, BoxModels, key);
     BoxParameter = 8;
@@ -165,10 +170,10 @@ void LoadBoxModel(int id) {
     cache = key;
 }
 
-void LoadMobModel(int id) { LoadSimpleSlot(AreaModelHandles.mob, kMobEntry, MobModels, id); }
+void LoadMobModel(int id) { LoadSimpleSlot(AreaModelHandles.mob, CacheEntry::Mob, MobModels, id); }
 
 void LoadSpecialModel(int id) {
-    LoadSimpleSlot(AreaModelHandles.special, kSpecialEntry, SpecialModels, id);
+    LoadSimpleSlot(AreaModelHandles.special, CacheEntry::Special, SpecialModels, id);
 }
 
 void ParsePropSetTable(int setId, int table) {

@@ -11,7 +11,7 @@
 namespace {
 
 int FrameOfKind(int kind) {
-    return kind == 0 ? RoomModelFrames.ugaFrame : RoomModelFrames.ugbFrame;
+    return IsSurfaceKind(kind, SurfaceKind::Uga) ? RoomModelFrames.ugaFrame : RoomModelFrames.ugbFrame;
 }
 
 float Snap(float t) {
@@ -78,9 +78,10 @@ void DrawSurfaceTriangles(int kind, float, float, float) {
     if (kind < 0 || kind >= kSurfaceKinds) return;
     if (FrameOfKind(kind) == -1) return;
     const SurfaceTriangleTable& table = SurfaceTriangles[kind];
-    const bool overlay = kind == 0 && DebugOverlayOn();
+    const bool uga = IsSurfaceKind(kind, SurfaceKind::Uga);
+    const bool overlay = uga && DebugOverlayOn();
     if (overlay) DrawFormattedText(600, 324, GetColorCode(255, 255, 55), "uga_max:%d", table.count);
-    const int image = kind == 0 ? WaterSurfaceImage : WindSurfaceImage;
+    const int image = uga ? WaterSurfaceImage : WindSurfaceImage;
     const unsigned int white = GetColorCode(255, 255, 255);
     for (int i = 0; i < kSurfaceTriangleCap && i < table.count; ++i) {
         const auto& tri = table.triangles[i];

@@ -4,6 +4,7 @@
 
 #include "platform/kit_collision.h"
 #include "world/area_state.h"
+#include "world/grid_kinds.h"
 #include "world/height_grids.h"
 #include "world/room_data.h"
 
@@ -12,8 +13,6 @@ namespace {
 constexpr float kNoFloor = -9000.0f;
 constexpr std::int32_t kOutsideGridHeight = -9000;
 constexpr std::int32_t kGridHeightBias = 5;
-constexpr std::int32_t kNoBlockGridKind = 20;
-constexpr std::int32_t kBlockKindUsingBoxParameter = 10;
 constexpr float kNearSegmentMargin = 10.0f;
 constexpr float kPlatformHalfSize = 500.0f;
 constexpr float kFastFallSpeed = -10.0f;
@@ -189,9 +188,9 @@ void GetEditorMapTile(float x, float z) {
         i += 10;
         j += 10;
     }
-    if (WallMethod != 30) {
+    if (!EditorTileMapRoom()) {
         TileQueryHeight = 0;
-        ScratchInt = kNoBlockGridKind;
+        ScratchInt = BlockKindNumber(BlockKind::Floor);  // floor everywhere without a block grid
         return;
     }
     GridQueryCell = {i, j};
@@ -200,5 +199,5 @@ void GetEditorMapTile(float x, float z) {
     if (i < 0 || i >= kBlockGridStride || j < 0 || j >= kBlockGridStride) return;
     TileQueryHeight = BlockGridHeight[i][j];
     ScratchInt = BlockGridKind[i][j];
-    if (ScratchInt == kBlockKindUsingBoxParameter) TileQueryHeight = BoxParameter;
+    if (IsBlockKind(ScratchInt, BlockKind::Wall)) TileQueryHeight = BoxParameter;
 }

@@ -15,6 +15,7 @@
 #include "platform/kit.h"
 #include "platform/kit_test.h"
 #include "story/story_state.h"
+#include "support/drawing_fixture.h"
 #include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
@@ -54,26 +55,13 @@ bool Reddish(std::uint32_t p) { return ((p >> 16) & 255) > 100 && ((p >> 8) & 25
 const std::uint32_t kPink = 0xFF6969;  // bolt colour kind 5
 const std::uint32_t kGold = 0xFFEB6A;  // bolt colour kind 6
 
-class ActorPass : public ::testing::Test {
+class ActorPass : public DrawingFixture {
 protected:
-    static void SetUpTestSuite() {
-        SetGraphicsMode(800, 600, 32, 60);
-        SetWindowedMode(1);
-        ASSERT_EQ(InitializeLibrary(), 0);
-    }
-    static void TearDownTestSuite() { ShutdownLibrary(); }
-
     void SetUp() override {
-        ResetGameState();
-        SetDrawScreen(BackBufferScreen);
-        SetBlendMode(BlendNone, 0);
-        SetFogEnabled(0);
-        SetCameraPerspective(1.0472f);
-        SetCameraNearFar(50.0f, 60000.0f);
-        SetCameraPositionAndTarget(Vec3{0.0f, 0.0f, -1000.0f}, Vec3{0.0f, 0.0f, 0.0f});
+        DrawingFixture::SetUp();
+        LookAtTheOrigin();
         CameraPosition = Vec3{0.0f, 0.0f, -1000.0f};
-        SetBackgroundColor(0, 0, 0);
-        ClearDrawScreen();
+        Clear();
         folder.write("red.x", SquaresModel(1, 0, 1.0f, 0.0f, 0.0f));
         folder.write("reveal.x", SquaresModel(21, 18, 1.0f, 1.0f, 1.0f));
         SetGameFolder(folder.path().string().c_str());
@@ -82,7 +70,6 @@ protected:
         DeleteAllModels();
         SetGameFolder(nullptr);
     }
-    static std::uint32_t Centre() { return KitReadScreenPixel(400, 300) & 0xFFFFFF; }
     TempFolder folder;
 };
 

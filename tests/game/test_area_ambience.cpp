@@ -16,6 +16,7 @@
 #include "platform/kit.h"
 #include "platform/kit_test.h"
 #include "story/story_state.h"
+#include "support/drawing_fixture.h"
 #include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
@@ -36,25 +37,16 @@ std::string RowModel(int count) {
     return s + "Eof\n";
 }
 
-class AreaAmbience : public ::testing::Test {
+class AreaAmbience : public DrawingFixture {
 protected:
-    static void SetUpTestSuite() {
-        SetGraphicsMode(800, 600, 32, 60);
-        SetWindowedMode(1);
-        ASSERT_EQ(InitializeLibrary(), 0);
-    }
-    static void TearDownTestSuite() { ShutdownLibrary(); }
-
     void SetUp() override {
-        ResetGameState();
+        DrawingFixture::SetUp();
         SetGameFolder(folder.path().c_str());
         folder.write("efect/buki2.mqo", RowModel(6));
         folder.write("map/box.mqo", RowModel(7));
         PlayerRecord.buki2Model = Load(".\\efect\\buki2.mqo");
         AreaModelHandles.itemBox = Load(".\\map\\box.mqo");
-        SetFogEnabled(0);
-        SetCameraPerspective(1.0472f);
-        SetCameraPositionAndTarget(Vec3{0.0f, 0.0f, -1000.0f}, Vec3{0.0f, 0.0f, 0.0f});
+        LookAtTheOrigin();
         PendingEntry.entryIndex = -1;
         Clear();
     }
@@ -67,12 +59,6 @@ protected:
         EXPECT_NE(model, -1) << path;
         for (int m = 0; m < GetModelMeshCount(model); ++m) SetModelMeshBackfaceCulling(model, m, 0);
         return model;
-    }
-    static void Clear() {
-        SetDrawScreen(BackBufferScreen);
-        SetBlendMode(BlendNone, 0);
-        SetBackgroundColor(0, 0, 0);
-        ClearDrawScreen();
     }
     // Which of `count` parts spaced `spacing` px apart around the centre are lit.
     static std::set<int> LitParts(int count, float spacing) {

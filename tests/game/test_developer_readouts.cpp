@@ -7,7 +7,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <vector>
 
 #include "core/frame_state.h"
 #include "core/ui_images.h"
@@ -19,6 +18,7 @@
 #include "platform/test_model_fixtures.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
+#include "support/drawing_fixture.h"
 #include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
@@ -28,17 +28,10 @@ namespace {
 
 constexpr std::int32_t kAccessCode = 4321;
 
-class DeveloperReadouts : public ::testing::Test {
+class DeveloperReadouts : public DrawingFixture {
 protected:
-    static void SetUpTestSuite() {
-        SetGraphicsMode(800, 600, 32, 60);
-        SetWindowedMode(1);
-        ASSERT_EQ(InitializeLibrary(), 0);
-    }
-    static void TearDownTestSuite() { ShutdownLibrary(); }
-
     void SetUp() override {
-        ResetGameState();
+        DrawingFixture::SetUp();
         SetGameFolder(folder.path().c_str());
         std::filesystem::create_directories(folder.path() / "voviva");
         // Developer mode: the record read at start-up matches the access code.
@@ -49,24 +42,6 @@ protected:
         KitScriptInput(false);
         DeleteAllModels();
         SetGameFolder(nullptr);
-    }
-
-    static void Clear() {
-        SetDrawScreen(BackBufferScreen);
-        SetBlendMode(BlendNone, 0);
-        SetBackgroundColor(0, 0, 0);
-        ClearDrawScreen();
-    }
-
-    static bool AnythingIn(int x1, int y1, int x2, int y2) {
-        std::vector<std::uint32_t> screen(800 * 600);
-        KitReadScreen(screen.data());
-        for (int y = y1; y < y2; ++y) {
-            for (int x = x1; x < x2; ++x) {
-                if ((screen[y * 800 + x] & 0xFFFFFF) != 0) return true;
-            }
-        }
-        return false;
     }
 
     // The mouse held over (x, y) with a button (1 left, 2 right).

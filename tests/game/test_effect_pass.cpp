@@ -16,6 +16,7 @@
 #include "platform/kit.h"
 #include "platform/kit_test.h"
 #include "story/story_state.h"
+#include "support/drawing_fixture.h"
 #include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
@@ -23,21 +24,6 @@
 namespace {
 
 constexpr float kPi = 3.14159265f;
-
-std::uint32_t Rgb(int r, int g, int b) { return (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | std::uint32_t(b); }
-
-// An 8 x 8 picture of one colour (no alpha channel; never pure black).
-int FlatImage(std::uint32_t rgb) {
-    const int soft = CreateSoftImage(8, 8);
-    for (int y = 0; y < 8; ++y) {
-        for (int x = 0; x < 8; ++x) {
-            SetSoftImagePixel(soft, x, y, int(rgb >> 16) & 255, int(rgb >> 8) & 255, int(rgb) & 255, 255);
-        }
-    }
-    const int image = CreateImageFromSoftImage(soft);
-    DeleteSoftImage(soft);
-    return image;
-}
 
 // Two frames with one small triangle each (meshes 0 and 1).
 std::string TwoMeshModel() {
@@ -56,26 +42,13 @@ const std::uint32_t kRed = Rgb(255, 0, 0);
 const std::uint32_t kGreen = Rgb(0, 255, 0);
 const std::uint32_t kBlue = Rgb(0, 0, 255);
 
-class EffectPass : public ::testing::Test {
+class EffectPass : public DrawingFixture {
 protected:
-    static void SetUpTestSuite() {
-        SetGraphicsMode(800, 600, 32, 60);
-        SetWindowedMode(1);
-        ASSERT_EQ(InitializeLibrary(), 0);
-    }
-    static void TearDownTestSuite() { ShutdownLibrary(); }
-
     void SetUp() override {
-        ResetGameState();
-        SetDrawScreen(BackBufferScreen);
-        SetBlendMode(BlendNone, 0);
-        SetFogEnabled(0);
-        SetCameraPerspective(1.0472f);
-        SetCameraNearFar(50.0f, 60000.0f);
-        SetCameraPositionAndTarget(Vec3{0.0f, 0.0f, -1000.0f}, Vec3{0.0f, 0.0f, 0.0f});
+        DrawingFixture::SetUp();
+        LookAtTheOrigin();
         CameraPosition = Vec3{0.0f, 0.0f, -1000.0f};
-        SetBackgroundColor(0, 0, 0);
-        ClearDrawScreen();
+        Clear();
         // Sheets of flat cells: hibana1 cell 0 red, cell 1 green; tama01 cell c its own colour;
         // koudan cells blue.
         EffectCells.hibana1[0] = FlatImage(kRed);
@@ -86,8 +59,6 @@ protected:
     void TearDown() override { DeleteAllImages(); }
 
     static std::uint32_t Tama01Colour(int cell) { return Rgb(40 + 25 * cell, 200 - 20 * cell, 60); }
-    static std::uint32_t Centre() { return KitReadScreenPixel(400, 300) & 0xFFFFFF; }
-
     // A live particle of kind 109 (red) or 110 at age 3 (green) at depth z on the view axis.
     static void Particle(int slot, bool green, float z) {
         const std::size_t s = static_cast<std::size_t>(slot);

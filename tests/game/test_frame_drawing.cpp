@@ -22,6 +22,7 @@
 #include "platform/kit_test.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
+#include "support/drawing_fixture.h"
 #include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
@@ -31,8 +32,6 @@
 
 namespace {
 
-std::uint32_t Rgb(int r, int g, int b) { return (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | std::uint32_t(b); }
-std::uint32_t Pixel(int x, int y) { return KitReadScreenPixel(x, y) & 0xFFFFFF; }
 bool IsRed(std::uint32_t c) { return ((c >> 16) & 0xFF) > 100 && ((c >> 8) & 0xFF) < 60 && (c & 0xFF) < 60; }
 
 // A quad of `half` world units either side of the origin, facing the camera at -z, glowing in
@@ -45,17 +44,10 @@ std::string QuadModel(float half, float r, float g, float b) {
            " 0.0\n\t\t" + h + " " + h + " 0.0\n\t\t" + h + " -" + h + " 0.0\n\t}\n\tface 1 {\n\t\t4 V(0 1 2 3) M(0)\n\t}\n}\nEof\n";
 }
 
-class FrameDrawing : public ::testing::Test {
+class FrameDrawing : public DrawingFixture {
 protected:
-    static void SetUpTestSuite() {
-        SetGraphicsMode(800, 600, 32, 60);
-        SetWindowedMode(1);
-        ASSERT_EQ(InitializeLibrary(), 0);
-    }
-    static void TearDownTestSuite() { ShutdownLibrary(); }
-
     void SetUp() override {
-        ResetGameState();
+        DrawingFixture::SetUp();
         SystemSettings = {};
         ShadowMap.mode = 0;
         NoMinimap = 1;
@@ -73,23 +65,15 @@ protected:
         ASSERT_EQ(SaveSoftImagePng(".\\menu\\suuji.png", soft, 1), 0);
         DeleteSoftImage(soft);
         UiSheets.digit = LoadImageFile(".\\menu\\suuji.png");
-        SetFogEnabled(0);
-        SetCameraPerspective(1.0472f);
+        LookAtTheOrigin();
         CameraPosition = Vec3{0.0f, 0.0f, -1000.0f};
         CameraTarget = Vec3{0.0f, 0.0f, 0.0f};
-        SetCameraPositionAndTarget(CameraPosition, CameraTarget);
         Clear();
     }
     void TearDown() override {
         DeleteAllModels();
         DeleteAllImages();
         SetGameFolder(nullptr);
-    }
-    static void Clear() {
-        SetDrawScreen(BackBufferScreen);
-        SetBlendMode(BlendNone, 0);
-        SetBackgroundColor(0, 0, 0);
-        ClearDrawScreen();
     }
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) {

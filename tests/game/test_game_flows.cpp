@@ -1,7 +1,7 @@
 // Whole frames through the real frame loop with scripted keys: the title and the new game,
 // quitting, the pause menu and the pause key, walking on a stage, leaving through an exit,
-// a card thrown at an enemy of the room file down to its coins, saving at a save point and
-// loading the save back.
+// the episode-clear object, a card thrown at an enemy of the room file down to its coins, saving
+// at a save point and loading the save back.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -202,6 +202,32 @@ TEST_F(GameFlowTest, AnExitObjectEntersTheNextRoomAtTheEndOfTheFrame) {
     EXPECT_EQ(AreaObjects.wpp[0], 0);  // the new room has no objects
     EXPECT_EQ(AreaModelHandles.stage, -1);
     for (int s = 0; s < 10; ++s) EXPECT_EQ(EnemySlots.kind[s], 0);
+}
+
+TEST_F(GameFlowTest, TheEpisodeClearObjectWritesTheShortEpisodeStarInTheFrameItReturnsToTheTitle) {
+    // An episode-clear object that waits for the story progress to reach 5.
+    WriteFirstRoom(false, "w+0329x-0900y+0350z-0950o+0000m+0000s+0000h+0000r+0060>+0005<-0001e\n");
+    StartNewGameFromTitle();
+    const auto starByte = [this] {
+        std::FILE* f = std::fopen((folder_.path() / "save/systemdata.svd").c_str(), "rb");
+        if (f == nullptr) return -1;
+        std::fseek(f, kSettingShortEpisodeClear, SEEK_SET);
+        const int byte = std::fgetc(f);
+        std::fclose(f);
+        return byte;
+    };
+    Frames(30);
+    ASSERT_EQ(PageOpen, 0);
+    ASSERT_EQ(starByte(), 0);
+    PlayerHp = 3;
+    rpg = 5;
+    Frame();
+
+    ASSERT_EQ(PageOpen, 1);
+    EXPECT_EQ(CurrentPageId, 60);
+    EXPECT_EQ(SystemSettings[kSettingShortEpisodeClear], 1);
+    EXPECT_EQ(starByte(), 1);
+    EXPECT_EQ(PlayerHp, PlayerMaxHp);
 }
 
 TEST_F(GameFlowTest, ACardShotHurtsASpawnedEnemyWhoseCoinsAddToMoney) {

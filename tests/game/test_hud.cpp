@@ -17,6 +17,7 @@
 #include "platform/kit_test.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
+#include "support/drawing_fixture.h"
 #include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
@@ -56,8 +57,6 @@ void WriteCardSheet() {
     DeleteSoftImage(soft);
 }
 
-std::uint32_t Pixel(int x, int y) { return KitReadScreenPixel(x, y) & 0xFFFFFF; }
-std::uint32_t Rgb(int r, int g, int b) { return (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | std::uint32_t(b); }
 
 // The cell at (sx, sy) of the sheet lies with its top left at (x, y) on screen.
 void ExpectCell(int x, int y, int tag, int sx, int sy, const std::string& what) {
@@ -69,17 +68,10 @@ void ExpectSmallDigit(int x, int y, int digit, const std::string& what) {
     ExpectCell(x, y, kDigitTag, digit * 12, 224, what + " digit " + std::to_string(digit));
 }
 
-class Hud : public ::testing::Test {
+class Hud : public DrawingFixture {
 protected:
-    static void SetUpTestSuite() {
-        SetGraphicsMode(800, 600, 32, 60);
-        SetWindowedMode(1);
-        ASSERT_EQ(InitializeLibrary(), 0);
-    }
-    static void TearDownTestSuite() { ShutdownLibrary(); }
-
     void SetUp() override {
-        ResetGameState();
+        DrawingFixture::SetUp();
         SystemSettings = {};
         SetGameFolder(folder.path().c_str());
         std::filesystem::create_directories(folder.path() / "menu");
@@ -97,25 +89,6 @@ protected:
         DeleteAllImages();
         DeleteAllSoftImages();
         SetGameFolder(nullptr);
-    }
-
-    static void Clear() {
-        SetDrawScreen(BackBufferScreen);
-        SetBlendMode(BlendNone, 0);
-        SetBackgroundColor(0, 0, 0);
-        ClearDrawScreen();
-    }
-
-    // Whether anything but black lies in (x1, y1)-(x2, y2), right and bottom exclusive.
-    static bool AnythingIn(int x1, int y1, int x2, int y2) {
-        std::vector<std::uint32_t> screen(800 * 600);
-        KitReadScreen(screen.data());
-        for (int y = y1; y < y2; ++y) {
-            for (int x = x1; x < x2; ++x) {
-                if ((screen[y * 800 + x] & 0xFFFFFF) != 0) return true;
-            }
-        }
-        return false;
     }
 
     TempFolder folder;

@@ -15,6 +15,7 @@
 #include "story/save_slots.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
+#include "support/drawing_fixture.h"
 #include "support/game_state.h"
 #include "support/temp_folder.h"
 
@@ -22,17 +23,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class PageDriverTest : public ::testing::Test {
+class PageDriverTest : public DrawingFixture {
 protected:
-    static void SetUpTestSuite() {
-        SetGraphicsMode(800, 600, 32, 60);
-        SetWindowedMode(1);
-        ASSERT_EQ(InitializeLibrary(), 0);
-    }
-    static void TearDownTestSuite() { ShutdownLibrary(); }
-
     void SetUp() override {
-        ResetGameState();
+        DrawingFixture::SetUp();
         SetGameFolder(folder_.path().c_str());
         SetDrawScreen(BackBufferScreen);
         ClearDrawScreen();

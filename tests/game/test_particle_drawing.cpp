@@ -14,25 +14,12 @@
 #include "heroine/player_state.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"
+#include "support/drawing_fixture.h"
 #include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 
 namespace {
-
-std::uint32_t Rgb(int r, int g, int b) { return (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | std::uint32_t(b); }
-
-int FlatImage(std::uint32_t rgb) {
-    const int soft = CreateSoftImage(8, 8);
-    for (int y = 0; y < 8; ++y) {
-        for (int x = 0; x < 8; ++x) {
-            SetSoftImagePixel(soft, x, y, int(rgb >> 16) & 255, int(rgb >> 8) & 255, int(rgb) & 255, 255);
-        }
-    }
-    const int image = CreateImageFromSoftImage(soft);
-    DeleteSoftImage(soft);
-    return image;
-}
 
 // One colour per (sheet, cell): sheet in blue, cell in red and green.
 std::uint32_t CellColour(int sheet, int cell) { return Rgb(30 + 8 * cell, 250 - 8 * cell, 40 + 20 * sheet); }
@@ -51,25 +38,12 @@ std::string OneMeshModel() {
 
 enum Sheet { Kihon01, Hit02l, Hit03, Hibana1, Koudan };
 
-class ParticleDrawing : public ::testing::Test {
+class ParticleDrawing : public DrawingFixture {
 protected:
-    static void SetUpTestSuite() {
-        SetGraphicsMode(800, 600, 32, 60);
-        SetWindowedMode(1);
-        ASSERT_EQ(InitializeLibrary(), 0);
-    }
-    static void TearDownTestSuite() { ShutdownLibrary(); }
-
     void SetUp() override {
-        ResetGameState();
-        SetDrawScreen(BackBufferScreen);
-        SetBlendMode(BlendNone, 0);
-        SetFogEnabled(0);
-        SetCameraPerspective(1.0472f);
-        SetCameraNearFar(50.0f, 60000.0f);
-        SetCameraPositionAndTarget(Vec3{0.0f, 0.0f, -1000.0f}, Vec3{0.0f, 0.0f, 0.0f});
-        SetBackgroundColor(0, 0, 0);
-        ClearDrawScreen();
+        DrawingFixture::SetUp();
+        LookAtTheOrigin();
+        Clear();
         FillSheet(EffectCells.kihon01, Kihon01);
         FillSheet(EffectCells.hit02l, Hit02l);
         FillSheet(EffectCells.hit03, Hit03);
@@ -80,7 +54,6 @@ protected:
     }
     void TearDown() override { DeleteAllImages(); }
 
-    static std::uint32_t Centre() { return KitReadScreenPixel(400, 300) & 0xFFFFFF; }
     static void Particle(std::int32_t kind, std::int32_t age) {
         ParticlePool.kind[0] = kind;
         ParticlePool.age[0] = age;

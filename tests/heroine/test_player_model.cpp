@@ -16,6 +16,7 @@
 #include "platform/kit_files.h"
 #include "platform/kit_math3d.h"
 #include "platform/kit_model.h"
+#include "story/new_game.h"
 #include "story/story_state.h"
 #include "support/game_state.h"
 #include "support/temp_folder.h"
@@ -135,10 +136,10 @@ protected:
 
 // ---- loading and freeing ----
 
-TEST_F(PlayerModelTest, LoadPlayerAssetsWithNoFilesLeavesEveryHandleAtMinusOneAndSetsTheState) {
+TEST_F(PlayerModelTest, TheStartUpLoadWithNoFilesLeavesEveryHandleAtMinusOneAndSetsTheState) {
     SetPlayerState(PlayerStateId::Crouching);
     PlayerStatusBytes[1] = 1;
-    LoadPlayerAssets();
+    LoadPlayerAssetsAndNewGame();
     for (int handle : {PlayerRecord.model, PlayerRecord.shadowImage, PlayerRecord.ribbonModel,
                        PlayerRecord.bowModelA, PlayerRecord.bowModelB, PlayerRecord.buki2Model,
                        PlayerRecord.handModel, PlayerRecord.wazaModel, PlayerRecord.buki3Model,
@@ -198,6 +199,17 @@ TEST_F(PlayerModelTest, LoadedModelsAreScaledAndFreedAtExitWithTheEnemySlotsThat
     EXPECT_EQ(PlayerRecord.model, -1);
     EXPECT_EQ(CharacterSlots.model[2], -1);
     EXPECT_EQ(PlayerRecord.buki2Model, -1);
+}
+
+TEST_F(PlayerModelTest, TheStartUpLoadResetsTheNewGameBeforeHerModelSoItsMeshesShowTheNewGameStyle) {
+    folder.write("voviva/newm/voviva.mqo", ManyMeshModel(20));
+    WeaponStyle = WeaponModeNumber(WeaponMode::CardStyle);  // left from play before
+    LoadPlayerAssetsAndNewGame();
+    ASSERT_NE(PlayerRecord.model, -1);
+    EXPECT_EQ(WeaponStyle, WeaponModeNumber(WeaponMode::Melee));
+    EXPECT_EQ(GetModelMeshVisible(PlayerRecord.model, PlayerMeshSlots[9]), 1);  // hidden in card style
+    EXPECT_EQ(GetModelMeshVisible(PlayerRecord.model, PlayerMeshSlots[3]), 0);  // shown in card style
+    FreePlayerAndEnemyModels();
 }
 
 TEST_F(PlayerModelTest, SwitchPlayableCharacterReplacesTheModelOnceAndRestartsIdle) {

@@ -3,6 +3,8 @@
 // spawners, the save point and the room-clear unlocks.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "combat/combat_state.h"
 #include "core/frame_state.h"
 #include "core/input_poll.h"
@@ -317,6 +319,25 @@ TEST_F(TouchRulesTest, AClosedDoorOpensOnDecideAndIsWalkedThroughWhenOpen) {
     EXPECT_EQ(AreaObjects.wpp[0], 92);
     EXPECT_EQ(SceneRequest, 1);
     EXPECT_EQ(lmap, 15);
+}
+
+// ---------------------------------------------------------------------------
+// The episode clear.
+// ---------------------------------------------------------------------------
+TEST_F(TouchRulesTest, TheEpisodeClearObjectMarksTheStarAsksForTheSettingsSaveAndOpensTheTitle) {
+    Put(2, ObjectKindNumber(AreaObjectKind::EpisodeClear), 5000.0f, 5000.0f);  // untouched
+    MapPointFlags[2] = -1;
+    PlayerHp = 4;
+    PlayerMaxHp = 30;
+    ApplyAreaObjectTouchRules();
+    EXPECT_EQ(SystemSettings[kSettingShortEpisodeClear], 1);
+    EXPECT_TRUE(SystemSettingsSaveRequested);
+    EXPECT_FALSE(std::filesystem::exists(folder_.path() / "save" / "systemdata.svd"));  // the play step writes it
+    EXPECT_EQ(PlayerHp, 30);
+    EXPECT_EQ(PageOpen, 1);
+    EXPECT_EQ(CurrentPageId, PageNumber(PageId::Title));
+    EXPECT_EQ(PageCursor, 1);
+    EXPECT_EQ(InputCooldown, 24);
 }
 
 }  // namespace

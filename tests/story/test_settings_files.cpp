@@ -192,6 +192,19 @@ TEST_F(SettingsFilesTest, WriteThatCannotCreateTheFileReportsNotWritten) {
     EXPECT_EQ(SaveDeveloperRecord(1), 0);  // no voviva folder
 }
 
+TEST_F(SettingsFilesTest, ARequestedSystemDataSaveIsWrittenOnceAndNothingWithoutARequest) {
+    SaveSystemDataWhenRequested();
+    EXPECT_FALSE(std::filesystem::exists(folder_.path() / "save" / "systemdata.svd"));
+    SystemSettings[kSettingShortEpisodeClear] = 1;
+    SystemSettingsSaveRequested = true;
+    SaveSystemDataWhenRequested();
+    EXPECT_FALSE(SystemSettingsSaveRequested);
+    EXPECT_EQ(ReadBack("save/systemdata.svd")[kSettingShortEpisodeClear], 1);
+    SystemSettings[kSettingShortEpisodeClear] = 2;
+    SaveSystemDataWhenRequested();
+    EXPECT_EQ(ReadBack("save/systemdata.svd")[kSettingShortEpisodeClear], 1);
+}
+
 // A fresh game folder has no save folder yet: the first write makes it.
 TEST_F(SettingsFilesTest, SystemDataMakesTheSaveFolderOfAFreshGameFolder) {
     ASSERT_FALSE(std::filesystem::exists(folder_.path() / "save"));

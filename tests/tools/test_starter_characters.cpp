@@ -35,6 +35,7 @@
 #include "make-starter-data/characters_heroine.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"
+#include "story/new_game.h"
 #include "story/story_state.h"
 #include "support/fixtures.h"
 #include "support/game_state.h"
@@ -109,7 +110,7 @@ protected:
         HeroineFramesTest::SetUp();
         DeleteAllModels();
         SetGameFolder(folder->path().string().c_str());
-        LoadPlayerAssets();
+        LoadPlayerAssetsAndNewGame();
         // Back to the fixture's heroine after the new-game numbers the load sets, keeping
         // what the load made of her model.
         const PlayerRecordData loaded = PlayerRecord;
@@ -404,7 +405,7 @@ protected:
         ResetGameState();
         ASSERT_TRUE(WriteStarterCharacters(folder.path().string()));
         SetGameFolder(folder.path().string().c_str());
-        LoadPlayerAssets();
+        LoadPlayerAssetsAndNewGame();
         ASSERT_NE(PlayerRecord.model, -1);
         // Each pose below is attached alone.
         DetachModelAnim(PlayerRecord.model, PlayerRecord.motionAttach);
