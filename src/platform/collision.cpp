@@ -134,6 +134,18 @@ struct QueryMarks {
 };
 QueryMarks Marks;
 
+// Each triangle's box in cells, lowest and highest cell on each axis (at most 1024 cells).
+struct CellBox {
+    std::uint16_t lo[3], hi[3];
+};
+// The build's working arrays, kept with their capacity from one build to the next (grids are
+// built on one thread), so that building a large stage's grid again reuses their pages.
+struct GridBuildScratch {
+    std::vector<Vec3> world;      // one mesh's vertices in world space
+    std::vector<CellBox> boxes;   // per triangle
+};
+GridBuildScratch BuildScratch;
+
 std::unique_ptr<CollisionGrid> BuildGrid(ModelData& model, int frame, int divX, int divY, int divZ) {
     UpdatePose(model);
     auto grid = std::make_unique<CollisionGrid>();
@@ -145,7 +157,7 @@ std::unique_ptr<CollisionGrid> BuildGrid(ModelData& model, int frame, int divX, 
     std::size_t most = 0;
     for (int mi : meshes) most += model.meshes[mi].indices.size() / 3;
     grid->triangles.reserve(most);
-    std::vector<Vec3> world;
+    std::vector<Vec3>& world = BuildScratch.world;
     for (int mi : meshes) {
         const MeshData& mesh = model.meshes[mi];
         world.resize(mesh.positions.size());
@@ -206,11 +218,8 @@ std::unique_ptr<CollisionGrid> BuildGrid(ModelData& model, int frame, int divX, 
     const Vec3 size = VectorSub(grid->max, grid->min);
     grid->cellSize = Vec3{size.x / grid->nx, size.y / grid->ny, size.z / grid->nz};
     const std::size_t cells = static_cast<std::size_t>(grid->nx) * grid->ny * grid->nz;
-    // Each triangle's box in cells, lowest and highest cell on each axis (at most 1024 cells).
-    struct CellBox {
-        std::uint16_t lo[3], hi[3];
-    };
-    std::vector<CellBox> boxes(grid->triangles.size());
+    std::vector<CellBox>& boxes = BuildScratch.boxes;
+    boxes.resize(grid->triangles.size());
     {
         const int n[3] = {grid->nx, grid->ny, grid->nz};
         const float cs[3] = {grid->cellSize.x, grid->cellSize.y, grid->cellSize.z};

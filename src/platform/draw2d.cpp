@@ -304,6 +304,34 @@ GLuint ColorOnlyFbo(GLuint targetFbo, GLuint colorTexture) {
     return c.fbo;
 }
 
+// A batch of opaque solid rectangles on whole pixels, drawn over what is there: each sets its
+// pixels to its own colour exactly, as a clear of them does, so they are cleared instead and
+// the renderer blends nothing (a clear of the whole target before anything else is drawn in
+// the frame costs it almost nothing). False, with nothing done, for any other batch.
+bool ClearSolidRectangles() {
+    if (Batch.anyImage || !Batch.anySolid || Batch.blend != BlendKind::Over) return false;
+    auto whole = [](float f) { return f == std::floor(f) && std::fabs(f) < 1e6f; };
+    for (std::size_t q = 0; q < Batch.vertices.size(); q += 4) {
+        const Vertex* v = &Batch.vertices[q];
+        if (v[0].a != 255 || !whole(v[0].x) || !whole(v[0].y) || !whole(v[2].x) || !whole(v[2].y)) return false;
+        if (v[1].x != v[2].x || v[3].x != v[0].x || v[1].y != v[0].y || v[3].y != v[2].y) return false;
+        if (!(v[0].x < v[2].x) || !(v[0].y < v[2].y)) return false;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    for (std::size_t q = 0; q < Batch.vertices.size(); q += 4) {
+        const Vertex* v = &Batch.vertices[q];
+        const int x0 = std::max(0, static_cast<int>(v[0].x)), x1 = std::min(Batch.targetW, static_cast<int>(v[2].x));
+        const int y0 = std::max(0, static_cast<int>(v[0].y)), y1 = std::min(Batch.targetH, static_cast<int>(v[2].y));
+        if (x1 <= x0 || y1 <= y0) continue;
+        // Rows counted as GlRowOf does: from the bottom in a bottom-up target.
+        glScissor(x0, Batch.targetBottomUp ? Batch.targetH - y1 : y0, x1 - x0, y1 - y0);
+        glClearColor(v[0].r / 255.0f, v[0].g / 255.0f, v[0].b / 255.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    return true;
+}
+
 // Writes one quad's vertices at v (corners as in Quad2D).
 void PutQuad(Vertex* v, const float* xs, const float* ys, const float* us, const float* vs) {
     for (int i = 0; i < 4; ++i) v[i] = Vertex{xs[i], ys[i], us[i], vs[i], 255, 255, 255, 255, 0, 0, 0, 0};
@@ -332,6 +360,14 @@ void kit_internal::Flush2DQuads() {
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (ClearSolidRectangles()) {
+        // The state a drawn batch leaves behind.
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+        Batch.vertices.clear();
+        BindCurrentTarget();
+        return;
+    }
     glEnable(GL_BLEND);
     glBlendEquation(GL_FUNC_ADD);
     if (Batch.blend == BlendKind::Add) {
@@ -344,6 +380,7 @@ void kit_internal::Flush2DQuads() {
     if (plain && !Batch.anyImage) texture = Batch.white;  // solid quads only
     float w = static_cast<float>(Batch.targetW), h = static_cast<float>(Batch.targetH);
     UseProgram(plain ? Batch.plain : Batch.general, w, h);
+    BeforeDrawingWith(texture);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     glBindVertexArray(Batch.vao);

@@ -136,6 +136,7 @@ void FinishPresent() {
     if (s.direct) {
         if (!want) CopyPicture(s.windowTarget, s.offscreen);
         SDL_GL_SwapWindow(s.window);
+        kit_internal::TextFrameEnded();
     } else if (want) {
         CopyPicture(s.offscreen, s.windowTarget);
     }
@@ -370,6 +371,7 @@ int FlipScreen() {
         // The off-screen screen is drawn upright onto the window, scaled, and shown now.
         kit_internal::PresentTarget(s.offscreen, kit_internal::CurrentPresentRect(), s.scalingMode != 1);
         SDL_GL_SwapWindow(s.window);
+        kit_internal::TextFrameEnded();
     }
     // The window's own framebuffer is swapped when the next frame starts (or the window is
     // pumped); until then reads see the frame just flipped, as they do off screen.

@@ -40,6 +40,9 @@ void KitClipShadowPass(bool on);
 // Draws that sampled a shadow map under a camera reaching past the texels its pass drew (the
 // passes after such a draw draw the whole map).
 int KitShadowPassMisses();
+// Uploads into a font's glyph atlas after the frame had drawn from it: each makes a software
+// renderer finish the frame's drawing so far before it goes on.
+int KitTextAtlasWaits();
 // Model triangles sent to the renderer since the 3D part started (shadow passes included).
 long long KitMeshTrianglesDrawn();
 KitDrawTimes KitTakeDrawTimes();

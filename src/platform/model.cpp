@@ -116,20 +116,21 @@ std::vector<int> FrameSubtree(const ModelData& model, int frame) {
     return out;
 }
 
-void ComputeFaceNormals(MeshData& mesh) {
-    mesh.normals.assign(mesh.positions.size(), Vec3{});
-    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        const Vec3 a = mesh.positions[mesh.indices[i]], b = mesh.positions[mesh.indices[i + 1]],
-                   c = mesh.positions[mesh.indices[i + 2]];
-        // Front faces wind clockwise seen from the front in this left-handed world.
-        const Vec3 fn = VectorCross(VectorSub(b, a), VectorSub(c, a));
-        for (int k = 0; k < 3; ++k)
-            mesh.normals[mesh.indices[i + k]] = VectorAdd(mesh.normals[mesh.indices[i + k]], fn);
-    }
-    for (Vec3& v : mesh.normals) {
+void NormalizeSummedNormals(std::vector<Vec3>& normals) {
+    for (Vec3& v : normals) {
         const float len = VectorLength(v);
         v = len > 0 ? VectorScale(v, 1.0f / len) : Vec3{0, 1, 0};
     }
+}
+
+void ComputeFaceNormals(MeshData& mesh) {
+    mesh.normals.assign(mesh.positions.size(), Vec3{});
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const Vec3 fn = TriangleNormal(mesh.positions[mesh.indices[i]], mesh.positions[mesh.indices[i + 1]],
+                                       mesh.positions[mesh.indices[i + 2]]);
+        for (int k = 0; k < 3; ++k) AddToNormal(mesh.normals[mesh.indices[i + k]], fn);
+    }
+    NormalizeSummedNormals(mesh.normals);
 }
 
 void FinishModel(ModelData& model) {
@@ -150,13 +151,16 @@ void FinishModel(ModelData& model) {
         if (mesh.material < 0 || mesh.material >= static_cast<int>(model.materials.size()))
             mesh.material = 0;
         const std::size_t n = mesh.positions.size();
-        // Drop triangles that name vertices the mesh does not have.
-        std::vector<std::uint32_t> kept;
-        kept.reserve(mesh.indices.size());
-        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
-            if (mesh.indices[i] < n && mesh.indices[i + 1] < n && mesh.indices[i + 2] < n)
-                kept.insert(kept.end(), mesh.indices.begin() + i, mesh.indices.begin() + i + 3);
-        mesh.indices.swap(kept);
+        // Drop triangles that name vertices the mesh does not have (and a last incomplete
+        // one), moving the kept ones down in place.
+        std::vector<std::uint32_t>& idx = mesh.indices;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i + 2 < idx.size(); i += 3)
+            if (idx[i] < n && idx[i + 1] < n && idx[i + 2] < n) {
+                if (kept != i) std::copy(idx.begin() + i, idx.begin() + i + 3, idx.begin() + kept);
+                kept += 3;
+            }
+        idx.resize(kept);
         if (mesh.uvs.size() != n * 2) mesh.uvs.assign(n * 2, 0.0f);
         if (mesh.normals.size() != n) ComputeFaceNormals(mesh);
         if (!mesh.bones.empty() && (mesh.boneIndex.size() != n * 4 || mesh.boneWeight.size() != n * 4)) {

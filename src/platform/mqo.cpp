@@ -11,13 +11,17 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <map>
+#include <memory>
 #include <string_view>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/internal/mqo_faces.h"
 
@@ -48,9 +52,9 @@ constexpr bool IsAlnum(unsigned char c) { return (kCharClasses[c] & (kAlpha | kD
 constexpr bool EndsWord(unsigned char c) { return (kCharClasses[c] & kWordEnd) != 0; }
 
 struct Cursor {
-    const std::string& s;
+    std::string_view s;
     std::size_t i = 0;
-    explicit Cursor(const std::string& text) : s(text) {}
+    explicit Cursor(std::string_view text) : s(text) {}
 
     bool End() const { return i >= s.size(); }
     void SkipSpace() { while (i < s.size() && IsSpace(static_cast<unsigned char>(s[i]))) ++i; }
@@ -59,7 +63,7 @@ struct Cursor {
     std::string_view TokenView() {
         SkipSpace();
         if (End()) return {};
-        const std::string_view all(s);
+        const std::string_view all = s;
         const char c = s[i];
         if (c == '"') {
             const std::size_t start = ++i;
@@ -87,15 +91,11 @@ struct Cursor {
         }
         return depth == 0;
     }
-    std::string RestOfLine() {
-        const std::size_t start = i;
-        while (i < s.size() && s[i] != '\n') ++i;
-        return s.substr(start, i - start);
-    }
+    std::string RestOfLine() { return std::string(RestOfLineView()); }
     std::string_view RestOfLineView() {
         const std::size_t start = i;
         while (i < s.size() && s[i] != '\n') ++i;
-        return std::string_view(s).substr(start, i - start);
+        return s.substr(start, i - start);
     }
 };
 
@@ -106,7 +106,10 @@ struct Cursor {
 // library does. Other plain forms go through std::from_chars (same value, no copy); anything
 // it does not take whole ('+', hex, out of range, ...) is handed to the C reader on a copy,
 // so the accepted syntax stays that reader's.
-bool PlainDecimal(std::string_view t, float& out) {
+//
+// ScanPlainDecimal reads the plain decimal at the start of t: how many characters it takes,
+// stopping at the first that cannot continue it; 0 when t does not start with one.
+std::size_t ScanPlainDecimal(std::string_view t, float& out) {
     constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
     std::size_t i = !t.empty() && t[0] == '-' ? 1 : 0;
     const std::size_t first = i;
@@ -115,20 +118,21 @@ bool PlainDecimal(std::string_view t, float& out) {
     for (; i < t.size(); ++i) {
         const char c = t[i];
         if (c >= '0' && c <= '9') {
-            if (++count > 15) return false;
+            if (++count > 15) return 0;
             digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
             if (after >= 0) ++after;
         } else if (c == '.' && after < 0 && i > first) {
             after = 0;
         } else {
-            return false;
+            break;
         }
     }
-    if (count == 0 || after == 0 || after > 7) return false;
+    if (count == 0 || after == 0 || after > 7) return 0;
     const double v = static_cast<double>(digits) / kTens[after < 0 ? 0 : after];
     out = static_cast<float>(first == 1 ? -v : v);
-    return true;
+    return i;
 }
+bool PlainDecimal(std::string_view t, float& out) { return !t.empty() && ScanPlainDecimal(t, out) == t.size(); }
 bool ParseNumberSlow(const std::string& t, float& out) {
     if (t.empty()) return false;
     char* end = nullptr;
@@ -175,6 +179,21 @@ bool ParseInt(std::string_view t, long& out) {
         return true;
     }
     return ParseIntSlow(std::string(t), out);
+}
+
+// The number of the token where the cursor stands, as ParseNumber(c.TokenView()) reads it:
+// a plain decimal is read as it is scanned, anything else through its token.
+bool ReadNumber(Cursor& c, float& out) {
+    c.SkipSpace();
+    float v;
+    const std::size_t taken = ScanPlainDecimal(c.s.substr(c.i), v);
+    const std::size_t end = c.i + taken;
+    if (taken > 0 && (end == c.s.size() || EndsWord(static_cast<unsigned char>(c.s[end])))) {
+        c.i = end;
+        out = v;
+        return true;
+    }
+    return ParseNumber(c.TokenView(), out);
 }
 
 }  // namespace
@@ -318,7 +337,7 @@ bool ParseMaterials(Cursor& c, ModelData& out) {
 // cursor where it was. On success the cursor stands at the line's end.
 bool ReadPlainFaceLine(Cursor& c, std::size_t want, std::size_t vertexCount, long* vertices, long& material,
                        float* uvs, bool& hasUv) {
-    const std::string& s = c.s;
+    const std::string_view s = c.s;
     const std::size_t size = s.size();
     std::size_t i = c.i;
     auto skipSpace = [&] {
@@ -339,20 +358,36 @@ bool ReadPlainFaceLine(Cursor& c, std::size_t want, std::size_t vertexCount, lon
                 if (s[i] == '"') return false;   // quotes are the general reading's
                 ++i;
             }
-            if (!take(std::string_view(s).substr(start, i - start))) return false;
+            if (!take(s.substr(start, i - start))) return false;
         }
     };
     skipSpace();
     if (size - i < 2 || s[i] != 'V' || s[i + 1] != '(') return false;
     i += 2;
+    // The vertex indices, read as they are scanned: each plain digits (at most 18, so that
+    // none wraps round), ended by white space or the ')'. Anything else ("-0", "1e2", a
+    // quote, the line's end) is left to the general reading.
     std::size_t n = 0;
-    const bool vOk = inside([&](std::string_view t) {
-        long idx;
-        if (n == want || !PlainInteger(t, idx) || idx < 0 || static_cast<std::size_t>(idx) >= vertexCount) return false;
-        vertices[n++] = idx;
-        return true;
-    });
-    if (!vOk || n != want) return false;
+    for (;;) {
+        skipSpace();
+        if (i >= size) return false;
+        if (s[i] == ')') {
+            ++i;
+            break;
+        }
+        unsigned digit = static_cast<unsigned char>(s[i]) - static_cast<unsigned>('0');
+        if (digit > 9 || n == want) return false;
+        std::uint64_t idx = 0;
+        int digits = 0;
+        do {
+            if (++digits > 18) return false;
+            idx = idx * 10 + digit;
+            ++i;
+        } while (i < size && (digit = static_cast<unsigned char>(s[i]) - static_cast<unsigned>('0')) <= 9);
+        if (idx >= vertexCount) return false;
+        vertices[n++] = static_cast<long>(idx);
+    }
+    if (n != want) return false;
     skipSpace();
     float m = -1;
     if (size - i >= 2 && s[i] == 'M' && s[i + 1] == '(') {
@@ -386,20 +421,32 @@ bool ReadPlainFaceLine(Cursor& c, std::size_t want, std::size_t vertexCount, lon
     return true;
 }
 
-bool ParseObject(Cursor& c, ModelData& out, std::vector<int>& depthStack, MqoMeshJoin join, bool plainLines) {
+// The faces of the object being read: kept with their capacity from one object and one load
+// to the next (models are read on one thread), so that reading a large stage again reuses
+// the pages of the last time instead of faulting in fresh ones.
+MqoObjectFaces ObjectScratch;
+// Corner indices are 32-bit.
+constexpr std::size_t kMaxObjectVertices = 0xFFFFFFFFu;
+
+bool ParseObject(Cursor& c, ModelData& out, std::vector<int>& depthStack, MqoMeshJoin join, bool plainLines,
+                 MqoObjectFaces& object) {
     FrameData frame;
     frame.name = c.Token();
     if (c.TokenView() != "{") return false;
     long depth = 0;
-    MqoObjectFaces object;
+    object.vertices.clear();
+    object.corners.clear();
+    object.uvs.clear();
+    object.faces.clear();
     std::vector<Vec3>& vertices = object.vertices;
     // One face: its corners' vertex indices, its material and its UVs (0 when it has none).
     auto addFace = [&](const long* v, std::size_t corners, long material, const float* uv) {
         MqoFace f;
         f.first = object.corners.size();
         f.count = static_cast<std::uint32_t>(corners);
-        f.material = material;
-        object.corners.insert(object.corners.end(), v, v + corners);
+        f.material = static_cast<std::int32_t>(material);
+        object.corners.resize(f.first + corners);
+        for (std::size_t k = 0; k < corners; ++k) object.corners[f.first + k] = static_cast<std::uint32_t>(v[k]);
         if (uv != nullptr) object.uvs.insert(object.uvs.end(), uv, uv + corners * 2);
         else object.uvs.resize(object.uvs.size() + corners * 2, 0.0f);
         object.faces.push_back(f);
@@ -418,12 +465,13 @@ bool ParseObject(Cursor& c, ModelData& out, std::vector<int>& depthStack, MqoMes
         } else if (t == "vertex") {
             long n;
             if (!ParseInt(c.TokenView(), n) || n < 0 || c.TokenView() != "{") return false;
+            if (static_cast<unsigned long>(n) > kMaxObjectVertices - vertices.size()) return false;
             // Each vertex takes at least six characters ("0 0 0\n"), so the rest of the text
             // bounds how many there can be.
             vertices.reserve(vertices.size() + std::min(static_cast<std::size_t>(n), (c.s.size() - c.i) / 6));
             for (long k = 0; k < n; ++k) {
                 Vec3 v;
-                if (!ParseNumber(c.TokenView(), v.x) || !ParseNumber(c.TokenView(), v.y) || !ParseNumber(c.TokenView(), v.z)) return false;
+                if (!ReadNumber(c, v.x) || !ReadNumber(c, v.y) || !ReadNumber(c, v.z)) return false;
                 vertices.push_back(v);
             }
             if (c.TokenView() != "}") return false;
@@ -502,49 +550,61 @@ bool ParseObject(Cursor& c, ModelData& out, std::vector<int>& depthStack, MqoMes
     return true;
 }
 
-// Mesh vertices by (mesh, vertex, u, v). The first key of each vertex is kept by the vertex
-// (most vertices have only one); any further key of that vertex goes into an open-addressed
-// table of indices into the entries.
+// Mesh vertices by (mesh, vertex, u, v). The first two keys of each vertex are kept beside
+// the vertex (most vertices have one, those on a border between two materials two); any
+// further key of that vertex goes into an open-addressed table of indices into the entries.
 class CornerTable {
 public:
-    explicit CornerTable(std::size_t vertices) : firstOf_(vertices, 0) {}
+    // Empties the table for an object of `vertices` vertices, keeping the arrays' capacity.
+    void Reset(std::size_t vertices) {
+        heads_.assign(vertices, Heads{});
+        entries_.clear();
+        slots_.clear();
+        mask_ = 0;
+    }
     // The mesh vertex of the key; one not seen before gets `fresh` and `added` is set.
-    std::uint32_t Find(std::uint32_t mesh, long vertex, float u, float v, std::uint32_t fresh, bool& added) {
-        std::uint32_t& first = firstOf_[static_cast<std::size_t>(vertex)];
-        if (first == 0) {
-            entries_.push_back(Entry{vertex, u, v, mesh, fresh});
-            first = static_cast<std::uint32_t>(entries_.size());
-            added = true;
-            return fresh;
+    std::uint32_t Find(std::uint32_t mesh, std::uint32_t vertex, float u, float v, std::uint32_t fresh, bool& added) {
+        Heads& heads = heads_[vertex];
+        for (Key& head : heads.key) {
+            if (head.mesh == kNoMesh) {
+                head = Key{u, v, mesh, fresh};
+                added = true;
+                return fresh;
+            }
+            if (head.mesh == mesh && head.u == u && head.v == v) {
+                added = false;
+                return head.index;
+            }
         }
-        const Entry& head = entries_[first - 1];
-        if (head.mesh == mesh && head.u == u && head.v == v) {
-            added = false;
-            return head.index;
-        }
-        if ((moreCount_ + 1) * 2 > slots_.size()) Grow();
+        if ((entries_.size() + 1) * 2 > slots_.size()) Grow();
         std::size_t s = Hash(mesh, vertex, u, v) & mask_;
         for (;; s = (s + 1) & mask_) {
             const std::uint32_t e = slots_[s];
             if (e == 0) break;
             const Entry& x = entries_[e - 1];
-            if (x.vertex == vertex && x.mesh == mesh && x.u == u && x.v == v) {
+            if (x.vertex == vertex && x.key.mesh == mesh && x.key.u == u && x.key.v == v) {
                 added = false;
-                return x.index;
+                return x.key.index;
             }
         }
-        entries_.push_back(Entry{vertex, u, v, mesh, fresh});
+        entries_.push_back(Entry{vertex, Key{u, v, mesh, fresh}});
         slots_[s] = static_cast<std::uint32_t>(entries_.size());
-        ++moreCount_;
         added = true;
         return fresh;
     }
 
 private:
+    static constexpr std::uint32_t kNoMesh = 0xFFFFFFFFu;
+    struct Key {
+        float u = 0, v = 0;
+        std::uint32_t mesh = kNoMesh, index = 0;
+    };
+    struct Heads {
+        Key key[2];
+    };
     struct Entry {
-        long vertex;
-        float u, v;
-        std::uint32_t mesh, index;
+        std::uint32_t vertex;
+        Key key;
     };
     // UVs that compare equal hash equal: -0 is taken as 0 (the readers never give NaN).
     static std::uint32_t Bits(float f) {
@@ -553,7 +613,7 @@ private:
         std::memcpy(&b, &f, sizeof b);
         return b;
     }
-    static std::size_t Hash(std::uint32_t mesh, long vertex, float u, float v) {
+    static std::size_t Hash(std::uint32_t mesh, std::uint32_t vertex, float u, float v) {
         std::uint64_t h = static_cast<std::uint64_t>(vertex) * 0x9E3779B97F4A7C15ull;
         h ^= ((static_cast<std::uint64_t>(Bits(u)) << 32) | Bits(v)) * 0xC2B2AE3D27D4EB4Full;
         h ^= static_cast<std::uint64_t>(mesh) * 0x165667B19E3779F9ull;
@@ -563,76 +623,104 @@ private:
         return static_cast<std::size_t>(h);
     }
     void Grow() {
-        std::vector<std::uint32_t> old(slots_.empty() ? 1024 : slots_.size() * 2, 0);
-        old.swap(slots_);
+        slots_.assign(slots_.empty() ? 1024 : slots_.size() * 2, 0);
         mask_ = slots_.size() - 1;
-        for (const std::uint32_t e : old) {
-            if (e == 0) continue;
+        for (std::uint32_t e = 1; e <= entries_.size(); ++e) {
             const Entry& x = entries_[e - 1];
-            std::size_t s = Hash(x.mesh, x.vertex, x.u, x.v) & mask_;
+            std::size_t s = Hash(x.key.mesh, x.vertex, x.key.u, x.key.v) & mask_;
             while (slots_[s] != 0) s = (s + 1) & mask_;
             slots_[s] = e;
         }
     }
-    std::vector<std::uint32_t> firstOf_;   // per vertex: its first entry + 1, 0 for none yet
-    std::vector<Entry> entries_;
-    std::vector<std::uint32_t> slots_;     // entry + 1 of the further keys, 0 for empty
+    std::vector<Heads> heads_;            // per vertex: its first two keys
+    std::vector<Entry> entries_;          // the further keys
+    std::vector<std::uint32_t> slots_;    // entry + 1 of the further keys, 0 for empty
     std::size_t mask_ = 0;
-    std::size_t moreCount_ = 0;
 };
+
+// The join's working arrays, kept between objects and loads as ObjectScratch is.
+CornerTable CornerScratch;
+std::vector<std::uint32_t> CornerIndexScratch;   // per corner: its mesh vertex
 
 }  // namespace
 
 void JoinMqoCorners(const MqoObjectFaces& in, int frame, int materialCount, std::vector<MeshData>& meshes) {
-    // The mesh of each material, slot 0 for faces without one.
+    // The mesh of each material, slot 0 for faces without one; meshes get their slots in
+    // the order of their first face.
     std::vector<int> meshOf(static_cast<std::size_t>(materialCount) + 1, -1);
-    std::vector<MeshData> built;
-    CornerTable seen(in.vertices.size());
     auto materialOf = [materialCount](const MqoFace& f) {
         return f.material >= 0 && f.material < materialCount ? f.material : -1;
     };
-    // Each mesh's triangle count first, so that its index list is allocated once.
-    std::vector<std::size_t> triangles(meshOf.size(), 0);
-    for (const MqoFace& f : in.faces)
-        if (f.count >= 3) triangles[static_cast<std::size_t>(materialOf(f) + 1)] += f.count - 2;
+    std::vector<std::size_t> triangles;   // per slot
+    std::vector<std::uint32_t> vertexCount;
+    // First the mesh vertex of every corner (a vertex is new at its first corner in face
+    // order), so that each mesh's arrays are allocated at their size and written once.
+    CornerTable& seen = CornerScratch;
+    seen.Reset(in.vertices.size());
+    std::vector<std::uint32_t>& cornerIndex = CornerIndexScratch;
+    cornerIndex.resize(in.corners.size());
     for (const MqoFace& f : in.faces) {
         if (f.count < 3) continue;
-        const long mat = materialOf(f);
-        int& slot = meshOf[static_cast<std::size_t>(mat + 1)];
+        int& slot = meshOf[static_cast<std::size_t>(materialOf(f) + 1)];
         if (slot < 0) {
-            slot = static_cast<int>(built.size());
-            MeshData m;
-            m.frame = frame;
-            m.material = mat < 0 ? 0 : static_cast<int>(mat);
-            m.indices.reserve(triangles[static_cast<std::size_t>(mat + 1)] * 3);
-            built.push_back(std::move(m));
+            slot = static_cast<int>(triangles.size());
+            triangles.push_back(0);
+            vertexCount.push_back(0);
         }
-        MeshData& mesh = built[static_cast<std::size_t>(slot)];
-        auto index = [&](std::size_t k) {
+        const auto s = static_cast<std::size_t>(slot);
+        triangles[s] += f.count - 2;
+        for (std::size_t k = 0; k < f.count; ++k) {
             const std::size_t corner = f.first + k;
-            const long vertex = in.corners[corner];
-            const float u = in.uvs[corner * 2], v = in.uvs[corner * 2 + 1];
             bool added = false;
-            const auto idx = seen.Find(static_cast<std::uint32_t>(slot), vertex, u, v,
-                                       static_cast<std::uint32_t>(mesh.positions.size()), added);
-            if (added) {
-                mesh.positions.push_back(in.vertices[static_cast<std::size_t>(vertex)]);
-                mesh.uvs.push_back(u);
-                mesh.uvs.push_back(v);
-            }
-            return idx;
-        };
-        for (std::size_t k = 1; k + 1 < f.count; ++k) {
-            mesh.indices.push_back(index(0));
-            mesh.indices.push_back(index(k));
-            mesh.indices.push_back(index(k + 1));
+            cornerIndex[corner] = seen.Find(static_cast<std::uint32_t>(slot), in.corners[corner], in.uvs[corner * 2],
+                                            in.uvs[corner * 2 + 1], vertexCount[s], added);
+            if (added) ++vertexCount[s];
         }
     }
+    std::vector<MeshData> built(triangles.size());
+    for (std::size_t s = 0; s < built.size(); ++s) {
+        MeshData& m = built[s];
+        m.frame = frame;
+        m.positions.reserve(vertexCount[s]);
+        m.uvs.reserve(static_cast<std::size_t>(vertexCount[s]) * 2);
+        m.normals.assign(vertexCount[s], Vec3{});
+        m.indices.reserve(triangles[s] * 3);
+    }
+    for (std::size_t slot = 0; slot < meshOf.size(); ++slot)
+        if (meshOf[slot] >= 0) built[static_cast<std::size_t>(meshOf[slot])].material = slot == 0 ? 0 : static_cast<int>(slot - 1);
+    // Then the meshes, face by face: a corner that brings a new vertex appends it, each
+    // triangle fans from corner 0 and adds its face normal to its corners as
+    // ComputeFaceNormals would, in the same order.
+    for (const MqoFace& f : in.faces) {
+        if (f.count < 3) continue;
+        MeshData& mesh = built[static_cast<std::size_t>(meshOf[static_cast<std::size_t>(materialOf(f) + 1)])];
+        const std::uint32_t* index = cornerIndex.data() + f.first;
+        for (std::size_t k = 0; k < f.count; ++k) {
+            if (index[k] != mesh.positions.size()) continue;
+            const std::size_t corner = f.first + k;
+            mesh.positions.push_back(in.vertices[in.corners[corner]]);
+            mesh.uvs.push_back(in.uvs[corner * 2]);
+            mesh.uvs.push_back(in.uvs[corner * 2 + 1]);
+        }
+        for (std::size_t k = 1; k + 1 < f.count; ++k) {
+            const std::uint32_t a = index[0], b = index[k], c = index[k + 1];
+            mesh.indices.push_back(a);
+            mesh.indices.push_back(b);
+            mesh.indices.push_back(c);
+            const Vec3 fn = TriangleNormal(mesh.positions[a], mesh.positions[b], mesh.positions[c]);
+            for (const std::uint32_t corner : {a, b, c}) AddToNormal(mesh.normals[corner], fn);
+        }
+    }
+    for (MeshData& mesh : built) NormalizeSummedNormals(mesh.normals);
+    // Meshes in material order.
     for (int slot : meshOf)
         if (slot >= 0) meshes.push_back(std::move(built[static_cast<std::size_t>(slot)]));
 }
 
-bool ParseMqoTextJoinedBy(const std::string& text, ModelData& out, MqoMeshJoin join, bool plainLines) {
+bool ParseMqoTextJoinedBy(std::string_view text, ModelData& out, MqoMeshJoin join, bool plainLines,
+                          bool keptBuffers) {
+    MqoObjectFaces fresh;
+    MqoObjectFaces& faces = keptBuffers ? ObjectScratch : fresh;
     Cursor c(text);
     if (c.Token() != "Metasequoia" || c.Token() != "Document") return false;
     std::vector<int> depthStack;
@@ -645,7 +733,7 @@ bool ParseMqoTextJoinedBy(const std::string& text, ModelData& out, MqoMeshJoin j
         if (t == "Material") {
             if (!ParseMaterials(c, out)) return false;
         } else if (t == "Object") {
-            if (!ParseObject(c, out, depthStack, join, plainLines)) return false;
+            if (!ParseObject(c, out, depthStack, join, plainLines, faces)) return false;
         } else if (c.Peek() == "{") {
             if (!c.SkipBlock()) return false;   // Scene, IncludeXml, BackImage, Thumbnail ...
         } else {
@@ -655,19 +743,77 @@ bool ParseMqoTextJoinedBy(const std::string& text, ModelData& out, MqoMeshJoin j
     return sawEof && !out.frames.empty();
 }
 
-bool ParseMqoText(const std::string& text, ModelData& out) { return ParseMqoTextJoinedBy(text, out, JoinMqoCorners, true); }
+bool ParseMqoText(std::string_view text, ModelData& out) {
+    return ParseMqoTextJoinedBy(text, out, JoinMqoCorners, true, true);
+}
+
+namespace {
+
+// The text of the last file read, kept with its capacity for the next (see ObjectScratch).
+struct FileText {
+    std::unique_ptr<char[]> bytes;
+    std::size_t capacity = 0;
+    // Room for at least n bytes; what is held is not kept.
+    void Reserve(std::size_t n) {
+        if (n <= capacity) return;
+        bytes = std::make_unique_for_overwrite<char[]>(n);
+        capacity = n;
+    }
+};
+FileText FileScratch;
+
+// Far more than any stage's text (200,000 triangles take about 10 MB): a larger file is
+// refused unread instead of sizing memory by it.
+constexpr std::size_t kMaxFileBytes = std::size_t{1} << 30;
+
+// The whole file into FileScratch: false when it cannot be opened or read, or is larger than
+// kMaxFileBytes. The size the file has now is read in one go; a file that grows meanwhile is
+// read to its end as well.
+bool ReadWholeFile(const std::string& realPath, std::size_t& length) {
+    const int fd = ::open(realPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info {};
+    std::size_t expected = 0;
+    if (::fstat(fd, &info) == 0 && info.st_size > 0) {
+        if (static_cast<std::uintmax_t>(info.st_size) > kMaxFileBytes) {
+            ::close(fd);
+            return false;
+        }
+        expected = static_cast<std::size_t>(info.st_size);
+    }
+    // One byte more than expected, so that the end is seen without growing.
+    FileScratch.Reserve(std::max<std::size_t>(expected + 1, 4096));
+    length = 0;
+    for (;;) {
+        if (length == FileScratch.capacity) {
+            if (length > kMaxFileBytes) {
+                ::close(fd);
+                return false;
+            }
+            FileText bigger;
+            bigger.Reserve(FileScratch.capacity * 2);
+            std::memcpy(bigger.bytes.get(), FileScratch.bytes.get(), length);
+            FileScratch = std::move(bigger);
+        }
+        const ssize_t got = ::read(fd, FileScratch.bytes.get() + length, FileScratch.capacity - length);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            ::close(fd);
+            return false;
+        }
+        if (got == 0) break;
+        length += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    return true;
+}
+
+}  // namespace
 
 bool LoadMqoFile(const std::string& realPath, ModelData& out) {
-    std::ifstream in(realPath, std::ios::binary);
-    if (!in) return false;
-    std::string text;
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(realPath, ec);
-    if (!ec) text.reserve(static_cast<std::size_t>(size));
-    char buffer[1 << 16];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) text.append(buffer, static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) return false;
-    return ParseMqoText(text, out);
+    std::size_t length = 0;
+    if (!ReadWholeFile(realPath, length)) return false;
+    return ParseMqoText(std::string_view(FileScratch.bytes.get(), length), out);
 }
 
 }  // namespace kit_internal

@@ -596,10 +596,13 @@ std::array<int, 4> RegionTexels(const ShadowRegion& r, int w, int h, float pad) 
 }
 
 // Per map: the region its last pass drew for, and whether its passes draw the whole map
-// (after a draw sampled it under a camera that reached past that region).
+// (after a draw sampled it under a camera that reached past that region). Outside `written`
+// (texels x0, y0, x1, y1) the map holds the cleared depth, so a pass clears only that and its
+// own texels and the whole map still reads as cleared outside what it draws.
 struct ShadowPassRegions {
     std::array<ShadowRegion, MaxShadowMaps> drawn{};
     std::array<bool, MaxShadowMaps> whole{};
+    std::array<std::array<int, 4>, MaxShadowMaps> written{};
     ShadowRegion current;   // of the pass under way
     float pad = 0;          // its texels' margin, in its clip space
 };
@@ -608,6 +611,14 @@ ShadowPassRegions ShadowRegions;
 // The margin drawn around the region, in texels: the filter reads one texel beyond a sample's
 // own, and the rest covers rounding.
 constexpr float ShadowRegionPadTexels = 4.0f;
+
+// The smallest rectangle of texels (x0, y0, x1, y1) holding both; an empty one adds nothing.
+std::array<int, 4> TexelsSpanning(const std::array<int, 4>& a, const std::array<int, 4>& b) {
+    const auto empty = [](const std::array<int, 4>& t) { return t[2] <= t[0] || t[3] <= t[1]; };
+    if (empty(a)) return b;
+    if (empty(b)) return a;
+    return {std::min(a[0], b[0]), std::min(a[1], b[1]), std::max(a[2], b[2]), std::max(a[3], b[3])};
+}
 
 // Whether every point of `inner` lies within `pad` of the convex region `outer`.
 bool RegionHolds(const ShadowRegion& outer, const ShadowRegion& inner, float pad) {
@@ -1176,6 +1187,7 @@ int CreateShadowMap(int width, int height) {
         s.direction[i] = Vec3{0, -1, 0};
         ShadowRegions.drawn[i] = ShadowRegion{};
         ShadowRegions.whole[i] = false;
+        ShadowRegions.written[i] = {0, 0, 0, 0};
         return i;
     }
     return -1;
@@ -1224,9 +1236,14 @@ int BeginShadowMapDraw(int map) {
     ShadowRegions.drawn[map] = region;
     ShadowRegions.pad = 2.0f * ShadowRegionPadTexels / static_cast<float>(std::min(w, h));
     const std::array<int, 4> r = RegionTexels(region, w, h, ShadowRegionPadTexels);
-    glDisable(GL_SCISSOR_TEST);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    // The clear covers what this pass draws and what earlier passes left (the scissor keeps
+    // every pass inside its own texels); clearing a quarter of a large map costs a quarter.
+    std::array<int, 4>& written = ShadowRegions.written[map];
+    const std::array<int, 4> clear = TexelsSpanning(r, written);
     glEnable(GL_SCISSOR_TEST);
+    glScissor(clear[0], clear[1], clear[2] - clear[0], clear[3] - clear[1]);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    written = r;
     glScissor(r[0], r[1], r[2] - r[0], r[3] - r[1]);
     Render3D.shadowPass = map;
     return 0;

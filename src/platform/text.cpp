@@ -34,6 +34,18 @@ struct Glyph {
     int left = 0, top = 0, advance = 0;
 };
 
+// Glyphs placed in an atlas whose texels are not uploaded yet: they go up together just
+// before the atlas is next drawn from, so that a frame's new glyphs cost one upload and the
+// renderer need not finish the frame's drawing so far for each of them.
+struct PendingGlyphs {
+    struct Rect {
+        int x = 0, y = 0, w = 0, h = 0;
+        std::size_t offset = 0;   // into texels, w * h * 4 bytes
+    };
+    std::vector<Rect> rects;
+    std::vector<std::uint8_t> texels;
+};
+
 struct FontArrays {
     static constexpr int kCount = 32;
     std::array<bool, kCount> used{};
@@ -44,6 +56,8 @@ struct FontArrays {
     std::array<GLuint, kCount> atlas{};
     std::array<int, kCount> penX{}, penY{}, rowH{};
     std::array<std::unordered_map<char32_t, Glyph>, kCount> glyphs{};
+    std::array<bool, kCount> drawnThisFrame{};   // the atlas was drawn from since the last presentation
+    std::array<PendingGlyphs, kCount> pending{};
 };
 FontArrays Fonts;
 
@@ -53,6 +67,7 @@ struct TextState {
     int defaultFont = -1;
     bool defaultTried = false;
     bool fontconfigUsed = false;
+    int atlasWaits = 0;   // uploads into an atlas the frame had drawn from (a test hook)
 };
 TextState Text;
 
@@ -110,10 +125,12 @@ std::string FindFontFile(const char* family) {
 
 void ResetAtlas(int f) {
     Fonts.glyphs[f].clear();
+    Fonts.pending[f] = {};
     Fonts.penX[f] = 1;
     Fonts.penY[f] = 1;
     Fonts.rowH[f] = 0;
     if (Fonts.atlas[f] && kit_internal::GlReady()) {
+        if (Fonts.drawnThisFrame[f]) ++Text.atlasWaits;
         std::vector<std::uint8_t> clear(static_cast<std::size_t>(kAtlasSize) * kAtlasSize * 4, 0);
         glBindTexture(GL_TEXTURE_2D, Fonts.atlas[f]);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -174,23 +191,39 @@ const Glyph* GetGlyph(int f, char32_t cp) {
         }
         g.atlasX = Fonts.penX[f];
         g.atlasY = Fonts.penY[f];
-        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(g.w) * g.h * 4);
+        // Texels no queued or drawn quad uses yet: they go up before the atlas is next drawn from.
+        PendingGlyphs& pending = Fonts.pending[f];
+        const std::size_t offset = pending.texels.size();
+        pending.rects.push_back({g.atlasX, g.atlasY, g.w, g.h, offset});
+        pending.texels.resize(offset + static_cast<std::size_t>(g.w) * g.h * 4);
         for (int y = 0; y < g.h; ++y) {
             const unsigned char* src = bm.buffer + static_cast<std::ptrdiff_t>(y) * bm.pitch;
             for (int x = 0; x < g.w; ++x) {
-                std::uint8_t* d = &rgba[(static_cast<std::size_t>(y) * g.w + x) * 4];
+                std::uint8_t* d = &pending.texels[offset + (static_cast<std::size_t>(y) * g.w + x) * 4];
                 d[0] = d[1] = d[2] = 255;
                 d[3] = bm.pixel_mode == FT_PIXEL_MODE_MONO ? ((src[x >> 3] >> (7 - (x & 7))) & 1 ? 255 : 0) : src[x];
             }
         }
-        kit_internal::Flush2D();  // queued quads must not see the atlas change under them
-        glBindTexture(GL_TEXTURE_2D, Fonts.atlas[f]);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, g.atlasX, g.atlasY, g.w, g.h, GL_BGRA, GL_UNSIGNED_BYTE, rgba.data());
         Fonts.penX[f] += g.w + 1;
         Fonts.rowH[f] = std::max(Fonts.rowH[f], g.h);
     }
     return &cache.emplace(cp, g).first->second;
+}
+
+// The atlas gets the glyphs placed in it since it was last drawn from.
+void UploadPendingGlyphs(int f) {
+    PendingGlyphs& pending = Fonts.pending[f];
+    if (pending.rects.empty()) return;
+    if (Fonts.atlas[f] && kit_internal::GlReady()) {
+        if (Fonts.drawnThisFrame[f]) ++Text.atlasWaits;
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, Fonts.atlas[f]);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        for (const PendingGlyphs::Rect& r : pending.rects)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.w, r.h, GL_BGRA, GL_UNSIGNED_BYTE, &pending.texels[r.offset]);
+    }
+    pending.rects.clear();
+    pending.texels.clear();
 }
 
 // Next code point of UTF-8 text; bad bytes give U+FFFD and advance one byte.
@@ -260,6 +293,7 @@ int MakeFont(const char* face, int size, int thickness, int halfAdvance) {
     Fonts.bold[slot] = thickness >= 7;
     Fonts.atlas[slot] = 0;
     Fonts.glyphs[slot].clear();
+    Fonts.drawnThisFrame[slot] = false;
     return slot;
 }
 
@@ -270,6 +304,7 @@ void FreeFont(int f) {
     Fonts.face[f] = nullptr;
     Fonts.atlas[f] = 0;
     Fonts.glyphs[f].clear();
+    Fonts.pending[f] = {};
 }
 
 bool LiveFont(int f) { return f >= 0 && f < FontArrays::kCount && Fonts.used[f]; }
@@ -322,6 +357,19 @@ int Draw(int x, int y, const char* text, std::uint32_t color, int f) {
 }
 
 }  // namespace
+
+void kit_internal::BeforeDrawingWith(GLuint texture) {
+    if (texture == 0) return;
+    for (int f = 0; f < FontArrays::kCount; ++f) {
+        if (!Fonts.used[f] || Fonts.atlas[f] != texture) continue;
+        UploadPendingGlyphs(f);
+        Fonts.drawnThisFrame[f] = true;
+    }
+}
+
+void kit_internal::TextFrameEnded() { Fonts.drawnThisFrame = {}; }
+
+int KitTextAtlasWaits() { return Text.atlasWaits; }
 
 void kit_internal::ShutdownText() {
     Flush2D();

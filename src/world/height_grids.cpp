@@ -183,8 +183,10 @@ void BuildObjectHeightGrid() {
     MarkAreaTypes();
 
     if (TerrainScanState.flag == 0 && NoMinimap == 0) {
-        for (int i = 0; i < kHeightGridCells; ++i) {
-            for (int j = 0; j < kHeightGridCells; ++j) ScanTerrainHeightCell(i, j);
+        // Each cell's class depends on that cell alone; row by row along x, the probes of
+        // neighbouring cells read neighbouring parts of the stage's collision grid.
+        for (int j = 0; j < kHeightGridCells; ++j) {
+            for (int i = 0; i < kHeightGridCells; ++i) ScanTerrainHeightCell(i, j);
         }
     }
 }

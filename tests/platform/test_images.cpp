@@ -226,6 +226,65 @@ TEST_F(Images, RectangleRightAndBottomEdgesAreExclusive) {
     EXPECT_EQ(Px(50, 50), kGrey);
 }
 
+// Filled rectangles drawn one after another, overlapping and past the edges, leave exactly
+// their colours in the order drawn, on the back buffer and in a drawable image.
+TEST_F(Images, OpaqueRectanglesLeaveTheirExactColoursInOrder) {
+    struct Rect {
+        int x1, y1, x2, y2, r, g, b;
+    };
+    const Rect rects[] = {
+        {-30, -20, 120, 90, 13, 200, 77},     // past the top left corner
+        {100, 60, 300, 200, 254, 1, 128},     // over the first one
+        {250, 150, 260, 151, 7, 7, 250},      // one row
+        {700, 550, 900, 700, 129, 64, 32},    // past the bottom right corner
+        {400, 0, 401, 600, 255, 255, 1},      // one column, top to bottom
+        {-10, 300, 810, 310, 90, 91, 92},     // across the whole width
+    };
+    auto expected = [&](int w, int h) {
+        std::vector<std::uint32_t> want(static_cast<std::size_t>(w) * h, kGrey);
+        for (const Rect& r : rects)
+            for (int y = std::max(0, r.y1); y < std::min(h, r.y2); ++y)
+                for (int x = std::max(0, r.x1); x < std::min(w, r.x2); ++x)
+                    want[static_cast<std::size_t>(y) * w + x] = (r.r << 16) | (r.g << 8) | r.b;
+        return want;
+    };
+    auto drawAll = [&]() {
+        for (const Rect& r : rects) DrawRectangle(r.x1, r.y1, r.x2, r.y2, GetColorCode(r.r, r.g, r.b), 1);
+    };
+    auto differing = [](const std::vector<std::uint32_t>& got, const std::vector<std::uint32_t>& want) {
+        int n = 0;
+        for (std::size_t p = 0; p < want.size(); ++p) n += (got[p] & 0xFFFFFF) != want[p] ? 1 : 0;
+        return n;
+    };
+    std::vector<std::uint32_t> screen(800 * 600);
+    for (int mode : {BlendNone, BlendAlpha}) {
+        SetBlendMode(mode, 255);
+        ClearDrawScreen();
+        drawAll();
+        KitReadScreen(screen.data());
+        EXPECT_EQ(differing(screen, expected(800, 600)), 0) << "blend mode " << mode;
+    }
+    SetBlendMode(BlendNone, 255);
+
+    // In a drawable image of 300 x 200, shown at the top left of the back buffer.
+    SetCreateDrawableImages(1);
+    const int image = MakeImage(300, 200);
+    SetCreateDrawableImages(0);
+    ASSERT_GE(image, 0);
+    ASSERT_EQ(SetDrawScreen(image), 0);
+    ClearDrawScreen();
+    drawAll();
+    SetDrawScreen(BackBufferScreen);
+    ClearDrawScreen();
+    DrawImage(0, 0, image, 0);
+    KitReadScreen(screen.data());
+    const std::vector<std::uint32_t> inImage = expected(300, 200);
+    int wrong = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 300; ++x) wrong += (screen[y * 800 + x] & 0xFFFFFF) != inImage[y * 300 + x] ? 1 : 0;
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(Images, BmpLoadsWithBlackAsItsTransparentColour) {
     int h = LoadImageFile(".\\efect\\fudaefc.bmp");
     ASSERT_GE(h, 0);

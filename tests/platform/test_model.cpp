@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "platform/kit_files.h"
 #include "platform/kit_math3d.h"
@@ -283,10 +286,25 @@ TEST_F(ModelTest, MqoNestingAndNumbersStayWithinWhatTheFileHolds) {
         {"bad/first.mqo", head + object("a", "2", "0") + "Eof\n"},
         {"bad/huge.mqo", head + "Object \"a\" {\n\tdepth 9999999999\n}\nEof\n"},
     };
+    // So are counts far past what the text holds, without memory reserved for them.
+    const std::string vertices = "\tvertex 3 {\n\t\t0 0 0\n\t\t100 0 0\n\t\t0 0 100\n\t}\n";
+    const std::pair<const char*, std::string> overcounted[] = {
+        {"bad/faces.mqo", head + "Object \"a\" {\n\tdepth 0\n" + vertices + "\tface 2000000000 {\n\t\t3 V(0 1 2)\n\t}\n}\nEof\n"},
+        {"bad/vertices.mqo", head + "Object \"a\" {\n\tdepth 0\n\tvertex 2000000000 {\n\t\t0 0 0\n\t}\n}\nEof\n"},
+    };
     for (const auto& [name, bytes] : refused) {
         folder.write(name, bytes);
         EXPECT_EQ(LoadModelFile((std::string(".\\") + name).c_str()), -1) << name;
     }
+    for (const auto& [name, bytes] : overcounted) {
+        folder.write(name, bytes);
+        EXPECT_EQ(LoadModelFile((std::string(".\\") + name).c_str()), -1) << name;
+    }
+    // Nor does the file's own size: one far larger than any model (a sparse file of 4 TiB,
+    // where the folder's file system allows one) is refused unread.
+    std::error_code sparse;
+    std::filesystem::resize_file(folder.write("bad/vast.mqo", head), std::uintmax_t{1} << 42, sparse);
+    if (!sparse) EXPECT_EQ(LoadModelFile(".\\bad\\vast.mqo"), -1);
 
     // A depth one below, then back up: the usual tree.
     folder.write("ok/tree.mqo", head + materials + object("a", "0", "0") + object("b", "1", "0") +

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/internal/mqo_faces.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -72,14 +73,8 @@ bool SameList(const std::vector<T>& a, const std::vector<T>& b) {
     return true;
 }
 
-// Parses the text both ways, finishes both models as a load does and compares them.
-void ExpectSameModel(const std::string& text, bool loads = true) {
-    ModelData now, before;
-    const bool okNow = ParseMqoText(text, now);
-    const bool okBefore = ParseMqoTextJoinedBy(text, before, JoinByOrderedMaps, false);
-    ASSERT_EQ(okNow, okBefore);
-    ASSERT_EQ(okNow, loads);
-    if (!okNow) return;
+// Finishes both models as a load does and compares them.
+void ExpectSameFinishedModel(ModelData& now, ModelData& before) {
     FinishModel(now);
     FinishModel(before);
     ASSERT_EQ(now.meshes.size(), before.meshes.size());
@@ -107,6 +102,16 @@ void ExpectSameModel(const std::string& text, bool loads = true) {
         EXPECT_TRUE(SameBits(now.materials[k].diffuse, before.materials[k].diffuse));
         EXPECT_EQ(now.materials[k].texture, before.materials[k].texture);
     }
+}
+
+// Parses the text both ways and compares the finished models.
+void ExpectSameModel(const std::string& text, bool loads = true) {
+    ModelData now, before;
+    const bool okNow = ParseMqoText(text, now);
+    const bool okBefore = ParseMqoTextJoinedBy(text, before, JoinByOrderedMaps, false);
+    ASSERT_EQ(okNow, okBefore);
+    ASSERT_EQ(okNow, loads);
+    if (okNow) ExpectSameFinishedModel(now, before);
 }
 
 const char* const kHead =
@@ -155,13 +160,11 @@ TEST(MqoCornerJoin, AwkwardObjectsGiveTheSameMeshes) {
 
 // A generated stage of many faces whose UVs repeat from a small set, so that vertices are
 // shared within and across materials under equal and different UVs.
-TEST(MqoCornerJoin, AGeneratedStageGivesTheSameMeshes) {
-    std::uint32_t seed = 12345u;
+std::string GeneratedStage(int vertices, int faces, std::uint32_t seed) {
     auto next = [&](std::uint32_t n) {
         seed = seed * 1664525u + 1013904223u;
         return (seed >> 8) % n;
     };
-    const int vertices = 1500, faces = 6000;
     std::ostringstream s;
     s << kHead << "Object \"main\" {\n\tdepth 0\n\tvertex " << vertices << " {\n";
     for (int v = 0; v < vertices; ++v)
@@ -181,7 +184,27 @@ TEST(MqoCornerJoin, AGeneratedStageGivesTheSameMeshes) {
         s << '\n';
     }
     s << "\t}\n}\nEof\n";
-    ExpectSameModel(s.str());
+    return s.str();
+}
+
+TEST(MqoCornerJoin, AGeneratedStageGivesTheSameMeshes) { ExpectSameModel(GeneratedStage(1500, 6000, 12345u)); }
+
+// The reader keeps its buffers from one load to the next: files read one after another, large
+// and small, some refused, each give the meshes their own text gives the first way.
+TEST(MqoCornerJoin, FilesReadOneAfterAnotherGiveTheMeshesOfTheirOwnText) {
+    const TempFolder folder;
+    const std::string large = GeneratedStage(3000, 12000, 7u), small = GeneratedStage(40, 90, 8u);
+    const std::string sequence[] = {large, small, large.substr(0, large.size() / 2), small,
+                                    GeneratedStage(2000, 15000, 9u), "", large};
+    int n = 0;
+    for (const std::string& text : sequence) {
+        SCOPED_TRACE("file " + std::to_string(n));
+        const std::string path = folder.write("stage" + std::to_string(n++) + ".mqo", text).string();
+        ModelData now, before;
+        const bool okNow = LoadMqoFile(path, now);
+        ASSERT_EQ(okNow, ParseMqoTextJoinedBy(text, before, JoinByOrderedMaps, false));
+        if (okNow) ExpectSameFinishedModel(now, before);
+    }
 }
 
 // Face lines made of the pieces a line has, and of pieces that break it, in random order:
@@ -189,7 +212,8 @@ TEST(MqoCornerJoin, AGeneratedStageGivesTheSameMeshes) {
 TEST(MqoCornerJoin, MixedUpFaceLinesReadAsTheGeneralReadingReadsThem) {
     const char* const pieces[] = {"V(", "M(", "UV(", ")", "(", " ", " ", " ", "\t", "\r", "\v", "0", "1", "2",
                                   "3", "7", "9", "-1", "+1", "-0", "0.5", "1e1", "x", "COL", "\"", "\"2\"", "V",
-                                  "M", "UV", "99999999999999999999", "1.5", ".5", "uv("};
+                                  "M", "UV", "99999999999999999999", "1.5", ".5", "uv(",
+                                  "18446744073709551617"};   // 2^64 + 1
     constexpr int kPieces = sizeof pieces / sizeof pieces[0];
     std::uint32_t seed = 99u;
     auto next = [&](std::uint32_t n) {

@@ -275,6 +275,19 @@ TEST_F(Render3dTest, LargeMeshCulledByRunsGivesTheSamePicture) {
     EXPECT_EQ(differing(wholeAside, frame(aside, aside)), 0);
     EXPECT_EQ(differing(wholeAside, frame(eye, aside)), 0);
     EXPECT_EQ(KitShadowPassMisses(), 1);
+
+    // A pass clears only part of the map, yet nothing an earlier pass drew for another view
+    // stays outside it: sampled past it, the map reads as if freshly cleared before the pass.
+    KitClipShadowPass(true);
+    frame(aside, aside);
+    const std::vector<std::uint32_t> afterAnotherView = frame(eye, aside);
+    KitClipShadowPass(false);
+    BeginShadowMapDraw(map);
+    EndShadowMapDraw();
+    KitClipShadowPass(true);
+    const std::vector<std::uint32_t> afterWipe = frame(eye, aside);
+    EXPECT_EQ(differing(afterAnotherView, afterWipe), 0);
+    EXPECT_GT(differing(afterWipe, wholeAside), 0);   // the map was sampled past the pass
 }
 
 TEST_F(Render3dTest, ShadowMapDarkensTheFloorUnderACaster) {

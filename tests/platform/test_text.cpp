@@ -123,6 +123,43 @@ TEST_F(Text, FontFileIsFoundWithoutFontconfigOrTheLackIsSaidOnce) {
     EXPECT_NE(said.find("font"), std::string::npos) << said;
 }
 
+// Glyphs new in a frame reach the atlas before the text that uses them draws, without making
+// the renderer wait for the frame's drawing at each one, and look as they do once cached.
+TEST_F(Text, NewGlyphsReachTheAtlasInBatchesAndDrawAsCached) {
+    const int font = CreateFontToHandle(nullptr, 24, 8, -1, -1, -1, 0, -1);
+    ASSERT_GE(font, 0);
+    auto frame = [&]() {
+        ClearDrawScreen();
+        // Each line's new glyphs, then a box, so the atlas is drawn from between the lines.
+        const char* lines[3] = {"ABCあいう", "DEFえおか", "GHIきくけ"};
+        for (int i = 0; i < 3; ++i) {
+            DrawText(40, 60 + 40 * i, lines[i], GetColorCode(255, 255, 255));
+            DrawTextWithFont(300, 60 + 40 * i, lines[i], GetColorCode(255, 200, 0), font);
+            DrawRectangle(600, 60 + 40 * i, 620 + 10 * i, 80 + 40 * i, GetColorCode(0, 120, 255), 1);
+        }
+        std::vector<std::uint32_t> picture(800 * 600);
+        KitReadScreen(picture.data());
+        FlipScreen();
+        ProcessWindowMessages();
+        return picture;
+    };
+    const int waits = KitTextAtlasWaits();
+    const std::vector<std::uint32_t> first = frame();   // every glyph new
+    const int firstWaits = KitTextAtlasWaits() - waits;
+    const std::vector<std::uint32_t> cached = frame();
+    int differing = 0, lit = 0;
+    for (std::size_t p = 0; p < first.size(); ++p) {
+        differing += first[p] != cached[p] ? 1 : 0;
+        lit += (first[p] & 0xFFFFFF) != 0 ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(lit, 2000);
+    // Each font waits once for each line after its first (its atlas was drawn from in the
+    // frame before that line's glyphs came), not for every glyph.
+    EXPECT_EQ(firstWaits, 2 * 2);
+    EXPECT_EQ(KitTextAtlasWaits() - waits, firstWaits);   // cached glyphs upload nothing
+}
+
 TEST_F(Text, ManyDistinctGlyphsKeepDrawing) {
     // More glyphs than one atlas holds at this size: the cache starts over and text still draws.
     int font = CreateFontToHandle(nullptr, 64, 6, -1, -1, -1, 0, -1);

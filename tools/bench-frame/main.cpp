@@ -18,7 +18,8 @@
 // HUD, bullets, shots and particles draw) and a generated skinned model (1,920 triangles)
 // for each of ten enemies, kept at 10 enemies, about 120 bullets, 50 particles and 30 shots;
 // it prints the time of the game logic, the 3D and 2D drawing calls, the presentation and
-// the wait for the renderer, and the frame's median and p95.
+// the wait for the renderer, the frame's median and p95, and how often a glyph upload made
+// the renderer finish the frame's drawing so far.
 // --entry times N entries into the room instead of frames of play (the stage model loaded,
 // its collision grid and the height grids built), and the height grids' build on its own.
 #include <epoxy/gl.h>
@@ -438,6 +439,10 @@ int main(int argc, char** argv) {
         std::printf("room %d-%d, stage %s (%d triangles), minimap %s\n", static_cast<int>(area),
                     static_cast<int>(room), AreaModelHandles.stage >= 0 ? "loaded" : "MISSING", stageTriangles,
                     noMinimap == 0 ? "on" : "off");
+        // The machine's load beside the figures: entry times on a shared machine follow it.
+        double loadAverage[1] = {0.0};
+        if (getloadavg(loadAverage, 1) == 1)
+            std::printf("load average (1 min) %.2f on %ld cores\n", loadAverage[0], sysconf(_SC_NPROCESSORS_ONLN));
         std::printf("area entry: median %.1f ms, fastest %.1f ms, slowest %.1f ms (%d entries)\n",
                     Percentile(entry, 0.5), *std::min_element(entry.begin(), entry.end()),
                     *std::max_element(entry.begin(), entry.end()), options.entries);
@@ -468,7 +473,7 @@ int main(int argc, char** argv) {
 
     struct Parts {
         std::vector<double> logic, submit3d, submit2d, present, wait, frame, cpu, mainCpu;
-        double enemies = 0, bullets = 0, particles = 0, shots = 0, streamDraws = 0;
+        double enemies = 0, bullets = 0, particles = 0, shots = 0, streamDraws = 0, atlasWaits = 0;
     } parts;
     if (options.busy) KitTimeDrawing(true);
     if (options.singleDraws) KitBatch3DStream(false);
@@ -484,6 +489,7 @@ int main(int argc, char** argv) {
         const bool skipAtStart = FrameSkip.skipFlag != 0;
         const int flips = KitFlipCount();
         const int streamDraws = KitStream3DDrawCalls();
+        const int atlasWaits = KitTextAtlasWaits();
         const bool worldRuns = PageOpen == 0 && PauseFlag == 0;
         KitTakeDrawTimes();
         const double cpu0 = ProcessCpuMs(), main0 = ThreadCpuMs();
@@ -518,6 +524,7 @@ int main(int argc, char** argv) {
             for (int s = 0; s < kParticleSlots; ++s) parts.particles += ParticlePool.kind[s] != 0 ? 1 : 0;
             for (int s = 0; s < kShotSlots; ++s) parts.shots += ShotPool.kind[s] != 0 ? 1 : 0;
             parts.streamDraws += KitStream3DDrawCalls() - streamDraws;
+            parts.atlasWaits += KitTextAtlasWaits() - atlasWaits;
         }
         return sample;
     };
@@ -574,6 +581,8 @@ int main(int argc, char** argv) {
                         Percentile(v, 0.95), Mean(v));
         };
         std::printf("  screen drawn straight into the window: %s\n", KitScreenInWindow() ? "yes" : "no");
+        std::printf("  glyph uploads into a text atlas the frame had drawn from: %.0f in %zu frames\n", parts.atlasWaits,
+                    parts.frame.size());
         line("logic", parts.logic);
         line("3D submit", parts.submit3d);
         line("2D submit", parts.submit2d);

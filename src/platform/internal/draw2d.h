@@ -31,6 +31,12 @@ struct DrawPartScope {
     bool active;
 };
 
+// Called just before queued quads are drawn with `texture` (text.cpp: a font's atlas).
+void BeforeDrawingWith(GLuint texture);
+// The frame went to the driver with its presentation: textures drawn from in it can change
+// again without waiting for it (text.cpp).
+void TextFrameEnded();
+
 // The blend mode and its parameter last set with SetBlendMode (BlendNone/BlendAlpha/BlendAdd).
 int CurrentBlendMode();
 int CurrentBlendParam();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/kit_collision.h"
@@ -166,11 +167,24 @@ int RegisterModel(std::unique_ptr<ModelData> data);
 // loaded (LoadModelTextures does that).
 bool LoadModelWithImporter(const std::string& realPath, ModelData& out);
 bool LoadMqoFile(const std::string& realPath, ModelData& out);
-bool ParseMqoText(const std::string& text, ModelData& out);
+bool ParseMqoText(std::string_view text, ModelData& out);
 // Finishing touches shared by the loaders: bounds, normals where missing, frame children.
 // Normals of a mesh that has none: each vertex the normalized sum of its triangles' face
 // normals (indices must name vertices of the mesh).
 void ComputeFaceNormals(MeshData& mesh);
+// Its steps: a triangle's face normal (not normalized), its sum into a vertex's normal, and
+// each summed normal made unit length ({0, 1, 0} for a zero sum). The first two are
+// VectorCross(VectorSub(b, a), VectorSub(c, a)) and VectorAdd written out, so that a loop
+// over many triangles does not call out for each.
+inline Vec3 TriangleNormal(Vec3 a, Vec3 b, Vec3 c) {
+    // Front faces wind clockwise seen from the front in this left-handed world.
+    const Vec3 e1{b.x - a.x, b.y - a.y, b.z - a.z}, e2{c.x - a.x, c.y - a.y, c.z - a.z};
+    return Vec3{e1.y * e2.z - e1.z * e2.y, e1.z * e2.x - e1.x * e2.z, e1.x * e2.y - e1.y * e2.x};
+}
+inline void AddToNormal(Vec3& sum, Vec3 faceNormal) {
+    sum = Vec3{sum.x + faceNormal.x, sum.y + faceNormal.y, sum.z + faceNormal.z};
+}
+void NormalizeSummedNormals(std::vector<Vec3>& normals);
 void FinishModel(ModelData& model);
 
 // Pose

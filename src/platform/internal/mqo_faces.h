@@ -12,14 +12,14 @@
 namespace kit_internal {
 
 struct MqoFace {
-    std::size_t first = 0;      // into MqoObjectFaces::corners
-    std::uint32_t count = 0;    // corners, 1..64
-    long material = -1;         // as stored; -1 when none
+    std::size_t first = 0;        // into MqoObjectFaces::corners
+    std::uint32_t count = 0;      // corners, 1..64
+    std::int32_t material = -1;   // as stored; -1 when none
 };
 
 struct MqoObjectFaces {
-    std::vector<Vec3> vertices;
-    std::vector<long> corners;   // vertex indices, face after face, each inside vertices
+    std::vector<Vec3> vertices;          // at most 2^32 - 1 of them
+    std::vector<std::uint32_t> corners;  // vertex indices, face after face, each inside vertices
     std::vector<float> uvs;      // 2 per corner (0 for the corners of faces without UVs)
     std::vector<MqoFace> faces;
 };
@@ -38,9 +38,11 @@ void JoinMqoCorners(const MqoObjectFaces& faces, int frame, int materialCount, s
 bool ParseMqoNumber(std::string_view text, float& out);
 bool ParseMqoInteger(std::string_view text, long& out);
 
-// ParseMqoText with another joining step (ParseMqoText uses JoinMqoCorners) and, with
-// plainLines false, every face line through the general reading of attributes (ParseMqoText
-// reads the common plain lines in one pass).
-bool ParseMqoTextJoinedBy(const std::string& text, ModelData& out, MqoMeshJoin join, bool plainLines = true);
+// ParseMqoText with another joining step (ParseMqoText uses JoinMqoCorners); with plainLines
+// false, every face line through the general reading of attributes (ParseMqoText reads the
+// common plain lines in one pass); with keptBuffers false, an object's faces in arrays of
+// its own instead of those the reader keeps from one load to the next (ParseMqoText).
+bool ParseMqoTextJoinedBy(std::string_view text, ModelData& out, MqoMeshJoin join, bool plainLines = true,
+                          bool keptBuffers = false);
 
 }  // namespace kit_internal
