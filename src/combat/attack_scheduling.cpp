@@ -565,7 +565,7 @@ float HeadingToHeroine(float x, float z) {
 
 void ChooseEnemyAttackSlot(int slot, int mode, int, float, float, float, float steps) {
     if (slot < 0 || slot >= kEnemySlotCount || mode != 1) return;
-    const std::int8_t guarding = MeleeHitMode > 0 ? 1 : 0;
+    const std::int8_t guarding = IsLiveMove(MeleeHitMode) ? 1 : 0;
     std::int32_t wanted = -1;
     for (const DistanceChoiceRow& row : kDistanceChoiceRows) {
         if (steps < row.minSteps) continue;

@@ -465,8 +465,8 @@ void Emit87(const SkillCall& c) {
 void Emit96(const SkillCall& c) {
     if (EnemySlots.skillTimer[c.slot] != 15) return;
     for (int i = 0; i < kShotSlots; ++i) {
-        if (ShotPool.kind[i] != 53) continue;
-        ShotPool.kind[i] = 0;
+        if (!ShotKindIs(i, ShotKind::BouncingCard)) continue;
+        SetShotKind(i, ShotKind::Free);
         Bullet(616, c.x, c.y, c.z, 16 * c.m, c.a + Roll(-16, 0), 7);
     }
     PlayBaseSound(BaseSoundId::Thunder);

@@ -7,6 +7,7 @@
 #include "combat/bow_cards_table.h"
 #include "combat/combat_state.h"
 #include "combat/pool_spawns.h"
+#include "combat/shot_kinds.h"
 #include "core/frame_state.h"
 #include "core/maths.h"
 #include "core/ranges_and_angles.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-const CardBurstRow kNoBurstEffect{0, 0, 0.0f, 0, 0, 0, 0, 0, -1, 0, 0, 0, 0};
+const CardBurstRow kNoBurstEffect{0, 0, 0.0f, 0, 0, 0, ShotKind::Free, 0, -1, 0, 0, 0, 0};
 
 const CardBurstRow& BurstRow(std::int32_t card) {
     for (const CardBurstRow& row : kCardBurstTable) {
@@ -53,14 +54,15 @@ bool ProbeGround(int s, float& height) {
 }
 
 void ReleaseHeldCard(int s, std::int32_t from) {
+    using enum ShotKind;
     ShotPool.life[s] = 255.0f;
     RequestSound(BaseSoundId::Arrow01M);
-    std::int32_t to = from == 192 ? 190 : 189;
-    if (ArousalActive > 0) to = 188;
-    ShotPool.kind[s] = to;
+    ShotKind to = IsShotKind(from, HeldBowCard) ? BowCard : ArcBowCard;
+    if (ArousalActive > 0) to = HomingBowCard;
+    SetShotKind(s, to);
 }
 
-// Kind 191: a caught card, aimed once and then launched as 190.
+// A caught card, aimed once and then launched as a bow card.
 void StepCaughtCard(int s) {
     const int e = LockedEnemySlot();
     if (e >= 0 && ShotPool.life[s] == 250.0f && EnemySlots.kind[e] > 0) {
@@ -73,11 +75,11 @@ void StepCaughtCard(int s) {
     if (ShotPool.life[s] <= 245.0f) {
         ShotPool.life[s] = 255.0f;
         RequestSound(BaseSoundId::Arrow01M);
-        ShotPool.kind[s] = 190;
+        SetShotKind(s, ShotKind::BowCard);
     }
 }
 
-// Kinds 192 to 194: held bow cards waiting for the release.
+// Held bow cards waiting for the release.
 void StepHeldCard(int s) {
     const std::int32_t kind = ShotPool.kind[s];
     ShotPool.life[s] -= 1.0f;
@@ -92,18 +94,18 @@ void StepHeldCard(int s) {
         SetSpeedAlong(s, 150.0f, h);
         ShotPool.angle[s] = h;
         ShotPool.vy[s] = 0.0f;
-        if (kind == 192) ShotPool.pitch[s] = ShotElevationToEnemy(s, e);
+        if (IsShotKind(kind, ShotKind::HeldBowCard)) ShotPool.pitch[s] = ShotElevationToEnemy(s, e);
     }
-    const bool release = (kind == 194 && ShotPool.life[s] < 220.0f) || quickRelease ||
+    const bool release = (IsShotKind(kind, ShotKind::WaveBowCard) && ShotPool.life[s] < 220.0f) || quickRelease ||
                          (drawing && pltime <= 20);
     if (release) ReleaseHeldCard(s, kind);
     if (ShotPool.life[s] <= 0.0f) {
-        ShotPool.kind[s] = 0;
+        SetShotKind(s, ShotKind::Free);
         Particle(ParticleKind::SmallPlainHit, s);
     }
 }
 
-// Kinds 186, 188, 189 and 190: bow cards in flight.
+// Bow cards in flight.
 void StepFlyingBowCard(int s) {
     auto& p = ShotPool;
     const std::int32_t card = p.card[s];
@@ -113,15 +115,15 @@ void StepFlyingBowCard(int s) {
         else if (IsCardIn(card, {CardId::Thunder, CardId::ThunderCrack})) Particle(ParticleKind::SmallThunderHit, s);
         else if (IsCardIn(card, {CardId::WindHeart, CardId::WindSquare})) Particle(ParticleKind::SmallWindHit, s);
     }
-    if (p.kind[s] == 186 && p.life[s] > 200.0f) Particle(ParticleKind::ShotBurstHama, s);
+    if (ShotKindIs(s, ShotKind::FastBowCard) && p.life[s] > 200.0f) Particle(ParticleKind::ShotBurstHama, s);
     const int e = LockedEnemySlot();
-    if (p.kind[s] == 188 && e >= 0 && p.life[s] <= 240.0f && TargetAlive(e)) {
+    if (ShotKindIs(s, ShotKind::HomingBowCard) && e >= 0 && p.life[s] <= 240.0f && TargetAlive(e)) {
         const float t = ShotHeadingToEnemy(s, e);
         SetSpeedAlong(s, 150.0f, t);
         p.angle[s] = (t + 2.0f * p.angle[s]) / 3.0f;
         p.pitch[s] = ShotElevationToEnemy(s, e);
     }
-    if (p.kind[s] == 189) {
+    if (ShotKindIs(s, ShotKind::ArcBowCard)) {
         if (p.pitch[s] > -45.0f) p.pitch[s] -= 1.0f;
         p.vy[s] = 120.0f * std::sin(p.pitch[s] * kDegToRad);
         SetSpeedAlong(s, 120.0f, p.angle[s]);
@@ -133,32 +135,32 @@ void StepFlyingBowCard(int s) {
     if (p.life[s] < 250.0f && ProbeGround(s, ground)) {
         p.y[s] = ground;
         StopShot(s);
-        p.kind[s] = 0;
+        SetShotKind(s, ShotKind::Free);
         p.life[s] = 0.0f;
     }
     p.x[s] += p.vx[s];
     p.z[s] += p.vz[s];
     Vec3 hit;
-    if (p.life[s] < 250.0f && p.kind[s] > 0 && ShotMapProbe(s, hit)) {
+    if (p.life[s] < 250.0f && !ShotKindIs(s, ShotKind::Free) && ShotMapProbe(s, hit)) {
         p.x[s] = hit.x;
         p.y[s] = hit.y;
         p.z[s] = hit.z;
         StopShot(s);
-        p.kind[s] = 0;
+        SetShotKind(s, ShotKind::Free);
         p.life[s] = 0.0f;
         p.angle[s] += 180.0f;
     }
     if (ShotBelowGridFloor(s)) p.life[s] = 0.0f;
     p.life[s] -= 1.0f;
     if (p.life[s] <= 0.0f) {
-        p.kind[s] = 0;
+        SetShotKind(s, ShotKind::Free);
         Particle(card >= 4 && card <= 7 ? ParticleKindNumber(ParticleKind::SmallFireHit) + (card - 4)
                                         : ParticleKindNumber(ParticleKind::SmallPlainHit),
                  s);
     }
 }
 
-// Kind 201 homing on the lock-on target with the skill.
+// A thrown card homing on the lock-on target with the skill.
 void StepThrownCardHoming(int s) {
     const int e = LockedEnemySlot();
     const bool skilled = (SkillLevels[34] >= 1 && WeaponStyleIs(WeaponMode::CardStyle)) || SkillLevels[34] >= 3;
@@ -179,10 +181,10 @@ float DriftDamp(float v) {
     return v;
 }
 
-// Kinds 201, 202 and 203: thrown, dropped and knocked-up cards.
+// Thrown, dropped and knocked-up cards.
 void StepLooseCard(int s) {
     auto& p = ShotPool;
-    if (p.kind[s] == 202) {
+    if (ShotKindIs(s, ShotKind::DroppedCard)) {
         p.y[s] += p.vy[s];
         p.vx[s] = DriftDamp(p.vx[s]);
         p.vz[s] = DriftDamp(p.vz[s]);
@@ -192,11 +194,11 @@ void StepLooseCard(int s) {
             p.vz[s] *= -12.0f;
             p.vy[s] = -8.0f;
         }
-    } else if (p.kind[s] == 203) {
+    } else if (ShotKindIs(s, ShotKind::KnockedUpCard)) {
         p.y[s] += p.vy[s];
         p.vy[s] -= 2.0f;
         if (p.vy[s] <= 1.0f) {
-            p.kind[s] = 202;
+            SetShotKind(s, ShotKind::DroppedCard);
             p.vy[s] = 0.0f;
         }
         p.vx[s] *= 0.8f;
@@ -206,14 +208,14 @@ void StepLooseCard(int s) {
     if (ProbeGround(s, ground)) {
         p.y[s] = ground;
         StopShot(s);
-        p.kind[s] = 200;
+        SetShotKind(s, ShotKind::LyingCard);
     }
     p.x[s] += p.vx[s];
     p.z[s] += p.vz[s];
     Vec3 hit;
-    if (p.kind[s] == 201 && ShotMapProbe(s, hit)) {
+    if (ShotKindIs(s, ShotKind::ThrownCard) && ShotMapProbe(s, hit)) {
         StopShot(s);
-        p.kind[s] = 204;
+        SetShotKind(s, ShotKind::WallCard);
         p.x[s] = hit.x;
         p.y[s] = hit.y;
         p.z[s] = hit.z;
@@ -221,15 +223,15 @@ void StepLooseCard(int s) {
         int wall = 0;
         HitsWallBox(p.x[s], p.y[s], p.z[s], 80.0f, wall);
         if (wall != 0) {
-            p.kind[s] = 0;
+            SetShotKind(s, ShotKind::Free);
             Particle(ParticleKind::Burst, s);
         }
     }
-    // Cards that came to rest (200 on the ground, 204 on a wall) no longer age.
-    if (InRange(p.kind[s], 201, 203)) {
+    // Cards that came to rest (on the ground, on a wall) no longer age.
+    if (IsShotKindIn(p.kind[s], {ShotKind::ThrownCard, ShotKind::DroppedCard, ShotKind::KnockedUpCard})) {
         p.life[s] -= 1.0f;
         if (p.life[s] <= 0.0f) {
-            p.kind[s] = 0;
+            SetShotKind(s, ShotKind::Free);
             Particle(ParticleKind::SmallPlainHit, s);
         }
     }
@@ -242,7 +244,7 @@ float ShotDistance(int a, int b) {
     return d;
 }
 
-// Kinds 200 to 210: the Wish ring, passing bow cards and blasts.
+// Placed cards: the Wish ring, passing bow cards and blasts.
 void StepPlacedCard(int s) {
     auto& p = ShotPool;
     if (WishRing.phase > 0) {
@@ -252,11 +254,11 @@ void StepPlacedCard(int s) {
         if (d < WishRing.radius) {
             if (WeaponStyleIs(WeaponMode::Bow)) {
                 if (p.y[s] >= PlayerFramePosition.y + 20.0f) {
-                    p.kind[s] = 192;
+                    SetShotKind(s, ShotKind::HeldBowCard);
                     p.vy[s] = 0.0f;
                     p.pitch[s] = 0.0f;
                 } else {
-                    p.kind[s] = 193;
+                    SetShotKind(s, ShotKind::HeldRisingBowCard);
                     p.vy[s] = 32.0f;
                     p.pitch[s] = 32.0f;
                 }
@@ -272,8 +274,8 @@ void StepPlacedCard(int s) {
     for (int j = 0; j < kShotSlots; ++j) {
         if (j == s) continue;
         const std::int32_t other = p.kind[j];
-        if (other == 190 && p.kind[s] == 200 && ShotDistance(s, j) < 500.0f) {
-            p.kind[s] = 203;
+        if (IsShotKind(other, ShotKind::BowCard) && ShotKindIs(s, ShotKind::LyingCard) && ShotDistance(s, j) < 500.0f) {
+            SetShotKind(s, ShotKind::KnockedUpCard);
             p.vy[s] = 48.0f;
             RollRandomValue(-16, 1);
             p.vx[s] = static_cast<float>(RandomSlots[1]);
@@ -281,9 +283,9 @@ void StepPlacedCard(int s) {
             p.vz[s] = static_cast<float>(RandomSlots[2]);
             p.life[s] = 255.0f;
         }
-        if (InRange(other, 186, 190) && p.kind[s] == 202 && SkillLevels[23] >= 3 &&
+        if (IsFlyingBowCardKind(other) && ShotKindIs(s, ShotKind::DroppedCard) && SkillLevels[23] >= 3 &&
             ShotDistance(s, j) < 500.0f) {
-            p.kind[s] = 191;
+            SetShotKind(s, ShotKind::CaughtCard);
             p.vx[s] = p.vx[j];
             p.vy[s] = p.vy[j];
             p.vz[s] = p.vz[j];
@@ -292,19 +294,19 @@ void StepPlacedCard(int s) {
             RequestSound(BaseSoundId::Thunder2);
             p.life[s] = 255.0f;
         }
-        if (InRange(other, 250, 269) && p.hitRadius[j] >= 80.0f && InRange(p.kind[s], 200, 210) &&
+        if (IsCardBlastKind(other) && p.hitRadius[j] >= 80.0f && IsPlacedCardKind(p.kind[s]) &&
             ShotDistance(s, j) < p.hitRadius[j]) {
             BurstPlacedCard(s);
         }
     }
 }
 
-// Kinds 250 to 269: the expanding sphere of a burst card.
+// The expanding sphere of a burst card.
 void StepBlast(int s) {
     auto& p = ShotPool;
     p.life[s] += 0.2f;
     if (p.life[s] >= 4.0f) {
-        p.kind[s] = 0;
+        SetShotKind(s, ShotKind::Free);
         return;
     }
     if (BurstRow(p.card[s]).largeBlast != 0) {
@@ -331,7 +333,8 @@ void AddSwingTrailPoint(int s) {
 }  // namespace
 
 std::int32_t CardBlastKind(std::int32_t card, std::int32_t placedKind) {
-    return (placedKind == 204 ? 260 : 250) + BurstRow(card).blastOffset;
+    const ShotKind base = IsShotKind(placedKind, ShotKind::WallCard) ? ShotKind::WallCardBlast : ShotKind::CardBlast;
+    return ShotKindNumber(base) + BurstRow(card).blastOffset;
 }
 
 void BurstPlacedCard(int s) {
@@ -340,7 +343,7 @@ void BurstPlacedCard(int s) {
     const std::int32_t placedKind = p.kind[s];
     const std::int32_t card = p.card[s];
     const std::int32_t serial = p.serial[s];
-    const bool onGround = placedKind == 200;
+    const bool onGround = IsShotKind(placedKind, ShotKind::LyingCard);
     const CardBurstRow& row = BurstRow(card);
     p.life[s] = 0.0f;
     RequestSound(BaseSoundId::Gou);
@@ -356,11 +359,11 @@ void BurstPlacedCard(int s) {
     }
     if (row.swingTrail != 0) AddSwingTrailPoint(s);
     const float x = p.x[s], y = p.y[s], z = p.z[s];
-    if (row.ringShot > 0) SpawnShot(row.ringShot, x, y + 50.0f, z, 0, 0, 0);
+    if (row.ringShot != ShotKind::Free) SpawnShot(row.ringShot, x, y + 50.0f, z, 0, 0, 0);
     if (WeaponStyleIs(WeaponMode::CardStyle)) {
         BurstFollowUpCard = card;
         if (row.followUp >= 0 && !(row.followUpOffGroundOnly != 0 && onGround)) {
-            SpawnShot(953, x, y, z, 0, 0, row.followUp);
+            SpawnShot(ShotKind::BurstFollowUpRequest, x, y, z, 0, 0, row.followUp);
         }
     }
     if (row.pull != 0) {
@@ -378,11 +381,12 @@ void BurstPlacedCard(int s) {
 void UpdateCardShot(int s) {
     if (s < 0 || s >= kShotSlots) return;
     auto& p = ShotPool;
-    if (p.kind[s] == 191) StepCaughtCard(s);
-    if (InRange(p.kind[s], 192, 194)) StepHeldCard(s);
-    if (p.kind[s] == 186 || InRange(p.kind[s], 188, 190)) StepFlyingBowCard(s);
-    if (p.kind[s] == 201) StepThrownCardHoming(s);
-    if (InRange(p.kind[s], 201, 203)) StepLooseCard(s);
-    if (InRange(p.kind[s], 200, 210)) StepPlacedCard(s);
-    if (InRange(p.kind[s], 250, 269)) StepBlast(s);
+    using enum ShotKind;
+    if (ShotKindIs(s, CaughtCard)) StepCaughtCard(s);
+    if (IsShotKindIn(p.kind[s], {HeldBowCard, HeldRisingBowCard, WaveBowCard})) StepHeldCard(s);
+    if (IsShotKindIn(p.kind[s], {FastBowCard, HomingBowCard, ArcBowCard, BowCard})) StepFlyingBowCard(s);
+    if (ShotKindIs(s, ThrownCard)) StepThrownCardHoming(s);
+    if (IsShotKindIn(p.kind[s], {ThrownCard, DroppedCard, KnockedUpCard})) StepLooseCard(s);
+    if (IsPlacedCardKind(p.kind[s])) StepPlacedCard(s);
+    if (IsCardBlastKind(p.kind[s])) StepBlast(s);
 }

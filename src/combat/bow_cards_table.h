@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "combat/shot_kinds.h"
+
 struct CardBurstRow {
     std::int32_t card;
     std::int32_t particle;        // at the card (0 none)
@@ -11,7 +13,7 @@ struct CardBurstRow {
     std::int32_t sound;           // SoundEffectRequest (0 none)
     std::int32_t secondParticle;  // after the sound (0 none)
     std::int32_t groundParticle;  // replaces both particles for a card lying on the ground (0 none)
-    std::int32_t ringShot;        // SpawnShot kind at y + 50 (0 none)
+    ShotKind ringShot;            // SpawnShot kind at y + 50 (Free: none)
     std::int32_t swingTrail;      // 1: adds a point to the swing trail
     std::int32_t followUp;        // card style: extra of the follow-up card shot, -1 none
     std::int32_t followUpOffGroundOnly;  // 1: no follow-up for a card lying on the ground

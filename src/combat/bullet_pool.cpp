@@ -572,11 +572,11 @@ void TestShots(int b) {
     auto& p = BulletPool;
     auto& s = ShotPool;
     for (int j = 0; j < kShotSlots; ++j) {
-        if (s.kind[j] <= 0) continue;
+        if (s.kind[j] <= ShotKindNumber(ShotKind::Free)) continue;
         if (!LiveBullet(b) || p.subKind[b] == kHeavy) return;
         const std::int32_t kind = s.kind[j];
         const float size = BulletSize(b);
-        if (InRange(kind, 1, 99) || InRange(kind, 186, 190)) {
+        if (IsSmallShotKind(kind) || IsFlyingBowCardKind(kind)) {
             const float reach = 80.0f + size;
             if (std::fabs(s.x[j] - p.x[b]) > reach || std::fabs(s.y[j] - p.y[b]) > reach ||
                 std::fabs(s.z[j] - p.z[b]) > reach) {
@@ -585,21 +585,25 @@ void TestShots(int b) {
             RequestSound(BaseSoundId::Zubesi);
             StopParticle(b);
             const std::int32_t serial = s.serial[j];
-            if ((kind == 189 || kind == 190) && IsCardIn(s.card[j], {CardId::YoyasHitogata, CardId::DoubleExplosion})) {
-                SpawnShot(IsCard(s.card[j], CardId::YoyasHitogata) ? 152 : 151, s.x[j], s.y[j], s.z[j], 0, 0, 0);
+            if (IsShotKindIn(kind, {ShotKind::ArcBowCard, ShotKind::BowCard}) &&
+                IsCardIn(s.card[j], {CardId::YoyasHitogata, CardId::DoubleExplosion})) {
+                SpawnShot(IsCard(s.card[j], CardId::YoyasHitogata) ? ShotKind::SparkRing : ShotKind::BlastRing, s.x[j],
+                          s.y[j], s.z[j], 0, 0, 0);
             }
             // The spawn above may have evicted this shot from a full pool and reused its slot;
             // the new ring then stays.
             const bool stillThere = s.serial[j] == serial && s.kind[j] == kind;
-            if (stillThere && kind != 186 && kind != 188) s.kind[j] = 0;
+            if (stillThere && !IsShotKindIn(kind, {ShotKind::FastBowCard, ShotKind::HomingBowCard})) {
+                SetShotKind(j, ShotKind::Free);
+            }
             p.kind[b] = 0;
             continue;
         }
         float d = 0.0f;
         Distance3D(s.x[j], s.y[j], s.z[j], p.x[b], p.y[b], p.z[b], d);
-        if (kind == 230 || kind == 231) {
+        if (IsShotKindIn(kind, {ShotKind::SlowSweeper, ShotKind::FastSweeper})) {
             if (d >= 1000.0f) continue;
-            if (kind == 231) {
+            if (IsShotKind(kind, ShotKind::FastSweeper)) {
                 const float n = static_cast<float>(CardCollect.carried);
                 const float limit = ArousalActive == 1 ? 300.0f * n + 1500.0f : 100.0f * n + 500.0f;
                 if (d >= limit) continue;
@@ -611,7 +615,7 @@ void TestShots(int b) {
             p.kind[b] = 0;
             continue;
         }
-        if (InRange(kind, 250, 269) && s.hitRadius[j] >= 80.0f && d < s.hitRadius[j]) {
+        if (IsCardBlastKind(kind) && s.hitRadius[j] >= 80.0f && d < s.hitRadius[j]) {
             RequestSound(BaseSoundId::Zubesi);
             StopParticle(b);
             p.kind[b] = 0;
@@ -628,7 +632,7 @@ float HeadingThroughHeroine(int b) {
 
 const GuardReachRow* GuardRow(std::int32_t mode) {
     for (const GuardReachRow& row : kGuardReach) {
-        if (row.mode == mode) return &row;
+        if (IsGuardMode(mode, row.mode)) return &row;
     }
     return nullptr;
 }
@@ -636,7 +640,7 @@ const GuardReachRow* GuardRow(std::int32_t mode) {
 void TestGuard(int b) {
     auto& p = BulletPool;
     const std::int32_t mode = MeleeHitMode;
-    if (mode <= 0 || !LiveBullet(b) || p.kind[b] == 19) return;
+    if (!IsLiveMove(mode) || !LiveBullet(b) || p.kind[b] == 19) return;
     const GuardReachRow* row = GuardRow(mode);
     float reach = row ? row->reach : 1.0f;
     Vec3 point = PlayerAttackPoint;
@@ -655,7 +659,7 @@ void TestGuard(int b) {
     }
     p.kind[b] = 0;
     if (row && row->keepsGuard) return;
-    MeleeHitMode = 0;
+    SetGuardMode(GuardMode::None);
     SpawnParticle(ParticleKind::Cancel, p.x[b], PlayerAttackPoint.y, p.z[b]);
     PlayBaseSound(BaseSoundId::Daisword);
     KnockbackAngle = HeadingThroughHeroine(b);

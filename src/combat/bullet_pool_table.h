@@ -1,10 +1,12 @@
 #pragma once
-// How far the heroine's melee moves reach to absorb enemy bullets, by move code (GuardMode).
+// How far the heroine's melee moves reach to absorb enemy bullets, by move.
 #include <array>
 #include <cstdint>
 
+#include "heroine/guard_modes.h"
+
 struct GuardReachRow {
-    std::int32_t mode;
+    GuardMode mode;
     float reach;            // in units of 250, on the ground plane
     std::int32_t fromHand;  // 1: measured from her hand (bone frame of attachment slot 5)
     std::int32_t keepsGuard;  // 1: a heavy bullet does not break this move

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "combat/shot_kinds.h"
 #include "platform/kit_types.h"
 
 // The enemy kinds, as EnemySlots.kind holds them (0 is a free slot): named after the English
@@ -237,7 +238,7 @@ inline CharacterTransformArrays CharacterTransforms;
 inline constexpr int kShotSlots = 30;
 struct ShotPoolArrays {
     template <typename T> using PerSlot = std::array<T, 35>;
-    PerSlot<std::int32_t> kind{};
+    PerSlot<std::int32_t> kind{};  // ShotKind, 0 free
     PerSlot<std::int32_t> power{};
     PerSlot<std::int32_t> extra{};
     PerSlot<float> life{};
@@ -255,6 +256,9 @@ struct ShotPoolArrays {
     PerSlot<std::uint8_t> drawnThisFrame{};
 };
 inline ShotPoolArrays ShotPool;
+// Whether shot slot s holds the given kind; setting ShotKind::Free ends the shot.
+inline bool ShotKindIs(int s, ShotKind kind) { return IsShotKind(ShotPool.kind[s], kind); }
+inline void SetShotKind(int s, ShotKind kind) { ShotPool.kind[s] = ShotKindNumber(kind); }
 inline std::int32_t ShotSerialCounter = 0;
 inline std::int32_t LastBowCard = 0;
 inline std::int32_t BurstFollowUpCard = 0;

@@ -95,14 +95,14 @@ Vec3 PopupMidpoint(int j, const Vec3& at) {
     return {(ShotPool.x[j] + at.x) * 0.5f, ShotPool.y[j] + 80.0f, (ShotPool.z[j] + at.z) * 0.5f};
 }
 
-void RemoveShot(int j) { ShotPool.kind[j] = 0; }
+void RemoveShot(int j) { SetShotKind(j, ShotKind::Free); }
 
 void StartChainOnSlot(int slot) {
     EnemySlots.hitThisSwing[slot] = 1;
     EnemySlots.cardIndex[slot] = 0;
 }
 
-// Kind 70: a fixed blow of 10 with no affinity.
+// A thrown object: a fixed blow of 10 with no affinity.
 void HitByBlow(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     auto& e = EnemySlots;
     if (Distance(ShotPool.x[j], ShotPool.y[j], ShotPool.z[j], at.x, at.y + 150.0f, at.z) >= 200.0f)
@@ -117,45 +117,46 @@ void HitByBlow(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     LockOnHitSlot(slot);
 }
 
-// Kinds 43 to 55: the thrown cards.
+// The thrown cards.
 void HitByCardShot(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
+    using enum ShotKind;
     auto& e = EnemySlots;
-    const std::int32_t kind = ShotPool.kind[j];
+    const ShotKind kind = static_cast<ShotKind>(ShotPool.kind[j]);
     const std::int32_t extra = ShotPool.extra[j];
     const std::int32_t card = ShotPool.card[j];
-    float reach = kind == 46 ? 1200.0f : 300.0f;
-    if (kind != 53 && kind != 54) reach += e.radius[slot];
-    const float w = kind == 46 ? 250.0f : 25.0f;
+    float reach = kind == WideAttackArea ? 1200.0f : 300.0f;
+    if (kind != BouncingCard && kind != ArousedBouncingCard) reach += e.radius[slot];
+    const float w = kind == WideAttackArea ? 250.0f : 25.0f;
     if (!(LiftDistance(j, at) < reach && InYWindow(at.y, e.height[slot], ShotPool.y[j], w))) return;
 
     GetCardInfo(card);
     const bool arousal = ArousalActive != 0;
     std::int32_t d = 0;
     switch (kind) {
-        case 52:
-        case 53:
-        case 54: {
+        case AimedCard:
+        case BouncingCard:
+        case ArousedBouncingCard: {
             d = static_cast<std::int32_t>(PlayerMag * 0.5 + PlayerMag * SkillLevels[30] * 0.1);
             if (DoublesMagic()) d *= 2;
-            if (kind == 52) d *= 2;
+            if (kind == AimedCard) d *= 2;
             d = static_cast<std::int32_t>(d * LookupCardMultiplier);
             if (IsCard(card, CardId::AmuletOfAllAround)) d += 1;
             break;
         }
-        case 55:
-        case 49: d = arousal ? 4 : 2; break;
-        case 43:
+        case ScatterCard:
+        case SpiralSpark: d = arousal ? 4 : 2; break;
+        case StraightCard:
             d = static_cast<std::int32_t>(PlayerStr * (DoublesPhysical() ? 1.8 : 0.9));
             if (BuffTimer > 0) d *= 2;
             break;
-        case 44: d = arousal ? 10 : 1; break;
-        case 50: d = 9; break;
-        case 51:
+        case CirclingCard: d = arousal ? 10 : 1; break;
+        case FallingShard: d = 9; break;
+        case SmallCard:
             d = extra == 3 ? 5 : ShotPool.power[j];
             if (arousal) d *= 2;
             break;
-        case 45:
-        case 46:
+        case AttackArea:
+        case WideAttackArea:
             d = ShotPool.power[j];
             if (DoublesMagic()) d *= 2;
             break;
@@ -165,29 +166,31 @@ void HitByCardShot(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     CardHitResult.effectiveness = 0;
 
     bool forced[7] = {};
-    forced[0] = kind == 51 && extra == 1;
-    forced[2] = (kind == 51 || kind == 45) && extra == 3;
-    forced[5] = kind == 55 || (kind == 45 && extra == 6);
-    forced[6] = kind == 50 && extra == 7;
+    forced[0] = kind == SmallCard && extra == 1;
+    forced[2] = (kind == SmallCard || kind == AttackArea) && extra == 3;
+    forced[5] = kind == ScatterCard || (kind == AttackArea && extra == 6);
+    forced[6] = kind == FallingShard && extra == 7;
     const std::int32_t element = ApplyElementByCard(slot, card, 0, d, forced);
-    if (kind == 49) ApplyElementAffinity(slot, d, ElementNumber(ElementId::Unnamed8), 0, d);
-    if (kind == 43)
+    if (kind == SpiralSpark) ApplyElementAffinity(slot, d, ElementNumber(ElementId::Unnamed8), 0, d);
+    if (kind == StraightCard)
         ApplyElementAffinity(slot, d, ElementNumber(ElementId::Fire), ElementNumber(ElementId::Unnamed9), d);
 
     const Vec3 s = ShotPoint(j);
-    if (kind != 51 && kind != 45 && kind != 46 && kind != 49 && kind != 44 && kind != 43)
+    if (kind != SmallCard && kind != AttackArea && kind != WideAttackArea && kind != SpiralSpark &&
+        kind != CirclingCard && kind != StraightCard)
         SpawnParticle(ShotBurstOfElement(element), s.x, s.y, s.z);
-    else if (kind == 51 && extra == 1) SpawnParticle(ParticleKind::MediumFireHit, s.x, s.y, s.z);
-    else if (kind == 51 && extra == 3) SpawnParticle(ParticleKind::MediumThunderHit, s.x, s.y, s.z);
-    else if (kind == 44) SpawnParticle(ParticleKind::SmallPlainHit, s.x, s.y, s.z);
-    else if (kind == 43) SpawnParticle(ParticleKind::Burst, s.x, s.y, s.z);
+    else if (kind == SmallCard && extra == 1) SpawnParticle(ParticleKind::MediumFireHit, s.x, s.y, s.z);
+    else if (kind == SmallCard && extra == 3) SpawnParticle(ParticleKind::MediumThunderHit, s.x, s.y, s.z);
+    else if (kind == CirclingCard) SpawnParticle(ParticleKind::SmallPlainHit, s.x, s.y, s.z);
+    else if (kind == StraightCard) SpawnParticle(ParticleKind::Burst, s.x, s.y, s.z);
 
     if (d > 0) {
-        RequestSound(kind == 52                    ? BaseSoundId::Onozubesi
-                     : (kind == 51 && extra == 1) ? BaseSoundId::Gou
-                                                  : BaseSoundId::Thunder2);
+        RequestSound(kind == AimedCard                    ? BaseSoundId::Onozubesi
+                     : (kind == SmallCard && extra == 1) ? BaseSoundId::Gou
+                                                         : BaseSoundId::Thunder2);
         AddHitToCombo();
-        if (kind != 55 && kind != 51 && kind != 50 && kind != 49 && kind != 44 && kind != 43)
+        if (kind != ScatterCard && kind != SmallCard && kind != FallingShard && kind != SpiralSpark &&
+            kind != CirclingCard && kind != StraightCard)
             AddHitToArousal();
     }
     ShowDamagePopupAt(PopupMidpoint(j, at), -64, -80, d, true);
@@ -202,16 +205,16 @@ void HitByCardShot(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     ApplyDamageToSlot(slot, d);
     LockOnHitSlot(slot);
 
-    if (kind == 43) {
-        ShotPool.kind[j] = 39;
+    if (kind == StraightCard) {
+        SetShotKind(j, ReturningCard);
         ShotPool.life[j] = 180.0f;
-    } else if (kind != 55) {
+    } else if (kind != ScatterCard) {
         RemoveShot(j);
     }
     if (IsCardIn(card, {CardId::Drain, CardId::HighDrain})) DrainForHeroine(d);
 }
 
-// Kind 54 also hurts every enemy near it, every fourth frame.
+// The bouncing card thrown in Arousal also hurts every enemy near it, every fourth frame.
 void HitByBouncingCardArea(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     auto& e = EnemySlots;
     if (PhaseInt() % 4 != 0) return;
@@ -230,7 +233,7 @@ void HitByBouncingCardArea(int slot, int j, const Vec3& at, EnemyFrameLocals& fr
     LockOnHitSlot(slot);
 }
 
-// Kind 231: the sweeper that carries the released cards, one card per sixth frame.
+// The fast sweeper, which carries the released cards, one card per sixth frame.
 void HitBySweeper(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     auto& e = EnemySlots;
     if (PhaseInt() % 6 != 0) return;
@@ -266,10 +269,10 @@ void HitBySweeper(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     LockOnHitSlot(slot);
 }
 
-// Kinds 186 to 190: the bow cards.
+// The bow cards in flight.
 void HitByBowCard(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     auto& e = EnemySlots;
-    const std::int32_t kind = ShotPool.kind[j];
+    const bool fast = ShotKindIs(j, ShotKind::FastBowCard);
     const std::int32_t card = ShotPool.card[j];
     if (!(LiftDistance(j, at) < e.radius[slot] && InYWindow(at.y, e.height[slot], ShotPool.y[j], 25.0f)))
         return;
@@ -294,12 +297,12 @@ void HitByBowCard(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     if (IsCard(card, CardId::Explosion1999)) d += 1;
     if (IsCard(card, CardId::Hama)) d += 2;
     if (IsCard(card, CardId::AmuletOfAllAround)) d += 2;
-    if (kind == 186) d *= 2;
+    if (fast) d *= 2;
     CardHitResult.damageAmount = d;
     CardHitResult.effectiveness = 0;
-    // A card without an element row still meets position 9, except on kind 186.
+    // A card without an element row still meets position 9, except on the fast bow card.
     const std::int32_t category = ElementNumber(ElementId::Unnamed9);
-    if (ApplyElementByCard(slot, card, category, d) == 0 && kind != 186)
+    if (ApplyElementByCard(slot, card, category, d) == 0 && !fast)
         ApplyElementAffinity(slot, d, ElementNumber(ElementId::Physical), category, d);
     if (d > 0) {
         AddHitToCombo();
@@ -319,11 +322,11 @@ void HitByBowCard(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     ApplyDamageToSlot(slot, d);
     LockOnHitSlot(slot);
     if (IsCardIn(card, {CardId::Drain, CardId::HighDrain})) DrainForHeroine(static_cast<std::int32_t>(d * 0.5));
-    if (IsCard(card, CardId::YoyasHitogata)) SpawnShot(152, s.x, s.y, s.z, 0, 0, 0);
-    if (IsCard(card, CardId::DoubleExplosion)) SpawnShot(151, s.x, s.y, s.z, 0, 0, 0);
+    if (IsCard(card, CardId::YoyasHitogata)) SpawnShot(ShotKind::SparkRing, s.x, s.y, s.z, 0, 0, 0);
+    if (IsCard(card, CardId::DoubleExplosion)) SpawnShot(ShotKind::BlastRing, s.x, s.y, s.z, 0, 0, 0);
 }
 
-// Kind 201: a dropped card that pastes itself onto the slot.
+// A thrown card that pastes itself onto the slot.
 void HitByDroppedCard(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     auto& e = EnemySlots;
     if (IsEnemyKind(e.kind[slot], EnemyKind::AvatarOfAmon)) return;
@@ -343,7 +346,7 @@ void HitByDroppedCard(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) 
     if (frame.motionState == 0) FlinchSlot(slot, frame.motionState, true);
 }
 
-// Kinds 250 to 269: the card blasts, once per shot and slot.
+// The card blasts, once per shot and slot.
 void HitByCardBlast(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     auto& e = EnemySlots;
     auto& flag = e.shotHitFlags[slot][static_cast<std::size_t>(j)];
@@ -469,16 +472,17 @@ void ApplyEnemyHitsTaken(int slot, EnemyFrameLocals& frame) {
     if (e.storyCharacter[slot] != 1) {
         for (int j = 0; j < kShotSlots; ++j) {
             const std::int32_t kind = ShotPool.kind[j];
-            if (kind == 0) continue;
+            if (IsShotKind(kind, ShotKind::Free)) continue;
             const bool alive = e.hp[slot] > 0;
-            if (kind == 70 && alive) HitByBlow(slot, j, at, frame);
-            else if (kind >= 43 && kind <= 55 && alive) {
+            if (IsShotKind(kind, ShotKind::ThrownObject) && alive) HitByBlow(slot, j, at, frame);
+            else if (IsCardShotKind(kind) && alive) {
                 HitByCardShot(slot, j, at, frame);
-                if (ShotPool.kind[j] == 54 && e.hp[slot] > 0) HitByBouncingCardArea(slot, j, at, frame);
-            } else if (kind == 231 && alive) HitBySweeper(slot, j, at, frame);
-            else if (kind >= 186 && kind <= 190 && alive) HitByBowCard(slot, j, at, frame);
-            else if (kind == 201) HitByDroppedCard(slot, j, at, frame);
-            else if (kind >= 250 && kind <= 269) HitByCardBlast(slot, j, at, frame);
+                if (ShotKindIs(j, ShotKind::ArousedBouncingCard) && e.hp[slot] > 0)
+                    HitByBouncingCardArea(slot, j, at, frame);
+            } else if (IsShotKind(kind, ShotKind::FastSweeper) && alive) HitBySweeper(slot, j, at, frame);
+            else if (IsFlyingBowCardKind(kind) && alive) HitByBowCard(slot, j, at, frame);
+            else if (IsShotKind(kind, ShotKind::ThrownCard)) HitByDroppedCard(slot, j, at, frame);
+            else if (IsCardBlastKind(kind)) HitByCardBlast(slot, j, at, frame);
         }
     }
     RunPastedCardChain(slot, frame);
@@ -506,7 +510,8 @@ void ApplyQueuedEnemyDamage(int slot, EnemyFrameLocals& frame) {
         e.hp[slot] -= 3;
     }
     e.contactHit[slot] = 0;
-    if (e.holdTimer[slot] <= 0 && MeleeHitMode != 31 && MeleeHitMode != 32) e.hitLatch[slot] = 0;
+    if (e.holdTimer[slot] <= 0 && !IsGuardModeIn(MeleeHitMode, {GuardMode::ChargedSlash, GuardMode::FullChargedSlash}))
+        e.hitLatch[slot] = 0;
     if (e.storyCharacter[slot] == 0) {
         std::int32_t state = frame.motionState;
         float vy = frame.verticalSpeed;

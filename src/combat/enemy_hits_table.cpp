@@ -2,7 +2,7 @@
 
 namespace {
 constexpr PastedCardRow kDefaultPastedCard{0, 1.0, 1.0, 1.0, 10, 10};
-constexpr MeleeMoveRow kDefaultMeleeMove{0, 1.0f, 0.6f, 1.0, 1.0, MeleeElement::None,
+constexpr MeleeMoveRow kDefaultMeleeMove{GuardMode::None, 1.0f, 0.6f, 1.0, 1.0, MeleeElement::None,
                                          MeleeHand::Never, false};
 }  // namespace
 
@@ -51,26 +51,26 @@ const PastedCardRow& FindPastedCardRow(std::int32_t card) {
 
 // move, reach, hand reach, damage, damage with weapon 120/123, element, hand, breaks guards
 const std::array<MeleeMoveRow, kMeleeMoveRowCount> MeleeMoveRows{{
-    {1, 1.0f, 0.6f, 1.0, 1.0, MeleeElement::Weapon, MeleeHand::OutsideArousal, false},
-    {2, 1.0f, 0.6f, 1.5, 1.5, MeleeElement::Weapon, MeleeHand::Never, false},
-    {3, 1.0f, 0.6f, 0.75, 0.75, MeleeElement::Zero, MeleeHand::Never, true},
-    {4, 2.0f, 0.6f, 0.8, 0.8, MeleeElement::Zero, MeleeHand::Never, true},
-    {5, 1.0f, 0.6f, 0.25, 0.25, MeleeElement::Zero, MeleeHand::Never, true},
-    {6, 1.0f, 0.6f, 0.6, 0.3, MeleeElement::Weapon, MeleeHand::Always, false},
-    {7, 1.0f, 0.6f, 1.25, 1.25, MeleeElement::Weapon, MeleeHand::OutsideArousal, false},
-    {8, 1.0f, 0.6f, 0.8, 0.8, MeleeElement::Weapon, MeleeHand::Never, false},
-    {11, 1.0f, 0.6f, 1.0, 1.0, MeleeElement::Weapon, MeleeHand::OutsideArousal, false},
-    {15, 2.5f, 0.6f, 0.2, 0.2, MeleeElement::Zero, MeleeHand::Never, false},
-    {17, 1.0f, 0.6f, 1.25, 1.25, MeleeElement::Weapon, MeleeHand::OutsideArousal, false},
-    {18, 1.2f, 0.75f, 2.5, 1.25, MeleeElement::Weapon, MeleeHand::Always, false},
-    {19, 1.2f, 0.6f, 0.8, 0.8, MeleeElement::WeaponOnly, MeleeHand::Always, true},
-    {31, 5.0f, 0.6f, 0.8, 0.8, MeleeElement::Weapon, MeleeHand::Never, false},
-    {32, 10.0f, 0.6f, 5.0, 5.0, MeleeElement::Arousal, MeleeHand::Never, true},
-    {33, 5.0f, 0.6f, 0.4, 0.4, MeleeElement::Weapon, MeleeHand::Never, false},
-    {34, 10.0f, 0.6f, 1.0, 1.0, MeleeElement::Arousal, MeleeHand::Never, true},
+    {GuardMode::Strike, 1.0f, 0.6f, 1.0, 1.0, MeleeElement::Weapon, MeleeHand::OutsideArousal, false},
+    {GuardMode::SideStepStrike, 1.0f, 0.6f, 1.5, 1.5, MeleeElement::Weapon, MeleeHand::Never, false},
+    {GuardMode::BreakingStrike, 1.0f, 0.6f, 0.75, 0.75, MeleeElement::Zero, MeleeHand::Never, true},
+    {GuardMode::RisingSlash, 2.0f, 0.6f, 0.8, 0.8, MeleeElement::Zero, MeleeHand::Never, true},
+    {GuardMode::StanceAttack, 1.0f, 0.6f, 0.25, 0.25, MeleeElement::Zero, MeleeHand::Never, true},
+    {GuardMode::RepeatedThrust, 1.0f, 0.6f, 0.6, 0.3, MeleeElement::Weapon, MeleeHand::Always, false},
+    {GuardMode::ChainStrike, 1.0f, 0.6f, 1.25, 1.25, MeleeElement::Weapon, MeleeHand::OutsideArousal, false},
+    {GuardMode::LightStrike, 1.0f, 0.6f, 0.8, 0.8, MeleeElement::Weapon, MeleeHand::Never, false},
+    {GuardMode::AirStrike, 1.0f, 0.6f, 1.0, 1.0, MeleeElement::Weapon, MeleeHand::OutsideArousal, false},
+    {GuardMode::LandingSpin, 2.5f, 0.6f, 0.2, 0.2, MeleeElement::Zero, MeleeHand::Never, false},
+    {GuardMode::AirStrikeFollowUp, 1.0f, 0.6f, 1.25, 1.25, MeleeElement::Weapon, MeleeHand::OutsideArousal, false},
+    {GuardMode::Lunge, 1.2f, 0.75f, 2.5, 1.25, MeleeElement::Weapon, MeleeHand::Always, false},
+    {GuardMode::UpperSlash, 1.2f, 0.6f, 0.8, 0.8, MeleeElement::WeaponOnly, MeleeHand::Always, true},
+    {GuardMode::ChargedSlash, 5.0f, 0.6f, 0.8, 0.8, MeleeElement::Weapon, MeleeHand::Never, false},
+    {GuardMode::FullChargedSlash, 10.0f, 0.6f, 5.0, 5.0, MeleeElement::Arousal, MeleeHand::Never, true},
+    {GuardMode::ChargedSpin, 5.0f, 0.6f, 0.4, 0.4, MeleeElement::Weapon, MeleeHand::Never, false},
+    {GuardMode::FullChargedSpin, 10.0f, 0.6f, 1.0, 1.0, MeleeElement::Arousal, MeleeHand::Never, true},
 }};
 
-const MeleeMoveRow& FindMeleeMoveRow(std::int32_t move) {
+const MeleeMoveRow& FindMeleeMoveRow(GuardMode move) {
     for (const MeleeMoveRow& row : MeleeMoveRows)
         if (row.move == move) return row;
     return kDefaultMeleeMove;

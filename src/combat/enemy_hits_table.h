@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "heroine/guard_modes.h"
+
 // One pasted card as the chain fires it: the multiplier of the chained value by the card's
 // level (0 not set, 1, 2), the particle shown above the enemy and the base sound played.
 struct PastedCardRow {
@@ -33,7 +35,7 @@ enum class MeleeElement : std::uint8_t {
 enum class MeleeHand : std::uint8_t { Never, OutsideArousal, Always };
 
 struct MeleeMoveRow {
-    std::int32_t move;
+    GuardMode move;
     float reach;           // in 250-unit steps
     float handReach;       // the reach when the hand strikes
     double damage;         // × PlayerStr
@@ -46,4 +48,4 @@ inline constexpr std::size_t kMeleeMoveRowCount = 17;
 extern const std::array<MeleeMoveRow, kMeleeMoveRowCount> MeleeMoveRows;
 // The row of a move; codes without a row of their own hit with reach 1.0, PlayerStr and no
 // element.
-const MeleeMoveRow& FindMeleeMoveRow(std::int32_t move);
+const MeleeMoveRow& FindMeleeMoveRow(GuardMode move);

@@ -85,7 +85,7 @@ bool OnScreen() { return WorkVector.z > 0.0f && WorkVector.z < 1.0f; }
 // One melee hit on one enemy slot: what every step of ApplyPlayerHitToEnemy reads.
 struct MeleeHit {
     int slot;
-    std::int32_t move;
+    GuardMode move;
     std::int32_t kind;
     float x, y, z;
     std::int32_t motionState;
@@ -149,21 +149,22 @@ bool MeleeHitLands(MeleeHit& h) {
 // speed.
 std::int32_t DamageByMove(const MeleeHit& h, float& vy) {
     auto& e = EnemySlots;
+    using enum GuardMode;
     const int slot = h.slot;
-    const std::int32_t move = h.move;
+    const GuardMode move = h.move;
     std::int32_t damage =
         static_cast<std::int32_t>(PlayerStr * (h.heavy ? h.row->heavyWeaponDamage : h.row->damage));
     switch (move) {
-        case 15:
+        case LandingSpin:
             e.pushSpeed[slot] = 40.0f;
             e.pushAngle[slot] = static_cast<float>(ahhb);
             break;
-        case 6: AttackCountOverride = 8; break;
-        case 18:
+        case RepeatedThrust: AttackCountOverride = 8; break;
+        case Lunge:
             PlayerHitReactionKind = 18;
             GuardBreakFrames = 8;
             break;
-        case 19:
+        case UpperSlash:
             e.pushSpeed[slot] = 10.0f;
             e.pushAngle[slot] = static_cast<float>(ahhb);
             vy = ArousalActive > 0 ? 80.0f : h.big ? 40.0f : 64.0f;
@@ -171,8 +172,8 @@ std::int32_t DamageByMove(const MeleeHit& h, float& vy) {
             CameraDistanceTarget = CameraDistanceBase + 300.0f;
             CameraDistanceTimer = 60;
             break;
-        case 11:
-        case 17:
+        case AirStrike:
+        case AirStrikeFollowUp:
             if (!h.big) {
                 vy = 32.0f;
                 e.airborne[slot] = 1;
@@ -180,15 +181,15 @@ std::int32_t DamageByMove(const MeleeHit& h, float& vy) {
             if (PlayerStateIs(PlayerStateId::AirStrike) || PlayerStateIs(PlayerStateId::AirStrikeFollowUp))
                 PlayerRecord.verticalSpeed = ArousalActive == 1 ? 20.0f : 32.0f;
             break;
-        case 31:
-        case 32: e.hitLatch[slot] = 1; break;
+        case ChargedSlash:
+        case FullChargedSlash: e.hitLatch[slot] = 1; break;
         default: break;
     }
-    if (move == 33 || move == 34) {
+    if (move == ChargedSpin || move == FullChargedSpin) {
         vy = h.big ? 32.0f : 64.0f;
         e.airborne[slot] = 1;
     }
-    if (DebugOverlayMode == 1 && (move == 32 || move == 34)) damage = 9999;
+    if (DebugOverlayMode == 1 && (move == FullChargedSlash || move == FullChargedSpin)) damage = 9999;
     if (IsEnemyKind(h.kind, EnemyKind::Unnamed78) && FramePhase <= 5.0f) {
         ShowCentreBanner(kEvadeJp, nullptr);
         damage = 0;
@@ -269,8 +270,9 @@ void GuardedHit(const MeleeHit& h, std::int32_t& damage) {
 // An open hit: the element, the spark, the popup, the flinch, the push and the sound.
 void OpenHit(const MeleeHit& h, std::int32_t& damage) {
     auto& e = EnemySlots;
+    using enum GuardMode;
     const int slot = h.slot;
-    const std::int32_t move = h.move;
+    const GuardMode move = h.move;
     const MeleeMoveRow& row = *h.row;
     const Vec3& probe = h.probe;
     MeleeElement element = row.element;
@@ -289,12 +291,12 @@ void OpenHit(const MeleeHit& h, std::int32_t& damage) {
         case MeleeElement::Zero: elem = ElementNumber(ElementId::Physical); break;
         case MeleeElement::None: break;
     }
-    if (move == 32 || move == 34) {
+    if (move == FullChargedSlash || move == FullChargedSpin) {
         SpawnParticle(RolledSwordTrail(), h.x, PlayerAttackPoint.y, h.z);
     } else if (row.element == MeleeElement::Weapon) {
         if (!h.enhanced) SpawnParticle(ParticleKind::WeaponHit, probe.x, probe.y, probe.z);
         else SpawnParticle(RolledSwordTrail(), probe.x, probe.y, probe.z);
-    } else if (move == 19) {
+    } else if (move == UpperSlash) {
         SpawnParticle(ParticleKind::Burst, probe.x, probe.y, probe.z);
     } else if (row.element == MeleeElement::Zero) {
         SpawnParticle(ParticleKind::Burst, h.x, PlayerAttackPoint.y, h.z);
@@ -307,7 +309,7 @@ void OpenHit(const MeleeHit& h, std::int32_t& damage) {
     }
     if (e.sealTimer[slot] > 0) {
         e.motionTimer[slot] = 0;
-    } else if (CardHitResult.effectiveness >= 0 && move != 5) {
+    } else if (CardHitResult.effectiveness >= 0 && move != StanceAttack) {
         SetEnemyMotion(4, slot);
         e.motionTimer[slot] = 0;
         FinishAnimBlend(slot);
@@ -315,26 +317,28 @@ void OpenHit(const MeleeHit& h, std::int32_t& damage) {
     }
     if (damage > 0) {
         float push = 0.0f;
-        if (move == 4) push = 40.0f;
-        if (move == 15 && !h.arousal) push = 20.0f;
-        if (move == 18) push = h.heavy ? 80.0f : h.enhanced ? 20.0f : 80.0f;
+        if (move == RisingSlash) push = 40.0f;
+        if (move == LandingSpin && !h.arousal) push = 20.0f;
+        if (move == Lunge) push = h.heavy ? 80.0f : h.enhanced ? 20.0f : 80.0f;
         if (push > 0.0f) {
             e.pushSpeed[slot] = push;
             e.pushAngle[slot] = static_cast<float>(ahhb);
         }
         RequestSound(h.enhanced ? BaseSoundId::Onozubesi : BaseSoundId::Bosu34);
-        if (move == 3 || move == 4 || move == 5 || move == 15 || move == 19) RequestSound(BaseSoundId::Hit10Mt);
-        if (move == 32) RequestSound(BaseSoundId::Sword4Mt);
-        if (move == 18) RequestSound(h.enhanced ? BaseSoundId::Swordx : BaseSoundId::Bosu34);
+        if (IsGuardModeIn(move, {BreakingStrike, RisingSlash, StanceAttack, LandingSpin, UpperSlash}))
+            RequestSound(BaseSoundId::Hit10Mt);
+        if (move == FullChargedSlash) RequestSound(BaseSoundId::Sword4Mt);
+        if (move == Lunge) RequestSound(h.enhanced ? BaseSoundId::Swordx : BaseSoundId::Bosu34);
         AddHitToCombo();
         AddHitToArousal();
     }
 }
 
-// Card paste: any move but 5 opens the paste window on the slot; move 5 pastes the front card.
+// Card paste: any move but the stance attack opens the paste window on the slot; the stance
+// attack pastes the front card.
 void PasteAfterHit(const MeleeHit& h) {
     if (IsEnemyKind(h.kind, EnemyKind::AvatarOfAmon)) return;
-    if (h.move != 5) {
+    if (h.move != GuardMode::StanceAttack) {
         CardPasteWindow.timer = 4;
         CardPasteWindow.slot = h.slot;
         return;
@@ -352,11 +356,11 @@ void PasteAfterHit(const MeleeHit& h) {
 // cycle past any other.
 void AdjustAttackCycle(const MeleeHit& h) {
     auto& e = EnemySlots;
-    const std::int32_t move = h.move;
+    const bool breaker = IsGuardBreakerMove(h.move);
     for (std::int32_t code : {3, 4}) {
         bool held = false;
         for (std::size_t i = 0; i < 5; ++i) held = held || e.attackTable[h.slot][i] == code;
-        if (held && move != 4 && move != 5 && move != 15 && move != 19)
+        if (held && !breaker)
             e.frameCounter[h.slot] = h.entry == code ? 3 : 110;
     }
 }
@@ -365,9 +369,8 @@ void AdjustAttackCycle(const MeleeHit& h) {
 void CounterGuardBreakers(const MeleeHit& h) {
     auto& e = EnemySlots;
     const int slot = h.slot;
-    const std::int32_t move = h.move;
     const std::int32_t kind = h.kind;
-    if (!((h.entry == 3 || h.entry == 4) && (move == 4 || move == 5 || move == 15 || move == 19))) return;
+    if (!((h.entry == 3 || h.entry == 4) && IsGuardBreakerMove(h.move))) return;
     const bool early = FramePhase < 10.0f;
     if (IsEnemyKind(kind, EnemyKind::Nagi) && early) {
         if (BannerTimer == 0 && e.attackPower[slot] < 100) ShowCentreBanner(kAngerJp, nullptr);
@@ -392,8 +395,8 @@ void ApplyPlayerHitToEnemy(int slot, std::int32_t attackIndex, std::int32_t xi, 
     if (outVerticalSpeed != nullptr) *outVerticalSpeed = verticalSpeed;
     if (slot < 0 || slot >= kEnemySlotCount) return;
     auto& e = EnemySlots;
-    const std::int32_t move = MeleeHitMode;
-    if (!(move > 0 && e.kind[slot] > 0 && e.hp[slot] > 0 && e.hitLatch[slot] == 0)) return;
+    if (!(IsLiveMove(MeleeHitMode) && e.kind[slot] > 0 && e.hp[slot] > 0 && e.hitLatch[slot] == 0)) return;
+    const GuardMode move = CurrentGuardMode();
 
     MeleeHit h{};
     h.slot = slot;
@@ -426,11 +429,12 @@ void ApplyPlayerHitToEnemy(int slot, std::int32_t attackIndex, std::int32_t xi, 
 
     ApplyDamageToSlot(slot, damage);
     LockOnHitSlot(slot);
-    if (e.hp[slot] < 1 && !h.heavy && (move == 6 || move == 18)) RequestSound(BaseSoundId::Sword4Mt);
+    if (e.hp[slot] < 1 && !h.heavy && (move == GuardMode::RepeatedThrust || move == GuardMode::Lunge))
+        RequestSound(BaseSoundId::Sword4Mt);
     PasteAfterHit(h);
     AdjustAttackCycle(h);
     CounterGuardBreakers(h);
-    if (move != 31 && move != 32) MeleeHitMode = 0;
+    if (move != GuardMode::ChargedSlash && move != GuardMode::FullChargedSlash) SetGuardMode(GuardMode::None);
     if (IsEnemyKind(h.kind, EnemyKind::Bune)) SpawnEnemyBullet(11, h.x, h.y + 1500.0f, h.z, 15, 0, 1);
     if (IsEnemyKind(h.kind, EnemyKind::Gomory)) {
         e.pushSpeed[slot] = 4.0f;

@@ -130,12 +130,14 @@ void ApplyFiredCardEffect(int slot, EnemyFrameLocals& frame) {
         case -CardNumber(CardId::SoulField): SpawnParticle(ParticleKind::LargePlainHit, p.x, p.y + 400.0f, p.z); break;
         case CardNumber(CardId::YoyasHitogata):
             PlayBaseSound(BaseSoundId::Hama);
-            SpawnShot(152, p.x, p.y + 50.0f, p.z, 0, 0, 0);
+            SpawnShot(ShotKind::SparkRing, p.x, p.y + 50.0f, p.z, 0, 0, 0);
             break;
-        case CardNumber(CardId::DoubleExplosion): SpawnShot(151, p.x, p.y + 200.0f, p.z, 0, 0, 0); break;
+        case CardNumber(CardId::DoubleExplosion):
+            SpawnShot(ShotKind::BlastRing, p.x, p.y + 200.0f, p.z, 0, 0, 0);
+            break;
         case CardNumber(CardId::SummonSealedMonster):
             PlayBaseSound(BaseSoundId::Hama);
-            SpawnShot(150, p.x, p.y + 800.0f, p.z, 0, 0, 0);
+            SpawnShot(ShotKind::ShardRing, p.x, p.y + 800.0f, p.z, 0, 0, 0);
             break;
         default: break;
     }

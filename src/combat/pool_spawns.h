@@ -6,6 +6,7 @@
 #include "combat/bullet_kinds.h"
 #include "combat/drop_kinds.h"
 #include "combat/particle_kinds.h"
+#include "combat/shot_kinds.h"
 
 // A particle of the kind at (x, y, z): velocity 0, age 0, then the kind's own start values
 // (a spark a random toss, the first steam stage a lift, the heading-drawn kinds their turn in
@@ -15,15 +16,19 @@ inline void SpawnParticle(ParticleKind kind, float x, float y, float z) {
     SpawnParticle(ParticleKindNumber(kind), x, y, z);
 }
 
-// A shot or a shot request code (above 999, or a listed variant) into the shot pool. A full
+// A shot kind or a shot request code (combat/shot_kinds.h) into the shot pool. A full
 // pool first frees its oldest shot: the largest (ShotSerialCounter - serial) mod 10000, the
 // lowest slot on a tie, so the serials' wrap at 9999 does not make the newest shot look
 // oldest. The shot starts along the heroine's heading `ahhb` with the front card of
 // CardDeck, which the request keeps, consumes or puts back at the end of the deck.
-// Request 1194 (a card wave card) flies at the spread offset `param` and carries the card
+// The wave bow card request flies at the spread offset `param` and carries the card
 // at index `extra` of the set that is not selected; its stored extra is 0.
 void SpawnShot(std::int32_t kind, float x, float y, float z, std::int32_t power, std::int32_t param,
                std::int32_t extra);
+inline void SpawnShot(ShotKind kind, float x, float y, float z, std::int32_t power, std::int32_t param,
+                      std::int32_t extra) {
+    SpawnShot(ShotKindNumber(kind), x, y, z, power, param, extra);
+}
 
 // An enemy bullet of request type `type` (which sets up one of the live bullet kinds) with
 // its damage, aim angle in degrees and attack type (subKind: -5 capture, -1 heavy, 0 plain,

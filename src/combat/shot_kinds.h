@@ -8,11 +8,11 @@
 
 enum class ShotKind : std::int32_t {
     Free = 0,
-    ReturningCard = 39,        // a straight card that hit an enemy, flying back to put a card 53 in the deck
+    ReturningCard = 39,        // a straight card that hit an enemy, flying back as a folded paper crane
     StraightCard = 43,
     CirclingCard = 44,         // speed in vx, heading in vz
     AttackArea = 45,           // stands 20 frames
-    WideAttackArea = 46,       // as 45, with a wider reach
+    WideAttackArea = 46,       // as the attack area, with a wider reach
     SpiralSpark = 49,          // speed in vx, heading in vz, turn step in vy
     FallingShard = 50,
     SmallCard = 51,            // extra 1 accelerates
@@ -53,15 +53,15 @@ enum class ShotKind : std::int32_t {
     WallWindBlast = 263,
 
     // Request codes: the kind each gives, and how its set-up differs.
-    BurstFollowUpRequest = 953,      // bouncing card from a burst, carrying BurstFollowUpCard
-    SparkRequest = 1048,             // spiral spark, keeping the front card
-    CardSparkRequest = 1049,         // spiral spark, consuming the front card
-    ChargeCardRequest = 1051,        // small card of a charge: fanned out, short-lived, power by magic
-    RepeatBowCardRequest = 1186,     // fast bow card carrying LastBowCard
-    ArcBowCardRequest = 1189,
-    WaveBowCardRequest = 1194,
-    SpreadDropRequest = 1202,        // dropped card fanned out by its index
-    StillBouncingCardRequest = 1953, // bouncing card standing still, carrying card 1
+    BurstFollowUpRequest = 953,       // bouncing card from a burst, carrying BurstFollowUpCard
+    SparkRequest = 1048,              // spiral spark, keeping the front card
+    CardSparkRequest = 1049,          // spiral spark, consuming the front card
+    ChargeCardRequest = 1051,         // small card of a charge: fanned out, short-lived, power by magic
+    RepeatBowCardRequest = 1186,      // fast bow card carrying LastBowCard
+    ArcBowCardRequest = 1189,         // arc bow card, set up as the bow card
+    WaveBowCardRequest = 1194,        // wave bow card, carrying a card of the set not selected
+    SpreadDropRequest = 1202,         // dropped card fanned out by its index
+    StillBouncingCardRequest = 1953,  // bouncing card standing still, carrying card 1
 };
 
 inline constexpr std::int32_t ShotKindNumber(ShotKind kind) { return static_cast<std::int32_t>(kind); }
@@ -79,9 +79,17 @@ inline constexpr bool Within(std::int32_t kind, ShotKind first, ShotKind last) {
 }
 }  // namespace shot_kinds_detail
 
+// Kinds 1 to 99: the heroine's cards, attack areas, sparks, shards and thrown objects, which
+// cut the enemy bullets they touch.
+inline constexpr std::int32_t kLastSmallShotKind = 99;
+inline constexpr bool IsSmallShotKind(std::int32_t kind) { return kind >= 1 && kind <= kLastSmallShotKind; }
 // Kinds 1 to 69: the cards, areas and sparks drawn as billboards.
 inline constexpr std::int32_t kLastBillboardShotKind = 69;
 inline constexpr bool IsBillboardShotKind(std::int32_t kind) { return kind >= 1 && kind <= kLastBillboardShotKind; }
+// Kinds 43 to 55: the thrown cards, attack areas, sparks and shards that hit enemies as cards.
+inline constexpr bool IsCardShotKind(std::int32_t kind) {
+    return shot_kinds_detail::Within(kind, ShotKind::StraightCard, ShotKind::ScatterCard);
+}
 // Kinds 186 to 194: bow cards, flying or held.
 inline constexpr bool IsBowCardKind(std::int32_t kind) {
     return shot_kinds_detail::Within(kind, ShotKind::FastBowCard, ShotKind::WaveBowCard);
@@ -108,7 +116,10 @@ inline constexpr bool IsCardBlastKind(std::int32_t kind) {
 
 // A request of 1000 + a blast kind makes that blast directly (requests 1250 to 1269).
 inline constexpr std::int32_t kShotRequestOffset = 1000;
-inline constexpr std::int32_t CardBlastRequest(ShotKind blast) { return ShotKindNumber(blast) + kShotRequestOffset; }
+inline constexpr ShotKind CardBlastRequest(ShotKind blast) {
+    return static_cast<ShotKind>(ShotKindNumber(blast) + kShotRequestOffset);
+}
 inline constexpr bool IsCardBlastRequest(std::int32_t kind) {
-    return kind >= CardBlastRequest(ShotKind::CardBlast) && kind <= kLastCardBlastKind + kShotRequestOffset;
+    return kind >= ShotKindNumber(CardBlastRequest(ShotKind::CardBlast)) &&
+           kind <= kLastCardBlastKind + kShotRequestOffset;
 }

@@ -7,6 +7,7 @@
 #include "combat/bow_cards.h"
 #include "combat/combat_state.h"
 #include "combat/pool_spawns.h"
+#include "combat/shot_kinds.h"
 #include "core/frame_state.h"
 #include "core/maths.h"
 #include "core/ranges_and_angles.h"
@@ -90,8 +91,10 @@ bool MapProbeHits(int s) {
     return ShotMapProbe(s, hit);
 }
 
+void EndShot(int s) { SetShotKind(s, ShotKind::Free); }
+
 void FallOut(int s) {
-    if (ShotPool.y[s] < kFallOutDepth) ShotPool.kind[s] = 0;
+    if (ShotPool.y[s] < kFallOutDepth) EndShot(s);
 }
 
 // The point of a ring of radius r around the shot, turning with FramePhase.
@@ -115,7 +118,7 @@ bool MagicBoosted() {
 
 int FirstFreeShot() {
     for (int s = 0; s < kShotSlots; ++s) {
-        if (ShotPool.kind[s] == 0) return s;
+        if (ShotKindIs(s, ShotKind::Free)) return s;
     }
     return -1;
 }
@@ -137,7 +140,7 @@ void EvictOldestShot() {
             victim = s;
         }
     }
-    if (victim >= 0) ShotPool.kind[victim] = 0;
+    if (victim >= 0) EndShot(victim);
 }
 
 // A shot request as the set-up steps read it: the slot, the request's values, the heroine's
@@ -154,24 +157,25 @@ void ClearShotCard(int s) {
     ShotPool.card[s] = 0;
 }
 
-// Kinds 43, 50 and 51: cards flying straight.
+// Cards and shards flying straight.
 CardUse SetUpStraightCard(const ShotRequest& r) {
     auto& p = ShotPool;
     const auto [s, request, power, param, extra, h, front] = r;
-    switch (request) {
-        case 43:
+    using enum ShotKind;
+    switch (static_cast<ShotKind>(request)) {
+        case StraightCard:
             SetSpeedAlong(s, 80.0f, h);
             p.life[s] = 180.0f;
             ClearShotCard(s);
             return CardUse::Consume;
-        case 50:
+        case FallingShard:
             SetSpeedAlong(s, 32.0f, static_cast<float>(param));
             p.vy[s] = -28.0f;
             p.life[s] = 180.0f;
             p.extra[s] = power;
             ClearShotCard(s);
             return CardUse::Keep;
-        case 51:
+        case SmallCard:
             SetSpeedAlong(s, param == 1 ? 64.0f : 16.0f, h);
             if (param == 1) {
                 p.x[s] += p.vx[s];
@@ -183,8 +187,8 @@ CardUse SetUpStraightCard(const ShotRequest& r) {
             ClearShotCard(s);
             if (extra == 3) return CardUse::Keep;
             return FramePhase < 20.0f ? CardUse::Return : CardUse::Consume;
-        case 1051:
-            p.kind[s] = 51;
+        case ChargeCardRequest:
+            SetShotKind(s, SmallCard);
             SetSpeedAlong(s, 16.0f, h - 15.0f + FramePhase * 0.5f);
             p.power[s] = std::max(static_cast<std::int32_t>(PlayerMag * 0.2f), 1);
             p.vy[s] = 0.5f;
@@ -197,22 +201,23 @@ CardUse SetUpStraightCard(const ShotRequest& r) {
     return CardUse::Keep;
 }
 
-// Kinds 44 and 49: cards circling, their speed in vx and their heading in vz.
+// Circling cards and spiral sparks, their speed in vx and their heading in vz.
 CardUse SetUpCirclingCard(const ShotRequest& r) {
     auto& p = ShotPool;
     const auto [s, request, power, param, extra, h, front] = r;
-    switch (request) {
-        case 44:
+    using enum ShotKind;
+    switch (static_cast<ShotKind>(request)) {
+        case CirclingCard:
             p.vx[s] = 60.0f;
             p.vz[s] = static_cast<float>(param);
             p.life[s] = 24.0f;
             p.power[s] = 1;
             ClearShotCard(s);
             return CardUse::Keep;
-        case 49:
-        case 1048:
-        case 1049:
-            p.kind[s] = 49;
+        case SpiralSpark:
+        case SparkRequest:
+        case CardSparkRequest:
+            SetShotKind(s, SpiralSpark);
             p.vx[s] = 24.0f;
             p.vz[s] = static_cast<float>(param);
             RollRandomValue(16, 7);
@@ -221,20 +226,21 @@ CardUse SetUpCirclingCard(const ShotRequest& r) {
             p.extra[s] = power;
             p.angle[s] = static_cast<float>(param);
             ClearShotCard(s);
-            return request == 1049 ? CardUse::Consume : CardUse::Keep;
+            return IsShotKind(request, CardSparkRequest) ? CardUse::Consume : CardUse::Keep;
         default:
             break;
     }
     return CardUse::Keep;
 }
 
-// Kinds 45 and 46: short-lived attack areas.
+// Short-lived attack areas.
 CardUse SetUpAttackArea(const ShotRequest& r) {
     auto& p = ShotPool;
     const auto [s, request, power, param, extra, h, front] = r;
-    switch (request) {
-        case 45:
-        case 46:
+    using enum ShotKind;
+    switch (static_cast<ShotKind>(request)) {
+        case AttackArea:
+        case WideAttackArea:
             p.power[s] = std::max(power, 1);
             p.life[s] = 20.0f;
             ClearShotCard(s);
@@ -245,21 +251,22 @@ CardUse SetUpAttackArea(const ShotRequest& r) {
     return CardUse::Keep;
 }
 
-// Kinds 53 and 54: the bouncing card, thrown, followed up or placed.
+// The bouncing card, thrown, followed up or placed.
 CardUse SetUpBouncingCard(const ShotRequest& r) {
     auto& p = ShotPool;
     const auto [s, request, power, param, extra, h, front] = r;
-    const std::int32_t boundKind = ArousalActive == 1 ? 54 : 53;
-    switch (request) {
-        case 53:
-        case 54:
-            p.kind[s] = boundKind;
+    using enum ShotKind;
+    const ShotKind boundKind = ArousalActive == 1 ? ArousedBouncingCard : BouncingCard;
+    switch (static_cast<ShotKind>(request)) {
+        case BouncingCard:
+        case ArousedBouncingCard:
+            SetShotKind(s, boundKind);
             SetSpeedAlong(s, 32.0f, h + static_cast<float>(param));
             p.life[s] = 511.0f;
             p.aux[s] = front;
             return CardUse::Consume;
-        case 953:
-            p.kind[s] = boundKind;
+        case BurstFollowUpRequest:
+            SetShotKind(s, boundKind);
             SetSpeedAlong(s, 4.0f, h + static_cast<float>(param));
             p.y[s] += 32.0f;
             p.vy[s] = 32.0f;
@@ -267,8 +274,8 @@ CardUse SetUpBouncingCard(const ShotRequest& r) {
             p.aux[s] = BurstFollowUpCard;
             p.card[s] = BurstFollowUpCard;
             return CardUse::Keep;
-        case 1953:
-            p.kind[s] = boundKind;
+        case StillBouncingCardRequest:
+            SetShotKind(s, boundKind);
             p.life[s] = 511.0f;
             p.power[s] = 1;
             p.extra[s] = 0;
@@ -281,12 +288,12 @@ CardUse SetUpBouncingCard(const ShotRequest& r) {
     return CardUse::Keep;
 }
 
-// Kind 55: the scattered card.
+// The scattered card.
 CardUse SetUpScatterCard(const ShotRequest& r) {
     auto& p = ShotPool;
     const auto [s, request, power, param, extra, h, front] = r;
-    switch (request) {
-        case 55:
+    switch (static_cast<ShotKind>(request)) {
+        case ShotKind::ScatterCard:
             SetSpeedAlong(s, 160.0f, h);
             p.life[s] = static_cast<float>(param);
             ClearShotCard(s);
@@ -297,12 +304,12 @@ CardUse SetUpScatterCard(const ShotRequest& r) {
     return CardUse::Keep;
 }
 
-// Kind 70: a thrown object.
+// A thrown object.
 CardUse SetUpThrownObject(const ShotRequest& r) {
     auto& p = ShotPool;
     const auto [s, request, power, param, extra, h, front] = r;
-    switch (request) {
-        case 70:
+    switch (static_cast<ShotKind>(request)) {
+        case ShotKind::ThrownObject:
             SetSpeedAlong(s, 80.0f, h);
             RollRandomValue(4, 0);
             p.vy[s] = static_cast<float>(RandomSlots[0] + 12);
@@ -313,14 +320,15 @@ CardUse SetUpThrownObject(const ShotRequest& r) {
     return CardUse::Keep;
 }
 
-// Kinds 150 to 152: the shard, blast and spark rings.
+// The shard, blast and spark rings.
 CardUse SetUpRing(const ShotRequest& r) {
     auto& p = ShotPool;
     const auto [s, request, power, param, extra, h, front] = r;
-    switch (request) {
-        case 150:
-        case 151:
-        case 152:
+    using enum ShotKind;
+    switch (static_cast<ShotKind>(request)) {
+        case ShardRing:
+        case BlastRing:
+        case SparkRing:
             p.life[s] = 90.0f;
             ClearShotCard(s);
             return CardUse::Keep;
@@ -330,32 +338,33 @@ CardUse SetUpRing(const ShotRequest& r) {
     return CardUse::Keep;
 }
 
-// Kinds 186 to 202: bow cards and the cards of the wave.
+// Bow cards and the cards of the wave.
 CardUse SetUpBowCard(const ShotRequest& r) {
     auto& p = ShotPool;
     const auto [s, request, power, param, extra, h, front] = r;
-    switch (request) {
-        case 186:
+    using enum ShotKind;
+    switch (static_cast<ShotKind>(request)) {
+        case FastBowCard:
             SetSpeedAlong(s, 200.0f, h);
             p.aux[s] = front;
             LastBowCard = front;
             return CardUse::Consume;
-        case 1186:
-            p.kind[s] = 186;
+        case RepeatBowCardRequest:
+            SetShotKind(s, FastBowCard);
             SetSpeedAlong(s, 200.0f, h);
             p.aux[s] = LastBowCard;
             p.card[s] = LastBowCard;
             return CardUse::Keep;
-        case 188:
-        case 190:
-        case 1189:
-            if (request == 1189) p.kind[s] = 189;
+        case HomingBowCard:
+        case BowCard:
+        case ArcBowCardRequest:
+            if (IsShotKind(request, ArcBowCardRequest)) SetShotKind(s, ArcBowCard);
             SetSpeedAlong(s, 150.0f, h);
             p.aux[s] = front;
             LastBowCard = front;
             return CardUse::Consume;
-        case 1194: {
-            p.kind[s] = 194;
+        case WaveBowCardRequest: {
+            SetShotKind(s, WaveBowCard);
             p.angle[s] = 135.0f - h - 30.0f * static_cast<float>(param);
             SetSpeedAlong(s, 150.0f, p.angle[s]);
             p.x[s] += 2.0f * p.vx[s];
@@ -373,8 +382,8 @@ CardUse SetUpBowCard(const ShotRequest& r) {
             p.pitch[s] = 15.0f;
             return CardUse::Keep;
         }
-        case 1202:
-            p.kind[s] = 202;
+        case SpreadDropRequest:
+            SetShotKind(s, DroppedCard);
             p.angle[s] = h + 75.0f - 36.0f * static_cast<float>(param);
             SetSpeedAlong(s, 40.0f, p.angle[s]);
             p.vy[s] = -16.0f;
@@ -386,18 +395,19 @@ CardUse SetUpBowCard(const ShotRequest& r) {
     return CardUse::Keep;
 }
 
-// Kinds 230 and 231: the sweepers.
+// The sweepers.
 CardUse SetUpSweeper(const ShotRequest& r) {
     auto& p = ShotPool;
     const auto [s, request, power, param, extra, h, front] = r;
-    switch (request) {
-        case 230:
+    using enum ShotKind;
+    switch (static_cast<ShotKind>(request)) {
+        case SlowSweeper:
             SetSpeedAlong(s, 16.0f, h);
             p.vy[s] = 0.1f;
             p.life[s] = 180.0f;
             ClearShotCard(s);
             return CardUse::Consume;
-        case 231:
+        case FastSweeper:
             SetSpeedAlong(s, 32.0f, h);
             p.vy[s] = -4.0f;
             p.life[s] = 600.0f;
@@ -409,24 +419,24 @@ CardUse SetUpSweeper(const ShotRequest& r) {
     return CardUse::Keep;
 }
 
-// Kinds 200 to 219: cards placed from the front of the deck.
+// Cards placed from the front of the deck.
 CardUse SetUpPlacedCard(const ShotRequest& r) {
     auto& p = ShotPool;
     const auto [s, request, power, param, extra, h, front] = r;
     p.aux[s] = front;
-    if (request == 201) SetSpeedAlong(s, 60.0f, h);
-    if (request == 202) {
+    if (IsShotKind(request, ShotKind::ThrownCard)) SetSpeedAlong(s, 60.0f, h);
+    if (IsShotKind(request, ShotKind::DroppedCard)) {
         SetSpeedAlong(s, 20.0f, h + 75.0f);
         p.vy[s] = 0.0f;
     }
     return CardUse::Consume;
 }
 
-// Kinds 250 to 269: the blast of the card in the active deck slot.
+// The blast of the card in the active deck slot.
 CardUse SetUpCardBlast(const ShotRequest& r) {
     auto& p = ShotPool;
     const auto [s, request, power, param, extra, h, front] = r;
-    p.kind[s] = request - 1000;
+    p.kind[s] = request - kShotRequestOffset;
     p.aux[s] = ActiveDeckSlot >= 0 && ActiveDeckSlot < static_cast<std::int32_t>(CardDeck.size())
                    ? CardDeck[ActiveDeckSlot]
                    : 0;
@@ -439,21 +449,25 @@ CardUse SetUpCardBlast(const ShotRequest& r) {
 CardUse SetUpShot(int s, std::int32_t request, std::int32_t power, std::int32_t param,
                   std::int32_t extra) {
     const ShotRequest r{s, request, power, param, extra, static_cast<float>(ahhb), CardDeck[0]};
-    switch (request) {
-        case 43: case 50: case 51: case 1051: return SetUpStraightCard(r);
-        case 44: case 49: case 1048: case 1049: return SetUpCirclingCard(r);
-        case 45: case 46: return SetUpAttackArea(r);
-        case 53: case 54: case 953: case 1953: return SetUpBouncingCard(r);
-        case 55: return SetUpScatterCard(r);
-        case 70: return SetUpThrownObject(r);
-        case 150: case 151: case 152: return SetUpRing(r);
-        case 186: case 1186: case 188: case 190: case 1189: case 1194: case 1202: return SetUpBowCard(r);
-        case 230: case 231: return SetUpSweeper(r);
+    using enum ShotKind;
+    switch (static_cast<ShotKind>(request)) {
+        case StraightCard: case FallingShard: case SmallCard: case ChargeCardRequest: return SetUpStraightCard(r);
+        case CirclingCard: case SpiralSpark: case SparkRequest: case CardSparkRequest: return SetUpCirclingCard(r);
+        case AttackArea: case WideAttackArea: return SetUpAttackArea(r);
+        case BouncingCard: case ArousedBouncingCard: case BurstFollowUpRequest: case StillBouncingCardRequest:
+            return SetUpBouncingCard(r);
+        case ScatterCard: return SetUpScatterCard(r);
+        case ThrownObject: return SetUpThrownObject(r);
+        case ShardRing: case BlastRing: case SparkRing: return SetUpRing(r);
+        case FastBowCard: case RepeatBowCardRequest: case HomingBowCard: case BowCard: case ArcBowCardRequest:
+        case WaveBowCardRequest: case SpreadDropRequest:
+            return SetUpBowCard(r);
+        case SlowSweeper: case FastSweeper: return SetUpSweeper(r);
         default:
             break;
     }
-    if (InRange(request, 200, 219)) return SetUpPlacedCard(r);
-    if (InRange(request, 1250, 1269)) return SetUpCardBlast(r);
+    if (IsPlacedCardRequest(request)) return SetUpPlacedCard(r);
+    if (IsCardBlastRequest(request)) return SetUpCardBlast(r);
     return CardUse::Keep;  // the common part only
 }
 
@@ -465,7 +479,7 @@ void StepShardRing(int s) {
     const float sixth = FramePhase / 6.0f;
     if (sixth == std::trunc(sixth) && p.life[s] > 70.0f) ParticleAtShot(ParticleKind::ShotBurstDark, s);
     if (p.life[s] <= 0.0f) {
-        p.kind[s] = 0;
+        EndShot(s);
         return;
     }
     if (LifeIs(s, {68, 58, 48, 35, 28, 18})) {
@@ -477,7 +491,7 @@ void StepShardRing(int s) {
         const bool strong = RandomSlots[4] >= 16;
         PlayBaseSound(strong ? BaseSoundId::Tama1b : BaseSoundId::Arrow01M);
         const Vec3 at = RingPoint(s, 640.0f);
-        SpawnShot(50, at.x, at.y, at.z, strong ? 7 : 0, RingHeading(), 0);
+        SpawnShot(ShotKind::FallingShard, at.x, at.y, at.z, strong ? 7 : 0, RingHeading(), 0);
     }
 }
 
@@ -489,7 +503,7 @@ void StepBlastRing(int s) {
         RequestSound(BaseSoundId::Hama);
     }
     if (p.life[s] <= 0.0f) {
-        p.kind[s] = 0;
+        EndShot(s);
         return;
     }
     if (LifeIs(s, {48, 38, 28, 18, 8})) {
@@ -497,12 +511,12 @@ void StepBlastRing(int s) {
         SpawnParticle(ParticleKind::Hama, at.x, at.y, at.z);
         if (LifeIs(s, {48, 28, 8})) RequestSound(BaseSoundId::Hama);
         const float factor = MagicBoosted() ? 0.5f : 0.25f;
-        SpawnShot(45, at.x, at.y, at.z, static_cast<std::int32_t>(PlayerMag * factor), 0, 6);
+        SpawnShot(ShotKind::AttackArea, at.x, at.y, at.z, static_cast<std::int32_t>(PlayerMag * factor), 0, 6);
     }
     if (p.life[s] == 4.0f) {
         ParticleAtShot(ParticleKind::Hama, s);
         const float factor = MagicBoosted() ? 1.0f : 0.5f;
-        SpawnShot(45, p.x[s], p.y[s], p.z[s], static_cast<std::int32_t>(PlayerMag * factor), 0, 6);
+        SpawnShot(ShotKind::AttackArea, p.x[s], p.y[s], p.z[s], static_cast<std::int32_t>(PlayerMag * factor), 0, 6);
     }
 }
 
@@ -510,7 +524,7 @@ void StepSparkRing(int s) {
     auto& p = ShotPool;
     p.life[s] -= 1.0f;
     if (p.life[s] <= 0.0f) {
-        p.kind[s] = 0;
+        EndShot(s);
         return;
     }
     if (LifeIs(s, {55, 45, 35, 25, 15, 5})) {
@@ -520,7 +534,7 @@ void StepSparkRing(int s) {
             Vec3 at = RingPoint(s, 640.0f);
             at.y += 400.0f;
             SpawnParticle(ParticleKind::ShotBurstIce, at.x, at.y, at.z);
-            SpawnShot(49, at.x, at.y, at.z, 8, RingHeading(), 0);
+            SpawnShot(ShotKind::SpiralSpark, at.x, at.y, at.z, 8, RingHeading(), 0);
         }
     }
 }
@@ -529,16 +543,16 @@ void StepSweeper(int s) {
     auto& p = ShotPool;
     p.life[s] -= 1.0f;
     MoveByVelocity(s);
-    if (p.life[s] <= 0.0f) p.kind[s] = 0;
+    if (p.life[s] <= 0.0f) EndShot(s);
 }
 
-// Kinds 44 and 49 keep their speed in vx and their heading in vz.
+// Circling cards and spiral sparks keep their speed in vx and their heading in vz.
 void StepCirclingCard(int s) {
     auto& p = ShotPool;
     p.life[s] -= 1.0f;
     p.x[s] -= std::cos(p.vz[s] * kDegToRad) * p.vx[s];
     p.z[s] += std::sin(p.vz[s] * kDegToRad) * p.vx[s];
-    if (p.kind[s] == 44) {
+    if (ShotKindIs(s, ShotKind::CirclingCard)) {
         p.vz[s] += 10.0f;
         if (p.vz[s] >= 360.0f) p.vz[s] -= 360.0f;
     } else {
@@ -551,14 +565,14 @@ void StepCirclingCard(int s) {
     if (MapProbeHits(s)) p.life[s] = 0.0f;
     if (ShotBelowGridFloor(s)) p.life[s] = 0.0f;
     if (p.life[s] <= 0.0f) {
-        if (p.kind[s] == 44) ParticleAtShot(ParticleKind::SmallPlainHit, s);
-        p.kind[s] = 0;
+        if (ShotKindIs(s, ShotKind::CirclingCard)) ParticleAtShot(ParticleKind::SmallPlainHit, s);
+        EndShot(s);
     }
 }
 
 void StepAttackArea(int s) {
     ShotPool.life[s] -= 1.0f;
-    if (ShotPool.life[s] <= 0.0f) ShotPool.kind[s] = 0;
+    if (ShotPool.life[s] <= 0.0f) EndShot(s);
 }
 
 float SteerToward(float v, float position, float goal) {
@@ -569,12 +583,12 @@ float SteerToward(float v, float position, float goal) {
 
 void StepStraightCard(int s) {
     auto& p = ShotPool;
-    if (p.kind[s] == 51 && p.extra[s] == 1) {
+    if (ShotKindIs(s, ShotKind::SmallCard) && p.extra[s] == 1) {
         p.vx[s] *= 1.05f;
         p.vy[s] *= 1.05f;
         p.vz[s] *= 1.05f;
     }
-    if (p.kind[s] == 39) {
+    if (ShotKindIs(s, ShotKind::ReturningCard)) {
         const Vec3 goal{PlayerFramePosition.x, PlayerFramePosition.y + 200.0f, PlayerFramePosition.z};
         p.vx[s] = std::clamp(SteerToward(p.vx[s], p.x[s], goal.x), -32.0f, 32.0f);
         p.vy[s] = std::clamp(SteerToward(p.vy[s], p.y[s], goal.y), -32.0f, 32.0f);
@@ -582,7 +596,7 @@ void StepStraightCard(int s) {
         float d = 0.0f;
         Distance3D(p.x[s], p.y[s], p.z[s], goal.x, goal.y, goal.z, d);
         if (d <= 200.0f) {
-            p.kind[s] = 0;
+            EndShot(s);
             PutCardInFirstEmptyDeckEntry(kReturnedCard);
             return;
         }
@@ -593,9 +607,9 @@ void StepStraightCard(int s) {
     if (MapProbeHits(s)) p.life[s] = 0.0f;
     if (ShotBelowGridFloor(s)) p.life[s] = 0.0f;
     if (p.life[s] <= 0.0f) {
-        if (p.kind[s] == 51 && p.extra[s] == 1) ParticleAtShot(ParticleKind::MediumFireHit, s);
-        if (p.kind[s] == 51 && p.extra[s] == 3) ParticleAtShot(ParticleKind::MediumThunderHit, s);
-        p.kind[s] = 0;
+        if (ShotKindIs(s, ShotKind::SmallCard) && p.extra[s] == 1) ParticleAtShot(ParticleKind::MediumFireHit, s);
+        if (ShotKindIs(s, ShotKind::SmallCard) && p.extra[s] == 3) ParticleAtShot(ParticleKind::MediumThunderHit, s);
+        EndShot(s);
     }
     FallOut(s);
 }
@@ -614,7 +628,7 @@ void StepAimedCard(int s) {
     ClampVelocity(s, 120.0f);
     MoveByVelocity(s);
     p.life[s] -= 1.0f;
-    if (p.life[s] <= 0.0f) p.kind[s] = 0;
+    if (p.life[s] <= 0.0f) EndShot(s);
     FallOut(s);
 }
 
@@ -651,9 +665,9 @@ void StepBouncingCard(int s) {
         p.vy[s] *= -0.5f;
         p.vz[s] *= -0.5f;
         auto slow = [](float v) { return v > -1.0f && v < 1.0f; };
-        if (slow(p.vx[s]) && slow(p.vy[s]) && slow(p.vz[s])) p.kind[s] = 0;
+        if (slow(p.vx[s]) && slow(p.vy[s]) && slow(p.vz[s])) EndShot(s);
     }
-    if (p.life[s] <= 0.0f) p.kind[s] = 0;
+    if (p.life[s] <= 0.0f) EndShot(s);
     FallOut(s);
 }
 
@@ -676,16 +690,16 @@ void StepScatterCard(int s) {
         }
         const float life = p.life[s];
         const float x = p.x[s], y = p.y[s], z = p.z[s];
-        if (life == 90.0f) SpawnShot(55, x, y, z, 0, 84, 8);
-        if (life == 60.0f) SpawnShot(55, x, y, z, 0, 54, 8);
-        if (life == 30.0f) SpawnShot(55, x, y, z, 0, 24, 8);
+        if (life == 90.0f) SpawnShot(ShotKind::ScatterCard, x, y, z, 0, 84, 8);
+        if (life == 60.0f) SpawnShot(ShotKind::ScatterCard, x, y, z, 0, 54, 8);
+        if (life == 30.0f) SpawnShot(ShotKind::ScatterCard, x, y, z, 0, 24, 8);
         SpawnParticle(ParticleKind::ShotBurstHama, x, y, z);
         if (p.serial[s] != serial) return;  // evicted by its own split
     }
     MoveByVelocity(s);
     p.life[s] -= 1.0f;
     if (MapProbeHits(s)) ParticleAtShot(ParticleKind::ShotBurstHama, s);
-    if (p.life[s] <= 0.0f) p.kind[s] = 0;
+    if (p.life[s] <= 0.0f) EndShot(s);
     FallOut(s);
 }
 
@@ -706,11 +720,11 @@ void StepThrownObject(int s) {
     if (p.life[s] < -34.0f) p.life[s] = 120.0f;
     p.life[s] -= 1.0f;
     if (p.life[s] == 0.0f) {
-        p.kind[s] = 0;
+        EndShot(s);
         ParticleAtShot(ParticleKind::SmallPlainHit, s);
     }
     FallOut(s);
-    if (p.kind[s] != 70 || p.life[s] <= 0.0f) return;
+    if (!ShotKindIs(s, ShotKind::ThrownObject) || p.life[s] <= 0.0f) return;
     if (WallMethod == 20 || WallMethod == 30) {
         GetAreaGridHeight(p.x[s], p.z[s]);
         const float h = static_cast<float>(ScratchInt);
@@ -730,7 +744,7 @@ void StepThrownObject(int s) {
         const float t = static_cast<float>(TileQueryHeight) * 100.0f;
         if (p.y[s] + 50.0f - p.vy[s] > t && p.y[s] < t) {
             p.y[s] = t + 50.0f;
-            p.kind[s] = 75;
+            SetShotKind(s, ShotKind::LandedObject);
             p.life[s] = 60.0f;
         } else if (p.y[s] + 50.0f - p.vy[s] <= t && p.y[s] < t) {
             BounceBack(s);
@@ -741,7 +755,7 @@ void StepThrownObject(int s) {
 void StepLandedObject(int s) {
     ShotPool.life[s] -= 1.0f;
     if (ShotPool.life[s] <= 0.0f) {
-        ShotPool.kind[s] = 0;
+        EndShot(s);
         ParticleAtShot(ParticleKind::Clash, s);
     }
 }
@@ -752,23 +766,24 @@ void StepShot(int s) {
     // the new shot is then left for the next frame.
     const std::int32_t serial = p.serial[s];
     auto same = [&] { return p.serial[s] == serial; };
-    if (p.kind[s] == 150) StepShardRing(s);
+    using enum ShotKind;
+    if (ShotKindIs(s, ShardRing)) StepShardRing(s);
     if (!same()) return;
-    if (p.kind[s] == 151) StepBlastRing(s);
+    if (ShotKindIs(s, BlastRing)) StepBlastRing(s);
     if (!same()) return;
-    if (p.kind[s] == 152) StepSparkRing(s);
+    if (ShotKindIs(s, SparkRing)) StepSparkRing(s);
     if (!same()) return;
-    if (p.kind[s] == 230 || p.kind[s] == 231) StepSweeper(s);
-    if (p.kind[s] == 44 || p.kind[s] == 49) StepCirclingCard(s);
-    if (p.kind[s] == 45 || p.kind[s] == 46) StepAttackArea(s);
-    if (p.kind[s] == 50 || p.kind[s] == 51 || p.kind[s] == 43 || p.kind[s] == 39) StepStraightCard(s);
-    if (p.kind[s] == 52) StepAimedCard(s);
-    if (p.kind[s] == 53 || p.kind[s] == 54) StepBouncingCard(s);
-    if (p.kind[s] == 55) StepScatterCard(s);
+    if (IsShotKindIn(p.kind[s], {SlowSweeper, FastSweeper})) StepSweeper(s);
+    if (IsShotKindIn(p.kind[s], {CirclingCard, SpiralSpark})) StepCirclingCard(s);
+    if (IsShotKindIn(p.kind[s], {AttackArea, WideAttackArea})) StepAttackArea(s);
+    if (IsShotKindIn(p.kind[s], {FallingShard, SmallCard, StraightCard, ReturningCard})) StepStraightCard(s);
+    if (ShotKindIs(s, AimedCard)) StepAimedCard(s);
+    if (IsShotKindIn(p.kind[s], {BouncingCard, ArousedBouncingCard})) StepBouncingCard(s);
+    if (ShotKindIs(s, ScatterCard)) StepScatterCard(s);
     if (!same()) return;
-    if (p.kind[s] == 70) StepThrownObject(s);
-    if (p.kind[s] == 75) StepLandedObject(s);
-    if (InRange(p.kind[s], 186, 194) || InRange(p.kind[s], 200, 210) || InRange(p.kind[s], 250, 269)) {
+    if (ShotKindIs(s, ThrownObject)) StepThrownObject(s);
+    if (ShotKindIs(s, LandedObject)) StepLandedObject(s);
+    if (IsBowCardKind(p.kind[s]) || IsPlacedCardKind(p.kind[s]) || IsCardBlastKind(p.kind[s])) {
         UpdateCardShot(s);
     }
 }
@@ -834,6 +849,6 @@ void SpawnShot(std::int32_t kind, float x, float y, float z, std::int32_t power,
 
 void UpdateShotPool() {
     for (int s = 0; s < kShotSlots; ++s) {
-        if (ShotPool.kind[s] > 0) StepShot(s);
+        if (ShotPool.kind[s] > ShotKindNumber(ShotKind::Free)) StepShot(s);
     }
 }

@@ -547,7 +547,7 @@ void DrawSceneOverlays() {
                     const float sx = a.x * wa + b.x * wb, sy = a.y * wa + b.y * wb + 50.0f,
                                 sz = a.z * wa + b.z * wb;
                     SpawnParticle(ParticleKind::SmallThunderHit, sx, sy, sz);
-                    SpawnShot(45, sx, sy, sz, static_cast<std::int32_t>(PlayerMag * 0.25f), 0, 3);
+                    SpawnShot(ShotKind::AttackArea, sx, sy, sz, static_cast<std::int32_t>(PlayerMag * 0.25f), 0, 3);
                 }
             }
             DrawColoredLine3D(6, a.x, a.y + 4.0f, a.z, b.x, b.y + 4.0f, b.z);
@@ -558,9 +558,9 @@ void DrawSceneOverlays() {
         if (!any) trail.active = 0;
     }
     // 3. The melee hit countdown.
-    if (MeleeHitMode > 0) {
+    if (IsLiveMove(MeleeHitMode)) {
         MeleeHitTimer -= 1;
-        if (MeleeHitTimer < 1) MeleeHitMode = 0;
+        if (MeleeHitTimer < 1) SetGuardMode(GuardMode::None);
     }
     // 4. Fog back on (left off on the editor pages).
     if (FogPreset > 0 && !(PageOpen == 1 && EditorPageCurrent())) SetFogEnabled(1);

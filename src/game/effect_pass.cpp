@@ -124,7 +124,7 @@ void BuildDepthKeys() {
     }
     for (int i = 0; i < kShotSlots; ++i) {
         const std::size_t s = static_cast<std::size_t>(i);
-        const bool live = ShotPool.kind[s] != 0;
+        const bool live = !ShotKindIs(i, ShotKind::Free);
         ShotPool.drawnThisFrame[s] = live ? 0 : 1;
         if (live) ShotPool.depthBucket[s] = DepthBucketOf(ShotPool.x[s], ShotPool.y[s], ShotPool.z[s]);
     }
@@ -222,17 +222,19 @@ int CardMesh(std::int32_t card) {
 }
 
 void DrawShot(std::size_t s) {
-    const std::int32_t kind = ShotPool.kind[s];
+    using enum ShotKind;
+    const std::int32_t number = ShotPool.kind[s];
+    const ShotKind kind = static_cast<ShotKind>(number);
     const float x = ShotPool.x[s], y = ShotPool.y[s], z = ShotPool.z[s];
     const float angle = ShotPool.angle[s];
     const float life = ShotPool.life[s];
     const int setA = PlayerRecord.buki3Model;
     const int card = AreaModelHandles.card;
-    if (kind >= 1 && kind <= 69) DrawShotBillboard(kind, x, y, z, 0, ShotPool.extra[s]);
-    if (kind == 75) DrawZigzagBolt3D(5, x, y + 25.0f, z, 4.0f);
-    if (kind == 230 || kind == 231) {
+    if (IsBillboardShotKind(number)) DrawShotBillboard(number, x, y, z, 0, ShotPool.extra[s]);
+    if (kind == LandedObject) DrawZigzagBolt3D(5, x, y + 25.0f, z, 4.0f);
+    if (kind == SlowSweeper || kind == FastSweeper) {
         float scale = 0.0f;
-        if (kind == 230) {
+        if (kind == SlowSweeper) {
             scale = std::min((180.0f - life) * 0.1f + 0.1f, 2.0f);
         } else {
             const float c = static_cast<float>(CardCollect.carried);
@@ -240,54 +242,54 @@ void DrawShot(std::size_t s) {
             scale = std::min((600.0f - life) * 0.05f + 0.1f, cap);
         }
         Place(setA, scale, Heading(angle), Vec3{x, y, z});
-        DrawModelFrame(setA, kind == 230 ? 20 : 21);
+        DrawModelFrame(setA, kind == SlowSweeper ? 20 : 21);
     }
-    if (kind == 39 || kind == 43) {
+    if (kind == ReturningCard || kind == StraightCard) {
         Place(setA, 0.5f, Heading(angle), Vec3{x, y - 16.0f, z});
         DrawModelFrame(setA, 18);
     }
-    if (kind == 49) {
+    if (kind == SpiralSpark) {
         Place(setA, 2.0f, Heading(90.0f - angle), Vec3{x, y - 16.0f, z});
         DrawModelFrame(setA, 14);
         DrawModelFrame(setA, 19);
     }
-    if (kind == 150) {
+    if (kind == ShardRing) {
         const float scale = std::min((90.0f - life) * 0.1f + 0.1f, 2.0f);
         Place(setA, scale, Vec3{0.0f, life * 4.0f * kRadiansPerDegree - angle, 0.0f}, Vec3{x, y - 1000.0f, z});
         DrawModelFrame(setA, 12);
         DrawModelFrame(setA, 13);
     }
-    if (kind == 186) {
+    if (kind == FastBowCard) {
         PlaceCard(card, s);
         DrawModelMesh(card, 11);
         DrawModelMesh(card, 12);
     }
-    if (kind >= 187 && kind <= 194) {
+    if (IsBowCardKind(number) && kind != FastBowCard) {
         const std::int32_t code = ShotPool.card[s];
         const bool thunder = code == 9 || code == 19;
         PlaceCard(card, s);
         DrawModelMesh(card, CardMesh(code));
-        if (kind <= 190 && thunder) DrawModelMesh(card, 15);
-        if (kind <= 188) {
+        if (IsFlyingBowCardKind(number) && thunder) DrawModelMesh(card, 15);
+        if (number <= ShotKindNumber(HomingBowCard)) {
             DrawModelMesh(card, 11);
             DrawModelMesh(card, 12);
         }
-        if (kind <= 190 && thunder) DrawModelMesh(card, 16);
+        if (IsFlyingBowCardKind(number) && thunder) DrawModelMesh(card, 16);
     }
-    if (kind >= 200 && kind <= 249) {
+    if (number >= ShotKindNumber(LyingCard) && number < ShotKindNumber(CardBlast)) {
         PlaceCard(card, s);
-        DrawModelMesh(card, kind == 203 ? 2 : kind - 200);
+        DrawModelMesh(card, kind == KnockedUpCard ? 2 : number - ShotKindNumber(LyingCard));
     }
     const int burst = AreaModelHandles.cardBurst;
-    if (kind >= 250 && kind <= 253) {
+    if (number >= ShotKindNumber(CardBlast) && number <= ShotKindNumber(WindBlast)) {
         SetModelRotation(burst, Vec3{0.0f, -angle * kRadiansPerDegree, 0.0f});
         SetModelPosition(burst, Vec3{x, y, z});
-        DrawModelMesh(burst, static_cast<int>(life) + 4 * (kind - 250));
+        DrawModelMesh(burst, static_cast<int>(life) + 4 * (number - ShotKindNumber(CardBlast)));
     }
-    if (kind >= 260 && kind <= 263) {
+    if (number >= ShotKindNumber(WallCardBlast) && number <= ShotKindNumber(WallWindBlast)) {
         SetModelRotation(burst, Vec3{1.5707964f, -angle * kRadiansPerDegree, 0.0f});
         SetModelPosition(burst, Vec3{x, y, z});
-        DrawModelMesh(burst, static_cast<int>(life) + 4 * (kind - 260));
+        DrawModelMesh(burst, static_cast<int>(life) + 4 * (number - ShotKindNumber(WallCardBlast)));
     }
 }
 

@@ -53,7 +53,7 @@ Vec3 Hand(int slot) {
     return v;
 }
 
-void Shot(int kind, Vec3 at, int power, int param, int extra) {
+void Shot(ShotKind kind, Vec3 at, int power, int param, int extra) {
     SpawnShot(kind, at.x, at.y, at.z, power, param, extra);
 }
 
@@ -108,12 +108,12 @@ void CardWave() {
         int n = 0;
         for (int card : other) n += Throwable(card) ? 1 : 0;
         for (int i = 0; i < kDeckSlots; ++i) {
-            if (Throwable(other[i])) Shot(1194, AtHeroine(160.0f), 0, i - (10 - n) / 2, i);
+            if (Throwable(other[i])) Shot(ShotKind::WaveBowCardRequest, AtHeroine(160.0f), 0, i - (10 - n) / 2, i);
         }
     }
     for (int s = 0; s < kShotSlots; ++s) {
-        if (ShotPool.kind[s] == 53) {
-            ShotPool.kind[s] = 52;
+        if (ShotKindIs(s, ShotKind::BouncingCard)) {
+            SetShotKind(s, ShotKind::AimedCard);
             ShotPool.life[s] = 90.0f;
         }
     }
@@ -138,11 +138,11 @@ void CardStrike() {
     const Vec3 offset{p.x + 64.0f * std::sin(a), p.y + 200.0f, p.z - 64.0f * std::cos(a)};
     if (IsCard(card, CardId::YoyasHitogata)) {
         const Vec3 hand = Hand(4);
-        Shot(1049, hand, 0, ahhb, 0);
-        Shot(1048, hand, 0, ahhb, 0);
-        Shot(1048, hand, 0, ahhb, 0);
+        Shot(ShotKind::CardSparkRequest, hand, 0, ahhb, 0);
+        Shot(ShotKind::SparkRequest, hand, 0, ahhb, 0);
+        Shot(ShotKind::SparkRequest, hand, 0, ahhb, 0);
     } else if (Throwable(card)) {
-        Shot(53, offset, 0, 0, ElementOf(card));
+        Shot(ShotKind::BouncingCard, offset, 0, 0, ElementOf(card));
     } else if (const CardReleaseRow* row = ReleaseRowOf(card)) {
         FireSpecial(*row, IsCard(card, CardId::FireBall) ? offset : AtHeroine(200.0f), false);
     }
@@ -254,7 +254,7 @@ void UseSpecialCards() {
         }
         case 59: {
             RequestSound(SoundId::Mgunmiu);
-            for (int i = 0; i < 9; ++i) Shot(44, AtHeroine(180.0f), 1, 60 * i, 0);
+            for (int i = 0; i < 9; ++i) Shot(ShotKind::CirclingCard, AtHeroine(180.0f), 1, 60 * i, 0);
             ShiftCardDeck();
             if (FramePhase < 50.0f) {
                 for (auto& entry : CardDeck) {
@@ -284,7 +284,7 @@ void UpdateCardThrowReleases() {
         return;
     }
     if (Throwable(card)) {
-        Shot(201, AtHeroine(200.0f), 0, 0, 0);
+        Shot(ShotKind::ThrownCard, AtHeroine(200.0f), 0, 0, 0);
     } else if (const CardReleaseRow* row = ReleaseRowOf(card)) {
         FireSpecial(*row, AtHeroine(200.0f));
     }
@@ -327,7 +327,7 @@ void UpdateCardThrows() {
             for (int i = 0; i < kDeckSlots; ++i) {
                 PullCardToFront(9);
                 if (!Throwable(CardDeck[0])) break;
-                Shot(1202, hand, 0, i, 0);
+                Shot(ShotKind::SpreadDropRequest, hand, 0, i, 0);
             }
         }
         return;
@@ -338,7 +338,7 @@ void UpdateCardThrows() {
         if (!Throwable(CardDeck[0])) return;
         RequestSound(BaseSoundId::Sya);
         AirCardCooldown = 20;
-        Shot(202, Hand(1), 0, 0, 0);
+        Shot(ShotKind::DroppedCard, Hand(1), 0, 0, 0);
     }
 }
 
@@ -383,9 +383,9 @@ void UpdateCardCollect() {
     CardCollect.carried = CardCollect.count;
     CardCollect.released = CardCollect.collected;
     for (int s = 0; s < kShotSlots; ++s) {
-        if (ShotPool.kind[s] == 231) ShotPool.kind[s] = 0;
+        if (ShotKindIs(s, ShotKind::FastSweeper)) SetShotKind(s, ShotKind::Free);
     }
-    Shot(231, AtHeroine(200.0f), 0, 0, 0);
+    Shot(ShotKind::FastSweeper, AtHeroine(200.0f), 0, 0, 0);
     RequestSound(BaseSoundId::Bajyogon2);
 }
 

@@ -1,10 +1,10 @@
 #include "heroine/card_deck_table.h"
 
 const std::array<CardReleaseRow, kCardReleaseRows> CardReleaseRows{{
-    {53, 43, 0, 0, 0, 0, 132},
-    {54, 55, 0, 130, 6, 37, 0},
-    {57, 51, 0, 0, 1, 4, 0},
-    {58, 230, 0, 0, 0, 11, 0},
+    {53, ShotKind::StraightCard, 0, 0, 0, 0, 132},
+    {54, ShotKind::ScatterCard, 0, 130, 6, 37, 0},
+    {57, ShotKind::SmallCard, 0, 0, 1, 4, 0},
+    {58, ShotKind::SlowSweeper, 0, 0, 0, 11, 0},
 }};
 
 const std::array<CardElementRow, kCardElementRows> CardElementRows{{

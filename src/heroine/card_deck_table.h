@@ -4,12 +4,14 @@
 #include <array>
 #include <cstdint>
 
+#include "combat/shot_kinds.h"
+
 // A special throwable (53, 54, 57, 58) let go from slot 0: the shot it fires, the shot's
 // power, param and extra, and the base sound (sound) or on-demand sound (soundId) it asks for
 // (0 none).
 struct CardReleaseRow {
     std::int32_t card;
-    std::int32_t shot;
+    ShotKind shot;
     std::int32_t power;
     std::int32_t param;
     std::int32_t extra;

@@ -36,6 +36,21 @@ inline constexpr bool IsGuardModeIn(std::int32_t mode, std::initializer_list<Gua
         if (mode == GuardModeNumber(m)) return true;
     return false;
 }
+inline constexpr bool IsGuardModeIn(GuardMode mode, std::initializer_list<GuardMode> modes) {
+    for (GuardMode m : modes)
+        if (mode == m) return true;
+    return false;
+}
+// Whether a MeleeHitMode value is a live move (above 0).
+inline constexpr bool IsLiveMove(std::int32_t mode) { return mode > GuardModeNumber(GuardMode::None); }
+// The rising slash, the stance attack, the landing spin and the upper slash: a grab does not
+// hold them, a hit by them leaves the enemy's attack cycle alone, and some bosses counter them
+// when they meet a guard or a reflect.
+inline constexpr bool IsGuardBreakerMove(GuardMode mode) {
+    return IsGuardModeIn(mode, {GuardMode::RisingSlash, GuardMode::StanceAttack, GuardMode::LandingSpin,
+                                GuardMode::UpperSlash});
+}
+inline constexpr bool IsGuardBreakerMove(std::int32_t mode) { return IsGuardBreakerMove(static_cast<GuardMode>(mode)); }
 // Codes 31 to 34: the charged moves, which hit around the heroine and follow her.
 inline constexpr bool IsChargedMove(std::int32_t mode) {
     return mode >= GuardModeNumber(GuardMode::ChargedSlash) && mode <= GuardModeNumber(GuardMode::FullChargedSpin);

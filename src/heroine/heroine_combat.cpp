@@ -90,10 +90,10 @@ Vec3 FlatFacing() {
 }
 
 // A strike becomes dangerous (melee style only).
-void SetMeleeHit(Vec3 point, int mode, int frames) {
+void SetMeleeHit(Vec3 point, GuardMode mode, int frames) {
     if (!WeaponStyleIs(WeaponMode::Melee)) return;
     PlayerAttackPoint = point;
-    MeleeHitMode = static_cast<std::int8_t>(mode);
+    SetGuardMode(mode);
     MeleeHitTimer = frames;
 }
 
@@ -116,15 +116,15 @@ int BowSoundOf(int card) {
 }
 
 // The arrow kind of a release; the first arrow of the catalpa bow in the air may be the light one.
-int ArrowKind(bool allowLight) {
+ShotKind ArrowKind(bool allowLight) {
     const bool full = BowCharge >= 120;
     const bool catalpa = IsEquipment(BowId(), EquipmentId::CatalpaBow);
-    if (allowLight && catalpa && State() == AirBowShot && !Arousal() && !full) return 1189;
-    if (!Arousal()) return full ? 188 : 190;
-    return full ? 186 : 188;
+    if (allowLight && catalpa && State() == AirBowShot && !Arousal() && !full) return ShotKind::ArcBowCardRequest;
+    if (!Arousal()) return full ? ShotKind::HomingBowCard : ShotKind::BowCard;
+    return full ? ShotKind::FastBowCard : ShotKind::HomingBowCard;
 }
 
-void SpawnShotAt(int kind, Vec3 at, int power, int param, int extra) {
+void SpawnShotAt(ShotKind kind, Vec3 at, int power, int param, int extra) {
     SpawnShot(kind, at.x, at.y, at.z, power, param, extra);
 }
 
@@ -236,7 +236,7 @@ void UpdateHeroineBowRelease() {
         }
     }
     if (Arousal() && BowCharge >= 120 && In(pltime, {20, 15, 10, 5})) {
-        SpawnShotAt(1186, Vec3{at.x, at.y + 220.0f, at.z}, 0, 0, 0);
+        SpawnShotAt(ShotKind::RepeatBowCardRequest, Vec3{at.x, at.y + 220.0f, at.z}, 0, 0, 0);
     }
 }
 
@@ -291,9 +291,9 @@ void UpdateHeroineWeapon113() {
     const bool window = Arousal() ? (pltime >= 7 && pltime <= 13) : (pltime >= 20 && pltime <= 26);
     if ((state == Strike || state == ChainStrike) && window && Pressed(kActionArousal)) {
         PlayBaseSound(BaseSoundId::TamaW);
-        SpawnShotAt(51, Hand(5), 0, 1, 3);
+        SpawnShotAt(ShotKind::SmallCard, Hand(5), 0, 1, 3);
     }
-    if (AttackAlternation == 0 && MeleeHitMode == 0) {
+    if (AttackAlternation == 0 && CurrentGuardMode() == GuardMode::None) {
         ActionState[kActionArousal] = 0;
         ActionHoldFrames[kActionArousal] = 0;
     }
@@ -362,7 +362,7 @@ void UpdateHeroineStanceAttack() {
         HeroineVerticalCode() != 8 && State() == BattleIdle) {
         EnterHeroineState(StanceAttack, 14, 19, true);
         RequestSound(BaseSoundId::Sword3);
-        SetMeleeHit(Ahead(300.0f, 200.0f), 5, 20);
+        SetMeleeHit(Ahead(300.0f, 200.0f), GuardMode::StanceAttack, 20);
     }
 }
 
@@ -578,7 +578,7 @@ void UpdateHeldCharge(bool arousal, int vertical) {
     if (IsEquipment(MeleeWeapon(), EquipmentId::CaneOfAFlame) && Phase() % 6 == 0) {
         const Vec3 hand = Hand(5);
         Particle(ParticleKind::SmallFireHit, hand);
-        SpawnShotAt(1051, hand, 0, 5, 1);
+        SpawnShotAt(ShotKind::ChargeCardRequest, hand, 0, 5, 1);
         RequestSound(BaseSoundId::Gou);
     }
     MeleeCharge += (arousal && MeleeCharge < 59) ? 2 : 1;
@@ -621,11 +621,12 @@ void MeleeHitFrames() {
         }
     }
     if (state == LandingSpin && In(pltime, {29, 21, 13, 5})) {
-        SetMeleeHit(AtHeroine(200.0f), 15, 29);
+        SetMeleeHit(AtHeroine(200.0f), GuardMode::LandingSpin, 29);
         InvulnerableTimer = 8;
     }
-    if (state == ChargedSlash && pltime == 26) SetMeleeHit(AtHeroine(200.0f),
-                                                           MeleeCharge > 59 ? 32 : 31, 10);
+    if (state == ChargedSlash && pltime == 26) {
+        SetMeleeHit(AtHeroine(200.0f), MeleeCharge > 59 ? GuardMode::FullChargedSlash : GuardMode::ChargedSlash, 10);
+    }
     if (state == ChargedSpin || state == AirDash) {
         const bool plain = In(pltime, {26, 20, 14, 8});
         const bool extra = arousal && In(pltime, {23, 17, 11, 5});
@@ -634,7 +635,7 @@ void MeleeHitFrames() {
             const bool strong =
                 (state == ChargedSpin && MeleeCharge > 59) || (state == AirDash &&
                                                                HeroineEnhanced());
-            SetMeleeHit(AtHeroine(200.0f), strong ? 34 : 33, 10);
+            SetMeleeHit(AtHeroine(200.0f), strong ? GuardMode::FullChargedSpin : GuardMode::ChargedSpin, 10);
         }
     }
 }
@@ -653,7 +654,7 @@ void UpdateHeroineMeleeMoves() {
 void UpdateHeroineLungeHits() {
     const PlayerStateId state = State();
     if (WeaponStyleIs(WeaponMode::Melee) && (state == Lunge || state == AirLunge)) {
-        SetMeleeHit(Ahead(800.0f, 150.0f), 18, 4);
+        SetMeleeHit(Ahead(800.0f, 150.0f), GuardMode::Lunge, 4);
         InvulnerableTimer = 8;
     }
     if (EventState == 0 && WeaponStyleIs(WeaponMode::Melee) && AttackAlternation == 1 && HeroineAttackPressed() &&
@@ -661,16 +662,17 @@ void UpdateHeroineLungeHits() {
         InvulnerableTimer = 8;
         EnterHeroineState(RisingSlash, 25, 29, false);
         RequestSound(BaseSoundId::Sword3);
-        SetMeleeHit(Ahead(500.0f, 50.0f), 4, 30);
+        SetMeleeHit(Ahead(500.0f, 50.0f), GuardMode::RisingSlash, 30);
         PlayerRecord.verticalSpeed = 48.0f;
     }
-    if (MeleeHitMode == 2 || MeleeHitMode == 4) {
+    const GuardMode mode = CurrentGuardMode();
+    if (mode == GuardMode::SideStepStrike || mode == GuardMode::RisingSlash) {
         PlayerAttackPoint = Ahead(500.0f, 50.0f);
-        const bool left = (MeleeHitMode == 4 && State() != RisingSlash) ||
-                          (MeleeHitMode == 2 && State() != SideStepLeft);
+        const bool left = (mode == GuardMode::RisingSlash && State() != RisingSlash) ||
+                          (mode == GuardMode::SideStepStrike && State() != SideStepLeft);
         if (left && MeleeHitTimer > 10) MeleeHitTimer = 10;
     }
-    if (MeleeHitMode >= 31 && MeleeHitMode <= 34) PlayerAttackPoint = AtHeroine(200.0f);
+    if (IsChargedMove(MeleeHitMode)) PlayerAttackPoint = AtHeroine(200.0f);
 }
 
 void UpdateHeroineLungeReactions() {
@@ -716,7 +718,7 @@ void UpdateHeroineComboAndArousal() {
 
 void UpdateHeroineSwingTrail() {
     if (!IsEquipment(MeleeWeapon(), EquipmentId::GoldBlade) || !WeaponStyleIs(WeaponMode::Melee) ||
-        AttackAlternation != 0 || MeleeHitMode <= 0 || !HeroineEnhanced()) {
+        AttackAlternation != 0 || !IsLiveMove(MeleeHitMode) || !HeroineEnhanced()) {
         return;
     }
     if (FramePhase != 2.0f && FramePhase != 22.0f && FramePhase != 42.0f) return;

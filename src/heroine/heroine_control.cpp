@@ -834,7 +834,7 @@ void UpdateHeroineControl(float targetX, float targetY, float targetZ, float eye
     UpdateHeroineSwingTrail();
     if (GuardBreakFrames > 0) {
         --GuardBreakFrames;
-        MeleeHitMode = 0;
+        SetGuardMode(GuardMode::None);
     }
     if (ComboCount > PlayCounters[0]) PlayCounters[0] = ComboCount;
     if (DeckEditWait > 0 && running) --DeckEditWait;

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "combat/shot_kinds.h"
+#include "heroine/guard_modes.h"
 #include "heroine/player_state_id.h"
 
 // Frames of DodgeCooldown set while a ground dodge runs, by the AGI level 0..8 (above 8: 0).
@@ -17,7 +19,7 @@ struct MeleeHitRow {
     std::int32_t arousalTime;  // the same in Arousal
     float ahead;               // the attack point: position + facing x ahead ...
     float height;              // ... and this much higher
-    std::int8_t mode;          // MeleeHitMode
+    GuardMode mode;            // MeleeHitMode
     std::int32_t frames;       // MeleeHitTimer
 };
 inline constexpr int kMeleeHitRows = 6;
@@ -27,7 +29,7 @@ extern const std::array<MeleeHitRow, kMeleeHitRows> MeleeHitRows;
 struct CardSpendRow {
     std::int32_t first;
     std::int32_t last;
-    std::int32_t shot;
+    ShotKind shot;
 };
 inline constexpr int kAirJumpSpendRows = 3;
 extern const std::array<CardSpendRow, kAirJumpSpendRows> AirJumpSpendRows;

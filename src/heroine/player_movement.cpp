@@ -284,7 +284,7 @@ void CollideWithTileMap(Vec3& n, Vec3 o, int pullMode) {
 
 // Enemy bodies: stomps, bumps, the spinning stomp and blocking.
 void MeetEnemies(Vec3& n, Vec3 o, int pullMode, bool& blocked) {
-    if (MeleeHitMode == 4) return;
+    if (CurrentGuardMode() == GuardMode::RisingSlash) return;
     PlayerRecordData& pr = PlayerRecord;
     for (int slot = 0; slot < kEnemySlotCount; ++slot) {
         if (EnemySlots.kind[slot] <= 0) continue;
@@ -319,7 +319,7 @@ void MeetEnemies(Vec3& n, Vec3 o, int pullMode, bool& blocked) {
             KnockbackSpeed = 30.0f;
         }
         if (PlayerStateIs(Stomp)) {
-            MeleeHitMode = -7;
+            SetGuardMode(GuardMode::StompContact);
             SpawnParticle(ParticleKind::Burst, ex, top, ez);
             RequestSound(BaseSoundId::Hit10Mt);
             pr.verticalSpeed = 25.0f;

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <type_traits>
 
+#include "heroine/guard_modes.h"
 #include "heroine/player_state_id.h"
 #include "platform/kit_types.h"
 
@@ -105,7 +106,10 @@ inline std::int8_t BuffStateB = 0;
 inline std::int32_t LockOnTarget = -1;  // enemy slot, -1 none
 
 // Melee, bow, Arousal, combo.
-inline std::int8_t MeleeHitMode = 0;
+inline std::int8_t MeleeHitMode = 0;  // a GuardMode, stored as its number
+// The live move by its name; setting GuardMode::None ends it.
+inline GuardMode CurrentGuardMode() { return static_cast<GuardMode>(MeleeHitMode); }
+inline void SetGuardMode(GuardMode mode) { MeleeHitMode = GuardModeNumber(mode); }
 inline std::int32_t MeleeHitTimer = 0;
 inline Vec3 PlayerAttackPoint;
 inline std::int32_t MeleeCharge = 0;

@@ -432,7 +432,7 @@ void LaunchByBlasts(const Vec3& n) {
     PlayerRecordData& pr = PlayerRecord;
     for (int shot = 0; shot < kShotSlots; ++shot) {
         const std::int32_t kind = ShotPool.kind[shot];
-        if (kind < 250 || kind > 269) continue;
+        if (!IsCardBlastKind(kind)) continue;
         const float radius = ShotPool.hitRadius[shot];
         if (radius < 80.0f || ShotPool.heroineTouched[shot] != 0) continue;
         float distance = 0.0f;

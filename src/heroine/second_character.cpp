@@ -83,11 +83,11 @@ void Heal(int amount) {
 }
 
 // A strike becomes dangerous: the point ahead along the facing at a height.
-void StrikeAhead(float distance, float height, int mode) {
+void StrikeAhead(float distance, float height, GuardMode mode) {
     const PlayerRecordData& p = PlayerRecord;
     PlayerAttackPoint = Vec3{p.position.x + p.facing.x * distance, p.position.y + height,
                              p.position.z + p.facing.z * distance};
-    MeleeHitMode = static_cast<std::int8_t>(mode);
+    SetGuardMode(mode);
     MeleeHitTimer = 30;
 }
 
@@ -180,7 +180,7 @@ void JumpsAndAirMoves() {
         MoveBasis.forward = f;
         Particle(ParticleKind::Burst, At(50.0f));
         p.verticalSpeed = 80.0f;
-        MeleeHitMode = 0;
+        SetGuardMode(GuardMode::None);
         ExtraJumpByte() = fromBounce ? 0 : 1;
         if (fromBounce) HoverByte() = 2;
     }
@@ -236,17 +236,17 @@ void ActionBlock() {
         State() == BattleIdle && NoStagger()) {
         Enter(Strike, 10, 29, true);
         RequestSound(BaseSoundId::Sword3);
-        StrikeAhead(100.0f, 200.0f, 1);
+        StrikeAhead(100.0f, 200.0f, GuardMode::Strike);
     }
     if (State() == Strike && pltime >= 4 && pltime <= 20 && AttackAlternation == 0 && NoStagger()) {
         if (MouseDx() >= 2 || InputCodes[10] == 4) {
             Enter(ChainStrike, 12, 49, false);
             RequestSound(BaseSoundId::Sword3);
-            StrikeAhead(100.0f, 200.0f, 7);
+            StrikeAhead(100.0f, 200.0f, GuardMode::ChainStrike);
         } else if (MouseDx() <= -2 || InputCodes[10] == 6) {
             Enter(ReverseChainStrike, 31, 49, false);
             RequestSound(BaseSoundId::Sword3);
-            StrikeAhead(100.0f, 200.0f, 7);
+            StrikeAhead(100.0f, 200.0f, GuardMode::ChainStrike);
         }
     }
     // Wish: the pose lasts 119 frames.
@@ -290,7 +290,7 @@ void RisingAttack() {
         !NoStagger()) return;
     if (InputCodes[0] == 0 && InputCodes[1] == 0 && InputCodes[10] == 0 && InputCodes[11] == 0) return;
     RequestSound(BaseSoundId::Sword3);
-    StrikeAhead(100.0f, 50.0f, 4);
+    StrikeAhead(100.0f, 50.0f, GuardMode::RisingSlash);
     Enter(RisingSlash, 25, 29, false);
     P().verticalSpeed = 48.0f;
 }
@@ -302,7 +302,7 @@ void MouseMoves() {
         Enter(MouseShot, 26, 29, false);
         RequestSound(BaseSoundId::Sya);
         const Vec3 at = At(200.0f);
-        SpawnShot(70, at.x, at.y, at.z, 0, 0, 0);
+        SpawnShot(ShotKind::ThrownObject, at.x, at.y, at.z, 0, 0, 0);
     }
     const bool rightHeld = InputCodes[7] > 3;
     const bool avoid = button == kButtonCancel;
@@ -394,10 +394,10 @@ void PerStateMoves() {
             break;
         case Stomp:
             p.verticalSpeed = std::max(-240.0f, p.verticalSpeed - 20.0f);
-            if (MeleeHitMode == -7) {
+            if (CurrentGuardMode() == GuardMode::StompContact) {
                 Enter(StompBounce, 17, 119, false);
                 RequestSound(BaseSoundId::TamaW);
-                MeleeHitMode = 0;
+                SetGuardMode(GuardMode::None);
             }
             break;
         case StompBounce:
@@ -410,7 +410,7 @@ void PerStateMoves() {
             if (InputCodes[1] == 2) d = Scale(Frame.forward, -1.0f);
             Frame.move = Scale(d, 45.0f);
             PlayerAttackPoint = At(50.0f);
-            MeleeHitMode = 15;
+            SetGuardMode(GuardMode::LandingSpin);
             if (MeleeHitTimer < 23) MeleeHitTimer = 26;
             if (static_cast<int>(FramePhase) % 3 == 0) {
                 RollRandomValue(-16, 0);
@@ -481,7 +481,7 @@ void Wire() {
         SetPlayerFacing(PlayerFacingMode::Snap);
         if (CardDeck[0] != 0) {
             const Vec3 at = At(200.0f);
-            SpawnShot(201, at.x, at.y, at.z, 0, 0, 0);
+            SpawnShot(ShotKind::ThrownCard, at.x, at.y, at.z, 0, 0, 0);
         } else {
             RefillFromRightSet();
         }

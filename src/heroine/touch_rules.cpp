@@ -578,7 +578,7 @@ void RunWarp(Vec3 p) {
     } else {
         return;
     }
-    MeleeHitMode = 0;
+    SetGuardMode(GuardMode::None);
     MeleeHitTimer = 0;
 }
 

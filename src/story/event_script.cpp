@@ -177,10 +177,10 @@ void RunMoveEffect(std::int32_t number, bool byD, Vec3 p) {
             break;
         case 755:
             if (!byD) break;
-            SpawnShot(56, p.x - 50.0f, p.y + 200.0f, p.z, 0, 0, 10);
+            SpawnShot(ShotKind::EventHazard, p.x - 50.0f, p.y + 200.0f, p.z, 0, 0, 10);
             RequestSound(SoundId::Unlisted290);
-            SpawnShot(56, p.x, p.y + 150.0f, p.z, 0, 0, 10);
-            SpawnShot(56, p.x + 50.0f, p.y + 50.0f, p.z, 0, 0, 10);
+            SpawnShot(ShotKind::EventHazard, p.x, p.y + 150.0f, p.z, 0, 0, 10);
+            SpawnShot(ShotKind::EventHazard, p.x + 50.0f, p.y + 50.0f, p.z, 0, 0, 10);
             SpawnParticle(ParticleKind::Sparkle, p.x, p.y + 175.0f, p.z);
             break;
         case 800:

@@ -179,7 +179,7 @@ void EmptyRoomTables() {
     ClearAreaObjects();
     ParticlePool.kind = {};
     ShotSerialCounter = 0;
-    for (int i = 0; i < kShotSlots; ++i) ShotPool.kind[i] = 0;
+    for (int i = 0; i < kShotSlots; ++i) SetShotKind(i, ShotKind::Free);
     for (int i = 0; i < kBulletSlots; ++i) BulletPool.kind[i] = 0;
     EnemySlots.kind = {};
     EnemySlots.frameCounter = {};

@@ -1,6 +1,6 @@
-// Shot pool: eviction by serial and the serial wrap, the card use of the requests, lifetimes
-// and motion of several kinds, the returning card, the scatter card's splits, bouncing off a
-// wall and the thrown object's landing.
+// Shot pool: eviction by serial and the serial wrap, the card use of the requests, the kind
+// each request code leaves, lifetimes and motion of several kinds, the returning card, the
+// scatter card's splits, bouncing off a wall and the thrown object's landing.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -197,6 +197,35 @@ TEST_F(ShotPoolTest, HeldBowCardFromADeckPositionOutsideTheSetCarriesNoCard) {
         EXPECT_EQ(ShotPool.card[0], 0) << bad;
         EXPECT_EQ(ShotPool.aux[0], 0) << bad;
     }
+}
+
+TEST_F(ShotPoolTest, EveryRequestCodeLeavesTheKindItStandsFor) {
+    struct Case {
+        ShotKind request, kind;
+    };
+    using enum ShotKind;
+    const Case cases[] = {
+        {BurstFollowUpRequest, BouncingCard},   {SparkRequest, SpiralSpark},
+        {CardSparkRequest, SpiralSpark},        {ChargeCardRequest, SmallCard},
+        {RepeatBowCardRequest, FastBowCard},    {ArcBowCardRequest, ArcBowCard},
+        {WaveBowCardRequest, WaveBowCard},      {SpreadDropRequest, DroppedCard},
+        {StillBouncingCardRequest, BouncingCard}, {CardBlastRequest(CardBlast), CardBlast},
+        {CardBlastRequest(WallWindBlast), WallWindBlast},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ShotKindNumber(c.request));
+        ShotPool = {};
+        CardDeck = {1, 2, 3, 0, 0, 0, 0, 0, 0, 0};
+        SpawnShot(c.request, 0, 0, 0, 1, 0, 0);
+        EXPECT_EQ(ShotPool.kind[0], ShotKindNumber(c.kind));
+    }
+    // The bouncing card requests give the Arousal kind while Arousal is on.
+    ArousalActive = 1;
+    ShotPool = {};
+    SpawnShot(BurstFollowUpRequest, 0, 0, 0, 1, 0, 0);
+    SpawnShot(StillBouncingCardRequest, 0, 0, 0, 1, 0, 0);
+    EXPECT_EQ(ShotPool.kind[0], ShotKindNumber(ArousedBouncingCard));
+    EXPECT_EQ(ShotPool.kind[1], ShotKindNumber(ArousedBouncingCard));
 }
 
 TEST_F(ShotPoolTest, LifetimesByKind) {

@@ -359,7 +359,7 @@ void KeepBusy(const Vec3& at, int n) {
     for (; particles < kParticleSlots; ++particles)
         SpawnParticle(1, at.x + next(), at.y + 200.0f + 0.2f * next(), at.z + next());
     for (; shots < kShotSlots; ++shots)
-        SpawnShot(50, at.x + next(), at.y + 250.0f, at.z + next(), 0, 0, 0);
+        SpawnShot(ShotKind::FallingShard, at.x + next(), at.y + 250.0f, at.z + next(), 0, 0, 0);
 }
 
 }  // namespace
