@@ -83,7 +83,7 @@ void Step(Pattern& c, float r, float alpha) {
     EnemySlots.approachSpeed[c.slot] = 1.0f;
 }
 
-void HitObject(const Pattern& c, std::int32_t type, float rise, std::int32_t damage,
+void HitObject(const Pattern& c, BulletRequest type, float rise, std::int32_t damage,
                std::int32_t angle) {
     SpawnEnemyBullet(type, c.p.x, c.p.y + rise, c.p.z, damage, angle, -1);
 }
@@ -113,7 +113,7 @@ void RunWaryGroup(Pattern& c) {
     if (IsKind(c, EnemyKind::Banshee) && c.m == 2 && c.t >= 4 && c.t <= 20 && c.act == 1) {
         Step(c, 48.0f, c.theta);
         if (c.t == 20) Particle(c, ParticleKind::Burst, 50.0f);
-        if (Every(6)) HitObject(c, 20, 150.0f, e.attackPower[s], c.facing);
+        if (Every(6)) HitObject(c, BulletRequest::Flash, 150.0f, e.attackPower[s], c.facing);
     }
     using enum PlayerStateId;
     const PlayerStateId st = CurrentPlayerState();
@@ -151,7 +151,7 @@ void RunDash(Pattern& c, ParticleKind particle) {
     }
     if (Every(3)) {
         if (IsKind(c, EnemyKind::MugenGomory)) Particle(c, ParticleKind::EnemyTrail, 0.0f);
-        HitObject(c, 20, 150.0f, static_cast<std::int32_t>(e.attackPower[s] * 1.5f), c.facing);
+        HitObject(c, BulletRequest::Flash, 150.0f, static_cast<std::int32_t>(e.attackPower[s] * 1.5f), c.facing);
     }
 }
 
@@ -161,7 +161,7 @@ void RunElderSisterOfCrescentRows(Pattern& c, std::int32_t ap, bool alive, std::
     const int s = c.slot;
     if (alive && c.m >= 2 && c.act == 1) {
         Step(c, 32.0f, c.theta);
-        if (Every(6)) HitObject(c, 20, 150.0f, ap, c.facing);
+        if (Every(6)) HitObject(c, BulletRequest::Flash, 150.0f, ap, c.facing);
     }
     if (c.m == 7 && AttackUsed(s) == 1 && c.t == 25) {
         Particle(c, ParticleKind::Flare, 100.0f);
@@ -173,7 +173,7 @@ void RunRidgeEndTileRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t f
     if (c.m == 2 && c.t >= 4 && c.t <= 50 && c.act == 1) {
         Step(c, 48.0f, c.theta);
         if (c.t == 50) Particle(c, ParticleKind::Burst, 50.0f);
-        if (Every(6)) HitObject(c, 20, 150.0f, ap, c.facing);
+        if (Every(6)) HitObject(c, BulletRequest::Flash, 150.0f, ap, c.facing);
     }
 }
 
@@ -184,7 +184,7 @@ void RunBiggestMonsterBirdRows(Pattern& c, std::int32_t ap, bool alive, std::int
         if (c.t == 47) PlaySoundById(SoundId::Xwind);
         if (Every(6)) {
             Particle(c, ParticleKind::SmallGust, 100.0f);
-            HitObject(c, 20, 150.0f, ap, c.facing);
+            HitObject(c, BulletRequest::Flash, 150.0f, ap, c.facing);
         }
     }
 }
@@ -201,9 +201,9 @@ void RunBigRidgeEndTileRows(Pattern& c, std::int32_t ap, bool alive, std::int32_
     }
     if (c.act == 1 && c.m == 2 && Every(6)) {
         for (int i = 0; i < 12; ++i) {
-            HitObject(c, 20, 150.0f, 10, 30 * i);
-            HitObject(c, 20, 450.0f, 10, 30 * i);
-            HitObject(c, 20, 950.0f, 10, 30 * i);
+            HitObject(c, BulletRequest::Flash, 150.0f, 10, 30 * i);
+            HitObject(c, BulletRequest::Flash, 450.0f, 10, 30 * i);
+            HitObject(c, BulletRequest::Flash, 950.0f, 10, 30 * i);
         }
     }
     if (DistanceToHeroine(c) < 500.0f) {
@@ -218,7 +218,7 @@ void RunWanderedEvilSwordRows(Pattern& c, std::int32_t ap, bool alive, std::int3
         LocalizedNotice("回転ブレード", "Rolling blade");
         RequestSound(BaseSoundId::TamaW);
         Particle(c, ParticleKind::SpinningRing, 0.0f);
-        for (int i = 0; i < 6; ++i) HitObject(c, 20, 150.0f, 4, 60 * i);
+        for (int i = 0; i < 6; ++i) HitObject(c, BulletRequest::Flash, 150.0f, 4, 60 * i);
     }
 }
 
@@ -232,7 +232,7 @@ void RunTimeCounterRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc
         }
         RequestSound(BaseSoundId::Thunder2);
         for (int i = 0; i < 6; ++i)
-            SpawnEnemyBullet(32, c.p.x, c.p.y + 150.0f, c.p.z, 2, 60 * i, 3);
+            SpawnEnemyBullet(BulletRequest::SlowSpiral, c.p.x, c.p.y + 150.0f, c.p.z, 2, 60 * i, 3);
     }
 }
 
@@ -245,12 +245,12 @@ void RunIllusionOfGreenwichRows(Pattern& c, std::int32_t ap, bool alive, std::in
             }
             if (fc == 40) RequestSound(BaseSoundId::Ice);
             for (int i = 0; i < 6; ++i)
-                SpawnEnemyBullet(32, c.p.x, c.p.y + 50.0f, c.p.z, 4, 60 * i, 2);
+                SpawnEnemyBullet(BulletRequest::SlowSpiral, c.p.x, c.p.y + 50.0f, c.p.z, 4, 60 * i, 2);
         }
         if (fc == 30) {
             RequestSound(BaseSoundId::TamaW);
             for (int i = 0; i < 6; ++i)
-                SpawnEnemyBullet(32, c.p.x, c.p.y + 150.0f, c.p.z, 3, 60 * i, 4);
+                SpawnEnemyBullet(BulletRequest::SlowSpiral, c.p.x, c.p.y + 150.0f, c.p.z, 3, 60 * i, 4);
         }
     }
 }
@@ -325,7 +325,7 @@ void RunGlasyaLabolasHeadRows(Pattern& c, std::int32_t ap, bool alive, std::int3
                                          {480.0f * sn, 640.0f * cs},
                                          {320.0f * sn, 320.0f * cs}};
             for (const auto& o : offsets)
-                SpawnEnemyBullet(20, c.p.x + o[0], c.p.y + 150.0f, c.p.z + o[1], ap, c.facing, -1);
+                SpawnEnemyBullet(BulletRequest::Flash, c.p.x + o[0], c.p.y + 150.0f, c.p.z + o[1], ap, c.facing, -1);
         }
     }
     if (c.m == 3 && alive && c.act == 1 && AttackUsed(s) == 0) Step(c, 80.0f, c.theta);
@@ -384,7 +384,7 @@ void RunGlasyaLabolasRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t 
             CameraShakeTimer = 32;
         }
         if (c.t == 9)
-            for (int i = 0; i < 6; ++i) HitObject(c, 20, 150.0f, 8, 60 * i);
+            for (int i = 0; i < 6; ++i) HitObject(c, BulletRequest::Flash, 150.0f, 8, 60 * i);
     }
 }
 
@@ -403,7 +403,7 @@ void RunMugenGomoryRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc
             PlaySoundById(SoundId::Xwind);
             for (int i = 0; i < 12; ++i) {
                 const float a = 30.0f * static_cast<float>(i);
-                SpawnEnemyBullet(21, c.p.x - 1280.0f * Cos(a), c.p.y + 150.0f, c.p.z + 1280.0f * Sin(a),
+                SpawnEnemyBullet(BulletRequest::LongFlash, c.p.x - 1280.0f * Cos(a), c.p.y + 150.0f, c.p.z + 1280.0f * Sin(a),
                                  2 * ap, 30 * i, -1);
                 SpawnParticle(ParticleKind::Burst, c.p.x - 1400.0f * Cos(a), c.p.y + 150.0f, c.p.z + 1400.0f * Sin(a));
             }
@@ -515,7 +515,7 @@ void RunTokihaAndKagariTokiyomiHimeRows(Pattern& c, std::int32_t ap, bool alive,
     }
     if (lunging && e.pullTimer[s] == 0 && (c.t < 24 || (c.t > 34 && c.t < 48))) {
         Step(c, 100.0f, e.dashAngle[s]);
-        if (Every(3)) HitObject(c, 20, 150.0f, c.act == 2 ? 2 * ap : ap, c.facing);
+        if (Every(3)) HitObject(c, BulletRequest::Flash, 150.0f, c.act == 2 ? 2 * ap : ap, c.facing);
     }
 }
 

@@ -363,129 +363,161 @@ void RunDarkHatsushimaPhases(const PhaseCall& c) {
 // Kind 88: counter [0] is its phase, [1] the phase's timer, [2] the sweep of its lunge. Its
 // strike in the front of the hall (z below 5000) is started by the melee start of the attack
 // step; the phases below carry it to the back of the hall and down again.
-void RunGomoryPhases(const PhaseCall& c) {
-    const int s = c.slot;
-    Vec3& p = c.frame.position;
-    std::int32_t& phase = SkillUseCounters[0];
-    std::int32_t& timer = SkillUseCounters[1];
-    std::int32_t& sweep = SkillUseCounters[2];
+std::int32_t& GomoryPhase() { return SkillUseCounters[0]; }
+std::int32_t& GomoryTimer() { return SkillUseCounters[1]; }
 
+void EnterGomoryPhase(std::int32_t phase, std::int32_t timer) {
+    GomoryPhase() = phase;
+    GomoryTimer() = timer;
+}
+
+void ChangeGomorySymbol(int slot, const std::int32_t (&table)[5]) {
+    RewriteTable(slot, table);
+    RequestSound(BaseSoundId::Reonn2);
+    Notice("シンボルチェンジ最適化");
+}
+
+void ChooseGomorySkill(const PhaseCall& c) {
+    const std::int32_t phase = GomoryPhase();
     if (c.m == 2 && FieldEffect == 0 && (c.act == 5 || c.act == 6)) {
         std::int32_t id = (c.act == 5 ? 40 : 42) + Roll(1, 0);
-        if ((phase == 3 || phase == 4) && p.z > 5000.0f) id = 47;
+        if ((phase == 3 || phase == 4) && c.frame.position.z > 5000.0f) id = 47;
         BeginFieldEffect(id, 0);
-        if (id != 47 && AttackUsed(s) == 0) Seal(c, 1);
+        if (id != 47 && AttackUsed(c.slot) == 0) Seal(c, 1);
     }
     if (c.m == 2 && c.act == 7 && FieldEffect == 0) BeginFieldEffect(45, 0);
+}
 
-    // The beam sweep of the lunge.
-    if (sweep > 0) {
-        --sweep;
-        if (sweep < 1 || c.m != 7) {
-            SetEnemyMeshVisible(s, 1, 6);
-            sweep = 0;
-        }
-        RunSkill(c, 60, 50.0f);
+// The beam sweep of the lunge.
+void SweepGomoryBeam(const PhaseCall& c) {
+    std::int32_t& sweep = SkillUseCounters[2];
+    if (sweep <= 0) return;
+    --sweep;
+    if (sweep < 1 || c.m != 7) {
+        SetEnemyMeshVisible(c.slot, 1, 6);
+        sweep = 0;
     }
+    RunSkill(c, 60, 50.0f);
+}
 
-    EnemyWorkPosition = p;
+// Phase 0 at the end of its countdown, above 30% HP: a new countdown, a roll for the move to
+// the back of the hall and a chance of an optimised table.
+void RestAndRollGomory(const PhaseCall& c) {
+    const int s = c.slot;
+    std::int32_t& timer = GomoryTimer();
+    if (timer > 0) --timer;
+    if (timer > 0 || HpTimes100(s) < MaxHpTimes(s, 30)) return;
+    timer = 575;
+    const std::int32_t r = Roll(32, 0);
+    if (r > 19) EnterGomoryPhase(15, 10);
+    if (r < 4 || (r < 10 && HpTimes100(s) < MaxHpTimes(s, 60))) ChangeGomorySymbol(s, {5, 1, 3, 5, 6});
+}
+
+// Phase 0 below 30% HP takes its final table once.
+void OptimiseGomoryFinally(const PhaseCall& c) {
+    const int s = c.slot;
+    if (GomoryTimer() > 0 || HpTimes100(s) >= MaxHpTimes(s, 30) || EnemySlots.attackTable[s][0] == 7) return;
+    GomoryTimer() = 255;
+    RequestSound(BaseSoundId::Reonn2);
+    RewriteTable(s, {7, 1, 3, 6, 6});
+    Notice("　　シンボル最終最適化　");
+}
+
+// Phase 0 at the back of the hall jumps and comes down (phase 4).
+void JumpFromTheBackOfTheHall(const PhaseCall& c) {
+    if (c.frame.position.z <= 4000.0f) return;
+    c.frame.verticalSpeed = 80.0f;
+    EnemySlots.airborne[c.slot] = 1;
+    EnterGomoryPhase(4, 10);
+}
+
+// Phase 11: the wait after a missed strike.
+void WaitAfterMissedStrike() {
+    --GomoryTimer();
+    if (GomoryTimer() < 0) EnterGomoryPhase(0, 255);
+}
+
+// Phase 1: the climb to the back of the hall, toward the heroine's x but never leaving
+// -2500..2500 by the step.
+void ClimbTowardTheHeroine(const PhaseCall& c, const Vec3& saved) {
+    Vec3& p = c.frame.position;
+    if (p.z >= 8000.0f) {
+        EnterGomoryPhase(2, 20);
+        return;
+    }
+    float x = saved.x;
+    const float gap = PlayerFramePosition.x - x;
+    const float stepX = std::fabs(gap) < 50.0f ? gap : (gap > 0.0f ? 50.0f : -50.0f);
+    if (x + stepX >= -2500.0f && x + stepX <= 2500.0f) x += stepX;
+    p = Vec3{x, saved.y + 10.0f, saved.z + 100.0f};
+}
+
+// Phase 2: the rise at the back, slowing with its timer.
+void RiseAtTheBack(const PhaseCall& c) {
+    std::int32_t& timer = GomoryTimer();
+    if (timer <= 0) {
+        EnterGomoryPhase(3, 10);
+        return;
+    }
+    --timer;
+    c.frame.position.z += 2.0f * static_cast<float>(timer);
+}
+
+// Phase 3: the turn for the way down, optimising the table above 20% HP.
+void OptimiseOnTheWayDown(const PhaseCall& c) {
+    const int s = c.slot;
+    if (GomoryTimer() == 10 && EnemySlots.attackTable[s][0] != 7 && HpTimes100(s) > MaxHpTimes(s, 20))
+        ChangeGomorySymbol(s, {0, 1, 3, 5, 6});
+    EnterGomoryPhase(4, 10);
+}
+
+// Phase 4: down the hall to z 2000.
+void ComeDownTheHall(const PhaseCall& c) {
+    if (c.frame.position.z <= 2000.0f) {
+        EnterGomoryPhase(15, 10);
+        return;
+    }
+    c.frame.position.z -= 20.0f;
+}
+
+// Phase 15: back to phase 0; the entry before the current one changes once, by the first
+// rule that matches, unless the final table holds.
+void ChangeTheEntryBeforeTheCurrent(const PhaseCall& c) {
+    const int s = c.slot;
+    EnterGomoryPhase(0, 600);
+    if (EnemySlots.attackTable[s][0] == 7) return;
+    const std::size_t before = (EnemySlots.attackIndex[s] % 5u + 4u) % 5u;
+    std::int32_t& entry = EnemySlots.attackTable[s][before];
+    constexpr std::int32_t from[5] = {4, 3, 1, 5, 6};
+    constexpr std::int32_t to[5] = {6, 4, 5, 3, 1};
+    for (int i = 0; i < 5; ++i) {
+        if (entry != from[i]) continue;
+        entry = to[i];
+        RequestSound(BaseSoundId::Reonn2);
+        Notice("　　シンボルチェンジ　　");
+        break;
+    }
+}
+
+// The phases run in order within one frame, so a phase that ends can hand on to the next.
+void RunGomoryPhases(const PhaseCall& c) {
+    ChooseGomorySkill(c);
+    SweepGomoryBeam(c);
+
+    EnemyWorkPosition = c.frame.position;
     if (FieldEffect > 39) RunSkill(c, FieldEffect, 1600.0f);
 
     const Vec3 saved = EnemyWorkPosition;
-    if (phase == 0) {
-        if (timer > 0) --timer;
-        if (timer <= 0 && HpTimes100(s) >= MaxHpTimes(s, 30)) {
-            timer = 575;
-            const std::int32_t r = Roll(32, 0);
-            if (r > 19) {
-                phase = 15;
-                timer = 10;
-            }
-            if (r < 4 || (r < 10 && HpTimes100(s) < MaxHpTimes(s, 60))) {
-                RewriteTable(s, {5, 1, 3, 5, 6});
-                RequestSound(BaseSoundId::Reonn2);
-                Notice("シンボルチェンジ最適化");
-            }
-        }
-    }
-    if (phase == 0 && timer <= 0 && HpTimes100(s) < MaxHpTimes(s, 30) &&
-        EnemySlots.attackTable[s][0] != 7) {
-        timer = 255;
-        RequestSound(BaseSoundId::Reonn2);
-        RewriteTable(s, {7, 1, 3, 6, 6});
-        Notice("　　シンボル最終最適化　");
-    }
-    if (phase == 0 && p.z > 4000.0f) {
-        c.frame.verticalSpeed = 80.0f;
-        EnemySlots.airborne[s] = 1;
-        phase = 4;
-        timer = 10;
-    }
-    if (phase == 11) {
-        --timer;
-        if (timer < 0) {
-            phase = 0;
-            timer = 255;
-        }
-    }
-    if (phase == 1) {
-        if (p.z >= 8000.0f) {
-            phase = 2;
-            timer = 20;
-        } else {
-            // Toward the heroine's x, never leaving -2500..2500 by the step.
-            float x = saved.x;
-            const float gap = PlayerFramePosition.x - x;
-            const float stepX = std::fabs(gap) < 50.0f ? gap : (gap > 0.0f ? 50.0f : -50.0f);
-            if (x + stepX >= -2500.0f && x + stepX <= 2500.0f) x += stepX;
-            p = Vec3{x, saved.y + 10.0f, saved.z + 100.0f};
-        }
-    }
-    if (phase == 2) {
-        if (timer <= 0) {
-            phase = 3;
-            timer = 10;
-        } else {
-            --timer;
-            p.z += 2.0f * static_cast<float>(timer);
-        }
-    }
-    if (phase == 3) {
-        if (timer == 10 && EnemySlots.attackTable[s][0] != 7 &&
-            HpTimes100(s) > MaxHpTimes(s, 20)) {
-            RewriteTable(s, {0, 1, 3, 5, 6});
-            RequestSound(BaseSoundId::Reonn2);
-            Notice("シンボルチェンジ最適化");
-        }
-        phase = 4;
-        timer = 10;
-    }
-    if (phase == 4) {
-        if (p.z <= 2000.0f) {
-            phase = 15;
-            timer = 10;
-        } else {
-            p.z -= 20.0f;
-        }
-    }
-    if (phase == 15) {
-        phase = 0;
-        timer = 600;
-        if (EnemySlots.attackTable[s][0] != 7) {
-            // The entry before the current one changes once, by the first rule that matches.
-            const std::size_t before = (EnemySlots.attackIndex[s] % 5u + 4u) % 5u;
-            std::int32_t& entry = EnemySlots.attackTable[s][before];
-            constexpr std::int32_t from[5] = {4, 3, 1, 5, 6};
-            constexpr std::int32_t to[5] = {6, 4, 5, 3, 1};
-            for (int i = 0; i < 5; ++i) {
-                if (entry != from[i]) continue;
-                entry = to[i];
-                RequestSound(BaseSoundId::Reonn2);
-                Notice("　　シンボルチェンジ　　");
-                break;
-            }
-        }
-    }
+    const std::int32_t& phase = GomoryPhase();
+    if (phase == 0) RestAndRollGomory(c);
+    if (phase == 0) OptimiseGomoryFinally(c);
+    if (phase == 0) JumpFromTheBackOfTheHall(c);
+    if (phase == 11) WaitAfterMissedStrike();
+    if (phase == 1) ClimbTowardTheHeroine(c, saved);
+    if (phase == 2) RiseAtTheBack(c);
+    if (phase == 3) OptimiseOnTheWayDown(c);
+    if (phase == 4) ComeDownTheHall(c);
+    if (phase == 15) ChangeTheEntryBeforeTheCurrent(c);
 }
 
 // The card shots of kinds 53 and 54 in flight.
@@ -572,83 +604,98 @@ void RunTokihaPhases(const PhaseCall& c) {
 // Kind 92's rules outside the action codes: counter [0] 1 is the high-speed circling run
 // ([1] the angle, [2] the turns), 2 a rise and fall in place, 3 the pause after its symbol
 // change at a third of its HP.
-void RunKagariTokiyomiHimeCircling(const PhaseCall& c) {
+void StartCirclingRun(const PhaseCall& c) {
+    const Vec3& p = c.frame.position;
+    SkillUseCounters[0] = 1;
+    SkillUseCounters[2] = 0;
+    SkillUseCounters[1] = 1;
+    EnemyWorkPosition = p;
+    LocalizedNotice("　　　高速移動　　　　", "High speed movement");
+    SpawnParticle(247, p.x, p.y + 250.0f, p.z);
+    PlaySoundById(SoundId::Xwind);
+}
+
+// A seal card ends the run at once, with the hit reaction: the rest of the run's rules do not
+// run in that frame, so the block on the attack (-1) stays.
+void RunCirclingLap(const PhaseCall& c) {
     const int s = c.slot;
     Vec3& p = c.frame.position;
     std::int32_t& state = SkillUseCounters[0];
     std::int32_t& step = SkillUseCounters[1];
     std::int32_t& turns = SkillUseCounters[2];
     const bool card47 = c.frame.cards.card47 >= 0;
+    if (turns > 0 && Seal(c, 0)) {
+        state = 0;
+        SetAttackUsed(s, -1);
+        return;
+    }
+    step += 5;
+    if (step > 359) {
+        step -= 360;
+        turns += 1;
+    }
+    const float a = static_cast<float>(step) * kDegToRad;
+    p = Vec3{2500.0f * std::cos(a), EnemyWorkPosition.y, 2500.0f * std::sin(a)};
+    if (Every(c, 15) && turns > 0 && !card47) {
+        RequestSound(BaseSoundId::Tama1b);
+        Bullet(c, 1, 250.0f, 2, 0, 1);
+    }
+    if (c.phase == 22 && p.y <= 2.0f && turns > 1 && !card47) {
+        SpawnEnemyBullet(506, p.x, 2.0f, p.z, 0, static_cast<std::int32_t>(EnemySlots.angle[s]) + 90, 0);
+        RequestSound(BaseSoundId::TamaW);
+    }
+    if (turns > 3 || c.frame.motionState == 4 || EnemySlots.pullTimer[s] > 0) {
+        state = 0;
+        SetAttackUsed(s, 0);
+    }
+}
 
-    if (state == 0 && c.act == 7 && c.m == 3) {
-        state = 1;
-        turns = 0;
-        step = 1;
-        EnemyWorkPosition = p;
-        LocalizedNotice("　　　高速移動　　　　", "High speed movement");
-        SpawnParticle(247, p.x, p.y + 250.0f, p.z);
-        PlaySoundById(SoundId::Xwind);
-    }
-    if (state == 1) {
-        // A seal card ends the run at once, with the hit reaction: the rest of the run's
-        // rules do not run in that frame, so the block on the attack (-1) stays.
-        if (turns > 0 && Seal(c, 0)) {
-            state = 0;
-            SetAttackUsed(s, -1);
-        } else {
-            step += 5;
-            if (step > 359) {
-                step -= 360;
-                turns += 1;
-            }
-            const float a = static_cast<float>(step) * kDegToRad;
-            p = Vec3{2500.0f * std::cos(a), EnemyWorkPosition.y, 2500.0f * std::sin(a)};
-            if (Every(c, 15) && turns > 0 && !card47) {
-                RequestSound(BaseSoundId::Tama1b);
-                Bullet(c, 1, 250.0f, 2, 0, 1);
-            }
-            if (c.phase == 22 && p.y <= 2.0f && turns > 1 && !card47) {
-                SpawnEnemyBullet(506, p.x, 2.0f, p.z, 0,
-                                 static_cast<std::int32_t>(EnemySlots.angle[s]) + 90, 0);
-                RequestSound(BaseSoundId::TamaW);
-            }
-            if (turns > 3 || c.frame.motionState == 4 || EnemySlots.pullTimer[s] > 0) {
-                state = 0;
-                SetAttackUsed(s, 0);
-            }
-        }
-    }
-    if (state == 2) {
-        step += 1;
-        const Vec3& w = EnemyWorkPosition;
-        if (step == 1 || step == 15) {
-            RequestSound(BaseSoundId::TamaW);
-            SpawnParticle(1, w.x, w.y + 30.0f, w.z);
-            p = Vec3{w.x, step == 1 ? 150.0f : 300.0f, w.z};
-        } else if (step >= 16 && step <= 115) {
-            EnemyWorkPosition.y -= 1.0f;
-        } else if (step == 116) {
-            RequestSound(BaseSoundId::TamaW);
-            SpawnParticle(1, w.x, w.y + 250.0f, w.z);
-            p.y = 0.0f;
-            state = 0;
-            step = 0;
-        }
-    }
-    if (state == 3) {
-        step += 1;
-        if (step > 50) {
-            state = 0;
-            step = 0;
-        }
-    }
-    if (state == 0 && HpTimes100(s) <= MaxHpTimes(s, 33) && EnemySlots.attackTable[s][4] != 7) {
-        RequestSound(BaseSoundId::Reonn2);
-        state = 3;
+void RiseAndFallInPlace(const PhaseCall& c) {
+    Vec3& p = c.frame.position;
+    std::int32_t& step = SkillUseCounters[1];
+    step += 1;
+    const Vec3& w = EnemyWorkPosition;
+    if (step == 1 || step == 15) {
+        RequestSound(BaseSoundId::TamaW);
+        SpawnParticle(1, w.x, w.y + 30.0f, w.z);
+        p = Vec3{w.x, step == 1 ? 150.0f : 300.0f, w.z};
+    } else if (step >= 16 && step <= 115) {
+        EnemyWorkPosition.y -= 1.0f;
+    } else if (step == 116) {
+        RequestSound(BaseSoundId::TamaW);
+        SpawnParticle(1, w.x, w.y + 250.0f, w.z);
+        p.y = 0.0f;
+        SkillUseCounters[0] = 0;
         step = 0;
-        EnemySlots.attackTable[s][4] = 7;
-        LocalizedNotice("　　シンボルチェンジ　　", "Symbol change");
     }
+}
+
+void PauseAfterSymbolChange() {
+    SkillUseCounters[1] += 1;
+    if (SkillUseCounters[1] > 50) {
+        SkillUseCounters[0] = 0;
+        SkillUseCounters[1] = 0;
+    }
+}
+
+void ChangeSymbolAtAThird(const PhaseCall& c) {
+    const int s = c.slot;
+    if (HpTimes100(s) > MaxHpTimes(s, 33) || EnemySlots.attackTable[s][4] == 7) return;
+    RequestSound(BaseSoundId::Reonn2);
+    SkillUseCounters[0] = 3;
+    SkillUseCounters[1] = 0;
+    EnemySlots.attackTable[s][4] = 7;
+    LocalizedNotice("　　シンボルチェンジ　　", "Symbol change");
+}
+
+// The states run in order within one frame, so a state that ends can hand on to the next.
+void RunKagariTokiyomiHimeCircling(const PhaseCall& c) {
+    const std::int32_t& state = SkillUseCounters[0];
+    if (state == 0 && c.act == 7 && c.m == 3) StartCirclingRun(c);
+    if (state == 1) RunCirclingLap(c);
+    if (state == 2) RiseAndFallInPlace(c);
+    if (state == 3) PauseAfterSymbolChange();
+    if (state == 0) ChangeSymbolAtAThird(c);
 }
 
 void RunKagariTokiyomiHimePhases(const PhaseCall& c) {

@@ -42,12 +42,12 @@ std::int32_t Roll(int mode, int slot) {
     return RandomSlots[static_cast<std::size_t>(slot)];
 }
 
-void Bullet(std::int32_t type, float x, float y, float z, std::int32_t damage, std::int32_t angle,
+void Bullet(BulletRequest type, float x, float y, float z, std::int32_t damage, std::int32_t angle,
             std::int32_t attackType) {
     SpawnEnemyBullet(type, x, y, z, damage, angle, attackType);
 }
 
-void Ring(std::int32_t type, float x, float y, float z, int n, std::int32_t a,
+void Ring(BulletRequest type, float x, float y, float z, int n, std::int32_t a,
           std::int32_t damage, std::int32_t attackType) {
     for (int i = 0; i < n; ++i) Bullet(type, x, y, z, damage, a + (360 / n) * i, attackType);
 }
@@ -177,7 +177,7 @@ void Emit10(const SkillCall& c) {
     const std::int32_t t = EnemySlots.skillTimer[c.slot];
     auto volley = [&](float x, float y, float z) {
         RequestSound(SoundId::Mgunmiu);
-        Ring(31, x, y + 200.0f, z, 6, c.a, 2, 0);
+        Ring(BulletRequest::Spiral, x, y + 200.0f, z, 6, c.a, 2, 0);
     };
     if (uses == 0) {
         if (Every(c, 10) && t > 0 && t < 61) volley(c.x, c.y, c.z);
@@ -196,14 +196,14 @@ void Emit11(const SkillCall& c) {
         if (!Every(c, 20)) return;
         RequestSound(BaseSoundId::Gou);
         FourPointParticles(ParticleKind::SmallFireHit, c.x, c.y + 200.0f, c.z);
-        for (int i = -1; i <= 5; ++i) Bullet(25, c.x, c.y + 200.0f, c.z, 6 * c.m, c.a + 10 * i, 1);
+        for (int i = -1; i <= 5; ++i) Bullet(BulletRequest::RandomSpray, c.x, c.y + 200.0f, c.z, 6 * c.m, c.a + 10 * i, 1);
         return;
     }
     if (!Every(c, 10)) return;
     const std::int32_t damage = (uses < 15 ? 12 : 24) * c.m;
     auto volley = [&](float x, float y, float z) {
         FourPointParticles(ParticleKind::SmallFireHit, x, y + 200.0f, z);
-        for (int i = -1; i <= 5; ++i) Bullet(25, x, y + 200.0f, z, damage, c.a + 20 * i, 1);
+        for (int i = -1; i <= 5; ++i) Bullet(BulletRequest::RandomSpray, x, y + 200.0f, z, damage, c.a + 20 * i, 1);
     };
     RequestSound(BaseSoundId::Gou);
     volley(c.x, c.y, c.z);
@@ -222,7 +222,7 @@ void Emit12To15(const SkillCall& c) {
         }
         if (t >= 0 && Every(c, 5)) {
             RequestSound(SoundId::Mgunmiu);
-            Ring(31, c.x, c.y, c.z, 6, c.a, 1, 0);
+            Ring(BulletRequest::Spiral, c.x, c.y, c.z, 6, c.a, 1, 0);
         }
         break;
     case 13:
@@ -230,7 +230,7 @@ void Emit12To15(const SkillCall& c) {
         if (t > 59 && Every(c, 10)) {
             RequestSound(BaseSoundId::TamaW);
             FourPointParticles(ParticleKind::SmallWindHit, c.x, c.y, c.z);
-            for (int i = -2; i <= 2; ++i) Bullet(25, c.x, c.y, c.z, 2, c.a + 30 * i, 4);
+            for (int i = -2; i <= 2; ++i) Bullet(BulletRequest::RandomSpray, c.x, c.y, c.z, 2, c.a + 30 * i, 4);
         }
         break;
     case 14:
@@ -238,17 +238,17 @@ void Emit12To15(const SkillCall& c) {
             RequestSound(BaseSoundId::TamaI);
             CentreBanner("　　　氷と炎の舞　　　");
             FourPointParticles(ParticleKind::SmallIceHit, c.x, c.y, c.z);
-            for (int i = -1; i <= 5; ++i) Bullet(26, c.x, c.y, c.z, 0, 60 * i, 2);
+            for (int i = -1; i <= 5; ++i) Bullet(BulletRequest::RisingSpray, c.x, c.y, c.z, 0, 60 * i, 2);
         }
         if (t == -28) {
             RequestSound(BaseSoundId::TamaI);
             FourPointParticles(ParticleKind::SmallIceHit, c.x, c.y, c.z);
-            Bullet(29, c.x, c.y, c.z, 0, c.a, 2);
+            Bullet(BulletRequest::Rising, c.x, c.y, c.z, 0, c.a, 2);
         }
         if (t >= -30 && t <= 60 && Every(c, 6)) {
             RequestSound(BaseSoundId::Gou);
             FourPointParticles(ParticleKind::SmallFireHit, c.x, c.y, c.z);
-            for (int i = -2; i <= 2; ++i) Bullet(27, c.x, c.y, c.z, 4, c.a + 20 * i, 1);
+            for (int i = -2; i <= 2; ++i) Bullet(BulletRequest::FlatSpray, c.x, c.y, c.z, 4, c.a + 20 * i, 1);
         }
         break;
     case 15:
@@ -258,7 +258,7 @@ void Emit12To15(const SkillCall& c) {
         }
         if (t >= 0 && Every(c, 20)) {
             RequestSound(BaseSoundId::Gou);
-            Ring(28, c.x, c.y, c.z, 12, c.a, 3, 1);
+            Ring(BulletRequest::HighArc, c.x, c.y, c.z, 12, c.a, 3, 1);
         }
         break;
     default: break;
@@ -266,7 +266,7 @@ void Emit12To15(const SkillCall& c) {
 }
 
 // Skills 28 and 75: falling hazards at random spots, the last ones on the heroine.
-void EmitScatter(const SkillCall& c, std::int32_t type, std::int32_t damage, bool withSound) {
+void EmitScatter(const SkillCall& c, BulletRequest type, std::int32_t damage, bool withSound) {
     const std::int32_t t = EnemySlots.skillTimer[c.slot];
     if (!Every(c, 15) || t >= 361) return;
     const std::int32_t r4 = Roll(-16, 4);
@@ -286,7 +286,7 @@ void Emit25(const SkillCall& c) {
     if (Every(c, 6) && ((t > 0 && t < 31) || (t > 40 && t < 61))) {
         const std::int32_t turn = (t < 31 ? -2 : 2) * c.phase;
         RequestSound(SoundId::Suzu2);
-        for (int i = 0; i < 6; ++i) Bullet(21, c.x, c.y, c.z, 2 * c.m, c.a + 60 * i + turn, 7);
+        for (int i = 0; i < 6; ++i) Bullet(BulletRequest::LongFlash, c.x, c.y, c.z, 2 * c.m, c.a + 60 * i + turn, 7);
     }
     if (c.hard && t == 80) {
         RequestSound(BaseSoundId::TamaW);
@@ -308,11 +308,11 @@ void Emit26(const SkillCall& c) {
     const Vec3 f = FrontPoint(c);
     RequestSound(BaseSoundId::TamaI);
     SpawnParticle(ParticleKind::MediumIceHit, f.x, f.y, f.z);
-    if (!c.sealed) Bullet(38, f.x, f.y, f.z, 4, c.a, 2);
-    Bullet(39, f.x, f.y, f.z, c.m, c.a, 2);
+    if (!c.sealed) Bullet(BulletRequest::SlowSinkingLoop, f.x, f.y, f.z, 4, c.a, 2);
+    Bullet(BulletRequest::SlowSinkingOutward, f.x, f.y, f.z, c.m, c.a, 2);
     if (c.hard) {
-        Bullet(38, f.x, f.y, f.z, 4, c.a - 20, 2);
-        Bullet(38, f.x, f.y, f.z, 4, c.a + 20, 2);
+        Bullet(BulletRequest::SlowSinkingLoop, f.x, f.y, f.z, 4, c.a - 20, 2);
+        Bullet(BulletRequest::SlowSinkingLoop, f.x, f.y, f.z, 4, c.a + 20, 2);
     }
 }
 
@@ -330,7 +330,7 @@ void Emit27(const SkillCall& c) {
     if (t == 61) PlaySoundById(SoundId::Xwind);
     if (Every(c, 5) && t > 5 && t < 66) {
         RequestSound(SoundId::Mgunmiu);
-        Ring(31, c.x, c.y, c.z, 6, c.a, 2 * c.m, 0);
+        Ring(BulletRequest::Spiral, c.x, c.y, c.z, 6, c.a, 2 * c.m, 0);
     }
 }
 
@@ -340,12 +340,12 @@ void EmitHeatBeam(const SkillCall& c, std::int32_t outer, std::int32_t core, std
     const Vec3 f = FrontPoint(c);
     RequestSound(BaseSoundId::TamaW);
     SpawnParticle(ParticleKind::MediumFireHit, f.x, f.y, f.z);
-    Bullet(36, f.x, f.y, f.z, outer, c.a, 1);
+    Bullet(BulletRequest::FastSinkingLoop, f.x, f.y, f.z, outer, c.a, 1);
     if (c.hard) {
-        Bullet(36, f.x, f.y, f.z, outer, c.a - 30, 1);
-        Bullet(36, f.x, f.y, f.z, outer, c.a + 30, 1);
+        Bullet(BulletRequest::FastSinkingLoop, f.x, f.y, f.z, outer, c.a - 30, 1);
+        Bullet(BulletRequest::FastSinkingLoop, f.x, f.y, f.z, outer, c.a + 30, 1);
     }
-    if (!c.sealed) Bullet(37, f.x, f.y, f.z, c.hard ? hardCore : core, c.a, 3);
+    if (!c.sealed) Bullet(BulletRequest::FastSinkingOutward, f.x, f.y, f.z, c.hard ? hardCore : core, c.a, 3);
 }
 
 void Emit41(const SkillCall& c) {
@@ -354,19 +354,19 @@ void Emit41(const SkillCall& c) {
     RequestSound(BaseSoundId::TamaW);
     SpawnParticle(ParticleKind::MediumFireHit, f.x, f.y, f.z);
     if (!c.sealed) {
-        Bullet(41, f.x, f.y, f.z, 5, c.a, 1);
+        Bullet(BulletRequest::DriftingSpiral, f.x, f.y, f.z, 5, c.a, 1);
         if (c.hard) {
-            Bullet(41, f.x, f.y, f.z, 5, c.a + 45, 1);
-            Bullet(41, f.x, f.y, f.z, 5, c.a - 45, 1);
+            Bullet(BulletRequest::DriftingSpiral, f.x, f.y, f.z, 5, c.a + 45, 1);
+            Bullet(BulletRequest::DriftingSpiral, f.x, f.y, f.z, 5, c.a - 45, 1);
         }
         return;
     }
-    Bullet(41, f.x, f.y, f.z, 2, c.a, 1);
+    Bullet(BulletRequest::DriftingSpiral, f.x, f.y, f.z, 2, c.a, 1);
     // Sealed in hard mode the side bullets stay, thinned to the sealed damage and turned 50
     // and -40 degrees off the line: a bullet never carries a negative damage.
     if (c.hard) {
-        Bullet(41, f.x, f.y, f.z, 2, c.a + 50, 1);
-        Bullet(41, f.x, f.y, f.z, 2, c.a - 40, 1);
+        Bullet(BulletRequest::DriftingSpiral, f.x, f.y, f.z, 2, c.a + 50, 1);
+        Bullet(BulletRequest::DriftingSpiral, f.x, f.y, f.z, 2, c.a - 40, 1);
     }
 }
 
@@ -377,7 +377,7 @@ void Emit42(const SkillCall& c) {
     const std::int32_t damage = c.hard ? 10 : 2;
     for (int i = 0; i < 12; ++i) {
         const std::int32_t type = Roll(32, 0) < 8 ? 0 : 7;
-        Bullet(17, c.x, c.y, c.z, damage, 30 * i, type);
+        Bullet(BulletRequest::Homing, c.x, c.y, c.z, damage, 30 * i, type);
     }
 }
 
@@ -387,11 +387,11 @@ void Emit43(const SkillCall& c) {
     if (Every(c, 6) && !c.sealed) {
         RequestSound(BaseSoundId::TamaW);
         SpawnParticle(ParticleKind::Burst, f.x, f.y, f.z);
-        Bullet(603, c.x, c.y, c.z, 5 * c.m, 0, 7);
+        Bullet(BulletRequest::FastAimed, c.x, c.y, c.z, 5 * c.m, 0, 7);
     }
     if (Every(c, 10)) {
         SpawnParticle(ParticleKind::Burst, f.x, f.y, f.z);
-        Bullet(603, c.x, c.y, c.z, 4 * c.m, 0, 0);
+        Bullet(BulletRequest::FastAimed, c.x, c.y, c.z, 4 * c.m, 0, 0);
     }
 }
 
@@ -401,7 +401,7 @@ void Emit45(const SkillCall& c) {
     const Vec3 f = FrontPoint(c);
     RequestSound(BaseSoundId::TamaW);
     SpawnParticle(ParticleKind::MediumPlainHit, f.x, f.y, f.z);
-    Bullet(100, f.x, f.y, f.z, 10, 4 * t, 9);
+    Bullet(BulletRequest::MovingOrb, f.x, f.y, f.z, 10, 4 * t, 9);
     const bool room = EnemySlots.kind[1] == 0 || EnemySlots.kind[2] == 0 || c.hard;
     if (room && t == 20) SpawnEnemy(EnemyKindNumber(EnemyKind::FafnirMare), -2500.0f, 0.0f, 0.0f, 180);
     if (room && t == 60) SpawnEnemy(EnemyKindNumber(EnemyKind::FafnirMare), 2500.0f, 0.0f, 0.0f, 180);
@@ -415,7 +415,7 @@ void Emit60(const SkillCall& c) {
     const float bx = s > 49 ? c.x + 1500.0f - 30.0f * static_cast<float>(s)
                             : c.x - 1500.0f + 30.0f * static_cast<float>(s + 50);
     SpawnParticle(ParticleKind::MediumWindHit, bx, c.y + 10.0f * v, c.z - 1700.0f + 20.0f * v);
-    Bullet(11, bx, c.y, c.z - 1700.0f, damage, c.a, 4);
+    Bullet(BulletRequest::TossedUp, bx, c.y, c.z - 1700.0f, damage, c.a, 4);
 }
 
 void Emit70(const SkillCall& c) {
@@ -435,7 +435,7 @@ void Emit70(const SkillCall& c) {
     if (Every(c, 4)) {
         RequestSound(BaseSoundId::Thunder2);
         CameraShakeTimer = 16;
-        Bullet(16, c.x, c.y + 2500.0f, c.z, c.hard ? 40 : 8, 2 * t, 4);
+        Bullet(BulletRequest::Plunging, c.x, c.y + 2500.0f, c.z, c.hard ? 40 : 8, 2 * t, 4);
     }
 }
 
@@ -447,7 +447,7 @@ void EmitSlicer(const SkillCall& c, float rise, std::int32_t damage) {
         RequestSound(BaseSoundId::Gou);
         SpawnParticle(ParticleKind::Burst, c.x, c.y + rise, c.z);
     }
-    Bullet(520, c.x, c.y + rise, c.z, damage, -2 * t, 5);
+    Bullet(BulletRequest::SlowLongShot, c.x, c.y + rise, c.z, damage, -2 * t, 5);
 }
 
 void Emit87(const SkillCall& c) {
@@ -456,10 +456,10 @@ void Emit87(const SkillCall& c) {
     RequestSound(BaseSoundId::Tama1b);
     const std::int32_t a = c.a + t - 60;
     const std::int32_t damage = 2 * c.m;
-    Bullet(587, c.x, c.y + 340.0f, c.z, damage, a + 7, 2);
-    Bullet(587, c.x, c.y + 340.0f, c.z, damage, a - 7, 1);
-    Bullet(587, c.x, c.y + 300.0f, c.z, damage, a + 5, 4);
-    Bullet(587, c.x, c.y + 300.0f, c.z, damage, a - 5, 3);
+    Bullet(BulletRequest::SlowDroppingShot, c.x, c.y + 340.0f, c.z, damage, a + 7, 2);
+    Bullet(BulletRequest::SlowDroppingShot, c.x, c.y + 340.0f, c.z, damage, a - 7, 1);
+    Bullet(BulletRequest::SlowDroppingShot, c.x, c.y + 300.0f, c.z, damage, a + 5, 4);
+    Bullet(BulletRequest::SlowDroppingShot, c.x, c.y + 300.0f, c.z, damage, a - 5, 3);
 }
 
 void Emit96(const SkillCall& c) {
@@ -467,7 +467,7 @@ void Emit96(const SkillCall& c) {
     for (int i = 0; i < kShotSlots; ++i) {
         if (!ShotKindIs(i, ShotKind::BouncingCard)) continue;
         SetShotKind(i, ShotKind::Free);
-        Bullet(616, c.x, c.y, c.z, 16 * c.m, c.a + Roll(-16, 0), 7);
+        Bullet(BulletRequest::FastSparking, c.x, c.y, c.z, 16 * c.m, c.a + Roll(-16, 0), 7);
     }
     PlayBaseSound(BaseSoundId::Thunder);
     CameraShakeTimer = 16;
@@ -480,12 +480,12 @@ void Emit100(const SkillCall& c) {
     if (t >= 10 && t <= 30 && t % 5 == 0) {
         RequestSound(BaseSoundId::Tama1b);
         for (float rise : {50.0f, 1000.0f}) {
-            Bullet(505, sx, sy + rise, sz, 0, c.a + t, 0);
-            Bullet(505, sx, sy + rise, sz, 0, c.a - t, 0);
+            Bullet(BulletRequest::NearWaveMarker, sx, sy + rise, sz, 0, c.a + t, 0);
+            Bullet(BulletRequest::NearWaveMarker, sx, sy + rise, sz, 0, c.a - t, 0);
         }
     } else if (t == 5) {
-        Bullet(505, sx, sy + 50.0f, sz, 0, c.a, 0);
-        Bullet(505, sx, sy + 1000.0f, sz, 0, c.a, 0);
+        Bullet(BulletRequest::NearWaveMarker, sx, sy + 50.0f, sz, 0, c.a, 0);
+        Bullet(BulletRequest::NearWaveMarker, sx, sy + 1000.0f, sz, 0, c.a, 0);
     }
     if (Every(c, 6)) RequestSound(BaseSoundId::Tama1b);
 }
@@ -494,10 +494,10 @@ void Emit5(const SkillCall& c) {
     if (Every(c, 10)) {
         RequestSound(BaseSoundId::Tama1b);
         const std::int32_t a = c.a + 8 * Roll(-16, 0);
-        Bullet(1, c.x, c.y + 250.0f, c.z, 3 * c.m, a, 1);
+        Bullet(BulletRequest::Straight, c.x, c.y + 250.0f, c.z, 3 * c.m, a, 1);
         if (c.hard) {
-            Bullet(1, c.x, c.y + 250.0f, c.z, 3 * c.m, a - 20, 1);
-            Bullet(1, c.x, c.y + 250.0f, c.z, 3 * c.m, a + 20, 1);
+            Bullet(BulletRequest::Straight, c.x, c.y + 250.0f, c.z, 3 * c.m, a - 20, 1);
+            Bullet(BulletRequest::Straight, c.x, c.y + 250.0f, c.z, 3 * c.m, a + 20, 1);
         }
     }
 }
@@ -505,19 +505,19 @@ void Emit5(const SkillCall& c) {
 void Emit6(const SkillCall& c) {
     if (!c.hard && Every(c, 10)) {
         RequestSound(BaseSoundId::TamaI);
-        Ring(13, c.x, c.y + 250.0f, c.z, 6, c.a, 2, 2);
+        Ring(BulletRequest::Lobbed, c.x, c.y + 250.0f, c.z, 6, c.a, 2, 2);
     } else if (c.hard && Every(c, 4)) {
         RequestSound(BaseSoundId::TamaI);
-        Ring(13, c.x, c.y + 250.0f, c.z, 24, c.a, 8, 2);
+        Ring(BulletRequest::Lobbed, c.x, c.y + 250.0f, c.z, 24, c.a, 8, 2);
     }
 }
 
 void Emit20(const SkillCall& c) {
     if (FieldEffectTimer == 5) {
         RequestSound(BaseSoundId::TamaW);
-        for (int i = 0; i < 7; ++i) Bullet(25, c.x, c.y, c.z, 3, c.a, 4);
+        for (int i = 0; i < 7; ++i) Bullet(BulletRequest::RandomSpray, c.x, c.y, c.z, 3, c.a, 4);
         if (c.hard) {
-            for (int i = 0; i < 10; ++i) Bullet(25, c.x, c.y, c.z, 12, c.a, 4);
+            for (int i = 0; i < 10; ++i) Bullet(BulletRequest::RandomSpray, c.x, c.y, c.z, 12, c.a, 4);
         }
     }
 }
@@ -526,10 +526,10 @@ void Emit20(const SkillCall& c) {
 void Emit21(const SkillCall& c) {
     if (!c.hard && Every(c, 10)) {
         RequestSound(BaseSoundId::TamaW);
-        Ring(32, c.x, c.y, c.z, 6, c.a, 5, 4);
+        Ring(BulletRequest::SlowSpiral, c.x, c.y, c.z, 6, c.a, 5, 4);
     } else if (c.hard && Every(c, 4)) {
         RequestSound(BaseSoundId::TamaW);
-        Ring(32, c.x, c.y, c.z, 6, c.a, 10, 4);
+        Ring(BulletRequest::SlowSpiral, c.x, c.y, c.z, 6, c.a, 10, 4);
     }
 }
 
@@ -537,14 +537,14 @@ void Emit22(const SkillCall& c) {
     if (FieldEffectTimer == 5) {
         RequestSound(BaseSoundId::TamaW);
         const int n = c.sealed ? 3 : 7;
-        for (int i = 0; i < n; ++i) Bullet(25, c.x, c.y, c.z, 2 * c.m, c.a, 4);
+        for (int i = 0; i < n; ++i) Bullet(BulletRequest::RandomSpray, c.x, c.y, c.z, 2 * c.m, c.a, 4);
     }
 }
 
 void Emit23(const SkillCall& c) {
     if (Every(c, c.sealed ? 20 : 10)) {
         RequestSound(BaseSoundId::TamaW);
-        Ring(32, c.x, c.y, c.z, 6, c.a, 4 * c.m, 1);
+        Ring(BulletRequest::SlowSpiral, c.x, c.y, c.z, 6, c.a, 4 * c.m, 1);
     }
 }
 
@@ -559,7 +559,7 @@ void Emit24(const SkillCall& c) {
         const Vec3 f = FrontPoint(c);
         RequestSound(BaseSoundId::Tama1b);
         SpawnParticle(ParticleKind::MediumThunderHit, f.x, f.y, f.z);
-        if (!c.sealed || c.phase == 0 || c.phase == 30) Bullet(43, c.x, c.y, c.z, c.m, c.a, 3);
+        if (!c.sealed || c.phase == 0 || c.phase == 30) Bullet(BulletRequest::FieldArc, c.x, c.y, c.z, c.m, c.a, 3);
     }
 }
 
@@ -567,7 +567,7 @@ void Emit28(const SkillCall& c) {
     const int s = c.slot;
     const std::int32_t t = EnemySlots.skillTimer[s];
     if (t == 370) PlaySoundById(SoundId::Suzu1);
-    EmitScatter(c, 507, 10 * c.m, false);
+    EmitScatter(c, BulletRequest::BurstMarker, 10 * c.m, false);
 }
 
 void Emit29(const SkillCall& c) {
@@ -576,8 +576,8 @@ void Emit29(const SkillCall& c) {
     if (t >= 5 && t <= 45 && t % 10 == 5) {
         RequestSound(BaseSoundId::TamaW);
         const std::int32_t a = 4 * t + c.a;
-        Bullet(506, EnemySlots.x[s], 2.0f, EnemySlots.z[s], 0, a, 0);
-        if (c.hard) Bullet(506, EnemySlots.x[s], 2.0f, EnemySlots.z[s], 0, a - 180, 0);
+        Bullet(BulletRequest::FollowingMarker, EnemySlots.x[s], 2.0f, EnemySlots.z[s], 0, a, 0);
+        if (c.hard) Bullet(BulletRequest::FollowingMarker, EnemySlots.x[s], 2.0f, EnemySlots.z[s], 0, a - 180, 0);
     }
 }
 
@@ -590,7 +590,7 @@ void Emit40(const SkillCall& c) {
             const Vec3 f = FrontPoint(c);
             SpawnParticle(ParticleKind::MediumIceHit, f.x, f.y, f.z);
         }
-        Bullet(40, c.x, c.y, c.z, c.sealed ? 8 : 16, c.a, 2);
+        Bullet(BulletRequest::FieldSpread, c.x, c.y, c.z, c.sealed ? 8 : 16, c.a, 2);
     }
 }
 
@@ -599,7 +599,7 @@ void Emit46(const SkillCall& c) {
         const Vec3 f = FrontPoint(c);
         RequestSound(BaseSoundId::TamaW);
         SpawnParticle(ParticleKind::MediumPlainHit, f.x, f.y, f.z);
-        Bullet(100, f.x, f.y, f.z, 10, c.phase, 9);
+        Bullet(BulletRequest::MovingOrb, f.x, f.y, f.z, 10, c.phase, 9);
     }
 }
 
@@ -612,7 +612,7 @@ void Emit47(const SkillCall& c) {
         const Vec3 f = FrontPoint(c);
         SpawnParticle(ParticleKind::MediumWindHit, f.x, f.y, f.z);
         const std::int32_t r = Roll(-16, 0);
-        Bullet(616, c.x, c.y, c.z, 32 * c.m, c.a + r, c.phase < 50 ? 4 : 7);
+        Bullet(BulletRequest::FastSparking, c.x, c.y, c.z, 32 * c.m, c.a + r, c.phase < 50 ? 4 : 7);
     }
 }
 
@@ -662,7 +662,7 @@ void RunEmission(const SkillCall& c) {
     case 60: Emit60(c); break;
     case 70: Emit70(c); break;
     case 74: EmitSlicer(c, 150.0f, c.hard ? 30 : 5); break;
-    case 75: EmitScatter(c, 501, c.hard ? 50 : 5, true); break;
+    case 75: EmitScatter(c, BulletRequest::ColumnMarker, c.hard ? 50 : 5, true); break;
     case 87: Emit87(c); break;
     case 94: EmitSlicer(c, -100.0f, c.hard ? 120 : 20); break;
     case 95: Emit95(c); break;

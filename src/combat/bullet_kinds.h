@@ -45,6 +45,8 @@ inline constexpr bool IsBulletKindIn(std::int32_t kind, std::initializer_list<Bu
 inline constexpr bool IsFlyingBulletKind(std::int32_t kind) { return kind >= 1 && kind <= 29; }
 // The kinds that orbit or loop by their angles (30 to 39).
 inline constexpr bool IsOrbitingBulletKind(std::int32_t kind) { return kind >= 30 && kind <= 39; }
+// The turret orbs (100 to 103).
+inline constexpr bool IsTurretOrbKind(std::int32_t kind) { return kind >= 100 && kind <= 103; }
 // The ground markers (500 to 519).
 inline constexpr bool IsGroundMarkerKind(std::int32_t kind) { return kind >= 500 && kind <= 519; }
 // The kinds that the shots, the guard and the heroine can meet (1 to 499): not the markers.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/bullet_kinds.h"
 #include "combat/bullet_pool_table.h"
 #include "combat/combat_state.h"
 #include "combat/pool_spawns.h"
@@ -60,9 +61,13 @@ void ClampVelocity(int b, float limit) {
     BulletPool.vz[b] = std::clamp(BulletPool.vz[b], -limit, limit);
 }
 
-// The orbiting set-ups: radial speed 60 and a second speed of 30.
-void SetUpLoop(int b, float vy, std::int32_t angle) {
+void SetKind(int b, BulletKind kind) { BulletPool.kind[b] = BulletKindNumber(kind); }
+bool KindIs(int b, BulletKind kind) { return IsBulletKind(BulletPool.kind[b], kind); }
+
+// The looping set-ups: radial speed 60 and a second speed of 30.
+void SetUpLoop(int b, BulletKind kind, float vy, std::int32_t angle) {
     auto& p = BulletPool;
+    SetKind(b, kind);
     p.vy[b] = vy;
     p.vz[b] = 30.0f;
     p.vx[b] = 60.0f;
@@ -72,242 +77,297 @@ void SetUpLoop(int b, float vy, std::int32_t angle) {
     p.z[b] += 2.0f * p.vz[b];
 }
 
-// Set-ups whose velocity is then clamped to +-60; returns false for the types that set up
-// without the clamp.
-bool SetUpClamped(int b, std::int32_t type, std::int32_t angle) {
+// The set-ups whose velocity is clamped to +-60 afterwards.
+
+void SetUpStraight(int b) {
     auto& p = BulletPool;
-    const float a = static_cast<float>(angle);
-    switch (type) {
-        case 1:
-            p.vx[b] = (PlayerFramePosition.x - p.x[b]) / 30.0f;
-            p.vz[b] = (PlayerFramePosition.z - p.z[b]) / 30.0f;
-            p.vy[b] = -2.5f;
-            return true;
-        case 2:
-        case 3:
-            AimAtHeroine(b, 45.0f);
-            return true;
-        case 4:
-            p.kind[b] = 1;
-            if (angle == 90) p.vx[b] = 40.0f;
-            else p.vz[b] = -20.0f;
-            return true;
-        case 5:
-            p.kind[b] = 1;
-            p.vx[b] = 0.5f * static_cast<float>(Roll(-16, 1));
-            p.vz[b] = 5.0f * static_cast<float>(Roll(-16, 2));
-            p.vy[b] = 0.5f * static_cast<float>(Roll(-16, 3));
-            return true;
-        case 6:
-            p.kind[b] = 11;
-            p.vy[b] = -5.0f;
-            return true;
-        case 11:
-        case 12:
-        case 14:
-            p.kind[b] = 11;
-            p.vx[b] = static_cast<float>(Roll(24, 1) - 12);
-            p.vz[b] = static_cast<float>(Roll(24, 1) - 12);
-            p.vy[b] = type == 12 ? -5.0f : 5.0f;
-            if (type == 14) {
-                p.x[b] += 5.0f * p.vx[b];
-                p.z[b] += 5.0f * p.vz[b];
-                p.vy[b] = 15.0f;
-            }
-            return true;
-        case 15:
-            p.vx[b] = 0.5f * static_cast<float>(Roll(8, 1) - 4);
-            p.vz[b] = 0.5f * static_cast<float>(Roll(8, 1) - 4);
-            p.timer[b] = static_cast<std::int32_t>(FramePhase * 0.05f);
-            p.vy[b] = -8.0f;
-            p.life[b] = 600;
-            return true;
-        case 18:
-            p.kind[b] = 11;
-            p.vy[b] = 16.0f;
-            p.life[b] = 120;
-            SetSpeedAlong(b, 60.0f, a);
-            Advance(b, 2.0f);
-            return true;
-        case 587:
-            p.kind[b] = 1;
-            p.life[b] = 120;
-            SetSpeedAlong(b, 10.0f, a);
-            Advance(b, 5.0f);
-            p.vy[b] = -8.0f;
-            return true;
-        case 520:
-            p.kind[b] = 1;
-            p.life[b] = 600;
-            SetSpeedAlong(b, 10.0f, a);
-            Advance(b, 30.0f);
-            p.vy[b] = 0.0f;
-            return true;
-        case 500:
-        case 505: {
-            p.kind[b] = 500;
-            p.life[b] = 180;
-            p.angle2[b] = angle;
-            const float ahead = type == 500 ? 1800.0f : 900.0f;
-            p.x[b] += -ahead * std::cos(a * kDegToRad);
-            p.z[b] += ahead * std::sin(a * kDegToRad);
-            return true;
-        }
-        case 501:
-        case 507:
-            p.life[b] = 180;
-            p.angle2[b] = angle;
-            return true;
-        case 506:
-            p.life[b] = 180;
-            p.angle2[b] = angle;
-            SetSpeedAlong(b, 30.0f, a);
-            return true;
-        case 16:
-            p.vy[b] = -40.0f;
-            p.life[b] = 180;
-            SetSpeedAlong(b, 60.0f, a);
-            return true;
-        case 17:
-            p.vy[b] = -16.0f;
-            p.life[b] = 120;
-            SetSpeedAlong(b, 60.0f, a);
-            return true;
-        case 19:
-            p.vy[b] = 0.0f;
-            p.life[b] = 120;
-            SetSpeedAlong(b, 60.0f, a);
-            Advance(b, 2.0f);
-            return true;
-        default:
-            return false;
+    p.vx[b] = (PlayerFramePosition.x - p.x[b]) / 30.0f;
+    p.vz[b] = (PlayerFramePosition.z - p.z[b]) / 30.0f;
+    p.vy[b] = -2.5f;
+}
+
+void SetUpAlongAxis(int b, std::int32_t angle) {
+    SetKind(b, BulletKind::Straight);
+    if (angle == 90) BulletPool.vx[b] = 40.0f;
+    else BulletPool.vz[b] = -20.0f;
+}
+
+void SetUpScattered(int b) {
+    auto& p = BulletPool;
+    SetKind(b, BulletKind::Straight);
+    p.vx[b] = 0.5f * static_cast<float>(Roll(-16, 1));
+    p.vz[b] = 5.0f * static_cast<float>(Roll(-16, 2));
+    p.vy[b] = 0.5f * static_cast<float>(Roll(-16, 3));
+}
+
+void SetUpDropped(int b) {
+    SetKind(b, BulletKind::Falling);
+    BulletPool.vy[b] = -5.0f;
+}
+
+// TossedUp, TossedDown and TossedHigh: sideways at random.
+void SetUpTossed(int b, BulletRequest type) {
+    auto& p = BulletPool;
+    SetKind(b, BulletKind::Falling);
+    p.vx[b] = static_cast<float>(Roll(24, 1) - 12);
+    p.vz[b] = static_cast<float>(Roll(24, 1) - 12);
+    p.vy[b] = type == BulletRequest::TossedDown ? -5.0f : 5.0f;
+    if (type == BulletRequest::TossedHigh) {
+        p.x[b] += 5.0f * p.vx[b];
+        p.z[b] += 5.0f * p.vz[b];
+        p.vy[b] = 15.0f;
     }
 }
 
-// The set-ups below the clamp; returns false for a type without a row.
-bool SetUpUnclamped(int b, std::int32_t type, std::int32_t angle) {
+void SetUpBouncing(int b) {
     auto& p = BulletPool;
-    float a = static_cast<float>(angle);
+    p.vx[b] = 0.5f * static_cast<float>(Roll(8, 1) - 4);
+    p.vz[b] = 0.5f * static_cast<float>(Roll(8, 1) - 4);
+    p.timer[b] = static_cast<std::int32_t>(FramePhase * 0.05f);
+    p.vy[b] = -8.0f;
+    p.life[b] = 600;
+}
+
+void SetUpArcing(int b, float a) {
+    auto& p = BulletPool;
+    SetKind(b, BulletKind::Falling);
+    p.vy[b] = 16.0f;
+    p.life[b] = 120;
+    SetSpeedAlong(b, 60.0f, a);
+    Advance(b, 2.0f);
+}
+
+// SlowDroppingShot and SlowLongShot: 10 along the angle, set `ahead` frames on.
+void SetUpSlowShot(int b, float a, std::int32_t life, float ahead, float vy) {
+    auto& p = BulletPool;
+    SetKind(b, BulletKind::Straight);
+    p.life[b] = life;
+    SetSpeedAlong(b, 10.0f, a);
+    Advance(b, ahead);
+    p.vy[b] = vy;
+}
+
+// FarWaveMarker and NearWaveMarker: a standing marker `ahead` along the angle.
+void SetUpWaveMarker(int b, std::int32_t angle, float ahead) {
+    auto& p = BulletPool;
+    const float a = static_cast<float>(angle);
+    SetKind(b, BulletKind::WaveMarker);
+    p.life[b] = 180;
+    p.angle2[b] = angle;
+    p.x[b] += -ahead * std::cos(a * kDegToRad);
+    p.z[b] += ahead * std::sin(a * kDegToRad);
+}
+
+// ColumnMarker, FollowingMarker and BurstMarker, which keep the kind of their number.
+void SetUpMarker(int b, std::int32_t angle) {
+    BulletPool.life[b] = 180;
+    BulletPool.angle2[b] = angle;
+}
+
+// Plunging, Homing and LowWave: 60 along the angle.
+void SetUpAlongAngle(int b, float a, float vy, std::int32_t life) {
+    BulletPool.vy[b] = vy;
+    BulletPool.life[b] = life;
+    SetSpeedAlong(b, 60.0f, a);
+}
+
+// The set-ups whose velocity is then clamped to +-60, as is that of a request without a row.
+void SetUpClamped(int b, BulletRequest type, std::int32_t angle) {
+    const float a = static_cast<float>(angle);
+    using enum BulletRequest;
     switch (type) {
-        case 603:
-            p.kind[b] = 3;
-            AimAtHeroine(b, 45.0f);
-            ClampVelocity(b, 240.0f);
-            return true;
-        case 616:
-            p.kind[b] = 18;
-            p.vy[b] = static_cast<float>(Roll(16, 9) - 32);
-            p.life[b] = 600;
-            SetSpeedAlong(b, 240.0f, a);
-            return true;
-        case 20:
-        case 21:
-            p.kind[b] = 20;
-            p.life[b] = type == 21 ? 12 : 3;
-            p.vy[b] = -0.1f;
-            SetSpeedAlong(b, 60.0f, a);
-            Advance(b, 2.0f);
-            return true;
-        case 22:
-            p.kind[b] = 20;
-            p.life[b] = 3;
-            return true;
-        case 30:
-        case 31:
-        case 32:
-        case 33: {
-            struct Orbit { std::int32_t life; float vy, vx; };
-            constexpr Orbit kOrbits[4] = {{64, -2.0f, 60.0f}, {24, 0.0f, 60.0f}, {36, -1.0f, 60.0f},
-                                          {80, 20.0f, 80.0f}};
-            const Orbit& o = kOrbits[type - 30];
-            p.life[b] = o.life;
-            p.vy[b] = o.vy;
-            p.vx[b] = o.vx;
-            p.vz[b] = 0.0f;
-            p.timer[b] = angle;
-            return true;
-        }
-        case 36:
-        case 37:
-            p.kind[b] = type == 36 ? 36 : 30;
-            SetUpLoop(b, -30.0f, angle);
-            return true;
-        case 38:
-        case 39:
-            p.kind[b] = type == 38 ? 36 : 30;
-            SetUpLoop(b, -5.0f, angle);
-            return true;
-        case 41:
-            p.kind[b] = 35;
-            p.vy[b] = -15.0f;
-            p.vz[b] = 30.0f;
-            p.vx[b] = 1.0f;
-            p.timer[b] = angle;
-            p.angle2[b] = angle;
-            p.x[b] += 2.0f * p.vx[b];
-            p.z[b] += 2.0f * p.vz[b];
-            return true;
-        case 13:
-            p.kind[b] = 11;
+        case Straight: SetUpStraight(b); break;
+        case Aimed:
+        case Aimed3: AimAtHeroine(b, 45.0f); break;
+        case AlongAxis: SetUpAlongAxis(b, angle); break;
+        case Scattered: SetUpScattered(b); break;
+        case Dropped: SetUpDropped(b); break;
+        case TossedUp:
+        case TossedDown:
+        case TossedHigh: SetUpTossed(b, type); break;
+        case Bouncing: SetUpBouncing(b); break;
+        case Arcing: SetUpArcing(b, a); break;
+        case SlowDroppingShot: SetUpSlowShot(b, a, 120, 5.0f, -8.0f); break;
+        case SlowLongShot: SetUpSlowShot(b, a, 600, 30.0f, 0.0f); break;
+        case FarWaveMarker: SetUpWaveMarker(b, angle, 1800.0f); break;
+        case NearWaveMarker: SetUpWaveMarker(b, angle, 900.0f); break;
+        case ColumnMarker:
+        case BurstMarker: SetUpMarker(b, angle); break;
+        case FollowingMarker:
+            SetUpMarker(b, angle);
             SetSpeedAlong(b, 30.0f, a);
+            break;
+        case Plunging: SetUpAlongAngle(b, a, -40.0f, 180); break;
+        case Homing: SetUpAlongAngle(b, a, -16.0f, 120); break;
+        case LowWave:
+            SetUpAlongAngle(b, a, 0.0f, 120);
             Advance(b, 2.0f);
-            p.vy[b] = 5.0f;
-            return true;
-        case 25:
-            p.kind[b] = 1;
-            a += static_cast<float>(Roll(16, 1) - 8);
-            SetSpeedAlong(b, 60.0f, a);
-            p.vy[b] = 0.5f * static_cast<float>(Roll(24, 1) - 12);
-            Advance(b, 1.0f);
-            return true;
-        case 26:
-        case 27:
-            p.kind[b] = 1;
-            a += static_cast<float>(Roll(16, 1) - 8);
-            SetSpeedAlong(b, type == 26 ? 15.0f : 30.0f, a);
-            p.vy[b] = type == 26 ? 24.0f : 0.0f;
-            Advance(b, 1.0f);
-            return true;
-        case 28:
-            p.kind[b] = 11;
-            p.vx[b] = -30.0f * std::cos(a * kDegToRad);
-            p.vz[b] = -30.0f * std::sin(a * kDegToRad);
-            p.vy[b] = 24.0f;
-            return true;
-        case 29:
-            p.kind[b] = 1;
-            p.vy[b] = 20.0f;
-            return true;
-        case 40: {
-            p.kind[b] = 1;
-            const float t = static_cast<float>(FieldEffectTimer);
-            p.vy[b] = -0.6f * t;
-            float spread = 150.0f - 2.0f * static_cast<float>(Roll(32, 6)) - t;
-            if (spread < 0.0f) spread = 0.0f;
-            spread *= static_cast<float>(Roll(-1, 8));
-            if (HardMode == 1) spread = 0.0f;
-            a += spread;
-            SetSpeedAlong(b, 60.0f, a);
-            Advance(b, 2.0f);
-            return true;
-        }
-        case 42:
-        case 43:
-            p.kind[b] = 1;
-            p.vy[b] = type == 42 ? -0.3f * static_cast<float>(FieldEffectTimer)
-                                 : 16.0f - 0.4f * static_cast<float>(FieldEffectTimer);
-            SetSpeedAlong(b, 60.0f, a);
-            Advance(b, 2.0f);
-            return true;
-        case 100:
-        case 102:
-            p.life[b] = 0;
-            p.vx[b] = 60.0f;
-            p.angle2[b] = 0;
-            p.timer[b] = angle;
-            return true;
-        default:
-            return false;
+            break;
+        default: break;
+    }
+}
+
+// The set-ups below the clamp.
+
+void SetUpFastAimed(int b) {
+    SetKind(b, BulletKind::Aimed3);
+    AimAtHeroine(b, 45.0f);
+    ClampVelocity(b, 240.0f);
+}
+
+void SetUpFastSparking(int b, float a) {
+    auto& p = BulletPool;
+    SetKind(b, BulletKind::Sparking);
+    p.vy[b] = static_cast<float>(Roll(16, 9) - 32);
+    p.life[b] = 600;
+    SetSpeedAlong(b, 240.0f, a);
+}
+
+// Flash and LongFlash: 60 along the angle.
+void SetUpFlash(int b, float a, std::int32_t life) {
+    auto& p = BulletPool;
+    SetKind(b, BulletKind::Flash);
+    p.life[b] = life;
+    p.vy[b] = -0.1f;
+    SetSpeedAlong(b, 60.0f, a);
+    Advance(b, 2.0f);
+}
+
+void SetUpStandingFlash(int b) {
+    SetKind(b, BulletKind::Flash);
+    BulletPool.life[b] = 3;
+}
+
+// Outward, Spiral, SlowSpiral and DroppingSpiral, which keep the kind of their number.
+void SetUpOrbit(int b, BulletRequest type, std::int32_t angle) {
+    struct Orbit { std::int32_t life; float vy, vx; };
+    constexpr Orbit kOrbits[4] = {{64, -2.0f, 60.0f}, {24, 0.0f, 60.0f}, {36, -1.0f, 60.0f},
+                                  {80, 20.0f, 80.0f}};
+    static_assert(BulletRequestNumber(BulletRequest::DroppingSpiral) - BulletRequestNumber(BulletRequest::Outward) == 3,
+                  "the four orbit requests index kOrbits in number order");
+    auto& p = BulletPool;
+    const Orbit& o = kOrbits[BulletRequestNumber(type) - BulletRequestNumber(BulletRequest::Outward)];
+    p.life[b] = o.life;
+    p.vy[b] = o.vy;
+    p.vx[b] = o.vx;
+    p.vz[b] = 0.0f;
+    p.timer[b] = angle;
+}
+
+void SetUpDriftingSpiral(int b, std::int32_t angle) {
+    auto& p = BulletPool;
+    SetKind(b, BulletKind::DriftingSpiral);
+    p.vy[b] = -15.0f;
+    p.vz[b] = 30.0f;
+    p.vx[b] = 1.0f;
+    p.timer[b] = angle;
+    p.angle2[b] = angle;
+    p.x[b] += 2.0f * p.vx[b];
+    p.z[b] += 2.0f * p.vz[b];
+}
+
+void SetUpLobbed(int b, float a) {
+    SetKind(b, BulletKind::Falling);
+    SetSpeedAlong(b, 30.0f, a);
+    Advance(b, 2.0f);
+    BulletPool.vy[b] = 5.0f;
+}
+
+void SetUpRandomSpray(int b, float a) {
+    SetKind(b, BulletKind::Straight);
+    a += static_cast<float>(Roll(16, 1) - 8);
+    SetSpeedAlong(b, 60.0f, a);
+    BulletPool.vy[b] = 0.5f * static_cast<float>(Roll(24, 1) - 12);
+    Advance(b, 1.0f);
+}
+
+// RisingSpray and FlatSpray: the angle turned at random by -8 to 7.
+void SetUpSpray(int b, float a, float speed, float vy) {
+    SetKind(b, BulletKind::Straight);
+    a += static_cast<float>(Roll(16, 1) - 8);
+    SetSpeedAlong(b, speed, a);
+    BulletPool.vy[b] = vy;
+    Advance(b, 1.0f);
+}
+
+void SetUpHighArc(int b, float a) {
+    auto& p = BulletPool;
+    SetKind(b, BulletKind::Falling);
+    p.vx[b] = -30.0f * std::cos(a * kDegToRad);
+    p.vz[b] = -30.0f * std::sin(a * kDegToRad);
+    p.vy[b] = 24.0f;
+}
+
+void SetUpRising(int b) {
+    SetKind(b, BulletKind::Straight);
+    BulletPool.vy[b] = 20.0f;
+}
+
+// The farther the field effect has run, the lower and the narrower the spread (none in hard
+// mode).
+void SetUpFieldSpread(int b, float a) {
+    auto& p = BulletPool;
+    SetKind(b, BulletKind::Straight);
+    const float t = static_cast<float>(FieldEffectTimer);
+    p.vy[b] = -0.6f * t;
+    float spread = 150.0f - 2.0f * static_cast<float>(Roll(32, 6)) - t;
+    if (spread < 0.0f) spread = 0.0f;
+    spread *= static_cast<float>(Roll(-1, 8));
+    if (HardMode == 1) spread = 0.0f;
+    a += spread;
+    SetSpeedAlong(b, 60.0f, a);
+    Advance(b, 2.0f);
+}
+
+// FieldSinking and FieldArc: 60 along the angle.
+void SetUpFieldShot(int b, float a, float vy) {
+    SetKind(b, BulletKind::Straight);
+    BulletPool.vy[b] = vy;
+    SetSpeedAlong(b, 60.0f, a);
+    Advance(b, 2.0f);
+}
+
+// MovingOrb and ReverseMovingOrb, which keep the kind of their number.
+void SetUpOrb(int b, std::int32_t angle) {
+    auto& p = BulletPool;
+    p.life[b] = 0;
+    p.vx[b] = 60.0f;
+    p.angle2[b] = 0;
+    p.timer[b] = angle;
+}
+
+// The set-ups below the clamp; returns false for a request without a row there.
+bool SetUpUnclamped(int b, BulletRequest type, std::int32_t angle) {
+    const float a = static_cast<float>(angle);
+    const float fieldTime = static_cast<float>(FieldEffectTimer);
+    using enum BulletRequest;
+    switch (type) {
+        case FastAimed: SetUpFastAimed(b); return true;
+        case FastSparking: SetUpFastSparking(b, a); return true;
+        case Flash: SetUpFlash(b, a, 3); return true;
+        case LongFlash: SetUpFlash(b, a, 12); return true;
+        case StandingFlash: SetUpStandingFlash(b); return true;
+        case Outward:
+        case Spiral:
+        case SlowSpiral:
+        case DroppingSpiral: SetUpOrbit(b, type, angle); return true;
+        case FastSinkingLoop: SetUpLoop(b, BulletKind::VerticalLoop, -30.0f, angle); return true;
+        case FastSinkingOutward: SetUpLoop(b, BulletKind::Outward, -30.0f, angle); return true;
+        case SlowSinkingLoop: SetUpLoop(b, BulletKind::VerticalLoop, -5.0f, angle); return true;
+        case SlowSinkingOutward: SetUpLoop(b, BulletKind::Outward, -5.0f, angle); return true;
+        case DriftingSpiral: SetUpDriftingSpiral(b, angle); return true;
+        case Lobbed: SetUpLobbed(b, a); return true;
+        case RandomSpray: SetUpRandomSpray(b, a); return true;
+        case RisingSpray: SetUpSpray(b, a, 15.0f, 24.0f); return true;
+        case FlatSpray: SetUpSpray(b, a, 30.0f, 0.0f); return true;
+        case HighArc: SetUpHighArc(b, a); return true;
+        case Rising: SetUpRising(b); return true;
+        case FieldSpread: SetUpFieldSpread(b, a); return true;
+        case FieldSinking: SetUpFieldShot(b, a, -0.3f * fieldTime); return true;
+        case FieldArc: SetUpFieldShot(b, a, 16.0f - 0.4f * fieldTime); return true;
+        case MovingOrb:
+        case ReverseMovingOrb: SetUpOrb(b, angle); return true;
+        default: return false;
     }
 }
 
@@ -383,21 +443,21 @@ void StepFlying(int b, const Vec3& start) {
     p.y[b] += p.vy[b];
     p.z[b] += p.vz[b];
     const std::int32_t kind = p.kind[b];
-    if (kind == 11) p.vy[b] -= 0.5f;
-    if (kind == 1 && p.subKind[b] == 5 && BossTurnsBullet(b)) {
-        p.kind[b] = 17;
+    if (IsBulletKind(kind, BulletKind::Falling)) p.vy[b] -= 0.5f;
+    if (IsBulletKind(kind, BulletKind::Straight) && p.subKind[b] == 5 && BossTurnsBullet(b)) {
+        SetKind(b, BulletKind::Homing);
         p.life[b] = 90;
         p.subKind[b] = 7;
         p.damage[b] = 2;
         RequestSound(BaseSoundId::Magic1);
     }
-    if (p.kind[b] == 15) p.vy[b] = std::max(p.vy[b] - 1.0f, -240.0f);
-    if (p.kind[b] == 16) {
+    if (KindIs(b, BulletKind::Bouncing)) p.vy[b] = std::max(p.vy[b] - 1.0f, -240.0f);
+    if (KindIs(b, BulletKind::Plunging)) {
         if (Roll(32, 4) < 5) SpawnParticle(ParticleKind::LargeWindHit, p.x[b], p.y[b], p.z[b]);
         p.vy[b] += 0.5f;
     }
-    if (p.kind[b] == 18 && Roll(32, 4) < 3) SpawnParticle(ParticleKind::LargeWindHit, p.x[b], p.y[b], p.z[b]);
-    if (p.kind[b] == 17 && p.life[b] < 60) {
+    if (KindIs(b, BulletKind::Sparking) && Roll(32, 4) < 3) SpawnParticle(ParticleKind::LargeWindHit, p.x[b], p.y[b], p.z[b]);
+    if (KindIs(b, BulletKind::Homing) && p.life[b] < 60) {
         p.vx[b] = (PlayerFramePosition.x - p.x[b]) / 90.0f;
         p.vy[b] = (PlayerFramePosition.y + 200.0f - p.y[b]) / 90.0f;
         p.vz[b] = (PlayerFramePosition.z - p.z[b]) / 90.0f;
@@ -406,7 +466,7 @@ void StepFlying(int b, const Vec3& start) {
         RequestSound(BaseSoundId::TamaI);
     }
     if (MapLineHits(b, start)) {
-        if (p.kind[b] != 15) {
+        if (!KindIs(b, BulletKind::Bouncing)) {
             p.life[b] = 0;
         } else if (p.vy[b] < 0.0f) {
             p.vy[b] = -0.25f * p.vy[b];
@@ -433,22 +493,22 @@ void StepOrbiting(int b, const Vec3& start) {
     p.y[b] += p.vy[b];
     const std::int32_t kind = p.kind[b];
     const float second = static_cast<float>(p.angle2[b]) * kDegToRad;
-    if (kind == 35) {
+    if (IsBulletKind(kind, BulletKind::DriftingSpiral)) {
         p.x[b] -= std::cos(second) * p.vz[b];
         p.z[b] += std::sin(second) * p.vz[b];
         if (p.vx[b] < 60.0f) p.vx[b] += 2.0f;
     }
-    if (kind == 36) {
+    if (IsBulletKind(kind, BulletKind::VerticalLoop)) {
         p.x[b] -= std::cos(second) * p.vz[b];
         p.y[b] += std::sin(second) * p.vz[b];
         TurnBy(p.angle2[b], 10);
     }
-    if (kind == 31 || kind == 35) TurnBy(p.timer[b], 10);
-    if (kind == 32 || kind == 33) {
+    if (IsBulletKindIn(kind, {BulletKind::Spiral, BulletKind::DriftingSpiral})) TurnBy(p.timer[b], 10);
+    if (IsBulletKindIn(kind, {BulletKind::SlowSpiral, BulletKind::DroppingSpiral})) {
         p.timer[b] += 5;
         if (p.timer[b] > 359) p.timer[b] -= 359;
-        if (kind == 33 && p.life[b] < 30) {
-            p.kind[b] = 1;
+        if (IsBulletKind(kind, BulletKind::DroppingSpiral) && p.life[b] < 30) {
+            SetKind(b, BulletKind::Straight);
             p.life[b] = 120;
             p.vx[b] = 0.0f;
             p.vy[b] = -80.0f;
@@ -467,55 +527,55 @@ void StepGroundMarker(int b) {
     --p.life[b];
     const std::int32_t life = p.life[b];
     const float x = p.x[b], y = p.y[b], z = p.z[b];
-    switch (p.kind[b]) {
-        case 500: {
+    switch (static_cast<BulletKind>(p.kind[b])) {
+        case BulletKind::WaveMarker: {
             const float eighth = FramePhase / 8.0f;
             if (eighth == std::trunc(eighth)) SpawnParticle(ParticleKind::SmallThunderHit, x, y + 40.0f, z);
             if (life <= 90) {
-                SpawnEnemyBullet(19, x, y, z, 4, p.angle2[b], 3);
+                SpawnEnemyBullet(BulletRequest::LowWave, x, y, z, 4, p.angle2[b], 3);
                 RequestSound(BaseSoundId::Thunder2);
                 p.kind[b] = 0;
             }
             break;
         }
-        case 501:
+        case BulletKind::ColumnMarker:
             if (life == 175) SpawnParticle(ParticleKind::WarningSigil, x, y + 4.0f, z);
             if (life == 125) {
                 RequestSound(BaseSoundId::Bosu34);
                 SpawnParticle(RisingPieceKind(std::min(3, Roll(4, 4))), x, y, z);
             }
             if (life == 124 || life == 114 || life == 104 || life == 94) {
-                SpawnEnemyBullet(21, x, y + 150.0f, z, 24, 0, -1);
+                SpawnEnemyBullet(BulletRequest::LongFlash, x, y + 150.0f, z, 24, 0, -1);
                 CameraShakeTimer = 8;
-                if (life != 124) SpawnEnemyBullet(22, x, y + 450.0f, z, 24, 0, -1);
+                if (life != 124) SpawnEnemyBullet(BulletRequest::StandingFlash, x, y + 450.0f, z, 24, 0, -1);
             }
             break;
-        case 507:
+        case BulletKind::BurstMarker:
             if (life == 175) SpawnParticle(ParticleKind::WarningSigil, x, y + 4.0f, z);
             if (life == 125) {
                 CameraShakeTimer = 16;
                 RequestSound(BaseSoundId::Gou);
                 SpawnParticle(ParticleKind::Blast, x, y + 250.0f, z);
             }
-            if (life == 124 || life == 114) SpawnEnemyBullet(22, x, y + 250.0f, z, 9, 0, 7);
+            if (life == 124 || life == 114) SpawnEnemyBullet(BulletRequest::StandingFlash, x, y + 250.0f, z, 9, 0, 7);
             if (life == 124 && HardMode == 1) {
                 RequestSound(BaseSoundId::Beemmiu);
-                SpawnEnemyBullet(603, x, y + 250.0f, z, 2, 0, 7);
+                SpawnEnemyBullet(BulletRequest::FastAimed, x, y + 250.0f, z, 2, 0, 7);
             }
-            if (life == 104) SpawnEnemyBullet(22, x, y + 250.0f, z, 13, 0, -1);
+            if (life == 104) SpawnEnemyBullet(BulletRequest::StandingFlash, x, y + 250.0f, z, 13, 0, -1);
             break;
-        case 506:
+        case BulletKind::FollowingMarker:
             p.x[b] += p.vx[b];
             p.z[b] += p.vz[b];
             p.vx[b] = std::clamp(SteerToward(p.vx[b], p.x[b], PlayerFramePosition.x), -48.0f, 48.0f);
             p.vz[b] = std::clamp(SteerToward(p.vz[b], p.z[b], PlayerFramePosition.z), -48.0f, 48.0f);
             if (HardMode == 1 && (life == 100 || life == 110 || life == 120)) {
-                SpawnEnemyBullet(13, p.x[b], p.y[b] + 20.0f, p.z[b], 4, 45 * Roll(8, 0), 1);
+                SpawnEnemyBullet(BulletRequest::Lobbed, p.x[b], p.y[b] + 20.0f, p.z[b], 4, 45 * Roll(8, 0), 1);
                 RequestSound(BaseSoundId::TamaW);
             }
             if (life <= 90) {
                 SpawnParticle(ParticleKind::MediumFireHit, p.x[b], p.y[b] + 250.0f, p.z[b]);
-                SpawnEnemyBullet(22, p.x[b], p.y[b] + 200.0f, p.z[b], 5, p.angle2[b], 1);
+                SpawnEnemyBullet(BulletRequest::StandingFlash, p.x[b], p.y[b] + 200.0f, p.z[b], 5, p.angle2[b], 1);
                 RequestSound(BaseSoundId::Gou);
                 p.kind[b] = 0;
             }
@@ -534,9 +594,9 @@ void StepRestingOrb(int b) {
     p.timer[b] = 160;
     ++p.angle2[b];
     if (p.angle2[b] < 4) {
-        p.kind[b] = p.kind[b] + 1 == 104 ? 100 : p.kind[b] + 1;
+        SetKind(b, KindIs(b, BulletKind::RestingOrb) ? BulletKind::ReverseMovingOrb : BulletKind::MovingOrb);
         RequestSound(BaseSoundId::Beemmiu);
-        SpawnEnemyBullet(2, p.x[b], p.y[b], p.z[b], 10, 0, 3);
+        SpawnEnemyBullet(BulletRequest::Aimed, p.x[b], p.y[b], p.z[b], 10, 0, 3);
     } else {
         p.kind[b] = 0;
         SpawnParticle(ParticleKind::SmallPlainHit, p.x[b], p.y[b], p.z[b]);
@@ -548,24 +608,24 @@ void StepMovingOrb(int b) {
     ++p.life[b];
     if (p.life[b] == 37) {
         p.life[b] = 0;
-        ++p.kind[b];
+        SetKind(b, KindIs(b, BulletKind::MovingOrb) ? BulletKind::RestingOrb : BulletKind::ReverseRestingOrb);
         RequestSound(BaseSoundId::Tama1b);
-        SpawnEnemyBullet(2, p.x[b], p.y[b], p.z[b], 10, 0, 1);
+        SpawnEnemyBullet(BulletRequest::Aimed, p.x[b], p.y[b], p.z[b], 10, 0, 1);
     }
     const float t = static_cast<float>(p.timer[b]) * kDegToRad;
     p.x[b] += std::cos(t) * p.vx[b];
     p.z[b] += std::sin(t) * p.vx[b];
     if (p.y[b] < 1800.0f) p.y[b] += 50.0f;
-    if (p.kind[b] == 100) {
+    if (KindIs(b, BulletKind::MovingOrb)) {
         p.timer[b] += 5;
         if (p.timer[b] > 359) p.timer[b] -= 360;
-    } else if (p.kind[b] == 102) {
+    } else if (KindIs(b, BulletKind::ReverseMovingOrb)) {
         p.timer[b] -= 5;
         if (p.timer[b] < 0) p.timer[b] += 360;
     }
 }
 
-bool LiveBullet(int b) { return InRange(BulletPool.kind[b], 1, 499); }
+bool LiveBullet(int b) { return IsHittingBulletKind(BulletPool.kind[b]); }
 
 // The bullet against the heroine's shots, sweepers and blasts.
 void TestShots(int b) {
@@ -715,7 +775,7 @@ void PlainHit(int b) {
     if (result == 0) RequestSound(BaseSoundId::Kan);
     if (result > 0) {
         StaggerGauge += 16;
-        if (p.kind[b] == 18 || p.kind[b] == 19) {
+        if (IsBulletKindIn(p.kind[b], {BulletKind::Sparking, BulletKind::LowWave})) {
             StaggerGauge = 81;
             PlayBaseSound(BaseSoundId::Thunder);
         }
@@ -733,7 +793,7 @@ void TestHeroine(int b) {
     auto& p = BulletPool;
     if (!LiveBullet(b) || PlayerHp <= 0) return;
     const float size = BulletSize(b);
-    const float extraReach = p.kind[b] == 19 ? 1000.0f : 0.0f;
+    const float extraReach = KindIs(b, BulletKind::LowWave) ? 1000.0f : 0.0f;
     const Vec3 h = PlayerFramePosition;
     if (std::fabs(p.x[b] - h.x) > 150.0f + size || std::fabs(p.z[b] - h.z) > 150.0f + size) return;
     if (p.y[b] + size + extraReach < h.y - 150.0f || p.y[b] - size > h.y + 250.0f) return;
@@ -759,7 +819,8 @@ void TestHeroine(int b) {
 
 // Kinds with a rule of their own above; every other live kind stands where it was put.
 bool HasOwnStep(std::int32_t kind) {
-    return kind <= 0 || InRange(kind, 1, 39) || InRange(kind, 100, 103) || InRange(kind, 500, 519);
+    return kind <= 0 || IsFlyingBulletKind(kind) || IsOrbitingBulletKind(kind) || IsTurretOrbKind(kind) ||
+           IsGroundMarkerKind(kind);
 }
 
 // A bullet of a kind without a rule stands still for its life (255 frames from the spawn)
@@ -773,11 +834,11 @@ void StepStandingBullet(int b) {
 void StepBullet(int b) {
     auto& p = BulletPool;
     const Vec3 start{p.x[b], p.y[b], p.z[b]};
-    if (InRange(p.kind[b], 1, 29)) StepFlying(b, start);
-    if (InRange(p.kind[b], 30, 39)) StepOrbiting(b, start);
-    if (InRange(p.kind[b], 500, 519)) StepGroundMarker(b);
-    if (p.kind[b] == 101 || p.kind[b] == 103) StepRestingOrb(b);
-    if (p.kind[b] == 100 || p.kind[b] == 102) StepMovingOrb(b);
+    if (IsFlyingBulletKind(p.kind[b])) StepFlying(b, start);
+    if (IsOrbitingBulletKind(p.kind[b])) StepOrbiting(b, start);
+    if (IsGroundMarkerKind(p.kind[b])) StepGroundMarker(b);
+    if (IsBulletKindIn(p.kind[b], {BulletKind::RestingOrb, BulletKind::ReverseRestingOrb})) StepRestingOrb(b);
+    if (IsBulletKindIn(p.kind[b], {BulletKind::MovingOrb, BulletKind::ReverseMovingOrb})) StepMovingOrb(b);
     if (!HasOwnStep(p.kind[b])) StepStandingBullet(b);
     if (p.kind[b] > 0 && p.subKind[b] != kHeavy && WallMethod != 30) {
         int touched = 0;
@@ -811,8 +872,9 @@ void SpawnEnemyBullet(std::int32_t type, float x, float y, float z, std::int32_t
     p.vy[b] = 0.0f;
     p.vz[b] = 0.0f;
     p.shotDown[b] = 0;
-    if (SetUpUnclamped(b, type, angle)) return;
-    SetUpClamped(b, type, angle);
+    const auto request = static_cast<BulletRequest>(type);
+    if (SetUpUnclamped(b, request, angle)) return;
+    SetUpClamped(b, request, angle);
     ClampVelocity(b, 60.0f);
 }
 

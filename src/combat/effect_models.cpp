@@ -3,14 +3,22 @@
 #include <cmath>
 
 #include "combat/combat_state.h"
+#include "combat/effect_model_kinds.h"
 #include "combat/effect_models_table.h"
 #include "core/ranges_and_angles.h"
 #include "heroine/player_state.h"
+#include "world/room_data.h"
 #include "platform/kit.h"
 
 namespace {
 
 void ShowMesh(int model, int mesh, bool on) { SetModelMeshVisible(model, mesh, on ? 1 : 0); }
+
+bool IsDoorObject(std::int32_t objectKind, std::initializer_list<AreaObjectKind> kinds) {
+    for (AreaObjectKind k : kinds)
+        if (objectKind == ObjectKindNumber(k)) return true;
+    return false;
+}
 
 void ApplyScale(int slot, std::int32_t t) {
     float s = 0.0f;
@@ -31,15 +39,15 @@ bool AdvanceTime(float& time, float total, bool wrapAtEnd) {
 // Which meshes show, by kind and play time; sets out to 60 on a burst's shake frame.
 void RunMeshSchedule(int slot, float t, int& out) {
     const int m = EffectModelSlots.model[slot];
-    switch (EffectModelSlots.kind[slot]) {
-    case 1:
+    switch (static_cast<EffectModelKind>(EffectModelSlots.kind[slot])) {
+    case EffectModelKind::Burst:
         if (t <= 1.0f) {
             ShowMesh(m, 0, true); ShowMesh(m, 1, false); ShowMesh(m, 2, true); ShowMesh(m, 3, false);
         }
         if (t == 10.0f) ShowMesh(m, 0, false);
         if (t == 30.0f) ShowMesh(m, 2, false);
         break;
-    case 2:
+    case EffectModelKind::ShakingBurst:
         if (t <= 1.0f) {
             ShowMesh(m, 0, true); ShowMesh(m, 1, false); ShowMesh(m, 2, true); ShowMesh(m, 3, false);
         }
@@ -49,23 +57,23 @@ void RunMeshSchedule(int slot, float t, int& out) {
             out = 60;
         }
         break;
-    case 3:
+    case EffectModelKind::GrowingBurst:
         if (t <= 1.0f) {
             ShowMesh(m, 0, false); ShowMesh(m, 1, true); ShowMesh(m, 2, false); ShowMesh(m, 3, true);
         }
         if (t == 20.0f) out = 60;
         break;
-    case 10:
+    case EffectModelKind::Unnamed10:
         ShowMesh(m, 0, true); ShowMesh(m, 1, false);
         break;
-    case 11:
+    case EffectModelKind::DashEffect:
         ShowMesh(m, 0, false); ShowMesh(m, 1, true);
         break;
-    case 90:
+    case EffectModelKind::Door:
         for (int mesh : {2, 3, 4, 0, 1}) ShowMesh(m, mesh, true);
         break;
     default:
-        if (EffectModelSlots.kind[slot] >= 20 && EffectModelSlots.kind[slot] <= 29) ShowMesh(m, 0, true);
+        if (IsTentacleEffectModel(EffectModelSlots.kind[slot])) ShowMesh(m, 0, true);
         break;
     }
 }
@@ -74,7 +82,9 @@ void RunMeshSchedule(int slot, float t, int& out) {
 
 const char* EffectModelFile(std::int32_t kind) {
     for (const EffectModelFileRow& row : kEffectModelFiles) {
-        if (kind >= row.firstKind && kind <= row.lastKind) return row.path;
+        if (kind >= EffectModelKindNumber(row.firstKind) && kind <= EffectModelKindNumber(row.lastKind)) {
+            return row.path;
+        }
     }
     return nullptr;
 }
@@ -82,13 +92,14 @@ const char* EffectModelFile(std::int32_t kind) {
 void GetEffectModelScale(std::int32_t kind, std::int32_t t, float& out) {
     const float ft = static_cast<float>(t);
     out = 0.25f;
-    if (kind == 2) {
+    if (IsEffectModelKind(kind, EffectModelKind::ShakingBurst)) {
         out = t > 20 ? 0.3f + 0.1f * (ft - 20.0f) : 0.3f;
-    } else if (kind == 3) {
+    } else if (IsEffectModelKind(kind, EffectModelKind::GrowingBurst)) {
         out = t > 16 ? 1.9f + 0.025f * (ft - 16.0f) : 0.3f + 0.1f * ft;
-    } else if (kind == 10 || kind == 11 || (kind >= 20 && kind <= 29)) {
+    } else if (IsEffectModelKindIn(kind, {EffectModelKind::Unnamed10, EffectModelKind::DashEffect}) ||
+               IsTentacleEffectModel(kind)) {
         out = 0.5f;
-    } else if (kind == 90 || kind == 91) {
+    } else if (IsEffectModelKindIn(kind, {EffectModelKind::Door, EffectModelKind::Door91})) {
         out = 1.0f;
     }
 }
@@ -152,13 +163,13 @@ int SpawnEffectModel(std::int32_t kind, std::int32_t slot, float x, float y, flo
     s.hold[slot] = 0;
     PlayEffectModelAnim(slot, 0);
     s.blend[slot] = 1.0f;
-    if (kind >= 20 && kind <= 29) {
-        s.motion[slot] = kind - 20;
-        PlayEffectModelAnim(slot, kind - 20);
+    if (IsTentacleEffectModel(kind)) {
+        s.motion[slot] = TentacleAnimation(kind);
+        PlayEffectModelAnim(slot, TentacleAnimation(kind));
     }
-    if (kind == 90 || kind == 91) s.hold[slot] = 1;
+    if (IsEffectModelKindIn(kind, {EffectModelKind::Door, EffectModelKind::Door91})) s.hold[slot] = 1;
     ApplyScale(slot, 0);
-    if (kind == 11) {
+    if (IsEffectModelKind(kind, EffectModelKind::DashEffect)) {
         OrientEffectModel(slot, facing);
     } else {
         SetModelRotation(s.model[slot], Vec3{});
@@ -175,7 +186,7 @@ void UpdateEffectModel(int slot, int& out) {
     if (s.blend[slot] < 1.0f) s.blend[slot] = std::fmin(1.0f, s.blend[slot] + 0.1f);
     if (s.anim[slot] != -1) {
         if (AdvanceTime(s.animTime[slot], GetModelAnimTotalTime(model, s.anim[slot]), true)) {
-            if (s.state[slot] < 90) {
+            if (!IsHeldEffectModel(s.state[slot])) {
                 s.state[slot] = 0;  // a one-shot effect has ended
             } else {
                 s.hold[slot] = 1;   // the door rests on its first frame again
@@ -211,14 +222,14 @@ int PlaceEffectModel(int slot, float x, float y, float z, std::int32_t mode, std
     EffectModelSlots.position[slot] = Vec3{x, y, z};
     if (slot == kEffectModelDoorSlot) {
         SetModelPosition(model, Vec3{x, y, z});
-        if (doorKind == 90 || doorKind == 94 || doorKind == 95) {
+        if (IsDoorObject(doorKind, {AreaObjectKind::Door, AreaObjectKind::ShutDoor, AreaObjectKind::DoorOnceClear})) {
             DrawModelMesh(model, 2);
             DrawModelMesh(model, 3);
-        } else if (doorKind == 91) {
+        } else if (IsDoorObject(doorKind, {AreaObjectKind::OpeningDoor})) {
             DrawModelMesh(model, 2);
             DrawModelMesh(model, 0);
             DrawModelMesh(model, 1);
-        } else if (doorKind == 92) {
+        } else if (IsDoorObject(doorKind, {AreaObjectKind::OpenDoor})) {
             DrawModelMesh(model, 2);
             DrawModelMesh(model, 4);
         }

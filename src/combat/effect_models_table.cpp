@@ -1,10 +1,12 @@
 #include "combat/effect_models_table.h"
 
+using enum EffectModelKind;
+
 // clang-format off
 const std::array<EffectModelFileRow, 4> kEffectModelFiles = {{
-    { 1,  3, ".\\efect\\gekihax.x"},    // bursts of a defeated enemy
-    {10, 11, ".\\ikenie\\iefect01.x"},
-    {20, 29, ".\\ikenie\\shokushu.x"},  // plays animation kind - 20
-    {90, 91, ".\\efect\\door01x.x"},    // the door of editor-made areas
+    {Burst,         GrowingBurst,  ".\\efect\\gekihax.x"},
+    {Unnamed10,     DashEffect,    ".\\ikenie\\iefect01.x"},
+    {TentacleAnim0, TentacleAnim9, ".\\ikenie\\shokushu.x"},
+    {Door,          Door91,        ".\\efect\\door01x.x"},
 }};
 // clang-format on

@@ -3,9 +3,11 @@
 #include <array>
 #include <cstdint>
 
+#include "combat/effect_model_kinds.h"
+
 struct EffectModelFileRow {
-    std::int32_t firstKind;
-    std::int32_t lastKind;
+    EffectModelKind firstKind;
+    EffectModelKind lastKind;
     const char* path;
 };
 

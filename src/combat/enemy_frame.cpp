@@ -198,7 +198,11 @@ void RunSpecialMovement(int slot, EnemyFrameLocals& f) {
 }
 
 // ---- step 5 --------------------------------------------------------------------------------
-void RunSeparationAndGravity(int slot, EnemyFrameLocals& f, float dx, float dz) {
+// Two overlapping enemies step 15 apart on x and z. One pushed hard into a grounded one
+// passes its push on: the two knock together (5 damage each) unless either is a slime or
+// shrugs off physical hits; a slime passes it on and stops, unless the other is a slime too;
+// a push into a slime turns back.
+void SeparateFromOtherEnemies(int slot, EnemyFrameLocals& f) {
     EnemySlotArrays& e = EnemySlots;
     Vec3& p = f.position;
     for (int j = 0; j < kEnemySlotCount; ++j) {
@@ -230,7 +234,12 @@ void RunSeparationAndGravity(int slot, EnemyFrameLocals& f, float dx, float dz) 
             }
         }
     }
+}
 
+// An enemy may not walk into the heroine's body: a step that brings it closer is taken back.
+void KeepOutOfTheHeroine(int slot, EnemyFrameLocals& f) {
+    EnemySlotArrays& e = EnemySlots;
+    Vec3& p = f.position;
     const Vec3 hero = PlayerFramePosition;
     if (DistanceBetween(p, hero) < 120.0f + e.radius[slot] && p.y + e.height[slot] > hero.y &&
         hero.y + 600.0f > p.y) {
@@ -240,22 +249,34 @@ void RunSeparationAndGravity(int slot, EnemyFrameLocals& f, float dx, float dz) 
             f.blockedByHeroine = true;
         }
     }
+}
 
-    if (std::fabs(dx) > 0.01f || std::fabs(dz) > 0.01f || e.approachSpeed[slot] > 0.0f ||
-        e.pushSpeed[slot] > 0.0f)
-        f.moving = true;
-
+// The push slows by 2 a frame (under card 48 by 1 on odd frame phases). In the air the
+// vertical speed moves the enemy and then drops by 2 a frame (1 under card 48), never
+// resting at 0 and never below -50.
+void SlowThePushAndFall(int slot, EnemyFrameLocals& f) {
+    EnemySlotArrays& e = EnemySlots;
     const bool slowCard = f.cards.card48 >= 0;
     if (e.pushSpeed[slot] > 0.0f) {
         e.pushSpeed[slot] -= 1.0f;
         if (!slowCard || static_cast<std::int32_t>(FramePhase) % 2 == 0) e.pushSpeed[slot] -= 1.0f;
     }
     if (e.airborne[slot] == 1) {
-        p.y += f.verticalSpeed;
+        f.position.y += f.verticalSpeed;
         f.verticalSpeed -= slowCard ? 1.0f : 2.0f;
         if (f.verticalSpeed == 0.0f) f.verticalSpeed = -1.0f;
         if (f.verticalSpeed < -50.0f) f.verticalSpeed = -50.0f;
     }
+}
+
+void RunSeparationAndGravity(int slot, EnemyFrameLocals& f, float dx, float dz) {
+    EnemySlotArrays& e = EnemySlots;
+    SeparateFromOtherEnemies(slot, f);
+    KeepOutOfTheHeroine(slot, f);
+    if (std::fabs(dx) > 0.01f || std::fabs(dz) > 0.01f || e.approachSpeed[slot] > 0.0f ||
+        e.pushSpeed[slot] > 0.0f)
+        f.moving = true;
+    SlowThePushAndFall(slot, f);
     if (f.blockedByHeroine) f.moving = true;
 }
 
@@ -280,11 +301,10 @@ bool BodyTouchesAnyWall(const StagePolygons& s, const Vec3& p) {
     return false;
 }
 
-void CollideWithStage(int slot, EnemyFrameLocals& f, StagePolygons& s) {
-    EnemySlotArrays& e = EnemySlots;
-    Vec3& p = f.position;
-    const Vec3& o = f.oldPosition;
-    const Vec3 move = VectorSub(p, o);
+// The stage polygons near the body: upright ones with a corner more than 60 above its feet are
+// walls, the rest floors and ceilings.
+void GatherStagePolygons(const EnemyFrameLocals& f, const Vec3& move, StagePolygons& s) {
+    const Vec3& p = f.position;
     s.list = CollideModelWithSphere(AreaModelHandles.stage, RoomModelFrames.collisionFrame, p,
                                     VectorLength(move) * 2.0f + 500.0f);
     for (int i = 0; i < s.list.count; ++i) {
@@ -298,88 +318,106 @@ void CollideWithStage(int slot, EnemyFrameLocals& f, StagePolygons& s) {
             s.floors[s.floorCount++] = i;
         }
     }
+}
 
-    if (s.wallCount > 0 && WallMethod < 20) {
-        bool hit = false;
-        if (f.moving) {
-            for (int w = 0; w < s.wallCount; ++w) {
-                if (!BodyTouchesWall(s, w, p)) continue;
-                hit = true;
-                const Vec3 n = s.list.polygons[s.walls[w]].normal;
-                const Vec3 slide = VectorCross(n, VectorCross(move, n));
-                p = VectorAdd(o, slide);
-                if (!BodyTouchesAnyWall(s, p)) {
-                    hit = false;
-                    break;
-                }
-            }
-        } else {
-            hit = BodyTouchesAnyWall(s, p);
-        }
-        if (hit) {
-            const float push = ArousalActive > 0 ? 15.0f : 5.0f;
-            bool clear = false;
-            for (int pass = 0; pass < kPushOutPasses && !clear; ++pass) {
-                for (int w = 0; w < s.wallCount; ++w) {
-                    if (!BodyTouchesWall(s, w, p)) continue;
-                    p = VectorAdd(p, VectorScale(s.list.polygons[s.walls[w]].normal, push));
-                    if (!BodyTouchesAnyWall(s, p)) {
-                        clear = true;
-                        break;
-                    }
-                }
-            }
-            if (e.pushSpeed[slot] > 0.0f) {
-                p.x = o.x;
-                p.z = o.z;
-            }
-            if (e.pushSpeed[slot] > 5.0f) {
-                e.pushSpeed[slot] = 0.0f;
-                SlamIntoWall(slot);
-            }
+// A moving body slides along the first wall it touches; true when it still touches one.
+bool SlideAlongWalls(EnemyFrameLocals& f, const StagePolygons& s, const Vec3& move) {
+    Vec3& p = f.position;
+    if (!f.moving) return BodyTouchesAnyWall(s, p);
+    bool hit = false;
+    for (int w = 0; w < s.wallCount; ++w) {
+        if (!BodyTouchesWall(s, w, p)) continue;
+        hit = true;
+        const Vec3 n = s.list.polygons[s.walls[w]].normal;
+        const Vec3 slide = VectorCross(n, VectorCross(move, n));
+        p = VectorAdd(f.oldPosition, slide);
+        if (!BodyTouchesAnyWall(s, p)) return false;
+    }
+    return hit;
+}
+
+// Pushes the body out along the normals of the walls it touches, a few units a pass.
+void PushOutOfWalls(EnemyFrameLocals& f, const StagePolygons& s) {
+    Vec3& p = f.position;
+    const float push = ArousalActive > 0 ? 15.0f : 5.0f;
+    for (int pass = 0; pass < kPushOutPasses; ++pass) {
+        for (int w = 0; w < s.wallCount; ++w) {
+            if (!BodyTouchesWall(s, w, p)) continue;
+            p = VectorAdd(p, VectorScale(s.list.polygons[s.walls[w]].normal, push));
+            if (!BodyTouchesAnyWall(s, p)) return;
         }
     }
+}
 
-    if (s.floorCount > 0) {
-        if (f.verticalSpeed > 0.0f) {
-            bool found = false;
-            float ceiling = 0.0f;
-            for (int i = 0; i < s.floorCount; ++i) {
-                const CollisionPolygon& poly = s.list.polygons[s.floors[i]];
-                const HitResult h = HitLineTriangle(p, Vec3{p.x, p.y + kBodyHeight, p.z}, poly.position[0],
-                                                    poly.position[1], poly.position[2]);
-                if (h.hit != 0 && (!found || h.position.y < ceiling)) {
-                    found = true;
-                    ceiling = h.position.y;
-                }
-            }
-            if (found) {
-                p.y = ceiling - kBodyHeight;
-                f.verticalSpeed = -f.verticalSpeed;
-            }
-        } else {
-            const float reach = e.airborne[slot] != 0 ? -1.0f : -40.0f;
-            bool found = false;
-            float floor = 0.0f;
-            for (int i = 0; i < s.floorCount; ++i) {
-                const CollisionPolygon& poly = s.list.polygons[s.floors[i]];
-                const HitResult h = HitLineTriangle(Vec3{p.x, p.y + kBodyHeight, p.z}, Vec3{p.x, p.y + reach, p.z},
-                                                    poly.position[0], poly.position[1], poly.position[2]);
-                if (h.hit != 0 && (!found || h.position.y > floor)) {
-                    found = true;
-                    floor = h.position.y;
-                }
-            }
-            if (found) {
-                p.y = floor;
-                f.verticalSpeed = 0.0f;
-                e.airborne[slot] = 0;
-            } else if (e.airborne[slot] == 0) {
-                f.verticalSpeed = 20.0f;
-                e.airborne[slot] = 1;
-            }
+void CollideWithWalls(int slot, EnemyFrameLocals& f, const StagePolygons& s, const Vec3& move) {
+    EnemySlotArrays& e = EnemySlots;
+    if (!SlideAlongWalls(f, s, move)) return;
+    PushOutOfWalls(f, s);
+    // A pushed body stays where it was; a hard push slams it into the wall.
+    if (e.pushSpeed[slot] > 0.0f) {
+        f.position.x = f.oldPosition.x;
+        f.position.z = f.oldPosition.z;
+    }
+    if (e.pushSpeed[slot] > 5.0f) {
+        e.pushSpeed[slot] = 0.0f;
+        SlamIntoWall(slot);
+    }
+}
+
+// The y of the lowest (or the highest) floor polygon the line from `from` to `to` crosses.
+bool FloorHitAlong(const StagePolygons& s, const Vec3& from, const Vec3& to, bool lowest, float& y) {
+    bool found = false;
+    for (int i = 0; i < s.floorCount; ++i) {
+        const CollisionPolygon& poly = s.list.polygons[s.floors[i]];
+        const HitResult h = HitLineTriangle(from, to, poly.position[0], poly.position[1], poly.position[2]);
+        if (h.hit != 0 && (!found || (lowest ? h.position.y < y : h.position.y > y))) {
+            found = true;
+            y = h.position.y;
         }
     }
+    return found;
+}
+
+// Lands the body at y; a grounded one with nothing under it starts falling.
+void LandOrStartFalling(int slot, EnemyFrameLocals& f, bool landed, float y) {
+    if (landed) {
+        f.position.y = y;
+        f.verticalSpeed = 0.0f;
+        EnemySlots.airborne[slot] = 0;
+    } else if (EnemySlots.airborne[slot] == 0) {
+        f.verticalSpeed = 20.0f;
+        EnemySlots.airborne[slot] = 1;
+    }
+}
+
+// Rising: the lowest polygon across the body is a ceiling that turns the rise into a fall.
+void CollideWithCeiling(EnemyFrameLocals& f, const StagePolygons& s) {
+    Vec3& p = f.position;
+    float ceiling = 0.0f;
+    if (!FloorHitAlong(s, p, Vec3{p.x, p.y + kBodyHeight, p.z}, true, ceiling)) return;
+    p.y = ceiling - kBodyHeight;
+    f.verticalSpeed = -f.verticalSpeed;
+}
+
+// Falling or standing: the highest floor from the body's top down to a little below its feet
+// (further when grounded) lands it; a grounded body with none starts falling.
+void CollideWithFloor(int slot, EnemyFrameLocals& f, const StagePolygons& s) {
+    EnemySlotArrays& e = EnemySlots;
+    Vec3& p = f.position;
+    const float reach = e.airborne[slot] != 0 ? -1.0f : -40.0f;
+    float floor = 0.0f;
+    const bool found =
+        FloorHitAlong(s, Vec3{p.x, p.y + kBodyHeight, p.z}, Vec3{p.x, p.y + reach, p.z}, false, floor);
+    LandOrStartFalling(slot, f, found, floor);
+}
+
+void CollideWithStage(int slot, EnemyFrameLocals& f, StagePolygons& s) {
+    const Vec3 move = VectorSub(f.position, f.oldPosition);
+    GatherStagePolygons(f, move, s);
+    if (s.wallCount > 0 && WallMethod < 20) CollideWithWalls(slot, f, s, move);
+    if (s.floorCount == 0) return;
+    if (f.verticalSpeed > 0.0f) CollideWithCeiling(f, s);
+    else CollideWithFloor(slot, f, s);
 }
 
 void CollideWithEditorFloor(int slot, EnemyFrameLocals& f) {
@@ -387,14 +425,7 @@ void CollideWithEditorFloor(int slot, EnemyFrameLocals& f) {
     Vec3& p = f.position;
     GetEditorMapTile(p.x, p.z);
     const float h = static_cast<float>(TileQueryHeight) * 100.0f;
-    if (ScratchInt > 0 && p.y <= h && f.oldPosition.y >= h) {
-        p.y = h;
-        f.verticalSpeed = 0.0f;
-        EnemySlots.airborne[slot] = 0;
-    } else if (EnemySlots.airborne[slot] == 0) {
-        f.verticalSpeed = 20.0f;
-        EnemySlots.airborne[slot] = 1;
-    }
+    LandOrStartFalling(slot, f, ScratchInt > 0 && p.y <= h && f.oldPosition.y >= h, h);
 }
 
 void CollideWithBoxVolumes(EnemyFrameLocals& f) {

@@ -111,21 +111,12 @@ EnemyAim ComputeEnemyAim(std::int32_t kind, std::int32_t motionState, float enem
     return EnemyAim{angle, code};
 }
 
-void UpdateEnemySlot(int slot) {
-    if (!SlotIn(slot, kEnemySlotCount) || EnemySlots.kind[slot] <= 0) return;
+namespace {
+
+// Takes the aim's angle where the state follows the heroine; a changed angle holds the turn.
+EnemyAim AimAtTheHeroine(int slot, std::int32_t state, const Vec3& position) {
     EnemySlotArrays& e = EnemySlots;
-    CharacterSlotArrays& c = CharacterSlots;
-    const int model = c.model[slot];
-
-    CancelRootFrameDrift(model);
-
-    const Vec3 position = CharacterTransforms.position[slot];
-    e.x[slot] = position.x;
-    e.y[slot] = position.y;
-    e.z[slot] = position.z;
-
     const std::int32_t kind = e.kind[slot];
-    const std::int32_t state = c.motionState[slot];
     const EnemyAim aim =
         ComputeEnemyAim(kind, state, position.x, position.y, position.z, PlayerFramePosition.x,
                         PlayerFramePosition.y, PlayerFramePosition.z, e.frameCounter[slot],
@@ -133,8 +124,14 @@ void UpdateEnemySlot(int slot) {
     const float aimAngle = static_cast<float>(aim.angle);
     if (AdoptsAim(kind, state)) e.angle[slot] = aimAngle;
     if (aimAngle != e.angle[slot]) e.turnHold[slot] = kTurnHoldFrames;
+    return aim;
+}
 
-    // Facing and turning.
+// Facing and turning: an idle enemy snaps to its angle; a moving one turns 5 degrees a frame
+// the short way and rests when aligned. Returns the walking direction.
+Vec3 TurnTowardItsAngle(int slot, std::int32_t state) {
+    EnemySlotArrays& e = EnemySlots;
+    CharacterSlotArrays& c = CharacterSlots;
     float yaw = c.yaw[slot];
     Vec3 direction{-0.1f, 0.0f, 0.1f};
     const float a = e.angle[slot] * kPi / 180.0f;
@@ -158,58 +155,93 @@ void UpdateEnemySlot(int slot) {
     }
     CharacterTransforms.walkDirection[slot] = direction;
     c.yaw[slot] = yaw;
+    return direction;
+}
 
-    Vec3 step{0.0f, 0.0f, 0.1f};
-    if (aim.speedCode == -8 && e.pullTimer[slot] == 0 && SkillUseCounters[2] == 0 &&
-        FartherThanOnXOrZ(position, kFarRoamReach)) {
-        RollRandomValue(4, 4);
-        const std::int32_t r = RandomSlots[4];
-        if (IsEnemyKind(kind, EnemyKind::Tokiha)) PlaySoundById(kKind91RoamSound);
+// Speed code -8: far from the heroine, a teleport request for the boss phases (4 and 6 to
+// either side, 8 toward her).
+void RequestRoamTeleport(int slot, const Vec3& position) {
+    if (EnemySlots.pullTimer[slot] != 0 || SkillUseCounters[2] != 0 || !FartherThanOnXOrZ(position, kFarRoamReach))
+        return;
+    RollRandomValue(4, 4);
+    const std::int32_t r = RandomSlots[4];
+    if (IsEnemyKind(EnemySlots.kind[slot], EnemyKind::Tokiha)) PlaySoundById(kKind91RoamSound);
+    PlaySoundById(kRoamSound);
+    SkillUseCounters[2] = r == 1 ? 4 : (r == 2 ? 6 : 8);
+}
+
+// Speed code -2 once a skill is used: too far away the enemy vanishes into a pull, much too
+// far it asks to be brought above the heroine (5); unpulled it hops 500 one way by a roll.
+void RunLeash(int slot, const Vec3& position, Vec3& step) {
+    EnemySlotArrays& e = EnemySlots;
+    if (FartherThanOnXOrZ(position, kLeashReach)) {
+        e.pullTimer[slot] = 60;
         PlaySoundById(kRoamSound);
-        SkillUseCounters[2] = r == 1 ? 4 : (r == 2 ? 6 : 8);
+        e.hidden[slot] = 15;
     }
-    if (aim.speedCode == -2 && SkillUseCounters[0] >= 1) {
-        if (FartherThanOnXOrZ(position, kLeashReach)) {
-            e.pullTimer[slot] = 60;
-            PlaySoundById(kRoamSound);
-            e.hidden[slot] = 15;
-        }
-        if (FartherThanOnXOrZ(position, kLeashTeleportReach) ||
-            std::fabs(PlayerFramePosition.y - position.y) > kLeashReach) {
-            SkillUseCounters[2] = 5;
-            PlaySoundById(kRoamSound);
-        }
-        if (e.pullTimer[slot] == 0) {
-            RollRandomValue(4, 4);
-            const std::int32_t r = RandomSlots[4];
-            PlaySoundById(kRoamSound);
-            if (r == 0) step = Vec3{kLeashHop, 0.0f, 0.0f};
-            if (r == 1) step = Vec3{-kLeashHop, 0.0f, 0.0f};
-            if (r == 2) step = Vec3{0.0f, 0.0f, kLeashHop};
-            if (r == 3) step = Vec3{0.0f, 0.0f, -kLeashHop};
-        }
+    if (FartherThanOnXOrZ(position, kLeashTeleportReach) ||
+        std::fabs(PlayerFramePosition.y - position.y) > kLeashReach) {
+        SkillUseCounters[2] = 5;
+        PlaySoundById(kRoamSound);
     }
-    if (aim.speedCode >= 1) {
-        const float length = 5.0f * static_cast<float>(aim.speedCode) * 0.5f;
-        step = Vec3{direction.x * length, direction.y * length, direction.z * length};
-        e.approachSpeed[slot] = kWalkSpeed;
-        bool still = e.holdTimer[slot] > 0;
-        if (e.motionFrames[slot][8] < 1) {
-            if (state != 3) still = true;
-        } else if (state < 8) {
-            still = true;
-        }
-        if (still) {
-            step = Vec3{};
-            e.approachSpeed[slot] = 0.0f;
-        }
-    }
-    if (aim.speedCode == 0) {
-        step = Vec3{};
-        e.approachSpeed[slot] = 0.0f;
-    }
+    if (e.pullTimer[slot] != 0) return;
+    RollRandomValue(4, 4);
+    const std::int32_t r = RandomSlots[4];
+    PlaySoundById(kRoamSound);
+    if (r == 0) step = Vec3{kLeashHop, 0.0f, 0.0f};
+    if (r == 1) step = Vec3{-kLeashHop, 0.0f, 0.0f};
+    if (r == 2) step = Vec3{0.0f, 0.0f, kLeashHop};
+    if (r == 3) step = Vec3{0.0f, 0.0f, -kLeashHop};
+}
 
-    if (e.kind[slot] > 0) {
+// Speed codes 1 and above: half the code in 5-unit steps along the direction, closing in at
+// the walking speed, except while held or in a state the kind does not walk in.
+Vec3 WalkingStep(int slot, std::int32_t state, const Vec3& direction, std::int8_t speedCode) {
+    EnemySlotArrays& e = EnemySlots;
+    const float length = 5.0f * static_cast<float>(speedCode) * 0.5f;
+    e.approachSpeed[slot] = kWalkSpeed;
+    bool still = e.holdTimer[slot] > 0;
+    if (e.motionFrames[slot][8] < 1) {
+        if (state != 3) still = true;
+    } else if (state < 8) {
+        still = true;
+    }
+    if (!still) return Vec3{direction.x * length, direction.y * length, direction.z * length};
+    e.approachSpeed[slot] = 0.0f;
+    return Vec3{};
+}
+
+// The step of the speed code; codes without one drift a tenth of a unit on z.
+Vec3 StepOfSpeedCode(int slot, std::int32_t state, const Vec3& position, const Vec3& direction,
+                     std::int8_t speedCode) {
+    Vec3 step{0.0f, 0.0f, 0.1f};
+    if (speedCode == -8) RequestRoamTeleport(slot, position);
+    if (speedCode == -2 && SkillUseCounters[0] >= 1) RunLeash(slot, position, step);
+    if (speedCode >= 1) step = WalkingStep(slot, state, direction, speedCode);
+    if (speedCode == 0) {
+        step = Vec3{};
+        EnemySlots.approachSpeed[slot] = 0.0f;
+    }
+    return step;
+}
+
+}  // namespace
+
+void UpdateEnemySlot(int slot) {
+    if (!SlotIn(slot, kEnemySlotCount) || EnemySlots.kind[slot] <= 0) return;
+    CancelRootFrameDrift(CharacterSlots.model[slot]);
+
+    const Vec3 position = CharacterTransforms.position[slot];
+    EnemySlots.x[slot] = position.x;
+    EnemySlots.y[slot] = position.y;
+    EnemySlots.z[slot] = position.z;
+
+    const std::int32_t state = CharacterSlots.motionState[slot];
+    const EnemyAim aim = AimAtTheHeroine(slot, state, position);
+    const Vec3 direction = TurnTowardItsAngle(slot, state);
+    const Vec3 step = StepOfSpeedCode(slot, state, position, direction, aim.speedCode);
+
+    if (EnemySlots.kind[slot] > 0) {
         ApplyEnemyRotation(slot);
         UpdateEnemy(step.x, step.y, step.z, slot);
         AdvanceEnemyMotion(slot);

@@ -87,18 +87,10 @@ void SetUpModelOfKind(int slot, std::int32_t kind) {
     }
 }
 
-}  // namespace
-
-int SpawnEnemy(std::int32_t kind, float x, float y, float z, std::int32_t facing) {
-    // A kind of 0 or below would leave a slot that is neither free nor stepped.
-    const int slot = kind > 0 ? FindFreeSlot() : -1;
-    if (slot < 0) {
-        NextSpawnTag = 0;
-        return -1;
-    }
+// The slot's place and what its last enemy was doing, before the data row is read.
+void ClearSlotForSpawn(int slot, std::int32_t kind, float x, float y, float z) {
     EnemySlotArrays& e = EnemySlots;
     CharacterSlotArrays& c = CharacterSlots;
-
     e.x[slot] = x;
     e.y[slot] = y;
     e.z[slot] = z;
@@ -126,10 +118,11 @@ int SpawnEnemy(std::int32_t kind, float x, float y, float z, std::int32_t facing
     e.attackUsed[slot] = 0;
     e.airborne[slot] = 0;
     e.pushSpeed[slot] = 0.0f;
+}
 
-    GetEnemyData(kind, slot);
-    ConvertAffinityText(LookupResult.text2, e.affinity[slot]);
-
+// The body and the attack cycle start afresh; the kind is set here, after the data row.
+void StartSlotCycle(int slot, std::int32_t kind, std::int32_t facing) {
+    EnemySlotArrays& e = EnemySlots;
     e.radius[slot] = kDefaultRadius;
     e.height[slot] = kDefaultHeight;
     e.frameCounter[slot] = 0;
@@ -139,9 +132,13 @@ int SpawnEnemy(std::int32_t kind, float x, float y, float z, std::int32_t facing
     e.namedAttackActive[slot] = 0;
     e.attackValues[slot] = 0.0f;
     e.kind[slot] = kind;
-
     e.angle[slot] = FacingToAngle(facing);
+}
 
+// HP, experience, money (with a roll when there is any), attack and race from the data row;
+// hard mode doubles the HP and raises the attack by half.
+void TakeStatsFromRow(int slot) {
+    EnemySlotArrays& e = EnemySlots;
     e.hp[slot] = LookupResult.value;
     e.exp[slot] = LookupResult.enemyExp;
     e.pullTimer[slot] = 0;
@@ -152,32 +149,37 @@ int SpawnEnemy(std::int32_t kind, float x, float y, float z, std::int32_t facing
     }
     e.attackPower[slot] = LookupResult.enemyAttack;
     e.race[slot] = LookupResult.enemyRace;
-    const std::int8_t scaleClass = LookupResult.modelScaleClass;
+}
 
+void ApplyDifficulty(int slot) {
+    EnemySlotArrays& e = EnemySlots;
     if (HardMode == 1) {
         e.attackPower[slot] = static_cast<std::int32_t>(static_cast<float>(e.attackPower[slot]) * 1.5f);
         e.hp[slot] *= 2;
     }
     e.maxHp[slot] = e.hp[slot];
+}
 
+// The default motion lengths and attack table, an empty card queue; the overrides come after.
+void ResetSlotTables(int slot, std::int32_t kind) {
+    EnemySlotArrays& e = EnemySlots;
     e.attackMode[slot] = 0;
     e.storyCharacter[slot] = kind >= kFirstStoryCharacterKind ? 1 : 0;
-
     for (int i = 0; i < 10; ++i) {
         e.motionFrames[slot][i] = kDefaultMotionFrames[i];
         e.attackTable[slot][i] = 0;
     }
     for (int i = 0; i < 5; ++i) e.attackTable[slot][i] = kDefaultAttackTable[i];
-
     for (int i = 0; i < 10; ++i) {
         e.cardLevels[slot][i] = 0;
         for (int row = 0; row < 5; ++row) e.cardQueue[slot][row][i] = 0;
     }
+}
 
-    ApplyOverrides(slot, kind);
-
-    NextSpawnTag = 0;
-
+// The model is loaded again only when the slot changes kind; the idle motion starts either way.
+void PlaceModel(int slot, float x, float y, float z, std::int8_t scaleClass) {
+    EnemySlotArrays& e = EnemySlots;
+    CharacterSlotArrays& c = CharacterSlots;
     const float scale = EnemyModelScale(scaleClass);
     c.yaw[slot] = 0.0f;
     c.verticalSpeed[slot] = 0.0f;
@@ -196,13 +198,43 @@ int SpawnEnemy(std::int32_t kind, float x, float y, float z, std::int32_t facing
     c.blendRate[slot] = 1.0f;
     SetEnemyMotion(0, slot);
     e.loadedModelKind[slot] = e.modelKind[slot];
+}
 
-    for (int mesh = 0; mesh < kShownMeshes; ++mesh) SetEnemyMeshVisible(slot, 0, mesh);
-    SetUpModelOfKind(slot, kind);
-
-    if (e.motionFrames[slot][1] == 0) SetEnemyMotion(3, slot);
+// Kinds without a notice motion wait in motion 3, and so does kind 126 in area 2 by the
+// story's progress, the room and the frame phase.
+void StartWaitingMotion(int slot, std::int32_t kind) {
+    if (EnemySlots.motionFrames[slot][1] == 0) SetEnemyMotion(3, slot);
     if (IsEnemyKind(kind, EnemyKind::KagariKomoriHime126) && lmap == 2) {
         if ((rpg >= 73 && FramePhase < 40.0f && smap != 30) || rpg < 73) SetEnemyMotion(3, slot);
     }
+}
+
+}  // namespace
+
+int SpawnEnemy(std::int32_t kind, float x, float y, float z, std::int32_t facing) {
+    // A kind of 0 or below would leave a slot that is neither free nor stepped.
+    const int slot = kind > 0 ? FindFreeSlot() : -1;
+    if (slot < 0) {
+        NextSpawnTag = 0;
+        return -1;
+    }
+    ClearSlotForSpawn(slot, kind, x, y, z);
+
+    GetEnemyData(kind, slot);
+    ConvertAffinityText(LookupResult.text2, EnemySlots.affinity[slot]);
+
+    StartSlotCycle(slot, kind, facing);
+    TakeStatsFromRow(slot);
+    const std::int8_t scaleClass = LookupResult.modelScaleClass;
+    ApplyDifficulty(slot);
+    ResetSlotTables(slot, kind);
+    ApplyOverrides(slot, kind);
+
+    NextSpawnTag = 0;
+
+    PlaceModel(slot, x, y, z, scaleClass);
+    for (int mesh = 0; mesh < kShownMeshes; ++mesh) SetEnemyMeshVisible(slot, 0, mesh);
+    SetUpModelOfKind(slot, kind);
+    StartWaitingMotion(slot, kind);
     return slot;
 }

@@ -435,7 +435,7 @@ void ApplyPlayerHitToEnemy(int slot, std::int32_t attackIndex, std::int32_t xi, 
     AdjustAttackCycle(h);
     CounterGuardBreakers(h);
     if (move != GuardMode::ChargedSlash && move != GuardMode::FullChargedSlash) SetGuardMode(GuardMode::None);
-    if (IsEnemyKind(h.kind, EnemyKind::Bune)) SpawnEnemyBullet(11, h.x, h.y + 1500.0f, h.z, 15, 0, 1);
+    if (IsEnemyKind(h.kind, EnemyKind::Bune)) SpawnEnemyBullet(BulletRequest::TossedUp, h.x, h.y + 1500.0f, h.z, 15, 0, 1);
     if (IsEnemyKind(h.kind, EnemyKind::Gomory)) {
         e.pushSpeed[slot] = 4.0f;
         e.pushAngle[slot] = static_cast<float>(ahhb);

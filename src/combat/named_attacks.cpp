@@ -283,127 +283,161 @@ bool RunTableStart(const Step9& c, const NamedStartRow& row) {
     return true;
 }
 
-void RunOrdinaryVolleys(const Step9& c) {
+bool NamedAttackActive(const Step9& c) { return EnemySlots.namedAttackActive[c.slot] > 0; }
+
+void RunKokeshiVolleys(const Step9& c) {
+    if (!NamedAttackActive(c)) return;
+    if (c.fc == 15) SoundNear(55);
+    if (c.fc == 35) SoundNear(107);
+    if (c.fc == 35 || c.fc == 39) Bullet(13, 400.0f, 4, c.facing, 0);
+}
+
+void RunUnnamed74Volleys(const Step9& c) {
+    if (c.fc != 20) return;
+    for (int i = 0; i < 3; ++i) Bullet(27, 250.0f, 3, c.facing + 20 * i, 4);
+    RequestSound(BaseSoundId::TamaW);
+}
+
+void RunUnnamed73Volleys(const Step9& c) {
     EnemySlotArrays& e = EnemySlots;
     const int s = c.slot;
-    const std::int32_t fc = c.fc;
-    const bool active = e.namedAttackActive[s] > 0;
-    switch (c.kind) {
-    case 3:
-        if (!active) break;
-        if (fc == 15) SoundNear(55);
-        if (fc == 35) SoundNear(107);
-        if (fc == 35 || fc == 39) Bullet(13, 400.0f, 4, c.facing, 0);
-        break;
-    case 74:
-        if (fc == 20) {
-            for (int i = 0; i < 3; ++i) Bullet(27, 250.0f, 3, c.facing + 20 * i, 4);
-            RequestSound(BaseSoundId::TamaW);
-        }
-        break;
-    case 73:
-        if (fc == 20) {
-            CentreBanner("粘液");
-            e.skillTimer[s] = 180;
-        }
-        if (e.skillTimer[s] >= 11 && e.skillTimer[s] <= 59 && Roll(32, s) < 4) {
-            const std::int32_t r = Roll(16, s);
-            Roll(4, s);  // Chosen: drawn and not used; dropping it shifts every later roll.
-            Bullet(13, 200.0f, 4, c.facing + r - 8, 0);
-        }
-        break;
-    case 81:
-        if (active && (fc == 24 || fc == 40)) {
-            Bullet(1, 300.0f, 1, 0, 3);
-            RequestSound(BaseSoundId::Thunder);
-        }
-        break;
-    case 47:
-        if (active) Skill(c, 87, 0.0f);
-        if (AttackUsed(s) == 0) Skill(c, 87, 0.0f);
-        break;
-    case 11:
-        if (active && fc == 40) {
-            RequestSound(BaseSoundId::Thunder);
-            for (const std::int32_t turn : {60, 90, 120}) Bullet(30, 300.0f, 6, static_cast<std::int32_t>(e.angle[s]) + turn, 3);
-        }
-        break;
-    case 51:
-        if (fc == 5 && AttackUsed(s) == 0) {
-            CentreBanner("　　　電撃トラップ　　　");
-            RequestSound(BaseSoundId::Hama);
-            e.attackUsed[s] = 1;
-            e.skillTimer[s] = 115;
-            Particle(34, 300.0f);
-            if (SealWithCard47(c, 0)) e.skillTimer[s] = 0;
-        }
-        if (e.skillTimer[s] == 30) {
-            RequestSound(BaseSoundId::Thunder);
-            Bullet(13, 400.0f, 5, c.facing, 3);
-            Bullet(13, 400.0f, 4, c.facing - 30, 3);
-            Bullet(13, 400.0f, 4, c.facing - 60, 3);
-        }
-        break;
-    case 42:
-        if (active && fc > 14 && Every(5)) {
-            Bullet(13, 250.0f, 5, c.facing, 1);
-            SoundNear(4);
-        }
-        break;
-    case 14:
-    case 22:
-        if (active && (fc == 20 || fc == 40)) Bullet(2, 550.0f, 18, 0, 2);
-        if (active && fc == 30) Bullet(2, 550.0f, 18, 0, 4);
-        break;
-    case 4:
-        if (active && fc == 40) {
-            Bullet(1, 150.0f, 8, 0, 3);
-            if (c.hard) {
-                Bullet(1, 250.0f, 8, 0, 3);
-                Bullet(1, 350.0f, 8, 0, 3);
-            }
-        }
-        break;
-    case 23:
-        if (active && fc == 20) Bullet(1, 350.0f, 3, 0, 4);
-        if (active && c.hard && fc > 20 && Every(5)) {
-            RequestSound(BaseSoundId::TamaW);
-            for (int i = 0; i < 6; ++i) Bullet(32, 150.0f, 3, 60 * i, 4);
-        }
-        break;
-    case 31:
-        if (active && fc == 20) {
-            Bullet(13, 200.0f, 12, c.facing, 2);
-            if (c.hard)
-                for (const std::int32_t turn : {60, 120, 30, 150})
-                    Bullet(13, 200.0f, 12, static_cast<std::int32_t>(e.angle[s]) + turn, 2);
-            SoundNear(37);
-        }
-        break;
-    case 46:
-        if (active) Skill(c, 37, 200.0f);
-        if (AttackUsed(s) == 0) {
-            if (e.airborne[s] == 0) {
-                c.f.verticalSpeed = 40.0f;
-                e.airborne[s] = 1;
-            }
-            SealWithCard47(c, 1);
-            Skill(c, 37, 200.0f);
-        }
-        break;
-    case 50:
-        if (FieldEffect == 0 && AttackUsed(s) == 0) {
-            e.attackUsed[s] = 1;
-            e.namedAttackActive[s] = 1;
-        }
-        if (e.namedAttackActive[s] > 0) Skill(c, 46, 150.0f);
-        break;
-    case 35:
-        if (active && fc > 29 && Every(8)) {
-            Bullet(11, 300.0f, 2, 0, 2);
-            SoundNear(37);
-        }
-        break;
+    if (c.fc == 20) {
+        CentreBanner("粘液");
+        e.skillTimer[s] = 180;
+    }
+    if (e.skillTimer[s] >= 11 && e.skillTimer[s] <= 59 && Roll(32, s) < 4) {
+        const std::int32_t r = Roll(16, s);
+        Roll(4, s);  // Chosen: drawn and not used; dropping it shifts every later roll.
+        Bullet(13, 200.0f, 4, c.facing + r - 8, 0);
+    }
+}
+
+void RunPrincessOfCrescentVolleys(const Step9& c) {
+    if (!NamedAttackActive(c) || (c.fc != 24 && c.fc != 40)) return;
+    Bullet(1, 300.0f, 1, 0, 3);
+    RequestSound(BaseSoundId::Thunder);
+}
+
+void RunAvatarOfAmonVolleys(const Step9& c) {
+    if (NamedAttackActive(c)) Skill(c, 87, 0.0f);
+    if (AttackUsed(c.slot) == 0) Skill(c, 87, 0.0f);
+}
+
+void RunDaughterOfCrescentVolleys(const Step9& c) {
+    if (!NamedAttackActive(c) || c.fc != 40) return;
+    RequestSound(BaseSoundId::Thunder);
+    for (const std::int32_t turn : {60, 90, 120})
+        Bullet(30, 300.0f, 6, static_cast<std::int32_t>(EnemySlots.angle[c.slot]) + turn, 3);
+}
+
+// Its start has no table row: the trap is laid at frame 5 and goes off when its timer reaches 30.
+void RunOnisBarrierVolleys(const Step9& c) {
+    EnemySlotArrays& e = EnemySlots;
+    const int s = c.slot;
+    if (c.fc == 5 && AttackUsed(s) == 0) {
+        CentreBanner("　　　電撃トラップ　　　");
+        RequestSound(BaseSoundId::Hama);
+        e.attackUsed[s] = 1;
+        e.skillTimer[s] = 115;
+        Particle(34, 300.0f);
+        if (SealWithCard47(c, 0)) e.skillTimer[s] = 0;
+    }
+    if (e.skillTimer[s] == 30) {
+        RequestSound(BaseSoundId::Thunder);
+        Bullet(13, 400.0f, 5, c.facing, 3);
+        Bullet(13, 400.0f, 4, c.facing - 30, 3);
+        Bullet(13, 400.0f, 4, c.facing - 60, 3);
+    }
+}
+
+void RunAvatarOfDecarabiaVolleys(const Step9& c) {
+    if (!NamedAttackActive(c) || c.fc <= 14 || !Every(5)) return;
+    Bullet(13, 250.0f, 5, c.facing, 1);
+    SoundNear(4);
+}
+
+// Kinds 14 and 22 share their wind.
+void RunYggdrasillFruitVolleys(const Step9& c) {
+    if (!NamedAttackActive(c)) return;
+    if (c.fc == 20 || c.fc == 40) Bullet(2, 550.0f, 18, 0, 2);
+    if (c.fc == 30) Bullet(2, 550.0f, 18, 0, 4);
+}
+
+void RunSpotOfAFluorescentLightVolleys(const Step9& c) {
+    if (!NamedAttackActive(c) || c.fc != 40) return;
+    Bullet(1, 150.0f, 8, 0, 3);
+    if (c.hard) {
+        Bullet(1, 250.0f, 8, 0, 3);
+        Bullet(1, 350.0f, 8, 0, 3);
+    }
+}
+
+void RunMaikoNidVolleys(const Step9& c) {
+    if (!NamedAttackActive(c)) return;
+    if (c.fc == 20) Bullet(1, 350.0f, 3, 0, 4);
+    if (c.hard && c.fc > 20 && Every(5)) {
+        RequestSound(BaseSoundId::TamaW);
+        for (int i = 0; i < 6; ++i) Bullet(32, 150.0f, 3, 60 * i, 4);
+    }
+}
+
+void RunGhostVolleys(const Step9& c) {
+    if (!NamedAttackActive(c) || c.fc != 20) return;
+    Bullet(13, 200.0f, 12, c.facing, 2);
+    if (c.hard)
+        for (const std::int32_t turn : {60, 120, 30, 150})
+            Bullet(13, 200.0f, 12, static_cast<std::int32_t>(EnemySlots.angle[c.slot]) + turn, 2);
+    SoundNear(37);
+}
+
+void RunAvatarOfBuneVolleys(const Step9& c) {
+    EnemySlotArrays& e = EnemySlots;
+    const int s = c.slot;
+    if (NamedAttackActive(c)) Skill(c, 37, 200.0f);
+    if (AttackUsed(s) != 0) return;
+    if (e.airborne[s] == 0) {
+        c.f.verticalSpeed = 40.0f;
+        e.airborne[s] = 1;
+    }
+    SealWithCard47(c, 1);
+    Skill(c, 37, 200.0f);
+}
+
+// Its start has no table row: the attack opens whenever no field effect holds.
+void RunFafnirMareVolleys(const Step9& c) {
+    EnemySlotArrays& e = EnemySlots;
+    const int s = c.slot;
+    if (FieldEffect == 0 && AttackUsed(s) == 0) {
+        e.attackUsed[s] = 1;
+        e.namedAttackActive[s] = 1;
+    }
+    if (NamedAttackActive(c)) Skill(c, 46, 150.0f);
+}
+
+void RunUndineVolleys(const Step9& c) {
+    if (!NamedAttackActive(c) || c.fc <= 29 || !Every(8)) return;
+    Bullet(11, 300.0f, 2, 0, 2);
+    SoundNear(37);
+}
+
+void RunOrdinaryVolleys(const Step9& c) {
+    switch (static_cast<EnemyKind>(c.kind)) {
+    case EnemyKind::Kokeshi: RunKokeshiVolleys(c); break;
+    case EnemyKind::Unnamed74: RunUnnamed74Volleys(c); break;
+    case EnemyKind::Unnamed73: RunUnnamed73Volleys(c); break;
+    case EnemyKind::PrincessOfCrescent: RunPrincessOfCrescentVolleys(c); break;
+    case EnemyKind::AvatarOfAmon: RunAvatarOfAmonVolleys(c); break;
+    case EnemyKind::DaughterOfCrescent: RunDaughterOfCrescentVolleys(c); break;
+    case EnemyKind::OnisBarrier: RunOnisBarrierVolleys(c); break;
+    case EnemyKind::AvatarOfDecarabia: RunAvatarOfDecarabiaVolleys(c); break;
+    case EnemyKind::YggdrasillFruit:
+    case EnemyKind::Treant: RunYggdrasillFruitVolleys(c); break;
+    case EnemyKind::SpotOfAFluorescentLight: RunSpotOfAFluorescentLightVolleys(c); break;
+    case EnemyKind::MaikoNid: RunMaikoNidVolleys(c); break;
+    case EnemyKind::Ghost: RunGhostVolleys(c); break;
+    case EnemyKind::AvatarOfBune: RunAvatarOfBuneVolleys(c); break;
+    case EnemyKind::FafnirMare: RunFafnirMareVolleys(c); break;
+    case EnemyKind::Undine: RunUndineVolleys(c); break;
     default: break;
     }
 }

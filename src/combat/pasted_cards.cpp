@@ -143,6 +143,101 @@ void ApplyFiredCardEffect(int slot, EnemyFrameLocals& frame) {
     }
 }
 
+// The card's sound, and the chain's value times the card's multiplier by its level (entry 0
+// starts the chain from the heroine's magic); also the hold and the screen point of the hit.
+double FireCard(int slot, int i, std::int32_t card, const Vec3& at) {
+    auto& e = EnemySlots;
+    const PastedCardRow& row = FindPastedCardRow(card);
+    const std::uint8_t level = e.cardLevels[slot][static_cast<std::size_t>(i)];
+    SoundEffectRequest = row.sound;
+    CardHitResult.fired = 1;
+    const double m = level == 2   ? row.multiplierLevel2
+                     : level == 1 ? row.multiplierLevel1
+                                  : row.multiplierLevel0;
+    if (IsCard(card, CardId::Freezing)) SpawnParticle(ParticleKind::Freezing, at.x, at.y, at.z);
+
+    if (i == 0) {
+        e.attackValues[slot] = static_cast<float>(PlayerMag * (MagicPotionInEffect() ? 2 : 1));
+    }
+    const double v = e.attackValues[slot] * m;
+    e.holdTimer[slot] = e.motionFrames[slot][4];
+    WorkVector = WorldToScreen(at);
+
+    if (IsCardIn(card, {CardId::Thunder, CardId::ThunderCrack})) AddSwingTrailPoint(at);
+    return v;
+}
+
+// The effect code the enemy frame acts on, the pull of the ShukuTi card and the card's particle.
+void StartCardEffect(int slot, std::int32_t card, const Vec3& at) {
+    const bool grounded = EnemySlots.airborne[slot] == 0;
+    switch (static_cast<CardId>(card)) {
+        case CardId::WindHeart: CardHitResult.effectCode = 2; break;
+        case CardId::MudWall: if (grounded) CardHitResult.effectCode = 1; break;
+        case CardId::FreezingCrack: if (grounded) CardHitResult.effectCode = 3; break;
+        case CardId::Hama: case CardId::FlameBurstCrack: case CardId::WindSquare:
+        case CardId::EarthSquare: case CardId::SinHama: case CardId::SoulField: CardHitResult.effectCode = -card; break;
+        default: break;
+    }
+    if (IsCard(card, CardId::ShukuTi)) {
+        SpawnParticle(ParticleKind::Burst, at.x, at.y, at.z);
+        PullState.counter = 60;
+        PullState.PullTarget = at;
+        PlayBaseSound(BaseSoundId::Daisword);
+    }
+    SpawnParticle(FindPastedCardRow(card).particle, EnemyTargetPoint.x, EnemyTargetPoint.y + 300.0f,
+                  EnemyTargetPoint.z);
+}
+
+// The damage after the enemy's affinity to the card's element; kind 91 counts its illusion breaks.
+std::int32_t CardDamage(int slot, std::int32_t card, double v) {
+    std::int32_t d = static_cast<std::int32_t>(v);
+    CardHitResult.damageAmount = d;
+    const std::int32_t element = FiredCardElement(card);
+    if (element > 0) ApplyElementAffinity(slot, d, element, 0, d);
+    if (IsCard(card, CardId::IllusionBreak) && IsEnemyKind(EnemySlots.kind[slot], EnemyKind::Tokiha)) {
+        ++SkillUseCounters[3];
+        CardHitResult.effectCode = CardNumber(CardId::IllusionBreak);
+    }
+    return d;
+}
+
+void ShowCardDamage(std::int32_t d) {
+    if (!(WorkVector.z > 0.0f && WorkVector.z < 1.0f)) return;
+    ShowHitEffectivenessPopup();
+    SpawnPopup(static_cast<std::int32_t>(WorkVector.x) - 64, static_cast<std::int32_t>(WorkVector.y) - 80, d,
+               CardHitResult.effectiveness == kAbsorbed ? PopupKind::NumberSecondColour : PopupKind::Number);
+}
+
+// What the damage does besides: the combo and arousal, the drains' heal, the double edges'
+// cost, the barrier break (from 100 damage) and the codes the enemy frame acts on.
+void ApplyCardAfterEffects(int slot, std::int32_t card, std::int32_t d) {
+    if (d > 0) {
+        AddHitToCombo();
+        AddHitToArousal();
+    }
+    if (IsCardIn(card, {CardId::Drain, CardId::HighDrain})) {
+        SpawnPopup(320, 240, d, PopupKind::Gain);
+        PlayerHp = std::min(PlayerHp + d, PlayerMaxHp);
+    }
+    if (IsCardIn(card, {CardId::DoubleEdgeCard, CardId::HighDoubleEdgeCard})) ChargeHeroineForCard(d);
+    if (IsCard(card, CardId::BarrierBreak) && d > 99) {
+        std::int32_t* entry = CurrentAttackEntry(slot);
+        if (entry != nullptr && *entry == 4) {
+            RequestSound(BaseSoundId::Bajyogon2);
+            *entry = 0;
+            SpawnHudNotice(5, 224.0f, 40.0f, 0);
+        }
+    }
+    if (IsCardIn(card, {CardId::YoyasHitogata, CardId::DoubleExplosion, CardId::InviteShukuTi}))
+        CardHitResult.effectCode = card;
+    if (IsCard(card, CardId::AmuletOfGold)) {
+        CardHitResult.effectCode = CardNumber(CardId::AmuletOfGold);
+        CardHitResult.cardValue = d;
+    }
+    if (IsCard(card, CardId::SummonSealedMonster) && d > 99)
+        CardHitResult.effectCode = CardNumber(CardId::SummonSealedMonster);
+}
+
 }  // namespace
 
 void PasteCardInFirstEmptyEntry(int slot, std::int32_t card, std::uint8_t level) {
@@ -188,79 +283,11 @@ void TriggerAttachedCard(int slot) {
         return;
     }
     const Vec3 at{e.x[slot], e.y[slot], e.z[slot]};
-    const PastedCardRow& row = FindPastedCardRow(card);
-    const std::uint8_t level = e.cardLevels[slot][qi];
-    SoundEffectRequest = row.sound;
-    CardHitResult.fired = 1;
-    const double m = level == 2   ? row.multiplierLevel2
-                     : level == 1 ? row.multiplierLevel1
-                                  : row.multiplierLevel0;
-    if (IsCard(card, CardId::Freezing)) SpawnParticle(ParticleKind::Freezing, at.x, at.y, at.z);
-
-    if (i == 0) {
-        e.attackValues[slot] = static_cast<float>(PlayerMag * (MagicPotionInEffect() ? 2 : 1));
-    }
-    const double v = e.attackValues[slot] * m;
-    e.holdTimer[slot] = e.motionFrames[slot][4];
-    WorkVector = WorldToScreen(at);
-
-    if (IsCardIn(card, {CardId::Thunder, CardId::ThunderCrack})) AddSwingTrailPoint(at);
-    const bool grounded = e.airborne[slot] == 0;
-    switch (static_cast<CardId>(card)) {
-        case CardId::WindHeart: CardHitResult.effectCode = 2; break;
-        case CardId::MudWall: if (grounded) CardHitResult.effectCode = 1; break;
-        case CardId::FreezingCrack: if (grounded) CardHitResult.effectCode = 3; break;
-        case CardId::Hama: case CardId::FlameBurstCrack: case CardId::WindSquare:
-        case CardId::EarthSquare: case CardId::SinHama: case CardId::SoulField: CardHitResult.effectCode = -card; break;
-        default: break;
-    }
-    if (IsCard(card, CardId::ShukuTi)) {
-        SpawnParticle(ParticleKind::Burst, at.x, at.y, at.z);
-        PullState.counter = 60;
-        PullState.PullTarget = at;
-        PlayBaseSound(BaseSoundId::Daisword);
-    }
-    SpawnParticle(row.particle, EnemyTargetPoint.x, EnemyTargetPoint.y + 300.0f, EnemyTargetPoint.z);
-    std::int32_t d = static_cast<std::int32_t>(v);
-    CardHitResult.damageAmount = d;
-    const std::int32_t element = FiredCardElement(card);
-    if (element > 0) ApplyElementAffinity(slot, d, element, 0, d);
-    if (IsCard(card, CardId::IllusionBreak) && IsEnemyKind(e.kind[slot], EnemyKind::Tokiha)) {
-        ++SkillUseCounters[3];
-        CardHitResult.effectCode = CardNumber(CardId::IllusionBreak);
-    }
-
-    if (WorkVector.z > 0.0f && WorkVector.z < 1.0f) {
-        ShowHitEffectivenessPopup();
-        SpawnPopup(static_cast<std::int32_t>(WorkVector.x) - 64,
-                   static_cast<std::int32_t>(WorkVector.y) - 80, d,
-                   CardHitResult.effectiveness == kAbsorbed ? PopupKind::NumberSecondColour : PopupKind::Number);
-    }
-    if (d > 0) {
-        AddHitToCombo();
-        AddHitToArousal();
-    }
-    if (IsCardIn(card, {CardId::Drain, CardId::HighDrain})) {
-        SpawnPopup(320, 240, d, PopupKind::Gain);
-        PlayerHp = std::min(PlayerHp + d, PlayerMaxHp);
-    }
-    if (IsCardIn(card, {CardId::DoubleEdgeCard, CardId::HighDoubleEdgeCard})) ChargeHeroineForCard(d);
-    if (IsCard(card, CardId::BarrierBreak) && d > 99) {
-        std::int32_t* entry = CurrentAttackEntry(slot);
-        if (entry != nullptr && *entry == 4) {
-            RequestSound(BaseSoundId::Bajyogon2);
-            *entry = 0;
-            SpawnHudNotice(5, 224.0f, 40.0f, 0);
-        }
-    }
-    if (IsCardIn(card, {CardId::YoyasHitogata, CardId::DoubleExplosion, CardId::InviteShukuTi}))
-        CardHitResult.effectCode = card;
-    if (IsCard(card, CardId::AmuletOfGold)) {
-        CardHitResult.effectCode = CardNumber(CardId::AmuletOfGold);
-        CardHitResult.cardValue = d;
-    }
-    if (IsCard(card, CardId::SummonSealedMonster) && d > 99)
-        CardHitResult.effectCode = CardNumber(CardId::SummonSealedMonster);
+    const double v = FireCard(slot, i, card, at);
+    StartCardEffect(slot, card, at);
+    const std::int32_t d = CardDamage(slot, card, v);
+    ShowCardDamage(d);
+    ApplyCardAfterEffects(slot, card, d);
 
     ApplyDamageToSlot(slot, d);
     e.motionTimer[slot] = 0;

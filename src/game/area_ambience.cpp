@@ -227,7 +227,7 @@ void DropFallingBullets(int row) {
         fx += 1.0f;
         const std::int32_t a = Roll(-16, 0);
         const std::int32_t c = Roll(-16, 2);
-        SpawnEnemyBullet(15, x + 400.0f * a, y + 5000.0f, z + 400.0f * c, 20, 0, -1);
+        SpawnEnemyBullet(BulletRequest::Bouncing, x + 400.0f * a, y + 5000.0f, z + 400.0f * c, 20, 0, -1);
     }
 }
 
@@ -493,12 +493,12 @@ void RunAreaAmbience() {
     if (PageOpen != 0 || EventState != 0) return;
     const float hz = PlayerFramePosition.z;
     if (AreaIs(AreaId::Ulvaren) && (smap == 35 || smap == 36) && PhaseMultipleOf(10)) {
-        if (hz < -2000.0f) SpawnEnemyBullet(5, 0.0f, 500.0f, -1000.0f, 0, 0, -5);
-        if (hz > 2000.0f) SpawnEnemyBullet(5, 0.0f, 500.0f, 1000.0f, 0, 0, -5);
+        if (hz < -2000.0f) SpawnEnemyBullet(BulletRequest::Scattered, 0.0f, 500.0f, -1000.0f, 0, 0, -5);
+        if (hz > 2000.0f) SpawnEnemyBullet(BulletRequest::Scattered, 0.0f, 500.0f, 1000.0f, 0, 0, -5);
     }
     if (AreaIs(AreaId::UlvarenGoldFurnace) && smap == 0 && hz < 7200.0f && Phase() == 30 && srpg[12] < 30) {
         RequestSound(BaseSoundId::TamaW);
-        SpawnEnemyBullet(1, 0.0f, 500.0f, 11000.0f, 0, 0, -5);
+        SpawnEnemyBullet(BulletRequest::Straight, 0.0f, 500.0f, 11000.0f, 0, 0, -5);
     }
     if (AreaIs(AreaId::Dojo) && smap == 0 && Phase() == 5) PickArenaEnemy();
     if (PauseFlag == 0) UpdateWishRing();

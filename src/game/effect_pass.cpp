@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/bullet_kinds.h"
 #include "combat/combat_state.h"
 #include "combat/drop_kinds.h"
 #include "combat/effect_models.h"
@@ -173,7 +174,7 @@ void DrawBullet(std::size_t s) {
     const std::int32_t kind = BulletPool.kind[s];
     const std::int32_t subKind = BulletPool.subKind[s];
     const float x = BulletPool.x[s], y = BulletPool.y[s], z = BulletPool.z[s];
-    if (kind >= 1 && kind <= 109) DrawBulletBillboard(kind, x, y, z, 0, subKind);
+    if (IsSpriteBulletKind(kind)) DrawBulletBillboard(kind, x, y, z, 0, subKind);
     if (subKind >= 0 && DamageReadoutWorn()) {
         const Vec3 screen = WorldToScreen(Vec3{x, y, z});
         if (screen.z > 0.0f && screen.z < 1.0f) {
@@ -183,20 +184,20 @@ void DrawBullet(std::size_t s) {
     }
     const int special = AreaModelHandles.special;
     const std::int8_t specialId = ModelCacheIds[9];
-    if (kind == 506 && specialId == 30) {
+    if (IsBulletKind(kind, BulletKind::FollowingMarker) && specialId == 30) {
         Place(special, 2.0f, Spin(6.0f), Vec3{x, y, z});
         DrawModelFrame(special, 4);
     }
-    if (kind == 32 && AreaIs(AreaId::TokiyomiShrine) && specialId == 30 && subKind == 1) {
+    if (IsBulletKind(kind, BulletKind::SlowSpiral) && AreaIs(AreaId::TokiyomiShrine) && specialId == 30 && subKind == 1) {
         Place(special, 2.0f, Spin(6.0f), Vec3{x, y, z});
         DrawModelFrame(special, 5);
         DrawModelFrame(special, 6);
     }
-    if (kind == 15 && specialId == 24) {
+    if (IsBulletKind(kind, BulletKind::Bouncing) && specialId == 24) {
         Place(special, 2.0f, Spin(6.0f), Vec3{x, y + 50.0f, z});
         DrawModelFrame(special, BulletPool.timer[s] + 6);
     }
-    if (kind == 19) {
+    if (IsBulletKind(kind, BulletKind::LowWave)) {
         const int skill = PlayerRecord.wazaModel;
         Place(skill, 2.0f, Spin(6.0f), Vec3{x, y + 500.0f, z});
         DrawModelMesh(skill, AnimFrame + 17);
@@ -320,12 +321,14 @@ void DrawSorted() {
 void DrawBulletBillboard(std::int32_t kind, float x, float y, float z, std::int32_t ignored,
                          std::int32_t subKind) {
     (void)ignored;
-    const BulletKindGroup group = (kind == 16 || kind == 18) ? BulletKindGroup::Large : BulletKindGroup::Other;
+    const BulletKindGroup group = IsBulletKindIn(kind, {BulletKind::Plunging, BulletKind::Sparking})
+                                      ? BulletKindGroup::Large
+                                      : BulletKindGroup::Other;
     bool groupDrawn = false;
     for (const BulletSpriteRow& row : BulletSpriteTable) {
         if (subKind < row.subKindLo || subKind > row.subKindHi) continue;
         const bool own = row.group == group && !groupDrawn;
-        const bool extra = row.group == BulletKindGroup::Kind19Extra && kind == 19;
+        const bool extra = row.group == BulletKindGroup::LowWaveExtra && IsBulletKind(kind, BulletKind::LowWave);
         if (!own && !extra) continue;
         if (own) groupDrawn = true;
         if (row.developerOnly != 0 && !DebugOverlayOn()) continue;
@@ -349,7 +352,7 @@ void DrawEffectPass() {
     if (FogPreset > 0) SetFogEnabled(0);
     DrawDrops();
     DrawMarkers();
-    for (int slot = 0; slot <= 9; ++slot) DrawEffectModel(slot);
+    for (int slot = 0; slot < kEffectModelDoorSlot; ++slot) DrawEffectModel(slot);
     if (WishRing.phase >= 1) {
         const Vec3 p = PlayerFramePosition;
         DrawOctagonRing3D(7, p.x, p.y + 25.0f, p.z, WishRing.radius);

@@ -19,7 +19,7 @@ constexpr std::array<BulletSpriteRow, 16> BulletSpriteTable{{
     {Other, 2, 4, Tama01SubKind, 0, 80.0f, 0, 0.0f},
     {Other, 1, 1, Tama02Phase, 0, 128.0f, 0, 0.0f},
     {Other, -1, -1, Tama02Phase, 0, 256.0f, 1, 0.0f},
-    {Kind19Extra, 2, 4, Tama01SubKind, 0, 80.0f, 0, 1000.0f},
+    {LowWaveExtra, 2, 4, Tama01SubKind, 0, 80.0f, 0, 1000.0f},
 }};
 
 constexpr std::array<ShotSpriteRow, 10> ShotSpriteTable{{

@@ -15,9 +15,9 @@ enum class EffectSpriteImage : std::int8_t {
 
 // Bullet kind groups of the rows.
 enum class BulletKindGroup : std::int8_t {
-    Large,     // kinds 16 and 18
-    Other,     // every other kind of 1 to 109
-    Kind19Extra,  // kind 19: one more sprite, drawn in addition to its Other row
+    Large,     // Plunging and Sparking
+    Other,     // every other kind drawn as a sprite (1 to 109)
+    LowWaveExtra,  // LowWave: one more sprite, drawn in addition to its Other row
 };
 
 struct BulletSpriteRow {
@@ -31,7 +31,7 @@ struct BulletSpriteRow {
 };
 
 // The first row of the kind's group whose subKind range holds the bullet's subKind is drawn
-// (kind 19 also draws its Kind19Extra row); no row, no sprite.
+// (LowWave also draws its LowWaveExtra row); no row, no sprite.
 extern const std::array<BulletSpriteRow, 16> BulletSpriteTable;
 
 struct ShotSpriteRow {

@@ -399,23 +399,23 @@ void RunTrapVolleys() {
     constexpr float kStep = 22.5f * 3.14159265f / 180.0f;
     if (pz > -15000.0f && pz < -8000.0f) {
         RequestSound(BaseSoundId::TamaW);
-        for (float x : TrapVolleyLineX) SpawnEnemyBullet(4, x, 250.0f, pz + 5000.0f, 5, 0, 1);
+        for (float x : TrapVolleyLineX) SpawnEnemyBullet(BulletRequest::AlongAxis, x, 250.0f, pz + 5000.0f, 5, 0, 1);
     }
     if (pz > -5000.0f && pz < 5000.0f) {
         RequestSound(BaseSoundId::TamaI);
         for (int i = 0; i < 16; ++i) {
             const float a = kStep * static_cast<float>(i);
-            SpawnEnemyBullet(4, std::sin(a) * 700.0f, std::cos(a) * 700.0f + 800.0f, pz + 5000.0f, 5, 0, 4);
+            SpawnEnemyBullet(BulletRequest::AlongAxis, std::sin(a) * 700.0f, std::cos(a) * 700.0f + 800.0f, pz + 5000.0f, 5, 0, 4);
         }
-        SpawnEnemyBullet(4, 0.0f, 800.0f, pz + 5500.0f, 5, 0, 2);
+        SpawnEnemyBullet(BulletRequest::AlongAxis, 0.0f, 800.0f, pz + 5500.0f, 5, 0, 2);
     }
     if (pz > 11000.0f && px > 3000.0f) {
         RequestSound(BaseSoundId::TamaW);
         for (int i = 0; i < 16; ++i) {
             const float a = kStep * static_cast<float>(i);
-            SpawnEnemyBullet(4, px - 5000.0f, std::cos(a) * 700.0f + 800.0f, std::sin(a) * 700.0f + 13000.0f, 15, 90, 1);
+            SpawnEnemyBullet(BulletRequest::AlongAxis, px - 5000.0f, std::cos(a) * 700.0f + 800.0f, std::sin(a) * 700.0f + 13000.0f, 15, 90, 1);
         }
-        SpawnEnemyBullet(4, px - 5500.0f, 800.0f, 13000.0f, 5, 90, 2);
+        SpawnEnemyBullet(BulletRequest::AlongAxis, px - 5500.0f, 800.0f, 13000.0f, 5, 90, 2);
     }
 }
 

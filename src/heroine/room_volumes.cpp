@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "combat/combat_state.h"
+#include "combat/effect_model_kinds.h"
 #include "combat/pool_spawns.h"
 #include "core/frame_state.h"
 #include "core/input_poll.h"
@@ -461,7 +462,7 @@ void AdvanceDoorCounter() {
     ArrivalRecord.doorCounter += 1;
     if (ArrivalRecord.doorCounter > 62) {
         ArrivalRecord.doorCounter = 0;
-        if (EffectModelSlots.state[10] >= 90) EffectModelSlots.hold[10] = 0;
+        if (IsHeldEffectModel(EffectModelSlots.state[10])) EffectModelSlots.hold[10] = 0;
     }
 }
 

@@ -71,7 +71,7 @@ Vec3 At(float h) {
     return Vec3{p.x, p.y + h, p.z};
 }
 void Particle(ParticleKind kind, Vec3 at) { SpawnParticle(kind, at.x, at.y, at.z); }
-void EffectModel(int kind, int facing) {
+void EffectModel(EffectModelKind kind, int facing) {
     const Vec3 at = At(5.0f);
     SpawnEffectModel(kind, 0, at.x, at.y, at.z, facing);
 }
@@ -159,7 +159,7 @@ void JumpsAndAirMoves() {
         RequestSound(BaseSoundId::TamaW);
         p.verticalSpeed = 0.0f;
         ++HoverByte();
-        EffectModel(11, 0);
+        EffectModel(EffectModelKind::DashEffect, 0);
     }
     // Back steps.
     const auto backStep = [&p] {
@@ -310,7 +310,7 @@ void MouseMoves() {
         Enter(state, StateNumber(state), 29, false);
         RequestSound(BaseSoundId::TamaW);
         SetPlayerFacing(PlayerFacingMode::CameraLook);
-        EffectModel(11, facing);
+        EffectModel(EffectModelKind::DashEffect, facing);
     };
     if ((State() == BattleIdle || State() == Running) && NoStagger()) {
         if ((rightHeld && InputCodes[0] == 4 && MouseDx() < -4) || (InputCodes[10] == 4 && avoid)) {
@@ -470,7 +470,7 @@ void Wire() {
             Enter(Rising, 4, 0, true);
             p.verticalSpeed = 5.0f;
             const Vec3 at = At(150.0f);
-            SpawnEffectModel(22, -1, at.x, at.y, at.z, 0);
+            SpawnEffectModel(EffectModelKind::TentacleAnim2, -1, at.x, at.y, at.z, 0);
         }
     }
     if (WireTargetState != 0 && State() != OnWire) {

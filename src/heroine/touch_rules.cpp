@@ -7,6 +7,7 @@
 
 #include "combat/collected_drops.h"
 #include "combat/combat_state.h"
+#include "combat/effect_model_kinds.h"
 #include "combat/enemy_spawning.h"
 #include "combat/pool_spawns.h"
 #include "core/frame_state.h"
@@ -249,7 +250,7 @@ void RunTouched(int row, Vec3 p) {
                 ArrivalRecord.doorCounter = 1;
                 SetObjectKind(row, OpeningDoor);
                 RequestSound(SoundId::Door00M);
-                if (EffectModelSlots.state[10] >= 90) EffectModelSlots.hold[10] = 0;
+                if (IsHeldEffectModel(EffectModelSlots.state[10])) EffectModelSlots.hold[10] = 0;
             }
             return;
         case SavePoint:

@@ -155,7 +155,7 @@ void RunMoveEffect(std::int32_t number, bool byD, Vec3 p) {
             break;
         case 41:
             if (!byD) break;
-            SpawnEffectModel(41, -1, p.x, p.y + 2.0f, p.z, 0);
+            SpawnEffectModel(EffectModelKind::ScriptCue41, -1, p.x, p.y + 2.0f, p.z, 0);
             PlaySoundById(SoundId::Unlisted356);
             break;
         case 75:
@@ -324,7 +324,9 @@ void RunEffectAndObjectCommands(const ScriptLine& line, Vec3 p) {
         const std::int32_t effect = Number3(line, 10);
         if (line[13] == 'a' && effect > 0) {
             SpawnEffectModel(effect, -1, p.x, p.y + 2.0f, p.z, 0);
-            if (effect == 40 || effect == 41) PlaySoundById(SoundId::Unlisted356);
+            if (IsEffectModelKindIn(effect, {EffectModelKind::ScriptCue40, EffectModelKind::ScriptCue41})) {
+                PlaySoundById(SoundId::Unlisted356);
+            }
         }
     }
     if (Has(line, 8, "wppd")) {

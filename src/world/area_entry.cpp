@@ -242,7 +242,7 @@ void RunRoomDefinition() {
         DefineBuiltInRoom();
     } else {
         DefineEditorMadeRoom();
-        SpawnEffectModel(90, 10, 0.0f, 4000.0f, 1000.0f, 0);  // the door model
+        SpawnEffectModel(EffectModelKind::Door, kEffectModelDoorSlot, 0.0f, 4000.0f, 1000.0f, 0);
         const bool third = AreaIs(AreaId::OtherWorld) || AreaIs(AreaId::OwnRoom);
         SwitchPlayableCharacter(PlayableCharacterNumber(third ? PlayableCharacterKind::ThirdCharacter
                                                               : PlayableCharacterKind::SecondCharacter));

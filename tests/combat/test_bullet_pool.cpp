@@ -348,4 +348,81 @@ TEST_F(BulletPoolTest, RestingOrbFiresThreeTimesAndEnds) {
     EXPECT_EQ(fired, 6);  // two per cycle, three cycles
 }
 
+// Every set-up request from (900, 450, -900) at angle 0 toward the heroine at the origin: the
+// kind it makes, its life and its motion. kAny marks what a random roll decides.
+TEST_F(BulletPoolTest, EachRequestSetsUpItsKindLifeAndMotion) {
+    PlayerHp = 0;
+    HardMode = 1;  // no random spread for type 40
+    FieldEffectTimer = 10;
+    constexpr float kAny = NAN;
+    struct Case { std::int32_t type, kind, life; float vx, vy, vz, x, y, z; };
+    const Case cases[] = {
+        {1, 1, 255, -30.0f, -2.5f, 30.0f, 900.0f, 450.0f, -900.0f},
+        {2, 2, 255, -20.0f, -10.0f, 20.0f, 900.0f, 450.0f, -900.0f},
+        {3, 3, 255, -20.0f, -10.0f, 20.0f, 900.0f, 450.0f, -900.0f},
+        {4, 1, 255, 0.0f, 0.0f, -20.0f, 900.0f, 450.0f, -900.0f},
+        {5, 1, 255, kAny, kAny, kAny, 900.0f, 450.0f, -900.0f},
+        {6, 11, 255, 0.0f, -5.0f, 0.0f, 900.0f, 450.0f, -900.0f},
+        {11, 11, 255, kAny, 5.0f, kAny, 900.0f, 450.0f, -900.0f},
+        {12, 11, 255, kAny, -5.0f, kAny, 900.0f, 450.0f, -900.0f},
+        {13, 11, 255, -30.0f, 5.0f, 0.0f, 840.0f, 450.0f, -900.0f},
+        {14, 11, 255, kAny, 15.0f, kAny, kAny, 450.0f, kAny},
+        {15, 15, 600, kAny, -8.0f, kAny, 900.0f, 450.0f, -900.0f},
+        {16, 16, 180, -60.0f, -40.0f, 0.0f, 900.0f, 450.0f, -900.0f},
+        {17, 17, 120, -60.0f, -16.0f, 0.0f, 900.0f, 450.0f, -900.0f},
+        {18, 11, 120, -60.0f, 16.0f, 0.0f, 780.0f, 482.0f, -900.0f},
+        {19, 19, 120, -60.0f, 0.0f, 0.0f, 780.0f, 450.0f, -900.0f},
+        {20, 20, 3, -60.0f, -0.1f, 0.0f, 780.0f, 449.8f, -900.0f},
+        {21, 20, 12, -60.0f, -0.1f, 0.0f, 780.0f, 449.8f, -900.0f},
+        {22, 20, 3, 0.0f, 0.0f, 0.0f, 900.0f, 450.0f, -900.0f},
+        {25, 1, 255, kAny, kAny, kAny, kAny, kAny, kAny},
+        {26, 1, 255, kAny, 24.0f, kAny, kAny, 474.0f, kAny},
+        {27, 1, 255, kAny, 0.0f, kAny, kAny, 450.0f, kAny},
+        {28, 11, 255, -30.0f, 24.0f, 0.0f, 900.0f, 450.0f, -900.0f},
+        {29, 1, 255, 0.0f, 20.0f, 0.0f, 900.0f, 450.0f, -900.0f},
+        {30, 30, 64, 60.0f, -2.0f, 0.0f, 900.0f, 450.0f, -900.0f},
+        {31, 31, 24, 60.0f, 0.0f, 0.0f, 900.0f, 450.0f, -900.0f},
+        {32, 32, 36, 60.0f, -1.0f, 0.0f, 900.0f, 450.0f, -900.0f},
+        {33, 33, 80, 80.0f, 20.0f, 0.0f, 900.0f, 450.0f, -900.0f},
+        {36, 36, 255, 60.0f, -30.0f, 30.0f, 1020.0f, 450.0f, -840.0f},
+        {37, 30, 255, 60.0f, -30.0f, 30.0f, 1020.0f, 450.0f, -840.0f},
+        {38, 36, 255, 60.0f, -5.0f, 30.0f, 1020.0f, 450.0f, -840.0f},
+        {39, 30, 255, 60.0f, -5.0f, 30.0f, 1020.0f, 450.0f, -840.0f},
+        {40, 1, 255, -60.0f, -6.0f, 0.0f, 780.0f, 438.0f, -900.0f},
+        {41, 35, 255, 1.0f, -15.0f, 30.0f, 902.0f, 450.0f, -840.0f},
+        {42, 1, 255, -60.0f, -3.0f, 0.0f, 780.0f, 444.0f, -900.0f},
+        {43, 1, 255, -60.0f, 12.0f, 0.0f, 780.0f, 474.0f, -900.0f},
+        {99, 99, 255, 0.0f, 0.0f, 0.0f, 900.0f, 450.0f, -900.0f},
+        {100, 100, 0, 60.0f, 0.0f, 0.0f, 900.0f, 450.0f, -900.0f},
+        {102, 102, 0, 60.0f, 0.0f, 0.0f, 900.0f, 450.0f, -900.0f},
+        {500, 500, 180, 0.0f, 0.0f, 0.0f, -900.0f, 450.0f, -900.0f},
+        {501, 501, 180, 0.0f, 0.0f, 0.0f, 900.0f, 450.0f, -900.0f},
+        {505, 500, 180, 0.0f, 0.0f, 0.0f, 0.0f, 450.0f, -900.0f},
+        {506, 506, 180, -30.0f, 0.0f, 0.0f, 900.0f, 450.0f, -900.0f},
+        {507, 507, 180, 0.0f, 0.0f, 0.0f, 900.0f, 450.0f, -900.0f},
+        {520, 1, 600, -10.0f, 0.0f, 0.0f, 600.0f, 450.0f, -900.0f},
+        {587, 1, 120, -10.0f, -8.0f, 0.0f, 850.0f, 450.0f, -900.0f},
+        {603, 3, 255, -20.0f, -10.0f, 20.0f, 900.0f, 450.0f, -900.0f},
+        {616, 18, 600, -240.0f, kAny, 0.0f, 900.0f, 450.0f, -900.0f},
+    };
+    const auto expectNear = [](float actual, float expected, const char* what) {
+        if (!std::isnan(expected)) {
+            EXPECT_NEAR(actual, expected, 1e-3f) << what;
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        BulletPool = {};
+        SpawnEnemyBullet(c.type, 900.0f, 450.0f, -900.0f, 1, 0, 0);
+        EXPECT_EQ(BulletPool.kind[0], c.kind);
+        EXPECT_EQ(BulletPool.life[0], c.life);
+        expectNear(BulletPool.vx[0], c.vx, "vx");
+        expectNear(BulletPool.vy[0], c.vy, "vy");
+        expectNear(BulletPool.vz[0], c.vz, "vz");
+        expectNear(BulletPool.x[0], c.x, "x");
+        expectNear(BulletPool.y[0], c.y, "y");
+        expectNear(BulletPool.z[0], c.z, "z");
+    }
+}
+
 }  // namespace

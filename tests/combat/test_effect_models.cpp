@@ -161,11 +161,29 @@ TEST_F(EffectModels, BurstMeshScheduleAndScale) {
     struct Row { std::int32_t kind, t; float scale; };
     const Row rows[] = {{1, 0, 0.25f},  {2, 20, 0.3f},  {2, 21, 0.4f},   {3, 0, 0.3f},
                         {3, 16, 1.9f},  {3, 20, 2.0f},  {10, 5, 0.5f},   {11, 0, 0.5f},
-                        {25, 9, 0.5f},  {90, 3, 1.0f},  {91, 0, 1.0f},   {41, 0, 0.25f}};
+                        {25, 9, 0.5f},  {90, 3, 1.0f},  {91, 0, 1.0f},   {41, 0, 0.25f},
+                        {19, 0, 0.25f}, {20, 0, 0.5f},  {29, 0, 0.5f},   {30, 0, 0.25f},
+                        {9, 0, 0.25f},  {12, 0, 0.25f}, {89, 0, 0.25f},  {92, 0, 0.25f}};
     for (const Row& r : rows) {
         float s = 0.0f;
         GetEffectModelScale(r.kind, r.t, s);
         EXPECT_NEAR(s, r.scale, 1e-5f) << r.kind << " at " << r.t;
+    }
+}
+
+TEST_F(EffectModels, EachKindRangeHasItsModelFileAndTheKindsBetweenHaveNone) {
+    struct Row { std::int32_t kind; const char* path; };
+    const Row rows[] = {
+        {0, nullptr}, {1, ".\\efect\\gekihax.x"}, {3, ".\\efect\\gekihax.x"}, {4, nullptr},
+        {9, nullptr}, {10, ".\\ikenie\\iefect01.x"}, {11, ".\\ikenie\\iefect01.x"}, {12, nullptr},
+        {19, nullptr}, {20, ".\\ikenie\\shokushu.x"}, {29, ".\\ikenie\\shokushu.x"}, {30, nullptr},
+        {41, nullptr}, {89, nullptr}, {90, ".\\efect\\door01x.x"}, {91, ".\\efect\\door01x.x"},
+        {92, nullptr},
+    };
+    for (const Row& r : rows) {
+        const char* path = EffectModelFile(r.kind);
+        EXPECT_EQ(path ? std::string(path) : std::string("none"), r.path ? std::string(r.path) : std::string("none"))
+            << r.kind;
     }
 }
 

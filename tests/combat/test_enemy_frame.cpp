@@ -15,6 +15,7 @@
 #include "platform/kit_files.h"
 #include "platform/kit_model.h"
 #include "story/story_state.h"
+#include "support/fixtures.h"
 #include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
@@ -124,10 +125,13 @@ TEST_F(EnemyFrame, PushedEnemyPassesThePushOn) {
         std::int32_t damageA, damageB;
         float pushB, pushLeftA;
         std::uint8_t airborneA;
+        float angleA;
     };
     // Both solid: both take 5 and A is thrown up; A of race 0 passes the push and stops; B of
     // race 0 turns A's push around.
-    const Case cases[] = {{2, 2, 5, 5, 80.0f, 8.0f, 1}, {0, 2, 0, 0, 80.0f, 0.0f, 0}, {2, 0, 0, 0, 0.0f, 8.0f, 0}};
+    const Case cases[] = {{2, 2, 5, 5, 80.0f, 8.0f, 1, 90.0f},
+                          {0, 2, 0, 0, 80.0f, 0.0f, 0, 90.0f},
+                          {2, 0, 0, 0, 0.0f, 8.0f, 0, 270.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE("races " + std::to_string(c.raceA) + "," + std::to_string(c.raceB));
         EnemySlots = {};
@@ -147,6 +151,7 @@ TEST_F(EnemyFrame, PushedEnemyPassesThePushOn) {
         EXPECT_FLOAT_EQ(EnemySlots.pushSpeed[b], c.pushB);
         EXPECT_FLOAT_EQ(EnemySlots.pushSpeed[a], c.pushLeftA);
         EXPECT_EQ(EnemySlots.airborne[a], c.airborneA);
+        EXPECT_FLOAT_EQ(EnemySlots.pushAngle[a], c.angleA);
     }
 }
 
@@ -171,6 +176,10 @@ TEST_F(EnemyFrame, PushDecayAndGravityWithAndWithoutCard48) {
     CharacterSlots.verticalSpeed[slot] = -49.5f;   // the fall is held at -50
     UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
     EXPECT_FLOAT_EQ(CharacterSlots.verticalSpeed[slot], -50.0f);
+
+    CharacterSlots.verticalSpeed[slot] = 1.0f;   // under card 48 it would come to rest at 0
+    UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+    EXPECT_FLOAT_EQ(CharacterSlots.verticalSpeed[slot], -1.0f);
 }
 
 TEST_F(EnemyFrame, EnemyCannotWalkIntoTheHeroine) {
@@ -228,6 +237,87 @@ TEST_F(EnemyFrame, PushedIntoAWallStopsAndTakesDamage) {
         EXPECT_NEAR(At(slot).x, 810.0f, 1e-3f);
         EXPECT_EQ(hp - EnemySlots.hp[slot], c.damage) << c.race;  // queued and taken this frame
     }
+}
+
+TEST_F(EnemyFrame, StandingInAWallIsPushedAlongItsNormalFiveAPassOrFifteenWhenAroused) {
+    LoadStage();
+    struct Case {
+        std::int32_t arousal;
+        float x;
+    };
+    // The body (radius 200) stands 150 into the wall at x 1000; all sixteen passes push it,
+    // 5 units each (15 when aroused), and it still touches the wall after them.
+    for (const Case& c : {Case{0, 930.0f}, Case{1, 1090.0f}}) {
+        SCOPED_TRACE(testing::Message() << "arousal " << c.arousal);
+        EnemySlots = {};
+        ArousalActive = c.arousal;
+        const int slot = Place(1, 850.0f, 0.0f, 0.0f);
+        UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+        EXPECT_NEAR(At(slot).x, c.x, 1e-3f);
+        EXPECT_NEAR(At(slot).z, 0.0f, 1e-3f);
+    }
+    // Pushed toward the wall without reaching it, it keeps its push.
+    EnemySlots = {};
+    ArousalActive = 0;
+    const int slot = Place(1, 700.0f, 0.0f, 0.0f);
+    EnemySlots.pushSpeed[slot] = 30.0f;
+    EnemySlots.pushAngle[slot] = 90.0f;
+    UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+    EXPECT_NEAR(At(slot).x, 730.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(EnemySlots.pushSpeed[slot], 28.0f);
+}
+
+TEST_F(EnemyFrame, AGroundedEnemySnapsDownToFortyAboveTheFloorAndFallsFromHigher) {
+    LoadStage();
+    struct Case {
+        float y, endY;
+        std::uint8_t airborne;
+        float verticalSpeed;
+    };
+    for (const Case& c : {Case{35.0f, 0.0f, 0, 0.0f}, Case{45.0f, 45.0f, 1, 20.0f}}) {
+        SCOPED_TRACE(testing::Message() << "y " << c.y);
+        EnemySlots = {};
+        const int slot = Place(1, -2000.0f, c.y, 0.0f);
+        UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+        EXPECT_NEAR(At(slot).y, c.endY, 1e-3f);
+        EXPECT_EQ(EnemySlots.airborne[slot], c.airborne);
+        EXPECT_FLOAT_EQ(CharacterSlots.verticalSpeed[slot], c.verticalSpeed);
+    }
+}
+
+// A roof of 10000 x 10000 at y 600 facing down, for the floor stage.
+constexpr const char* kRoofObject = R"(Object "roof" {
+	depth 0
+	visible 15
+	vertex 4 {
+		-5000.0000 600.0000 -5000.0000
+		5000.0000 600.0000 -5000.0000
+		5000.0000 600.0000 5000.0000
+		-5000.0000 600.0000 5000.0000
+	}
+	face 2 {
+		3 V(0 1 2) M(0)
+		3 V(0 2 3) M(0)
+	}
+}
+)";
+
+TEST_F(EnemyFrame, ARisingEnemyBouncesOffTheRoof) {
+    std::string roofed = kFloorStageMqo;
+    roofed.insert(roofed.rfind("Eof"), kRoofObject);
+    folder.write("map/roofed.mqo", roofed);
+    AreaModelHandles.stage = LoadModelFile(".\\map\\roofed.mqo");
+    ASSERT_NE(AreaModelHandles.stage, -1);
+    SetupModelCollision(AreaModelHandles.stage, -1);
+    const int slot = Place(1, 0.0f, 150.0f, 0.0f);
+    EnemySlots.airborne[slot] = 1;
+    CharacterSlots.verticalSpeed[slot] = 64.0f;
+    UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+    // Risen to 214 (after gravity, speed 62), its head would pass the roof at 600: it is
+    // put under the roof and its speed turned downward.
+    EXPECT_NEAR(At(slot).y, 200.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(CharacterSlots.verticalSpeed[slot], -62.0f);
+    EXPECT_EQ(EnemySlots.airborne[slot], 1);
 }
 
 TEST_F(EnemyFrame, RoomLimitsAndFixedKinds) {

@@ -192,6 +192,98 @@ TEST_F(EnemySlotStep, FarRoamRequestsATeleport) {
     EXPECT_EQ(SkillUseCounters[2], 0);
 }
 
+// Sets the roll's cursors so that the next RollRandomValue(4, 4) gives `value`.
+void PrimeRollOfFour(std::int32_t value) {
+    for (int i = 0; i < 272; ++i) {
+        const auto saved = RandomCursor;
+        RollRandomValue(4, 4);
+        if (RandomSlots[4] == value) {
+            RandomCursor = saved;
+            return;
+        }
+    }
+    FAIL() << "no roll of " << value;
+}
+
+TEST_F(EnemySlotStep, LeashHopGoesOneWayForEachRoll) {
+    const Vec3 hops[4] = {{500.0f, 0.0f, 0.0f}, {-500.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 500.0f}, {0.0f, 0.0f, -500.0f}};
+    for (std::int32_t r = 0; r < 4; ++r) {
+        SCOPED_TRACE(testing::Message() << "roll " << r);
+        SetUp();
+        const int slot = Place(84, 8);
+        EnemySlots.frameCounter[slot] = 60;
+        SkillUseCounters[0] = 1;
+        PlayerFramePosition = Vec3{1000.0f, 0.0f, 1000.0f};
+        PrimeRollOfFour(r);
+        UpdateEnemySlot(slot);
+        EXPECT_FLOAT_EQ(CharacterTransforms.position[slot].x, hops[r].x);
+        EXPECT_FLOAT_EQ(CharacterTransforms.position[slot].z, hops[r].z);
+    }
+}
+
+TEST_F(EnemySlotStep, LeashBringsAKind84FarAboveOrBelowTheHeroineToHer) {
+    for (const float heroineY : {3100.0f, -3100.0f}) {
+        SCOPED_TRACE(testing::Message() << "heroine at y " << heroineY);
+        SetUp();
+        const int slot = Place(84, 8);
+        EnemySlots.frameCounter[slot] = 60;
+        SkillUseCounters[0] = 1;
+        PlayerFramePosition = Vec3{100.0f, heroineY, 100.0f};
+        UpdateEnemySlot(slot);
+        // The request (5) is served in the same frame: 500 above her.
+        const Vec3 p = CharacterTransforms.position[slot];
+        EXPECT_FLOAT_EQ(p.x, 100.0f);
+        EXPECT_FLOAT_EQ(p.y, heroineY + 500.0f);
+        EXPECT_FLOAT_EQ(p.z, 100.0f);
+        EXPECT_EQ(SkillUseCounters[2], 0);
+    }
+}
+
+TEST_F(EnemySlotStep, FarRoamStepsAsideOrJumpsByTheRoll) {
+    // The heroine straight ahead (+z): rolls 1 and 2 step 320 to either side, 0 and 3 jump
+    // 1280 toward her; the tenth of a unit on z is the drift of a step-less code.
+    const Vec3 ends[4] = {{0.0f, 0.0f, 1280.1f}, {320.0f, 0.0f, 0.1f}, {-320.0f, 0.0f, 0.1f}, {0.0f, 0.0f, 1280.1f}};
+    for (std::int32_t r = 0; r < 4; ++r) {
+        SCOPED_TRACE(testing::Message() << "roll " << r);
+        SetUp();
+        const int slot = Place(91, 8);
+        EnemySlots.frameCounter[slot] = 90;
+        PlayerFramePosition = Vec3{0.0f, 0.0f, 1700.0f};
+        PrimeRollOfFour(r);
+        UpdateEnemySlot(slot);
+        EXPECT_NEAR(CharacterTransforms.position[slot].x, ends[r].x, 0.01f);
+        EXPECT_NEAR(CharacterTransforms.position[slot].z, ends[r].z, 0.01f);
+    }
+}
+
+TEST_F(EnemySlotStep, AttackingAndGrabbingEnemiesTurnThroughTheirCooldown) {
+    struct Case {
+        std::int32_t state;
+        float yawDegrees;
+        std::int32_t cooldown;
+    };
+    // Facing 90 from yaw 0 with 3 frames of cooldown left.
+    const Case cases[] = {{1, 0.0f, 2}, {3, 0.0f, 2}, {2, 5.0f, 0}, {6, 5.0f, 0}, {7, 5.0f, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "state " << c.state);
+        SetUp();
+        const int slot = Place(1, c.state);
+        EnemySlots.angle[slot] = 90.0f;
+        EnemySlots.turnCooldown[slot] = 3;
+        PlayerFramePosition = Vec3{9000.0f, 0.0f, 0.0f};
+        UpdateEnemySlot(slot);
+        EXPECT_NEAR(CharacterSlots.yaw[slot], c.yawDegrees * kDeg, 1e-5f);
+        EXPECT_EQ(EnemySlots.turnCooldown[slot], c.cooldown);
+    }
+}
+
+TEST_F(EnemySlotStep, ASpeedCodeWithoutAStepDriftsATenthOnZ) {
+    const int slot = Place(84, 0);  // code -1
+    UpdateEnemySlot(slot);
+    EXPECT_FLOAT_EQ(CharacterTransforms.position[slot].x, 0.0f);
+    EXPECT_FLOAT_EQ(CharacterTransforms.position[slot].z, 0.1f);
+}
+
 TEST_F(EnemySlotStep, FreeAndOutOfRangeSlotsAreNotStepped) {
     UpdateEnemySlot(0);
     UpdateEnemySlot(-1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "combat/combat_state.h"
 #include "combat/enemy_spawning.h"
@@ -96,6 +97,49 @@ TEST_F(EnemySpawning, FieldsComeFromTheDataRowAndTheOverrides) {
     EXPECT_EQ(e.storyCharacter[0], 0);
     EXPECT_EQ(CharacterTransforms.position[0].y, 20.0f);
     EXPECT_EQ(CharacterSlots.motionState[0], 0);
+}
+
+template <typename T>
+using EnemyField = std::array<T, kEnemySlotCount> EnemySlotArrays::*;
+
+TEST_F(EnemySpawning, AReusedSlotForgetsWhatItsLastEnemyWasDoing) {
+    const std::pair<const char*, EnemyField<std::int32_t>> ints[] = {
+        {"cardIndex", &EnemySlotArrays::cardIndex},       {"holdTimer", &EnemySlotArrays::holdTimer},
+        {"hitLatch", &EnemySlotArrays::hitLatch},         {"pendingDamage", &EnemySlotArrays::pendingDamage},
+        {"turnCooldown", &EnemySlotArrays::turnCooldown}, {"sealTimer", &EnemySlotArrays::sealTimer},
+        {"flinchTimer", &EnemySlotArrays::flinchTimer},   {"targetedTimer", &EnemySlotArrays::targetedTimer},
+        {"hidden", &EnemySlotArrays::hidden},             {"frameCounter", &EnemySlotArrays::frameCounter},
+        {"motionTimer", &EnemySlotArrays::motionTimer},   {"skillTimer", &EnemySlotArrays::skillTimer},
+        {"namedAttackActive", &EnemySlotArrays::namedAttackActive},
+    };
+    const std::pair<const char*, EnemyField<float>> floats[] = {
+        {"approachSpeed", &EnemySlotArrays::approachSpeed}, {"pushAngle", &EnemySlotArrays::pushAngle},
+        {"dashAngle", &EnemySlotArrays::dashAngle},         {"pushSpeed", &EnemySlotArrays::pushSpeed},
+        {"attackValues", &EnemySlotArrays::attackValues},
+    };
+    const std::pair<const char*, EnemyField<std::uint8_t>> bytes[] = {
+        {"turnHold", &EnemySlotArrays::turnHold},       {"hitThisSwing", &EnemySlotArrays::hitThisSwing},
+        {"contactHit", &EnemySlotArrays::contactHit},   {"sealedThisCycle", &EnemySlotArrays::sealedThisCycle},
+        {"attackUsed", &EnemySlotArrays::attackUsed},   {"airborne", &EnemySlotArrays::airborne},
+        {"attackIndex", &EnemySlotArrays::attackIndex}, {"pullTimer", &EnemySlotArrays::pullTimer},
+    };
+    ASSERT_EQ(SpawnEnemy(6, 0.0f, 0.0f, 0.0f, 0), 0);
+    // What a fight leaves in the slot before its enemy dies.
+    for (const auto& [name, field] : ints) (EnemySlots.*field)[0] = 7;
+    for (const auto& [name, field] : floats) (EnemySlots.*field)[0] = 7.5f;
+    for (const auto& [name, field] : bytes) (EnemySlots.*field)[0] = 7;
+    CharacterSlots.subState[0] = 7;
+    CharacterSlots.yaw[0] = 1.5f;
+    CharacterSlots.verticalSpeed[0] = -20.0f;
+    EnemySlots.kind[0] = 0;
+
+    ASSERT_EQ(SpawnEnemy(6, 0.0f, 0.0f, 0.0f, 0), 0);
+    for (const auto& [name, field] : ints) EXPECT_EQ((EnemySlots.*field)[0], 0) << name;
+    for (const auto& [name, field] : floats) EXPECT_EQ((EnemySlots.*field)[0], 0.0f) << name;
+    for (const auto& [name, field] : bytes) EXPECT_EQ((EnemySlots.*field)[0], 0) << name;
+    EXPECT_EQ(CharacterSlots.subState[0], 0);
+    EXPECT_EQ(CharacterSlots.yaw[0], 0.0f);
+    EXPECT_EQ(CharacterSlots.verticalSpeed[0], 0.0f);
 }
 
 TEST_F(EnemySpawning, DefaultsForAKindWithoutOverrides) {

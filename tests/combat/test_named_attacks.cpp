@@ -4,11 +4,15 @@
 // enemies.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "combat/attack_scheduling.h"
 #include "combat/combat_state.h"
 #include "combat/named_attacks.h"
 #include "core/frame_state.h"
 #include "core/maths.h"
+#include "core/ranges_and_angles.h"
 #include "heroine/player_state.h"
 #include "story/lookup_result.h"
 #include "story/story_state.h"
@@ -204,6 +208,61 @@ TEST_F(NamedAttacks, TheIceBulletFansOutInHardMode) {
     HardMode = 1;
     EXPECT_EQ(StepAt(20), 5);
     for (int b = 0; b < 5; ++b) EXPECT_EQ(BulletPool.damage[b], 12);
+}
+
+// Every ordinary kind with a named attack, through its cycle frames: the frames its volleys
+// fire on and what each volley holds ("frame:count x type/damage/sub@height" of its first
+// bullet, then ">" the heading in degrees of its last). The cycle counts the skill timer
+// down a frame at a time.
+TEST_F(NamedAttacks, EachOrdinaryKindFiresItsVolleysOnItsOwnFrames) {
+    struct Case {
+        std::int32_t kind;
+        bool hard;
+        std::int32_t lastFrame;
+        const char* volleys;
+    };
+    const Case cases[] = {
+        {3, false, 60, "35:1x11/4/0@400>0 39:1x11/4/0@400>0"},
+        {74, false, 60, "20:3x1/3/4@250>36"},
+        {73, false, 190, "162:1x11/4/0@200>4 189:1x11/4/0@200>359"},
+        {81, false, 60, "24:1x1/1/3@300>0 40:1x1/1/3@300>0"},
+        {47, false, 24, "0:4x1/2/2@340>355 8:4x1/2/2@340>355 16:4x1/2/2@340>355 24:4x1/2/2@340>355"},
+        {11, false, 60, "40:3x30/6/3@300>90"},
+        {51, false, 100, "90:3x11/5/3@400>300"},
+        {42, false, 30, "15:1x11/5/1@250>0 20:1x11/5/1@250>0 25:1x11/5/1@250>0 30:1x11/5/1@250>0"},
+        {14, false, 60, "20:1x2/18/2@550>0 30:1x2/18/4@550>0 40:1x2/18/2@550>0"},
+        {22, false, 60, "20:1x2/18/2@550>0 30:1x2/18/4@550>0 40:1x2/18/2@550>0"},
+        {4, false, 60, "40:1x1/8/3@150>0"},
+        {23, false, 60, "20:1x1/3/4@350>0"},
+        {23, true, 35, "20:1x1/3/4@350>0 25:6x32/3/4@150>90 30:6x32/3/4@150>90 35:6x32/3/4@150>90"},
+        {31, false, 60, "20:1x11/12/2@200>0"},
+        {46, false, 12, "0:2x36/1/1@200>63 4:2x36/1/1@200>63 8:2x36/1/1@200>63 12:2x36/1/1@200>63"},
+        {50, false, 60, "20:1x100/10/9@150>90 40:1x100/10/9@150>90"},
+        {35, false, 60, "32:1x11/2/2@300>297 40:1x11/2/2@300>323 48:1x11/2/2@300>240 56:1x11/2/2@300>158 "
+                        "60:1x11/2/2@300>354"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << k.kind << (k.hard ? " hard" : ""));
+        SetUp();
+        Enemy(k.kind, 5, 2);
+        HardMode = k.hard ? 1 : 0;
+        EnemySlots.motionTimer[0] = 60;  // inside the window of the kinds' skills
+        std::string volleys;
+        for (std::int32_t fc = 0; fc <= k.lastFrame; ++fc) {
+            FramePhase = static_cast<float>(fc % 60);
+            if (EnemySlots.skillTimer[0] > 0) --EnemySlots.skillTimer[0];
+            const int n = StepAt(fc);
+            if (n == 0) continue;
+            if (!volleys.empty()) volleys += ' ';
+            const int last = n - 1;
+            const long heading =
+                (std::lround(std::atan2(BulletPool.vx[last], BulletPool.vz[last]) * 180.0 / kPiDouble) + 360) % 360;
+            volleys += std::to_string(fc) + ':' + std::to_string(n) + 'x' + std::to_string(BulletPool.kind[0]) +
+                       '/' + std::to_string(BulletPool.damage[0]) + '/' + std::to_string(BulletPool.subKind[0]) +
+                       '@' + std::to_string(static_cast<int>(BulletPool.y[0])) + '>' + std::to_string(heading);
+        }
+        EXPECT_EQ(volleys, k.volleys);
+    }
 }
 
 TEST_F(NamedAttacks, Card47SealsTheThunderBulletAtItsStart) {

@@ -1,11 +1,14 @@
 // The cards pasted on an enemy and the chain that fires them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "combat/combat_state.h"
 #include "combat/pasted_cards.h"
 #include "core/frame_state.h"
 #include "heroine/player_state.h"
 #include "platform/kit_3d.h"
+#include "story/card_ids.h"
 #include "story/story_state.h"
 #include "support/game_state.h"
 
@@ -102,6 +105,92 @@ TEST_F(PastedCards, FiredCardEffectsReachTheHeroineSide) {
     EXPECT_EQ(PullState.PullTarget.x, 500.0f);
     EXPECT_EQ(frame.verticalSpeed, 40.0f);  // card 7 lifts the enemy
     EXPECT_EQ(EnemySlots.airborne[0], 1);
+}
+
+// The effect code a fired card leaves for the enemy frame: the lift of the wind and earth
+// cards (the earth and crack ones on the ground only), the negated id of the cards with a
+// mark on the ground, and the ids the frame acts on itself (some from 100 damage on).
+TEST_F(PastedCards, EachCardLeavesItsEffectCode) {
+    struct Case {
+        CardId card;
+        std::int32_t kind;
+        std::uint8_t airborne;
+        std::int8_t mag;
+        std::int32_t effectCode;
+    };
+    const Case cases[] = {
+        {CardId::WindHeart, 1, 0, 10, 2},          {CardId::WindHeart, 1, 1, 10, 2},
+        {CardId::MudWall, 1, 0, 10, 1},            {CardId::MudWall, 1, 1, 10, 0},
+        {CardId::FreezingCrack, 1, 0, 10, 3},      {CardId::FreezingCrack, 1, 1, 10, 0},
+        {CardId::Hama, 1, 0, 10, -9},              {CardId::FlameBurstCrack, 1, 0, 10, -14},
+        {CardId::WindSquare, 1, 0, 10, -17},       {CardId::EarthSquare, 1, 0, 10, -18},
+        {CardId::SinHama, 1, 0, 10, -19},          {CardId::SoulField, 1, 0, 10, -38},
+        {CardId::YoyasHitogata, 1, 0, 10, 12},     {CardId::DoubleExplosion, 1, 0, 10, 13},
+        {CardId::InviteShukuTi, 1, 0, 10, 41},     {CardId::AmuletOfGold, 1, 0, 10, 26},
+        {CardId::SummonSealedMonster, 1, 0, 100, 27}, {CardId::SummonSealedMonster, 1, 0, 99, 0},
+        {CardId::IllusionBreak, 91, 0, 10, 45},    {CardId::IllusionBreak, 1, 0, 10, 0},
+        {CardId::Thunder, 1, 0, 10, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "card " << CardNumber(c.card) << " kind " << c.kind << " airborne "
+                                        << int(c.airborne) << " mag " << int(c.mag));
+        SetUp();
+        EnemySlots.kind[0] = c.kind;
+        EnemySlots.airborne[0] = c.airborne;
+        PlayerMag = c.mag;
+        EnemySlots.cardQueue[0][0][0] = CardNumber(c.card);
+        TriggerAttachedCard(0);
+        EXPECT_EQ(CardHitResult.fired, 1);
+        EXPECT_EQ(CardHitResult.effectCode, c.effectCode);
+    }
+}
+
+TEST_F(PastedCards, AmuletDrainAndIllusionBreakCarryTheirDamage) {
+    PlayerMag = 100;
+    EnemySlots.cardQueue[0][0][0] = CardNumber(CardId::AmuletOfGold);
+    TriggerAttachedCard(0);
+    ASSERT_GT(CardHitResult.damageAmount, 0);
+    EXPECT_EQ(CardHitResult.cardValue, CardHitResult.damageAmount);
+
+    SetUp();
+    PlayerHp = 40;
+    PlayerMag = 30;
+    EnemySlots.cardQueue[0][0][0] = CardNumber(CardId::Drain);
+    TriggerAttachedCard(0);
+    ASSERT_GT(CardHitResult.damageAmount, 0);
+    EXPECT_EQ(PlayerHp, std::min(40 + CardHitResult.damageAmount, 100));
+    SetUp();
+    PlayerHp = 99;
+    PlayerMag = 30;
+    EnemySlots.cardQueue[0][0][0] = CardNumber(CardId::HighDrain);
+    TriggerAttachedCard(0);
+    EXPECT_EQ(PlayerHp, 100);
+
+    // Each illusion break on the torch bearer counts in counter [3].
+    SetUp();
+    EnemySlots.kind[0] = 91;
+    SkillUseCounters[3] = 1;
+    EnemySlots.cardQueue[0][0][0] = CardNumber(CardId::IllusionBreak);
+    TriggerAttachedCard(0);
+    EXPECT_EQ(SkillUseCounters[3], 2);
+}
+
+TEST_F(PastedCards, BarrierBreakBreaksTheShieldEntryFrom100Damage) {
+    struct Case {
+        std::int8_t mag;
+        std::int32_t entry, entryAfter;
+    };
+    // Its multiplier is 1.2: magic 83 gives 99 damage, 100 gives 120.
+    for (const Case& c : {Case{100, 4, 0}, Case{83, 4, 4}, Case{100, 3, 3}}) {
+        SCOPED_TRACE(testing::Message() << "mag " << int(c.mag) << " entry " << c.entry);
+        SetUp();
+        PlayerMag = c.mag;
+        EnemySlots.attackTable[0][2] = c.entry;
+        EnemySlots.attackIndex[0] = 2;
+        EnemySlots.cardQueue[0][0][0] = CardNumber(CardId::BarrierBreak);
+        TriggerAttachedCard(0);
+        EXPECT_EQ(EnemySlots.attackTable[0][2], c.entryAfter);
+    }
 }
 
 TEST_F(PastedCards, PastingFillsUpToTenEntries) {
