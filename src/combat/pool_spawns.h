@@ -4,12 +4,17 @@
 #include <cstdint>
 
 #include "combat/bullet_kinds.h"
+#include "combat/drop_kinds.h"
+#include "combat/particle_kinds.h"
 #include "combat/shot_kinds.h"
 
 // A particle of the kind at (x, y, z): velocity 0, age 0, then the kind's own start values
-// (the sparks of 109 a random toss, the rising 170 a lift, the heading-drawn kinds their
-// turn in vx). Nothing when all 50 slots are busy.
+// (a spark a random toss, the first steam stage a lift, the heading-drawn kinds their turn in
+// vx). Nothing when all 50 slots are busy.
 void SpawnParticle(std::int32_t kind, float x, float y, float z);
+inline void SpawnParticle(ParticleKind kind, float x, float y, float z) {
+    SpawnParticle(ParticleKindNumber(kind), x, y, z);
+}
 
 // A shot kind or a shot request code (combat/shot_kinds.h) into the shot pool. A full
 // pool first frees its oldest shot: the largest (ShotSerialCounter - serial) mod 10000, the
@@ -35,9 +40,12 @@ inline void SpawnEnemyBullet(BulletRequest type, float x, float y, float z, std:
     SpawnEnemyBullet(BulletRequestNumber(type), x, y, z, damage, angle, subKind);
 }
 
-// A drop (1 coin, 11 skill-point fragment, 21 item box) carrying `item`, tossed up with a
-// random sideways speed. A full pool loses it.
+// A falling drop (a coin, a skill-point fragment or an item box) carrying `item`, tossed up
+// with a random sideways speed. A full pool loses it.
 void SpawnDrop(std::int32_t kind, float x, float y, float z, std::int32_t item);
+inline void SpawnDrop(DropKind kind, float x, float y, float z, std::int32_t item) {
+    SpawnDrop(DropKindNumber(kind), x, y, z, item);
+}
 
 // A timed marker (kinds 1..4) at (x, y, z); it lasts 600 frames. A full pool drops it. The
 // marker keeps no further value: `extra` is accepted and ignored.
