@@ -88,7 +88,7 @@ void HitObject(const Pattern& c, BulletRequest type, float rise, std::int32_t da
     SpawnEnemyBullet(type, c.p.x, c.p.y + rise, c.p.z, damage, angle, -1);
 }
 
-void Particle(const Pattern& c, std::int32_t kind, float rise) {
+void Particle(const Pattern& c, ParticleKind kind, float rise) {
     SpawnParticle(kind, c.p.x, c.p.y + rise, c.p.z);
 }
 
@@ -112,7 +112,7 @@ void RunWaryGroup(Pattern& c) {
     if (IsKind(c, EnemyKind::GlasyaLabolasHead)) Step(c, -80.0f, c.theta + 90.0f + TakeCirclingOffset());
     if (IsKind(c, EnemyKind::Banshee) && c.m == 2 && c.t >= 4 && c.t <= 20 && c.act == 1) {
         Step(c, 48.0f, c.theta);
-        if (c.t == 20) Particle(c, 1, 50.0f);
+        if (c.t == 20) Particle(c, ParticleKind::Burst, 50.0f);
         if (Every(6)) HitObject(c, BulletRequest::Flash, 150.0f, e.attackPower[s], c.facing);
     }
     using enum PlayerStateId;
@@ -125,7 +125,7 @@ void RunWaryGroup(Pattern& c) {
 }
 
 // The dash of MugenGomory (89) and Sitri (99) while their lunge runs.
-void RunDash(Pattern& c, std::int32_t particle) {
+void RunDash(Pattern& c, ParticleKind particle) {
     const int s = c.slot;
     EnemySlotArrays& e = EnemySlots;
     const bool twisting = SkillUseCounters[1] == 1;
@@ -150,7 +150,7 @@ void RunDash(Pattern& c, std::int32_t particle) {
         }
     }
     if (Every(3)) {
-        if (IsKind(c, EnemyKind::MugenGomory)) Particle(c, 370, 0.0f);
+        if (IsKind(c, EnemyKind::MugenGomory)) Particle(c, ParticleKind::EnemyTrail, 0.0f);
         HitObject(c, BulletRequest::Flash, 150.0f, static_cast<std::int32_t>(e.attackPower[s] * 1.5f), c.facing);
     }
 }
@@ -164,7 +164,7 @@ void RunElderSisterOfCrescentRows(Pattern& c, std::int32_t ap, bool alive, std::
         if (Every(6)) HitObject(c, BulletRequest::Flash, 150.0f, ap, c.facing);
     }
     if (c.m == 7 && AttackUsed(s) == 1 && c.t == 25) {
-        Particle(c, 249, 100.0f);
+        Particle(c, ParticleKind::Flare, 100.0f);
         PlaySoundById(SoundId::Xwind);
     }
 }
@@ -172,7 +172,7 @@ void RunElderSisterOfCrescentRows(Pattern& c, std::int32_t ap, bool alive, std::
 void RunRidgeEndTileRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
     if (c.m == 2 && c.t >= 4 && c.t <= 50 && c.act == 1) {
         Step(c, 48.0f, c.theta);
-        if (c.t == 50) Particle(c, 1, 50.0f);
+        if (c.t == 50) Particle(c, ParticleKind::Burst, 50.0f);
         if (Every(6)) HitObject(c, BulletRequest::Flash, 150.0f, ap, c.facing);
     }
 }
@@ -183,7 +183,7 @@ void RunBiggestMonsterBirdRows(Pattern& c, std::int32_t ap, bool alive, std::int
         if (c.index == 0) Step(c, -2.0f * static_cast<float>(c.t), c.theta);
         if (c.t == 47) PlaySoundById(SoundId::Xwind);
         if (Every(6)) {
-            Particle(c, 246, 100.0f);
+            Particle(c, ParticleKind::SmallGust, 100.0f);
             HitObject(c, BulletRequest::Flash, 150.0f, ap, c.facing);
         }
     }
@@ -217,7 +217,7 @@ void RunWanderedEvilSwordRows(Pattern& c, std::int32_t ap, bool alive, std::int3
     if (c.act == 2 && c.t == 10) {
         LocalizedNotice("回転ブレード", "Rolling blade");
         RequestSound(BaseSoundId::TamaW);
-        Particle(c, 186, 0.0f);
+        Particle(c, ParticleKind::SpinningRing, 0.0f);
         for (int i = 0; i < 6; ++i) HitObject(c, BulletRequest::Flash, 150.0f, 4, 60 * i);
     }
 }
@@ -260,7 +260,7 @@ void RunGoldenRipperRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t f
         Step(c, 40.0f, c.theta);
         if (c.act == 1 && c.t == 10) {
             RequestSound(BaseSoundId::TamaW);
-            Particle(c, 186, 0.0f);
+            Particle(c, ParticleKind::SpinningRing, 0.0f);
         }
     }
 }
@@ -294,7 +294,7 @@ void RunMasterTreantRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t f
         KnockbackAngle = ShoveAngle(c.p);
         KnockbackSpeed = 80.0f;
         PlaySoundById(SoundId::Xwind);
-        Particle(c, 245, 750.0f);
+        Particle(c, ParticleKind::Gust, 750.0f);
     }
 }
 
@@ -332,16 +332,16 @@ void RunGlasyaLabolasHeadRows(Pattern& c, std::int32_t ap, bool alive, std::int3
 }
 
 void RunBlackWormRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
-    if (c.m == 2 && c.t == 17) Particle(c, 246, 200.0f);
+    if (c.m == 2 && c.t == 17) Particle(c, ParticleKind::SmallGust, 200.0f);
 }
 
 void RunAvatarOfBuneRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
-    if (c.m == 2 && c.t == 47) Particle(c, 246, 200.0f);
+    if (c.m == 2 && c.t == 47) Particle(c, ParticleKind::SmallGust, 200.0f);
 }
 
 void RunAvatarOfAmonRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
     if (c.m == 7 && c.t == 14) {
-        Particle(c, 246, 200.0f);
+        Particle(c, ParticleKind::SmallGust, 200.0f);
         PlaySoundById(SoundId::Xwind);
     }
 }
@@ -369,7 +369,7 @@ void RunStoneOgreOfIzuAreaRows(Pattern& c, std::int32_t ap, bool alive, std::int
         e.airborne[s] = 1;
         c.vy = 80.0f;
         CameraShakeTimer = 32;
-        Particle(c, 248, 200.0f);
+        Particle(c, ParticleKind::SmallWhirl, 200.0f);
         PlaySoundById(SoundId::Xwind);
     }
 }
@@ -380,7 +380,7 @@ void RunGlasyaLabolasRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t 
         if (c.t > 9 && c.t < 50) Step(c, 60.0f, c.theta);
         if (c.t == 50 || c.t == 9) {
             RequestSound(SoundId::Don);
-            Particle(c, 186, 0.0f);
+            Particle(c, ParticleKind::SpinningRing, 0.0f);
             CameraShakeTimer = 32;
         }
         if (c.t == 9)
@@ -398,14 +398,14 @@ void RunMugenGomoryRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc
     if (alive) {
         if (c.act == 2 && c.t == 10) {
             Notice("扇風斬り");
-            Particle(c, 245, 0.0f);
+            Particle(c, ParticleKind::Gust, 0.0f);
             CameraShakeTimer = 32;
             PlaySoundById(SoundId::Xwind);
             for (int i = 0; i < 12; ++i) {
                 const float a = 30.0f * static_cast<float>(i);
                 SpawnEnemyBullet(BulletRequest::LongFlash, c.p.x - 1280.0f * Cos(a), c.p.y + 150.0f, c.p.z + 1280.0f * Sin(a),
                                  2 * ap, 30 * i, -1);
-                SpawnParticle(1, c.p.x - 1400.0f * Cos(a), c.p.y + 150.0f, c.p.z + 1400.0f * Sin(a));
+                SpawnParticle(ParticleKind::Burst, c.p.x - 1400.0f * Cos(a), c.p.y + 150.0f, c.p.z + 1400.0f * Sin(a));
             }
             if (c.vy == 0.0f) {
                 c.vy = 48.0f;
@@ -417,7 +417,7 @@ void RunMugenGomoryRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc
             e.airborne[s] = 1;
         }
         if (c.m == 7 && c.act == 1 && c.t == 54) {
-            Particle(c, 248, 200.0f);
+            Particle(c, ParticleKind::SmallWhirl, 200.0f);
             PlaySoundById(SoundId::Xwind);
             if (DistanceToHeroine(c) < 9000.0f && FarAboveOrBelow(c)) {
                 SkillUseCounters[1] = 1;
@@ -433,7 +433,7 @@ void RunMugenGomoryRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc
             c.p.z += 160.0f * Cos(c.theta + 90.0f);
         }
         if (c.m == 7 && c.act == 1 && ((c.t > 20 && c.t < 54) || (SkillUseCounters[1] == 1 && c.t > 5)))
-            RunDash(c, 248);
+            RunDash(c, ParticleKind::SmallWhirl);
     }
 }
 
@@ -442,7 +442,7 @@ void RunSitriRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
     EnemySlotArrays& e = EnemySlots;
     if (alive) {
         if (c.m == 7 && c.act == 1 && c.t == 54) {
-            Particle(c, 249, 200.0f);
+            Particle(c, ParticleKind::Flare, 200.0f);
             PlaySoundById(SoundId::Xwind);
             if (FarAboveOrBelow(c)) {
                 SkillUseCounters[1] = 1;
@@ -464,7 +464,7 @@ void RunSitriRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
             e.airborne[s] = 1;
         }
         if (c.m == 7 && c.act == 1 && ((c.t > 20 && c.t < 54) || (SkillUseCounters[1] == 1 && c.t > 5)))
-            RunDash(c, 249);
+            RunDash(c, ParticleKind::Flare);
     }
 }
 
@@ -472,7 +472,7 @@ void RunTokihaAndKagariTokiyomiHimeRows(Pattern& c, std::int32_t ap, bool alive,
     const int s = c.slot;
     EnemySlotArrays& e = EnemySlots;
     if (IsKind(c, EnemyKind::Tokiha) && c.m >= 2 && !HpAtMost(s, 0.5f) && c.act == 3) {
-        if (e.affinity[s][0] == 0) Particle(c, 377, 0.0f);
+        if (e.affinity[s][0] == 0) Particle(c, ParticleKind::ChargingAura, 0.0f);
         e.affinity[s][0] = 120;
     } else {
         e.affinity[s][0] = 0;
@@ -501,12 +501,12 @@ void RunTokihaAndKagariTokiyomiHimeRows(Pattern& c, std::int32_t ap, bool alive,
             KnockbackAngle = ShoveAngle(c.p);
             KnockbackSpeed = 80.0f;
             RequestSound(BaseSoundId::TamaW);
-            Particle(c, 248, 50.0f);
+            Particle(c, ParticleKind::SmallWhirl, 50.0f);
         }
     }
     const bool lunging = alive && c.m == 7 && (c.act == 1 || c.act == 2);
     if (lunging && (c.t == 24 || c.t == 58)) {
-        Particle(c, 248, 200.0f);
+        Particle(c, ParticleKind::SmallWhirl, 200.0f);
         RequestSound(BaseSoundId::Sya);
         SkillUseCounters[1] = 0;
         e.airborne[s] = 1;

@@ -52,7 +52,7 @@ void Ring(BulletRequest type, float x, float y, float z, int n, std::int32_t a,
     for (int i = 0; i < n; ++i) Bullet(type, x, y, z, damage, a + (360 / n) * i, attackType);
 }
 
-void FourPointParticles(std::int32_t kind, float x, float y, float z) {
+void FourPointParticles(ParticleKind kind, float x, float y, float z) {
     SpawnParticle(kind, x + 400.0f, y, z);
     SpawnParticle(kind, x - 400.0f, y, z);
     SpawnParticle(kind, x, y, z + 400.0f);
@@ -130,7 +130,7 @@ void RunStart(const SkillCall& c, const BossSkillRow& row) {
             LocalizedNotice("新たな術式を検索…", "New Card... Searching...");
         }
     } else if (c.id == 43) {
-        if (!c.hard) SpawnParticle(230, PlayerFramePosition.x, 4.0f, PlayerFramePosition.z);
+        if (!c.hard) SpawnParticle(ParticleKind::WarningSigil, PlayerFramePosition.x, 4.0f, PlayerFramePosition.z);
     }
 
     if (row.particle != 0) SpawnParticle(row.particle, c.x, c.y + row.particleRise, c.z);
@@ -143,7 +143,7 @@ void RunStart(const SkillCall& c, const BossSkillRow& row) {
         const std::int32_t k = Roll(1, 0);
         const float px = 200.0f * static_cast<float>(Roll(-16, 5));
         const float pz = 200.0f * static_cast<float>(Roll(-16, 6));
-        SpawnParticle(230, px, 4.0f, pz);
+        SpawnParticle(ParticleKind::WarningSigil, px, 4.0f, pz);
         // Skill 80 calls the avatar of Vepar or of Decarabia (the next kind), 81 that of Bune.
         const std::int32_t kind =
             c.id == 80 ? EnemyKindNumber(EnemyKind::AvatarOfVepar) + k : EnemyKindNumber(EnemyKind::AvatarOfBune);
@@ -167,8 +167,8 @@ void EmitSummon(const SkillCall& c) {
         at = Vec3{0.0f, 0.0f, 0.0f};
     }
     SpawnEnemy(EnemyKindNumber(kind), at.x, at.y, at.z, 270);
-    SpawnParticle(1, at.x, at.y + 4.0f, at.z);
-    SpawnParticle(220, at.x, at.y + 4.0f, at.z);
+    SpawnParticle(ParticleKind::Burst, at.x, at.y + 4.0f, at.z);
+    SpawnParticle(ParticleKind::SummonSigil, at.x, at.y + 4.0f, at.z);
     PlayBaseSound(BaseSoundId::MagicCard);
 }
 
@@ -195,14 +195,14 @@ void Emit11(const SkillCall& c) {
     if (uses < 4) {
         if (!Every(c, 20)) return;
         RequestSound(BaseSoundId::Gou);
-        FourPointParticles(12, c.x, c.y + 200.0f, c.z);
+        FourPointParticles(ParticleKind::SmallFireHit, c.x, c.y + 200.0f, c.z);
         for (int i = -1; i <= 5; ++i) Bullet(BulletRequest::RandomSpray, c.x, c.y + 200.0f, c.z, 6 * c.m, c.a + 10 * i, 1);
         return;
     }
     if (!Every(c, 10)) return;
     const std::int32_t damage = (uses < 15 ? 12 : 24) * c.m;
     auto volley = [&](float x, float y, float z) {
-        FourPointParticles(12, x, y + 200.0f, z);
+        FourPointParticles(ParticleKind::SmallFireHit, x, y + 200.0f, z);
         for (int i = -1; i <= 5; ++i) Bullet(BulletRequest::RandomSpray, x, y + 200.0f, z, damage, c.a + 20 * i, 1);
     };
     RequestSound(BaseSoundId::Gou);
@@ -218,7 +218,7 @@ void Emit12To15(const SkillCall& c) {
             CentreBanner("ねむねデトネイション");
             RequestSound(BaseSoundId::MagicCard);
             CameraShakeTimer = 16;
-            FourPointParticles(14, c.x, c.y, c.z);
+            FourPointParticles(ParticleKind::SmallThunderHit, c.x, c.y, c.z);
         }
         if (t >= 0 && Every(c, 5)) {
             RequestSound(SoundId::Mgunmiu);
@@ -229,7 +229,7 @@ void Emit12To15(const SkillCall& c) {
         if (t == 0) RequestSound(BaseSoundId::MagicCard);
         if (t > 59 && Every(c, 10)) {
             RequestSound(BaseSoundId::TamaW);
-            FourPointParticles(15, c.x, c.y, c.z);
+            FourPointParticles(ParticleKind::SmallWindHit, c.x, c.y, c.z);
             for (int i = -2; i <= 2; ++i) Bullet(BulletRequest::RandomSpray, c.x, c.y, c.z, 2, c.a + 30 * i, 4);
         }
         break;
@@ -237,24 +237,24 @@ void Emit12To15(const SkillCall& c) {
         if (t == -58) {
             RequestSound(BaseSoundId::TamaI);
             CentreBanner("　　　氷と炎の舞　　　");
-            FourPointParticles(13, c.x, c.y, c.z);
+            FourPointParticles(ParticleKind::SmallIceHit, c.x, c.y, c.z);
             for (int i = -1; i <= 5; ++i) Bullet(BulletRequest::RisingSpray, c.x, c.y, c.z, 0, 60 * i, 2);
         }
         if (t == -28) {
             RequestSound(BaseSoundId::TamaI);
-            FourPointParticles(13, c.x, c.y, c.z);
+            FourPointParticles(ParticleKind::SmallIceHit, c.x, c.y, c.z);
             Bullet(BulletRequest::Rising, c.x, c.y, c.z, 0, c.a, 2);
         }
         if (t >= -30 && t <= 60 && Every(c, 6)) {
             RequestSound(BaseSoundId::Gou);
-            FourPointParticles(12, c.x, c.y, c.z);
+            FourPointParticles(ParticleKind::SmallFireHit, c.x, c.y, c.z);
             for (int i = -2; i <= 2; ++i) Bullet(BulletRequest::FlatSpray, c.x, c.y, c.z, 4, c.a + 20 * i, 1);
         }
         break;
     case 15:
         if (t == -30) {
             RequestSound(BaseSoundId::MagicCard);
-            FourPointParticles(12, c.x, c.y, c.z);
+            FourPointParticles(ParticleKind::SmallFireHit, c.x, c.y, c.z);
         }
         if (t >= 0 && Every(c, 20)) {
             RequestSound(BaseSoundId::Gou);
@@ -290,7 +290,7 @@ void Emit25(const SkillCall& c) {
     }
     if (c.hard && t == 80) {
         RequestSound(BaseSoundId::TamaW);
-        SpawnParticle(26, c.x, c.y + 400.0f, c.z);
+        SpawnParticle(ParticleKind::MediumEarthHit, c.x, c.y + 400.0f, c.z);
         float d = 0.0f;
         Distance3D(c.x, c.y, c.z, PlayerFramePosition.x, PlayerFramePosition.y,
                    PlayerFramePosition.z, d);
@@ -307,7 +307,7 @@ void Emit26(const SkillCall& c) {
     if (!Every(c, 4) || t <= 0 || t >= 61) return;
     const Vec3 f = FrontPoint(c);
     RequestSound(BaseSoundId::TamaI);
-    SpawnParticle(23, f.x, f.y, f.z);
+    SpawnParticle(ParticleKind::MediumIceHit, f.x, f.y, f.z);
     if (!c.sealed) Bullet(BulletRequest::SlowSinkingLoop, f.x, f.y, f.z, 4, c.a, 2);
     Bullet(BulletRequest::SlowSinkingOutward, f.x, f.y, f.z, c.m, c.a, 2);
     if (c.hard) {
@@ -339,7 +339,7 @@ void EmitHeatBeam(const SkillCall& c, std::int32_t outer, std::int32_t core, std
     if (!Every(c, 4)) return;
     const Vec3 f = FrontPoint(c);
     RequestSound(BaseSoundId::TamaW);
-    SpawnParticle(22, f.x, f.y, f.z);
+    SpawnParticle(ParticleKind::MediumFireHit, f.x, f.y, f.z);
     Bullet(BulletRequest::FastSinkingLoop, f.x, f.y, f.z, outer, c.a, 1);
     if (c.hard) {
         Bullet(BulletRequest::FastSinkingLoop, f.x, f.y, f.z, outer, c.a - 30, 1);
@@ -352,7 +352,7 @@ void Emit41(const SkillCall& c) {
     if (!Every(c, 3)) return;
     const Vec3 f = FrontPoint(c);
     RequestSound(BaseSoundId::TamaW);
-    SpawnParticle(22, f.x, f.y, f.z);
+    SpawnParticle(ParticleKind::MediumFireHit, f.x, f.y, f.z);
     if (!c.sealed) {
         Bullet(BulletRequest::DriftingSpiral, f.x, f.y, f.z, 5, c.a, 1);
         if (c.hard) {
@@ -386,11 +386,11 @@ void Emit43(const SkillCall& c) {
     const Vec3 f = FrontPoint(c);
     if (Every(c, 6) && !c.sealed) {
         RequestSound(BaseSoundId::TamaW);
-        SpawnParticle(1, f.x, f.y, f.z);
+        SpawnParticle(ParticleKind::Burst, f.x, f.y, f.z);
         Bullet(BulletRequest::FastAimed, c.x, c.y, c.z, 5 * c.m, 0, 7);
     }
     if (Every(c, 10)) {
-        SpawnParticle(1, f.x, f.y, f.z);
+        SpawnParticle(ParticleKind::Burst, f.x, f.y, f.z);
         Bullet(BulletRequest::FastAimed, c.x, c.y, c.z, 4 * c.m, 0, 0);
     }
 }
@@ -400,7 +400,7 @@ void Emit45(const SkillCall& c) {
     if (t != 20 && t != 40 && t != 60) return;
     const Vec3 f = FrontPoint(c);
     RequestSound(BaseSoundId::TamaW);
-    SpawnParticle(21, f.x, f.y, f.z);
+    SpawnParticle(ParticleKind::MediumPlainHit, f.x, f.y, f.z);
     Bullet(BulletRequest::MovingOrb, f.x, f.y, f.z, 10, 4 * t, 9);
     const bool room = EnemySlots.kind[1] == 0 || EnemySlots.kind[2] == 0 || c.hard;
     if (room && t == 20) SpawnEnemy(EnemyKindNumber(EnemyKind::FafnirMare), -2500.0f, 0.0f, 0.0f, 180);
@@ -414,14 +414,14 @@ void Emit60(const SkillCall& c) {
     const std::int32_t damage = c.hard ? 28 : 7;
     const float bx = s > 49 ? c.x + 1500.0f - 30.0f * static_cast<float>(s)
                             : c.x - 1500.0f + 30.0f * static_cast<float>(s + 50);
-    SpawnParticle(25, bx, c.y + 10.0f * v, c.z - 1700.0f + 20.0f * v);
+    SpawnParticle(ParticleKind::MediumWindHit, bx, c.y + 10.0f * v, c.z - 1700.0f + 20.0f * v);
     Bullet(BulletRequest::TossedUp, bx, c.y, c.z - 1700.0f, damage, c.a, 4);
 }
 
 void Emit70(const SkillCall& c) {
     const std::int32_t t = EnemySlots.skillTimer[c.slot];
     if (t == 400 || t == 380) {
-        SpawnParticle(221, c.x, c.y + (t == 400 ? 1004.0f : 2004.0f), c.z);
+        SpawnParticle(ParticleKind::WarpSigil, c.x, c.y + (t == 400 ? 1004.0f : 2004.0f), c.z);
         PlayBaseSound(BaseSoundId::MagicCard);
     }
     if (t == 370) PlaySoundById(SoundId::Beam4);
@@ -430,7 +430,7 @@ void Emit70(const SkillCall& c) {
         KnockbackAngle = PushAngleFrom(c.x, c.z, 90.0f);
         KnockbackSpeed = 20.0f;
         PlaySoundById(SoundId::Xwind);
-        SpawnParticle(245, c.x, c.y + 750.0f, c.z);
+        SpawnParticle(ParticleKind::Gust, c.x, c.y + 750.0f, c.z);
     }
     if (Every(c, 4)) {
         RequestSound(BaseSoundId::Thunder2);
@@ -445,7 +445,7 @@ void EmitSlicer(const SkillCall& c, float rise, std::int32_t damage) {
     if (!Every(c, 2) || t >= 361) return;
     if (Every(c, 4)) {
         RequestSound(BaseSoundId::Gou);
-        SpawnParticle(1, c.x, c.y + rise, c.z);
+        SpawnParticle(ParticleKind::Burst, c.x, c.y + rise, c.z);
     }
     Bullet(BulletRequest::SlowLongShot, c.x, c.y + rise, c.z, damage, -2 * t, 5);
 }
@@ -551,14 +551,14 @@ void Emit23(const SkillCall& c) {
 void Emit24(const SkillCall& c) {
     const int s = c.slot;
     if (FieldEffectTimer == 8) {
-        SpawnParticle(247, EnemySlots.x[s], EnemySlots.y[s] + 250.0f, EnemySlots.z[s]);
+        SpawnParticle(ParticleKind::Whirl, EnemySlots.x[s], EnemySlots.y[s] + 250.0f, EnemySlots.z[s]);
         PlaySoundById(SoundId::Xwind);
         CameraShakeTimer = 32;
     }
     if (Every(c, 3)) {
         const Vec3 f = FrontPoint(c);
         RequestSound(BaseSoundId::Tama1b);
-        SpawnParticle(24, f.x, f.y, f.z);
+        SpawnParticle(ParticleKind::MediumThunderHit, f.x, f.y, f.z);
         if (!c.sealed || c.phase == 0 || c.phase == 30) Bullet(BulletRequest::FieldArc, c.x, c.y, c.z, c.m, c.a, 3);
     }
 }
@@ -585,10 +585,10 @@ void Emit40(const SkillCall& c) {
     if (Every(c, 3)) {
         RequestSound(BaseSoundId::TamaI);
         if (Every(c, 15)) {
-            SpawnParticle(371, c.x, c.y, c.z);
+            SpawnParticle(ParticleKind::EnemyBurst, c.x, c.y, c.z);
         } else {
             const Vec3 f = FrontPoint(c);
-            SpawnParticle(23, f.x, f.y, f.z);
+            SpawnParticle(ParticleKind::MediumIceHit, f.x, f.y, f.z);
         }
         Bullet(BulletRequest::FieldSpread, c.x, c.y, c.z, c.sealed ? 8 : 16, c.a, 2);
     }
@@ -598,7 +598,7 @@ void Emit46(const SkillCall& c) {
     if (c.phase == 20 || c.phase == 40) {
         const Vec3 f = FrontPoint(c);
         RequestSound(BaseSoundId::TamaW);
-        SpawnParticle(21, f.x, f.y, f.z);
+        SpawnParticle(ParticleKind::MediumPlainHit, f.x, f.y, f.z);
         Bullet(BulletRequest::MovingOrb, f.x, f.y, f.z, 10, c.phase, 9);
     }
 }
@@ -610,7 +610,7 @@ void Emit47(const SkillCall& c) {
             CameraShakeTimer = 8;
         }
         const Vec3 f = FrontPoint(c);
-        SpawnParticle(25, f.x, f.y, f.z);
+        SpawnParticle(ParticleKind::MediumWindHit, f.x, f.y, f.z);
         const std::int32_t r = Roll(-16, 0);
         Bullet(BulletRequest::FastSparking, c.x, c.y, c.z, 32 * c.m, c.a + r, c.phase < 50 ? 4 : 7);
     }

@@ -45,6 +45,7 @@ void StopShot(int s) {
 void Particle(std::int32_t kind, int s, float lift = 0.0f) {
     SpawnParticle(kind, ShotPool.x[s], ShotPool.y[s] + lift, ShotPool.z[s]);
 }
+void Particle(ParticleKind kind, int s) { Particle(ParticleKindNumber(kind), s); }
 
 bool ProbeGround(int s, float& height) {
     int hit = 0;
@@ -100,7 +101,7 @@ void StepHeldCard(int s) {
     if (release) ReleaseHeldCard(s, kind);
     if (ShotPool.life[s] <= 0.0f) {
         SetShotKind(s, ShotKind::Free);
-        Particle(11, s);
+        Particle(ParticleKind::SmallPlainHit, s);
     }
 }
 
@@ -109,12 +110,12 @@ void StepFlyingBowCard(int s) {
     auto& p = ShotPool;
     const std::int32_t card = p.card[s];
     if (p.life[s] == 255.0f) {
-        if (IsCardIn(card, {CardId::FlameBurst, CardId::FlameBurstCrack})) Particle(12, s);
-        else if (IsCardIn(card, {CardId::Freezing, CardId::FreezingCrack})) Particle(13, s);
-        else if (IsCardIn(card, {CardId::Thunder, CardId::ThunderCrack})) Particle(14, s);
-        else if (IsCardIn(card, {CardId::WindHeart, CardId::WindSquare})) Particle(15, s);
+        if (IsCardIn(card, {CardId::FlameBurst, CardId::FlameBurstCrack})) Particle(ParticleKind::SmallFireHit, s);
+        else if (IsCardIn(card, {CardId::Freezing, CardId::FreezingCrack})) Particle(ParticleKind::SmallIceHit, s);
+        else if (IsCardIn(card, {CardId::Thunder, CardId::ThunderCrack})) Particle(ParticleKind::SmallThunderHit, s);
+        else if (IsCardIn(card, {CardId::WindHeart, CardId::WindSquare})) Particle(ParticleKind::SmallWindHit, s);
     }
-    if (ShotKindIs(s, ShotKind::FastBowCard) && p.life[s] > 200.0f) Particle(156, s);
+    if (ShotKindIs(s, ShotKind::FastBowCard) && p.life[s] > 200.0f) Particle(ParticleKind::ShotBurstHama, s);
     const int e = LockedEnemySlot();
     if (ShotKindIs(s, ShotKind::HomingBowCard) && e >= 0 && p.life[s] <= 240.0f && TargetAlive(e)) {
         const float t = ShotHeadingToEnemy(s, e);
@@ -153,7 +154,9 @@ void StepFlyingBowCard(int s) {
     p.life[s] -= 1.0f;
     if (p.life[s] <= 0.0f) {
         SetShotKind(s, ShotKind::Free);
-        Particle(card >= 4 && card <= 7 ? card + 8 : 11, s);
+        Particle(card >= 4 && card <= 7 ? ParticleKindNumber(ParticleKind::SmallFireHit) + (card - 4)
+                                        : ParticleKindNumber(ParticleKind::SmallPlainHit),
+                 s);
     }
 }
 
@@ -221,7 +224,7 @@ void StepLooseCard(int s) {
         HitsWallBox(p.x[s], p.y[s], p.z[s], 80.0f, wall);
         if (wall != 0) {
             SetShotKind(s, ShotKind::Free);
-            Particle(1, s);
+            Particle(ParticleKind::Burst, s);
         }
     }
     // Cards that came to rest (on the ground, on a wall) no longer age.
@@ -229,7 +232,7 @@ void StepLooseCard(int s) {
         p.life[s] -= 1.0f;
         if (p.life[s] <= 0.0f) {
             SetShotKind(s, ShotKind::Free);
-            Particle(11, s);
+            Particle(ParticleKind::SmallPlainHit, s);
         }
     }
 }
@@ -364,7 +367,7 @@ void BurstPlacedCard(int s) {
         }
     }
     if (row.pull != 0) {
-        SpawnParticle(1, x, y, z);
+        SpawnParticle(ParticleKind::Burst, x, y, z);
         PullState.PullTarget = Vec3{x, y, z};
         PullState.counter = 60;
         PlayBaseSound(BaseSoundId::Daisword);

@@ -373,22 +373,26 @@ bool SetUpUnclamped(int b, BulletRequest type, std::int32_t angle) {
 
 float BulletSize(int b) { return BulletPool.subKind[b] >= 0 ? 50.0f : 250.0f; }
 
-// The burst at the end of a bullet's life: 11 + subKind for the sub-kinds 0 to 4.
+// The burst at the end of a bullet's life: the small hit of its subKind for the sub-kinds 0 to 4.
 void EndParticle(int b) {
     const std::int32_t sub = BulletPool.subKind[b];
-    if (InRange(sub, 0, 4)) SpawnParticle(11 + sub, BulletPool.x[b], BulletPool.y[b], BulletPool.z[b]);
+    if (InRange(sub, 0, 4)) SpawnParticle(SmallHitOfElement(sub), BulletPool.x[b], BulletPool.y[b], BulletPool.z[b]);
 }
 
-// The burst of a bullet stopped by a shot or the guard: 11 + subKind for 1 to 4, else 1.
+// The burst of a bullet stopped by a shot or the guard: the small hit of its subKind for 1 to 4,
+// else the common burst.
 void StopParticle(int b) {
     const std::int32_t sub = BulletPool.subKind[b];
-    SpawnParticle(InRange(sub, 1, 4) ? 11 + sub : 1, BulletPool.x[b], BulletPool.y[b], BulletPool.z[b]);
+    SpawnParticle(InRange(sub, 1, 4) ? SmallHitOfElement(sub) : ParticleKindNumber(ParticleKind::Burst),
+                  BulletPool.x[b], BulletPool.y[b], BulletPool.z[b]);
 }
 
-// The burst of a bullet that hits the heroine: 11 + subKind for 0 to 4, else 1.
+// The burst of a bullet that hits the heroine: the small hit of its subKind for 0 to 4, else
+// the common burst.
 void HitParticle(int b) {
     const std::int32_t sub = BulletPool.subKind[b];
-    SpawnParticle(InRange(sub, 0, 4) ? 11 + sub : 1, BulletPool.x[b], BulletPool.y[b], BulletPool.z[b]);
+    SpawnParticle(InRange(sub, 0, 4) ? SmallHitOfElement(sub) : ParticleKindNumber(ParticleKind::Burst),
+                  BulletPool.x[b], BulletPool.y[b], BulletPool.z[b]);
 }
 
 bool MapLineHits(int b, const Vec3& from) {
@@ -449,10 +453,10 @@ void StepFlying(int b, const Vec3& start) {
     }
     if (KindIs(b, BulletKind::Bouncing)) p.vy[b] = std::max(p.vy[b] - 1.0f, -240.0f);
     if (KindIs(b, BulletKind::Plunging)) {
-        if (Roll(32, 4) < 5) SpawnParticle(35, p.x[b], p.y[b], p.z[b]);
+        if (Roll(32, 4) < 5) SpawnParticle(ParticleKind::LargeWindHit, p.x[b], p.y[b], p.z[b]);
         p.vy[b] += 0.5f;
     }
-    if (KindIs(b, BulletKind::Sparking) && Roll(32, 4) < 3) SpawnParticle(35, p.x[b], p.y[b], p.z[b]);
+    if (KindIs(b, BulletKind::Sparking) && Roll(32, 4) < 3) SpawnParticle(ParticleKind::LargeWindHit, p.x[b], p.y[b], p.z[b]);
     if (KindIs(b, BulletKind::Homing) && p.life[b] < 60) {
         p.vx[b] = (PlayerFramePosition.x - p.x[b]) / 90.0f;
         p.vy[b] = (PlayerFramePosition.y + 200.0f - p.y[b]) / 90.0f;
@@ -526,7 +530,7 @@ void StepGroundMarker(int b) {
     switch (static_cast<BulletKind>(p.kind[b])) {
         case BulletKind::WaveMarker: {
             const float eighth = FramePhase / 8.0f;
-            if (eighth == std::trunc(eighth)) SpawnParticle(14, x, y + 40.0f, z);
+            if (eighth == std::trunc(eighth)) SpawnParticle(ParticleKind::SmallThunderHit, x, y + 40.0f, z);
             if (life <= 90) {
                 SpawnEnemyBullet(BulletRequest::LowWave, x, y, z, 4, p.angle2[b], 3);
                 RequestSound(BaseSoundId::Thunder2);
@@ -535,10 +539,10 @@ void StepGroundMarker(int b) {
             break;
         }
         case BulletKind::ColumnMarker:
-            if (life == 175) SpawnParticle(230, x, y + 4.0f, z);
+            if (life == 175) SpawnParticle(ParticleKind::WarningSigil, x, y + 4.0f, z);
             if (life == 125) {
                 RequestSound(BaseSoundId::Bosu34);
-                SpawnParticle(360 + std::min(3, Roll(4, 4)), x, y, z);
+                SpawnParticle(RisingPieceKind(std::min(3, Roll(4, 4))), x, y, z);
             }
             if (life == 124 || life == 114 || life == 104 || life == 94) {
                 SpawnEnemyBullet(BulletRequest::LongFlash, x, y + 150.0f, z, 24, 0, -1);
@@ -547,11 +551,11 @@ void StepGroundMarker(int b) {
             }
             break;
         case BulletKind::BurstMarker:
-            if (life == 175) SpawnParticle(230, x, y + 4.0f, z);
+            if (life == 175) SpawnParticle(ParticleKind::WarningSigil, x, y + 4.0f, z);
             if (life == 125) {
                 CameraShakeTimer = 16;
                 RequestSound(BaseSoundId::Gou);
-                SpawnParticle(380, x, y + 250.0f, z);
+                SpawnParticle(ParticleKind::Blast, x, y + 250.0f, z);
             }
             if (life == 124 || life == 114) SpawnEnemyBullet(BulletRequest::StandingFlash, x, y + 250.0f, z, 9, 0, 7);
             if (life == 124 && HardMode == 1) {
@@ -570,7 +574,7 @@ void StepGroundMarker(int b) {
                 RequestSound(BaseSoundId::TamaW);
             }
             if (life <= 90) {
-                SpawnParticle(22, p.x[b], p.y[b] + 250.0f, p.z[b]);
+                SpawnParticle(ParticleKind::MediumFireHit, p.x[b], p.y[b] + 250.0f, p.z[b]);
                 SpawnEnemyBullet(BulletRequest::StandingFlash, p.x[b], p.y[b] + 200.0f, p.z[b], 5, p.angle2[b], 1);
                 RequestSound(BaseSoundId::Gou);
                 p.kind[b] = 0;
@@ -595,7 +599,7 @@ void StepRestingOrb(int b) {
         SpawnEnemyBullet(BulletRequest::Aimed, p.x[b], p.y[b], p.z[b], 10, 0, 3);
     } else {
         p.kind[b] = 0;
-        SpawnParticle(11, p.x[b], p.y[b], p.z[b]);
+        SpawnParticle(ParticleKind::SmallPlainHit, p.x[b], p.y[b], p.z[b]);
     }
 }
 
@@ -716,7 +720,7 @@ void TestGuard(int b) {
     p.kind[b] = 0;
     if (row && row->keepsGuard) return;
     SetGuardMode(GuardMode::None);
-    SpawnParticle(139, p.x[b], PlayerAttackPoint.y, p.z[b]);
+    SpawnParticle(ParticleKind::Cancel, p.x[b], PlayerAttackPoint.y, p.z[b]);
     PlayBaseSound(BaseSoundId::Daisword);
     KnockbackAngle = HeadingThroughHeroine(b);
     KnockbackSpeed = 20.0f;
@@ -748,7 +752,8 @@ void Capture(int b) {
 void HeavyHit(int b) {
     if (!PlayerStateIs(PlayerStateId::KnockedUp) && StaggerGauge < 80 && StaggerLockTimer == 0) {
         StaggerGauge = 80;
-        SpawnParticle(12, PlayerFramePosition.x, PlayerFramePosition.y + 200.0f, PlayerFramePosition.z);
+        SpawnParticle(ParticleKind::SmallFireHit, PlayerFramePosition.x, PlayerFramePosition.y + 200.0f,
+                      PlayerFramePosition.z);
         StaggerLockTimer = 20;
         ComputeDamageToPlayer(BulletPool.damage[b], kHeavy);
         const std::int32_t result = PlayerDamage;

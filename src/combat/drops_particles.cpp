@@ -5,7 +5,9 @@
 
 #include "combat/collected_drops.h"
 #include "combat/combat_state.h"
+#include "combat/drop_kinds.h"
 #include "combat/drops_particles_table.h"
+#include "combat/particle_kinds.h"
 #include "combat/pool_spawns.h"
 #include "core/frame_state.h"
 #include "core/maths.h"
@@ -39,10 +41,7 @@ bool InFrontOfCamera(Vec3 at, Vec3& screen) {
 
 // ---- drops ----
 
-bool IsCoin(std::int32_t kind) { return kind == 1 || kind == 2; }
-bool IsFragment(std::int32_t kind) { return kind == 11 || kind == 12; }
-bool IsItemBox(std::int32_t kind) { return kind == 21 || kind == 22; }
-bool IsFalling(std::int32_t kind) { return kind == 1 || kind == 11 || kind == 21; }
+void FreeDrop(int d) { DropPool.kind[d] = DropKindNumber(DropKind::Free); }
 
 // One more skill-point fragment; 100 of them make a skill point (notices 410 and 301).
 void CreditFragment() {
@@ -80,18 +79,18 @@ void CreditItemBox(std::int32_t item) {
 void CollectDrop(int d) {
     auto& p = DropPool;
     const std::int32_t kind = p.kind[d];
-    p.kind[d] = 0;
-    if (IsCoin(kind)) {
+    FreeDrop(d);
+    if (IsCoinDrop(kind)) {
         RequestSound(BaseSoundId::Coin01Mt);
         Money += p.item[d];
         Vec3 screen;
         if (InFrontOfCamera(Vec3{p.x[d], p.y[d], p.z[d]}, screen)) {
             SpawnHudNotice(200 + CoinSpriteOfValue(p.item[d]), screen.x, screen.y, 0);
         }
-    } else if (IsFragment(kind)) {
+    } else if (IsFragmentDrop(kind)) {
         PlaySoundById(SoundId::OrvH);
         CreditFragment();
-    } else if (IsItemBox(kind)) {
+    } else if (IsItemBoxDrop(kind)) {
         CreditItemBox(p.item[d]);
         PlayBaseSound(BaseSoundId::Toru1);
     }
@@ -101,8 +100,7 @@ bool WithinPickUp(int d) {
     const auto& p = DropPool;
     const std::int32_t kind = p.kind[d];
     const Vec3 h = PlayerFramePosition;
-    const bool landed = kind == 2 || kind == 12 || kind == 22;
-    if (!landed && !(IsFalling(kind) && p.y[d] < h.y + 20.0f)) return false;
+    if (!IsLandedDrop(kind) && !(IsFallingDrop(kind) && p.y[d] < h.y + 20.0f)) return false;
     float distance = 0.0f;
     Distance3D(p.x[d], p.y[d], p.z[d], h.x, h.y, h.z, distance);
     return distance < kPickUpReach;
@@ -129,10 +127,11 @@ void MoveFallingDrop(int d) {
         if (hit != 0) {
             p.y[d] = height;
             p.vy[d] = -0.5f * p.vy[d];
-            if (p.kind[d] == 1) PlaySoundNear(BaseSoundId::CoinMt, p.x[d], p.y[d], p.z[d]);
+            if (IsDropKind(p.kind[d], DropKind::CoinFalling))
+                PlaySoundNear(BaseSoundId::CoinMt, p.x[d], p.y[d], p.z[d]);
             if (p.vy[d] >= 0.0f && p.vy[d] < 0.5f) {
                 p.vy[d] = 0.0f;
-                ++p.kind[d];
+                p.kind[d] = LandedKindOf(p.kind[d]);
             }
         }
     }
@@ -146,7 +145,7 @@ void MoveFallingDrop(int d) {
 
 // ---- particles ----
 
-void FreeParticle(int s) { ParticlePool.kind[s] = 0; }
+void FreeParticle(int s) { ParticlePool.kind[s] = ParticleKindNumber(ParticleKind::Free); }
 
 void MoveParticle(int s) {
     ParticlePool.x[s] += ParticlePool.vx[s];
@@ -168,15 +167,15 @@ bool ApplyMotion(int s, ParticleMotion motion) {
         case ParticleMotion::None: break;
         case ParticleMotion::Sink: p.y[s] -= 1.0f; break;
         case ParticleMotion::Spark:
-            if (p.age[s] > 29) p.kind[s] = 110;
+            if (p.age[s] > 29) p.kind[s] = ParticleKindNumber(ParticleKind::SparkFading);
             MoveParticle(s);
             p.vy[s] -= 0.1f;
             break;
         case ParticleMotion::Rise:
             if (p.age[s] > 64) {
                 p.age[s] = 0;
-                ++p.kind[s];
-                if (p.kind[s] > 174) {
+                ++p.kind[s];  // the next steam stage
+                if (p.kind[s] > ParticleKindNumber(ParticleKind::Steam5)) {
                     FreeParticle(s);
                     return false;
                 }
@@ -184,10 +183,11 @@ bool ApplyMotion(int s, ParticleMotion motion) {
             MoveParticle(s);
             break;
         case ParticleMotion::FollowHeroine:
-            if (kind == 189 &&
+            if (IsParticleKind(kind, ParticleKind::BowChargeGlow) &&
                 (PlayerStateIs(PlayerStateId::HeldCharge) ||
                  PlayerStateIs(PlayerStateId::BowDraw))) p.age[s] = 0;
-            if (kind == 184 || kind == 185) PlaceAtHeroine(s);
+            if (IsParticleKindIn(kind, {ParticleKind::HeroineSwirl, ParticleKind::LargeHeroineSwirl}))
+                PlaceAtHeroine(s);
             break;
         case ParticleMotion::HeroineSwirl:
             PlaceAtHeroine(s);
@@ -197,7 +197,9 @@ bool ApplyMotion(int s, ParticleMotion motion) {
             p.x[s] = EnemySlots.x[0];
             p.y[s] = EnemySlots.y[0];
             p.z[s] = EnemySlots.z[0];
-            if (kind == 377 && EnemySlots.affinity[0][0] == 120 && EnemySlots.holdTimer[0] == 0) p.age[s] = 25;
+            if (IsParticleKind(kind, ParticleKind::ChargingAura) && EnemySlots.affinity[0][0] == 120 &&
+                EnemySlots.holdTimer[0] == 0)
+                p.age[s] = 25;
             p.vx[s] = 180.0f - EnemySlots.angle[0];
             break;
         case ParticleMotion::Drift: p.z[s] -= 75.0f; break;
@@ -205,15 +207,16 @@ bool ApplyMotion(int s, ParticleMotion motion) {
         case ParticleMotion::EnemyHalo: p.y[s] = EnemySlots.y[0] + 200.0f; break;
         case ParticleMotion::TurnsIntoFlash:
             if (p.age[s] > 29) {
-                p.kind[s] = 5;
+                p.kind[s] = ParticleKindNumber(ParticleKind::Flash);
                 p.age[s] = 0;
                 p.y[s] += 200.0f;
             }
             break;
         case ParticleMotion::Spin:
-            if (kind == 211 && p.age[s] < 19) p.vx[s] -= 15.0f;
-            if (kind == 214) p.vx[s] -= 30.0f;
-            if ((kind == 210 || kind == 211) && p.age[s] == 4) RequestSound(BaseSoundId::Hama);
+            if (IsParticleKind(kind, ParticleKind::SinHama) && p.age[s] < 19) p.vx[s] -= 15.0f;
+            if (IsParticleKind(kind, ParticleKind::WindSquare)) p.vx[s] -= 30.0f;
+            if (IsParticleKindIn(kind, {ParticleKind::Hama, ParticleKind::SinHama}) && p.age[s] == 4)
+                RequestSound(BaseSoundId::Hama);
             break;
         case ParticleMotion::SpinFast: p.vx[s] += 20.0f; break;
     }
@@ -223,36 +226,35 @@ bool ApplyMotion(int s, ParticleMotion motion) {
 void StepAmbientMote(int s) {
     auto& p = ParticlePool;
     const Vec3 h = PlayerFramePosition;
-    auto isMote = [&] { return InRange(p.kind[s], 100, 102); };
     if (FramePhase == 15.0f) {
         Vec3 screen;
         const bool far = std::fabs(p.x[s] - h.x) > 1000.0f || std::fabs(p.z[s] - h.z) > 1000.0f ||
                          p.y[s] > h.y + 2000.0f;
         if (!InFrontOfCamera(Vec3{p.x[s], p.y[s], p.z[s]}, screen) && far) {
             p.age[s] = 0;
-            p.kind[s] = 102;
+            p.kind[s] = ParticleKindNumber(ParticleKind::MoteFadingOut);
         }
     }
-    if (p.kind[s] == 100) {
+    if (IsParticleKind(p.kind[s], ParticleKind::MoteFadingIn)) {
         p.age[s] += 8;
         if (p.age[s] > 255) {
             p.age[s] = 255;
-            p.kind[s] = 101;
+            p.kind[s] = ParticleKindNumber(ParticleKind::Mote);
         }
     }
-    if (p.kind[s] == 102) {
+    if (IsParticleKind(p.kind[s], ParticleKind::MoteFadingOut)) {
         p.age[s] -= 8;
         if (p.age[s] < 0) {
             FreeParticle(s);
             const std::int32_t r0 = Roll(24, 0);
             const std::int32_t r1 = Roll(24, 1);
             const std::int32_t r2 = Roll(24, 2);
-            SpawnParticle(100, h.x + static_cast<float>(r0 - 12) * 500.0f,
+            SpawnParticle(ParticleKind::MoteFadingIn, h.x + static_cast<float>(r0 - 12) * 500.0f,
                           h.y + 100.0f + static_cast<float>(r1) * 50.0f,
                           h.z + static_cast<float>(r2 - 12) * 200.0f);
         }
     }
-    if (!isMote()) return;
+    if (!IsAmbientMote(p.kind[s])) return;
     MoveParticle(s);
     if (FramePhase == 0.0f) {
         p.vx[s] += static_cast<float>(Roll(4, 0) - 2);
@@ -261,12 +263,13 @@ void StepAmbientMote(int s) {
     }
     if (p.y[s] <= 25.0f) p.vy[s] += static_cast<float>(Roll(3, 0));
     if (p.y[s] >= h.y + 5000.0f) p.vy[s] -= static_cast<float>(Roll(3, 0));
-    if (std::fabs(p.x[s] - h.x) > 5000.0f || std::fabs(p.z[s] - h.z) > 5000.0f) p.kind[s] = 102;
+    if (std::fabs(p.x[s] - h.x) > 5000.0f || std::fabs(p.z[s] - h.z) > 5000.0f)
+        p.kind[s] = ParticleKindNumber(ParticleKind::MoteFadingOut);
 }
 
 void StepParticle(int s) {
     auto& p = ParticlePool;
-    if (InRange(p.kind[s], 100, 102)) {
+    if (IsAmbientMote(p.kind[s])) {
         StepAmbientMote(s);
         return;
     }
@@ -293,7 +296,7 @@ std::int32_t CoinSpriteOfValue(std::int32_t value) {
 void SpawnParticle(std::int32_t kind, float x, float y, float z) {
     auto& p = ParticlePool;
     for (int s = 0; s < kParticleSlots; ++s) {
-        if (p.kind[s] != 0) continue;
+        if (!IsParticleKind(p.kind[s], ParticleKind::Free)) continue;
         p.x[s] = x;
         p.y[s] = y;
         p.z[s] = z;
@@ -302,24 +305,25 @@ void SpawnParticle(std::int32_t kind, float x, float y, float z) {
         p.vz[s] = 0.0f;
         p.age[s] = 0;
         p.kind[s] = kind;
-        switch (kind) {
-            case 109:
+        using enum ParticleKind;
+        switch (static_cast<ParticleKind>(kind)) {
+            case Spark:
                 p.vx[s] = static_cast<float>(Roll(16, 1) - 8);
                 p.vy[s] = static_cast<float>(Roll(8, 1));
                 p.vz[s] = static_cast<float>(Roll(16, 1) - 8);
                 break;
-            case 170: p.vy[s] = 1.0f; break;
-            case 370:
-            case 376:
-            case 377: p.vx[s] = 180.0f - EnemySlots.angle[0]; break;
-            case 180:
-            case 182:
-            case 183:
-            case 210:
-            case 211: p.vx[s] = static_cast<float>(ahhb); break;
-            case 190:
-            case 191:
-            case 192: p.vx[s] = FramePhase * 6.0f; break;
+            case Steam1: p.vy[s] = 1.0f; break;
+            case EnemyTrail:
+            case EnemyAura:
+            case ChargingAura: p.vx[s] = 180.0f - EnemySlots.angle[0]; break;
+            case Unnamed180:
+            case LungeSlash:
+            case LungeSlashEnd:
+            case Hama:
+            case SinHama: p.vx[s] = static_cast<float>(ahhb); break;
+            case Freezing:
+            case MudWall:
+            case IceWall: p.vx[s] = FramePhase * 6.0f; break;
             default: break;
         }
         return;
@@ -342,7 +346,7 @@ void SpawnMarker(std::int32_t kind, float x, float y, float z, std::int32_t) {
 void SpawnDrop(std::int32_t kind, float x, float y, float z, std::int32_t item) {
     auto& p = DropPool;
     for (int d = 0; d < kDropSlots; ++d) {
-        if (p.kind[d] != 0) continue;
+        if (!IsDropKind(p.kind[d], DropKind::Free)) continue;
         p.x[d] = x;
         p.y[d] = y;
         p.z[d] = z;
@@ -366,15 +370,15 @@ void UpdateMarkerPool() {
 
 void UpdateDropPool() {
     for (int d = 0; d < kDropSlots; ++d) {
-        if (DropPool.kind[d] == 0) continue;
+        if (IsDropKind(DropPool.kind[d], DropKind::Free)) continue;
         if (WithinPickUp(d)) CollectDrop(d);
-        if (IsFalling(DropPool.kind[d])) MoveFallingDrop(d);
+        if (IsFallingDrop(DropPool.kind[d])) MoveFallingDrop(d);
     }
 }
 
 void UpdateParticlePool() {
     for (int s = 0; s < kParticleSlots; ++s) {
-        if (ParticlePool.kind[s] != 0) StepParticle(s);
+        if (!IsParticleKind(ParticlePool.kind[s], ParticleKind::Free)) StepParticle(s);
     }
 }
 
@@ -382,10 +386,10 @@ void ApplyCollectedDrops() {
     auto& p = DropPool;
     for (int d = 0; d < kDropSlots; ++d) {
         const std::int32_t kind = p.kind[d];
-        if (kind == 0) continue;
-        if (IsCoin(kind)) Money += p.item[d];
-        if (IsFragment(kind)) CreditFragment();
-        if (IsItemBox(kind)) CreditItemBox(p.item[d]);
-        p.kind[d] = 0;
+        if (IsDropKind(kind, DropKind::Free)) continue;
+        if (IsCoinDrop(kind)) Money += p.item[d];
+        if (IsFragmentDrop(kind)) CreditFragment();
+        if (IsItemBoxDrop(kind)) CreditItemBox(p.item[d]);
+        FreeDrop(d);
     }
 }

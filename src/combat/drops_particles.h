@@ -8,8 +8,8 @@ void UpdateMarkerPool();
 // Drops near the heroine are collected (money, fragments, item boxes with their notices);
 // the falling ones spin, fall, bounce and land, held inside the room's bounds.
 void UpdateDropPool();
-// Particles age and move by kind and end when their time is up; the ambient motes (100 to
-// 102) fade in, drift and are recycled near the heroine.
+// Particles age and move by kind and end when their time is up; the ambient motes fade in,
+// drift and are recycled near the heroine.
 void UpdateParticlePool();
 
 // The coin sprite (0 to 5) of a coin's value: 5 → 1, 10 → 2, 50 → 3, 100 → 4, 500 → 5,

@@ -7,16 +7,16 @@
 enum class ParticleMotion : std::int8_t {
     None,
     Sink,            // y -= 1
-    Spark,           // past age 29 turns into 110; moves; vy -= 0.1
+    Spark,           // past age 29 turns into SparkFading; moves; vy -= 0.1
     Rise,            // past age 64: age 0 and kind + 1, past the last kind it ends; moves
-    FollowHeroine,   // 184, 185 at the heroine + 200 in y; 189 held at age 0 in states 31, 134
+    FollowHeroine,   // the swirls at the heroine + 200 in y; BowChargeGlow held at age 0 in states 31, 134
     HeroineSwirl,    // at the heroine + 200 in y; vx += 30
     EnemyAura,       // at enemy slot 0, turned with it; a 377 is held while the slot charges
     Drift,           // z -= 75
     Climb,           // y += 2
     EnemyHalo,       // y = enemy slot 0's y + 200
-    TurnsIntoFlash,  // past age 29 becomes kind 5, age 0, 200 higher
-    Spin,            // 211 below age 19: vx -= 15; 214: vx -= 30; 210, 211 at age 4 sound 11
+    TurnsIntoFlash,  // past age 29 becomes a Flash, age 0, 200 higher
+    Spin,            // SinHama below age 19: vx -= 15; WindSquare: vx -= 30; Hama, SinHama at age 4 sound 11
     SpinFast,        // vx += 20
 };
 

@@ -108,7 +108,7 @@ void HitByBlow(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     if (Distance(ShotPool.x[j], ShotPool.y[j], ShotPool.z[j], at.x, at.y + 150.0f, at.z) >= 200.0f)
         return;
     RequestSound(BaseSoundId::Zubesi);
-    SpawnParticle(63, ShotPool.x[j], ShotPool.y[j], ShotPool.z[j]);
+    SpawnParticle(ParticleKind::Clash, ShotPool.x[j], ShotPool.y[j], ShotPool.z[j]);
     e.hp[slot] -= 10;
     CardHitResult.effectiveness = 0;
     ShowDamagePopupAt(PopupMidpoint(j, at), -64, -80, 10, false);
@@ -178,11 +178,11 @@ void HitByCardShot(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     const Vec3 s = ShotPoint(j);
     if (kind != SmallCard && kind != AttackArea && kind != WideAttackArea && kind != SpiralSpark &&
         kind != CirclingCard && kind != StraightCard)
-        SpawnParticle(150 + element, s.x, s.y, s.z);
-    else if (kind == SmallCard && extra == 1) SpawnParticle(22, s.x, s.y, s.z);
-    else if (kind == SmallCard && extra == 3) SpawnParticle(24, s.x, s.y, s.z);
-    else if (kind == CirclingCard) SpawnParticle(11, s.x, s.y, s.z);
-    else if (kind == StraightCard) SpawnParticle(1, s.x, s.y, s.z);
+        SpawnParticle(ShotBurstOfElement(element), s.x, s.y, s.z);
+    else if (kind == SmallCard && extra == 1) SpawnParticle(ParticleKind::MediumFireHit, s.x, s.y, s.z);
+    else if (kind == SmallCard && extra == 3) SpawnParticle(ParticleKind::MediumThunderHit, s.x, s.y, s.z);
+    else if (kind == CirclingCard) SpawnParticle(ParticleKind::SmallPlainHit, s.x, s.y, s.z);
+    else if (kind == StraightCard) SpawnParticle(ParticleKind::Burst, s.x, s.y, s.z);
 
     if (d > 0) {
         RequestSound(kind == AimedCard                    ? BaseSoundId::Onozubesi
@@ -278,7 +278,7 @@ void HitByBowCard(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
         return;
     const Vec3 s = ShotPoint(j);
     RequestSound(BaseSoundId::Onozubesi);
-    SpawnParticle(63, s.x, s.y, s.z);
+    SpawnParticle(ParticleKind::Clash, s.x, s.y, s.z);
     GetCardInfo(card);
     const std::int32_t str = PlayerStr, mag = PlayerMag, st = StatusCode();
     std::int32_t base = 0;
@@ -333,7 +333,7 @@ void HitByDroppedCard(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) 
     if (!(LiftDistance(j, at) < e.radius[slot] && InYWindow(at.y, e.height[slot], ShotPool.y[j], 25.0f)))
         return;
     RequestSound(BaseSoundId::Thunder2);
-    SpawnParticle(50, ShotPool.x[j], ShotPool.y[j], ShotPool.z[j]);
+    SpawnParticle(ParticleKind::Puff, ShotPool.x[j], ShotPool.y[j], ShotPool.z[j]);
     PasteCardInFirstEmptyEntry(slot, ShotPool.aux[j], 0);
     std::int32_t d = 1;
     CardHitResult.damageAmount = d;

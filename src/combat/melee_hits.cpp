@@ -55,9 +55,12 @@ std::int32_t Roll(int mode, int slot) {
     return RandomSlots[static_cast<std::size_t>(slot)];
 }
 
+// One of the two sword trails, by a roll of slot 1.
+ParticleKind RolledSwordTrail() { return Roll(32, 1) < 16 ? ParticleKind::SwordTrail : ParticleKind::SwordTrailTurned; }
+
 // The counter of a boss: the heroine is knocked away from it and thrown unless she is in one
 // of the states that keep their footing.
-void Counter(float x, float y, float z, float speed, std::int32_t particle) {
+void Counter(float x, float y, float z, float speed, ParticleKind particle) {
     float angle = 0.0f;
     DirectionToAngle(x - PlayerFramePosition.x, -(z - PlayerFramePosition.z), angle);
     KnockbackAngle = angle * 180.0f / kPi + 90.0f;
@@ -133,7 +136,7 @@ bool MeleeHitLands(MeleeHit& h) {
             e.pushSpeed[slot] = 80.0f;
             e.pushAngle[slot] = static_cast<float>(ahhb);
             RequestSound(SoundId::Waap);
-            SpawnParticle(157, h.x, h.y + 300.0f, h.z);
+            SpawnParticle(ParticleKind::ShotBurstDark, h.x, h.y + 300.0f, h.z);
             e.hidden[slot] = 40;
         }
     }
@@ -244,10 +247,10 @@ void GuardedHit(const MeleeHit& h, std::int32_t& damage) {
             (IsEnemyKindIn(kind, {EnemyKind::Tokiha, EnemyKind::KagariTokiyomiHime}) && early &&
              e.affinity[slot][0] == 0)) {
             ShowCentreBanner(kCounterShockJp, kCounterShockEn);
-            Counter(h.x, h.y, h.z, 80.0f, 245);
+            Counter(h.x, h.y, h.z, 80.0f, ParticleKind::Gust);
         }
     } else {
-        if (IsEnemyKind(kind, EnemyKind::KagariTokiyomiHime)) SpawnParticle(376, h.x, h.y, h.z);
+        if (IsEnemyKind(kind, EnemyKind::KagariTokiyomiHime)) SpawnParticle(ParticleKind::EnemyAura, h.x, h.y, h.z);
         if (!h.highCombo) {
             ShowCentreBanner(kReflectJp, kReflectEn);
             SpawnPopup(320, 240, damage, PopupKind::Damage);
@@ -289,14 +292,14 @@ void OpenHit(const MeleeHit& h, std::int32_t& damage) {
         case MeleeElement::None: break;
     }
     if (move == FullChargedSlash || move == FullChargedSpin) {
-        SpawnParticle(Roll(32, 1) < 16 ? 135 : 136, h.x, PlayerAttackPoint.y, h.z);
+        SpawnParticle(RolledSwordTrail(), h.x, PlayerAttackPoint.y, h.z);
     } else if (row.element == MeleeElement::Weapon) {
-        if (!h.enhanced) SpawnParticle(4, probe.x, probe.y, probe.z);
-        else SpawnParticle(Roll(32, 1) < 16 ? 135 : 136, probe.x, probe.y, probe.z);
+        if (!h.enhanced) SpawnParticle(ParticleKind::WeaponHit, probe.x, probe.y, probe.z);
+        else SpawnParticle(RolledSwordTrail(), probe.x, probe.y, probe.z);
     } else if (move == UpperSlash) {
-        SpawnParticle(1, probe.x, probe.y, probe.z);
+        SpawnParticle(ParticleKind::Burst, probe.x, probe.y, probe.z);
     } else if (row.element == MeleeElement::Zero) {
-        SpawnParticle(1, h.x, PlayerAttackPoint.y, h.z);
+        SpawnParticle(ParticleKind::Burst, h.x, PlayerAttackPoint.y, h.z);
     }
     if (elem >= 0) ApplyElementAffinity(slot, damage, elem, second, damage);
     if (OnScreen()) {
@@ -371,15 +374,15 @@ void CounterGuardBreakers(const MeleeHit& h) {
     const bool early = FramePhase < 10.0f;
     if (IsEnemyKind(kind, EnemyKind::Nagi) && early) {
         if (BannerTimer == 0 && e.attackPower[slot] < 100) ShowCentreBanner(kAngerJp, nullptr);
-        Counter(h.x, h.y, h.z, 80.0f, 248);
+        Counter(h.x, h.y, h.z, 80.0f, ParticleKind::SmallWhirl);
         if (e.attackPower[slot] < 50) e.attackPower[slot] = std::min(e.attackPower[slot] + 2, 50);
     } else if (IsEnemyKind(kind, EnemyKind::DarkHatsushima) && early) {
         if (BannerTimer == 0) ShowCentreBanner(kJetShockJp, nullptr);
-        Counter(h.x, h.y, h.z, 40.0f, 246);
+        Counter(h.x, h.y, h.z, 40.0f, ParticleKind::SmallGust);
     } else if (IsEnemyKindIn(kind, {EnemyKind::Gomory, EnemyKind::MugenGomory, EnemyKind::KagariTokiyomiHime}) &&
                FramePhase < 20.0f) {
         if (BannerTimer == 0) ShowCentreBanner(kCounterShockJp, kCounterShockEn);
-        Counter(h.x, h.y, h.z, 80.0f, 245);
+        Counter(h.x, h.y, h.z, 80.0f, ParticleKind::Gust);
     }
 }
 

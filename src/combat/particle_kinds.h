@@ -149,3 +149,15 @@ inline constexpr bool IsSpriteParticle(std::int32_t kind) {
             kind < ParticleKindNumber(ParticleKind::FallingSpark)) ||
            kind > ParticleKindNumber(ParticleKind::MoteFadingIn);
 }
+// The small hit of an attack type: 0 plain, then the element numbers 1 (fire) to 5 (earth).
+inline constexpr std::int32_t SmallHitOfElement(std::int32_t element) {
+    return ParticleKindNumber(ParticleKind::SmallPlainHit) + element;
+}
+// The shot burst of an element number, 0 (physical) to 9.
+inline constexpr std::int32_t ShotBurstOfElement(std::int32_t element) {
+    return ParticleKindNumber(ParticleKind::ShotBurst) + element;
+}
+// Rising piece 0 to 3.
+inline constexpr std::int32_t RisingPieceKind(std::int32_t piece) {
+    return ParticleKindNumber(ParticleKind::RisingPiece0) + piece;
+}

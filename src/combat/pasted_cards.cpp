@@ -90,7 +90,7 @@ void ApplyFiredCardEffect(int slot, EnemyFrameLocals& frame) {
     switch (CardHitResult.effectCode) {
         case 1:
             if (vy == 0.0f) {
-                SpawnParticle(191, p.x, p.y, p.z);
+                SpawnParticle(ParticleKind::MudWall, p.x, p.y, p.z);
                 vy = 64.0f;
                 RequestSound(BaseSoundId::Bosu34);
                 e.airborne[slot] = 1;
@@ -99,19 +99,19 @@ void ApplyFiredCardEffect(int slot, EnemyFrameLocals& frame) {
             break;
         case 2:
             RequestSound(BaseSoundId::TamaW);
-            SpawnParticle(15, p.x, p.y + 50.0f, p.z);
+            SpawnParticle(ParticleKind::SmallWindHit, p.x, p.y + 50.0f, p.z);
             vy = 40.0f;
             e.airborne[slot] = 1;
             e.flinchTimer[slot] = std::max(e.flinchTimer[slot], 60);
             break;
         case 3:
-            if (vy == 0.0f) SpawnParticle(190, p.x, p.y, p.z);
+            if (vy == 0.0f) SpawnParticle(ParticleKind::Freezing, p.x, p.y, p.z);
             break;
         case CardNumber(CardId::IllusionBreak):
             if (lmap == 32 && smap == 4) {
                 RequestSound(SoundId::Xwind);
                 CameraShakeTimer = 32;
-                SpawnParticle(245, p.x, p.y + 50.0f, p.z);
+                SpawnParticle(ParticleKind::Gust, p.x, p.y + 50.0f, p.z);
             }
             break;
         case CardNumber(CardId::AmuletOfGold):
@@ -122,12 +122,12 @@ void ApplyFiredCardEffect(int slot, EnemyFrameLocals& frame) {
             e.pullTimer[slot] = 60;
             PlayBaseSound(BaseSoundId::Daisword);
             break;
-        case -CardNumber(CardId::Hama): SpawnParticle(210, p.x, p.y + 2.0f, p.z); break;
-        case -CardNumber(CardId::FlameBurstCrack): SpawnParticle(32, p.x, p.y + 400.0f, p.z); break;
-        case -CardNumber(CardId::WindSquare): SpawnParticle(214, p.x, p.y, p.z); break;
-        case -CardNumber(CardId::EarthSquare): SpawnParticle(215, p.x, p.y, p.z); break;
-        case -CardNumber(CardId::SinHama): SpawnParticle(211, p.x, p.y + 2.0f, p.z); break;
-        case -CardNumber(CardId::SoulField): SpawnParticle(31, p.x, p.y + 400.0f, p.z); break;
+        case -CardNumber(CardId::Hama): SpawnParticle(ParticleKind::Hama, p.x, p.y + 2.0f, p.z); break;
+        case -CardNumber(CardId::FlameBurstCrack): SpawnParticle(ParticleKind::LargeFireHit, p.x, p.y + 400.0f, p.z); break;
+        case -CardNumber(CardId::WindSquare): SpawnParticle(ParticleKind::WindSquare, p.x, p.y, p.z); break;
+        case -CardNumber(CardId::EarthSquare): SpawnParticle(ParticleKind::EarthSquare, p.x, p.y, p.z); break;
+        case -CardNumber(CardId::SinHama): SpawnParticle(ParticleKind::SinHama, p.x, p.y + 2.0f, p.z); break;
+        case -CardNumber(CardId::SoulField): SpawnParticle(ParticleKind::LargePlainHit, p.x, p.y + 400.0f, p.z); break;
         case CardNumber(CardId::YoyasHitogata):
             PlayBaseSound(BaseSoundId::Hama);
             SpawnShot(ShotKind::SparkRing, p.x, p.y + 50.0f, p.z, 0, 0, 0);
@@ -154,7 +154,7 @@ double FireCard(int slot, int i, std::int32_t card, const Vec3& at) {
     const double m = level == 2   ? row.multiplierLevel2
                      : level == 1 ? row.multiplierLevel1
                                   : row.multiplierLevel0;
-    if (IsCard(card, CardId::Freezing)) SpawnParticle(190, at.x, at.y, at.z);
+    if (IsCard(card, CardId::Freezing)) SpawnParticle(ParticleKind::Freezing, at.x, at.y, at.z);
 
     if (i == 0) {
         e.attackValues[slot] = static_cast<float>(PlayerMag * (MagicPotionInEffect() ? 2 : 1));
@@ -179,7 +179,7 @@ void StartCardEffect(int slot, std::int32_t card, const Vec3& at) {
         default: break;
     }
     if (IsCard(card, CardId::ShukuTi)) {
-        SpawnParticle(1, at.x, at.y, at.z);
+        SpawnParticle(ParticleKind::Burst, at.x, at.y, at.z);
         PullState.counter = 60;
         PullState.PullTarget = at;
         PlayBaseSound(BaseSoundId::Daisword);

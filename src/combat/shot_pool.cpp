@@ -81,7 +81,7 @@ void ClampVelocity(int s, float limit) {
     ShotPool.vz[s] = std::clamp(ShotPool.vz[s], -limit, limit);
 }
 
-void ParticleAtShot(std::int32_t kind, int s) {
+void ParticleAtShot(ParticleKind kind, int s) {
     SpawnParticle(kind, ShotPool.x[s], ShotPool.y[s], ShotPool.z[s]);
 }
 
@@ -477,14 +477,14 @@ void StepShardRing(int s) {
     auto& p = ShotPool;
     p.life[s] -= 1.0f;
     const float sixth = FramePhase / 6.0f;
-    if (sixth == std::trunc(sixth) && p.life[s] > 70.0f) ParticleAtShot(157, s);
+    if (sixth == std::trunc(sixth) && p.life[s] > 70.0f) ParticleAtShot(ParticleKind::ShotBurstDark, s);
     if (p.life[s] <= 0.0f) {
         EndShot(s);
         return;
     }
     if (LifeIs(s, {68, 58, 48, 35, 28, 18})) {
         const Vec3 at = RingPoint(s, 640.0f);
-        SpawnParticle(157, at.x, at.y, at.z);
+        SpawnParticle(ParticleKind::ShotBurstDark, at.x, at.y, at.z);
     }
     if (LifeIs(s, {55, 45, 35, 25, 15, 5})) {
         RollRandomValue(32, 4);
@@ -499,7 +499,7 @@ void StepBlastRing(int s) {
     auto& p = ShotPool;
     p.life[s] -= 1.0f;
     if (p.life[s] == 87.0f) {
-        ParticleAtShot(156, s);
+        ParticleAtShot(ParticleKind::ShotBurstHama, s);
         RequestSound(BaseSoundId::Hama);
     }
     if (p.life[s] <= 0.0f) {
@@ -508,13 +508,13 @@ void StepBlastRing(int s) {
     }
     if (LifeIs(s, {48, 38, 28, 18, 8})) {
         const Vec3 at = RingPoint(s, 320.0f);
-        SpawnParticle(210, at.x, at.y, at.z);
+        SpawnParticle(ParticleKind::Hama, at.x, at.y, at.z);
         if (LifeIs(s, {48, 28, 8})) RequestSound(BaseSoundId::Hama);
         const float factor = MagicBoosted() ? 0.5f : 0.25f;
         SpawnShot(ShotKind::AttackArea, at.x, at.y, at.z, static_cast<std::int32_t>(PlayerMag * factor), 0, 6);
     }
     if (p.life[s] == 4.0f) {
-        ParticleAtShot(210, s);
+        ParticleAtShot(ParticleKind::Hama, s);
         const float factor = MagicBoosted() ? 1.0f : 0.5f;
         SpawnShot(ShotKind::AttackArea, p.x[s], p.y[s], p.z[s], static_cast<std::int32_t>(PlayerMag * factor), 0, 6);
     }
@@ -533,7 +533,7 @@ void StepSparkRing(int s) {
             RequestSound(SoundId::Suzu2);
             Vec3 at = RingPoint(s, 640.0f);
             at.y += 400.0f;
-            SpawnParticle(152, at.x, at.y, at.z);
+            SpawnParticle(ParticleKind::ShotBurstIce, at.x, at.y, at.z);
             SpawnShot(ShotKind::SpiralSpark, at.x, at.y, at.z, 8, RingHeading(), 0);
         }
     }
@@ -565,7 +565,7 @@ void StepCirclingCard(int s) {
     if (MapProbeHits(s)) p.life[s] = 0.0f;
     if (ShotBelowGridFloor(s)) p.life[s] = 0.0f;
     if (p.life[s] <= 0.0f) {
-        if (ShotKindIs(s, ShotKind::CirclingCard)) ParticleAtShot(11, s);
+        if (ShotKindIs(s, ShotKind::CirclingCard)) ParticleAtShot(ParticleKind::SmallPlainHit, s);
         EndShot(s);
     }
 }
@@ -607,8 +607,8 @@ void StepStraightCard(int s) {
     if (MapProbeHits(s)) p.life[s] = 0.0f;
     if (ShotBelowGridFloor(s)) p.life[s] = 0.0f;
     if (p.life[s] <= 0.0f) {
-        if (ShotKindIs(s, ShotKind::SmallCard) && p.extra[s] == 1) ParticleAtShot(22, s);
-        if (ShotKindIs(s, ShotKind::SmallCard) && p.extra[s] == 3) ParticleAtShot(24, s);
+        if (ShotKindIs(s, ShotKind::SmallCard) && p.extra[s] == 1) ParticleAtShot(ParticleKind::MediumFireHit, s);
+        if (ShotKindIs(s, ShotKind::SmallCard) && p.extra[s] == 3) ParticleAtShot(ParticleKind::MediumThunderHit, s);
         EndShot(s);
     }
     FallOut(s);
@@ -693,12 +693,12 @@ void StepScatterCard(int s) {
         if (life == 90.0f) SpawnShot(ShotKind::ScatterCard, x, y, z, 0, 84, 8);
         if (life == 60.0f) SpawnShot(ShotKind::ScatterCard, x, y, z, 0, 54, 8);
         if (life == 30.0f) SpawnShot(ShotKind::ScatterCard, x, y, z, 0, 24, 8);
-        SpawnParticle(156, x, y, z);
+        SpawnParticle(ParticleKind::ShotBurstHama, x, y, z);
         if (p.serial[s] != serial) return;  // evicted by its own split
     }
     MoveByVelocity(s);
     p.life[s] -= 1.0f;
-    if (MapProbeHits(s)) ParticleAtShot(156, s);
+    if (MapProbeHits(s)) ParticleAtShot(ParticleKind::ShotBurstHama, s);
     if (p.life[s] <= 0.0f) EndShot(s);
     FallOut(s);
 }
@@ -721,7 +721,7 @@ void StepThrownObject(int s) {
     p.life[s] -= 1.0f;
     if (p.life[s] == 0.0f) {
         EndShot(s);
-        ParticleAtShot(11, s);
+        ParticleAtShot(ParticleKind::SmallPlainHit, s);
     }
     FallOut(s);
     if (!ShotKindIs(s, ShotKind::ThrownObject) || p.life[s] <= 0.0f) return;
@@ -756,7 +756,7 @@ void StepLandedObject(int s) {
     ShotPool.life[s] -= 1.0f;
     if (ShotPool.life[s] <= 0.0f) {
         EndShot(s);
-        ParticleAtShot(63, s);
+        ParticleAtShot(ParticleKind::Clash, s);
     }
 }
 

@@ -100,7 +100,7 @@ void DrawFallingShrinePiece(int row) {
         if (fx >= 60.0f) {
             RequestSound(BaseSoundId::Thunder);
             CameraShakeTimer = 32;
-            SpawnParticle(21, x, y + 240.0f, z);
+            SpawnParticle(ParticleKind::MediumPlainHit, x, y + 240.0f, z);
         }
     }
 }
@@ -195,7 +195,7 @@ void DrawSparkingPiece(int row) {
         if (PhaseMultipleOf(12)) RequestSound(BaseSoundId::TamaW);
         const std::int32_t a = Roll(-16, 0);
         const std::int32_t b = Roll(-16, 1);
-        SpawnParticle(330, x + 30.0f * a, y + 640.0f + 30.0f * b, z);
+        SpawnParticle(ParticleKind::DriftingSpeck, x + 30.0f * a, y + 640.0f + 30.0f * b, z);
     }
 }
 
@@ -214,7 +214,7 @@ void SpawnDriftingMotes(int row) {
         const std::int32_t a = Roll(-16, 0);
         const std::int32_t b = Roll(32, 1);
         const std::int32_t c = Roll(-16, 2);
-        SpawnParticle(331, x + 30.0f * a, y + 30.0f * b, z + 30.0f * c);
+        SpawnParticle(ParticleKind::RisingSpeck, x + 30.0f * a, y + 30.0f * b, z + 30.0f * c);
     }
 }
 
@@ -237,7 +237,7 @@ void SpawnFloorMotes(int row) {
     if (Phase() == 0 && SpecialModelMode == 0 && PauseFlag == 0) {
         const std::int32_t a = Roll(-16, 0);
         const std::int32_t c = Roll(-16, 2);
-        SpawnParticle(331, x + 400.0f * a, y, z + 400.0f * c);
+        SpawnParticle(ParticleKind::RisingSpeck, x + 400.0f * a, y, z + 400.0f * c);
     }
 }
 
@@ -265,7 +265,7 @@ void DrawTurningCore(int row) {
     }
     if (SpecialModelMode == 3 && o.floorState[row] == 0) {
         o.floorState[row] = 1;
-        SpawnParticle(247, x, y + fy + 250.0f, z + fz);
+        SpawnParticle(ParticleKind::Whirl, x, y + fy + 250.0f, z + fz);
         CameraShakeTimer = 32;
     }
     if (SpecialModelMode < 3) {
@@ -360,7 +360,7 @@ void DrawAreaObject(int row) {
     const float bob = 8.0f * std::cos(FramePhase * 6.0f * kRadiansPerDegree);
 
     if (EditorPageCurrent() && kind > AreaObjectKind::None) {
-        DrawEffectBillboard(row == EditorSelectedPiece ? 99 : 98, x, y, z, 0);
+        DrawEffectBillboard(row == EditorSelectedPiece ? ParticleKind::HugeAnchor : ParticleKind::LargeAnchor, x, y, z, 0);
     }
     if (kind == AreaObjectKind::GraspingHand) DrawSlidingHand(row);
     if (kind == AreaObjectKind::JumpPad) {
@@ -369,7 +369,7 @@ void DrawAreaObject(int row) {
         SetModelRotation(hand, Vec3{});
         SetModelPosition(hand, Vec3{x, y, z});
         DrawModelMesh(hand, 5);
-        if (Phase() == 40 && WorldRuns()) SpawnParticle(25, x, y + 150.0f, z);
+        if (Phase() == 40 && WorldRuns()) SpawnParticle(ParticleKind::MediumWindHit, x, y + 150.0f, z);
     }
     if (kind == AreaObjectKind::WhirlingHand) {
         const int setA = PlayerRecord.buki3Model;
@@ -380,7 +380,7 @@ void DrawAreaObject(int row) {
         DrawModelMesh(setA, 11);
         if (HeroineWithin(x, z, 3000.0f) && PhaseMultipleOf(15) && WorldRuns() && o.floorX[row] >= 80.0f &&
             row != PendingEntry.entryIndex) {
-            SpawnParticle(157, x, y + 50.0f + 4.0f * FramePhase, z);
+            SpawnParticle(ParticleKind::ShotBurstDark, x, y + 50.0f + 4.0f * FramePhase, z);
             if (EventState == 0) RequestSound(BaseSoundId::TamaW);
         }
     }
@@ -388,11 +388,11 @@ void DrawAreaObject(int row) {
     if (kind == AreaObjectKind::Warp || kind == AreaObjectKind::WalkInWarp) {
         const bool nowhere = o.wjm[row] == -1;
         DrawMarkerMesh(nowhere ? 4 : 0, x, y + 2.0f, z);
-        if (!HeroineWithin(x, z, 1500.0f)) DrawEffectBillboard(nowhere ? 302 : 9, x, y + 250.0f, z, 0);
+        if (!HeroineWithin(x, z, 1500.0f)) DrawEffectBillboard(nowhere ? ParticleKind::AnchorC : ParticleKind::Beacon, x, y + 250.0f, z, 0);
     }
     if (kind == AreaObjectKind::StagedWarp) {
         DrawMarkerMesh(5, x, y + 2.0f, z);
-        if (!HeroineWithin(x, z, 1500.0f)) DrawEffectBillboard(9, x, y + 250.0f, z, 0);
+        if (!HeroineWithin(x, z, 1500.0f)) DrawEffectBillboard(ParticleKind::Beacon, x, y + 250.0f, z, 0);
     }
     const bool talkMarker = kind == AreaObjectKind::StoryChoice || kind == AreaObjectKind::Conversation ||
                             kind == AreaObjectKind::OldEventObject || kind == AreaObjectKind::Shop;
@@ -402,11 +402,11 @@ void DrawAreaObject(int row) {
         if (shown) {
             const float b = y + 500.0f + bob;
             DrawMarkerMesh(3, x, y + 2.0f, z);
-            if (kind == AreaObjectKind::StoryChoice) DrawEffectBillboard(304, x, b, z, 0);
-            if (kind == AreaObjectKind::Shop) DrawEffectBillboard(303, x, b, z, 0);
+            if (kind == AreaObjectKind::StoryChoice) DrawEffectBillboard(ParticleKind::AnchorE, x, b, z, 0);
+            if (kind == AreaObjectKind::Shop) DrawEffectBillboard(ParticleKind::AnchorD, x, b, z, 0);
             if (kind == AreaObjectKind::Conversation || kind == AreaObjectKind::OldEventObject) {
-                if (o.condType[row][0] > 0 && o.wjh[row] > 0) DrawEffectBillboard(304, x, b, z, 0);
-                if (!HeroineWithin(x, z, 1500.0f)) DrawEffectBillboard(301, x, y + 250.0f, z, 0);
+                if (o.condType[row][0] > 0 && o.wjh[row] > 0) DrawEffectBillboard(ParticleKind::AnchorE, x, b, z, 0);
+                if (!HeroineWithin(x, z, 1500.0f)) DrawEffectBillboard(ParticleKind::AnchorB, x, y + 250.0f, z, 0);
             }
         }
     }
@@ -424,7 +424,7 @@ void DrawAreaObject(int row) {
         if (mode == DirectionNumber(DirectionCode::Down)) {
             PlaceEffectModel(kEffectModelDoorSlot, x, y, z - 250.0f, mode, o.wpp[row]);
         }
-        if (kind <= AreaObjectKind::OpenDoor) DrawEffectBillboard(9, x, y + 200.0f, z, 0);
+        if (kind <= AreaObjectKind::OpenDoor) DrawEffectBillboard(ParticleKind::Beacon, x, y + 200.0f, z, 0);
     }
     if (kind == AreaObjectKind::MovingFloor || kind == AreaObjectKind::VerticalMovingFloor) {
         SetModelPosition(AreaModelHandles.box, Vec3{o.floorX[row], o.floorY[row], o.floorZ[row]});
@@ -432,7 +432,7 @@ void DrawAreaObject(int row) {
     }
     if (kind == AreaObjectKind::SavePoint) {
         DrawMarkerMesh(1, x, y + 2.0f, z);
-        if (Phase() == 20 && MapPointFlags[0] == 0 && WorldRuns()) SpawnParticle(3, x, y + 250.0f, z);
+        if (Phase() == 20 && MapPointFlags[0] == 0 && WorldRuns()) SpawnParticle(ParticleKind::Sparkle, x, y + 250.0f, z);
         const float c = std::cos(6.0f * kRadiansPerDegree * FramePhase);
         const float s = std::sin(6.0f * kRadiansPerDegree * FramePhase);
         DrawBulletBillboard(1, x + 150.0f * c, y + 200.0f + 50.0f * s, z + 150.0f * s, 0, 2);
@@ -445,7 +445,7 @@ void DrawAreaObject(int row) {
         if (kind == AreaObjectKind::CardChest) DrawModelFrame(box, o.floorX[row] == 30.0f ? 5 : 3);
         if (kind == AreaObjectKind::MoneyChest) {
             DrawModelFrame(box, 4);
-            if (rpg >= 50) DrawEffectBillboard(305, x, y + 480.0f + bob, z, 0);
+            if (rpg >= 50) DrawEffectBillboard(ParticleKind::AnchorGet, x, y + 480.0f + bob, z, 0);
         }
         if (kind == AreaObjectKind::FragmentChest) DrawModelFrame(box, 2);
         if (kind == AreaObjectKind::EquipmentChest) DrawModelFrame(box, 1);
@@ -546,7 +546,7 @@ void DrawSceneOverlays() {
                     const float wb = 1.0f - wa;
                     const float sx = a.x * wa + b.x * wb, sy = a.y * wa + b.y * wb + 50.0f,
                                 sz = a.z * wa + b.z * wb;
-                    SpawnParticle(14, sx, sy, sz);
+                    SpawnParticle(ParticleKind::SmallThunderHit, sx, sy, sz);
                     SpawnShot(ShotKind::AttackArea, sx, sy, sz, static_cast<std::int32_t>(PlayerMag * 0.25f), 0, 3);
                 }
             }

@@ -5,7 +5,9 @@
 
 #include "combat/bullet_kinds.h"
 #include "combat/combat_state.h"
+#include "combat/drop_kinds.h"
 #include "combat/effect_models.h"
+#include "combat/particle_kinds.h"
 #include "core/frame_state.h"
 #include "core/line_effects.h"
 #include "core/maths.h"
@@ -82,15 +84,16 @@ void DrawDrops() {
         const std::size_t s = static_cast<std::size_t>(i);
         const std::int32_t kind = DropPool.kind[s];
         const Vec3 at{DropPool.x[s], DropPool.y[s], DropPool.z[s]};
-        if (kind == 1 || kind == 2) {
+        if (IsCoinDrop(kind)) {
             const int coin = AreaModelHandles.coin;
-            const float spin = kind == 1 ? static_cast<float>(DropPool.frame[s]) * 45.0f * kRadiansPerDegree : 0.0f;
+            const bool falling = IsDropKind(kind, DropKind::CoinFalling);
+            const float spin = falling ? static_cast<float>(DropPool.frame[s]) * 45.0f * kRadiansPerDegree : 0.0f;
             SetModelRotation(coin, Vec3{0.0f, spin, 0.0f});
             SetModelPosition(coin, at);
-            DrawModelMesh(coin, kind - 1);
-        } else if (kind == 11 || kind == 12) {
+            DrawModelMesh(coin, falling ? 0 : 1);
+        } else if (IsFragmentDrop(kind)) {
             DrawShotBillboard(900, at.x, at.y + 64.0f, at.z, 0, 0);
-        } else if (kind == 21 || kind == 22) {
+        } else if (IsItemBoxDrop(kind)) {
             const int box = AreaModelHandles.itemBox;
             const std::int32_t item = DropPool.item[s];
             int frame = -1;
@@ -128,7 +131,7 @@ void BuildDepthKeys() {
     }
     for (int i = 0; i < kParticleSlots; ++i) {
         const std::size_t s = static_cast<std::size_t>(i);
-        const bool live = ParticlePool.kind[s] != 0;
+        const bool live = !IsParticleKind(ParticlePool.kind[s], ParticleKind::Free);
         ParticlePool.drawnThisFrame[s] = live ? 0 : 1;
         if (live) {
             ParticlePool.depthBucket[s] = DepthBucketOf(ParticlePool.x[s], ParticlePool.y[s], ParticlePool.z[s]);

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "combat/combat_state.h"
+#include "combat/particle_kinds.h"
 #include "core/frame_state.h"
 #include "core/ui_images.h"
 #include "game/particle_drawing_table.h"
@@ -110,51 +111,52 @@ void DrawModelParticle(std::int32_t kind, std::int32_t age, Vec3 at, float vx) {
     const int special = AreaModelHandles.special;
     const float a = static_cast<float>(age);
     const Vec3 up2{at.x, at.y + 2.0f, at.z};
-    switch (kind) {
-        case 182:
+    using enum ParticleKind;
+    switch (static_cast<ParticleKind>(kind)) {
+        case LungeSlash:
             Place(skill, 1.0f, Heading(vx), at);
             if (age <= 2) Meshes(skill, {1});
             else if (age <= 5) Meshes(skill, {3});
             else Meshes(skill, {4, 5});
             return;
-        case 183: Place(skill, 1.0f, Heading(vx), at); Meshes(skill, {4, 5}); return;
-        case 184: Place(skill, 2.0f, Spin(60.0f), at); Meshes(skill, {26}); return;
-        case 185: Place(skill, 4.0f, Spin(60.0f), at); Meshes(skill, {6}); return;
-        case 186: Place(skill, (a + 2.0f) * 0.1f, Spin(15.0f), at); Meshes(skill, {21, 22}); return;
-        case 187: Place(skill, (a + 2.0f) * 0.1f, Spin(15.0f), at); Meshes(skill, {23, 24}); return;
-        case 189:
+        case LungeSlashEnd: Place(skill, 1.0f, Heading(vx), at); Meshes(skill, {4, 5}); return;
+        case HeroineSwirl: Place(skill, 2.0f, Spin(60.0f), at); Meshes(skill, {26}); return;
+        case LargeHeroineSwirl: Place(skill, 4.0f, Spin(60.0f), at); Meshes(skill, {6}); return;
+        case SpinningRing: Place(skill, (a + 2.0f) * 0.1f, Spin(15.0f), at); Meshes(skill, {21, 22}); return;
+        case ArousalRing: Place(skill, (a + 2.0f) * 0.1f, Spin(15.0f), at); Meshes(skill, {23, 24}); return;
+        case BowChargeGlow:
             Place(skill, 1.0f, Vec3{0.0f, -FramePhase * kRadiansPerDegree, 0.0f}, up2);
             Meshes(skill, {25});
             return;
-        case 190: Place(skill, std::min(a * 0.1f, 1.0f), Heading(vx), at); Meshes(skill, {16}); return;
-        case 191:
-        case 192: {
+        case Freezing: Place(skill, std::min(a * 0.1f, 1.0f), Heading(vx), at); Meshes(skill, {16}); return;
+        case MudWall:
+        case IceWall: {
             Place(setA, 0.5f, Heading(vx), at);
-            Meshes(setA, {kind == 191 ? 6 : 5});
+            Meshes(setA, {IsParticleKind(kind, MudWall) ? 6 : 5});
             const float s = std::min(a * 0.05f, 0.5f);
             const float h = std::min(at.y - 200.0f + 10.0f * a, at.y);
             Place(setA, s, Heading(vx), Vec3{at.x, h, at.z});
-            Meshes(setA, {kind == 191 ? 1 : 4});
+            Meshes(setA, {IsParticleKind(kind, MudWall) ? 1 : 4});
             return;
         }
-        case 210:
-        case 211: {
-            const float s = std::max(0.5f - a * 0.025f, 0.05f) + (kind == 211 ? 0.25f : 0.0f);
+        case Hama:
+        case SinHama: {
+            const float s = std::max(0.5f - a * 0.025f, 0.05f) + (IsParticleKind(kind, SinHama) ? 0.25f : 0.0f);
             Place(setA, s, Heading(vx), up2);
             Meshes(setA, {9, 10});
             return;
         }
-        case 214: Place(setA, 1.0f, Vec3{0.0f, vx * kRadiansPerDegree, 0.0f}, up2); Meshes(setA, {22, 23}); return;
-        case 215:
+        case WindSquare: Place(setA, 1.0f, Vec3{0.0f, vx * kRadiansPerDegree, 0.0f}, up2); Meshes(setA, {22, 23}); return;
+        case EarthSquare:
             Place(setA, std::max(3.0f - a * 0.2f, 1.5f), Heading(vx), Vec3{at.x, at.y + 202.0f, at.z});
             Meshes(setA, {24});
             return;
-        case 220:
-        case 221: Place(setB, 3.0f, Heading(vx), up2); Meshes(setB, {kind == 220 ? 4 : 5}); return;
-        case 230: Place(setB, 2.0f, Heading(vx), up2); Meshes(setB, {8}); return;
-        // Set B placed as for 230, then its own mesh 11.
-        case 231: Place(setB, 2.0f, Heading(vx), up2); Meshes(setB, {11}); return;
-        case 240: {
+        case SummonSigil:
+        case WarpSigil: Place(setB, 3.0f, Heading(vx), up2); Meshes(setB, {IsParticleKind(kind, SummonSigil) ? 4 : 5}); return;
+        case WarningSigil: Place(setB, 2.0f, Heading(vx), up2); Meshes(setB, {8}); return;
+        // Set B placed as for the warning sigil, then its own mesh 11.
+        case Unnamed231: Place(setB, 2.0f, Heading(vx), up2); Meshes(setB, {11}); return;
+        case StyleChange: {
             const float c = std::clamp(1.0f - a * 0.05f, 0.1f, 0.5f);
             const Vec3 p = PlayerFramePosition;
             Place(setA, Vec3{c, 0.5f, c}, Heading(vx), Vec3{p.x, p.y + 200.0f, p.z});
@@ -163,35 +165,35 @@ void DrawModelParticle(std::int32_t kind, std::int32_t age, Vec3 at, float vx) {
             Meshes(setA, {15});
             return;
         }
-        case 245: Place(setB, a * 0.5f, Spin(6.0f), at); Meshes(setB, {9, 10}); return;
-        case 247: Place(setB, a * 0.5f, Spin(6.0f), at); Meshes(setB, {11, 12}); return;
-        case 246: Place(setB, std::min(a * 0.2f, 2.0f), Spin(6.0f), at); Meshes(setB, {9, 10}); return;
-        case 248: Place(setB, std::min(a * 0.2f, 2.0f), Spin(6.0f), at); Meshes(setB, {11, 12}); return;
-        case 249: Place(setB, std::min(a * 0.2f, 2.0f), Spin(6.0f), at); Meshes(setB, {0}); return;
-        case 360:
-        case 361:
-        case 362:
-        case 363: {
+        case Gust: Place(setB, a * 0.5f, Spin(6.0f), at); Meshes(setB, {9, 10}); return;
+        case Whirl: Place(setB, a * 0.5f, Spin(6.0f), at); Meshes(setB, {11, 12}); return;
+        case SmallGust: Place(setB, std::min(a * 0.2f, 2.0f), Spin(6.0f), at); Meshes(setB, {9, 10}); return;
+        case SmallWhirl: Place(setB, std::min(a * 0.2f, 2.0f), Spin(6.0f), at); Meshes(setB, {11, 12}); return;
+        case Flare: Place(setB, std::min(a * 0.2f, 2.0f), Spin(6.0f), at); Meshes(setB, {0}); return;
+        case RisingPiece0:
+        case RisingPiece1:
+        case RisingPiece2:
+        case RisingPiece3: {
             const float h = age <= 23 ? at.y - 480.0f + 80.0f * a : at.y - (80.0f * a - 1920.0f);
             const int stage2 = AreaModelHandles.secondStage;
             Place(stage2, 4.0f, Heading(vx), Vec3{at.x, std::min(h, at.y), at.z});
-            Meshes(stage2, {kind - 360});
+            Meshes(stage2, {kind - ParticleKindNumber(RisingPiece0)});
             return;
         }
-        case 370: Place(special, 1.0f, Heading(vx), at); Frames(special, {age < 20 ? 9 : 10}); return;
-        case 371: Place(special, std::min(a * 0.5f, 2.0f), Spin(6.0f), at); Frames(special, {11, 12}); return;
-        case 372:
+        case EnemyTrail: Place(special, 1.0f, Heading(vx), at); Frames(special, {age < 20 ? 9 : 10}); return;
+        case EnemyBurst: Place(special, std::min(a * 0.5f, 2.0f), Spin(6.0f), at); Frames(special, {11, 12}); return;
+        case EnemyHalo:
             Place(special, std::max(6.0f - a * 0.06f, 0.1f) * 4.0f, Spin(6.0f), at);
             Frames(special, {4, 5});
             return;
-        case 375: Place(special, std::min(a * 0.5f, 2.0f), Spin(6.0f), at); Frames(special, {7, 8}); return;
-        case 376:
-        case 377:
+        case Unnamed375: Place(special, std::min(a * 0.5f, 2.0f), Spin(6.0f), at); Frames(special, {7, 8}); return;
+        case EnemyAura:
+        case ChargingAura:
             Place(special, 2.0f, Heading(vx), Vec3{at.x, at.y + 150.0f, at.z});
-            if (kind == 376) Frames(special, {9, 10});
+            if (IsParticleKind(kind, EnemyAura)) Frames(special, {9, 10});
             else Frames(special, {11, 12});
             return;
-        case 380: Place(setA, std::max(4.0f - a * 0.1f, 0.1f), Vec3{}, at); Frames(setA, {20}); return;
+        case Blast: Place(setA, std::max(4.0f - a * 0.1f, 0.1f), Vec3{}, at); Frames(setA, {20}); return;
         default: return;
     }
 }
@@ -209,16 +211,16 @@ void DrawEffectParticle(int slot) {
     if (slot < 0 || slot >= kParticleSlots) return;
     const std::size_t i = static_cast<std::size_t>(slot);
     const std::int32_t kind = ParticlePool.kind[i];
-    if (kind == 0) return;
+    if (IsParticleKind(kind, ParticleKind::Free)) return;
     const std::int32_t age = ParticlePool.age[i];
     const float x = ParticlePool.x[i], y = ParticlePool.y[i], z = ParticlePool.z[i];
 
-    if ((kind >= 1 && kind <= 79) || kind > 100) DrawEffectBillboard(kind, x, y, z, age);
-    if (kind == 80) Billboard(SparkImage, x, y, z, 20.0f, 0.0f, kNoBlend);
-    if (kind >= 100 && kind <= 102) {
+    if (IsSpriteParticle(kind)) DrawEffectBillboard(kind, x, y, z, age);
+    if (IsParticleKind(kind, ParticleKind::FallingSpark)) Billboard(SparkImage, x, y, z, 20.0f, 0.0f, kNoBlend);
+    if (IsAmbientMote(kind)) {
         int alpha = kNoBlend;
         if (lmap < 21) {
-            if (kind != 101) alpha = age;
+            if (!IsParticleKind(kind, ParticleKind::Mote)) alpha = age;
         } else {
             alpha = static_cast<int>(static_cast<float>(age) * 0.25f);
         }

@@ -369,8 +369,8 @@ void DrawWallOutlines() {
             DrawTopRectangle(c + 2, x1, z1, x2, z2, y);
         }
         if (kind >= 61 && kind <= 69 && selected) {
-            DrawEffectBillboard(8, x1, y1, z1, 0);
-            if (IsBoxVolumeKind(kind, BoxVolumeKind::FixedViewpoint)) DrawEffectBillboard(8, x2, y2, z2, 0);
+            DrawEffectBillboard(ParticleKind::Anchor, x1, y1, z1, 0);
+            if (IsBoxVolumeKind(kind, BoxVolumeKind::FixedViewpoint)) DrawEffectBillboard(ParticleKind::Anchor, x2, y2, z2, 0);
         }
         switch (kind) {
             case 11: DrawTriangleOutline(c, y, x1, z1, x1, z2, x2, z2); break;

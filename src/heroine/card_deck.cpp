@@ -57,7 +57,7 @@ void Shot(ShotKind kind, Vec3 at, int power, int param, int extra) {
     SpawnShot(kind, at.x, at.y, at.z, power, param, extra);
 }
 
-void Particle(int kind, Vec3 at) { SpawnParticle(kind, at.x, at.y, at.z); }
+void Particle(ParticleKind kind, Vec3 at) { SpawnParticle(kind, at.x, at.y, at.z); }
 
 void Heal(int amount) {
     if (amount <= 0) return;
@@ -102,7 +102,7 @@ void CardWave() {
     }
     EnterHeroineState(CardStrikeWave, 43, 59, false);
     RequestSound(SoundId::Suzu1);
-    Particle(3, PlayerRecord.position);
+    Particle(ParticleKind::Sparkle, PlayerRecord.position);
     if (SkillLevels[31] >= 4) {
         const auto& other = DeckSelector == 1 ? RightDeck : LeftDeck;
         int n = 0;
@@ -295,7 +295,7 @@ void UpdateCardStrikes() {
     if (!WeaponStyleIs(WeaponMode::CardStyle)) return;
     if (CardStrikeWindow == 30 && SkillLevels[31] >= 1 &&
         (State() == CardStrikeFirst || State() == CardStrikeSecond)) {
-        Particle(159, Hand(2));
+        Particle(ParticleKind::ShotBurstUnnamed9, Hand(2));
     }
     // The wave is tested first: a strike would restart the window it needs.
     CardWave();
@@ -366,7 +366,7 @@ void UpdateCardCollect() {
                 RequestSound(SoundId::Suzu2);
                 CardDeck[0] = 0;
                 ShiftCardDeck();
-                Particle(63, Hand(4));
+                Particle(ParticleKind::Clash, Hand(4));
             }
         }
     }
@@ -378,7 +378,7 @@ void UpdateCardCollect() {
     }
     SetPlayerState(ReleasingCards);
     PlayBaseSound(BaseSoundId::Hama);
-    Particle(247, p.position);
+    Particle(ParticleKind::Whirl, p.position);
     CameraShakeTimer = 32;
     CardCollect.carried = CardCollect.count;
     CardCollect.released = CardCollect.collected;

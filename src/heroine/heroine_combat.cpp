@@ -80,8 +80,8 @@ Vec3 Hand(int slot) {
     return v;
 }
 
-void Particle(int kind, Vec3 at) { SpawnParticle(kind, at.x, at.y, at.z); }
-void ParticleAtHeroine(int kind) { Particle(kind, PlayerFramePosition); }
+void Particle(ParticleKind kind, Vec3 at) { SpawnParticle(kind, at.x, at.y, at.z); }
+void ParticleAtHeroine(ParticleKind kind) { Particle(kind, PlayerFramePosition); }
 
 Vec3 FlatFacing() {
     Vec3 f = PlayerRecord.facing;
@@ -223,7 +223,7 @@ void UpdateHeroineBowRelease() {
             if (Arousal() && BowCharge >= 120) {
                 PlayBaseSound(BaseSoundId::Beemmiu);
                 CameraShakeTimer = 32;
-                Particle(247, first);
+                Particle(ParticleKind::Whirl, first);
             } else {
                 PlayBaseSound(BaseSoundId::Arrow01M);
             }
@@ -254,12 +254,12 @@ void UpdateHeroineAirDash() {
     const bool enhanced = HeroineEnhanced();
     PlayerRecord.verticalSpeed = (enhanced && WeaponParams[2] != 0) ? 24.0f : 80.0f;
     if (JumpCard(card)) {
-        ParticleAtHeroine(15);
+        ParticleAtHeroine(ParticleKind::SmallWindHit);
         RequestSound(BaseSoundId::TamaW);
     } else {
         RequestSound(BaseSoundId::Gou);
     }
-    ParticleAtHeroine(enhanced ? 185 : 184);
+    ParticleAtHeroine(enhanced ? ParticleKind::LargeHeroineSwirl : ParticleKind::HeroineSwirl);
     EnterHeroineState(AirDash, 46, 39, true);
     ModelSpinAngle = 0.0f;
     ActionSlideVector = FlatFacing();
@@ -277,7 +277,7 @@ void UpdateHeroineArousalStart() {
     ArousalTimer = Skill(5) * 60 + 300;
     ApplyPlayerMaterialColors();
     PlayBaseSound(BaseSoundId::Eco00R);
-    ParticleAtHeroine(187);
+    ParticleAtHeroine(ParticleKind::ArousalRing);
     ArousalGauge = 0;
     PlayCounters[1] = std::min(PlayCounters[1] + 1, 10000);
     SetHeroinePortraitSet(WeaponStyle + 1);
@@ -338,7 +338,7 @@ void UpdateHeroineWeaponStyleChange() {
     SetPlayerFaceTexture(WeaponStyleIs(WeaponMode::Melee) ? PlayerFace::Melee : PlayerFace::Ranged);
     RecomputePlayerStats();
     if (!WeaponStyleIs(WeaponMode::CardStyle)) ChainPool.kind.fill(ChainKindNumber(ChainKind::Free));
-    ParticleAtHeroine(240);
+    ParticleAtHeroine(ParticleKind::StyleChange);
 
     if (old == WeaponStyle) return;
     if (IsWeaponMode(old, WeaponMode::Bow)) {
@@ -383,16 +383,16 @@ void UpdateHeroineBowCharge() {
     if (State() != BowDraw) return;
     ++BowCharge;
     if (Skill(26) < 4 && BowCharge > 60) BowCharge = 60;
-    if (BowCharge == 61) ParticleAtHeroine(189);
+    if (BowCharge == 61) ParticleAtHeroine(ParticleKind::BowChargeGlow);
     if (BowCharge > 60 && Phase() % 15 == 0) RequestSound(BaseSoundId::TamaW);
     if (BowCharge == 120) {
         PlayBaseSound(BaseSoundId::Magic1);
         if (Arousal()) {
-            ParticleAtHeroine(248);
+            ParticleAtHeroine(ParticleKind::SmallWhirl);
             PlayBaseSound(BaseSoundId::Hama);
             CameraShakeTimer = 8;
         }
-        Particle(63, Hand(4));
+        Particle(ParticleKind::Clash, Hand(4));
     }
     if (BowCharge > 121) BowCharge = 121;
     if (!Down(kActionDecide)) SetPlayerState(BowShot);
@@ -467,7 +467,7 @@ void SkillMoves(bool attack, bool arousal, int vertical) {
         } else {
             EnterLunge(Lunge, 13);
             RequestSound(BaseSoundId::TamaW);
-            ParticleAtHeroine(182);
+            ParticleAtHeroine(ParticleKind::LungeSlash);
         }
         RequestSound(BaseSoundId::Sya);
         ActionSlideVector = FlatFacing();
@@ -485,7 +485,7 @@ void StartAirLunge(bool attack, bool arousal, int vertical) {
     const int card = SpendAirMoveCard(AirLungeSpendRows.data(), kAirDashSpendRows, 160.0f);
     if (card == 0) return;
     if (JumpCard(card)) {
-        ParticleAtHeroine(15);
+        ParticleAtHeroine(ParticleKind::SmallWindHit);
         RequestSound(BaseSoundId::TamaW);
     } else {
         RequestSound(BaseSoundId::Gou);
@@ -531,7 +531,7 @@ void StartHeldCharge(bool arousal) {
         EnterHeroineState(HeldCharge, 31, 39, true);
         RequestSound(BaseSoundId::Sya);
         ModelSpinAngle = 0.0f;
-        if (Skill(14) >= 4) ParticleAtHeroine(189);
+        if (Skill(14) >= 4) ParticleAtHeroine(ParticleKind::BowChargeGlow);
         MeleeCharge = 0;
     }
 }
@@ -542,7 +542,7 @@ void ReleaseChargedSlash() {
         RequestSound(BaseSoundId::Sword3);
     } else {
         RequestSound(BaseSoundId::Daisword);
-        ParticleAtHeroine(185);
+        ParticleAtHeroine(ParticleKind::LargeHeroineSwirl);
     }
 }
 
@@ -551,7 +551,8 @@ void StartChargedSpin() {
     PlayerRecord.verticalSpeed = 64.0f;
     const int card = SpendAirMoveCard(ChargedSpinSpendRows.data(), kChargedSpinSpendRows, 0.0f);
     if (card != 0) {
-        ParticleAtHeroine(JumpCard(card) ? 15 : (IsCard(card, CardId::MudWall) ? 191 : 192));
+        ParticleAtHeroine(JumpCard(card) ? ParticleKind::SmallWindHit
+                                          : (IsCard(card, CardId::MudWall) ? ParticleKind::MudWall : ParticleKind::IceWall));
         if (CameraDistanceTimer == 0) {
             CameraDistanceTarget = CameraDistanceBase + 300.0f;
             CameraDistanceTimer = 90;
@@ -561,10 +562,10 @@ void StartChargedSpin() {
     SetPlayerState(ChargedSpin);
     if (MeleeCharge < 60) {
         RequestSound(BaseSoundId::TamaW);
-        ParticleAtHeroine(184);
+        ParticleAtHeroine(ParticleKind::HeroineSwirl);
     } else {
         RequestSound(BaseSoundId::Daisword);
-        ParticleAtHeroine(185);
+        ParticleAtHeroine(ParticleKind::LargeHeroineSwirl);
     }
     ActionSlideVector = Vec3{GroundFacing.x, 0.0f, GroundFacing.z};
     InvulnerableTimer = 8;
@@ -576,14 +577,14 @@ void UpdateHeldCharge(bool arousal, int vertical) {
     if (State() != HeldCharge) return;
     if (IsEquipment(MeleeWeapon(), EquipmentId::CaneOfAFlame) && Phase() % 6 == 0) {
         const Vec3 hand = Hand(5);
-        Particle(12, hand);
+        Particle(ParticleKind::SmallFireHit, hand);
         SpawnShotAt(ShotKind::ChargeCardRequest, hand, 0, 5, 1);
         RequestSound(BaseSoundId::Gou);
     }
     MeleeCharge += (arousal && MeleeCharge < 59) ? 2 : 1;
     if (MeleeCharge == 60 || MeleeCharge == 120) {
         PlayBaseSound(BaseSoundId::Magic1);
-        Particle(63, Hand(5));
+        Particle(ParticleKind::Clash, Hand(5));
     }
     const int cap = Skill(14) < 4 ? 30 : (Skill(14) <= 7 ? 90 : 127);
     MeleeCharge = std::min(MeleeCharge, cap);

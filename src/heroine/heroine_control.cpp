@@ -82,7 +82,7 @@ int Phase() { return static_cast<int>(FramePhase); }
 Vec3 Add(Vec3 a, Vec3 b) { return Vec3{a.x + b.x, a.y + b.y, a.z + b.z}; }
 Vec3 Scale(Vec3 a, float s) { return Vec3{a.x * s, a.y * s, a.z * s}; }
 
-void ParticleAtHeroine(int kind) {
+void ParticleAtHeroine(ParticleKind kind) {
     SpawnParticle(kind, PlayerFramePosition.x, PlayerFramePosition.y, PlayerFramePosition.z);
 }
 
@@ -206,7 +206,7 @@ void AirJump() {
     EnterHeroineState(Rising, 4, 30, false);
     RequestSound(BaseSoundId::TamaW);
     InvulnerableTimer = 8;
-    ParticleAtHeroine(15);
+    ParticleAtHeroine(ParticleKind::SmallWindHit);
 }
 
 // Steps 8, 9 and the crouch of the other characters.
@@ -269,9 +269,9 @@ void BossKnock() {
         } else {
             StaggerGauge = 80;
         }
-        SpawnParticle(1, p.x - 50.0f, p.y + 50.0f, p.z - 50.0f);
-        SpawnParticle(1, p.x + 50.0f, p.y + 50.0f, p.z - 50.0f);
-        SpawnParticle(1, p.x, p.y + 50.0f, p.z + 50.0f);
+        SpawnParticle(ParticleKind::Burst, p.x - 50.0f, p.y + 50.0f, p.z - 50.0f);
+        SpawnParticle(ParticleKind::Burst, p.x + 50.0f, p.y + 50.0f, p.z - 50.0f);
+        SpawnParticle(ParticleKind::Burst, p.x, p.y + 50.0f, p.z + 50.0f);
     }
     if (PlayerHp > 0) {
         PlayBaseSound(BaseSoundId::Baga);
@@ -629,7 +629,7 @@ void CountdownAndExits() {
     } else if (state == LungeWindUp) {
         EnterHeroineState(Lunge, 13, 39, true);
         RequestSound(BaseSoundId::TamaW);
-        ParticleAtHeroine(182);
+        ParticleAtHeroine(ParticleKind::LungeSlash);
     } else if (StateIn(state, kAirExits)) {
         if (p.verticalSpeed >= 0.0f) {
             EnterHeroineState(Rising, 4, 0, true);
@@ -808,7 +808,7 @@ void UpdateHeroineControl(float targetX, float targetY, float targetZ, float eye
         State() != WallClingRight) AirDashUsed = 0;
     // Step 13.
     if (DebugOverlayIs(DebugOverlay::Readouts) && (JumpDirectionCodes[1] == 8 || MoveDirV == 8)) {
-        SpawnParticle(1, p.position.x, p.position.y, p.position.z);
+        SpawnParticle(ParticleKind::Burst, p.position.x, p.position.y, p.position.z);
     }
     UpdateHeroineLungeHits();
     Locomotion();

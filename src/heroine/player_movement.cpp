@@ -148,10 +148,10 @@ void LandingFootstep(bool spinning) {
 }
 
 void CornerParticles(Vec3 p) {
-    SpawnParticle(50, p.x + 100.0f, p.y + 40.0f, p.z + 100.0f);
-    SpawnParticle(50, p.x - 100.0f, p.y + 40.0f, p.z + 100.0f);
-    SpawnParticle(50, p.x + 100.0f, p.y + 40.0f, p.z - 100.0f);
-    SpawnParticle(50, p.x - 100.0f, p.y + 40.0f, p.z - 100.0f);
+    SpawnParticle(ParticleKind::Puff, p.x + 100.0f, p.y + 40.0f, p.z + 100.0f);
+    SpawnParticle(ParticleKind::Puff, p.x - 100.0f, p.y + 40.0f, p.z + 100.0f);
+    SpawnParticle(ParticleKind::Puff, p.x + 100.0f, p.y + 40.0f, p.z - 100.0f);
+    SpawnParticle(ParticleKind::Puff, p.x - 100.0f, p.y + 40.0f, p.z - 100.0f);
 }
 
 void ApplyLandingRules(Vec3 n) {
@@ -187,7 +187,7 @@ void ApplyLandingRules(Vec3 n) {
     }
     if (!spinning) SoundEffectRequest = FootSoundTable[1];
     LandingFootstep(spinning);
-    SpawnParticle(50, n.x, n.y + 40.0f, n.z);
+    SpawnParticle(ParticleKind::Puff, n.x, n.y + 40.0f, n.z);
     SetPlayerMotion(5);
     SetPlayerState(Landing);
     pltime = 28;
@@ -299,7 +299,7 @@ void MeetEnemies(Vec3& n, Vec3 o, int pullMode, bool& blocked) {
         if ((state == Rising || state == KnockedUp || state == Falling) && s < r / 2.0f &&
             pr.verticalSpeed < 0.0f &&
             PlayerHp > 0 && top - 200.0f < n.y && n.y < top - 100.0f) {
-            SpawnParticle(1, PlayerFramePosition.x, top, PlayerFramePosition.z);
+            SpawnParticle(ParticleKind::Burst, PlayerFramePosition.x, top, PlayerFramePosition.z);
             pr.verticalSpeed = 40.0f;
             if (ActionState[kActionJump] >= 1) {
                 pr.verticalSpeed = 80.0f;
@@ -320,7 +320,7 @@ void MeetEnemies(Vec3& n, Vec3 o, int pullMode, bool& blocked) {
         }
         if (PlayerStateIs(Stomp)) {
             SetGuardMode(GuardMode::StompContact);
-            SpawnParticle(1, ex, top, ez);
+            SpawnParticle(ParticleKind::Burst, ex, top, ez);
             RequestSound(BaseSoundId::Hit10Mt);
             pr.verticalSpeed = 25.0f;
             n = Vec3{ex, top, ez};

@@ -238,7 +238,7 @@ void RecoilFromWalls(Position& pos, Vec3 o) {
         ProbeGroundHeight(pos.n.x, pos.n.y + 400.0f, pos.n.z, 300.0f, hit, height);
         if (hit == 1) KnockbackSpeed = 0.0f;
         RequestSound(BaseSoundId::Leitou1Mt);
-        SpawnParticle(63, (o.x + pos.n.x + off.x) / 2.0f, o.y + 200.0f,
+        SpawnParticle(ParticleKind::Clash, (o.x + pos.n.x + off.x) / 2.0f, o.y + 200.0f,
                       (o.z + pos.n.z + off.z) / 2.0f);
     }
     if (MeleeProbeMade == 1 && state != Downed) {
@@ -343,13 +343,13 @@ void CollideWithAreaGrid(Position& pos, Vec3 o) {
         CameraShakeTimer = 16;
         RequestSound(BaseSoundId::Hit10Mt);
         pr.verticalSpeed = 100.0f;
-        SpawnParticle(50, q.x + 100.0f, q.y + 40.0f, q.z + 100.0f);
-        SpawnParticle(50, q.x - 100.0f, q.y + 40.0f, q.z + 100.0f);
-        SpawnParticle(50, q.x + 100.0f, q.y + 40.0f, q.z - 100.0f);
-        SpawnParticle(50, q.x - 100.0f, q.y + 40.0f, q.z - 100.0f);
+        SpawnParticle(ParticleKind::Puff, q.x + 100.0f, q.y + 40.0f, q.z + 100.0f);
+        SpawnParticle(ParticleKind::Puff, q.x - 100.0f, q.y + 40.0f, q.z + 100.0f);
+        SpawnParticle(ParticleKind::Puff, q.x + 100.0f, q.y + 40.0f, q.z - 100.0f);
+        SpawnParticle(ParticleKind::Puff, q.x - 100.0f, q.y + 40.0f, q.z - 100.0f);
     } else {
         pr.verticalSpeed = 50.0f;
-        SpawnParticle(50, q.x, q.y + 100.0f, q.z);
+        SpawnParticle(ParticleKind::Puff, q.x, q.y + 100.0f, q.z);
     }
     SetPlayerState(Rising);
     SetPlayerMotion(4);

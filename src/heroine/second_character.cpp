@@ -70,7 +70,7 @@ Vec3 At(float h) {
     const Vec3 p = PlayerRecord.position;
     return Vec3{p.x, p.y + h, p.z};
 }
-void Particle(int kind, Vec3 at) { SpawnParticle(kind, at.x, at.y, at.z); }
+void Particle(ParticleKind kind, Vec3 at) { SpawnParticle(kind, at.x, at.y, at.z); }
 void EffectModel(EffectModelKind kind, int facing) {
     const Vec3 at = At(5.0f);
     SpawnEffectModel(kind, 0, at.x, at.y, at.z, facing);
@@ -139,7 +139,7 @@ void JumpsAndAirMoves() {
     if (button == kButtonJump && AirborneForAirMoves() && ExtraJumpByte() == 0 && NoStagger()) {
         Enter(Rising, 4, 0, false);
         RequestSound(BaseSoundId::Sya);
-        Particle(1, At(50.0f));
+        Particle(ParticleKind::Burst, At(50.0f));
         ExtraJumpByte() = 1;
         p.verticalSpeed = 80.0f;
     }
@@ -147,7 +147,7 @@ void JumpsAndAirMoves() {
     if (p.position.y < -4000.0f && NoStagger() && HoverByte() < 2 && AirborneForAirMoves()) {
         Enter(Rising, 4, 0, false);
         RequestSound(BaseSoundId::TamaW);
-        Particle(1, p.position);
+        Particle(ParticleKind::Burst, p.position);
         ExtraJumpByte() = 0;
         ++HoverByte();
         p.verticalSpeed = 200.0f;
@@ -178,7 +178,7 @@ void JumpsAndAirMoves() {
         const Vec3 f = p.facing;
         backStep();
         MoveBasis.forward = f;
-        Particle(1, At(50.0f));
+        Particle(ParticleKind::Burst, At(50.0f));
         p.verticalSpeed = 80.0f;
         SetGuardMode(GuardMode::None);
         ExtraJumpByte() = fromBounce ? 0 : 1;
@@ -225,9 +225,9 @@ void ActionBlock() {
             SpawnPopup(320, 240, 8, PopupKind::Damage);
         }
         const Vec3 q = p.position;
-        SpawnParticle(1, q.x - 50.0f, q.y + 50.0f, q.z - 50.0f);
-        SpawnParticle(1, q.x + 50.0f, q.y + 50.0f, q.z - 50.0f);
-        SpawnParticle(1, q.x, q.y + 50.0f, q.z + 50.0f);
+        SpawnParticle(ParticleKind::Burst, q.x - 50.0f, q.y + 50.0f, q.z - 50.0f);
+        SpawnParticle(ParticleKind::Burst, q.x + 50.0f, q.y + 50.0f, q.z - 50.0f);
+        SpawnParticle(ParticleKind::Burst, q.x, q.y + 50.0f, q.z + 50.0f);
     }
     if (BattleStance == 1 && State() == BattleIdle && ItemInUse >= 0) Enter(StandingItemUse, 27,
                                                                             59, false);
@@ -281,7 +281,7 @@ void ActionBlock() {
         Enter(AimRayReaction, 29, 59, false);
         RollRandomValue(4, 0);
         SpawnMarker(RandomSlots[0] + 1, p.position.x, p.position.y, p.position.z);
-        Particle(170, At(150.0f));
+        Particle(ParticleKind::Steam1, At(150.0f));
     }
 }
 
@@ -351,7 +351,7 @@ void PerStateMoves() {
     const Vec3 facing = Flat(p.facing);
     switch (state) {
         case Hover:
-            if (pltime == 29 || pltime == 25) Particle(50, p.position);
+            if (pltime == 29 || pltime == 25) Particle(ParticleKind::Puff, p.position);
             if (Button() != kButtonCancel) pltime = std::max(0, pltime - 6);
             if (pltime <= 0) {
                 if (Button() == kButtonDecide) {
@@ -417,7 +417,7 @@ void PerStateMoves() {
                 const int r1 = RandomSlots[0];
                 RollRandomValue(-16, 1);
                 const int r2 = RandomSlots[1];
-                SpawnParticle(63, p.position.x + 15.0f * r1, p.position.y + 150.0f,
+                SpawnParticle(ParticleKind::Clash, p.position.x + 15.0f * r1, p.position.y + 150.0f,
                               p.position.z + 15.0f * r2);
             }
             break;
@@ -516,7 +516,7 @@ void Exits() {
         PageCursor = 0;
         Enter(BattleIdle, 11, 0, false);
     } else if (state == SpinningForm) {
-        Particle(50, At(40.0f));
+        Particle(ParticleKind::Puff, At(40.0f));
         Enter(Landing, 5, 28, true);
         PlayerMeshShowTimer = 32;
         PlayerPoints = PlayerPointsMax;

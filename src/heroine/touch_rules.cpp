@@ -327,7 +327,7 @@ void RunSpawner(int row, Vec3 p, bool tagged) {
     SpawnEnemy(o.wjm[row], o.wpx[row], o.wpy[row], o.wpz[row], o.wjh[row]);
     o.floorState[row] = static_cast<std::uint8_t>(o.floorState[row] - 1);
     RequestSound(BaseSoundId::TamaW);
-    SpawnParticle(186, o.wpx[row], o.wpy[row], o.wpz[row]);
+    SpawnParticle(ParticleKind::SpinningRing, o.wpx[row], o.wpy[row], o.wpz[row]);
     if (tagged) CameraShakeTimer = 12;
 }
 

@@ -150,7 +150,7 @@ void PutHeroineAt(Vec3 position) {
 void RunMoveEffect(std::int32_t number, bool byD, Vec3 p) {
     switch (number) {
         case 1:
-            SpawnParticle(1, p.x, p.y + 200.0f, p.z);
+            SpawnParticle(ParticleKind::Burst, p.x, p.y + 200.0f, p.z);
             RequestSound(BaseSoundId::TamaW);
             break;
         case 41:
@@ -166,13 +166,13 @@ void RunMoveEffect(std::int32_t number, bool byD, Vec3 p) {
         case 190:
             if (byD) break;
             RequestSound(SoundId::Unlisted345);
-            SpawnParticle(190, p.x, p.y + 32.0f, p.z);
-            SpawnParticle(191, p.x, p.y + 250.0f, p.z);
+            SpawnParticle(ParticleKind::Freezing, p.x, p.y + 32.0f, p.z);
+            SpawnParticle(ParticleKind::MudWall, p.x, p.y + 250.0f, p.z);
             break;
         case 191:
-            SpawnParticle(191, p.x, p.y + 200.0f, p.z);
-            SpawnParticle(50, p.x, p.y + 100.0f, p.z);
-            SpawnParticle(191, p.x, p.y + 150.0f, p.z);
+            SpawnParticle(ParticleKind::MudWall, p.x, p.y + 200.0f, p.z);
+            SpawnParticle(ParticleKind::Puff, p.x, p.y + 100.0f, p.z);
+            SpawnParticle(ParticleKind::MudWall, p.x, p.y + 150.0f, p.z);
             RequestSound(SoundId::Unlisted345);
             break;
         case 755:
@@ -181,10 +181,10 @@ void RunMoveEffect(std::int32_t number, bool byD, Vec3 p) {
             RequestSound(SoundId::Unlisted290);
             SpawnShot(ShotKind::EventHazard, p.x, p.y + 150.0f, p.z, 0, 0, 10);
             SpawnShot(ShotKind::EventHazard, p.x + 50.0f, p.y + 50.0f, p.z, 0, 0, 10);
-            SpawnParticle(3, p.x, p.y + 175.0f, p.z);
+            SpawnParticle(ParticleKind::Sparkle, p.x, p.y + 175.0f, p.z);
             break;
         case 800:
-            SpawnParticle(1, p.x, p.y + 200.0f, p.z);
+            SpawnParticle(ParticleKind::Burst, p.x, p.y + 200.0f, p.z);
             RequestSound(BaseSoundId::Bajyogon2);
             break;
         default:
@@ -199,7 +199,8 @@ void RunCollectCommand(const ScriptLine& line) {
         for (int row = 0; row < kAreaObjectRows; ++row) {
             if (AreaObjects.wpp[row] != ObjectKindNumber(AreaObjectKind::Collectable)) continue;
             AreaObjects.wpp[row] = 0;
-            SpawnParticle(3, AreaObjects.wpx[row], AreaObjects.wpy[row] + 80.0f, AreaObjects.wpz[row]);
+            SpawnParticle(ParticleKind::Sparkle, AreaObjects.wpx[row], AreaObjects.wpy[row] + 80.0f,
+                          AreaObjects.wpz[row]);
             // wjm names one of the ten deck slots (1-10); any other value has no slot.
             const std::int32_t card = AreaObjects.wjm[row];
             if (card >= 1 && card <= static_cast<std::int32_t>(CardDeck.size())) CardDeck[card - 1] = card;
@@ -258,7 +259,7 @@ void RunPlaceMarkerCommand(const ScriptLine& line) {
     if (Has(line, 8, "jn")) {
         const int row = LastObject(AreaObjectKind::WalkTarget, true, Number2(line, 10));
         if (row >= 0) {
-            SpawnParticle(120, AreaObjects.wpx[row], AreaObjects.wpy[row], AreaObjects.wpz[row]);
+            SpawnParticle(ParticleKind::Unnamed120, AreaObjects.wpx[row], AreaObjects.wpy[row], AreaObjects.wpz[row]);
             RequestSound(SoundId::Unlisted220);
         }
     }

@@ -264,7 +264,7 @@ void LoadRoomContents() {
             RollRandomValue(24, 1);
             RollRandomValue(24, 2);
             const Vec3 p = PlayerFramePosition;
-            SpawnParticle(100, static_cast<float>((RandomSlots[0] - 12) * 500) + p.x,
+            SpawnParticle(ParticleKind::MoteFadingIn, static_cast<float>((RandomSlots[0] - 12) * 500) + p.x,
                           static_cast<float>(RandomSlots[1] * 50) + p.y + 100.0f,
                           static_cast<float>((RandomSlots[2] - 12) * 200) + p.z);
         }
