@@ -4,6 +4,7 @@
 // up the kind of their own number, the others are listed with the kind they make.
 #include <cstdint>
 #include <initializer_list>
+#include "core/value_sets.h"
 
 enum class BulletKind : std::int32_t {
     Straight = 1,            // straight flight; aimed flat with a small drop by its own request
@@ -36,9 +37,7 @@ inline constexpr std::int32_t BulletKindNumber(BulletKind kind) { return static_
 // Whether a BulletPool.kind value is the given kind, or one of the given kinds.
 inline constexpr bool IsBulletKind(std::int32_t kind, BulletKind is) { return kind == BulletKindNumber(is); }
 inline constexpr bool IsBulletKindIn(std::int32_t kind, std::initializer_list<BulletKind> kinds) {
-    for (BulletKind k : kinds)
-        if (kind == BulletKindNumber(k)) return true;
-    return false;
+    return IsValueIn(kind, kinds);
 }
 
 // The kinds that fly by their velocity (1 to 29).
@@ -109,7 +108,5 @@ inline constexpr std::int32_t BulletRequestNumber(BulletRequest type) { return s
 // Whether a request type is the given request, or one of the given requests.
 inline constexpr bool IsBulletRequest(std::int32_t type, BulletRequest is) { return type == BulletRequestNumber(is); }
 inline constexpr bool IsBulletRequestIn(std::int32_t type, std::initializer_list<BulletRequest> types) {
-    for (BulletRequest t : types)
-        if (type == BulletRequestNumber(t)) return true;
-    return false;
+    return IsValueIn(type, types);
 }

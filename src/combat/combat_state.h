@@ -9,6 +9,7 @@
 
 #include "combat/shot_kinds.h"
 #include "platform/kit_types.h"
+#include "core/value_sets.h"
 
 // The enemy kinds, as EnemySlots.kind holds them (0 is a free slot): named after the English
 // names of the enemy rows; 81 to 99 are bosses and large enemies, 121 to 135 story characters.
@@ -94,9 +95,7 @@ inline constexpr std::int32_t kFirstStoryCharacterKind = 120;
 // Whether an EnemySlots.kind value is the given kind.
 inline constexpr bool IsEnemyKind(std::int32_t kind, EnemyKind is) { return kind == EnemyKindNumber(is); }
 inline constexpr bool IsEnemyKindIn(std::int32_t kind, std::initializer_list<EnemyKind> kinds) {
-    for (EnemyKind k : kinds)
-        if (kind == EnemyKindNumber(k)) return true;
-    return false;
+    return IsValueIn(kind, kinds);
 }
 
 // The element positions of an enemy's affinity bytes, and the element a hit carries.
@@ -141,9 +140,7 @@ enum class EnemyRaceId : std::int32_t {
 inline constexpr std::int32_t EnemyRaceNumber(EnemyRaceId race) { return static_cast<std::int32_t>(race); }
 inline constexpr bool IsEnemyRace(std::int32_t race, EnemyRaceId is) { return race == EnemyRaceNumber(is); }
 inline constexpr bool IsEnemyRaceIn(std::int32_t race, std::initializer_list<EnemyRaceId> races) {
-    for (EnemyRaceId r : races)
-        if (race == EnemyRaceNumber(r)) return true;
-    return false;
+    return IsValueIn(race, races);
 }
 
 inline constexpr int kEnemySlotCount = 10;

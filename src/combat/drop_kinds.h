@@ -3,6 +3,7 @@
 // a falling kind and, one number up, the kind it becomes when it comes to rest.
 #include <cstdint>
 #include <initializer_list>
+#include "core/value_sets.h"
 
 enum class DropKind : std::int32_t {
     Free = 0,
@@ -18,9 +19,7 @@ inline constexpr std::int32_t DropKindNumber(DropKind kind) { return static_cast
 // Whether a DropPool.kind value is the given kind, or one of the given kinds.
 inline constexpr bool IsDropKind(std::int32_t kind, DropKind is) { return kind == DropKindNumber(is); }
 inline constexpr bool IsDropKindIn(std::int32_t kind, std::initializer_list<DropKind> kinds) {
-    for (DropKind k : kinds)
-        if (kind == DropKindNumber(k)) return true;
-    return false;
+    return IsValueIn(kind, kinds);
 }
 // What a drop is, falling or landed, and whether it still falls.
 inline constexpr bool IsCoinDrop(std::int32_t kind) {

@@ -4,6 +4,7 @@
 // still after each play. A kind without a model file still makes its slot active.
 #include <cstdint>
 #include <initializer_list>
+#include "core/value_sets.h"
 
 enum class EffectModelKind : std::int32_t {
     Burst = 1,          // a defeated enemy's burst
@@ -33,9 +34,7 @@ inline constexpr bool IsEffectModelKind(std::int32_t kind, EffectModelKind is) {
     return kind == EffectModelKindNumber(is);
 }
 inline constexpr bool IsEffectModelKindIn(std::int32_t kind, std::initializer_list<EffectModelKind> kinds) {
-    for (EffectModelKind k : kinds)
-        if (kind == EffectModelKindNumber(k)) return true;
-    return false;
+    return IsValueIn(kind, kinds);
 }
 
 // The tentacle kinds (20 to 29), which play animation kind - 20.

@@ -14,12 +14,6 @@ namespace {
 
 void ShowMesh(int model, int mesh, bool on) { SetModelMeshVisible(model, mesh, on ? 1 : 0); }
 
-bool IsDoorObject(std::int32_t objectKind, std::initializer_list<AreaObjectKind> kinds) {
-    for (AreaObjectKind k : kinds)
-        if (objectKind == ObjectKindNumber(k)) return true;
-    return false;
-}
-
 void ApplyScale(int slot, std::int32_t t) {
     float s = 0.0f;
     GetEffectModelScale(EffectModelSlots.kind[slot], t, s);
@@ -222,14 +216,14 @@ int PlaceEffectModel(int slot, float x, float y, float z, std::int32_t mode, std
     EffectModelSlots.position[slot] = Vec3{x, y, z};
     if (slot == kEffectModelDoorSlot) {
         SetModelPosition(model, Vec3{x, y, z});
-        if (IsDoorObject(doorKind, {AreaObjectKind::Door, AreaObjectKind::ShutDoor, AreaObjectKind::DoorOnceClear})) {
+        if (IsObjectKindIn(doorKind, {AreaObjectKind::Door, AreaObjectKind::ShutDoor, AreaObjectKind::DoorOnceClear})) {
             DrawModelMesh(model, 2);
             DrawModelMesh(model, 3);
-        } else if (IsDoorObject(doorKind, {AreaObjectKind::OpeningDoor})) {
+        } else if (IsObjectKindIn(doorKind, {AreaObjectKind::OpeningDoor})) {
             DrawModelMesh(model, 2);
             DrawModelMesh(model, 0);
             DrawModelMesh(model, 1);
-        } else if (IsDoorObject(doorKind, {AreaObjectKind::OpenDoor})) {
+        } else if (IsObjectKindIn(doorKind, {AreaObjectKind::OpenDoor})) {
             DrawModelMesh(model, 2);
             DrawModelMesh(model, 4);
         }

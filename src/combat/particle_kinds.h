@@ -7,6 +7,7 @@
 // element). The kinds from 182 on are mostly meshes or frames of the effect models.
 #include <cstdint>
 #include <initializer_list>
+#include "core/value_sets.h"
 
 enum class ParticleKind : std::int32_t {
     Free = 0,
@@ -133,9 +134,7 @@ inline constexpr std::int32_t ParticleKindNumber(ParticleKind kind) { return sta
 // Whether a ParticlePool.kind value is the given kind, or one of the given kinds.
 inline constexpr bool IsParticleKind(std::int32_t kind, ParticleKind is) { return kind == ParticleKindNumber(is); }
 inline constexpr bool IsParticleKindIn(std::int32_t kind, std::initializer_list<ParticleKind> kinds) {
-    for (ParticleKind k : kinds)
-        if (kind == ParticleKindNumber(k)) return true;
-    return false;
+    return IsValueIn(kind, kinds);
 }
 // The ambient motes, 100 to 102.
 inline constexpr bool IsAmbientMote(std::int32_t kind) {

@@ -5,6 +5,7 @@
 // gives one of the kinds with a set-up of its own, so ShotPool.kind never holds a request code.
 #include <cstdint>
 #include <initializer_list>
+#include "core/value_sets.h"
 
 enum class ShotKind : std::int32_t {
     Free = 0,
@@ -68,9 +69,7 @@ inline constexpr std::int32_t ShotKindNumber(ShotKind kind) { return static_cast
 // Whether a ShotPool.kind value is the given kind, or one of the given kinds.
 inline constexpr bool IsShotKind(std::int32_t kind, ShotKind is) { return kind == ShotKindNumber(is); }
 inline constexpr bool IsShotKindIn(std::int32_t kind, std::initializer_list<ShotKind> kinds) {
-    for (ShotKind k : kinds)
-        if (kind == ShotKindNumber(k)) return true;
-    return false;
+    return IsValueIn(kind, kinds);
 }
 
 namespace shot_kinds_detail {

@@ -4,6 +4,7 @@
 // line is chosen by id minus the first.
 #include <cstdint>
 #include <initializer_list>
+#include "core/value_sets.h"
 
 enum class HudNoticeId : std::int32_t {
     None = 0,
@@ -51,9 +52,7 @@ inline constexpr std::int32_t HudNoticeNumber(HudNoticeId id) { return static_ca
 // Whether a notice id is the given id, or one of the given ids.
 inline constexpr bool IsHudNotice(std::int32_t id, HudNoticeId is) { return id == HudNoticeNumber(is); }
 inline constexpr bool IsHudNoticeIn(std::int32_t id, std::initializer_list<HudNoticeId> ids) {
-    for (HudNoticeId n : ids)
-        if (id == HudNoticeNumber(n)) return true;
-    return false;
+    return IsValueIn(id, ids);
 }
 // Whether a notice id lies from first to last, both included.
 inline constexpr bool HudNoticeIn(std::int32_t id, HudNoticeId first, HudNoticeId last) {

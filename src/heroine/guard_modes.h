@@ -5,6 +5,7 @@
 // second playable character sets the same codes for her strikes of the same kind.
 #include <cstdint>
 #include <initializer_list>
+#include "core/value_sets.h"
 
 enum class GuardMode : std::int8_t {
     None = 0,
@@ -32,9 +33,7 @@ inline constexpr std::int8_t GuardModeNumber(GuardMode mode) { return static_cas
 // Whether a MeleeHitMode value is the given move code, or one of the given codes.
 inline constexpr bool IsGuardMode(std::int32_t mode, GuardMode is) { return mode == GuardModeNumber(is); }
 inline constexpr bool IsGuardModeIn(std::int32_t mode, std::initializer_list<GuardMode> modes) {
-    for (GuardMode m : modes)
-        if (mode == GuardModeNumber(m)) return true;
-    return false;
+    return IsValueIn(mode, modes);
 }
 inline constexpr bool IsGuardModeIn(GuardMode mode, std::initializer_list<GuardMode> modes) {
     for (GuardMode m : modes)

@@ -10,6 +10,7 @@
 #include "heroine/guard_modes.h"
 #include "heroine/player_state_id.h"
 #include "platform/kit_types.h"
+#include "core/value_sets.h"
 
 // The one record of the playable character.
 struct PlayerRecordData {
@@ -226,9 +227,7 @@ enum class PlayerFace : std::int8_t {
 inline constexpr std::int8_t PlayerFaceNumber(PlayerFace face) { return static_cast<std::int8_t>(face); }
 inline constexpr bool IsPlayerFace(std::int32_t face, PlayerFace is) { return face == PlayerFaceNumber(is); }
 inline constexpr bool IsPlayerFaceIn(std::int32_t face, std::initializer_list<PlayerFace> faces) {
-    for (PlayerFace f : faces)
-        if (face == PlayerFaceNumber(f)) return true;
-    return false;
+    return IsValueIn(face, faces);
 }
 inline std::int8_t PlayerFaceKind = 0;  // a PlayerFace, stored as its number
 inline int PlayerFaceImage = -1;

@@ -5,6 +5,7 @@
 // jump card used on its own, 51 to 59 are used from the front of the deck.
 #include <cstdint>
 #include <initializer_list>
+#include "core/value_sets.h"
 
 enum class CardId : std::int32_t {
     Explosion1600 = 1,
@@ -73,7 +74,5 @@ inline constexpr std::int32_t kLastThrowableCard = CardNumber(CardId::ReverseDan
 // Whether a card value is the given card, or one of the given cards.
 inline constexpr bool IsCard(std::int32_t card, CardId is) { return card == CardNumber(is); }
 inline constexpr bool IsCardIn(std::int32_t card, std::initializer_list<CardId> cards) {
-    for (CardId c : cards)
-        if (card == CardNumber(c)) return true;
-    return false;
+    return IsValueIn(card, cards);
 }

@@ -4,6 +4,7 @@
 // at once; 4 to 9 are potions, and the one in effect is the status code in PlayerStatusBytes.
 #include <cstdint>
 #include <initializer_list>
+#include "core/value_sets.h"
 
 enum class ConsumableId : std::int32_t {
     UmaEBoy = 0,         // heals 20
@@ -22,7 +23,5 @@ inline constexpr std::int32_t ConsumableNumber(ConsumableId item) { return stati
 // Whether an item or status value is the given item, or one of the given items.
 inline constexpr bool IsConsumable(std::int32_t item, ConsumableId is) { return item == ConsumableNumber(is); }
 inline constexpr bool IsConsumableIn(std::int32_t item, std::initializer_list<ConsumableId> items) {
-    for (ConsumableId c : items)
-        if (item == ConsumableNumber(c)) return true;
-    return false;
+    return IsValueIn(item, items);
 }

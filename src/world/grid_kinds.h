@@ -5,6 +5,7 @@
 // the comment.
 #include <cstdint>
 #include <initializer_list>
+#include "core/value_sets.h"
 
 // The tile kinds that mean the same in every room; the kinds not named here (1 to 8, 11 to 19,
 // 91) are wall shapes whose walls the room's large object decides.
@@ -17,9 +18,7 @@ inline constexpr std::int32_t TileKindNumber(TileKind kind) { return static_cast
 // Whether a tile kind is the given kind, or one of the given kinds.
 inline constexpr bool IsTileKind(std::int32_t kind, TileKind is) { return kind == TileKindNumber(is); }
 inline constexpr bool IsTileKindIn(std::int32_t kind, std::initializer_list<TileKind> kinds) {
-    for (TileKind k : kinds)
-        if (kind == TileKindNumber(k)) return true;
-    return false;
+    return IsValueIn(kind, kinds);
 }
 
 // The block kinds (0 no block). Kinds 1 to 8 are written as their digit but read back as 0.
@@ -37,9 +36,7 @@ inline constexpr std::int32_t BlockKindNumber(BlockKind kind) { return static_ca
 // Whether a block kind is the given kind, or one of the given kinds.
 inline constexpr bool IsBlockKind(std::int32_t kind, BlockKind is) { return kind == BlockKindNumber(is); }
 inline constexpr bool IsBlockKindIn(std::int32_t kind, std::initializer_list<BlockKind> kinds) {
-    for (BlockKind k : kinds)
-        if (kind == BlockKindNumber(k)) return true;
-    return false;
+    return IsValueIn(kind, kinds);
 }
 // The floors that carry a decoration mesh (22 to 25).
 inline constexpr bool IsDecoratedFloorBlock(std::int32_t kind) {

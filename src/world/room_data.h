@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include "core/value_sets.h"
 
 // ---------------------------------------------------------------------------
 // Box volumes: walls, ceilings, slopes, camera boxes (BoxVolumeKind), corners in world
@@ -32,9 +33,7 @@ inline constexpr std::int32_t BoxVolumeKindNumber(BoxVolumeKind kind) { return s
 // Whether a BoxVolumes.kind value is the given kind.
 inline constexpr bool IsBoxVolumeKind(std::int32_t kind, BoxVolumeKind is) { return kind == BoxVolumeKindNumber(is); }
 inline constexpr bool IsBoxVolumeKindIn(std::int32_t kind, std::initializer_list<BoxVolumeKind> kinds) {
-    for (BoxVolumeKind k : kinds)
-        if (kind == BoxVolumeKindNumber(k)) return true;
-    return false;
+    return IsValueIn(kind, kinds);
 }
 
 inline constexpr int kBoxVolumeSlots = 55;
@@ -146,9 +145,7 @@ inline constexpr bool ObjectKindIn(std::int32_t kind, AreaObjectKind first, Area
 // Whether a wpp value is the given kind, or one of the given kinds.
 inline constexpr bool IsObjectKind(std::int32_t kind, AreaObjectKind is) { return kind == ObjectKindNumber(is); }
 inline constexpr bool IsObjectKindIn(std::int32_t kind, std::initializer_list<AreaObjectKind> kinds) {
-    for (AreaObjectKind k : kinds)
-        if (kind == ObjectKindNumber(k)) return true;
-    return false;
+    return IsValueIn(kind, kinds);
 }
 // The locked forms of kinds 1 to 5 (11 to 15); unlocking takes kLockedKindStep off.
 inline constexpr std::int32_t kLockedKindStep = 10;
