@@ -16,23 +16,15 @@
 #include "story/story_state.h"
 #include "support/game_flow.h"
 #include "support/replay_recording.h"
-#include "support/state_checksum.h"
 #include "world/area_state.h"
 
 namespace {
 
-constexpr int kSampleEvery = 60;
-
 class ReplayTest : public GameFlowFixture {
 protected:
-    void AfterFrame(int frameNumber) override {
-        if (frameNumber % kSampleEvery == 0) Sample(frameNumber);
-    }
-    void Sample(int frameNumber) {
-        samples_.push_back("frame " + std::to_string(frameNumber) + ": " + DescribeGameState());
-    }
+    void AfterFrame(int frameNumber) override { samples_.AfterFrame(frameNumber); }
 
-    std::vector<std::string> samples_;
+    RunSamples samples_;
 };
 
 TEST_F(ReplayTest, ANewGameWalkFightSaveLoadAndExitPlaysAsRecorded) {
@@ -93,9 +85,9 @@ TEST_F(ReplayTest, ANewGameWalkFightSaveLoadAndExitPlaysAsRecorded) {
     KitScriptKey(KeyRight, false);
     EXPECT_EQ(lmap, 6);
     Frames(120);
-    Sample(framesRun_);
+    samples_.Take(framesRun_);
 
-    CheckAgainstRecording(samples_, "tests/game/replay/new_game_walk.txt");
+    CheckAgainstRecording(samples_.lines, "tests/game/replay/new_game_walk.txt");
 }
 
 }  // namespace

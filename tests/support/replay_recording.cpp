@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "support/state_checksum.h"
+
 namespace {
 
 bool RewriteAsked() {
@@ -46,4 +48,8 @@ void CheckAgainstRecording(const std::vector<std::string>& samples, const std::s
     }
     ASSERT_EQ(samples.size(), recorded.size())
         << "the run gave " << samples.size() << " lines, " << path << " holds " << recorded.size();
+}
+
+void RunSamples::Take(int frameNumber) {
+    lines.push_back("frame " + std::to_string(frameNumber) + ": " + DescribeGameState());
 }

@@ -13,3 +13,15 @@ std::filesystem::path SourceTreeFile(const std::string& relative);
 // Fails the running test unless `samples` equal the lines of the recording at `relative` (or
 // rewrites it when asked to).
 void CheckAgainstRecording(const std::vector<std::string>& samples, const std::string& relative);
+
+// The samples of a scripted run as its recording holds them: "frame N: " and
+// DescribeGameState(), taken every kEvery frames by AfterFrame and once more by Take at the end.
+struct RunSamples {
+    static constexpr int kEvery = 60;
+    std::vector<std::string> lines;
+
+    void AfterFrame(int frameNumber) {
+        if (frameNumber % kEvery == 0) Take(frameNumber);
+    }
+    void Take(int frameNumber);
+};

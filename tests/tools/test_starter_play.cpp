@@ -24,7 +24,6 @@
 #include "support/game_flow.h"
 #include "support/replay_recording.h"
 #include "support/screenshots.h"
-#include "support/state_checksum.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 
@@ -192,12 +191,7 @@ TEST_F(StarterPlayTest, TheStreetEnemiesHurtHerTakeACardAndDieToStrikes) {
 // a folder the run also saves pictures of its moments there (taking them changes nothing).
 class StarterRunTest : public StarterPlayTest {
 protected:
-    void AfterFrame(int frameNumber) override {
-        if (frameNumber % kSampleEvery == 0) Sample(frameNumber);
-    }
-    void Sample(int frameNumber) {
-        samples_.push_back("frame " + std::to_string(frameNumber) + ": " + DescribeGameState());
-    }
+    void AfterFrame(int frameNumber) override { samples_.AfterFrame(frameNumber); }
     void Shot(const char* name) {
         if (!shots_.empty()) SaveScreenshot(shots_ / name);
     }
@@ -281,8 +275,7 @@ protected:
         EXPECT_EQ(now.skills, saved.skills);
     }
 
-    static constexpr int kSampleEvery = 60;
-    std::vector<std::string> samples_;
+    RunSamples samples_;
     const fs::path shots_ = ScreenshotFolder();
 };
 
@@ -477,8 +470,8 @@ TEST_F(StarterRunTest, AWholeRunOnKeysPlaysAsRecorded) {
         EXPECT_EQ(PageOpen, 0);
         ExpectSame(Now(), saved);
     }
-    Sample(framesRun_);
-    CheckAgainstRecording(samples_, "tests/tools/replay/starter_play.txt");
+    samples_.Take(framesRun_);
+    CheckAgainstRecording(samples_.lines, "tests/tools/replay/starter_play.txt");
 }
 
 }  // namespace
