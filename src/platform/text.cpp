@@ -21,6 +21,7 @@
 namespace {
 
 constexpr int kAtlasSize = 1024;
+constexpr int kLatePageSize = 256;   // the least side of a page of late glyphs
 constexpr int kDefaultSize = 16;
 constexpr int kDefaultHalfAdvance = 9;
 constexpr int kDefaultThickness = 6;
@@ -32,6 +33,8 @@ constexpr const char* kInstalledGothicFile = "/usr/share/fonts/opentype/ipafont-
 struct Glyph {
     int atlasX = 0, atlasY = 0, w = 0, h = 0;
     int left = 0, top = 0, advance = 0;
+    std::uint32_t uploadRound = 0;   // the atlas's upload round it was placed in
+    std::size_t pendingRect = 0;     // its rectangle among the pending ones while that round is open
 };
 
 // Glyphs placed in an atlas whose texels are not uploaded yet: they go up together just
@@ -46,6 +49,22 @@ struct PendingGlyphs {
     std::vector<std::uint8_t> texels;
 };
 
+// Glyphs first drawn after their font's atlas was drawn from in the frame. Uploading them into
+// the atlas then would make the renderer finish the frame's drawing so far, so for the rest
+// of the frame they draw from small pages of their own, made for the frame and deleted when
+// it is presented; the atlas gets them before it is first drawn from in the next frame.
+struct LatePages {
+    struct Place {
+        GLuint texture = 0;
+        int x = 0, y = 0, pageW = 0, pageH = 0;
+    };
+    std::unordered_map<char32_t, Place> placed;   // the frame's late glyphs
+    std::vector<GLuint> textures;                 // the frame's pages, the last one open while `open`
+    bool open = false;                            // the last page is not drawn from yet: glyphs can still go in
+    int pageW = 0, pageH = 0, penX = 1, penY = 1, rowH = 0;
+    std::vector<std::uint8_t> texels;             // the open page's
+};
+
 struct FontArrays {
     static constexpr int kCount = 32;
     std::array<bool, kCount> used{};
@@ -58,6 +77,8 @@ struct FontArrays {
     std::array<std::unordered_map<char32_t, Glyph>, kCount> glyphs{};
     std::array<bool, kCount> drawnThisFrame{};   // the atlas was drawn from since the last presentation
     std::array<PendingGlyphs, kCount> pending{};
+    std::array<std::uint32_t, kCount> uploadRound{};   // counts the atlas's uploads of pending glyphs
+    std::array<LatePages, kCount> late{};
 };
 FontArrays Fonts;
 
@@ -126,6 +147,7 @@ std::string FindFontFile(const char* family) {
 void ResetAtlas(int f) {
     Fonts.glyphs[f].clear();
     Fonts.pending[f] = {};
+    ++Fonts.uploadRound[f];
     Fonts.penX[f] = 1;
     Fonts.penY[f] = 1;
     Fonts.rowH[f] = 0;
@@ -194,6 +216,8 @@ const Glyph* GetGlyph(int f, char32_t cp) {
         // Texels no queued or drawn quad uses yet: they go up before the atlas is next drawn from.
         PendingGlyphs& pending = Fonts.pending[f];
         const std::size_t offset = pending.texels.size();
+        g.uploadRound = Fonts.uploadRound[f];
+        g.pendingRect = pending.rects.size();
         pending.rects.push_back({g.atlasX, g.atlasY, g.w, g.h, offset});
         pending.texels.resize(offset + static_cast<std::size_t>(g.w) * g.h * 4);
         for (int y = 0; y < g.h; ++y) {
@@ -224,6 +248,68 @@ void UploadPendingGlyphs(int f) {
     }
     pending.rects.clear();
     pending.texels.clear();
+    ++Fonts.uploadRound[f];
+}
+
+bool Uploaded(int f, const Glyph& g) {
+    return g.uploadRound != Fonts.uploadRound[f] || g.pendingRect >= Fonts.pending[f].rects.size();
+}
+
+void DeleteLatePages(int f) {
+    LatePages& late = Fonts.late[f];
+    if (!late.textures.empty() && kit_internal::GlReady())
+        glDeleteTextures(static_cast<GLsizei>(late.textures.size()), late.textures.data());
+    late.textures.clear();
+    late.placed.clear();
+    late.open = false;
+}
+
+// The open page goes up, as it is about to be drawn from; later glyphs take a new one.
+void CloseLatePage(int f) {
+    LatePages& late = Fonts.late[f];
+    if (!late.open) return;
+    late.open = false;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, late.textures.back());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, late.pageW, late.pageH, 0, GL_BGRA, GL_UNSIGNED_BYTE, late.texels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+// Where the pending glyph `g` of code point cp draws from for the rest of the frame.
+const LatePages::Place* PlaceLate(int f, char32_t cp, const Glyph& g) {
+    LatePages& late = Fonts.late[f];
+    if (auto it = late.placed.find(cp); it != late.placed.end()) return &it->second;
+    if (late.open && late.penX + g.w + 1 > late.pageW) {
+        late.penX = 1;
+        late.penY += late.rowH + 1;
+        late.rowH = 0;
+    }
+    if (!late.open || late.penY + g.h + 1 > late.pageH) {
+        CloseLatePage(f);   // a full page no queued quad uses yet goes up as it is
+        GLuint texture = 0;
+        glGenTextures(1, &texture);
+        if (!texture) return nullptr;
+        late.textures.push_back(texture);
+        late.open = true;
+        late.pageW = std::max(kLatePageSize, g.w + 2);
+        late.pageH = std::max(kLatePageSize, g.h + 2);
+        late.penX = late.penY = 1;
+        late.rowH = 0;
+        late.texels.assign(static_cast<std::size_t>(late.pageW) * late.pageH * 4, 0);
+    }
+    const PendingGlyphs& pending = Fonts.pending[f];
+    const std::uint8_t* src = &pending.texels[pending.rects[g.pendingRect].offset];
+    for (int y = 0; y < g.h; ++y)
+        std::copy_n(src + static_cast<std::size_t>(y) * g.w * 4, static_cast<std::size_t>(g.w) * 4,
+                    &late.texels[(static_cast<std::size_t>(late.penY + y) * late.pageW + late.penX) * 4]);
+    const LatePages::Place place{late.textures.back(), late.penX, late.penY, late.pageW, late.pageH};
+    late.penX += g.w + 1;
+    late.rowH = std::max(late.rowH, g.h);
+    return &late.placed.emplace(cp, place).first->second;
 }
 
 // Next code point of UTF-8 text; bad bytes give U+FFFD and advance one byte.
@@ -300,6 +386,7 @@ int MakeFont(const char* face, int size, int thickness, int halfAdvance) {
 void FreeFont(int f) {
     if (Fonts.face[f]) FT_Done_Face(Fonts.face[f]);
     if (Fonts.atlas[f] && kit_internal::GlReady()) glDeleteTextures(1, &Fonts.atlas[f]);
+    DeleteLatePages(f);
     Fonts.used[f] = false;
     Fonts.face[f] = nullptr;
     Fonts.atlas[f] = 0;
@@ -339,17 +426,29 @@ int Draw(int x, int y, const char* text, std::uint32_t color, int f) {
             // Each glyph sits centred in its cell of Shift-JIS width.
             int gx = penX + (cell - g->advance) / 2 + g->left;
             int gy = baseline - g->top;
+            GLuint texture = Fonts.atlas[f];
+            int tx = g->atlasX, ty = g->atlasY;
+            float pageW = kAtlasSize, pageH = kAtlasSize;
+            if (Fonts.drawnThisFrame[f] && !Uploaded(f, *g)) {
+                if (const LatePages::Place* late = PlaceLate(f, cp, *g)) {
+                    texture = late->texture;
+                    tx = late->x;
+                    ty = late->y;
+                    pageW = static_cast<float>(late->pageW);
+                    pageH = static_cast<float>(late->pageH);
+                }
+            }
             kit_internal::Quad2D q{};
             float x0 = static_cast<float>(gx), y0 = static_cast<float>(gy);
             float x1 = x0 + g->w, y1 = y0 + g->h;
-            float u0 = static_cast<float>(g->atlasX) / kAtlasSize, v0 = static_cast<float>(g->atlasY) / kAtlasSize;
-            float u1 = static_cast<float>(g->atlasX + g->w) / kAtlasSize, v1 = static_cast<float>(g->atlasY + g->h) / kAtlasSize;
+            float u0 = static_cast<float>(tx) / pageW, v0 = static_cast<float>(ty) / pageH;
+            float u1 = static_cast<float>(tx + g->w) / pageW, v1 = static_cast<float>(ty + g->h) / pageH;
             q.x[0] = x0; q.y[0] = y0; q.u[0] = u0; q.v[0] = v0;
             q.x[1] = x1; q.y[1] = y0; q.u[1] = u1; q.v[1] = v0;
             q.x[2] = x1; q.y[2] = y1; q.u[2] = u1; q.v[2] = v1;
             q.x[3] = x0; q.y[3] = y1; q.u[3] = u0; q.v[3] = v1;
             q.argb = tint;
-            kit_internal::QueueQuad(Fonts.atlas[f], kit_internal::QuadFill::Transparent, q);
+            kit_internal::QueueQuad(texture, kit_internal::QuadFill::Transparent, q);
         }
         penX += cell;
     }
@@ -361,13 +460,20 @@ int Draw(int x, int y, const char* text, std::uint32_t color, int f) {
 void kit_internal::BeforeDrawingWith(GLuint texture) {
     if (texture == 0) return;
     for (int f = 0; f < FontArrays::kCount; ++f) {
-        if (!Fonts.used[f] || Fonts.atlas[f] != texture) continue;
-        UploadPendingGlyphs(f);
+        if (!Fonts.used[f]) continue;
+        LatePages& late = Fonts.late[f];
+        if (late.open && late.textures.back() == texture) CloseLatePage(f);
+        if (Fonts.atlas[f] != texture) continue;
+        // Glyphs still pending once the atlas was drawn from in the frame draw from late pages.
+        if (!Fonts.drawnThisFrame[f]) UploadPendingGlyphs(f);
         Fonts.drawnThisFrame[f] = true;
     }
 }
 
-void kit_internal::TextFrameEnded() { Fonts.drawnThisFrame = {}; }
+void kit_internal::TextFrameEnded() {
+    Fonts.drawnThisFrame = {};
+    for (int f = 0; f < FontArrays::kCount; ++f) DeleteLatePages(f);
+}
 
 int KitTextAtlasWaits() { return Text.atlasWaits; }
 

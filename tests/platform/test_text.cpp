@@ -123,16 +123,17 @@ TEST_F(Text, FontFileIsFoundWithoutFontconfigOrTheLackIsSaidOnce) {
     EXPECT_NE(said.find("font"), std::string::npos) << said;
 }
 
-// Glyphs new in a frame reach the atlas before the text that uses them draws, without making
-// the renderer wait for the frame's drawing at each one, and look as they do once cached.
-TEST_F(Text, NewGlyphsReachTheAtlasInBatchesAndDrawAsCached) {
+// Glyphs new in a frame draw without making the renderer wait for the frame's drawing so far,
+// also those that come after their atlas was drawn from, and look as they do once cached.
+TEST_F(Text, NewGlyphsDrawWithoutWaitingAndAsCached) {
     const int font = CreateFontToHandle(nullptr, 24, 8, -1, -1, -1, 0, -1);
     ASSERT_GE(font, 0);
     auto frame = [&]() {
         ClearDrawScreen();
-        // Each line's new glyphs, then a box, so the atlas is drawn from between the lines.
-        const char* lines[3] = {"ABCあいう", "DEFえおか", "GHIきくけ"};
-        for (int i = 0; i < 3; ++i) {
+        // Each line's new glyphs, then a box, so the atlas is drawn from between the lines;
+        // the last line mixes glyphs of the earlier ones.
+        const char* lines[4] = {"ABCあいう", "DEFえおか", "GHIきくけ", "AEGあえきFI"};
+        for (int i = 0; i < 4; ++i) {
             DrawText(40, 60 + 40 * i, lines[i], GetColorCode(255, 255, 255));
             DrawTextWithFont(300, 60 + 40 * i, lines[i], GetColorCode(255, 200, 0), font);
             DrawRectangle(600, 60 + 40 * i, 620 + 10 * i, 80 + 40 * i, GetColorCode(0, 120, 255), 1);
@@ -154,10 +155,8 @@ TEST_F(Text, NewGlyphsReachTheAtlasInBatchesAndDrawAsCached) {
     }
     EXPECT_EQ(differing, 0);
     EXPECT_GT(lit, 2000);
-    // Each font waits once for each line after its first (its atlas was drawn from in the
-    // frame before that line's glyphs came), not for every glyph.
-    EXPECT_EQ(firstWaits, 2 * 2);
-    EXPECT_EQ(KitTextAtlasWaits() - waits, firstWaits);   // cached glyphs upload nothing
+    EXPECT_EQ(firstWaits, 0);
+    EXPECT_EQ(KitTextAtlasWaits() - waits, 0);
 }
 
 TEST_F(Text, ManyDistinctGlyphsKeepDrawing) {
