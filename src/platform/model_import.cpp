@@ -5,6 +5,7 @@
 // store it), so everything is mirrored back on z, triangles are wound the other way again and
 // v is counted from the top.
 #include <assimp/DefaultIOSystem.h>
+#include <assimp/IOStream.hpp>
 #include <assimp/Importer.hpp>
 #include <assimp/material.h>
 #include <assimp/postprocess.h>
@@ -55,8 +56,15 @@ class GameFolderIOSystem : public Assimp::DefaultIOSystem {
 public:
     explicit GameFolderIOSystem(std::string model) : model_(std::move(model)) {}
     bool Exists(const char* file) const override { return Allowed(file) && DefaultIOSystem::Exists(file); }
+    // A file larger than any model is not opened: the importer reads a file whole.
     Assimp::IOStream* Open(const char* file, const char* mode) override {
-        return Allowed(file) ? DefaultIOSystem::Open(file, mode) : nullptr;
+        if (!Allowed(file)) return nullptr;
+        Assimp::IOStream* stream = DefaultIOSystem::Open(file, mode);
+        if (stream && stream->FileSize() > kMaxModelFileBytes) {
+            Close(stream);
+            return nullptr;
+        }
+        return stream;
     }
 
 private:

@@ -762,12 +762,8 @@ struct FileText {
 };
 FileText FileScratch;
 
-// Far more than any stage's text (200,000 triangles take about 10 MB): a larger file is
-// refused unread instead of sizing memory by it.
-constexpr std::size_t kMaxFileBytes = std::size_t{1} << 30;
-
 // The whole file into FileScratch: false when it cannot be opened or read, or is larger than
-// kMaxFileBytes. The size the file has now is read in one go; a file that grows meanwhile is
+// kMaxModelFileBytes. The size the file has now is read in one go; a file that grows meanwhile is
 // read to its end as well.
 bool ReadWholeFile(const std::string& realPath, std::size_t& length) {
     const int fd = ::open(realPath.c_str(), O_RDONLY | O_CLOEXEC);
@@ -775,7 +771,7 @@ bool ReadWholeFile(const std::string& realPath, std::size_t& length) {
     struct stat info {};
     std::size_t expected = 0;
     if (::fstat(fd, &info) == 0 && info.st_size > 0) {
-        if (static_cast<std::uintmax_t>(info.st_size) > kMaxFileBytes) {
+        if (static_cast<std::uintmax_t>(info.st_size) > kMaxModelFileBytes) {
             ::close(fd);
             return false;
         }
@@ -786,7 +782,7 @@ bool ReadWholeFile(const std::string& realPath, std::size_t& length) {
     length = 0;
     for (;;) {
         if (length == FileScratch.capacity) {
-            if (length > kMaxFileBytes) {
+            if (length > kMaxModelFileBytes) {
                 ::close(fd);
                 return false;
             }

@@ -262,6 +262,16 @@ TEST_F(ModelTest, MissingTruncatedAndCorruptFilesGiveMinusOne) {
         const std::string path = std::string(".\\") + c.name;
         EXPECT_EQ(LoadModelFile(path.c_str()), -1) << c.name;
     }
+    // A file far larger than any model (a sparse file of 4 TiB, where the folder's file system
+    // allows one) is refused unread, in either format.
+    for (const char* vast : {"bad/vast.x", "bad/vast.mqo"}) {
+        std::error_code sparse;
+        std::filesystem::resize_file(folder.write(vast, std::string(vast).ends_with(".x") ? x : mqo),
+                                     std::uintmax_t{1} << 42, sparse);
+        if (sparse) continue;
+        ImporterLeaksIgnored ignore;
+        EXPECT_EQ(LoadModelFile((std::string(".\\") + vast).c_str()), -1) << vast;
+    }
     EXPECT_EQ(LoadModelFile(".\\nothing\\here.x"), -1);
     EXPECT_EQ(LoadModelFile(""), -1);
     EXPECT_EQ(LoadModelFile(nullptr), -1);
@@ -300,11 +310,7 @@ TEST_F(ModelTest, MqoNestingAndNumbersStayWithinWhatTheFileHolds) {
         folder.write(name, bytes);
         EXPECT_EQ(LoadModelFile((std::string(".\\") + name).c_str()), -1) << name;
     }
-    // Nor does the file's own size: one far larger than any model (a sparse file of 4 TiB,
-    // where the folder's file system allows one) is refused unread.
-    std::error_code sparse;
-    std::filesystem::resize_file(folder.write("bad/vast.mqo", head), std::uintmax_t{1} << 42, sparse);
-    if (!sparse) EXPECT_EQ(LoadModelFile(".\\bad\\vast.mqo"), -1);
+    // Nor does the file's own size (MissingTruncatedAndCorruptFilesGiveMinusOne).
 
     // A depth one below, then back up: the usual tree.
     folder.write("ok/tree.mqo", head + materials + object("a", "0", "0") + object("b", "1", "0") +

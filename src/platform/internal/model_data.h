@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -162,6 +163,10 @@ struct ModelData {
 ModelData* FindModel(int handle);
 // A fresh model slot holding data; -1 when the table is full.
 int RegisterModel(std::unique_ptr<ModelData> data);
+
+// Far more than any model's file (a 200,000-triangle stage takes about 15 MB): a larger one
+// is refused unread instead of sizing memory by it.
+constexpr std::size_t kMaxModelFileBytes = std::size_t{1} << 30;
 
 // Loaders: fill `out` from a real file path; false when unreadable. Textures are named, not
 // loaded (LoadModelTextures does that).
