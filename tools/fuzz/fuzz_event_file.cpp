@@ -1,5 +1,7 @@
 // An event file: the game starts an event of the first room from it (the entry label the first
-// byte picks), and frames page through it with the decide key while its commands run.
+// byte picks), and frames page through it with the decide key while its commands run. The room
+// holds the objects the commands look for (walk targets, camera markers and fixed cameras,
+// collectables, summoners), so that the commands that name one find it.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -9,9 +11,40 @@
 #include "platform/kit.h"
 #include "story/event_files.h"
 #include "story/story_state.h"
+#include "world/area_state.h"
+#include "world/room_data.h"
+#include "world/room_files.h"
+
+namespace {
+
+// The first room's object file: two of each kind of object the event commands look up, with
+// the markers 1 and 2.
+void WriteRoomWithMarkers() {
+    FuzzResetGame();
+    lmap = 1;
+    smap = 10;
+    constexpr AreaObjectKind kKinds[] = {AreaObjectKind::WalkTarget, AreaObjectKind::FixedEventCamera,
+                                         AreaObjectKind::CameraMarker, AreaObjectKind::Collectable,
+                                         AreaObjectKind::SummonA, AreaObjectKind::SummonB,
+                                         AreaObjectKind::SummonI, AreaObjectKind::SummonJ};
+    int row = 0;
+    for (const AreaObjectKind kind : kKinds) {
+        for (int marker = 1; marker <= 2; ++marker, ++row) {
+            AreaObjects.wpp[row] = ObjectKindNumber(kind);
+            AreaObjects.wpx[row] = static_cast<float>(row * 300 - 2000);
+            AreaObjects.wpz[row] = static_cast<float>(marker * 400);
+            AreaObjects.jy[row] = 100.0f;
+            AreaObjects.wjm[row] = marker;
+        }
+    }
+    WriteAreaObjectFile();
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     FuzzStartKit();
+    WriteRoomWithMarkers();
     return 0;
 }
 

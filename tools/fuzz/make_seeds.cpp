@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/frame_state.h"
+#include "heroine/player_state.h"
 #include "fuzz/harness.h"
 #include "platform/kit.h"
 #include "platform/test_model_fixtures.h"
@@ -121,6 +122,56 @@ void EventSeeds() {
         "fn  ma  lastee\n";
     Put("fuzz_event_file", "entry1", std::string(1, '\1') + lines);
     Put("fuzz_event_file", "no_entry", std::string(1, '\0') + lines);
+    // Every command, each at its columns, in groups under entries 1-6 (a group runs within
+    // the target's frames), with pages of other speakers between them.
+    const std::string commands =
+        "ind01\n"
+        "tt      getk\n"
+        "tt      dam01\n"
+        "tt      cam01 02 03\n"
+        "tt      camwa01 02 00\n"
+        "aam1k5  " + text + "ee\n"
+        "fn  ma  lastee\n"
+        "ind02\n"
+        "ttmm012\n"
+        "tt      ww105\n"
+        "tt      sha\n"
+        "ttugcd\n"
+        "tt      tu\n"
+        "aa  t0n0" + text + "ee\n"
+        "fn  ma  lastee\n"
+        "ind03\n"
+        "tteney\n"
+        "ttenea\n"
+        "ttenei\n"
+        "ttenej\n"
+        "tteneb\n"
+        "ttenedel\n"
+        "fn  ma  lastee\n"
+        "ind04\n"
+        "tt      jn01\n"
+        "ttph2\n"
+        "ttph5\n"
+        "tt      kbg003\n"
+        "tt      vvv07\n"
+        "tt      dbg\n"
+        "tt      oni\n"
+        "fn  ma  lastee\n"
+        "ind05\n"
+        "tt      pm010\n"
+        "tt      po99\n"
+        "tt      po02\n"
+        "tt      em040a\n"
+        "tt      wppd052\n"
+        "fn  ma  lastee\n"
+        "ind06\n"
+        "tt      mv001 041d               e190\n"
+        "tt      mv001 755d               e001\n"
+        "aa  gggg" + text + "ee\n"
+        "fn  ma  lastee\n";
+    for (char entry = 1; entry <= 6; ++entry) {
+        Put("fuzz_event_file", "commands" + std::to_string(entry), std::string(1, entry) + commands);
+    }
 }
 
 void SaveAndSettingsSeeds() {
@@ -130,6 +181,27 @@ void SaveAndSettingsSeeds() {
     CurrentSaveSlot = 0;
     SaveGameToSlot();
     Put("fuzz_save_slot", "new_game", ReadGameFile(SaveSlotPath(0)));
+    // Later in the game, in another area: the second costume and the bow, decks, equipment
+    // sets (so the skill page shows every column), skills, cards, items and enemies fought.
+    lmap = 8;
+    smap = 1;
+    PlayerLevel = 25;
+    PlayerStatusBytes[1] = 1;
+    WeaponStyle = 1;
+    Money = 12345;
+    SkillPoints = 7;
+    for (int i = 0; i < 10; ++i) {
+        RightDeck[i] = i + 1;
+        CardDeck[i] = 20 + i;
+        LeftDeck[i] = 40 + i;
+    }
+    for (int set = 0; set < 3; ++set) EquipmentSets[set][0] = 100 + set;
+    for (int i = 0; i < 50; ++i) SkillLevels[i] = static_cast<std::int8_t>(i % 7);
+    for (int i = 0; i < 60; ++i) OwnedCardCounts[i] = static_cast<std::int8_t>(i % 4);
+    for (int i = 0; i < 28; ++i) ItemCounts[i] = i % 5;
+    for (int i = 0; i < 120; ++i) EnemyPunishCounts[i] = static_cast<std::int8_t>(i % 3);
+    SaveGameToSlot();
+    Put("fuzz_save_slot", "later", ReadGameFile(SaveSlotPath(0)));
     Put("fuzz_save_slot", "zeros", std::string(kSaveSlotBytes, '\0'));
     Put("fuzz_save_slot", "short", std::string(100, '\1'));
     SaveSystemData();
@@ -242,7 +314,10 @@ void Dictionaries() {
                                         ">+", "<+", "e\n", "*label*", "+0000", "-9999"});
     PutDictionary("fuzz_room_grid", {"}\n", "v\n", "\n", "-", "1", "9", "a", "z"});
     PutDictionary("fuzz_event_file", {"tt", "fn", "ind01", "ind02", "rr", "ee", "\r\n", "mm",
-                                      "vvv", "jn", "po", "kbg", "dbg", "ugcd", "enea", "enedel"});
+                                      "vvv", "jn", "po", "kbg", "dbg", "ugcd", "enea", "enedel",
+                                      "getk", "dam", "cam", "camwa", "ww", "sha", "tu", "gi",
+                                      "eney", "enei", "enej", "eneb", "ph", "oni", "pm", "em",
+                                      "wppd", "mv", "gggg", "tt      "});
 }
 
 }  // namespace
