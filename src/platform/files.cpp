@@ -217,14 +217,23 @@ bool GameFileExists(const char* gamePath) {
     return fs::is_regular_file(ResolveGamePath(gamePath), ec);
 }
 
-bool ReadWholeFileToString(const char* gamePath, std::string& out) {
+bool ReadWholeFileToString(const char* gamePath, std::string& out, std::size_t maxBytes) {
     if (!gamePath) return false;
     std::string real = ResolveGamePath(gamePath);
     std::error_code ec;
     if (!fs::is_regular_file(real, ec)) return false;
+    const std::uintmax_t size = fs::file_size(real, ec);
+    if (ec || size > maxBytes) return false;
     std::ifstream in(real, std::ios::binary);
     if (!in) return false;
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read by pieces up to the limit, so that a file that grows meanwhile is refused as well.
+    std::string data;
+    std::array<char, 64 * 1024> piece;
+    while (in.read(piece.data(), piece.size()) || in.gcount() > 0) {
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (got > maxBytes - data.size()) return false;
+        data.append(piece.data(), got);
+    }
     if (in.bad()) return false;
     out = std::move(data);
     return true;
@@ -234,7 +243,7 @@ int OpenFileForRead(const char* gamePath) {
     for (int h = 0; h < ReaderArrays::kCount; ++h) {
         if (Readers.used[h]) continue;
         std::string data;
-        if (!ReadWholeFileToString(gamePath, data)) return -1;
+        if (!ReadWholeFileToString(gamePath, data, kMaxTextFileBytes)) return -1;
         Readers.used[h] = true;
         Readers.data[h] = std::move(data);
         Readers.pos[h] = 0;

@@ -214,7 +214,7 @@ bool kit_internal::DecodeImage(const std::uint8_t* data, std::size_t size, Pixel
 
 bool kit_internal::LoadPixels(const char* gamePath, Pixels& out) {
     std::string bytes;
-    if (!ReadWholeFileToString(gamePath, bytes)) {
+    if (!ReadWholeFileToString(gamePath, bytes, kMaxPictureFileBytes)) {
         if (gamePath && *gamePath && !GameFileExists(gamePath)) NoteMissingAsset(gamePath);
         return false;
     }

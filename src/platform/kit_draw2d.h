@@ -4,6 +4,7 @@
 // Coordinates are screen pixels with the origin at the top left. Image handles are ints;
 // a failed load gives -1 and every call given -1 (or any dead handle) does nothing.
 // 2D drawing never tests or writes depth.
+#include <cstddef>
 #include <cstdint>
 
 // The screen handle of the back buffer for SetDrawScreen.
@@ -52,6 +53,9 @@ int DrawCellMap(int slot, int x, int y, int columns, int rows, int cellW, int ce
 // header claims more pixel rows than the file holds, is refused before it is decoded.
 constexpr int kMaxImageSide = 8192;
 constexpr long long kMaxImagePixels = 4096LL * 4096;
+// A picture file larger than this (four times the largest picture stored uncompressed) is
+// refused unread instead of being taken into memory whole.
+constexpr std::size_t kMaxPictureFileBytes = std::size_t{256} << 20;
 
 // PNG or BMP (".\dir\file" paths resolve under the game folder). -1 when missing, corrupt or
 // past the size limit above.

@@ -10,6 +10,7 @@
 // has none. Everything else, the editor's room files (map\, hit\) and event files (event\)
 // among them, is game data and stays in the game folder, for reads and writes alike.
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -33,7 +34,10 @@ bool GameFileExists(const char* gamePath);
 // when this holds.
 bool IsInsideGameFolder(const std::string& realPath);
 
-// The text-file reader. OpenFileForRead gives a handle, or -1 when the file cannot be opened.
+// The text-file reader. OpenFileForRead gives a handle, or -1 when the file cannot be opened
+// or is larger than kMaxTextFileBytes (far past any event or room file, which hold a few
+// hundred lines): such a file is refused unread, as a missing one.
+inline constexpr std::size_t kMaxTextFileBytes = std::size_t{16} << 20;
 int OpenFileForRead(const char* gamePath);
 // One line without its line break (LF or CR LF), at most 255 bytes and a terminating zero
 // into buffer (256 bytes); the rest of a longer line is dropped. 0 for a line, -1 at the end
@@ -48,8 +52,9 @@ int CloseFile(int handle);
 // file while a save folder is set.
 bool ReadFileBytes(const char* gamePath, void* out, std::size_t capacity, std::size_t* bytesRead = nullptr);
 bool WriteFileBytes(const char* gamePath, const void* data, std::size_t count, bool createFolders = false);
-// The whole file into out; false when it cannot be read.
-bool ReadWholeFileToString(const char* gamePath, std::string& out);
+// The whole file into out; false when it cannot be read or holds more than maxBytes (out is
+// then left as it was).
+bool ReadWholeFileToString(const char* gamePath, std::string& out, std::size_t maxBytes = SIZE_MAX);
 // std::fopen of the resolved path (the write path when mode has w, a or +); nullptr on failure.
 std::FILE* OpenGameFile(const char* gamePath, const char* mode);
 

@@ -75,6 +75,25 @@ TEST_F(GameFiles, ReaderGivesLinesWithoutBreaksThenMinusOne) {
     EXPECT_EQ(OpenFileForRead(".\\event\\eve0002.txt"), -1);
 }
 
+// A damaged text file far larger than any the game reads is refused unread, as a missing one,
+// instead of being taken into memory whole; one of exactly the limit still reads.
+TEST_F(GameFiles, ReaderRefusesAFileLargerThanAnyTextFile) {
+    const auto real = folder.write("event/eve0003.txt", "ind01\n");
+    for (const std::uintmax_t size : {std::uintmax_t{kMaxTextFileBytes}, std::uintmax_t{kMaxTextFileBytes} + 1}) {
+        std::filesystem::resize_file(real, size);  // the rest reads as zero bytes
+        const int h = OpenFileForRead(".\\event\\eve0003.txt");
+        if (size > kMaxTextFileBytes) {
+            EXPECT_EQ(h, -1) << size;
+            continue;
+        }
+        ASSERT_GE(h, 0) << size;
+        char buf[256];
+        ASSERT_EQ(ReadFileLine(h, buf), 0);
+        EXPECT_STREQ(buf, "ind01");
+        EXPECT_EQ(CloseFile(h), 0);
+    }
+}
+
 TEST_F(GameFiles, WholeFileReadAndWrite) {
     const char data[] = "0123456789";
     EXPECT_FALSE(WriteFileBytes(".\\save\\data01.svd", data, 10));  // no folder, none made

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -386,6 +387,12 @@ TEST_F(Images, PicturesPastTheSizeLimitAreRefusedBeforeTheyAreDecoded) {
         EXPECT_EQ(LoadSoftImageFile(path.c_str()), -1) << c.name;
         EXPECT_LT(SdlAllocationWatch::LargestRequest(), std::size_t{1} << 20) << c.name;
     }
+    // A file larger than any picture, though a whole picture starts it (zeros follow it, sparse
+    // where the folder's file system allows), is refused unread.
+    const auto vast = folder.write("vast.png", PngBytes());
+    std::filesystem::resize_file(vast, std::uintmax_t{kMaxPictureFileBytes} + 1);
+    EXPECT_EQ(LoadImageFile(".\\vast.png"), -1);
+    EXPECT_EQ(LoadSoftImageFile(".\\vast.png"), -1);
 }
 
 TEST_F(Images, DrawableImageIsATargetAndAnImage) {
