@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/frame_state.h"
 #include "fuzz/harness.h"
 #include "platform/kit.h"
 #include "story/settings_files.h"
@@ -19,7 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzStartGame();
     FuzzEnterPlay();
     FuzzFrame();
+    // Each developer key acts only once its cooldown has run out: F5 turns the readouts on, F1
+    // opens the editor's page.
     FuzzTap(KeyF5);
+    InputCooldown = 0;
     FuzzTap(KeyF1);
     FuzzFrame();
     SaveDeveloperRecord(0);
