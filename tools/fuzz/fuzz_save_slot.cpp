@@ -30,8 +30,6 @@ void ShowRecordPage(PageId page) {
     SkillLevelsBackup = SkillLevels;
     InputCooldown = 0;
     FuzzFrame();
-    InputCooldown = 0;
-    FuzzTap(KeyDown);
 }
 
 }  // namespace

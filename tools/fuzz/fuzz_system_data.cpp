@@ -1,5 +1,5 @@
 // save/systemdata.svd: the game starts with it (language, volumes, last slot, camera options),
-// shows the title and the first room, walks the configuration page that shows every setting
+// shows the title and the first room, then the configuration page that shows every setting
 // (stepping the volume on its row), and writes the settings back.
 #include <cstddef>
 #include <cstdint>
@@ -24,10 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PageOpen = 1;
     ShowPage(PageId::Configuration);
     FuzzFrame();
-    constexpr int kConfigurationRows = 13;
-    for (int row = 0; row < kConfigurationRows; ++row) {
+    // Every row is drawn each frame; the cursor goes down to the volume row and steps it.
+    constexpr int kVolumeRow = 3;
+    for (int row = 0; row <= kVolumeRow; ++row) {
         InputCooldown = 0;
-        FuzzTap(row == 3 ? KeyRight : KeyDown);
+        FuzzTap(row == kVolumeRow ? KeyRight : KeyDown);
     }
     SaveSystemData();
     return 0;
