@@ -277,6 +277,39 @@ TEST_F(ModelTest, MissingTruncatedAndCorruptFilesGiveMinusOne) {
     EXPECT_EQ(LoadModelFile(nullptr), -1);
 }
 
+// .x files on which the importer library itself faults (a null or far pointer, a write past
+// an array, a recursion as deep as the file is long): each fails to load and the game goes on.
+TEST_F(ModelTest, XFilesTheImporterFaultsOnGiveMinusOne) {
+    auto mesh = [](const std::string& face, const std::string& extra) {
+        return "xof 0303txt 0032\nMesh M {\n 3;\n 0.0;0.0;0.0;,\n 1.0;0.0;0.0;,\n 0.0;1.0;0.0;;\n 1;\n " + face +
+               ";;\n " + extra + "}\n";
+    };
+    const std::string identity = "1.0,0.0,0.0,0.0,0.0,1.0,0.0,0.0,0.0,0.0,1.0,0.0,0.0,0.0,0.0,1.0;;";
+    // Binary: a float list said to be 4 GiB long is stepped over, and the next number is read
+    // from where that leads.
+    auto binaryName = [](const std::string& name) {
+        return std::string("\x01\x00", 2) + static_cast<char>(name.size()) + std::string(3, '\0') + name;
+    };
+    const std::string binary = "xof 0303bin 0032" + binaryName("Mesh") + std::string("\x0a\x00", 2) +
+                               std::string("\x03\x00\x00\x00\x00\x00\x03\x00\x00\x00\x00\x00", 12) +
+                               binaryName("SkinWeights") + std::string("\x0a\x00\x07\x00\xff\xff\xff\x3f", 8);
+    std::string deep = "xof 0303txt 0032\n";
+    for (int i = 0; i < 200000; ++i) deep += "Frame{";
+    const std::pair<const char*, std::string> cases[] = {
+        {"bad/nomaterial.x", mesh("3;0,1,2", "MeshMaterialList {\n  1;\n  1;\n  0;;\n }\n")},
+        {"bad/farweight.x", mesh("3;0,1,2", "SkinWeights {\n  \"M\";\n  1;\n  1000000000;\n  1.0;\n  " + identity + "\n }\n")},
+        {"bad/farnormal.x", mesh("3;0,1,2", "MeshNormals {\n  1;\n  0.0;0.0;1.0;;\n  1;\n  3;0,0,100000000;;\n }\n")},
+        {"bad/deep.x", deep},
+        {"bad/binary.x", binary},
+    };
+    for (const auto& [name, bytes] : cases) {
+        folder.write(name, bytes);
+        EXPECT_EQ(LoadModelFile((std::string(".\\") + name).c_str()), -1) << name;
+    }
+    // The loader still serves the next file.
+    EXPECT_NE(LoadModelFile(".\\chara\\body.x"), -1);
+}
+
 // What a .mqo file says never sizes the kit's memory: an object may sit at most one level
 // below the one before it, and numbers that do not fit what they select are no selection.
 TEST_F(ModelTest, MqoNestingAndNumbersStayWithinWhatTheFileHolds) {

@@ -1,0 +1,310 @@
+// Importing in a child process. The importer library reads damaged files past their arrays
+// and through null pointers, and recurses as deep as a file nests; none of that can be caught
+// in the process that does it. The child imports, sends what it read through a pipe and ends;
+// if it dies instead, the load fails and the game goes on.
+#include "platform/internal/import_in_child.h"
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <type_traits>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define KIT_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+#define KIT_SANITIZED 1
+#endif
+#endif
+#if defined(KIT_SANITIZED)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+namespace kit_internal {
+
+namespace {
+
+constexpr char kMessageHead[8] = {'K', 'V', 'M', 'O', 'D', 'E', 'L', '1'};
+constexpr char kMessageTail[4] = {'E', 'N', 'D', '.'};
+
+// Memory the child may take beyond what it was forked with: room for any model the file
+// limit lets through, while a file whose counts ask for far more fails in the child instead
+// of pressing on the machine's memory.
+constexpr std::uint64_t kChildBaseBudget = std::uint64_t{2} << 30;
+constexpr std::uint64_t kChildBudgetPerFileByte = 16;
+
+class Writer {
+public:
+    template <class T>
+    void Pod(const T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        bytes_.append(reinterpret_cast<const char*>(&value), sizeof value);
+    }
+    void Count(std::size_t n) { Pod(static_cast<std::uint64_t>(n)); }
+    void Text(const std::string& s) {
+        Count(s.size());
+        bytes_.append(s);
+    }
+    template <class T>
+    void Array(const std::vector<T>& values) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        Count(values.size());
+        bytes_.append(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T));
+    }
+    void Raw(const char* data, std::size_t n) { bytes_.append(data, n); }
+    std::string Take() { return std::move(bytes_); }
+
+private:
+    std::string bytes_;
+};
+
+// Every read checks what is left first, so no count in a message sizes memory beyond the
+// message itself.
+class Reader {
+public:
+    explicit Reader(std::string_view bytes) : bytes_(bytes) {}
+    template <class T>
+    bool Pod(T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        if (Left() < sizeof value) return false;
+        std::memcpy(&value, bytes_.data() + at_, sizeof value);
+        at_ += sizeof value;
+        return true;
+    }
+    // A count of elements that each take at least `least` bytes of what follows.
+    bool Count(std::size_t& n, std::size_t least) {
+        std::uint64_t v = 0;
+        if (!Pod(v) || v > Left() / least) return false;
+        n = static_cast<std::size_t>(v);
+        return true;
+    }
+    bool Text(std::string& s) {
+        std::size_t n = 0;
+        if (!Count(n, 1)) return false;
+        s.assign(bytes_.data() + at_, n);
+        at_ += n;
+        return true;
+    }
+    template <class T>
+    bool Array(std::vector<T>& values) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        std::size_t n = 0;
+        if (!Count(n, sizeof(T))) return false;
+        values.resize(n);
+        if (n > 0) std::memcpy(values.data(), bytes_.data() + at_, n * sizeof(T));
+        at_ += n * sizeof(T);
+        return true;
+    }
+    bool Expect(const char* data, std::size_t n) {
+        if (Left() < n || std::memcmp(bytes_.data() + at_, data, n) != 0) return false;
+        at_ += n;
+        return true;
+    }
+    bool AtEnd() const { return at_ == bytes_.size(); }
+
+private:
+    std::size_t Left() const { return bytes_.size() - at_; }
+    std::string_view bytes_;
+    std::size_t at_ = 0;
+};
+
+// Reads `count` elements, each with `one`; a count is taken as elements of at least 8 bytes
+// (every element starts with a count or a number of that size).
+template <class T, class F>
+bool ReadList(Reader& in, std::vector<T>& list, F one) {
+    std::size_t n = 0;
+    if (!in.Count(n, 8)) return false;
+    list.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+        list.emplace_back();
+        if (!one(list.back())) return false;
+    }
+    return true;
+}
+
+bool ReadMesh(Reader& in, MeshData& m) {
+    std::int32_t frame = 0, material = 0;
+    if (!in.Pod(frame) || !in.Pod(material)) return false;
+    m.frame = frame;
+    m.material = material;
+    return in.Array(m.positions) && in.Array(m.normals) && in.Array(m.uvs) && in.Array(m.indices) &&
+           in.Array(m.bones) && in.Array(m.boneIndex) && in.Array(m.boneWeight);
+}
+
+bool ReadMaterial(Reader& in, MaterialData& m) {
+    std::int32_t texture = -1;
+    if (!in.Text(m.name) || !in.Pod(m.diffuse) || !in.Pod(m.ambient) || !in.Pod(m.specular) ||
+        !in.Pod(m.emissive) || !in.Pod(m.power) || !in.Pod(texture))
+        return false;
+    m.texture = texture;
+    return true;
+}
+
+bool ReadClip(Reader& in, AnimClip& clip) {
+    if (!in.Text(clip.name) || !in.Pod(clip.totalTime)) return false;
+    return ReadList(in, clip.channels, [&](AnimChannel& ch) {
+        return in.Text(ch.frameName) && in.Array(ch.position) && in.Array(ch.rotation) && in.Array(ch.scale);
+    });
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Reads until the child closes its end; false past the message limit or on an error.
+bool ReadAll(int fd, std::string& bytes) {
+    char chunk[1 << 16];
+    for (;;) {
+        const ssize_t n = read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        if (bytes.size() + static_cast<std::size_t>(n) > kMaxImportMessageBytes) return false;
+        bytes.append(chunk, static_cast<std::size_t>(n));
+    }
+}
+
+// The child ends quietly on a fault (no crash handler of the parent's runs in it), is the
+// first the system ends when memory runs out, and may not grow far past its budget.
+void PrepareChild(const std::string& realPath) {
+    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP}) std::signal(sig, SIG_DFL);
+#if defined(KIT_SANITIZED)
+    __sanitizer_set_death_callback(nullptr);
+#endif
+    if (FILE* f = std::fopen("/proc/self/oom_score_adj", "w")) {
+        std::fputs("1000", f);
+        std::fclose(f);
+    }
+    struct stat info{};
+    const std::uint64_t fileBytes = stat(realPath.c_str(), &info) == 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
+    unsigned long long pages = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%llu", &pages) != 1) pages = 0;
+        std::fclose(f);
+    }
+    if (pages == 0) return;
+    const std::uint64_t now = static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
+    const std::uint64_t limit = now + kChildBaseBudget + fileBytes * kChildBudgetPerFileByte;
+    rlimit rl{};
+    if (getrlimit(RLIMIT_AS, &rl) == 0 && (rl.rlim_max == RLIM_INFINITY || limit < rl.rlim_max)) {
+        rl.rlim_cur = static_cast<rlim_t>(limit);
+        setrlimit(RLIMIT_AS, &rl);
+    }
+}
+
+}  // namespace
+
+std::string EncodeImportedModel(const ModelData& model) {
+    Writer out;
+    out.Raw(kMessageHead, sizeof kMessageHead);
+    out.Count(model.frames.size());
+    for (const FrameData& f : model.frames) {
+        out.Text(f.name);
+        out.Pod(static_cast<std::int32_t>(f.parent));
+        out.Pod(f.fileLocal);
+    }
+    out.Count(model.meshes.size());
+    for (const MeshData& m : model.meshes) {
+        out.Pod(static_cast<std::int32_t>(m.frame));
+        out.Pod(static_cast<std::int32_t>(m.material));
+        out.Array(m.positions);
+        out.Array(m.normals);
+        out.Array(m.uvs);
+        out.Array(m.indices);
+        out.Array(m.bones);
+        out.Array(m.boneIndex);
+        out.Array(m.boneWeight);
+    }
+    out.Count(model.materials.size());
+    for (const MaterialData& m : model.materials) {
+        out.Text(m.name);
+        out.Pod(m.diffuse);
+        out.Pod(m.ambient);
+        out.Pod(m.specular);
+        out.Pod(m.emissive);
+        out.Pod(m.power);
+        out.Pod(static_cast<std::int32_t>(m.texture));
+    }
+    out.Count(model.textures.size());
+    for (const TextureData& t : model.textures) out.Text(t.file);
+    out.Count(model.anims.size());
+    for (const AnimClip& clip : model.anims) {
+        out.Text(clip.name);
+        out.Pod(clip.totalTime);
+        out.Count(clip.channels.size());
+        for (const AnimChannel& ch : clip.channels) {
+            out.Text(ch.frameName);
+            out.Array(ch.position);
+            out.Array(ch.rotation);
+            out.Array(ch.scale);
+        }
+    }
+    out.Raw(kMessageTail, sizeof kMessageTail);
+    return out.Take();
+}
+
+bool DecodeImportedModel(std::string_view bytes, ModelData& out) {
+    Reader in(bytes);
+    out = ModelData{};
+    if (!in.Expect(kMessageHead, sizeof kMessageHead)) return false;
+    const bool ok =
+        ReadList(in, out.frames, [&](FrameData& f) {
+            std::int32_t parent = -1;
+            if (!in.Text(f.name) || !in.Pod(parent) || !in.Pod(f.fileLocal)) return false;
+            f.parent = parent;
+            return true;
+        }) &&
+        ReadList(in, out.meshes, [&](MeshData& m) { return ReadMesh(in, m); }) &&
+        ReadList(in, out.materials, [&](MaterialData& m) { return ReadMaterial(in, m); }) &&
+        ReadList(in, out.textures, [&](TextureData& t) { return in.Text(t.file); }) &&
+        ReadList(in, out.anims, [&](AnimClip& clip) { return ReadClip(in, clip); });
+    return ok && in.Expect(kMessageTail, sizeof kMessageTail) && in.AtEnd();
+}
+
+bool ImportInChildProcess(const std::string& realPath, ModelData& out,
+                          bool (*import)(const std::string& realPath, ModelData& out)) {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) return import(realPath, out);
+    const pid_t child = fork();
+    if (child < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        return import(realPath, out);
+    }
+    if (child == 0) {
+        close(fds[0]);
+        PrepareChild(realPath);
+        ModelData model;
+        const bool ok = import(realPath, model) && WriteAll(fds[1], EncodeImportedModel(model));
+        _exit(ok ? 0 : 1);
+    }
+    close(fds[1]);
+    std::string message;
+    const bool whole = ReadAll(fds[0], message);
+    close(fds[0]);   // a child still writing past the limit ends on the closed pipe
+    int status = 0;
+    pid_t waited;
+    do waited = waitpid(child, &status, 0);
+    while (waited < 0 && errno == EINTR);
+    // Where children are reaped elsewhere the status is unknown; the message's own end then
+    // tells a finished child from one that died while writing.
+    if (waited == child && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) return false;
+    return whole && DecodeImportedModel(message, out);
+}
+
+}  // namespace kit_internal
