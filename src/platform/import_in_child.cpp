@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define KIT_SANITIZED 1
@@ -207,6 +208,18 @@ void PrepareChild(const std::string& realPath) {
     }
 }
 
+// Children whose message has been read. Each is reaped at a later import once it has ended,
+// so that no load waits while a child's memory is given back.
+std::vector<pid_t> UnreapedChildren;
+
+void ReapEndedChildren() {
+    std::erase_if(UnreapedChildren, [](pid_t child) {
+        int status = 0;
+        const pid_t waited = waitpid(child, &status, WNOHANG);
+        return waited == child || (waited < 0 && errno == ECHILD);
+    });
+}
+
 }  // namespace
 
 std::string EncodeImportedModel(const ModelData& model) {
@@ -291,19 +304,17 @@ bool ImportInChildProcess(const std::string& realPath, ModelData& out,
         PrepareChild(realPath);
         ModelData model;
         const bool ok = import(realPath, model) && WriteAll(fds[1], EncodeImportedModel(model));
+        close(fds[1]);   // the message is complete before the child's memory is torn down
         _exit(ok ? 0 : 1);
     }
     close(fds[1]);
+    ReapEndedChildren();
     std::string message;
     const bool whole = ReadAll(fds[0], message);
     close(fds[0]);   // a child still writing past the limit ends on the closed pipe
-    int status = 0;
-    pid_t waited;
-    do waited = waitpid(child, &status, 0);
-    while (waited < 0 && errno == EINTR);
-    // Where children are reaped elsewhere the status is unknown; the message's own end then
-    // tells a finished child from one that died while writing.
-    if (waited == child && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) return false;
+    UnreapedChildren.push_back(child);
+    // Only a child that finished its import writes the message, and it ends with its own
+    // tail, so a child that died while writing leaves one that does not decode.
     return whole && DecodeImportedModel(message, out);
 }
 
