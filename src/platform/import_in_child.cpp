@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
@@ -136,8 +137,11 @@ bool ReadMesh(Reader& in, MeshData& m) {
     if (!in.Pod(frame) || !in.Pod(material)) return false;
     m.frame = frame;
     m.material = material;
-    return in.Array(m.positions) && in.Array(m.normals) && in.Array(m.uvs) && in.Array(m.indices) &&
-           in.Array(m.bones) && in.Array(m.boneIndex) && in.Array(m.boneWeight);
+    if (!in.Array(m.positions) || !in.Array(m.normals) || !in.Array(m.uvs) || !in.Array(m.indices) ||
+        !in.Array(m.bones) || !in.Array(m.boneIndex) || !in.Array(m.boneWeight))
+        return false;
+    // Skinning takes the bone a vertex names as it is; the importer names only the mesh's own.
+    return std::all_of(m.boneIndex.begin(), m.boneIndex.end(), [&](std::uint16_t b) { return b < m.bones.size(); });
 }
 
 bool ReadMaterial(Reader& in, MaterialData& m) {

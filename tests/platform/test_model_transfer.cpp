@@ -99,8 +99,8 @@ TEST(ModelTransfer, AFailedOrDeadChildGivesNoModel) {
     EXPECT_TRUE(ImportInChildProcess("model.x", again, FillModel));
 }
 
-// A message cut anywhere, with a byte too many, or with a count past what follows is refused
-// without memory sized by the count.
+// A message cut anywhere, with a byte too many, with a count past what follows (refused without
+// memory sized by the count) or with a bone past the mesh's bones is refused.
 TEST(ModelTransfer, ShortLongAndOvercountedMessagesAreRefused) {
     ModelData model;
     FillModel("model.x", model);
@@ -115,6 +115,10 @@ TEST(ModelTransfer, ShortLongAndOvercountedMessagesAreRefused) {
     const std::uint64_t vast = std::uint64_t{1} << 60;
     std::memcpy(&overcounted[8], &vast, sizeof vast);
     EXPECT_FALSE(DecodeImportedModel(overcounted, out));
+    // Skinning reads the bone a vertex names without a check: a message naming a bone the
+    // mesh does not have comes from a child that went wrong.
+    model.meshes[0].boneIndex[5] = 1;
+    EXPECT_FALSE(DecodeImportedModel(EncodeImportedModel(model), out));
 }
 
 }  // namespace
