@@ -3,12 +3,14 @@
 // crashes and memory growth that short tests do not reach.
 //
 // The tool writes a game folder of its own (the first room's stage, a save point and a few
-// objects where she arrives); every other asset is missing and stays -1. Frames run on the
+// objects where she arrives); every other asset is missing and stays -1. With --data-dir it
+// plays a copy of that game folder instead (the starter data, say), so that what the run
+// writes (saves, settings) never lands in the folder itself. Frames run on the
 // kit's virtual clock, 15 ms apart. Every 10,000 frames it prints the frame count, the crashes
 // (a crash ends the run, so the count is 0 while it runs) and the resident memory. Run it in the
 // sanitizer build for the memory checks.
 //
-//   soak [--frames N] [--seed S]
+//   soak [--frames N] [--seed S] [--data-dir DIR]
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -39,6 +41,7 @@ namespace {
 struct Options {
     long frames = 100000;
     unsigned seed = 1;
+    std::string dataDir;   // empty: the tool's own small folder
 };
 
 volatile long CurrentFrame = 0;
@@ -55,9 +58,13 @@ bool ParseLong(const char* text, long& out) {
 bool ParseOptions(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
+        if (a == "--data-dir" && i + 1 < argc) {
+            o.dataDir = argv[++i];
+            continue;
+        }
         long value = 0;
         if ((a != "--frames" && a != "--seed") || i + 1 >= argc || !ParseLong(argv[i + 1], value)) {
-            std::fprintf(stderr, "usage: soak [--frames N] [--seed S]\n");
+            std::fprintf(stderr, "usage: soak [--frames N] [--seed S] [--data-dir DIR]\n");
             return false;
         }
         if (a == "--frames") o.frames = value;
@@ -257,8 +264,18 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path folder = pattern;
-    WriteFile(folder / "mmap/mati/mati_10.mqo", StageMqo());
-    WriteFile(folder / "hit/tikei1_10.txt", kRoomObjects);
+    if (options.dataDir.empty()) {
+        WriteFile(folder / "mmap/mati/mati_10.mqo", StageMqo());
+        WriteFile(folder / "hit/tikei1_10.txt", kRoomObjects);
+    } else {
+        std::error_code copied;
+        std::filesystem::copy(options.dataDir, folder, std::filesystem::copy_options::recursive, copied);
+        if (copied) {
+            std::fprintf(stderr, "soak: cannot copy %s: %s\n", options.dataDir.c_str(), copied.message().c_str());
+            std::filesystem::remove_all(folder, copied);
+            return 2;
+        }
+    }
     std::filesystem::create_directories(folder / "save");
     SetGameFolder(folder.c_str());
 
