@@ -43,28 +43,40 @@ constexpr char kMessageTail[4] = {'E', 'N', 'D', '.'};
 constexpr std::uint64_t kChildBaseBudget = std::uint64_t{2} << 30;
 constexpr std::uint64_t kChildBudgetPerFileByte = 16;
 
+// The two ends of a message. Both offer the same operations, so that one list of a model's
+// fields (ModelFields) says what is sent and what is read back, in the same order.
 class Writer {
 public:
     template <class T>
-    void Pod(const T& value) {
+    bool Pod(const T& value) {
         static_assert(std::is_trivially_copyable_v<T>);
         bytes_.append(reinterpret_cast<const char*>(&value), sizeof value);
+        return true;
     }
-    void Count(std::size_t n) { Pod(static_cast<std::uint64_t>(n)); }
-    void Text(const std::string& s) {
+    bool Int(int value) { return Pod(static_cast<std::int32_t>(value)); }
+    bool Text(const std::string& s) {
         Count(s.size());
         bytes_.append(s);
+        return true;
     }
     template <class T>
-    void Array(const std::vector<T>& values) {
+    bool Array(const std::vector<T>& values) {
         static_assert(std::is_trivially_copyable_v<T>);
         Count(values.size());
         bytes_.append(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T));
+        return true;
+    }
+    template <class T, class F>
+    bool List(const std::vector<T>& list, F one) {
+        Count(list.size());
+        for (const T& item : list) one(item);
+        return true;
     }
     void Raw(const char* data, std::size_t n) { bytes_.append(data, n); }
     std::string Take() { return std::move(bytes_); }
 
 private:
+    void Count(std::size_t n) { Pod(static_cast<std::uint64_t>(n)); }
     std::string bytes_;
 };
 
@@ -81,11 +93,10 @@ public:
         at_ += sizeof value;
         return true;
     }
-    // A count of elements that each take at least `least` bytes of what follows.
-    bool Count(std::size_t& n, std::size_t least) {
-        std::uint64_t v = 0;
-        if (!Pod(v) || v > Left() / least) return false;
-        n = static_cast<std::size_t>(v);
+    bool Int(int& value) {
+        std::int32_t v = 0;
+        if (!Pod(v)) return false;
+        value = v;
         return true;
     }
     bool Text(std::string& s) {
@@ -105,6 +116,18 @@ public:
         at_ += n * sizeof(T);
         return true;
     }
+    // Every item of a list starts with a count or a number of at least 4 bytes.
+    template <class T, class F>
+    bool List(std::vector<T>& list, F one) {
+        std::size_t n = 0;
+        if (!Count(n, 4)) return false;
+        list.clear();
+        for (std::size_t i = 0; i < n; ++i) {
+            list.emplace_back();
+            if (!one(list.back())) return false;
+        }
+        return true;
+    }
     bool Expect(const char* data, std::size_t n) {
         if (Left() < n || std::memcmp(bytes_.data() + at_, data, n) != 0) return false;
         at_ += n;
@@ -113,51 +136,42 @@ public:
     bool AtEnd() const { return at_ == bytes_.size(); }
 
 private:
+    // A count of elements that each take at least `least` bytes of what follows.
+    bool Count(std::size_t& n, std::size_t least) {
+        std::uint64_t v = 0;
+        if (!Pod(v) || v > Left() / least) return false;
+        n = static_cast<std::size_t>(v);
+        return true;
+    }
     std::size_t Left() const { return bytes_.size() - at_; }
     std::string_view bytes_;
     std::size_t at_ = 0;
 };
 
-// Reads `count` elements, each with `one`; a count is taken as elements of at least 8 bytes
-// (every element starts with a count or a number of that size).
-template <class T, class F>
-bool ReadList(Reader& in, std::vector<T>& list, F one) {
-    std::size_t n = 0;
-    if (!in.Count(n, 8)) return false;
-    list.clear();
-    for (std::size_t i = 0; i < n; ++i) {
-        list.emplace_back();
-        if (!one(list.back())) return false;
-    }
-    return true;
+// What an importer fills of a model, in message order; `Model` is const when writing.
+template <class IO, class Model>
+bool ModelFields(IO& io, Model& model) {
+    return io.List(model.frames, [&](auto& f) { return io.Text(f.name) && io.Int(f.parent) && io.Pod(f.fileLocal); }) &&
+           io.List(model.meshes, [&](auto& m) {
+               return io.Int(m.frame) && io.Int(m.material) && io.Array(m.positions) && io.Array(m.normals) &&
+                      io.Array(m.uvs) && io.Array(m.indices) && io.Array(m.bones) && io.Array(m.boneIndex) &&
+                      io.Array(m.boneWeight);
+           }) &&
+           io.List(model.materials, [&](auto& m) {
+               return io.Text(m.name) && io.Pod(m.diffuse) && io.Pod(m.ambient) && io.Pod(m.specular) &&
+                      io.Pod(m.emissive) && io.Pod(m.power) && io.Int(m.texture);
+           }) &&
+           io.List(model.textures, [&](auto& t) { return io.Text(t.file); }) &&
+           io.List(model.anims, [&](auto& clip) {
+               return io.Text(clip.name) && io.Pod(clip.totalTime) && io.List(clip.channels, [&](auto& ch) {
+                          return io.Text(ch.frameName) && io.Array(ch.position) && io.Array(ch.rotation) && io.Array(ch.scale);
+                      });
+           });
 }
 
-bool ReadMesh(Reader& in, MeshData& m) {
-    std::int32_t frame = 0, material = 0;
-    if (!in.Pod(frame) || !in.Pod(material)) return false;
-    m.frame = frame;
-    m.material = material;
-    if (!in.Array(m.positions) || !in.Array(m.normals) || !in.Array(m.uvs) || !in.Array(m.indices) ||
-        !in.Array(m.bones) || !in.Array(m.boneIndex) || !in.Array(m.boneWeight))
-        return false;
-    // Skinning takes the bone a vertex names as it is; the importer names only the mesh's own.
+// Skinning takes the bone a vertex names as it is; the importer names only the mesh's own.
+bool BonesNamedAreTheMeshes(const MeshData& m) {
     return std::all_of(m.boneIndex.begin(), m.boneIndex.end(), [&](std::uint16_t b) { return b < m.bones.size(); });
-}
-
-bool ReadMaterial(Reader& in, MaterialData& m) {
-    std::int32_t texture = -1;
-    if (!in.Text(m.name) || !in.Pod(m.diffuse) || !in.Pod(m.ambient) || !in.Pod(m.specular) ||
-        !in.Pod(m.emissive) || !in.Pod(m.power) || !in.Pod(texture))
-        return false;
-    m.texture = texture;
-    return true;
-}
-
-bool ReadClip(Reader& in, AnimClip& clip) {
-    if (!in.Text(clip.name) || !in.Pod(clip.totalTime)) return false;
-    return ReadList(in, clip.channels, [&](AnimChannel& ch) {
-        return in.Text(ch.frameName) && in.Array(ch.position) && in.Array(ch.rotation) && in.Array(ch.scale);
-    });
 }
 
 bool WriteAll(int fd, const std::string& bytes) {
@@ -229,48 +243,7 @@ void ReapEndedChildren() {
 std::string EncodeImportedModel(const ModelData& model) {
     Writer out;
     out.Raw(kMessageHead, sizeof kMessageHead);
-    out.Count(model.frames.size());
-    for (const FrameData& f : model.frames) {
-        out.Text(f.name);
-        out.Pod(static_cast<std::int32_t>(f.parent));
-        out.Pod(f.fileLocal);
-    }
-    out.Count(model.meshes.size());
-    for (const MeshData& m : model.meshes) {
-        out.Pod(static_cast<std::int32_t>(m.frame));
-        out.Pod(static_cast<std::int32_t>(m.material));
-        out.Array(m.positions);
-        out.Array(m.normals);
-        out.Array(m.uvs);
-        out.Array(m.indices);
-        out.Array(m.bones);
-        out.Array(m.boneIndex);
-        out.Array(m.boneWeight);
-    }
-    out.Count(model.materials.size());
-    for (const MaterialData& m : model.materials) {
-        out.Text(m.name);
-        out.Pod(m.diffuse);
-        out.Pod(m.ambient);
-        out.Pod(m.specular);
-        out.Pod(m.emissive);
-        out.Pod(m.power);
-        out.Pod(static_cast<std::int32_t>(m.texture));
-    }
-    out.Count(model.textures.size());
-    for (const TextureData& t : model.textures) out.Text(t.file);
-    out.Count(model.anims.size());
-    for (const AnimClip& clip : model.anims) {
-        out.Text(clip.name);
-        out.Pod(clip.totalTime);
-        out.Count(clip.channels.size());
-        for (const AnimChannel& ch : clip.channels) {
-            out.Text(ch.frameName);
-            out.Array(ch.position);
-            out.Array(ch.rotation);
-            out.Array(ch.scale);
-        }
-    }
+    ModelFields(out, model);
     out.Raw(kMessageTail, sizeof kMessageTail);
     return out.Take();
 }
@@ -278,19 +251,9 @@ std::string EncodeImportedModel(const ModelData& model) {
 bool DecodeImportedModel(std::string_view bytes, ModelData& out) {
     Reader in(bytes);
     out = ModelData{};
-    if (!in.Expect(kMessageHead, sizeof kMessageHead)) return false;
-    const bool ok =
-        ReadList(in, out.frames, [&](FrameData& f) {
-            std::int32_t parent = -1;
-            if (!in.Text(f.name) || !in.Pod(parent) || !in.Pod(f.fileLocal)) return false;
-            f.parent = parent;
-            return true;
-        }) &&
-        ReadList(in, out.meshes, [&](MeshData& m) { return ReadMesh(in, m); }) &&
-        ReadList(in, out.materials, [&](MaterialData& m) { return ReadMaterial(in, m); }) &&
-        ReadList(in, out.textures, [&](TextureData& t) { return in.Text(t.file); }) &&
-        ReadList(in, out.anims, [&](AnimClip& clip) { return ReadClip(in, clip); });
-    return ok && in.Expect(kMessageTail, sizeof kMessageTail) && in.AtEnd();
+    return in.Expect(kMessageHead, sizeof kMessageHead) && ModelFields(in, out) &&
+           in.Expect(kMessageTail, sizeof kMessageTail) && in.AtEnd() &&
+           std::all_of(out.meshes.begin(), out.meshes.end(), BonesNamedAreTheMeshes);
 }
 
 bool ImportInChildProcess(const std::string& realPath, ModelData& out,
