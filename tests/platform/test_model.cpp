@@ -7,6 +7,8 @@
 #include <string>
 #include <system_error>
 
+#include <sys/resource.h>
+
 #include "platform/kit_files.h"
 #include "platform/kit_math3d.h"
 #include "platform/kit_model.h"
@@ -308,6 +310,20 @@ TEST_F(ModelTest, XFilesTheImporterFaultsOnGiveMinusOne) {
     }
     // The loader still serves the next file.
     EXPECT_NE(LoadModelFile(".\\chara\\body.x"), -1);
+}
+
+// A .x count the importer sizes its arrays by, far past what the file holds (here 2.6 GB of
+// vertices in a file of 70 bytes), is refused without the game's own memory growing by it.
+TEST_F(ModelTest, XCountsPastWhatTheFileHoldsDoNotSizeTheGamesMemory) {
+    folder.write("bad/vast.x", "xof 0303txt 0032\nMesh M {\n 220000000;\n 0.0;0.0;0.0;;\n 0;\n}\n");
+    auto peakBytes = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return static_cast<long long>(usage.ru_maxrss) * 1024;
+    };
+    const long long before = peakBytes();
+    EXPECT_EQ(LoadModelFile(".\\bad\\vast.x"), -1);
+    EXPECT_LT(peakBytes() - before, 256ll << 20);
 }
 
 // What a .mqo file says never sizes the kit's memory: an object may sit at most one level
