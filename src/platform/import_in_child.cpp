@@ -5,6 +5,7 @@
 #include "platform/internal/import_in_child.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -185,10 +187,18 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
-// Reads until the child closes its end; false past the message limit or on an error.
-bool ReadAll(int fd, std::string& bytes) {
+// Reads until the child closes its end; false past the message limit, on an error or when
+// the end has not come within timeLimitMs.
+bool ReadAll(int fd, std::string& bytes, int timeLimitMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeLimitMs);
     char chunk[1 << 16];
     for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return false;
+        pollfd ready{fd, POLLIN, 0};
+        const int polled = poll(&ready, 1, static_cast<int>(left.count()));
+        if (polled < 0 && errno == EINTR) continue;
+        if (polled <= 0) return false;
         const ssize_t n = read(fd, chunk, sizeof chunk);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return false;
@@ -257,7 +267,7 @@ bool DecodeImportedModel(std::string_view bytes, ModelData& out) {
 }
 
 bool ImportInChildProcess(const std::string& realPath, ModelData& out,
-                          bool (*import)(const std::string& realPath, ModelData& out)) {
+                          bool (*import)(const std::string& realPath, ModelData& out), int timeLimitMs) {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) return import(realPath, out);
     const pid_t child = fork();
@@ -277,8 +287,9 @@ bool ImportInChildProcess(const std::string& realPath, ModelData& out,
     close(fds[1]);
     ReapEndedChildren();
     std::string message;
-    const bool whole = ReadAll(fds[0], message);
+    const bool whole = ReadAll(fds[0], message, timeLimitMs);
     close(fds[0]);   // a child still writing past the limit ends on the closed pipe
+    if (!whole) kill(child, SIGKILL);   // nor does one that is still importing go on
     UnreapedChildren.push_back(child);
     // Only a child that finished its import writes the message, and it ends with its own
     // tail, so a child that died while writing leaves one that does not decode.

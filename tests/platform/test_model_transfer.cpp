@@ -1,10 +1,13 @@
 // Importing in a child process: what crosses the pipe, and a child that dies.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <string>
+
+#include <unistd.h>
 
 #include "platform/internal/import_in_child.h"
 
@@ -67,6 +70,9 @@ bool FaultImport(const std::string&, ModelData&) {
     return true;
 }
 bool AbortImport(const std::string&, ModelData&) { std::abort(); }
+bool HangImport(const std::string&, ModelData&) {
+    for (;;) pause();
+}
 
 TEST(ModelTransfer, WhatTheChildImportedArrivesWhole) {
     ModelData expected, got;
@@ -97,6 +103,16 @@ TEST(ModelTransfer, AFailedOrDeadChildGivesNoModel) {
     }
     ModelData again;   // and the next import still works
     EXPECT_TRUE(ImportInChildProcess("model.x", again, FillModel));
+}
+
+// An import that never ends is given up after its time, and the child is ended.
+TEST(ModelTransfer, AChildThatNeverFinishesIsGivenUp) {
+    ModelData got;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(ImportInChildProcess("model.x", got, HangImport, 300));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    ModelData again;
+    EXPECT_TRUE(ImportInChildProcess("model.x", again, FillModel, 300));
 }
 
 // A message cut anywhere, with a byte too many, with a count past what follows (refused without
