@@ -254,78 +254,109 @@ void RunNagiPhases(const PhaseCall& c) {
     }
 }
 
-void RunBunePhases(const PhaseCall& c) {
-    const int s = c.slot;
-    if (c.m == 2 && c.act == 5 && FieldEffect == 0 && AttackUsed(s) == 0) {
+// Entry 5 in a free cycle starts the heat beam (skill 36), which seals the cycle if card 47
+// is pasted; the beam runs from 1200 above while the field holds it.
+void RunBuneHeatBeam(const PhaseCall& c) {
+    if (c.m == 2 && c.act == 5 && FieldEffect == 0 && AttackUsed(c.slot) == 0) {
         BeginFieldEffect(36, 0);
         Seal(c, 1);
     }
     if (FieldEffect == 36) RunSkill(c, 36, 1200.0f);
+}
 
-    if (c.m == 2 && c.act == 6 && SkillUseCounters[0] == 0) {
-        if (Start(c, 5, 2)) {
-            Notice("　　サンダーウォール　　");
-            SpawnParticle(ParticleKind::WarningSigil, c.frame.position.x, c.frame.position.y, c.frame.position.z);
-            PlayBaseSound(BaseSoundId::MagicCard);
-            Seal(c, 1);
-        }
-        if (Active(c) && c.fc >= 20) {
-            const bool isSealed = EnemySlots.sealedThisCycle[s] != 0;
-            if (!c.hard && Every(c, isSealed ? 12 : 3)) {
-                RequestSound(BaseSoundId::Tama1b);
-                Bullet(c, BulletRequest::DroppingSpiral, 50.0f, 9, Roll(32, 0), 3);
-            } else if (c.hard && !isSealed) {
-                Bullet(c, BulletRequest::DroppingSpiral, 50.0f, 18, Roll(32, 0), 3);
-                if (Every(c, 3)) RequestSound(BaseSoundId::Tama1b);
-            }
-        }
-    } else if (c.m == 2 && c.act == 6 && SkillUseCounters[0] == 1) {
-        if (Start(c, 20, 1)) Notice("　　これはどうかしら？　");
-        if (Active(c) && Every(c, 3)) {
-            RequestSound(BaseSoundId::Tama1b);
-            Bullet(c, BulletRequest::Aimed, 1200.0f, 7, Roll(32, 0), 1);
-        }
+// Entry 6 before the high-speed run: the thunder wall, from frame 20 a dropping spiral every
+// third phase (every twelfth when sealed); in hard mode one every frame of twice the damage,
+// none when sealed.
+void RunBuneThunderWall(const PhaseCall& c) {
+    if (Start(c, 5, 2)) {
+        Notice("　　サンダーウォール　　");
+        SpawnParticle(ParticleKind::WarningSigil, c.frame.position.x, c.frame.position.y, c.frame.position.z);
+        PlayBaseSound(BaseSoundId::MagicCard);
+        Seal(c, 1);
     }
-
-    if (c.act == 7 && c.m == 3 && SkillUseCounters[0] == 0) {
-        const float r = HpRatio(s);
-        if (EnemySlots.kind[1] == 0 || EnemySlots.kind[2] == 0) {
-            if (r >= 0.4f && r < 0.6f) RunSkill(c, 80, 0.0f);
-            else if (r >= 0.6f && r < 0.9f) RunSkill(c, 81, 0.0f);
-        }
-        if (r < 0.4f && AttackUsed(s) <= 0) {
-            SkillUseCounters[0] = 1;
-            SkillUseCounters[2] = 0;
-            SkillUseCounters[1] = 1;
-            const Vec3& p = c.frame.position;
-            SpawnParticle(ParticleKind::Whirl, p.x, p.y + 250.0f, p.z);
-            PlaySoundById(SoundId::Xwind);
-            SetAttackUsed(s, 1);
-            LocalizedNotice("　　　高速移動　　　　", "High speed movement");
-        }
+    if (!Active(c) || c.fc < 20) return;
+    const bool isSealed = EnemySlots.sealedThisCycle[c.slot] != 0;
+    if (!c.hard && Every(c, isSealed ? 12 : 3)) {
+        RequestSound(BaseSoundId::Tama1b);
+        Bullet(c, BulletRequest::DroppingSpiral, 50.0f, 9, Roll(32, 0), 3);
+    } else if (c.hard && !isSealed) {
+        Bullet(c, BulletRequest::DroppingSpiral, 50.0f, 18, Roll(32, 0), 3);
+        if (Every(c, 3)) RequestSound(BaseSoundId::Tama1b);
     }
+}
 
-    if (SkillUseCounters[0] == 1) {
-        SkillUseCounters[1] += 5;
-        if (SkillUseCounters[1] > 359) {
-            SkillUseCounters[1] -= 360;
-            SkillUseCounters[2] += 1;
-            if (Seal(c, 0)) {
-                SkillUseCounters[0] = 0;
-                SetAttackUsed(s, -1);
-            }
-        }
-        if (SkillUseCounters[2] > 3) {
+// Entry 6 once the high-speed run has begun: from frame 20 an aimed bullet from 1200 above
+// every third phase.
+void RunBuneAimedThunder(const PhaseCall& c) {
+    if (Start(c, 20, 1)) Notice("　　これはどうかしら？　");
+    if (Active(c) && Every(c, 3)) {
+        RequestSound(BaseSoundId::Tama1b);
+        Bullet(c, BulletRequest::Aimed, 1200.0f, 7, Roll(32, 0), 1);
+    }
+}
+
+// While a helper's slot (1 or 2) is free: the friend (skill 80) between 40 % and 60 % of the
+// HP, the avatar (skill 81) between 60 % and 90 %.
+void CallBuneHelpers(const PhaseCall& c, float hpRatio) {
+    if (EnemySlots.kind[1] != 0 && EnemySlots.kind[2] != 0) return;
+    if (hpRatio >= 0.4f && hpRatio < 0.6f) RunSkill(c, 80, 0.0f);
+    else if (hpRatio >= 0.6f && hpRatio < 0.9f) RunSkill(c, 81, 0.0f);
+}
+
+// Counter 0 at 1 runs the high-speed circle from angle 1 (counter 1) with no turns yet
+// (counter 2), and blocks the cycle's attack.
+void StartBuneHighSpeedRun(const PhaseCall& c) {
+    SkillUseCounters[0] = 1;
+    SkillUseCounters[2] = 0;
+    SkillUseCounters[1] = 1;
+    const Vec3& p = c.frame.position;
+    SpawnParticle(ParticleKind::Whirl, p.x, p.y + 250.0f, p.z);
+    PlaySoundById(SoundId::Xwind);
+    SetAttackUsed(c.slot, 1);
+    LocalizedNotice("　　　高速移動　　　　", "High speed movement");
+}
+
+// Entry 7 while standing, before the run: the helpers, and below 40 % the run.
+void RunBuneStandingCalls(const PhaseCall& c) {
+    const float r = HpRatio(c.slot);
+    CallBuneHelpers(c, r);
+    if (r < 0.4f && AttackUsed(c.slot) <= 0) StartBuneHighSpeedRun(c);
+}
+
+// One frame of the run: 5 degrees round a circle of 3500 about the origin, leaving a
+// flash of the attack power; every full turn a pasted card 47 ends it, and so does a fourth
+// turn, with a small whirl.
+void RunBuneHighSpeedLap(const PhaseCall& c) {
+    const int s = c.slot;
+    SkillUseCounters[1] += 5;
+    if (SkillUseCounters[1] > 359) {
+        SkillUseCounters[1] -= 360;
+        SkillUseCounters[2] += 1;
+        if (Seal(c, 0)) {
             SkillUseCounters[0] = 0;
             SetAttackUsed(s, -1);
-            SpawnParticle(ParticleKind::SmallWhirl, c.frame.position.x, c.frame.position.y + 50.0f, c.frame.position.z);
         }
-        const float a = static_cast<float>(SkillUseCounters[1]) * kDegToRad;
-        c.frame.position.x = 3500.0f * std::cos(a);
-        c.frame.position.z = 3500.0f * std::sin(a);
-        Bullet(c, BulletRequest::StandingFlash, 50.0f, EnemySlots.attackPower[s],
-               static_cast<std::int32_t>(EnemySlots.angle[s]) + 90, -1);
     }
+    if (SkillUseCounters[2] > 3) {
+        SkillUseCounters[0] = 0;
+        SetAttackUsed(s, -1);
+        SpawnParticle(ParticleKind::SmallWhirl, c.frame.position.x, c.frame.position.y + 50.0f, c.frame.position.z);
+    }
+    const float a = static_cast<float>(SkillUseCounters[1]) * kDegToRad;
+    c.frame.position.x = 3500.0f * std::cos(a);
+    c.frame.position.z = 3500.0f * std::sin(a);
+    Bullet(c, BulletRequest::StandingFlash, 50.0f, EnemySlots.attackPower[s],
+           static_cast<std::int32_t>(EnemySlots.angle[s]) + 90, -1);
+}
+
+void RunBunePhases(const PhaseCall& c) {
+    RunBuneHeatBeam(c);
+    if (c.m == 2 && c.act == 6) {
+        if (SkillUseCounters[0] == 0) RunBuneThunderWall(c);
+        else if (SkillUseCounters[0] == 1) RunBuneAimedThunder(c);
+    }
+    if (c.act == 7 && c.m == 3 && SkillUseCounters[0] == 0) RunBuneStandingCalls(c);
+    if (SkillUseCounters[0] == 1) RunBuneHighSpeedLap(c);
 }
 
 void RunDarkHatsushimaPhases(const PhaseCall& c) {

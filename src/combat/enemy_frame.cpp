@@ -125,76 +125,110 @@ void RunFrameTimers(int slot, EnemyFrameLocals& f, float dx, float dy, float dz)
 }
 
 // ---- step 4 --------------------------------------------------------------------------------
-void RunSpecialMovement(int slot, EnemyFrameLocals& f) {
+// Kind 95 standing on entry 0 dives for the first 40 frames of the cycle: 80 a frame along
+// (sin, cos) of the angle to the heroine, rising at 64 while below 3000, with an approach of 1;
+// after them it approaches at 30.
+void DiveAtTheHeroine(int slot, EnemyFrameLocals& f) {
     EnemySlotArrays& e = EnemySlots;
     Vec3& p = f.position;
-    const std::int32_t kind = e.kind[slot];
-    const Vec3 hero = PlayerFramePosition;
+    if (e.frameCounter[slot] >= 40) {
+        e.approachSpeed[slot] = 30.0f;
+        return;
+    }
+    if (e.frameCounter[slot] == 10) RequestSound(BaseSoundId::TamaW);
+    if (p.y < 3000.0f) {
+        f.verticalSpeed = 64.0f;
+        e.airborne[slot] = 1;
+    }
+    const float a = Deg(AngleToHeroineDegrees(p));
+    p.x += 80.0f * std::sin(a);
+    p.z += 80.0f * std::cos(a);
+    e.approachSpeed[slot] = 1.0f;
+}
 
-    if (IsEnemyKind(kind, EnemyKind::BiggestMonsterBird) && CurrentAttackEntry(slot) == 0 && f.motionState == 3 &&
-        e.sealTimer[slot] == 0) {
-        if (e.frameCounter[slot] < 40) {
-            if (e.frameCounter[slot] == 10) RequestSound(BaseSoundId::TamaW);
-            if (p.y < 3000.0f) {
-                f.verticalSpeed = 64.0f;
-                e.airborne[slot] = 1;
-            }
-            const float a = Deg(AngleToHeroineDegrees(p));
-            p.x += 80.0f * std::sin(a);
-            p.z += 80.0f * std::cos(a);
-            e.approachSpeed[slot] = 1.0f;
-        } else {
-            e.approachSpeed[slot] = 30.0f;
-        }
-    }
-    if (IsEnemyKind(kind, EnemyKind::BiggestMonsterBird)) {
-        if (p.y < 2000.0f) p.y = 2000.0f;
-        if (e.hp[slot] < e.maxHp[slot] - 100 && rpg < 24 && lmap == 8 && smap == 41) rpg = 24;
-    }
+// Kind 95 hurt by more than 100 in area 8 room 41, and kind 94 by more than 20 in area 5
+// room 41, move the story on.
+void MoveTheStoryOnWhenAGuardianIsHurt(int slot, std::int32_t kind) {
+    const EnemySlotArrays& e = EnemySlots;
+    if (IsEnemyKind(kind, EnemyKind::BiggestMonsterBird) && e.hp[slot] < e.maxHp[slot] - 100 && rpg < 24 &&
+        lmap == 8 && smap == 41)
+        rpg = 24;
     if (IsEnemyKind(kind, EnemyKind::StoneOgreOfIzuArea) && e.hp[slot] < e.maxHp[slot] - 20 && srpg[10] < 45 &&
         lmap == 5 && smap == 41)
         srpg[10] = 45;
+}
 
+// The approach speed carries the slot toward the heroine; an event or a flinch stops it.
+void ApproachTheHeroine(int slot, EnemyFrameLocals& f) {
+    EnemySlotArrays& e = EnemySlots;
     if (EventState > 0 || e.flinchTimer[slot] > 0) e.approachSpeed[slot] = 0.0f;
     const float k = e.approachSpeed[slot];
-    if (k > 0.0f) {
-        const float a = Deg(AngleToHeroineDegrees(p));
-        p.x -= k * std::cos(a);
-        p.z += k * std::sin(a);
-    }
-    const float s = e.pushSpeed[slot];
-    if (s > 0.0f) {
-        p.x += s * std::sin(Deg(e.pushAngle[slot]));
-        p.z -= s * std::cos(Deg(e.pushAngle[slot]));
-    }
+    if (k <= 0.0f) return;
+    const float a = Deg(AngleToHeroineDegrees(f.position));
+    f.position.x -= k * std::cos(a);
+    f.position.z += k * std::sin(a);
+}
 
-    if (e.pullTimer[slot] > 0 && EventState == 0 && QueuedEvent == 0) {
-        int low = 0;
-        int high = 0;
-        HitsStageLine(hero.x, hero.y + 25.0f, hero.z, e.x[slot], e.y[slot] + 25.0f, e.z[slot], low);
-        HitsStageLine(hero.x, hero.y + 300.0f, hero.z, e.x[slot], e.y[slot] + 300.0f, e.z[slot], high);
-        if (low != 0 || high != 0) {
-            e.pullTimer[slot] = 0;
-        } else {
-            e.pullTimer[slot] = e.pullTimer[slot] > 3 ? static_cast<std::uint8_t>(e.pullTimer[slot] - 3) : 0;
-            p.x += (hero.x - p.x) * 0.2f;
-            p.z += (hero.z - p.z) * 0.2f;
-        }
-        const float y = e.y[slot];
-        auto follow = [&](float vy) {
-            f.verticalSpeed = vy;
-            e.airborne[slot] = 1;
-        };
-        if (hero.y + 100.0f < y) follow(-10.0f);
-        if (hero.y - 100.0f > y) follow(10.0f);
-        if (hero.y + 500.0f < y) follow(-50.0f);
-        if (hero.y - 500.0f > y) follow(50.0f);
-        if (PlayerRecord.verticalSpeed != 0.0f) {
-            if (hero.y <= y && y <= hero.y + 100.0f) follow(-1.0f);
-            if (hero.y - 100.0f <= y && y <= hero.y) follow(1.0f);
-        }
-        if (DistanceBetween(p, hero) < 2.0f * e.radius[slot]) e.pullTimer[slot] = 0;
+// The push speed carries the slot along its push angle (0 toward -z, 90 toward +x).
+void ApplyThePush(int slot, EnemyFrameLocals& f) {
+    const float s = EnemySlots.pushSpeed[slot];
+    if (s <= 0.0f) return;
+    f.position.x += s * std::sin(Deg(EnemySlots.pushAngle[slot]));
+    f.position.z -= s * std::cos(Deg(EnemySlots.pushAngle[slot]));
+}
+
+// A pulled slot follows the heroine's height: 10 a frame when she is more than 100 above or
+// below where it stood, 50 when more than 500, and 1 toward her within 100 while she jumps.
+void FollowTheHeroinesHeight(int slot, EnemyFrameLocals& f) {
+    const Vec3 hero = PlayerFramePosition;
+    const float y = EnemySlots.y[slot];
+    auto follow = [&](float vy) {
+        f.verticalSpeed = vy;
+        EnemySlots.airborne[slot] = 1;
+    };
+    if (hero.y + 100.0f < y) follow(-10.0f);
+    if (hero.y - 100.0f > y) follow(10.0f);
+    if (hero.y + 500.0f < y) follow(-50.0f);
+    if (hero.y - 500.0f > y) follow(50.0f);
+    if (PlayerRecord.verticalSpeed != 0.0f) {
+        if (hero.y <= y && y <= hero.y + 100.0f) follow(-1.0f);
+        if (hero.y - 100.0f <= y && y <= hero.y) follow(1.0f);
     }
+}
+
+// The pull: a fifth of the way to the heroine a frame and 3 frames off the timer, ended by a
+// stage line between them at 25 or 300 above the feet, or once within twice the radius of her.
+void PullTowardTheHeroine(int slot, EnemyFrameLocals& f) {
+    EnemySlotArrays& e = EnemySlots;
+    Vec3& p = f.position;
+    const Vec3 hero = PlayerFramePosition;
+    int low = 0;
+    int high = 0;
+    HitsStageLine(hero.x, hero.y + 25.0f, hero.z, e.x[slot], e.y[slot] + 25.0f, e.z[slot], low);
+    HitsStageLine(hero.x, hero.y + 300.0f, hero.z, e.x[slot], e.y[slot] + 300.0f, e.z[slot], high);
+    if (low != 0 || high != 0) {
+        e.pullTimer[slot] = 0;
+    } else {
+        e.pullTimer[slot] = e.pullTimer[slot] > 3 ? static_cast<std::uint8_t>(e.pullTimer[slot] - 3) : 0;
+        p.x += (hero.x - p.x) * 0.2f;
+        p.z += (hero.z - p.z) * 0.2f;
+    }
+    FollowTheHeroinesHeight(slot, f);
+    if (DistanceBetween(p, hero) < 2.0f * e.radius[slot]) e.pullTimer[slot] = 0;
+}
+
+void RunSpecialMovement(int slot, EnemyFrameLocals& f) {
+    const EnemySlotArrays& e = EnemySlots;
+    const std::int32_t kind = e.kind[slot];
+    if (IsEnemyKind(kind, EnemyKind::BiggestMonsterBird)) {
+        if (CurrentAttackEntry(slot) == 0 && f.motionState == 3 && e.sealTimer[slot] == 0)
+            DiveAtTheHeroine(slot, f);
+        if (f.position.y < 2000.0f) f.position.y = 2000.0f;  // it never stands lower
+    }
+    MoveTheStoryOnWhenAGuardianIsHurt(slot, kind);
+    ApproachTheHeroine(slot, f);
+    ApplyThePush(slot, f);
+    if (e.pullTimer[slot] > 0 && EventState == 0 && QueuedEvent == 0) PullTowardTheHeroine(slot, f);
 }
 
 // ---- step 5 --------------------------------------------------------------------------------
@@ -630,73 +664,103 @@ void FinishDeath(int slot, EnemyFrameLocals& f) {
     StartMotion(slot, f, 0);
 }
 
-void RunDeathAndTimers(int slot, EnemyFrameLocals& f) {
+// Field effect 3 sacrifices the green gels and little dryads that are not dying yet.
+void SacrificeToTheField(int slot, EnemyFrameLocals& f) {
     EnemySlotArrays& e = EnemySlots;
-    const std::int32_t kind = e.kind[slot];
-    if (FieldEffect == 3 && f.motionState != 5 && IsEnemyKindIn(kind, {EnemyKind::GreenGel, EnemyKind::LittleDryad})) {
-        e.hp[slot] = 0;
-        e.holdTimer[slot] = e.motionFrames[slot][5];
-        PlayBaseSound(BaseSoundId::Gekiha1);
-        StartMotion(slot, f, 5);
-        ShowDeathMeshes(slot);
-    }
-    if (e.holdTimer[slot] > 0 && f.motionState != 5) {
-        e.holdTimer[slot] -= e.sealTimer[slot] > 0 ? 2 : 1;
-        if (e.holdTimer[slot] <= 1) {
-            if (e.sealTimer[slot] == 0) StartMotion(slot, f, 3);
-            e.holdTimer[slot] = 0;
-        }
-    }
-    if (e.hidden[slot] > 0) --e.hidden[slot];
+    e.hp[slot] = 0;
+    e.holdTimer[slot] = e.motionFrames[slot][5];
+    PlayBaseSound(BaseSoundId::Gekiha1);
+    StartMotion(slot, f, 5);
+    ShowDeathMeshes(slot);
+}
 
+// A hold (the reel of a hit) runs down, twice as fast under a seal; at its end an unsealed
+// slot stands.
+void RunDownTheHold(int slot, EnemyFrameLocals& f) {
+    EnemySlotArrays& e = EnemySlots;
+    e.holdTimer[slot] -= e.sealTimer[slot] > 0 ? 2 : 1;
+    if (e.holdTimer[slot] <= 1) {
+        if (e.sealTimer[slot] == 0) StartMotion(slot, f, 3);
+        e.holdTimer[slot] = 0;
+    }
+}
+
+// Each pasted card 44 costs a living slot 1 HP on phase 57 while nothing holds the game,
+// except the races from 12 up and the elementals and souls.
+void TakePoison(int slot, const EnemyFrameLocals& f) {
+    EnemySlotArrays& e = EnemySlots;
     const std::int32_t race = e.race[slot];
     if (f.cards.poisonCount >= 1 && e.hp[slot] > 0 && static_cast<std::int32_t>(FramePhase) == 57 &&
         EventState == 0 && PageOpen == 0 && PauseFlag == 0 && race < EnemyRaceNumber(EnemyRaceId::GenYoku) &&
         !IsEnemyRaceIn(race, {EnemyRaceId::Elemental, EnemyRaceId::Soul}))
         e.hp[slot] -= f.cards.poisonCount;
+}
 
+// A dying slot of race 12 or 13 sparks every sixteenth phase: a glow (large on animation
+// frame 0) near its middle, placed by three rolls.
+void SparkWhileDying(int slot) {
+    const std::int32_t phase = static_cast<std::int32_t>(FramePhase);
+    if (!((phase == 0 || phase == 16 || phase == 32 || phase == 48) &&
+          IsEnemyRaceIn(EnemySlots.race[slot], {EnemyRaceId::GenYoku, EnemyRaceId::GenOu})))
+        return;
+    PlayBaseSound(BaseSoundId::Thunder2);
+    RollRandomValue(-16, 4);
+    RollRandomValue(-16, 5);
+    RollRandomValue(-16, 6);
+    const Vec3 at = EnemyTargetPoint;
+    SpawnParticle(AnimFrame == 0 ? ParticleKind::LargeGlow : ParticleKind::Glow,
+                  at.x + 25.0f * static_cast<float>(RandomSlots[4]),
+                  at.y + 160.0f + 5.0f * static_cast<float>(RandomSlots[5]),
+                  at.z + 25.0f * static_cast<float>(RandomSlots[6]));
+}
+
+// One frame of the death motion: its sparks, the cry of kinds 41 to 49 at 15 frames left,
+// and the end of the death at the last.
+void RunTheDying(int slot, EnemyFrameLocals& f) {
+    EnemySlotArrays& e = EnemySlots;
+    const std::int32_t kind = e.kind[slot];
+    --e.holdTimer[slot];
+    SparkWhileDying(slot);
+    if (kind >= 41 && kind <= 49 && e.holdTimer[slot] == 15) PlaySoundById(SoundId::Uwaaa);
+    if (e.holdTimer[slot] <= 1) FinishDeath(slot, f);
+}
+
+// A timed motion that has run out: a move goes on for its own length while its skill runs;
+// a finished move, walking and the states 6, 7, 9 and 10 go back to standing for 59 frames;
+// state 8 goes on into 9 when the kind has one, else stands.
+void EndTheTimedMotion(int slot, EnemyFrameLocals& f) {
+    EnemySlotArrays& e = EnemySlots;
+    const std::int32_t s = f.motionState;
+    if (s == 2 && e.skillTimer[slot] > 0) {
+        e.motionTimer[slot] = e.motionFrames[slot][2];
+    } else if (s == 2 || s == 1 || s == 6 || s == 7 || s == 9 || s == 10) {
+        e.motionTimer[slot] = 59;
+        StartMotion(slot, f, 3);
+    } else if (s == 8) {
+        if (e.motionFrames[slot][9] > 0) {
+            SetEnemyMotion(9, slot);
+            f.motionState = 9;
+            e.motionTimer[slot] = e.motionFrames[slot][9];
+        } else {
+            StartMotion(slot, f, 3);
+            e.motionTimer[slot] = 0;
+        }
+    }
+}
+
+void RunDeathAndTimers(int slot, EnemyFrameLocals& f) {
+    EnemySlotArrays& e = EnemySlots;
+    const bool sacrificed = IsEnemyKindIn(e.kind[slot], {EnemyKind::GreenGel, EnemyKind::LittleDryad});
+    if (FieldEffect == 3 && f.motionState != 5 && sacrificed) SacrificeToTheField(slot, f);
+    if (e.holdTimer[slot] > 0 && f.motionState != 5) RunDownTheHold(slot, f);
+    if (e.hidden[slot] > 0) --e.hidden[slot];
+    TakePoison(slot, f);
     if (e.hp[slot] <= 0 && f.motionState != 4 && f.motionState != 5 && EventState == 0 && PageOpen == 0)
         StartDeath(slot, f);
-
-    if (f.motionState == 5) {
-        --e.holdTimer[slot];
-        const std::int32_t phase = static_cast<std::int32_t>(FramePhase);
-        if ((phase == 0 || phase == 16 || phase == 32 || phase == 48) &&
-            IsEnemyRaceIn(race, {EnemyRaceId::GenYoku, EnemyRaceId::GenOu})) {
-            PlayBaseSound(BaseSoundId::Thunder2);
-            RollRandomValue(-16, 4);
-            RollRandomValue(-16, 5);
-            RollRandomValue(-16, 6);
-            const Vec3 at = EnemyTargetPoint;
-            SpawnParticle(AnimFrame == 0 ? ParticleKind::LargeGlow : ParticleKind::Glow,
-                          at.x + 25.0f * static_cast<float>(RandomSlots[4]),
-                          at.y + 160.0f + 5.0f * static_cast<float>(RandomSlots[5]),
-                          at.z + 25.0f * static_cast<float>(RandomSlots[6]));
-        }
-        if (kind >= 41 && kind <= 49 && e.holdTimer[slot] == 15) PlaySoundById(SoundId::Uwaaa);
-        if (e.holdTimer[slot] <= 1) FinishDeath(slot, f);
-    }
-
+    if (f.motionState == 5) RunTheDying(slot, f);
     if (e.motionTimer[slot] > 0 && e.sealTimer[slot] == 0) {
         --e.motionTimer[slot];
-        if (e.motionTimer[slot] <= 1) {
-            const std::int32_t s = f.motionState;
-            if (s == 2 && e.skillTimer[slot] > 0) {
-                e.motionTimer[slot] = e.motionFrames[slot][2];
-            } else if (s == 2 || s == 1 || s == 6 || s == 7 || s == 9 || s == 10) {
-                e.motionTimer[slot] = 59;
-                StartMotion(slot, f, 3);
-            } else if (s == 8) {
-                if (e.motionFrames[slot][9] > 0) {
-                    SetEnemyMotion(9, slot);
-                    f.motionState = 9;
-                    e.motionTimer[slot] = e.motionFrames[slot][9];
-                } else {
-                    StartMotion(slot, f, 3);
-                    e.motionTimer[slot] = 0;
-                }
-            }
-        }
+        if (e.motionTimer[slot] <= 1) EndTheTimedMotion(slot, f);
     }
 }
 

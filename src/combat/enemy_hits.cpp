@@ -117,54 +117,79 @@ void HitByBlow(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     LockOnHitSlot(slot);
 }
 
-// The thrown cards.
-void HitByCardShot(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
+// The reach of a thrown card, from 150 above the slot's feet: 300 (the wide attack area 1200)
+// plus the slot's radius, which the bouncing cards do without; the shot's height must fall
+// within 25 of the body (the wide attack area 250).
+bool CardShotReaches(int slot, int j, const Vec3& at, ShotKind kind) {
     using enum ShotKind;
-    auto& e = EnemySlots;
-    const ShotKind kind = static_cast<ShotKind>(ShotPool.kind[j]);
-    const std::int32_t extra = ShotPool.extra[j];
-    const std::int32_t card = ShotPool.card[j];
+    const auto& e = EnemySlots;
     float reach = kind == WideAttackArea ? 1200.0f : 300.0f;
     if (kind != BouncingCard && kind != ArousedBouncingCard) reach += e.radius[slot];
     const float w = kind == WideAttackArea ? 250.0f : 25.0f;
-    if (!(LiftDistance(j, at) < reach && InYWindow(at.y, e.height[slot], ShotPool.y[j], w))) return;
+    return LiftDistance(j, at) < reach && InYWindow(at.y, e.height[slot], ShotPool.y[j], w);
+}
 
-    GetCardInfo(card);
+// The magic cards: half the magic plus a tenth of it for each level of skill 30, doubled by
+// the magic potions and again for the aimed card, then the card's multiplier; the amulet
+// card adds 1.
+std::int32_t MagicCardDamage(ShotKind kind, std::int32_t card) {
+    auto d = static_cast<std::int32_t>(PlayerMag * 0.5 + PlayerMag * SkillLevels[30] * 0.1);
+    if (DoublesMagic()) d *= 2;
+    if (kind == ShotKind::AimedCard) d *= 2;
+    d = static_cast<std::int32_t>(d * LookupCardMultiplier);
+    if (IsCard(card, CardId::AmuletOfAllAround)) d += 1;
+    return d;
+}
+
+// The straight card: 0.9 of the strength (1.8 under the power potions), doubled by the buff.
+std::int32_t StraightCardDamage() {
+    auto d = static_cast<std::int32_t>(PlayerStr * (DoublesPhysical() ? 1.8 : 0.9));
+    if (BuffTimer > 0) d *= 2;
+    return d;
+}
+
+// The small card: its power (5 for the thunder card, extra 3), doubled in Arousal.
+std::int32_t SmallCardDamage(int j) {
+    std::int32_t d = ShotPool.extra[j] == 3 ? 5 : ShotPool.power[j];
+    if (ArousalActive != 0) d *= 2;
+    return d;
+}
+
+// The attack areas: their power, doubled by the magic potions.
+std::int32_t AttackAreaDamage(int j) {
+    std::int32_t d = ShotPool.power[j];
+    if (DoublesMagic()) d *= 2;
+    return d;
+}
+
+// The damage of a thrown card by its kind, once GetCardInfo has looked its card up.
+std::int32_t CardShotDamage(ShotKind kind, int j, std::int32_t card) {
+    using enum ShotKind;
     const bool arousal = ArousalActive != 0;
-    std::int32_t d = 0;
     switch (kind) {
         case AimedCard:
         case BouncingCard:
-        case ArousedBouncingCard: {
-            d = static_cast<std::int32_t>(PlayerMag * 0.5 + PlayerMag * SkillLevels[30] * 0.1);
-            if (DoublesMagic()) d *= 2;
-            if (kind == AimedCard) d *= 2;
-            d = static_cast<std::int32_t>(d * LookupCardMultiplier);
-            if (IsCard(card, CardId::AmuletOfAllAround)) d += 1;
-            break;
-        }
+        case ArousedBouncingCard: return MagicCardDamage(kind, card);
         case ScatterCard:
-        case SpiralSpark: d = arousal ? 4 : 2; break;
-        case StraightCard:
-            d = static_cast<std::int32_t>(PlayerStr * (DoublesPhysical() ? 1.8 : 0.9));
-            if (BuffTimer > 0) d *= 2;
-            break;
-        case CirclingCard: d = arousal ? 10 : 1; break;
-        case FallingShard: d = 9; break;
-        case SmallCard:
-            d = extra == 3 ? 5 : ShotPool.power[j];
-            if (arousal) d *= 2;
-            break;
+        case SpiralSpark: return arousal ? 4 : 2;
+        case StraightCard: return StraightCardDamage();
+        case CirclingCard: return arousal ? 10 : 1;
+        case FallingShard: return 9;
+        case SmallCard: return SmallCardDamage(j);
         case AttackArea:
-        case WideAttackArea:
-            d = ShotPool.power[j];
-            if (DoublesMagic()) d *= 2;
-            break;
-        default: d = 0; break;  // 47 and 48 are never made
+        case WideAttackArea: return AttackAreaDamage(j);
+        default: return 0;  // 47 and 48 are never made
     }
-    CardHitResult.damageAmount = d;
-    CardHitResult.effectiveness = 0;
+}
 
+// Runs the card's element rows over the damage, with the rows some kinds force whatever the
+// card (fire for the small card of extra 1, thunder for extra 3 of the small card and the
+// attack area, element 6 for the scatter card and the attack area of extra 6, element 7 for
+// the falling shard of extra 7), then the spiral spark's element 8 and the straight card's
+// fire judged also at 9. Returns the card rows' element.
+std::int32_t ApplyCardShotElements(int slot, ShotKind kind, std::int32_t extra, std::int32_t card,
+                                   std::int32_t& d) {
+    using enum ShotKind;
     bool forced[7] = {};
     forced[0] = kind == SmallCard && extra == 1;
     forced[2] = (kind == SmallCard || kind == AttackArea) && extra == 3;
@@ -174,8 +199,13 @@ void HitByCardShot(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     if (kind == SpiralSpark) ApplyElementAffinity(slot, d, ElementNumber(ElementId::Unnamed8), 0, d);
     if (kind == StraightCard)
         ApplyElementAffinity(slot, d, ElementNumber(ElementId::Fire), ElementNumber(ElementId::Unnamed9), d);
+    return element;
+}
 
-    const Vec3 s = ShotPoint(j);
+// The burst at the shot: the element's shot burst for the cards, a hit of its own for the
+// small fire and thunder cards, the circling card and the straight card, none for the rest.
+void SpawnCardShotBurst(ShotKind kind, std::int32_t extra, std::int32_t element, const Vec3& s) {
+    using enum ShotKind;
     if (kind != SmallCard && kind != AttackArea && kind != WideAttackArea && kind != SpiralSpark &&
         kind != CirclingCard && kind != StraightCard)
         SpawnParticle(ShotBurstOfElement(element), s.x, s.y, s.z);
@@ -183,34 +213,66 @@ void HitByCardShot(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     else if (kind == SmallCard && extra == 3) SpawnParticle(ParticleKind::MediumThunderHit, s.x, s.y, s.z);
     else if (kind == CirclingCard) SpawnParticle(ParticleKind::SmallPlainHit, s.x, s.y, s.z);
     else if (kind == StraightCard) SpawnParticle(ParticleKind::Burst, s.x, s.y, s.z);
+}
 
-    if (d > 0) {
-        RequestSound(kind == AimedCard                    ? BaseSoundId::Onozubesi
-                     : (kind == SmallCard && extra == 1) ? BaseSoundId::Gou
-                                                         : BaseSoundId::Thunder2);
-        AddHitToCombo();
-        if (kind != ScatterCard && kind != SmallCard && kind != FallingShard && kind != SpiralSpark &&
-            kind != CirclingCard && kind != StraightCard)
-            AddHitToArousal();
-    }
-    ShowDamagePopupAt(PopupMidpoint(j, at), -64, -80, d, true);
-    if (IsCardIn(card, {CardId::DoubleEdgeCard, CardId::HighDoubleEdgeCard})) ChargeHeroineForCard(d);
+// A thrown card that dealt damage: its sound and a combo hit; the magic cards and the attack
+// areas also feed the arousal gauge.
+void CountCardShotHit(ShotKind kind, std::int32_t extra) {
+    using enum ShotKind;
+    RequestSound(kind == AimedCard                    ? BaseSoundId::Onozubesi
+                 : (kind == SmallCard && extra == 1) ? BaseSoundId::Gou
+                                                     : BaseSoundId::Thunder2);
+    AddHitToCombo();
+    if (kind != ScatterCard && kind != SmallCard && kind != FallingShard && kind != SpiralSpark &&
+        kind != CirclingCard && kind != StraightCard)
+        AddHitToArousal();
+}
 
-    const std::int32_t slotKind = e.kind[slot];
-    const bool exempt = ((slotKind == 86 || slotKind == 87) && FramePhase < 50.0f) ||
-                        slotKind == 88 || slotKind == 89;
-    if ((d > 0 && e.sealTimer[slot] == 0 && CardHitResult.effectiveness >= 1 && !exempt) ||
-        frame.motionState == 0)
+// Kinds 86 and 87 before phase 50, and kinds 88 and 89 at any time, take a weak card hit
+// without reeling.
+bool StandsWeakCardHits(std::int32_t slotKind) {
+    return ((slotKind == 86 || slotKind == 87) && FramePhase < 50.0f) || slotKind == 88 || slotKind == 89;
+}
+
+// A damaging weak hit makes an unsealed slot reel, and any hit makes an idle one reel.
+void ReelFromCardShot(int slot, std::int32_t d, EnemyFrameLocals& frame) {
+    const auto& e = EnemySlots;
+    const bool weakHit = d > 0 && e.sealTimer[slot] == 0 && CardHitResult.effectiveness >= 1;
+    if ((weakHit && !StandsWeakCardHits(e.kind[slot])) || frame.motionState == 0)
         FlinchSlot(slot, frame.motionState, true);
-    ApplyDamageToSlot(slot, d);
-    LockOnHitSlot(slot);
+}
 
-    if (kind == StraightCard) {
-        SetShotKind(j, ReturningCard);
+// After the hit the straight card flies back for 180 frames as a returning card and the
+// scatter card flies on; every other card is used up.
+void FinishCardShot(int j, ShotKind kind) {
+    if (kind == ShotKind::StraightCard) {
+        SetShotKind(j, ShotKind::ReturningCard);
         ShotPool.life[j] = 180.0f;
-    } else if (kind != ScatterCard) {
+    } else if (kind != ShotKind::ScatterCard) {
         RemoveShot(j);
     }
+}
+
+// The thrown cards.
+void HitByCardShot(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
+    const auto kind = static_cast<ShotKind>(ShotPool.kind[j]);
+    const std::int32_t extra = ShotPool.extra[j];
+    const std::int32_t card = ShotPool.card[j];
+    if (!CardShotReaches(slot, j, at, kind)) return;
+
+    GetCardInfo(card);
+    std::int32_t d = CardShotDamage(kind, j, card);
+    CardHitResult.damageAmount = d;
+    CardHitResult.effectiveness = 0;
+    const std::int32_t element = ApplyCardShotElements(slot, kind, extra, card, d);
+    SpawnCardShotBurst(kind, extra, element, ShotPoint(j));
+    if (d > 0) CountCardShotHit(kind, extra);
+    ShowDamagePopupAt(PopupMidpoint(j, at), -64, -80, d, true);
+    if (IsCardIn(card, {CardId::DoubleEdgeCard, CardId::HighDoubleEdgeCard})) ChargeHeroineForCard(d);
+    ReelFromCardShot(slot, d, frame);
+    ApplyDamageToSlot(slot, d);
+    LockOnHitSlot(slot);
+    FinishCardShot(j, kind);
     if (IsCardIn(card, {CardId::Drain, CardId::HighDrain})) DrainForHeroine(d);
 }
 

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/internal/import_in_child.h"
 #include "platform/internal/model_data.h"
 #include "platform/kit_files.h"
 #include "platform/kit_math3d.h"
@@ -289,9 +290,8 @@ struct Builder {
     }
 };
 
-}  // namespace
-
-bool LoadModelWithImporter(const std::string& realPath, ModelData& out) {
+// The import itself, in whichever process runs it.
+bool ImportHere(const std::string& realPath, ModelData& out) {
     Assimp::Importer importer;
     importer.SetIOHandler(new GameFolderIOSystem(realPath));  // the importer owns it
     const aiScene* scene = importer.ReadFile(realPath, aiProcess_Triangulate | aiProcess_LimitBoneWeights);
@@ -305,6 +305,15 @@ bool LoadModelWithImporter(const std::string& realPath, ModelData& out) {
     b.AddAnimations();
     if (out.frames.empty()) return false;
     return true;
+}
+
+}  // namespace
+
+// The importer library faults on some damaged files (reads and writes past its arrays, null
+// pointers, recursion as deep as the file nests), so it runs in a child process that only a
+// finished import leaves alive.
+bool LoadModelWithImporter(const std::string& realPath, ModelData& out) {
+    return ImportInChildProcess(realPath, out, ImportHere);
 }
 
 }  // namespace kit_internal

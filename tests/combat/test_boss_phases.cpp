@@ -5,9 +5,13 @@
 #include <cmath>
 
 #include "combat/boss_phases.h"
+#include "combat/bullet_kinds.h"
 #include "combat/combat_state.h"
+#include "combat/particle_kinds.h"
+#include "core/settings_state.h"
 #include "core/frame_state.h"
 #include "core/maths.h"
+#include "core/ranges_and_angles.h"
 #include "heroine/player_state.h"
 #include "story/lookup_result.h"
 #include "story/story_state.h"
@@ -201,6 +205,159 @@ TEST_F(BossPhases, HighSpeedRunLastsFourTurnsOrEndsAtATurnWhenSealed) {
         EXPECT_EQ(static_cast<std::int8_t>(EnemySlots.attackUsed[0]), -1);
         EXPECT_EQ(frame.motionState, seal ? 4 : 0);  // the seal also makes it reel
     }
+}
+
+// ---- kind 86 -------------------------------------------------------------------------------
+
+TEST_F(BossPhases, BuneStartsItsHeatBeamOnceAFreeCycleAndSealsTheCycle) {
+    Boss(86, 5, 2);
+    PasteSealCard(2);
+    RunBossAttackPhases(0, frame);
+    EXPECT_EQ(FieldEffect, 36);
+    EXPECT_EQ(EnemySlots.sealedThisCycle[0], 1);
+    EXPECT_EQ(EnemySlots.cardQueue[0][0][2], 1);
+    EXPECT_STREQ(NoticeBanners.text[0], "　　　ヒートビーム　　　");
+    // The beam leaves from 1200 above the working position.
+    ASSERT_GT(BulletPool.kind[0], 0);
+    EXPECT_FLOAT_EQ(BulletPool.y[0], 1200.0f);
+
+    // A cycle that has used its attack starts nothing.
+    SetUp();
+    Boss(86, 5, 2);
+    EnemySlots.attackUsed[0] = 1;
+    RunBossAttackPhases(0, frame);
+    EXPECT_EQ(FieldEffect, 0);
+}
+
+// The thunder volleys of entry 6: the wall while counter 0 is 0 (from frame 20, every third
+// phase, every twelfth when sealed; in hard mode every frame, none when sealed), then the
+// aimed volley from frame 20 once the high-speed run has set it to 1.
+TEST_F(BossPhases, BunesThunderVolleysStartAndFireOnTheirFrames) {
+    struct Case {
+        const char* what;
+        std::int32_t counter;
+        bool hard, sealed;
+        int startFrame, bullets, firstFrame;
+        std::int32_t damage;
+        float y;
+        std::int32_t subKind;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"wall", 0, false, false, 5, 7, 21, 9, 50.0f, 3, "　　サンダーウォール　　"},
+        {"sealed wall", 0, false, true, 5, 2, 24, 9, 50.0f, 3, "　　サンダーウォール　　"},
+        {"hard wall", 0, true, false, 5, 20, 20, 18, 50.0f, 3, "　　サンダーウォール　　"},
+        {"sealed hard wall", 0, true, true, 5, 0, -1, 0, 0.0f, 0, "　　サンダーウォール　　"},
+        {"aimed volley", 1, false, false, 20, 7, 21, 7, 1200.0f, 1, "　　これはどうかしら？　"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        Boss(86, 6, 2);
+        SkillUseCounters[0] = c.counter;
+        HardMode = c.hard ? 1 : 0;
+        if (c.sealed) PasteSealCard(1);
+        int startFrame = -1, bullets = 0, firstFrame = -1;
+        std::int32_t damage = 0, subKind = 0, sound = 0;
+        float y = 0.0f;
+        for (int fc = 0; fc < 40; ++fc) {
+            SoundEffectRequest = 0;
+            RunBossAttackPhases(0, frame);
+            if (startFrame < 0 && EnemySlots.namedAttackActive[0] > 0) startFrame = fc;
+            for (int b = 0; b < kBulletSlots; ++b) {
+                // Counter 0 at 1 is also the high-speed run, which leaves flashes behind.
+                if (BulletPool.kind[b] <= 0 || BulletPool.kind[b] == BulletKindNumber(BulletKind::Flash)) continue;
+                if (firstFrame < 0) {
+                    firstFrame = fc;
+                    damage = BulletPool.damage[b];
+                    subKind = BulletPool.subKind[b];
+                    y = BulletPool.y[b];
+                    sound = SoundEffectRequest;
+                }
+                ++bullets;
+            }
+            BulletPool = {};
+            ++EnemySlots.frameCounter[0];
+            FramePhase = static_cast<float>(fc + 1);
+        }
+        EXPECT_EQ(startFrame, c.startFrame);
+        EXPECT_EQ(bullets, c.bullets);
+        EXPECT_EQ(firstFrame, c.firstFrame);
+        EXPECT_EQ(damage, c.damage);
+        EXPECT_FLOAT_EQ(y, c.y);
+        EXPECT_EQ(subKind, c.subKind);
+        EXPECT_EQ(sound, c.bullets > 0 && !c.hard ? 28 : 0);
+        EXPECT_STREQ(NoticeBanners.text[0], c.notice);
+        // The wall is announced by a warning sigil where it stands.
+        EXPECT_EQ(ParticlePool.kind[0], c.counter == 0 ? ParticleKindNumber(ParticleKind::WarningSigil) : 0);
+    }
+}
+
+// Entry 7 while standing: with a helper's slot free, the friend between 40 % and 60 % of its
+// HP, the avatar between 60 % and 90 %.
+TEST_F(BossPhases, BuneCallsItsHelpersByItsHpWhileAHelpersSlotIsFree) {
+    struct Case {
+        std::int32_t hp, kind1, kind2, m;
+        const char* notice;
+    };
+    const char* kFriend = "　　フレンド召喚　　";
+    const char* kAvatar = "　　アバター召喚　　";
+    const Case cases[] = {
+        {400, 0, 0, 3, kFriend}, {599, 0, 0, 3, kFriend}, {600, 0, 0, 3, kAvatar},
+        {899, 0, 0, 3, kAvatar}, {900, 0, 0, 3, ""},      {500, 5, 0, 3, kFriend},
+        {500, 0, 5, 3, kFriend}, {500, 5, 5, 3, ""},      {500, 0, 0, 2, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "hp " << c.hp << " helpers " << c.kind1 << "," << c.kind2
+                                        << " m " << c.m);
+        SetUp();
+        Boss(86, 7, c.m, c.hp);
+        EnemySlots.kind[1] = c.kind1;
+        EnemySlots.kind[2] = c.kind2;
+        RunBossAttackPhases(0, frame);
+        EXPECT_STREQ(NoticeBanners.text[0], c.notice);
+        EXPECT_EQ(SkillUseCounters[0], 0);
+    }
+}
+
+TEST_F(BossPhases, BunesHighSpeedRunStartsBelow40PercentAndEndsWithASmallWhirl) {
+    SetLanguage(LanguageId::English);
+    Boss(86, 7, 3, 399);
+    EnemySlots.attackPower[0] = 7;
+    RunBossAttackPhases(0, frame);
+    ASSERT_EQ(SkillUseCounters[0], 1);
+    EXPECT_EQ(SkillUseCounters[1], 6);  // starts at 1 and turns 5 in the same frame
+    EXPECT_EQ(SkillUseCounters[2], 0);
+    EXPECT_STREQ(NoticeBanners.text[0], "High speed movement");
+    EXPECT_EQ(ParticlePool.kind[0], ParticleKindNumber(ParticleKind::Whirl));  // 250 above where it stood
+    EXPECT_FLOAT_EQ(ParticlePool.y[0], 250.0f);
+    EXPECT_NEAR(frame.position.x, 3500.0f * std::cos(6.0f * kDegToRad), 0.01f);
+    EXPECT_NEAR(frame.position.z, 3500.0f * std::sin(6.0f * kDegToRad), 0.01f);
+    // It leaves a flash of its attack power 50 above each place it passes.
+    ASSERT_GT(BulletPool.kind[0], 0);
+    EXPECT_EQ(BulletPool.damage[0], 7);
+    EXPECT_FLOAT_EQ(BulletPool.y[0], 50.0f);
+    EXPECT_EQ(BulletPool.subKind[0], -1);
+
+    // At 40 % it stays.
+    SetUp();
+    Boss(86, 7, 3, 400);
+    RunBossAttackPhases(0, frame);
+    EXPECT_EQ(SkillUseCounters[0], 0);
+
+    // Past its fourth turn it stops with a small whirl 50 above where it is.
+    SetUp();
+    Boss(86, 0, 0);
+    SkillUseCounters[0] = 1;
+    SkillUseCounters[1] = 100;
+    SkillUseCounters[2] = 4;
+    frame.position = Vec3{10.0f, 20.0f, 30.0f};
+    RunBossAttackPhases(0, frame);
+    EXPECT_EQ(SkillUseCounters[0], 0);
+    EXPECT_EQ(static_cast<std::int8_t>(EnemySlots.attackUsed[0]), -1);
+    EXPECT_EQ(ParticlePool.kind[0], ParticleKindNumber(ParticleKind::SmallWhirl));
+    EXPECT_FLOAT_EQ(ParticlePool.x[0], 10.0f);
+    EXPECT_FLOAT_EQ(ParticlePool.y[0], 70.0f);
 }
 
 TEST_F(BossPhases, TalkingCharacterNeverLeavesItsSpot) {

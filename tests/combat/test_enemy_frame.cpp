@@ -8,6 +8,7 @@
 #include "combat/combat_state.h"
 #include "combat/enemy_frame.h"
 #include "combat/enemy_spawning.h"
+#include "combat/particle_kinds.h"
 #include "core/frame_state.h"
 #include "core/maths.h"
 #include "heroine/player_state.h"
@@ -531,6 +532,352 @@ TEST_F(EnemyFrame, WithoutAModelEveryTimedMotionStateEnds) {
             ++left;
         }
         EXPECT_LT(left, 400);
+    }
+}
+
+// ---- special movement ------------------------------------------------------------------------
+
+// Kind 95 dives for the first 40 frames of a standing cycle on entry 0: 80 a frame along
+// (sin, cos) of the angle to the heroine, rising at 64 while below 3000, with an approach of
+// 1; then it approaches at 30. It never stands below 2000.
+TEST_F(EnemyFrame, TheGreatBirdDivesAtTheHeroineForTheFirstFortyFramesOfACycle) {
+    struct Case {
+        std::int32_t counter;  // the frame counter the cycle step raises by one
+        float y;
+        std::int32_t sound;
+        bool rises;
+        float heroX, heroZ;
+        float approach, x, z;
+    };
+    // With the heroine along +z (90 degrees) the dive goes along x and the approach along z;
+    // along +x (180 degrees) the dive goes along -z and the approach along x.
+    const Case cases[] = {{9, 2500.0f, 38, true, 0.0f, 5000.0f, 1.0f, 80.0f, 1.0f},
+                          {10, 3500.0f, 0, false, 0.0f, 5000.0f, 1.0f, 80.0f, 1.0f},
+                          {38, 2500.0f, 0, true, 5000.0f, 0.0f, 1.0f, 1.0f, -80.0f},
+                          {39, 2500.0f, 0, false, 0.0f, 5000.0f, 30.0f, 0.0f, 30.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "counter " << c.counter << " y " << c.y);
+        ResetCombatState();
+        SoundEffectRequest = 0;
+        PlayerFramePosition = Vec3{c.heroX, 0.0f, c.heroZ};
+        const int slot = Place(95, 0.0f, c.y, 0.0f);
+        EnemySlots.attackTable[slot] = {};
+        EnemySlots.frameCounter[slot] = c.counter;
+        CharacterSlots.motionState[slot] = 3;
+        UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+        EXPECT_EQ(SoundEffectRequest, c.sound);
+        EXPECT_EQ(EnemySlots.airborne[slot], c.rises ? 1 : 0);
+        if (c.rises) EXPECT_FLOAT_EQ(At(slot).y, c.y + 64.0f);
+        EXPECT_FLOAT_EQ(EnemySlots.approachSpeed[slot], c.approach);
+        // The approach is taken from where the dive left it, so it leans a little.
+        EXPECT_NEAR(At(slot).x, c.x, 0.05f);
+        EXPECT_NEAR(At(slot).z, c.z, 0.05f);
+    }
+    // On another entry it only keeps to its floor.
+    ResetCombatState();
+    const int slot = Place(95, 0.0f, 1500.0f, 0.0f);
+    EnemySlots.attackTable[slot] = {};
+    EnemySlots.attackTable[slot][0] = 1;
+    UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+    EXPECT_FLOAT_EQ(At(slot).y, 2000.0f);
+    EXPECT_FLOAT_EQ(EnemySlots.approachSpeed[slot], 0.0f);
+}
+
+// Hurting kind 95 in area 8 room 41 or kind 94 in area 5 room 41 moves the story on.
+TEST_F(EnemyFrame, HurtingTheRoomsGuardianMovesTheStoryOn) {
+    struct Case {
+        std::int32_t kind, area, room, lost;
+        std::int32_t rpgAfter, srpg10After;
+    };
+    const Case cases[] = {{95, 8, 41, 101, 24, 0}, {95, 8, 41, 100, 0, 0}, {95, 7, 41, 101, 0, 0},
+                          {95, 8, 40, 101, 0, 0},  {94, 5, 41, 21, 0, 45}, {94, 5, 41, 20, 0, 0},
+                          {94, 5, 40, 21, 0, 0},   {94, 8, 41, 101, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " area " << c.area << " room " << c.room
+                                        << " lost " << c.lost);
+        ResetCombatState();
+        rpg = 0;
+        srpg = {};
+        lmap = c.area;
+        smap = c.room;
+        const int slot = Place(c.kind, 0.0f, 2000.0f, 0.0f);
+        EnemySlots.hp[slot] = EnemySlots.maxHp[slot] - c.lost;
+        UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+        EXPECT_EQ(rpg, c.rpgAfter);
+        EXPECT_EQ(srpg[10], c.srpg10After);
+    }
+}
+
+// The approach speed moves the slot toward the heroine (x by -speed × cos, z by speed × sin of
+// the angle to her) except while an event runs or the slot flinches, which drop it to 0.
+TEST_F(EnemyFrame, TheApproachMovesTheSlotExceptInAnEventOrAFlinch) {
+    struct Case {
+        std::int32_t event, flinch;
+        float heroX, heroZ;
+        float x, z, approachAfter;
+    };
+    const Case cases[] = {{0, 0, 0.0f, 5000.0f, 0.0f, 10.0f, 10.0f},
+                          {0, 0, 5000.0f, 0.0f, 10.0f, 0.0f, 10.0f},
+                          {1, 0, 0.0f, 5000.0f, 0.0f, 0.0f, 0.0f},
+                          {0, 5, 0.0f, 5000.0f, 0.0f, 0.0f, 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "event " << c.event << " flinch " << c.flinch);
+        ResetCombatState();
+        PlayerFramePosition = Vec3{c.heroX, 0.0f, c.heroZ};
+        EventState = c.event;
+        const int slot = Place(1, 0.0f, 0.0f, 0.0f);
+        EnemySlots.approachSpeed[slot] = 10.0f;
+        EnemySlots.flinchTimer[slot] = c.flinch;
+        UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+        EXPECT_NEAR(At(slot).x, c.x, 1e-3f);
+        EXPECT_NEAR(At(slot).z, c.z, 1e-3f);
+        EXPECT_FLOAT_EQ(EnemySlots.approachSpeed[slot], c.approachAfter);
+    }
+}
+
+// A push moves the slot by its speed along its push angle (0 toward -z, 90 toward +x).
+TEST_F(EnemyFrame, APushMovesTheSlotAlongItsAngle) {
+    struct Case {
+        float angle, x, z;
+    };
+    for (const Case& c : {Case{0.0f, 0.0f, -20.0f}, Case{180.0f, 0.0f, 20.0f}, Case{270.0f, -20.0f, 0.0f}}) {
+        SCOPED_TRACE(c.angle);
+        ResetCombatState();
+        const int slot = Place(1, 0.0f, 0.0f, 0.0f);
+        EnemySlots.pushSpeed[slot] = 20.0f;
+        EnemySlots.pushAngle[slot] = c.angle;
+        UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+        EXPECT_NEAR(At(slot).x, c.x, 1e-3f);
+        EXPECT_NEAR(At(slot).z, c.z, 1e-3f);
+    }
+}
+
+// A pull moves the slot a fifth of the way to the heroine each frame and 3 frames off its
+// timer, until the slot comes within twice its radius of her or a stage line between them at
+// 25 or 300 above the feet is blocked; it never runs in an event or with one queued.
+TEST_F(EnemyFrame, APullDrawsTheSlotToTheHeroineUntilItIsCloseOrTheWayIsBlocked) {
+    std::string lintel = kStageText;  // the wall from 280 up: only the upper line meets it
+    for (std::size_t at = lintel.find("1000.0000 0.0000"); at != std::string::npos;
+         at = lintel.find("1000.0000 0.0000", at))
+        lintel.replace(at, 16, "1000.0000 280.0000");
+    struct Case {
+        const char* what;
+        const char* stage;
+        float heroX, heroZ;
+        std::int32_t event, queued;
+        float x, z;
+        std::uint8_t timerAfter;
+    };
+    const Case cases[] = {
+        {"open floor", kStageText, 800.0f, 400.0f, 0, 0, 160.0f, 80.0f, 7},
+        {"through the wall", kStageText, 2000.0f, 0.0f, 0, 0, 0.0f, 0.0f, 0},
+        {"under the lintel", nullptr, 2000.0f, 0.0f, 0, 0, 0.0f, 0.0f, 0},
+        {"close to her", kStageText, 700.0f, 0.0f, 0, 0, 140.0f, 0.0f, 0},
+        {"in an event", kStageText, 800.0f, 400.0f, 1, 0, 0.0f, 0.0f, 10},
+        {"with an event queued", kStageText, 800.0f, 400.0f, 0, 7, 0.0f, 0.0f, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DeleteAllModels();
+        ResetCombatState();
+        folder.write("map/pull.mqo", c.stage != nullptr ? std::string(c.stage) : lintel);
+        AreaModelHandles.stage = LoadModelFile(".\\map\\pull.mqo");
+        ASSERT_NE(AreaModelHandles.stage, -1);
+        SetupModelCollision(AreaModelHandles.stage, -1);
+        PlayerFramePosition = Vec3{c.heroX, 0.0f, c.heroZ};
+        EventState = c.event;
+        QueuedEvent = c.queued;
+        const int slot = Place(1, 0.0f, 0.0f, 0.0f);
+        EnemySlots.radius[slot] = 300.0f;  // twice the radius reaches past the heroine's body
+        EnemySlots.pullTimer[slot] = 10;
+        UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+        EXPECT_NEAR(At(slot).x, c.x, 1e-3f);
+        EXPECT_NEAR(At(slot).z, c.z, 1e-3f);
+        EXPECT_EQ(EnemySlots.pullTimer[slot], c.timerAfter);
+    }
+}
+
+// While pulled the slot follows the heroine's height: 10 a frame when she is more than 100
+// above or below, 50 when more than 500, and 1 toward her within 100 while she jumps.
+TEST_F(EnemyFrame, APulledSlotFollowsTheHeroinesHeight) {
+    struct Case {
+        float heroY;
+        float heroineSpeed;
+        float speed;       // what the slot rises by this frame
+        float speedAfter;  // after gravity's 2 (0 becomes -1), the fall held at 50
+    };
+    const Case cases[] = {{1150.0f, 0.0f, 10.0f, 8.0f},   {1650.0f, 0.0f, 50.0f, 48.0f},
+                          {850.0f, 0.0f, -10.0f, -12.0f}, {350.0f, 0.0f, -50.0f, -50.0f},
+                          {950.0f, 5.0f, -1.0f, -3.0f},   {1050.0f, 5.0f, 1.0f, -1.0f},
+                          {1050.0f, 0.0f, 0.0f, -2.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "heroine at " << c.heroY << " speed " << c.heroineSpeed);
+        ResetCombatState();
+        PlayerFramePosition = Vec3{3000.0f, c.heroY, 0.0f};
+        PlayerRecord.verticalSpeed = c.heroineSpeed;
+        const int slot = Place(1, 0.0f, 1000.0f, 0.0f);
+        EnemySlots.airborne[slot] = 1;
+        EnemySlots.pullTimer[slot] = 10;
+        UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+        EXPECT_FLOAT_EQ(At(slot).y, 1000.0f + c.speed);
+        EXPECT_FLOAT_EQ(CharacterSlots.verticalSpeed[slot], c.speedAfter);
+    }
+}
+
+// ---- death and timers --------------------------------------------------------------------------
+
+// Field effect 3 sacrifices the green gels and little dryads that are not dying yet.
+TEST_F(EnemyFrame, TheSacrificeFieldKillsGreenGelsAndLittleDryadsOnce) {
+    struct Case {
+        std::int32_t kind, motion, hold;
+        bool killed;
+        std::int32_t holdAfter;  // -1: the motion's frame count less the frame's own tick
+    };
+    const Case cases[] = {{6, 0, 0, true, -1}, {21, 0, 0, true, -1}, {1, 0, 0, false, 0}, {6, 5, 30, false, 29}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " motion " << c.motion);
+        ResetCombatState();
+        FieldEffect = 3;
+        const int slot = Place(c.kind, 0.0f, 0.0f, 0.0f);
+        CharacterSlots.motionState[slot] = c.motion;
+        EnemySlots.holdTimer[slot] = c.hold;
+        const std::int32_t hp = EnemySlots.hp[slot];
+        UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+        EXPECT_EQ(EnemySlots.hp[slot], c.killed ? 0 : hp);
+        EXPECT_EQ(CharacterSlots.motionState[slot], c.killed || c.motion == 5 ? 5 : c.motion);
+        EXPECT_EQ(EnemySlots.holdTimer[slot], c.holdAfter < 0 ? EnemySlots.motionFrames[slot][5] - 1 : c.holdAfter);
+    }
+}
+
+// A hold runs out twice as fast while the slot is sealed, and a sealed slot stays in its
+// reel when it ends; the hidden count runs down by one a frame.
+TEST_F(EnemyFrame, AHoldRunsDownTwiceAsFastUnderASeal) {
+    struct Case {
+        std::int32_t seal, hold;
+        std::int32_t holdAfter, motionAfter;
+    };
+    for (const Case& c : {Case{30, 10, 8, 4}, Case{0, 10, 9, 4}, Case{30, 3, 0, 4}, Case{0, 2, 0, 3}}) {
+        SCOPED_TRACE(testing::Message() << "seal " << c.seal << " hold " << c.hold);
+        ResetCombatState();
+        const int slot = Place(1, 0.0f, 0.0f, 0.0f);
+        CharacterSlots.motionState[slot] = 4;
+        EnemySlots.holdTimer[slot] = c.hold;
+        EnemySlots.sealTimer[slot] = c.seal;
+        EnemySlots.hidden[slot] = 5;
+        UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+        EXPECT_EQ(EnemySlots.holdTimer[slot], c.holdAfter);
+        EXPECT_EQ(CharacterSlots.motionState[slot], c.motionAfter);
+        EXPECT_EQ(EnemySlots.hidden[slot], 4);
+    }
+}
+
+// Poison and the start of a death wait while a page is open; poison also while paused or in
+// an event.
+TEST_F(EnemyFrame, PoisonAndDeathWaitForPagesPausesAndEvents) {
+    struct Case {
+        std::int8_t page, pause;
+        std::int32_t event;
+        std::int32_t hp, hpAfter, motionAfter;
+    };
+    const Case cases[] = {{1, 0, 0, 50, 50, 0}, {0, 1, 0, 50, 50, 0}, {0, 0, 1, 50, 50, 0},
+                          {0, 0, 0, 50, 48, 0}, {1, 0, 0, 0, 0, 0},   {0, 0, 0, 0, 0, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "page " << int(c.page) << " pause " << int(c.pause) << " event "
+                                        << c.event << " hp " << c.hp);
+        ResetCombatState();
+        PageOpen = c.page;
+        PauseFlag = c.pause;
+        EventState = c.event;
+        FramePhase = 57.0f;
+        const int slot = Place(2, 0.0f, 0.0f, 0.0f);
+        EnemySlots.race[slot] = 2;
+        EnemySlots.hp[slot] = c.hp;
+        EnemySlots.cardQueue[slot][0][0] = 44;
+        EnemySlots.cardQueue[slot][0][5] = 44;
+        UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+        EXPECT_EQ(EnemySlots.hp[slot], c.hpAfter);
+        EXPECT_EQ(CharacterSlots.motionState[slot], c.motionAfter);
+    }
+    PageOpen = 0;
+    PauseFlag = 0;
+    EventState = 0;
+    // A slot at 0 takes no poison: its HP stays 0 even in a screen transition, which skips
+    // the named-attack step that clamps it.
+    ResetCombatState();
+    TransitionType = 1;
+    FramePhase = 57.0f;
+    const int slot = Place(2, 0.0f, 0.0f, 0.0f);
+    EnemySlots.race[slot] = 2;
+    EnemySlots.hp[slot] = 0;
+    EnemySlots.cardQueue[slot][0][0] = 44;
+    UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+    EXPECT_EQ(EnemySlots.hp[slot], 0);
+    TransitionType = 0;
+}
+
+// A dying slot of race 12 or 13 sparks every sixteenth phase: a glow (a large one on animation
+// frame 0) near its middle, placed by three rolls of mode -16.
+TEST_F(EnemyFrame, ADyingPhantomSparksEverySixteenthPhase) {
+    struct Case {
+        std::int32_t race;
+        float phase;
+        std::int32_t animFrame;
+        std::int32_t particle;  // 0 none
+    };
+    const std::int32_t large = ParticleKindNumber(ParticleKind::LargeGlow);
+    const std::int32_t glow = ParticleKindNumber(ParticleKind::Glow);
+    const Case cases[] = {{12, 16.0f, 0, large}, {13, 48.0f, 1, glow}, {13, 32.0f, 0, large},
+                          {12, 0.0f, 2, glow},   {12, 17.0f, 0, 0},    {11, 16.0f, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "race " << c.race << " phase " << c.phase);
+        ResetCombatState();
+        FramePhase = c.phase;
+        AnimFrame = c.animFrame;
+        const int slot = Place(1, 100.0f, 0.0f, 200.0f);
+        EnemySlots.race[slot] = c.race;
+        CharacterSlots.motionState[slot] = 5;
+        EnemySlots.holdTimer[slot] = 30;
+        const auto cursor = RandomCursor;
+        std::int32_t rolls[3] = {};
+        for (int i = 0; i < 3; ++i) {
+            RollRandomValue(-16, 4 + i);
+            rolls[i] = RandomSlots[static_cast<std::size_t>(4 + i)];
+            RandomSlots[static_cast<std::size_t>(4 + i)] = 0;
+        }
+        RandomCursor = cursor;
+        UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+        EXPECT_EQ(EnemySlots.holdTimer[slot], 29);
+        EXPECT_EQ(ParticlePool.kind[0], c.particle);
+        if (c.particle != 0) {
+            EXPECT_FLOAT_EQ(ParticlePool.x[0], 100.0f + 25.0f * static_cast<float>(rolls[0]));
+            EXPECT_FLOAT_EQ(ParticlePool.y[0], 160.0f + 5.0f * static_cast<float>(rolls[1]));
+            EXPECT_FLOAT_EQ(ParticlePool.z[0], 200.0f + 25.0f * static_cast<float>(rolls[2]));
+        }
+    }
+    AnimFrame = 0;
+}
+
+// The motion states that run out: a move (2) goes on while its skill runs; walking, the
+// states 6, 7, 9 and 10 and a finished move go back to standing for 59 frames; nothing runs
+// out while sealed.
+TEST_F(EnemyFrame, TimedMotionsRunOutIntoStandingExceptWhileASkillRunsOrSealed) {
+    struct Case {
+        std::int32_t state, skill, seal;
+        std::int32_t stateAfter, timerAfter;  // timer -1: the move's own frame count
+    };
+    const Case cases[] = {{2, 5, 0, 2, -1}, {2, 0, 0, 3, 59}, {7, 0, 0, 3, 59}, {9, 0, 0, 3, 59},
+                          {10, 0, 0, 3, 59}, {1, 0, 30, 1, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "state " << c.state << " skill " << c.skill << " seal " << c.seal);
+        ResetCombatState();
+        const int slot = Place(1, 0.0f, 0.0f, 0.0f);
+        CharacterSlots.motionState[slot] = c.state;
+        EnemySlots.motionTimer[slot] = 2;
+        EnemySlots.skillTimer[slot] = c.skill;
+        EnemySlots.sealTimer[slot] = c.seal;
+        UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+        EXPECT_EQ(CharacterSlots.motionState[slot], c.stateAfter);
+        EXPECT_EQ(EnemySlots.motionTimer[slot], c.timerAfter < 0 ? EnemySlots.motionFrames[slot][2] : c.timerAfter);
     }
 }
 

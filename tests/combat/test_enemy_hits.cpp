@@ -85,6 +85,176 @@ TEST_F(EnemyHits, CardShotLowersHpByMagicDamageAndIsUsedUp) {
     EXPECT_EQ(SoundEffectRequest, 9);
 }
 
+// What one card shot leaves behind: the damage, the sound, the first particle, the combo and
+// arousal counts and what becomes of the shot. The magic base is 20 × 0.5 + 20 × 3 × 0.1 = 16.
+TEST_F(EnemyHits, EachCardShotKindDealsItsOwnDamageWithItsSoundBurstAndFate) {
+    constexpr std::int32_t kNone = 0, kMagicPotion = 6, kPowerPotion = 5;
+    struct Case {
+        const char* what;
+        std::int32_t kind, extra, power, card, status, arousal, buff;
+        std::int32_t damage, sound, particle, arousalGauge, kindAfter;
+    };
+    const Case cases[] = {
+        {"bouncing", 53, 0, 0, 1, kNone, 0, 0, 16, 9, 150, 1, 0},
+        {"aimed doubles", 52, 0, 0, 1, kNone, 0, 0, 32, 58, 150, 1, 0},
+        {"aimed under the magic potion", 52, 0, 0, 1, kMagicPotion, 0, 0, 64, 58, 150, 1, 0},
+        {"aroused bouncing, amulet x0.8 + 1", 54, 0, 0, 39, kNone, 0, 0, 13, 9, 150, 1, 0},
+        {"scatter stays, burst of element 6", 55, 0, 0, 1, kNone, 0, 0, 2, 9, 156, 0, 55},
+        {"scatter in arousal", 55, 0, 0, 1, kNone, 1, 0, 4, 9, 156, 0, 55},
+        {"straight returns", 43, 0, 0, 1, kNone, 0, 0, 27, 9, 1, 0, 39},
+        {"straight under the power potion", 43, 0, 0, 1, kPowerPotion, 0, 0, 54, 9, 1, 0, 39},
+        {"straight under the buff", 43, 0, 0, 1, kNone, 0, 30, 54, 9, 1, 0, 39},
+        {"circling", 44, 0, 0, 1, kNone, 0, 0, 1, 9, 11, 0, 0},
+        {"circling in arousal", 44, 0, 0, 1, kNone, 1, 0, 10, 9, 11, 0, 0},
+        {"falling shard", 50, 0, 0, 1, kNone, 0, 0, 9, 9, 150, 0, 0},
+        {"small card by power", 51, 0, 6, 1, kNone, 0, 0, 6, 9, 0, 0, 0},
+        {"small fire card in arousal", 51, 1, 6, 1, kNone, 1, 0, 12, 4, 22, 0, 0},
+        {"small thunder card", 51, 3, 6, 1, kNone, 0, 0, 5, 9, 24, 0, 0},
+        {"small card of no power", 51, 0, 0, 1, kNone, 0, 0, 0, 0, 0, 0, 0},
+        {"attack area by power", 45, 0, 7, 1, kNone, 0, 0, 7, 9, 0, 1, 0},
+        {"attack area under the magic potion", 45, 0, 7, 1, kMagicPotion, 0, 0, 14, 9, 0, 1, 0},
+        {"wide attack area", 46, 0, 7, 1, kMagicPotion, 0, 0, 14, 9, 0, 1, 0},
+        {"spiral spark", 49, 0, 0, 1, kNone, 0, 0, 2, 9, 0, 0, 0},
+        {"spiral spark in arousal", 49, 0, 0, 1, kNone, 1, 0, 4, 9, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        SkillLevels[30] = 3;
+        PlayerStatusBytes[4] = static_cast<std::int8_t>(c.status);
+        ArousalActive = c.arousal;
+        BuffTimer = static_cast<std::int8_t>(c.buff);
+        Shot(0, c.kind, c.card, 50.0f);
+        ShotPool.extra[0] = c.extra;
+        ShotPool.power[0] = c.power;
+        ShotPool.life[0] = 30.0f;
+        FrameAt(0);
+        ApplyEnemyHitsTaken(0, frame);
+        EXPECT_EQ(100 - EnemySlots.hp[0], c.damage);
+        EXPECT_EQ(CardHitResult.damageAmount, c.damage);
+        EXPECT_EQ(SoundEffectRequest, c.sound);
+        EXPECT_EQ(ParticlePool.kind[0], c.particle);
+        EXPECT_EQ(ComboCount, c.damage > 0 ? 1 : 0);
+        EXPECT_EQ(ArousalGauge, c.arousalGauge);
+        EXPECT_EQ(ShotPool.kind[0], c.kindAfter);
+        EXPECT_EQ(ShotPool.life[0], c.kindAfter == 39 ? 180.0f : 30.0f);
+        EXPECT_EQ(LockOnTarget, 0);
+    }
+}
+
+// The element each card shot carries, shown by a slot weak to it alone (damage × 1.5, cut).
+TEST_F(EnemyHits, EachCardShotCarriesItsOwnElement) {
+    struct Case {
+        const char* what;
+        std::int32_t kind, extra, power, card;
+        int weakTo;
+        std::int32_t damage, particle;
+    };
+    const Case cases[] = {
+        {"small card of fire", 51, 1, 6, 1, 1, 9, 22},
+        {"plain small card", 51, 0, 6, 1, 1, 6, 0},
+        {"small card of thunder", 51, 3, 6, 1, 3, 7, 24},
+        {"attack area of thunder", 45, 3, 6, 1, 3, 9, 0},
+        {"attack area of element 6", 45, 6, 6, 1, 6, 9, 0},
+        {"plain attack area", 45, 0, 6, 1, 6, 6, 0},
+        {"scatter card of element 6", 55, 0, 0, 1, 6, 3, 156},
+        {"falling shard of element 7", 50, 7, 0, 1, 7, 13, 157},
+        {"plain falling shard", 50, 0, 0, 1, 7, 9, 150},
+        {"spiral spark of element 8", 49, 0, 0, 1, 8, 3, 0},
+        {"straight card of fire", 43, 0, 0, 1, 1, 40, 1},
+        {"straight card also judged at 9", 43, 0, 0, 1, 9, 40, 1},
+        {"straight card not at 2", 43, 0, 0, 1, 2, 27, 1},
+        {"bouncing fire card", 53, 0, 0, 4, 1, 24, 151},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        SkillLevels[30] = 3;
+        EnemySlots.affinity[0][static_cast<std::size_t>(c.weakTo)] = kAffinityWeak;
+        Shot(0, c.kind, c.card, 50.0f);
+        ShotPool.extra[0] = c.extra;
+        ShotPool.power[0] = c.power;
+        FrameAt(0);
+        ApplyEnemyHitsTaken(0, frame);
+        EXPECT_EQ(100 - EnemySlots.hp[0], c.damage);
+        EXPECT_EQ(ParticlePool.kind[0], c.particle);
+    }
+}
+
+// The reach of a card shot is measured from 150 above the slot's feet: 300 plus the radius
+// (1200 plus the radius for the wide area, 300 alone for the bouncing cards), and the shot's
+// height must fall within 25 of the body (250 for the wide area).
+TEST_F(EnemyHits, CardShotReachAndHeightWindowByKind) {
+    struct Case {
+        std::int32_t kind;
+        float x, y;
+        bool hits;
+    };
+    const Case cases[] = {
+        {46, 1286.0f, 10.0f, true},  {46, 1296.0f, 10.0f, false}, {46, 50.0f, 440.0f, true},
+        {46, 50.0f, 460.0f, false},  {45, 370.0f, 10.0f, true},   {45, 380.0f, 10.0f, false},
+        {53, 50.0f, 220.0f, true},   {53, 50.0f, 230.0f, false},  {54, 255.0f, 10.0f, true},
+        {54, 265.0f, 10.0f, false},  {52, 370.0f, 10.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " at " << c.x << ", " << c.y);
+        SetUp();
+        Shot(0, c.kind, 1, c.x, c.y);
+        ShotPool.power[0] = 5;
+        FrameAt(0);
+        ApplyEnemyHitsTaken(0, frame);
+        EXPECT_EQ(EnemySlots.hp[0] < 100, c.hits);
+        EXPECT_EQ(ShotPool.kind[0] == 0, c.hits);
+    }
+}
+
+// A weak hit makes an enemy reel unless it is sealed, kinds 86 and 87 before phase 50, or
+// kinds 88 and 89 at any time.
+TEST_F(EnemyHits, AWeakCardHitMakesTheSlotReelOutsideItsGuardedTimes) {
+    struct Case {
+        std::int32_t kind;
+        float phase;
+        std::int8_t seal;
+        bool reels;
+    };
+    const Case cases[] = {{1, 45.0f, 0, true},  {1, 45.0f, 30, false}, {86, 45.0f, 0, false},
+                          {86, 55.0f, 0, true}, {87, 45.0f, 0, false}, {87, 55.0f, 0, true},
+                          {88, 55.0f, 0, false}, {89, 55.0f, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " phase " << c.phase << " seal " << int(c.seal));
+        SetUp();
+        EnemySlots.kind[0] = c.kind;
+        EnemySlots.sealTimer[0] = c.seal;
+        EnemySlots.affinity[0][1] = kAffinityWeak;
+        FramePhase = c.phase;
+        Shot(0, 53, 4, 50.0f);
+        FrameAt(0);
+        ApplyEnemyHitsTaken(0, frame);
+        EXPECT_EQ(CardHitResult.effectiveness, kEffectWeak);
+        EXPECT_EQ(frame.motionState == 4, c.reels);
+    }
+}
+
+// The drain card gives the heroine what it dealt; the double-edge card costs her as much.
+TEST_F(EnemyHits, DrainAndDoubleEdgeCardShotsMoveTheHeroinesHpByTheDamage) {
+    struct Case {
+        std::int32_t card;
+        std::int32_t damage, hpAfter;
+    };
+    // 16 × 0.1 = 1 for the drain card; 16 × 2 = 32 for the double-edge card.
+    for (const Case& c : {Case{10, 1, 51}, Case{20, 32, 18}}) {
+        SCOPED_TRACE(c.card);
+        SetUp();
+        SkillLevels[30] = 3;
+        PlayerHp = 50;
+        Shot(0, 53, c.card, 50.0f);
+        FrameAt(0);
+        ApplyEnemyHitsTaken(0, frame);
+        EXPECT_EQ(100 - EnemySlots.hp[0], c.damage);
+        EXPECT_EQ(PlayerHp, c.hpAfter);
+    }
+}
+
 TEST_F(EnemyHits, ElementOfTheCardMeetsTheSlotsAffinity) {
     struct Case {
         std::uint8_t affinity;

@@ -7,6 +7,8 @@
 #include <string>
 #include <system_error>
 
+#include <sys/resource.h>
+
 #include "platform/kit_files.h"
 #include "platform/kit_math3d.h"
 #include "platform/kit_model.h"
@@ -275,6 +277,53 @@ TEST_F(ModelTest, MissingTruncatedAndCorruptFilesGiveMinusOne) {
     EXPECT_EQ(LoadModelFile(".\\nothing\\here.x"), -1);
     EXPECT_EQ(LoadModelFile(""), -1);
     EXPECT_EQ(LoadModelFile(nullptr), -1);
+}
+
+// .x files on which the importer library itself faults (a null or far pointer, a write past
+// an array, a recursion as deep as the file is long): each fails to load and the game goes on.
+TEST_F(ModelTest, XFilesTheImporterFaultsOnGiveMinusOne) {
+    auto mesh = [](const std::string& face, const std::string& extra) {
+        return "xof 0303txt 0032\nMesh M {\n 3;\n 0.0;0.0;0.0;,\n 1.0;0.0;0.0;,\n 0.0;1.0;0.0;;\n 1;\n " + face +
+               ";;\n " + extra + "}\n";
+    };
+    const std::string identity = "1.0,0.0,0.0,0.0,0.0,1.0,0.0,0.0,0.0,0.0,1.0,0.0,0.0,0.0,0.0,1.0;;";
+    // Binary: a float list said to be 4 GiB long is stepped over, and the next number is read
+    // from where that leads.
+    auto binaryName = [](const std::string& name) {
+        return std::string("\x01\x00", 2) + static_cast<char>(name.size()) + std::string(3, '\0') + name;
+    };
+    const std::string binary = "xof 0303bin 0032" + binaryName("Mesh") + std::string("\x0a\x00", 2) +
+                               std::string("\x03\x00\x00\x00\x00\x00\x03\x00\x00\x00\x00\x00", 12) +
+                               binaryName("SkinWeights") + std::string("\x0a\x00\x07\x00\xff\xff\xff\x3f", 8);
+    std::string deep = "xof 0303txt 0032\n";
+    for (int i = 0; i < 200000; ++i) deep += "Frame{";
+    const std::pair<const char*, std::string> cases[] = {
+        {"bad/nomaterial.x", mesh("3;0,1,2", "MeshMaterialList {\n  1;\n  1;\n  0;;\n }\n")},
+        {"bad/farweight.x", mesh("3;0,1,2", "SkinWeights {\n  \"M\";\n  1;\n  1000000000;\n  1.0;\n  " + identity + "\n }\n")},
+        {"bad/farnormal.x", mesh("3;0,1,2", "MeshNormals {\n  1;\n  0.0;0.0;1.0;;\n  1;\n  3;0,0,100000000;;\n }\n")},
+        {"bad/deep.x", deep},
+        {"bad/binary.x", binary},
+    };
+    for (const auto& [name, bytes] : cases) {
+        folder.write(name, bytes);
+        EXPECT_EQ(LoadModelFile((std::string(".\\") + name).c_str()), -1) << name;
+    }
+    // The loader still serves the next file.
+    EXPECT_NE(LoadModelFile(".\\chara\\body.x"), -1);
+}
+
+// A .x count the importer sizes its arrays by, far past what the file holds (here 2.6 GB of
+// vertices in a file of 70 bytes), is refused without the game's own memory growing by it.
+TEST_F(ModelTest, XCountsPastWhatTheFileHoldsDoNotSizeTheGamesMemory) {
+    folder.write("bad/vast.x", "xof 0303txt 0032\nMesh M {\n 220000000;\n 0.0;0.0;0.0;;\n 0;\n}\n");
+    auto peakBytes = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return static_cast<long long>(usage.ru_maxrss) * 1024;
+    };
+    const long long before = peakBytes();
+    EXPECT_EQ(LoadModelFile(".\\bad\\vast.x"), -1);
+    EXPECT_LT(peakBytes() - before, 256ll << 20);
 }
 
 // What a .mqo file says never sizes the kit's memory: an object may sit at most one level
