@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/internal/draw2d.h"
+#include "platform/internal/images.h"
 #include "platform/internal/screen.h"
 #include "platform/kit_draw2d.h"
 #include "platform/kit_test.h"
@@ -29,6 +30,24 @@ constexpr char32_t kProbeGlyph = U'\u3042';  // a face must have Japanese glyphs
 // The IPA Gothic face of the setup script's font package, opened by its path when fontconfig
 // offers no face with Japanese glyphs.
 constexpr const char* kInstalledGothicFile = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
+
+// Where glyphs go on a page: left to right in rows, a texel apart and from the edges.
+struct Shelf {
+    int x = 1, y = 1, rowH = 0;
+    // Moves to the next row when w does not fit in this one; false when h does not fit there.
+    bool Fits(int w, int h, int width, int height) {
+        if (x + w + 1 > width) {
+            x = 1;
+            y += rowH + 1;
+            rowH = 0;
+        }
+        return y + h + 1 <= height;
+    }
+    void Take(int w, int h) {
+        x += w + 1;
+        rowH = std::max(rowH, h);
+    }
+};
 
 struct Glyph {
     int atlasX = 0, atlasY = 0, w = 0, h = 0;
@@ -61,7 +80,8 @@ struct LatePages {
     std::unordered_map<char32_t, Place> placed;   // the frame's late glyphs
     std::vector<GLuint> textures;                 // the frame's pages, the last one open while `open`
     bool open = false;                            // the last page is not drawn from yet: glyphs can still go in
-    int pageW = 0, pageH = 0, penX = 1, penY = 1, rowH = 0;
+    int pageW = 0, pageH = 0;
+    Shelf shelf;                                  // the open page's
     std::vector<std::uint8_t> texels;             // the open page's
 };
 
@@ -73,7 +93,7 @@ struct FontArrays {
     std::array<int, kCount> halfAdvance{};
     std::array<bool, kCount> bold{};
     std::array<GLuint, kCount> atlas{};
-    std::array<int, kCount> penX{}, penY{}, rowH{};
+    std::array<Shelf, kCount> shelf{};
     std::array<std::unordered_map<char32_t, Glyph>, kCount> glyphs{};
     std::array<bool, kCount> drawnThisFrame{};   // the atlas was drawn from since the last presentation
     std::array<PendingGlyphs, kCount> pending{};
@@ -148,9 +168,7 @@ void ResetAtlas(int f) {
     Fonts.glyphs[f].clear();
     Fonts.pending[f] = {};
     ++Fonts.uploadRound[f];
-    Fonts.penX[f] = 1;
-    Fonts.penY[f] = 1;
-    Fonts.rowH[f] = 0;
+    Fonts.shelf[f] = {};
     if (Fonts.atlas[f] && kit_internal::GlReady()) {
         if (Fonts.drawnThisFrame[f]) ++Text.atlasWaits;
         std::vector<std::uint8_t> clear(static_cast<std::size_t>(kAtlasSize) * kAtlasSize * 4, 0);
@@ -167,16 +185,8 @@ bool EnsureAtlas(int f) {
     if (!kit_internal::GlReady()) return false;
     std::vector<std::uint8_t> clear(static_cast<std::size_t>(kAtlasSize) * kAtlasSize * 4, 0);
     glGenTextures(1, &Fonts.atlas[f]);
-    glBindTexture(GL_TEXTURE_2D, Fonts.atlas[f]);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kAtlasSize, kAtlasSize, 0, GL_BGRA, GL_UNSIGNED_BYTE, clear.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    Fonts.penX[f] = 1;
-    Fonts.penY[f] = 1;
-    Fonts.rowH[f] = 0;
+    kit_internal::DefineBgraTexture(Fonts.atlas[f], kAtlasSize, kAtlasSize, clear.data());
+    Fonts.shelf[f] = {};
     return true;
 }
 
@@ -201,18 +211,13 @@ const Glyph* GetGlyph(int f, char32_t cp) {
     g.advance = static_cast<int>(face->glyph->advance.x >> 6);
     if (g.w > 0 && g.h > 0) {
         if (g.w + 2 > kAtlasSize || g.h + 2 > kAtlasSize) return nullptr;
-        if (Fonts.penX[f] + g.w + 1 > kAtlasSize) {
-            Fonts.penX[f] = 1;
-            Fonts.penY[f] += Fonts.rowH[f] + 1;
-            Fonts.rowH[f] = 0;
-        }
-        if (Fonts.penY[f] + g.h + 1 > kAtlasSize) {
+        if (!Fonts.shelf[f].Fits(g.w, g.h, kAtlasSize, kAtlasSize)) {
             // The atlas is full: start it again (queued text still uses the old glyphs).
             kit_internal::Flush2D();
             ResetAtlas(f);
         }
-        g.atlasX = Fonts.penX[f];
-        g.atlasY = Fonts.penY[f];
+        g.atlasX = Fonts.shelf[f].x;
+        g.atlasY = Fonts.shelf[f].y;
         // Texels no queued or drawn quad uses yet: they go up before the atlas is next drawn from.
         PendingGlyphs& pending = Fonts.pending[f];
         const std::size_t offset = pending.texels.size();
@@ -228,8 +233,7 @@ const Glyph* GetGlyph(int f, char32_t cp) {
                 d[3] = bm.pixel_mode == FT_PIXEL_MODE_MONO ? ((src[x >> 3] >> (7 - (x & 7))) & 1 ? 255 : 0) : src[x];
             }
         }
-        Fonts.penX[f] += g.w + 1;
-        Fonts.rowH[f] = std::max(Fonts.rowH[f], g.h);
+        Fonts.shelf[f].Take(g.w, g.h);
     }
     return &cache.emplace(cp, g).first->second;
 }
@@ -270,25 +274,14 @@ void CloseLatePage(int f) {
     if (!late.open) return;
     late.open = false;
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, late.textures.back());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, late.pageW, late.pageH, 0, GL_BGRA, GL_UNSIGNED_BYTE, late.texels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    kit_internal::DefineBgraTexture(late.textures.back(), late.pageW, late.pageH, late.texels.data());
 }
 
 // Where the pending glyph `g` of code point cp draws from for the rest of the frame.
 const LatePages::Place* PlaceLate(int f, char32_t cp, const Glyph& g) {
     LatePages& late = Fonts.late[f];
     if (auto it = late.placed.find(cp); it != late.placed.end()) return &it->second;
-    if (late.open && late.penX + g.w + 1 > late.pageW) {
-        late.penX = 1;
-        late.penY += late.rowH + 1;
-        late.rowH = 0;
-    }
-    if (!late.open || late.penY + g.h + 1 > late.pageH) {
+    if (!late.open || !late.shelf.Fits(g.w, g.h, late.pageW, late.pageH)) {
         CloseLatePage(f);   // a full page no queued quad uses yet goes up as it is
         GLuint texture = 0;
         glGenTextures(1, &texture);
@@ -297,18 +290,16 @@ const LatePages::Place* PlaceLate(int f, char32_t cp, const Glyph& g) {
         late.open = true;
         late.pageW = std::max(kLatePageSize, g.w + 2);
         late.pageH = std::max(kLatePageSize, g.h + 2);
-        late.penX = late.penY = 1;
-        late.rowH = 0;
+        late.shelf = {};
         late.texels.assign(static_cast<std::size_t>(late.pageW) * late.pageH * 4, 0);
     }
     const PendingGlyphs& pending = Fonts.pending[f];
     const std::uint8_t* src = &pending.texels[pending.rects[g.pendingRect].offset];
     for (int y = 0; y < g.h; ++y)
         std::copy_n(src + static_cast<std::size_t>(y) * g.w * 4, static_cast<std::size_t>(g.w) * 4,
-                    &late.texels[(static_cast<std::size_t>(late.penY + y) * late.pageW + late.penX) * 4]);
-    const LatePages::Place place{late.textures.back(), late.penX, late.penY, late.pageW, late.pageH};
-    late.penX += g.w + 1;
-    late.rowH = std::max(late.rowH, g.h);
+                    &late.texels[(static_cast<std::size_t>(late.shelf.y + y) * late.pageW + late.shelf.x) * 4]);
+    const LatePages::Place place{late.textures.back(), late.shelf.x, late.shelf.y, late.pageW, late.pageH};
+    late.shelf.Take(g.w, g.h);
     return &late.placed.emplace(cp, place).first->second;
 }
 

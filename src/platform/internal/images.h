@@ -39,6 +39,9 @@ struct Pixels {
 bool DecodeImage(const std::uint8_t* data, std::size_t size, Pixels& out);
 // Reads and decodes a game path (".\dir\file"); false when missing or corrupt.
 bool LoadPixels(const char* gamePath, Pixels& out);
+// Gives texture t (bound to the active unit) w x h BGRA texels, or undefined ones when bgra is
+// null, sampled nearest and clamped at the edges, as every texture of the 2D path is.
+void DefineBgraTexture(GLuint t, int w, int h, const std::uint8_t* bgra);
 // A new image handle holding the pixels as a texture (for model textures too); -1 on failure.
 // keyBlack: pictures without alpha make pure black transparent (as LoadImageFile does).
 int CreateImageFromPixels(const Pixels& pixels, bool keyBlack);
