@@ -567,7 +567,9 @@ TEST_F(EnemyFrame, TheGreatBirdDivesAtTheHeroineForTheFirstFortyFramesOfACycle) 
         UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
         EXPECT_EQ(SoundEffectRequest, c.sound);
         EXPECT_EQ(EnemySlots.airborne[slot], c.rises ? 1 : 0);
-        if (c.rises) EXPECT_FLOAT_EQ(At(slot).y, c.y + 64.0f);
+        if (c.rises) {
+            EXPECT_FLOAT_EQ(At(slot).y, c.y + 64.0f);
+        }
         EXPECT_FLOAT_EQ(EnemySlots.approachSpeed[slot], c.approach);
         // The approach is taken from where the dive left it, so it leans a little.
         EXPECT_NEAR(At(slot).x, c.x, 0.05f);
