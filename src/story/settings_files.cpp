@@ -117,7 +117,7 @@ void LoadDeveloperAccessCode() {
     DeveloperAccessCodeSet = false;
     DeveloperAccessCode = 0;
     std::string text;
-    if (!ReadWholeFileToString(kDeveloperAccessCodePath, text)) return;
+    if (!ReadWholeFileToString(kDeveloperAccessCodePath, text, kMaxTextFileBytes)) return;
     const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     std::size_t begin = 0, end = text.size();
     while (begin < end && isBlank(text[begin])) ++begin;

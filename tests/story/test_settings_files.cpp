@@ -174,6 +174,11 @@ TEST_F(SettingsFilesTest, DeveloperModeNeedsAConfiguredMatchingCode) {
         LoadDeveloperRecord();
         EXPECT_EQ(IsDeveloperMode(), c.developer) << (c.codeFile ? c.codeFile : "(none)");
     }
+    // A code file larger than any text file is refused unread, even when blanks pad a good code.
+    folder_.write("voviva/devcode.txt", "4711" + std::string(kMaxTextFileBytes, ' '));
+    folder_.write("voviva/rdata.svd", std::string("\x67\x12\0\0\0\0\0\0", 8));
+    LoadDeveloperRecord();
+    EXPECT_FALSE(IsDeveloperMode());
     // With no record file at all, a code of 0000 must not switch developer mode on.
     std::filesystem::remove(folder_.path() / "voviva/rdata.svd");
     ResetSettingsFiles();
