@@ -1,7 +1,8 @@
 // The area-1 starter rooms under the follow camera and on the minimap: wherever a walk takes
 // her, the camera shows no inside of a wall or an object (follow_camera_walk.h), and every
 // place she can stand lies on the minimap's first page, so the map never pages over to a strip
-// of the room at its edge.
+// of the room at its edge. With KELVANE_STARTER_SHOTS set, each room is also saved as she
+// arrives there.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "make-starter-data/starter_data.h"
 #include "platform/kit.h"
 #include "support/game_flow.h"
+#include "support/screenshots.h"
 #include "support/temp_folder.h"
 #include "tools/follow_camera_walk.h"
 #include "world/area_state.h"
@@ -66,6 +68,10 @@ TEST_F(StarterCameraTest, TheFollowCameraNeverShowsTheInsideOfAWallOrAnObject) {
     for (const StarterRoom& r : kRooms) {
         SCOPED_TRACE(r.name);
         Enter(r.room, r.arrival);
+        if (!ScreenshotFolder().empty()) {
+            Frames(30);
+            SaveScreenshot(ScreenshotFolder() / ("camera-room-" + std::to_string(r.room) + ".png"));
+        }
         const CameraWalk walk = WalkFollowCamera(kWalkLo, kWalkHi);
         EXPECT_GT(walk.standing.size(), 100u);
         int raised = 0;
