@@ -170,7 +170,13 @@ std::string NoGameDataMessage(const DataFolderPlaces& places, const std::string&
     if (!places.userData.empty()) out += "  " + places.userData + " ($XDG_DATA_HOME/kelvane)\n";
     for (const std::string& folder : places.systemData) out += "  " + folder + " ($XDG_DATA_DIRS)\n";
     const std::string target = places.userData.empty() ? std::string("DIR") : places.userData;
-    out += "Make the starter data with:\n  " + generator + " " + target + "\n";
+    if (generator.find('/') == 0) {
+        out += "Make the starter data with:\n";
+    } else {
+        out += "Make the starter data with the generator built with the game (scripts/setup release in its\n"
+               "source tree), from that tree:\n";
+    }
+    out += "  " + generator + " " + target + "\n";
     out += "then start kelvane again";
     if (target == "DIR") out += " with --data-dir DIR";
     out += ", or name a game folder with --data-dir DIR or KELVANE_GAME_DIR.\n";
@@ -217,15 +223,15 @@ bool ApplyGameFolders(const DataFolderChoice& data, const SaveFolderChoice& save
 
 namespace {
 
-// The generator as this program can name it: beside a build's program, else in a release build
-// of the source tree.
+// The generator as this program can name it: beside a build's program (an absolute path), else
+// its place in a release build of the source tree (relative to the tree).
 std::string GeneratorCommand() {
     const std::string program = ProgramFolder();
     std::error_code ec;
     if (!program.empty() && std::filesystem::is_regular_file(program + "tools/make-starter-data", ec)) {
         return program + "tools/make-starter-data";
     }
-    return "build/release/tools/make-starter-data (in the game's source tree, after scripts/setup release)";
+    return "build/release/tools/make-starter-data";
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ struct DataFolderChoice {
 // the game's data. NotFound when none does.
 DataFolderChoice FindDataFolder(const CommandLineOptions& options, const DataFolderPlaces& places);
 // The no-data message: the places looked at and the command that makes the starter data
-// (generator), several lines ending in a line break.
+// (generator: an absolute path, or one relative to the game's source tree), several lines
+// ending in a line break.
 std::string NoGameDataMessage(const DataFolderPlaces& places, const std::string& generator);
 
 enum class SaveFolderSource { SaveDirOption, GameFolder, UserData };
