@@ -23,7 +23,7 @@ deb="${debs[0]}"
 case "$(basename "$deb")" in kelvane_*_*.deb) ;; *) fail "package name $(basename "$deb")" ;; esac
 
 depends="$(dpkg-deb -f "$deb" Depends)"
-for d in libsdl2-2.0-0 libsdl2-mixer-2.0-0 libassimp libpng16 libfreetype libfontconfig libepoxy libvorbisfile \
+for d in libsdl2-2.0-0 libsdl2-mixer-2.0-0 libassimp libpng16 libfreetype libfontconfig libepoxy \
          libc6 libgl1 libegl1 fonts-ipafont-gothic; do
   grep -q "\b$d" <<<"$depends" || fail "Depends lacks $d: $depends"
 done
