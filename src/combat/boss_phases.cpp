@@ -1,3 +1,4 @@
+// The attack phases of the bosses and large enemies.
 #include "combat/boss_phases.h"
 
 #include <cmath>
