@@ -1,3 +1,4 @@
+// Spawning enemies into the ten enemy slots.
 #include "combat/enemy_spawning.h"
 
 #include "combat/combat_state.h"

@@ -1,3 +1,4 @@
+// The shot pool's step: every live shot by its kind.
 #include "combat/shot_pool.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The input poll: the keyboard, the mouse and one game pad become the frame's input codes and action states.
 #include "core/input_poll.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Three steps of the frame drawing that give rooms their life.
 #include "game/area_ambience.h"
 
 #include <algorithm>

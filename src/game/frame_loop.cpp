@@ -1,3 +1,4 @@
+// The program's start-up, its one frame loop and its shutdown.
 #include "core/key_code_defaults.h"
 #include "game/frame_loop.h"
 

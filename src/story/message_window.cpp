@@ -1,3 +1,4 @@
+// The message window of scripted events.
 #include "story/message_window.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The new-game reset, and the start-up load that runs it before the heroine is loaded.
 #include "story/new_game.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// Entering an area: the room named by lmap and smap built from scratch.
 #include "world/area_entry.h"
 
 #include "core/cameras.h"

@@ -1,3 +1,4 @@
+// The rooms made with the map editor (areas 200 and up).
 #include "world/editor_rooms.h"
 
 #include <array>
