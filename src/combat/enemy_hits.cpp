@@ -29,7 +29,7 @@ namespace {
 
 constexpr std::int32_t kAbsorbed = -3;
 
-std::int32_t StatusCode() { return PlayerStatusBytes[4]; }
+std::int32_t StatusCode() { return PlayerStatusBytes[kStatusEffectItem]; }
 bool DoublesPhysical() {
     return IsConsumableIn(StatusCode(), {ConsumableId::PowerPotion, ConsumableId::UltimatePotion});
 }

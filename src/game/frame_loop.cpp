@@ -311,7 +311,7 @@ void RunControlHints() {
         HintRotation.index = static_cast<std::int8_t>(HintRotation.index + 1);
     }
     const bool fieldRoom = (AreaIs(AreaId::MainStreet) && (smap == 0 || smap == 10)) ||
-                           (AreaIs(AreaId::KomoriStreet) && srpg[7] < 61);
+                           (AreaIs(AreaId::KomoriStreet) && srpg[kDistrictShortEpisode] < 61);
     if (fieldRoom) {
         if (HintRotation.index > static_cast<int>(FieldControlHints.size())) HintRotation.index = 1;
         if (HintRotation.index < 1) return;
