@@ -501,9 +501,9 @@ void WarpBack() {
 
 void RequestDoorSound() {
     const std::int32_t sound = FootSoundTable[4];
-    if (sound >= 1 && sound <= 99) {
+    if (IsBaseSoundNumber(sound)) {
         SoundEffectRequest = sound;
-    } else if (sound >= 100) {
+    } else if (IsOnDemandSoundId(sound)) {
         SoundIdRequest = sound;
     }
 }
