@@ -141,6 +141,21 @@ void EnterHeroineState(PlayerStateId state, int motion, int time, bool noBlend) 
     pltime = time;
 }
 
+void StopWalkingWhenStill(PlayerStateId state) {
+    if (!StateIn(state, {Walking, Running, DrawingWeapons}) || pltime != 0) return;
+    const PlayerStateId idle = BattleStance == 0 ? RelaxedIdle : BattleIdle;
+    EnterHeroineState(idle, StateNumber(idle), 0, false);
+}
+
+void StartWalkOrRun(PlayerStateId state) {
+    if (!StateIn(state, {RelaxedIdle, DrawingWeapons, BattleIdle})) return;
+    if (BattleStance == 1) {
+        EnterHeroineState(Running, 8, 20, false);
+    } else {
+        EnterHeroineState(Walking, 2, 40, false);
+    }
+}
+
 bool HeroineEnhanced() { return Arousal() || ComboCount >= WeaponParams[4]; }
 
 bool HeroineAttackPressed() { return AttackSuppressFrames <= 0 && Pressed(kActionDecide); }
