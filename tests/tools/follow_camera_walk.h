@@ -51,7 +51,6 @@ namespace camera_walk {
 // Her body, as the movement step keeps it off walls and out of pillar boxes.
 inline constexpr float kBodyRadius = 200.0f;
 inline constexpr float kPillarReach = 100.0f;
-inline constexpr std::int32_t kPillarKind = 10;
 // The highest rise between two neighbouring places a walk climbs: a 45-degree stair over the
 // grid step of 500 (ramps and stairs do).
 inline constexpr float kWalkRise = 550.0f;
@@ -65,7 +64,7 @@ inline constexpr float kProbeTop = 20000.0f;
 
 inline bool InsidePillarBox(float x, float z) {
     for (int b = 0; b < kBoxVolumeSlots; ++b) {
-        if (BoxVolumes.kind[b] != kPillarKind) continue;
+        if (!IsBoxVolumeKind(BoxVolumes.kind[b], BoxVolumeKind::Pillar)) continue;
         if (x > BoxVolumes.x1[b] - kPillarReach && x < BoxVolumes.x2[b] + kPillarReach &&
             z > BoxVolumes.z1[b] - kPillarReach && z < BoxVolumes.z2[b] + kPillarReach) {
             return true;

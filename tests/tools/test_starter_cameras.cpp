@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -24,15 +23,17 @@
 
 namespace {
 
-// Each room with the place she arrives at (a new game's, or an exit's from the station aisle).
+// Each room with the place she arrives at (a new game's, or an exit's from the station aisle),
+// and whether a walk there also climbs onto raised floors (the concourse, the terrace).
 struct StarterRoom {
     std::int32_t room;
     const char* name;
     Vec3 arrival;
+    bool raisedFloors;
 };
-const StarterRoom kRooms[] = {{10, "station aisle", {-9000.0f, 3500.0f, -9500.0f}},
-                              {0, "main street", {0.0f, 0.0f, -8000.0f}},
-                              {5, "shopping mall", {0.0f, 0.0f, -8000.0f}}};
+const StarterRoom kRooms[] = {{10, "station aisle", {-9000.0f, 3500.0f, -9500.0f}, true},
+                              {0, "main street", {0.0f, 0.0f, -8000.0f}, true},
+                              {5, "shopping mall", {0.0f, 0.0f, -8000.0f}, false}};
 
 // A grid wider than any of the rooms, so that a place past the minimap's page is found too.
 constexpr GroundPoint kWalkLo{-12000.0f, -12000.0f};
@@ -76,7 +77,7 @@ TEST_F(StarterCameraTest, TheFollowCameraNeverShowsTheInsideOfAWallOrAnObject) {
         EXPECT_GT(walk.standing.size(), 100u);
         int raised = 0;
         for (const Vec3& feet : walk.standing) raised += feet.y > 1000.0f ? 1 : 0;
-        std::printf("%s: %zu places (%d raised), %d views\n", r.name, walk.standing.size(), raised, walk.views);
+        EXPECT_EQ(raised > 0, r.raisedFloors) << raised << " places on raised floors";
         EXPECT_EQ(walk.faults.size(), 0u) << DescribeFaults(walk);
     }
 }
