@@ -341,11 +341,11 @@ void LockOnStrafing() {
     if (State() == BattleIdle && WeaponStyleIs(WeaponMode::Melee) && lockHeld &&
         ActionHoldFrames[kActionLockOn] > 11 &&
         (p.sub == kSubNone || p.sub == kSubLongIdle || p.sub == kSubEventPose)) {
-        SetPlayerMotion(37);
+        SetPlayerMotion(HeroineMotion::LockOnStance);
         p.sub = kSubLockOnStance;
     }
     if (State() == BattleIdle && p.sub == kSubLockOnStance && !lockHeld) {
-        SetPlayerMotion(11);
+        SetPlayerMotion(HeroineMotion::BattleIdle);
         p.sub = kSubNone;
     }
     const int h = HeroineHorizontalCode();
@@ -515,18 +515,18 @@ void ScriptedMotionsAndIdles() {
     const bool scripted = p.sub >= kSubScriptedMotion;
     if (WeaponStyleIs(WeaponMode::CardStyle) && !EventRunning() && p.sub != kSubCardIdle && p.sub != kSubEventPose &&
         !scripted) {
-        SetPlayerMotion(40);
+        SetPlayerMotion(HeroineMotion::CardStyleIdle);
         p.sub = kSubCardIdle;
         RequestSound(SoundId::Suzu1);
     }
     if (EventRunning() && p.motionTime >= 58.0f && p.sub != kSubEventPose && !scripted &&
         !(EnemySlots.kind[0] >= 1 && EnemySlots.kind[0] < kFirstStoryCharacterKind)) {
-        SetPlayerMotion(0);
+        SetPlayerMotion(HeroineMotion::RelaxedIdle);
         p.sub = kSubEventPose;
     }
     if (WeaponStyleIs(WeaponMode::Melee) && !EventRunning() && p.sub != kSubLongIdle && p.sub != kSubEventPose &&
         !scripted && p.motionTime >= 58.0f) {
-        SetPlayerMotion(51);
+        SetPlayerMotion(HeroineMotion::LongIdle);
         FinishAnimBlend(-1);
         p.sub = kSubLongIdle;
     }
@@ -683,7 +683,7 @@ void GlideAndGravity() {
     }
     if (PullState.counter > 0 && PullState.heightFlag == 1) vs = 0.1f;
     if (State() == Rising && vs < 0.0f) {
-        SetPlayerMotion(7);
+        SetPlayerMotion(HeroineMotion::Falling);
         SetPlayerState(Falling);
     }
     Frame.move.y = vs;

@@ -36,7 +36,7 @@ void RestartIdleState() {
     PlayerRecord.motionBlend = 1.0f;
     PlayerRecord.motionAttach = -1;
     PlayerRecord.prevMotionAttach = -1;
-    SetPlayerMotion(11);
+    SetPlayerMotion(HeroineMotion::BattleIdle);
 }
 
 // The equipment set of the weapon style now in use (set 0 for a style outside 0..2).
@@ -125,7 +125,7 @@ void LoadPlayerAssets() {
     PlayerRecord.motionBlend = 1.0f;
     PlayerRecord.motionAttach = -1;
     PlayerRecord.prevMotionAttach = -1;
-    SetPlayerMotion(11);
+    SetPlayerMotion(HeroineMotion::BattleIdle);
 }
 
 void FreePlayerAndEnemyModels() {

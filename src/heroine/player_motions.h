@@ -1,11 +1,13 @@
 #pragma once
 // The playable character's motions, face texture, material colours, mesh visibility and
 // model switch.
+#include "heroine/heroine_motions.h"
 #include "heroine/player_state.h"
 
 // Starts a motion of the player model, cross-fading from the current one over ten frames
 // (at once when no motion was attached). Clears the sub-state.
 void SetPlayerMotion(int motion);
+inline void SetPlayerMotion(HeroineMotion motion) { SetPlayerMotion(HeroineMotionNumber(motion)); }
 // Once per play frame after the movement step: advances the cross-fade and both motion
 // clocks, with the per-state holds and speed-ups.
 void UpdatePlayerMotion();
@@ -14,6 +16,9 @@ void UpdatePlayerMotion();
 bool PlayerMotionMissing();
 // True when the player model plays `motion` now, or when the motion is missing.
 bool PlayerMotionIsOrMissing(int motion);
+inline bool PlayerMotionIsOrMissing(HeroineMotion motion) {
+    return PlayerMotionIsOrMissing(HeroineMotionNumber(motion));
+}
 // Slot -1: the player's cross-fade ends at once (motionBlend 1.0); slot >= 0: the blend rate
 // of that CharacterSlots slot := 1.0. Returns the slot.
 int FinishAnimBlend(int slot);

@@ -157,7 +157,7 @@ void CornerParticles(Vec3 p) {
 void ApplyLandingRules(Vec3 n) {
     PlayerRecordData& pr = PlayerRecord;
     if (StaggerLockTimer == 0 && PlayerStateIs(KnockedUp)) {
-        SetPlayerMotion(5);
+        SetPlayerMotion(HeroineMotion::Landing);
         SetPlayerState(Landing);
         pltime = 19;
         SoundEffectRequest = FootSoundTable[1];
@@ -178,7 +178,7 @@ void ApplyLandingRules(Vec3 n) {
     if (pr.verticalSpeed > -90.0f && !StateIn(state, kHardLandingStates)) {
         ModelFlipAngle = 0.0f;
         SetPlayerFacing(PlayerFacingMode::Step);
-        SetPlayerMotion(8);
+        SetPlayerMotion(HeroineMotion::Run);
         SetPlayerState(Running);
         pltime = 0;
         SoundEffectRequest = FootSoundTable[1];
@@ -188,7 +188,7 @@ void ApplyLandingRules(Vec3 n) {
     if (!spinning) SoundEffectRequest = FootSoundTable[1];
     LandingFootstep(spinning);
     SpawnParticle(ParticleKind::Puff, n.x, n.y + 40.0f, n.z);
-    SetPlayerMotion(5);
+    SetPlayerMotion(HeroineMotion::Landing);
     SetPlayerState(Landing);
     pltime = 28;
     pr.facing = GroundFacing;
@@ -209,7 +209,7 @@ void Land(Vec3& n, float height) {
 void StartFall() {
     SetPlayerState(Rising);
     PlayerRecord.verticalSpeed = 20.0f;
-    SetPlayerMotion(4);
+    SetPlayerMotion(HeroineMotion::Jump);
 }
 
 // Ceiling, then the floor under the feet, among the non-vertical polygons.
@@ -309,7 +309,7 @@ void MeetEnemies(Vec3& n, Vec3 o, int pullMode, bool& blocked) {
                 KnockbackSpeed = 50.0f;
             }
             if (!StateIn(CurrentPlayerState(), kStompKeepStates)) {
-                SetPlayerMotion(4);
+                SetPlayerMotion(HeroineMotion::Jump);
                 SetPlayerState(Rising);
                 FinishAnimBlend(-1);
             }

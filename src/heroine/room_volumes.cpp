@@ -352,7 +352,7 @@ void CollideWithAreaGrid(Position& pos, Vec3 o) {
         SpawnParticle(ParticleKind::Puff, q.x, q.y + 100.0f, q.z);
     }
     SetPlayerState(Rising);
-    SetPlayerMotion(4);
+    SetPlayerMotion(HeroineMotion::Jump);
     KnockbackAngle = static_cast<float>(ahhb + 180);
     KnockbackSpeed = 40.0f;
 }
@@ -383,7 +383,7 @@ void ApplySpecialFloors(Position& pos) {
     if (AreaIs(AreaId::UlvarenInnermost) && smap == 5 && pos.n.y < -500.0f) {
         pr.verticalSpeed = 240.0f;
         RequestSound(BaseSoundId::TamaW);
-        SetPlayerMotion(4);
+        SetPlayerMotion(HeroineMotion::Jump);
         SetPlayerState(Rising);
         pltime = 0;
     }
@@ -406,7 +406,7 @@ void ThrowWhenStaggered() {
     StaggerGauge = 78;
     PlayerRecordData& pr = PlayerRecord;
     if (PlayerStateIs(KnockedUp)) return;
-    SetPlayerMotion(6);
+    SetPlayerMotion(HeroineMotion::Thrown);
     SetPlayerState(KnockedUp);
     pltime = 19;
     pr.verticalSpeed = 10.0f;
@@ -420,7 +420,7 @@ void ThrowWhenStaggered() {
 
 void Launch(float add, bool jumpBonus, int sound) {
     PlayerRecordData& pr = PlayerRecord;
-    SetPlayerMotion(4);
+    SetPlayerMotion(HeroineMotion::Jump);
     SetPlayerState(Rising);
     pltime = 0;
     pr.verticalSpeed += add;

@@ -41,7 +41,7 @@ void MoveInputAndJumps() {
         WalkerWallKick();
     } else if (state == Running) {
         P().verticalSpeed = 80.0f;
-        EnterHeroineState(Rising, 4, 30, false);
+        EnterHeroineState(Rising, HeroineMotion::Jump, 30, false);
         RequestSound(BaseSoundId::Sya);
     } else if (state == RelaxedIdle || state == Walking || state == BattleIdle) {
         EnterHeroineState(Crouching, 3, 30, false);
@@ -77,8 +77,8 @@ void Gravity() {
     }
     p.verticalSpeed -= state == KnockedUp ? 1.0f : 4.0f;
     if (p.verticalSpeed < 0.0f && !StateIn(state, {BackStep, RisingSlash, SideStepLeft}) &&
-        PlayerMotionIsOrMissing(4)) {
-        EnterHeroineState(Falling, 7, pltime, false);
+        PlayerMotionIsOrMissing(HeroineMotion::Jump)) {
+        EnterHeroineState(Falling, HeroineMotion::Falling, pltime, false);
     }
     Frame.move.y = p.verticalSpeed;
 }
@@ -95,7 +95,7 @@ void UpdateCharacterType10Control(float targetX, float targetY, float targetZ, f
     if (PlayerControlLock > 0) --PlayerControlLock;
     if (State() == Crouching && pltime < 2) {
         P().verticalSpeed = 80.0f;
-        EnterHeroineState(Rising, 4, pltime, false);
+        EnterHeroineState(Rising, HeroineMotion::Jump, pltime, false);
         RequestSound(BaseSoundId::Sya);
     }
     WalkerLocomotion(kWalkerSpeeds, Frame.moved, Frame.move);

@@ -289,7 +289,7 @@ void RunTouched(int row, Vec3 p) {
                 (PlayerStateIs(Landing) && pltime < 20)) {
                 SetPlayerState(Rising);
                 pr.verticalSpeed = 120.0f;
-                SetPlayerMotion(4);
+                SetPlayerMotion(HeroineMotion::Jump);
                 pltime = 30;
                 PlaySoundById(SoundId::Puu76M);
             }
@@ -354,7 +354,7 @@ void RunEpisodeClear() {
     RequestMusic(MusicTrackId::Seiten);
     PageStep = 0;
     PageCursor = 1;
-    SetPlayerMotion(11);
+    SetPlayerMotion(HeroineMotion::BattleIdle);
     SetPlayerState(BattleIdle);
 }
 

@@ -23,7 +23,6 @@ namespace {
 constexpr int kChestCard = 41;
 constexpr int kChestSkillPoint = 43;
 constexpr int kChestEquipment = 44;
-constexpr int kMotionStand = 11;
 constexpr int kBgmTitle = 4;
 
 std::uint32_t Rgb(int r, int g, int b) { return GetColorCode(r, g, b); }
@@ -160,7 +159,7 @@ void RestAtTitle() {
     PageCursor = 1;
     InputCooldown = kCooldownAction;
     BgmRequest = kBgmTitle;
-    SetPlayerMotion(kMotionStand);
+    SetPlayerMotion(HeroineMotion::BattleIdle);
     SetPlayerState(PlayerStateId::BattleIdle);
 }
 

@@ -152,10 +152,10 @@ void ApplyPendingProgressStep() {
 
 void StartHeroineState() {
     if (BattleStance == 0) {
-        SetPlayerMotion(0);
+        SetPlayerMotion(HeroineMotion::RelaxedIdle);
         SetPlayerState(PlayerStateId::RelaxedIdle);
     } else if (BattleStance == 1) {
-        SetPlayerMotion(11);
+        SetPlayerMotion(HeroineMotion::BattleIdle);
         SetPlayerState(PlayerStateId::BattleIdle);
     }
     FinishAnimBlend(-1);
@@ -166,7 +166,7 @@ void StartHeroineState() {
     if (PendingEntry.pendingCode >= 500 && PendingEntry.pendingCode <= 999) {
         PendingEntry.entryIndex = PendingEntry.pendingCode - 500;
         PendingEntry.pendingCode = -1;
-        SetPlayerMotion(4);
+        SetPlayerMotion(HeroineMotion::Jump);
         SetPlayerState(PlayerStateId::Rising);
         FinishAnimBlend(-1);
         pltime = 30;
