@@ -389,7 +389,7 @@ void UpdateEditorCamera() {
 }
 
 void UpdateLockOnCamera() {
-    if (LockOnState > 0 && Reticle.y < kLockOnReleaseY && InputCodes[5] == -1) {
+    if (LockOnState > 0 && Reticle.y < kLockOnReleaseY && InputCodes[kInputMouseButton] == kMouseButtonNone) {
         LockOnState = 0;
         SoundEffectRequest = kLockOnReleaseSound;
     }

@@ -237,8 +237,8 @@ inline constexpr int GameFunctionNumber(GameFunctionId function) { return static
 inline std::array<std::int8_t, 30> PadAssignment{};  // GameFunctionId -> PadCode
 inline std::array<std::int8_t, 30> PadOptions{};     // [0] pad off, [29] pad type
 
-// The numeric-keypad directions: of the stick or keys (InputCodes[0] left and right,
-// InputCodes[1] up and down) and of facings in the world (8 toward +z, 2 toward -z, 4 toward
+// The numeric-keypad directions: of the stick or keys (InputCodes[kInputHorizontal] left and
+// right, InputCodes[kInputVertical] up and down) and of facings in the world (8 toward +z, 2 toward -z, 4 toward
 // -x, 6 toward +x).
 enum class DirectionCode : std::int8_t {
     None = 0,
@@ -249,11 +249,36 @@ enum class DirectionCode : std::int8_t {
 };
 inline constexpr std::int8_t DirectionNumber(DirectionCode d) { return static_cast<std::int8_t>(d); }
 inline std::array<std::int8_t, 14> InputCodes{};
-// Whether the stick or keys point that way this frame (left and right in InputCodes[0], up and
-// down in InputCodes[1]).
+// The entries of InputCodes, written by the poll each frame.
+inline constexpr int kInputHorizontal = 0;        // stick or keys: DirectionCode Left / Right
+inline constexpr int kInputVertical = 1;          // stick or keys: DirectionCode Up / Down
+inline constexpr int kInputButton = 2;            // the button code of the frame (input_poll.h)
+inline constexpr int kInputDeck = 3;              // the deck code of a deck key (5 or 23), 0 none
+inline constexpr int kInputDeckKeys = 4;          // deck keys held this frame (two: the camera button)
+inline constexpr int kInputMouseButton = 5;       // kMouseButtonNone / Left / Right
+inline constexpr int kInputLeftRamp = 6;          // climbs to 8 while the left button is held
+inline constexpr int kInputRightRamp = 7;         // climbs to 8 while the right button is held
+inline constexpr int kInputPadHorizontal = 10;    // the pad's second direction source
+inline constexpr int kInputPadVertical = 11;
+inline constexpr int kInputCameraHorizontal = 12; // the pad's camera stick
+inline constexpr int kInputCameraVertical = 13;
+// Whether an entry of InputCodes holds that direction.
+inline bool InputCodeIs(int entry, DirectionCode d) { return InputCodes[entry] == DirectionNumber(d); }
+inline void SetInputCode(int entry, DirectionCode d) { InputCodes[entry] = DirectionNumber(d); }
+// Values of InputCodes[kInputMouseButton].
+inline constexpr std::int8_t kMouseButtonNone = -1;
+inline constexpr std::int8_t kMouseButtonLeft = 1;
+inline constexpr std::int8_t kMouseButtonRight = 2;
+// Whether the stick or keys point that way this frame (left and right in kInputHorizontal, up
+// and down in kInputVertical).
 inline bool DirectionHeld(DirectionCode d) {
     const bool across = d == DirectionCode::Left || d == DirectionCode::Right;
-    return InputCodes[across ? 0 : 1] == DirectionNumber(d);
+    return InputCodeIs(across ? kInputHorizontal : kInputVertical, d);
+}
+// The same of the stick or keys or of the pad's second direction source.
+inline bool DirectionHeldOnEither(DirectionCode d) {
+    const bool across = d == DirectionCode::Left || d == DirectionCode::Right;
+    return DirectionHeld(d) || InputCodeIs(across ? kInputPadHorizontal : kInputPadVertical, d);
 }
 inline std::array<std::int8_t, 30> PadCodeHeld{};
 inline std::array<std::int8_t, 30> PadFunctionHeld{};

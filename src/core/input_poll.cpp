@@ -63,20 +63,20 @@ std::int8_t HorizontalCode(int x, int threshold) {
 
 // Step 3: the mouse button of this frame and the two button ramps.
 void ReadMouseButtons(int buttons) {
-    InputCodes[5] = -1;
+    InputCodes[kInputMouseButton] = kMouseButtonNone;
     if (buttons & MouseButtonLeft) {
-        InputCodes[5] = 1;
-        InputCodes[7] = 0;
+        InputCodes[kInputMouseButton] = kMouseButtonLeft;
+        InputCodes[kInputRightRamp] = 0;
     }
     if (buttons & MouseButtonRight) {
-        InputCodes[5] = 2;
-        InputCodes[6] = 0;
+        InputCodes[kInputMouseButton] = kMouseButtonRight;
+        InputCodes[kInputLeftRamp] = 0;
     }
-    if (InputCodes[5] == 1 && InputCodes[6] < 8) InputCodes[6] += 1;
-    if (InputCodes[5] == 2 && InputCodes[7] < 8) InputCodes[7] += 1;
-    if (InputCodes[5] == -1) {
-        if (InputCodes[6] > 0) InputCodes[6] -= 1;
-        if (InputCodes[7] > 0) InputCodes[7] -= 1;
+    if (InputCodes[kInputMouseButton] == kMouseButtonLeft && InputCodes[kInputLeftRamp] < 8) InputCodes[kInputLeftRamp] += 1;
+    if (InputCodes[kInputMouseButton] == kMouseButtonRight && InputCodes[kInputRightRamp] < 8) InputCodes[kInputRightRamp] += 1;
+    if (InputCodes[kInputMouseButton] == kMouseButtonNone) {
+        if (InputCodes[kInputLeftRamp] > 0) InputCodes[kInputLeftRamp] -= 1;
+        if (InputCodes[kInputRightRamp] > 0) InputCodes[kInputRightRamp] -= 1;
     }
 }
 
@@ -108,10 +108,10 @@ void ReadAnalogMove(int padType) {
         const int ly = PadXRecord.thumbLY;
         x = (lx >= -kXThumbDeadZone && lx <= kXThumbDeadZone) ? 0.0f : static_cast<float>(lx);
         y = (ly >= -kXThumbDeadZone && ly <= kXThumbDeadZone) ? 0.0f : static_cast<float>(ly);
-        if (lx > kXThumbDeadZone) InputCodes[0] = 6;
-        if (lx < -kXThumbDeadZone) InputCodes[0] = 4;
-        if (ly > kXThumbDeadZone) InputCodes[1] = 8;
-        if (ly < -kXThumbDeadZone) InputCodes[1] = 2;
+        if (lx > kXThumbDeadZone) SetInputCode(kInputHorizontal, DirectionCode::Right);
+        if (lx < -kXThumbDeadZone) SetInputCode(kInputHorizontal, DirectionCode::Left);
+        if (ly > kXThumbDeadZone) SetInputCode(kInputVertical, DirectionCode::Up);
+        if (ly < -kXThumbDeadZone) SetInputCode(kInputVertical, DirectionCode::Down);
     }
     DirectionToDegrees(x, -y, MoveInput.heading);
     MoveInput.x = x;
@@ -134,16 +134,16 @@ void ReadAnalogMove(int padType) {
 
 // Step 8: held game functions to actions and the button code (later lines win the code).
 void MapPadFunctions() {
-    InputCodes[4] = 0;
+    InputCodes[kInputDeckKeys] = 0;
     const auto held = [](GameFunctionId function) { return PadFunctionHeld[GameFunctionNumber(function)] != 0; };
     using enum GameFunctionId;
     if (held(SecondCamera) || held(Camera)) SetAction(kActionCamera);
-    if (held(Attack)) { InputCodes[2] = kButtonDecide; SetAction(kActionDecide); }
-    if (held(Avoid)) { InputCodes[2] = kButtonCancel; SetAction(kActionCancel); }
-    if (held(Jump)) { InputCodes[2] = kButtonJump; SetAction(kActionJump); }
-    if (held(Wish)) { InputCodes[2] = kButtonWish; SetAction(kActionWish); }
+    if (held(Attack)) { InputCodes[kInputButton] = kButtonDecide; SetAction(kActionDecide); }
+    if (held(Avoid)) { InputCodes[kInputButton] = kButtonCancel; SetAction(kActionCancel); }
+    if (held(Jump)) { InputCodes[kInputButton] = kButtonJump; SetAction(kActionJump); }
+    if (held(Wish)) { InputCodes[kInputButton] = kButtonWish; SetAction(kActionWish); }
     if (held(Change)) SetAction(kActionChange);
-    if (held(Card)) { InputCodes[2] = kButtonCard; SetAction(kActionCard); }
+    if (held(Card)) { InputCodes[kInputButton] = kButtonCard; SetAction(kActionCard); }
     if (held(LockOn)) SetAction(kActionLockOn);
     if (held(Arousal)) SetAction(kActionArousal);
     if (held(Reverse)) SetAction(kActionReverse);
@@ -153,55 +153,55 @@ void MapPadFunctions() {
 
 // Step 10, outside play: menu and dialogue directions from keys and pad.
 void ReadDirectionsOutsidePlay(bool padOn, int padType) {
-    if (KeyHeld(KeyW)) InputCodes[1] = 8;
-    if (KeyHeld(KeyS)) InputCodes[1] = 2;
-    if (KeyHeld(KeyA)) InputCodes[0] = 4;
-    if (KeyHeld(KeyD)) InputCodes[0] = 6;
-    if (KeyHeld(KeyLeft)) InputCodes[0] = 4;
-    if (KeyHeld(KeyRight)) InputCodes[0] = 6;
-    if (KeyHeld(KeyUp)) InputCodes[1] = 8;
-    if (KeyHeld(KeyDown)) InputCodes[1] = 2;
+    if (KeyHeld(KeyW)) SetInputCode(kInputVertical, DirectionCode::Up);
+    if (KeyHeld(KeyS)) SetInputCode(kInputVertical, DirectionCode::Down);
+    if (KeyHeld(KeyA)) SetInputCode(kInputHorizontal, DirectionCode::Left);
+    if (KeyHeld(KeyD)) SetInputCode(kInputHorizontal, DirectionCode::Right);
+    if (KeyHeld(KeyLeft)) SetInputCode(kInputHorizontal, DirectionCode::Left);
+    if (KeyHeld(KeyRight)) SetInputCode(kInputHorizontal, DirectionCode::Right);
+    if (KeyHeld(KeyUp)) SetInputCode(kInputVertical, DirectionCode::Up);
+    if (KeyHeld(KeyDown)) SetInputCode(kInputVertical, DirectionCode::Down);
     if (KeyHeld(KeyX)) {
         SetAction(kActionCancel);
-        InputCodes[2] = KeyCodeTable[9];
+        InputCodes[kInputButton] = KeyCodeTable[9];
     }
     if (KeyHeld(KeyZ) || KeyHeld(KeyEnter)) {
         SetAction(kActionDecide);
-        InputCodes[2] = KeyCodeTable[8];
+        InputCodes[kInputButton] = KeyCodeTable[8];
     }
     if (!padOn) return;
     const bool noEvent = EventState == 0;
     if (padType == kPadTypeDirect) {
         const PadDirectInputState& pad = PadDirectRecord;
         switch (pad.pov[0]) {
-            case 0: InputCodes[1] = 8; break;
-            case 9000: InputCodes[0] = 6; break;
-            case 18000: InputCodes[1] = 2; break;
-            case 27000: InputCodes[0] = 4; break;
+            case 0: SetInputCode(kInputVertical, DirectionCode::Up); break;
+            case 9000: SetInputCode(kInputHorizontal, DirectionCode::Right); break;
+            case 18000: SetInputCode(kInputVertical, DirectionCode::Down); break;
+            case 27000: SetInputCode(kInputHorizontal, DirectionCode::Left); break;
             default: break;
         }
         const std::int8_t h = HorizontalCode(pad.x, kDirectStickThreshold);
         const std::int8_t v = pad.y > kDirectStickThreshold ? 2 : pad.y < -kDirectStickThreshold ? 8 : 0;
         if (PageOpen > 0 && noEvent) {
-            if (h != 0) InputCodes[0] = h;
-            if (v != 0) InputCodes[1] = v;
+            if (h != 0) InputCodes[kInputHorizontal] = h;
+            if (v != 0) InputCodes[kInputVertical] = v;
         }
         if (noEvent) {
-            if (h != 0) InputCodes[10] = h;
-            if (v != 0) InputCodes[11] = v;
+            if (h != 0) InputCodes[kInputPadHorizontal] = h;
+            if (v != 0) InputCodes[kInputPadVertical] = v;
         }
     } else if (padType == kPadTypeX) {
         const PadXInputState& pad = PadXRecord;
         if (noEvent) {
             const std::int8_t h = HorizontalCode(pad.thumbLX, kXThumbDeadZone);
-            if (h != 0) InputCodes[10] = h;
-            if (pad.thumbLY > kXThumbDeadZone) InputCodes[11] = 8;
-            if (pad.thumbLY < -kXThumbDeadZone) InputCodes[11] = 2;
+            if (h != 0) InputCodes[kInputPadHorizontal] = h;
+            if (pad.thumbLY > kXThumbDeadZone) SetInputCode(kInputPadVertical, DirectionCode::Up);
+            if (pad.thumbLY < -kXThumbDeadZone) SetInputCode(kInputPadVertical, DirectionCode::Down);
         }
-        if (pad.buttons[0]) InputCodes[1] = 8;
-        if (pad.buttons[3]) InputCodes[0] = 6;
-        if (pad.buttons[1]) InputCodes[1] = 2;
-        if (pad.buttons[2]) InputCodes[0] = 4;
+        if (pad.buttons[0]) SetInputCode(kInputVertical, DirectionCode::Up);
+        if (pad.buttons[3]) SetInputCode(kInputHorizontal, DirectionCode::Right);
+        if (pad.buttons[1]) SetInputCode(kInputVertical, DirectionCode::Down);
+        if (pad.buttons[2]) SetInputCode(kInputHorizontal, DirectionCode::Left);
     }
 }
 
@@ -211,28 +211,28 @@ void ReadDirectionsInPlay(bool padOn, int padType) {
     if (padOn && padType == kPadTypeDirect) {
         const PadDirectInputState& pad = PadDirectRecord;
         const std::int8_t h = HorizontalCode(pad.x, kDirectStickThreshold);
-        if (h != 0) InputCodes[10] = h;
-        if (pad.y > kDirectStickThreshold) InputCodes[11] = 2;
-        if (pad.y < -kDirectStickThreshold) InputCodes[11] = 8;
-        if (pad.pov[0] == 0) InputCodes[2] = kButtonMenu;
+        if (h != 0) InputCodes[kInputPadHorizontal] = h;
+        if (pad.y > kDirectStickThreshold) SetInputCode(kInputPadVertical, DirectionCode::Down);
+        if (pad.y < -kDirectStickThreshold) SetInputCode(kInputPadVertical, DirectionCode::Up);
+        if (pad.pov[0] == 0) InputCodes[kInputButton] = kButtonMenu;
         const std::int8_t hz = HorizontalCode(pad.z, kDirectStickThreshold);
-        if (hz != 0) InputCodes[12] = hz;
-        if (pad.rz > kDirectStickThreshold) InputCodes[13] = 2;
-        if (pad.rz < -kDirectStickThreshold) InputCodes[13] = 8;
+        if (hz != 0) InputCodes[kInputCameraHorizontal] = hz;
+        if (pad.rz > kDirectStickThreshold) SetInputCode(kInputCameraVertical, DirectionCode::Down);
+        if (pad.rz < -kDirectStickThreshold) SetInputCode(kInputCameraVertical, DirectionCode::Up);
     } else if (padOn && padType == kPadTypeX) {
         const PadXInputState& pad = PadXRecord;
-        if (pad.buttons[0]) InputCodes[2] = kButtonMenu;
+        if (pad.buttons[0]) InputCodes[kInputButton] = kButtonMenu;
         const std::int8_t h = HorizontalCode(pad.thumbRX, kXThumbDeadZone);
-        if (h != 0) InputCodes[12] = h;
-        if (pad.thumbRY < -kXThumbDeadZone) InputCodes[13] = 2;
-        if (pad.thumbRY > kXThumbDeadZone) InputCodes[13] = 8;
+        if (h != 0) InputCodes[kInputCameraHorizontal] = h;
+        if (pad.thumbRY < -kXThumbDeadZone) SetInputCode(kInputCameraVertical, DirectionCode::Down);
+        if (pad.thumbRY > kXThumbDeadZone) SetInputCode(kInputCameraVertical, DirectionCode::Up);
     }
     float kx = 0.0f;
     float ky = 0.0f;
-    if (KeyHeld(KeyLeft)) { InputCodes[0] = 4; kx = -100.0f; }
-    if (KeyHeld(KeyRight)) { InputCodes[0] = 6; kx = 100.0f; }
-    if (KeyHeld(KeyUp)) { InputCodes[1] = 8; ky = 100.0f; }
-    if (KeyHeld(KeyDown)) { InputCodes[1] = 2; ky = -100.0f; }
+    if (KeyHeld(KeyLeft)) { SetInputCode(kInputHorizontal, DirectionCode::Left); kx = -100.0f; }
+    if (KeyHeld(KeyRight)) { SetInputCode(kInputHorizontal, DirectionCode::Right); kx = 100.0f; }
+    if (KeyHeld(KeyUp)) { SetInputCode(kInputVertical, DirectionCode::Up); ky = 100.0f; }
+    if (KeyHeld(KeyDown)) { SetInputCode(kInputVertical, DirectionCode::Down); ky = -100.0f; }
     if (kx != 0.0f || ky != 0.0f) {
         DirectionToDegrees(kx, -ky, MoveInput.heading);
         MoveInput.x = kx;
@@ -240,11 +240,11 @@ void ReadDirectionsInPlay(bool padOn, int padType) {
     }
     if (KeyHeld(KeyX)) {
         SetAction(kActionCancel);
-        InputCodes[2] = KeyCodeTable[9];
+        InputCodes[kInputButton] = KeyCodeTable[9];
     }
     if (KeyHeld(KeyZ)) {
         SetAction(kActionDecide);
-        InputCodes[2] = KeyCodeTable[8];
+        InputCodes[kInputButton] = KeyCodeTable[8];
     }
 }
 
@@ -252,10 +252,10 @@ void ReadDirectionsInPlay(bool padOn, int padType) {
 void ReadDeckOrButtonKey(int key, std::int8_t code) {
     if (!KeyHeld(key)) return;
     if (code == 5 || code == 23) {
-        InputCodes[3] = code;
-        InputCodes[4] += 1;
+        InputCodes[kInputDeck] = code;
+        InputCodes[kInputDeckKeys] += 1;
     } else {
-        InputCodes[2] = code;
+        InputCodes[kInputButton] = code;
     }
 }
 
@@ -268,44 +268,44 @@ void ReadOnScreenMoveButtons(int buttons) {
     const bool overS = DrawHoverButton(2, 368, 440, 0, " Ｓ") == 3;
     const bool overJump = DrawHoverButton(2, 368, 120, 0, "JUMP") == 3;
     if (!leftHeld) {
-        if (overW) InputCodes[1] = 8;
-        if (overA) InputCodes[0] = 4;
-        if (overD) InputCodes[0] = 6;
-        if (overS) InputCodes[1] = 2;
+        if (overW) SetInputCode(kInputVertical, DirectionCode::Up);
+        if (overA) SetInputCode(kInputHorizontal, DirectionCode::Left);
+        if (overD) SetInputCode(kInputHorizontal, DirectionCode::Right);
+        if (overS) SetInputCode(kInputVertical, DirectionCode::Down);
     }
-    if (overJump && leftHeld) InputCodes[2] = kButtonJump;
+    if (overJump && leftHeld) InputCodes[kInputButton] = kButtonJump;
 }
 
 // Step 11: keys read in every mode, the pause key and the on-screen buttons.
 void ReadKeysInEveryMode(int buttons) {
     if (DebugOverlayIs(DebugOverlay::Panel)) {
-        if (KeyHeld(KeyN)) InputCodes[0] = 54;
-        if (KeyHeld(KeyM)) InputCodes[0] = 56;
-        if (KeyHeld(KeyJ)) InputCodes[0] = 64;
-        if (KeyHeld(KeyK)) InputCodes[0] = 66;
+        if (KeyHeld(KeyN)) InputCodes[kInputHorizontal] = 54;
+        if (KeyHeld(KeyM)) InputCodes[kInputHorizontal] = 56;
+        if (KeyHeld(KeyJ)) InputCodes[kInputHorizontal] = 64;
+        if (KeyHeld(KeyK)) InputCodes[kInputHorizontal] = 66;
     }
     if (KeyHeld(KeyC)) {
-        InputCodes[2] = KeyCodeTable[10];
+        InputCodes[kInputButton] = KeyCodeTable[10];
         SetAction(kActionJump);
     }
     ReadDeckOrButtonKey(KeyF, KeyCodeTable[11]);
-    if (LockOnState == 0 && Reticle.y > 440 && Reticle.x >= 320 && Reticle.x < 480 && InputCodes[5] == 2) {
-        InputCodes[2] = kButtonLockOnRequest;
+    if (LockOnState == 0 && Reticle.y > 440 && Reticle.x >= 320 && Reticle.x < 480 && InputCodes[kInputMouseButton] == kMouseButtonRight) {
+        InputCodes[kInputButton] = kButtonLockOnRequest;
     }
     ReadDeckOrButtonKey(KeyQ, KeyCodeTable[14]);
-    if (KeyHeld(KeyS)) { InputCodes[2] = kButtonCard; SetAction(kActionCard); }
-    if (KeyHeld(KeyA)) { InputCodes[2] = kButtonWish; SetAction(kActionWish); }
+    if (KeyHeld(KeyS)) { InputCodes[kInputButton] = kButtonCard; SetAction(kActionCard); }
+    if (KeyHeld(KeyA)) { InputCodes[kInputButton] = kButtonWish; SetAction(kActionWish); }
     if (KeyHeld(KeyD)) SetAction(kActionArousal);
     if (KeyHeld(KeyV)) SetAction(kActionChange);
     if (KeyHeld(KeyB)) SetAction(kActionReverse);
     if (KeyHeld(KeyF)) SetAction(kActionLockOn);
     if (KeyHeld(KeyW)) SetAction(kActionLeftDeck);
     if (KeyHeld(KeyE)) SetAction(kActionRightDeck);
-    if (KeyHeld(KeyLeftShift)) InputCodes[2] = KeyCodeTable[17];
+    if (KeyHeld(KeyLeftShift)) InputCodes[kInputButton] = KeyCodeTable[17];
     if (KeyHeld(KeySpace)) SetAction(kActionCamera);
-    if (InputCodes[4] >= 2) {
-        InputCodes[2] = kButtonCamera;
-        InputCodes[3] = 0;
+    if (InputCodes[kInputDeckKeys] >= 2) {
+        InputCodes[kInputButton] = kButtonCamera;
+        InputCodes[kInputDeck] = 0;
     }
     // Pause: the cooldown the first test sets keeps one press from toggling twice.
     if (KeyHeld(KeyF2) && PauseFlag == 0 && InputCooldown == 0) {
@@ -318,7 +318,7 @@ void ReadKeysInEveryMode(int buttons) {
         RequestSound(BaseSoundId::Reonn2);
         InputCooldown = 24;
     }
-    if (srpg[kDistrictNoCameraButton] == 1 && InputCodes[2] == kButtonCamera) InputCodes[2] = 0;
+    if (srpg[kDistrictNoCameraButton] == 1 && InputCodes[kInputButton] == kButtonCamera) InputCodes[kInputButton] = 0;
     if (MouseMoveEnabled == 1 && PageOpen == 0 && EventState == 0 && PauseFlag == 0) {
         ReadOnScreenMoveButtons(buttons);
     }
@@ -326,8 +326,8 @@ void ReadKeysInEveryMode(int buttons) {
 
 // Step 12: the direction codes turned by the camera-relative heading for jumps.
 void TurnJumpDirections() {
-    const std::int8_t h = InputCodes[0];
-    const std::int8_t v = InputCodes[1];
+    const std::int8_t h = InputCodes[kInputHorizontal];
+    const std::int8_t v = InputCodes[kInputVertical];
     JumpDirectionCodes = {h, v};
     const float f = CameraRelativeHeading;
     const auto in = [f](float low, float high) { return f > low && f <= high; };

@@ -33,7 +33,7 @@ inline constexpr std::int8_t kActionHeld = 2;
 inline constexpr std::int8_t kActionReleased = -3;
 inline constexpr std::int8_t kActionHoldLimit = 30;
 
-// Button codes of InputCodes[2].
+// Button codes of InputCodes[kInputButton].
 inline constexpr std::int8_t kButtonWish = 1;
 inline constexpr std::int8_t kButtonJump = 3;
 inline constexpr std::int8_t kButtonMenu = 17;

@@ -359,7 +359,7 @@ void RunSelectedPieceButtons() {
         PlacedPieces.kind[n] = 0;
         EditorActed(kEditorSoundPlace, 4);
     }
-    const bool group = InputCodes[2] == kInputCameraModifier;
+    const bool group = InputCodes[kInputButton] == kInputCameraModifier;
     for (const PieceMoveButton& b : kPieceMoveButtons) {
         if (EditorButton(2, b.x, b.y, b.caption) != 1) continue;
         if (group) {

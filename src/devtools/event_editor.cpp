@@ -47,7 +47,7 @@ void Acted(std::int32_t sound, std::int32_t cooldown) {
 // +1 for a left click, -1 for a right click.
 int Sign(int click) { return click == 1 ? 1 : -1; }
 
-bool CancelPressed() { return InputCooldown == 0 && InputCodes[2] == kCodeCancel; }
+bool CancelPressed() { return InputCooldown == 0 && InputCodes[kInputButton] == kCodeCancel; }
 
 std::uint32_t Colour(int r, int g, int b) { return GetColorCode(r, g, b); }
 
@@ -451,7 +451,7 @@ void UpdateEventTextPage() {
             const int step = DirectionHeld(DirectionCode::Up) ? -1 : 1;
             PageCursor = static_cast<std::int8_t>((PageCursor + step + kEditorEventShownLines) % kEditorEventShownLines);
             Acted(kSoundBack, 8);
-        } else if (InputCodes[2] == kCodeDecide) {
+        } else if (InputCodes[kInputButton] == kCodeDecide) {
             PageAuxA = 1;
             Acted(kSoundDecide, 16);
         }

@@ -73,7 +73,7 @@ void RunModeSelectPage() {
     DrawUiSprite(UiSpriteKind::Cursor, 32 + 32 * PageStep, 80 + 40 * PageCursor, AnimFrame);
 
     if (InputCooldown == 0) {
-        if (InputCodes[2] == kInputCancel) {
+        if (InputCodes[kInputButton] == kInputCancel) {
             ShowPage(PageId::PauseMenu);
             PageCursor = 10;
             EditorActed(kEditorSoundBack, 24);
@@ -83,7 +83,7 @@ void RunModeSelectPage() {
             if (cursor >= kEditorModeRows) cursor = 0;
             PageCursor = static_cast<std::int8_t>(cursor);
             EditorActed(kEditorSoundBack, 8);
-        } else if (InputCodes[2] == kInputDecide && PageCursor >= 0 && PageCursor < kEditorModeRows) {
+        } else if (InputCodes[kInputButton] == kInputDecide && PageCursor >= 0 && PageCursor < kEditorModeRows) {
             OpenModeRow(PageCursor);
         }
     }
@@ -124,7 +124,7 @@ void ReturnToModeSelect(std::int8_t cursor) {
     RebuildDerivedMaps();
 }
 
-bool EditorCancelPressed() { return InputCooldown == 0 && InputCodes[2] == kInputCancel; }
+bool EditorCancelPressed() { return InputCooldown == 0 && InputCodes[kInputButton] == kInputCancel; }
 
 void RunEditorCameraBar() {
     if (EditorButton(2, 320, 560, "カメT") == 1) {

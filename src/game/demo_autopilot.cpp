@@ -17,10 +17,10 @@ constexpr float kThreeHalfPi = 4.71238898f;
 
 // The codes the autopilot builds this frame, written back into InputCodes at the end.
 struct DemoCodes {
-    std::int32_t h = 0;  // InputCodes[0]
-    std::int32_t v = 0;  // InputCodes[1]
-    std::int32_t b = 0;  // InputCodes[2]
-    std::int32_t deck = 0;  // InputCodes[3]
+    std::int32_t h = 0;  // InputCodes[kInputHorizontal]
+    std::int32_t v = 0;  // InputCodes[kInputVertical]
+    std::int32_t b = 0;  // InputCodes[kInputButton]
+    std::int32_t deck = 0;  // InputCodes[kInputDeck]
 };
 
 bool Between(float value, float low, float high) { return value >= low && value <= high; }
@@ -236,8 +236,8 @@ void RunDemoAutopilot() {
     StopOrEnd(c);
     HoldTheDirection(phase, c);
 
-    InputCodes[0] = static_cast<std::int8_t>(c.h);
-    InputCodes[1] = static_cast<std::int8_t>(c.v);
-    InputCodes[2] = static_cast<std::int8_t>(c.b);
-    InputCodes[3] = static_cast<std::int8_t>(c.deck);
+    InputCodes[kInputHorizontal] = static_cast<std::int8_t>(c.h);
+    InputCodes[kInputVertical] = static_cast<std::int8_t>(c.v);
+    InputCodes[kInputButton] = static_cast<std::int8_t>(c.b);
+    InputCodes[kInputDeck] = static_cast<std::int8_t>(c.deck);
 }

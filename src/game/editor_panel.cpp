@@ -117,7 +117,7 @@ void RunFrameInspector() {
     const int model = PlayerRecord.model;
     InspectedFrameCount = GetModelFrameCount(model);
     if (InputCooldown == 0) {
-        switch (InputCodes[0]) {
+        switch (InputCodes[kInputHorizontal]) {
             case 56: StepInspectedFrame(1); break;
             case 54: StepInspectedFrame(-1); break;
             case 66: StepInspectedFrame(10); break;

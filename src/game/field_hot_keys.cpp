@@ -83,16 +83,16 @@ void RunDeveloperKeys() {
 // While a dialogue runs: left and right become the log keys; no direction, jump or deck input.
 void RewriteDialogueInput() {
     if (EventState <= 0 || PageOpen != 0) return;
-    InputCodes[1] = 0;
-    if (InputCodes[0] == 4) InputCodes[2] = kButtonLogBack;
-    if (InputCodes[0] == 6) InputCodes[2] = kButtonLogForward;
-    if (InputCodes[2] == kButtonJump) InputCodes[2] = 0;
-    InputCodes[0] = 0;
-    InputCodes[3] = 0;
+    InputCodes[kInputVertical] = 0;
+    if (DirectionHeld(DirectionCode::Left)) InputCodes[kInputButton] = kButtonLogBack;
+    if (DirectionHeld(DirectionCode::Right)) InputCodes[kInputButton] = kButtonLogForward;
+    if (InputCodes[kInputButton] == kButtonJump) InputCodes[kInputButton] = 0;
+    InputCodes[kInputHorizontal] = 0;
+    InputCodes[kInputDeck] = 0;
 }
 
 void RunMenuButton() {
-    if (InputCodes[2] != kButtonMenu || PageOpen != 0 || EventState != 0) return;
+    if (InputCodes[kInputButton] != kButtonMenu || PageOpen != 0 || EventState != 0) return;
     if (EntryLockTimer != 0 && !DebugOverlayOn()) return;
     if (TransitionIs(TransitionKind::EventCurtain)) {
         TransitionType = 0;
@@ -118,7 +118,7 @@ void RunTriggerCooldown() {
     const auto down = [](int action) {
         return ActionState[action] == kActionPressed || ActionState[action] == kActionHeld;
     };
-    if (down(kActionDecide) || down(kActionCancel) || InputCodes[2] > 0) TriggerCooldown = 10;
+    if (down(kActionDecide) || down(kActionCancel) || InputCodes[kInputButton] > 0) TriggerCooldown = 10;
 }
 
 void RunTouchActions() {

@@ -20,7 +20,7 @@ void HoldRootMotionInPlace(int model) {
 void ComputeControlBasis(float tx, float ty, float tz, float ex, float ey, float ez, bool release,
                          Vec3& forward, Vec3& left) {
     Vec3 f = CameraZones.ccp == 0 ? Vec3{tx - ex, ty - ey, tz - ez} : MoveBasis.zoneEye;
-    if (InputCodes[3] > 0 || release) CameraZones.basisHold = 0;
+    if (InputCodes[kInputDeck] > 0 || release) CameraZones.basisHold = 0;
     if (CameraZones.basisHold > 0) {
         --CameraZones.basisHold;
         f = Vec3{keyx, keyy, keyz};

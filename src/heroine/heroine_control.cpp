@@ -109,7 +109,7 @@ void ComputeMoveBasis(float tx, float ty, float tz, float ex, float ey, float ez
     const bool strafing =
         StateIn(state, {StrafeRight, StrafeLeft, StrafeForward, StrafeBack}) ||
         P().sub == kSubLockOnStance;
-    const bool turning = (InputCodes[12] != 0 || InputCodes[13] != 0) && !strafing;
+    const bool turning = (InputCodes[kInputCameraHorizontal] != 0 || InputCodes[kInputCameraVertical] != 0) && !strafing;
     ComputeControlBasis(tx, ty, tz, ex, ey, ez, turning, Frame.forward, Frame.left);
 }
 
@@ -149,7 +149,7 @@ void SelectSlide() {
 void FreeMovementInput() {
     const PlayerStateId state = State();
     if (!StateIn(state, kFreeMoveStates)) return;
-    if (InputCodes[2] == kButtonCamera || InputCodes[2] == kButtonCancel) return;
+    if (InputCodes[kInputButton] == kButtonCamera || InputCodes[kInputButton] == kButtonCancel) return;
     if (state == BattleIdle && Down(kActionLockOn) && WeaponStyleIs(WeaponMode::Melee)) return;
     if (WallKickPushFrames != 0) return;
     const auto take = [](Vec3 v) {
@@ -157,10 +157,10 @@ void FreeMovementInput() {
         CameraZones.basisHold = 2;
         Frame.moved = true;
     };
-    if (InputCodes[0] == 4 || InputCodes[10] == 4) take(Frame.left);
-    if (InputCodes[0] == 6 || InputCodes[10] == 6) take(Scale(Frame.left, -1.0f));
-    if (InputCodes[1] == 8 || InputCodes[11] == 8) take(Frame.forward);
-    if (InputCodes[1] == 2 || InputCodes[11] == 2) take(Scale(Frame.forward, -1.0f));
+    if (DirectionHeldOnEither(DirectionCode::Left)) take(Frame.left);
+    if (DirectionHeldOnEither(DirectionCode::Right)) take(Scale(Frame.left, -1.0f));
+    if (DirectionHeldOnEither(DirectionCode::Up)) take(Frame.forward);
+    if (DirectionHeldOnEither(DirectionCode::Down)) take(Scale(Frame.forward, -1.0f));
 }
 
 // Step 6.
@@ -302,7 +302,7 @@ void ItemUseEnd() {
 
 // Action block: the ground and air dodges.
 void Dodges() {
-    if (InputCodes[2] != kButtonCancel) return;
+    if (InputCodes[kInputButton] != kButtonCancel) return;
     const int vertical = HeroineVerticalCode();
     const int horizontal = HeroineHorizontalCode();
     const auto dodge = [](PlayerStateId state, int motion, int time) {

@@ -49,7 +49,7 @@ constexpr std::array kIdleExits{
 // States with gravity.
 constexpr std::array kGravityStates{
     Rising, KnockedUp, Falling, BackStep, RisingSlash, SideStepLeft};
-int Button() { return InputCodes[2]; }
+int Button() { return InputCodes[kInputButton]; }
 bool NoStagger() { return StaggerLatched == 0; }
 bool EventRunning() { return EventState != 0; }
 Vec3 Add(Vec3 a, Vec3 b) { return Vec3{a.x + b.x, a.y + b.y, a.z + b.z}; }
@@ -113,7 +113,7 @@ void WallKicks() {
     if (WalkerCanWallKick() && Button() == kButtonJump) WalkerWallKick();
 }
 
-bool BackCode() { return InputCodes[1] == 2 || InputCodes[11] == 2; }
+bool BackCode() { return DirectionHeldOnEither(DirectionCode::Down); }
 bool AirborneForAirMoves() {
     const PlayerStateId state = State();
     return ((state == Rising || state == Falling) && P().verticalSpeed < 20.0f) || state == Hover;
@@ -226,18 +226,18 @@ void ActionBlock() {
     if (BattleStance == 1 && State() == BattleIdle && ItemInUse >= 0) EnterHeroineState(StandingItemUse, HeroineMotion::AirCardThrow,
                                                                             59, false);
     // Strike and its follow-ups.
-    if (button == kButtonDecide && PlayerControlLock == 0 && BattleStance == 1 && InputCodes[1] != 8 &&
+    if (button == kButtonDecide && PlayerControlLock == 0 && BattleStance == 1 && !DirectionHeld(DirectionCode::Up) &&
         State() == BattleIdle && NoStagger()) {
         EnterHeroineState(Strike, HeroineMotion::FirstStrike, 29, true);
         RequestSound(BaseSoundId::Sword3);
         StrikeAhead(100.0f, 200.0f, GuardMode::Strike);
     }
     if (State() == Strike && pltime >= 4 && pltime <= 20 && AttackAlternation == 0 && NoStagger()) {
-        if (MouseDx() >= 2 || InputCodes[10] == 4) {
+        if (MouseDx() >= 2 || InputCodeIs(kInputPadHorizontal, DirectionCode::Left)) {
             EnterHeroineState(ChainStrike, HeroineMotion::UpperSlash, 49, false);
             RequestSound(BaseSoundId::Sword3);
             StrikeAhead(100.0f, 200.0f, GuardMode::ChainStrike);
-        } else if (MouseDx() <= -2 || InputCodes[10] == 6) {
+        } else if (MouseDx() <= -2 || InputCodeIs(kInputPadHorizontal, DirectionCode::Right)) {
             EnterHeroineState(ReverseChainStrike, HeroineMotion::Charge, 49, false);
             RequestSound(BaseSoundId::Sword3);
             StrikeAhead(100.0f, 200.0f, GuardMode::ChainStrike);
@@ -275,7 +275,7 @@ void ActionBlock() {
 void RisingAttack() {
     if (Button() != kButtonDecide || State() != Running || RunStepFrames <= 30 ||
         !NoStagger()) return;
-    if (InputCodes[0] == 0 && InputCodes[1] == 0 && InputCodes[10] == 0 && InputCodes[11] == 0) return;
+    if (InputCodes[kInputHorizontal] == 0 && InputCodes[kInputVertical] == 0 && InputCodes[kInputPadHorizontal] == 0 && InputCodes[kInputPadVertical] == 0) return;
     RequestSound(BaseSoundId::Sword3);
     StrikeAhead(100.0f, 50.0f, GuardMode::RisingSlash);
     EnterHeroineState(RisingSlash, HeroineMotion::RisingSlash, 29, false);
@@ -285,13 +285,13 @@ void RisingAttack() {
 void MouseMoves() {
     const int button = Button();
     const bool ready = (State() == BattleIdle || State() == Running) && NoStagger();
-    if (ready && ((InputCodes[5] == 1 && Reticle.y > Reticle.prevY) || button == kButtonShotKey)) {
+    if (ready && ((InputCodes[kInputMouseButton] == kMouseButtonLeft && Reticle.y > Reticle.prevY) || button == kButtonShotKey)) {
         EnterHeroineState(MouseShot, HeroineMotion::CardThrow, 29, false);
         RequestSound(BaseSoundId::Sya);
         const Vec3 at = At(200.0f);
         SpawnShot(ShotKind::ThrownObject, at.x, at.y, at.z, 0, 0, 0);
     }
-    const bool rightHeld = InputCodes[7] > 3;
+    const bool rightHeld = InputCodes[kInputRightRamp] > 3;
     const bool avoid = button == kButtonCancel;
     const auto sideDash = [](PlayerStateId state, int facing) {
         EnterHeroineState(state, StateNumber(state), 29, false);
@@ -300,14 +300,14 @@ void MouseMoves() {
         EffectModel(EffectModelKind::DashEffect, facing);
     };
     if ((State() == BattleIdle || State() == Running) && NoStagger()) {
-        if ((rightHeld && InputCodes[0] == 4 && MouseDx() < -4) || (InputCodes[10] == 4 && avoid)) {
+        if ((rightHeld && DirectionHeld(DirectionCode::Left) && MouseDx() < -4) || (InputCodeIs(kInputPadHorizontal, DirectionCode::Left) && avoid)) {
             sideDash(SideDashLeft, 6);
-        } else if ((rightHeld && InputCodes[0] == 6 && MouseDx() > 4) || (InputCodes[10] == 6 && avoid)) {
+        } else if ((rightHeld && DirectionHeld(DirectionCode::Right) && MouseDx() > 4) || (InputCodeIs(kInputPadHorizontal, DirectionCode::Right) && avoid)) {
             sideDash(SideDashRight, 4);
         }
     }
     if ((State() == BattleIdle || State() == Running) && NoStagger() &&
-        ((rightHeld && InputCodes[1] == 8 && MouseDy() > 4) || (InputCodes[11] == 8 && avoid))) {
+        ((rightHeld && DirectionHeld(DirectionCode::Up) && MouseDy() > 4) || (InputCodeIs(kInputPadVertical, DirectionCode::Up) && avoid))) {
         EnterHeroineState(SpinningForm, HeroineMotion::Run, 59, false);
         RequestSound(BaseSoundId::TamaW);
         SetPlayerFacing(PlayerFacingMode::CameraLook);
@@ -392,9 +392,9 @@ void PerStateMoves() {
             break;
         case SpinningForm: {
             Vec3 d = Frame.forward;
-            if (InputCodes[0] == 4) d = Frame.left;
-            if (InputCodes[0] == 6) d = Scale(Frame.left, -1.0f);
-            if (InputCodes[1] == 2) d = Scale(Frame.forward, -1.0f);
+            if (DirectionHeld(DirectionCode::Left)) d = Frame.left;
+            if (DirectionHeld(DirectionCode::Right)) d = Scale(Frame.left, -1.0f);
+            if (DirectionHeld(DirectionCode::Down)) d = Scale(Frame.forward, -1.0f);
             Frame.move = Scale(d, 45.0f);
             PlayerAttackPoint = At(50.0f);
             SetGuardMode(GuardMode::LandingSpin);

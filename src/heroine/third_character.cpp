@@ -30,7 +30,7 @@ WalkerFrame Frame;
 
 void MoveInputAndJumps() {
     const PlayerStateId state = State();
-    const int button = InputCodes[2];
+    const int button = InputCodes[kInputButton];
     if (!StateIn(state, {RelaxedIdle, Walking, Rising, Falling, Running, BattleIdle, RisingSlash}) ||
         button == kButtonCamera || button == kButtonCancel) {
         return;

@@ -241,10 +241,10 @@ void RunTouched(int row, Vec3 p) {
     switch (kind) {
         case OpenDoor:
             SetWarpRow(row);
-            if (InputCodes[2] == 0) InputCodes[2] = kButtonDecide;
+            if (InputCodes[kInputButton] == 0) InputCodes[kInputButton] = kButtonDecide;
             return;
         case Door:
-            if (InputCodes[2] == kButtonDecide && ArrivalRecord.doorCounter == 0 &&
+            if (InputCodes[kInputButton] == kButtonDecide && ArrivalRecord.doorCounter == 0 &&
                 PlayerControlLock == 0 && PageOpen == 0 && EventState == 0 &&
                 TransitionType == 0) {
                 ArrivalRecord.doorCounter = 1;
@@ -395,7 +395,7 @@ void RunEventTrigger(int row, Vec3 p) {
             if (nearX && nearZ && std::fabs(p.y - o.wpy[row]) <= 200.0f && TriggerCooldown <= 0 &&
                 ConditionsHold(row)) {
                 AttackSuppressFrames = 16;
-                if (InputCodes[2] == kButtonDecide) StartTriggeredEvent(row);
+                if (InputCodes[kInputButton] == kButtonDecide) StartTriggeredEvent(row);
             }
             return;
         default:

@@ -42,10 +42,10 @@ void ReadWalkerDirections(Vec3 forward, Vec3 left, Vec3& move, bool& moved) {
         if (primary) CameraZones.basisHold = 2;
         moved = true;
     };
-    if (InputCodes[0] == 4 || InputCodes[10] == 4) take(left, InputCodes[0] == 4);
-    if (InputCodes[0] == 6 || InputCodes[10] == 6) take(Scale(left, -1.0f), InputCodes[0] == 6);
-    if (InputCodes[1] == 8 || InputCodes[11] == 8) take(forward, InputCodes[1] == 8);
-    if (InputCodes[1] == 2 || InputCodes[11] == 2) take(Scale(forward, -1.0f), InputCodes[1] == 2);
+    if (DirectionHeldOnEither(DirectionCode::Left)) take(left, DirectionHeld(DirectionCode::Left));
+    if (DirectionHeldOnEither(DirectionCode::Right)) take(Scale(left, -1.0f), DirectionHeld(DirectionCode::Right));
+    if (DirectionHeldOnEither(DirectionCode::Up)) take(forward, DirectionHeld(DirectionCode::Up));
+    if (DirectionHeldOnEither(DirectionCode::Down)) take(Scale(forward, -1.0f), DirectionHeld(DirectionCode::Down));
 }
 
 bool WalkerCanWallKick() {

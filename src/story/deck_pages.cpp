@@ -86,7 +86,7 @@ void UpdateDeckView() {
         PageCursor = 0;
         SoundEffectRequest = kSoundDecide;
         InputCooldown = kCooldownAction;
-    } else if (InputCooldown == 0 && InputCodes[2] == kButtonJump) {
+    } else if (InputCooldown == 0 && InputCodes[kInputButton] == kButtonJump) {
         DeckSelector = PageAuxB;
         SoundEffectRequest = kSoundDeckSwitch;
         InputCooldown = kCooldownAction;

@@ -111,10 +111,10 @@ void LayOutShortMap() {
 
 void MoveCursor() {
     if (InputCooldown != 0) return;
-    const bool up = DirectionHeld(DirectionCode::Up) || InputCodes[11] == 8;
-    const bool down = DirectionHeld(DirectionCode::Down) || InputCodes[11] == 2;
-    const bool left = DirectionHeld(DirectionCode::Left) || InputCodes[10] == 4;
-    const bool right = DirectionHeld(DirectionCode::Right) || InputCodes[10] == 6;
+    const bool up = DirectionHeldOnEither(DirectionCode::Up);
+    const bool down = DirectionHeldOnEither(DirectionCode::Down);
+    const bool left = DirectionHeldOnEither(DirectionCode::Left);
+    const bool right = DirectionHeldOnEither(DirectionCode::Right);
     if (up) FieldMapCursor.y = std::max<std::int32_t>(FieldMapCursor.y - kCursorStep, 0);
     if (down) FieldMapCursor.y = std::min<std::int32_t>(FieldMapCursor.y + kCursorStep, kCursorMaxY);
     if (left) FieldMapCursor.x = std::max<std::int32_t>(FieldMapCursor.x - kCursorStep, 0);

@@ -269,7 +269,7 @@ void GrantEndOfEventEquipment() {
 // Step 10: a page shown in the window.
 void RunShownPage(const char* line) {
     const bool panAwaited = PanAwaited();
-    const std::int8_t button = InputCodes[2];
+    const std::int8_t button = InputCodes[kInputButton];
     if (!panAwaited) DrawWindowFrame(16, EventWindowY + 140, 23, 3);
     if (EventState == 1 && !panAwaited) {
         if (PageContinues == 1) {

@@ -88,7 +88,7 @@ void NothingSelected() {
                             "Step2: Plese push game controller button. --> [OK]");
     DrawShadowTextRedLocalized(480, 464, "設定を保存して戻る（Ｘキー）", "Done(X key)");
     const bool done = Clicked(kTypeWide, 480, 480, "Done");
-    if (done || (InputCooldown == 0 && InputCodes[2] == kButtonCancel)) LeavePage();
+    if (done || (InputCooldown == 0 && InputCodes[kInputButton] == kButtonCancel)) LeavePage();
 }
 
 void FunctionSelected() {

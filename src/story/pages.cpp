@@ -4,8 +4,8 @@
 #include "core/frame_state.h"
 #include "core/input_poll.h"
 
-bool PageDecidePressed() { return InputCooldown == 0 && InputCodes[2] == kButtonDecide; }
-bool PageCancelPressed() { return InputCooldown == 0 && InputCodes[2] == kButtonCancel; }
+bool PageDecidePressed() { return InputCooldown == 0 && InputCodes[kInputButton] == kButtonDecide; }
+bool PageCancelPressed() { return InputCooldown == 0 && InputCodes[kInputButton] == kButtonCancel; }
 
 bool StepPageCursorVertical(std::int8_t& cursor, int rows, std::int32_t cooldown) {
     if (InputCooldown != 0 || rows <= 0) return false;

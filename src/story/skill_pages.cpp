@@ -149,9 +149,9 @@ void UpdateSkillPointsPage() {
 
     if (SkillPageCountdown <= -2) {
         SkillPageCountdown = static_cast<std::int8_t>(SkillPageCountdown + 1);
-        InputCodes[0] = 0;
-        InputCodes[1] = 0;
-        InputCodes[2] = 0;
+        InputCodes[kInputHorizontal] = 0;
+        InputCodes[kInputVertical] = 0;
+        InputCodes[kInputButton] = 0;
     }
     const int index = 10 * PageStep + PageCursor;
     if (PageCancelPressed()) {
@@ -168,7 +168,7 @@ void UpdateSkillPointsPage() {
         return;
     }
     if (PageDecidePressed()) RaiseCell(index, SkillIdOfCell(PageStep, PageCursor));
-    if (InputCooldown == 0 && InputCodes[2] == 3) LowerCell(index);
+    if (InputCooldown == 0 && InputCodes[kInputButton] == 3) LowerCell(index);
     if (InputCooldown == 0) {
         if (DirectionHeld(DirectionCode::Up) || DirectionHeld(DirectionCode::Down)) {
             PageCursor = static_cast<std::int8_t>(Wrap(PageCursor + (DirectionHeld(DirectionCode::Down) ? 1 : -1), kSkillRows));
