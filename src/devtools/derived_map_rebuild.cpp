@@ -105,7 +105,7 @@ void BuildFloorHeights(std::int32_t first, std::int32_t last) {
             if (k < static_cast<std::int32_t>(FloorSkipKinds.size()) && FloorSkipKinds[k] == kFloorSkipMark) continue;
             const std::int32_t x = 500 * a - (MapOriginOffset + 30000) + 250;
             const std::int32_t z = MapOriginOffset + 29750 - 500 * b;
-            std::int32_t f = static_cast<std::int32_t>(RoomLimits[0]);
+            std::int32_t f = static_cast<std::int32_t>(RoomLimits[kLimitEnemyFloor]);
             for (std::int32_t n = 0; n <= lastBox; ++n) {
                 if (!IsLayoutBox(n)) continue;
                 if (BoxVolumes.x1[n] < x && x < BoxVolumes.x2[n] && BoxVolumes.z1[n] < z && z < BoxVolumes.z2[n] &&

@@ -433,7 +433,7 @@ void DrawAreaObject(int row) {
     }
     if (kind == AreaObjectKind::SavePoint) {
         DrawMarkerMesh(1, x, y + 2.0f, z);
-        if (Phase() == 20 && MapPointFlags[0] == 0 && WorldRuns()) SpawnParticle(ParticleKind::Sparkle, x, y + 250.0f, z);
+        if (Phase() == 20 && MapPointFlags[kMapPointNoSkip] == 0 && WorldRuns()) SpawnParticle(ParticleKind::Sparkle, x, y + 250.0f, z);
         const float c = std::cos(6.0f * kRadiansPerDegree * FramePhase);
         const float s = std::sin(6.0f * kRadiansPerDegree * FramePhase);
         DrawBulletBillboard(1, x + 150.0f * c, y + 200.0f + 50.0f * s, z + 150.0f * s, 0, 2);

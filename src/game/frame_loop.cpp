@@ -183,7 +183,7 @@ void OpenFieldMap(int request) {
     if (FieldMapVariant == 1) RequestMusic(MusicTrackId::Mura1);
     if (request == 5) {
         // The exit the heroine used; rows outside the object table name no exit.
-        const int row = MapPointFlags[2];
+        const int row = MapPointFlags[kMapPointExitRow];
         if (row >= 0 && row < kAreaObjectRows && AreaObjects.wjs[row] > 0) {
             int pageCode = 0;
             GetFieldMapSpot(AreaObjects.wjs[row], pageCode, FieldMapCursor.x, FieldMapCursor.y);
@@ -334,7 +334,7 @@ void RunControlHints() {
 }
 
 void RunFrameSkipAndPresent() {
-    const auto neverSkip = [] { return TransitionType > 0 || MapPointFlags[0] == 1; };
+    const auto neverSkip = [] { return TransitionType > 0 || MapPointFlags[kMapPointNoSkip] == 1; };
     if (neverSkip()) FrameSkip.skipFlag = 0;
     if (FrameSkip.skipFlag == 0) FlipScreen();
     if (MeasuredFps < FpsThreshold && FrameSkip.skipBudget < 60) FrameSkip.skipBudget += 4;

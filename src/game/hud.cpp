@@ -120,7 +120,7 @@ void DrawLockOnPanel() {
 // The player's HUD.
 // ---------------------------------------------------------------------------
 void DrawSaveHint() {
-    if (MapPointFlags[1] != 1 || PageOpen != 0) return;
+    if (MapPointFlags[kMapPointSaved] != 1 || PageOpen != 0) return;
     const std::uint32_t cyan = Rgb(0, 255, 255);
     const HudTextPair& second = SaveHintTable[EscapeLock == 2 ? 2 : 1];
     DrawFormattedText(200, 160, cyan, "%s", English() ? SaveHintTable[0].en : SaveHintTable[0].jp);

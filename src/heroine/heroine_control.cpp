@@ -197,7 +197,7 @@ void StartJump(bool noBlend) {
 void AirJump() {
     if (!Pressed(kActionJump) || EventRunning() ||
         !(State() == Rising || State() == Falling)) return;
-    const float ceiling = RoomLimits[1];
+    const float ceiling = RoomLimits[kLimitCeiling];
     const float y = P().position.y;
     if (!(ceiling < 3000.0f ? y < ceiling : y < ceiling - 500.0f)) return;
     if (SpendAirMoveCard(AirJumpSpendRows.data(), kAirJumpSpendRows, 0.0f) == 0) return;
@@ -439,7 +439,7 @@ void Locomotion() {
             RequestSound(BaseSoundId::HokouMuk);
             if (SoundIdRequest == 0) RequestSound(SoundId::Suzu2);
         }
-        if (FootSoundTable[2] > 0 || RoomLimits[2] > -9000.0f) RequestFootstepSound(0);
+        if (FootSoundTable[2] > 0 || RoomLimits[kLimitWater] > -9000.0f) RequestFootstepSound(0);
     }
 }
 

@@ -54,7 +54,7 @@ void RequestFootstepSound(int foot) {
     const Vec3 p = PlayerFramePosition;
 
     // Under water: the splash instead of the plain step.
-    if (p.y < RoomLimits[2]) {
+    if (p.y < RoomLimits[kLimitWater]) {
         RequestSound(foot == 1 ? SoundId::Water01M : SoundId::WaterNew);
         if (SoundEffectRequest == FootSoundTable[0] || SoundEffectRequest == FootSoundTable[1] ||
             SoundEffectRequest == SoundNumber(BaseSoundId::HokouMuk)) {

@@ -142,7 +142,7 @@ void CollideWithWalls(Vec3& n, Vec3 o, Vec3 d, bool moving, int pullMode) {
 
 // The footstep and landing sound of the room's ground.
 void LandingFootstep(bool spinning) {
-    if ((FootSoundTable[3] > 0 && !spinning) || RoomLimits[2] > kNoHeight) {
+    if ((FootSoundTable[3] > 0 && !spinning) || RoomLimits[kLimitWater] > kNoHeight) {
         RequestFootstepSound(1);
     }
 }
@@ -537,7 +537,7 @@ void MovePlayerWithCollision(float dx, float dy, float dz) {
     const Vec3 o = PlayerRecord.position;
 
     // 1. The move and the forced pushes.
-    if (PlayerFramePosition.y < RoomLimits[2]) {
+    if (PlayerFramePosition.y < RoomLimits[kLimitWater]) {
         dx *= 0.5f;
         dz *= 0.5f;
     }

@@ -51,15 +51,15 @@ float BoxF(const std::array<std::int32_t, kBoxVolumeSlots>& a, int b) {
 }
 
 void ClampToLimits(Position& pos) {
-    const float lx = RoomLimits[3];
-    const float lz = RoomLimits[4];
-    const float upperX = RoomLimits[5] == -1.0f ? lx : RoomLimits[5];
-    const float upperZ = RoomLimits[6] == -1.0f ? lz : RoomLimits[6];
+    const float lx = RoomLimits[kLimitX];
+    const float lz = RoomLimits[kLimitZ];
+    const float upperX = RoomLimits[kLimitUpperX] == -1.0f ? lx : RoomLimits[kLimitUpperX];
+    const float upperZ = RoomLimits[kLimitUpperZ] == -1.0f ? lz : RoomLimits[kLimitUpperZ];
     if (pos.n.x < -lx) pos.SetX(-lx);
     if (pos.n.x > upperX) pos.SetX(upperX);
     if (pos.n.z < -lz) pos.SetZ(-lz);
     if (pos.n.z > upperZ) pos.SetZ(upperZ);
-    const float ceiling = RoomLimits[1];
+    const float ceiling = RoomLimits[kLimitCeiling];
     if (pos.n.y > ceiling && ceiling > 500.0f) {
         pos.SetY(ceiling);
         if (PlayerRecord.verticalSpeed > 0.0f) PlayerRecord.verticalSpeed = -2.0f;

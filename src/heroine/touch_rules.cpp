@@ -30,7 +30,7 @@ using enum PlayerStateId;
 
 namespace {
 
-constexpr std::int8_t kWarpBack = 60;  // MapPointFlags[2]: back to the previous location
+constexpr std::int8_t kWarpBack = 60;  // MapPointFlags[kMapPointExitRow]: back to the previous location
 
 AreaObjectArrays& Obj() { return AreaObjects; }
 
@@ -59,7 +59,7 @@ bool ConditionsHold(int row) {
     return out == 1;
 }
 
-void SetWarpRow(int row) { MapPointFlags[2] = static_cast<std::int8_t>(row); }
+void SetWarpRow(int row) { MapPointFlags[kMapPointExitRow] = static_cast<std::int8_t>(row); }
 
 void SetObjectKind(int row, AreaObjectKind kind) { Obj().wpp[row] = ObjectKindNumber(kind); }
 
@@ -254,12 +254,12 @@ void RunTouched(int row, Vec3 p) {
             }
             return;
         case SavePoint:
-            MapPointFlags[0] = 1;
+            MapPointFlags[kMapPointNoSkip] = 1;
             return;
         case Warp:
         case StagedWarp:
             SetWarpRow(row);
-            MapPointFlags[3] = 1;
+            MapPointFlags[kMapPointWarpNeedsDecide] = 1;
             AttackSuppressFrames = 16;
             return;
         case WalkInWarp:
@@ -279,7 +279,7 @@ void RunTouched(int row, Vec3 p) {
             return;
         case OldEventObject:
         case EventObject:
-            if (MapPointFlags[2] < 0) {
+            if (MapPointFlags[kMapPointExitRow] < 0) {
                 TouchedObjectCode = row;
                 AttackSuppressFrames = 16;
             }
@@ -417,7 +417,7 @@ void RunUntouchedSecond(int row, Vec3 p) {
         if (RoomClear()) SetObjectKind(row, Door);
     } else if (kind == BackOnceClear) {
         if (RoomClear()) {
-            MapPointFlags[2] = kWarpBack;
+            MapPointFlags[kMapPointExitRow] = kWarpBack;
             ApplyCollectedDrops();
         }
     } else if (kind == ExitOnceClear) {
@@ -438,7 +438,7 @@ void RunUntouchedSecond(int row, Vec3 p) {
     } else if (kind == ExitBySrpg7) {
         if (srpg[kDistrictShortEpisode] == o.progressParam[row] && EventState == 0) SetWarpRow(row);
     } else if (kind == ConditionalExit || kind == StepConditionalExit || kind == EpisodeClear) {
-        if (QueuedEvent == 0 && EventState == 0 && MapPointFlags[2] < 0 && NoTransitionOrEventCurtain() &&
+        if (QueuedEvent == 0 && EventState == 0 && MapPointFlags[kMapPointExitRow] < 0 && NoTransitionOrEventCurtain() &&
             ConditionsHold(row)) {
             if (kind == EpisodeClear) {
                 RunEpisodeClear();
@@ -454,13 +454,13 @@ void RunUntouchedSecond(int row, Vec3 p) {
 // ---- D. After the loop ----
 
 void RunSavePoint() {
-    if (MapPointFlags[0] == 0 && MapPointFlags[1] == 1) {
+    if (MapPointFlags[kMapPointNoSkip] == 0 && MapPointFlags[kMapPointSaved] == 1) {
         RequestSound(BaseSoundId::Nonocan);
-        MapPointFlags[1] = 0;
+        MapPointFlags[kMapPointSaved] = 0;
     }
-    if (MapPointFlags[0] >= 1 && MapPointFlags[1] == 0) {
+    if (MapPointFlags[kMapPointNoSkip] >= 1 && MapPointFlags[kMapPointSaved] == 0) {
         RequestSound(BaseSoundId::Decide1);
-        MapPointFlags[1] = 1;
+        MapPointFlags[kMapPointSaved] = 1;
         if (PlayerHp < PlayerMaxHp && HardMode == 0) {
             PlayerHp = PlayerMaxHp;
             SpawnPopup(280, 240, PlayerMaxHp, PopupKind::Gain);
@@ -566,12 +566,12 @@ void WarpThroughRow(int r, Vec3 p) {
 }
 
 void RunWarp(Vec3 p) {
-    if (MapPointFlags[3] == 1 && ActionState[kActionDecide] != kActionPressed &&
-        MapPointFlags[2] >= 0) {
-        MapPointFlags[2] = -1;
+    if (MapPointFlags[kMapPointWarpNeedsDecide] == 1 && ActionState[kActionDecide] != kActionPressed &&
+        MapPointFlags[kMapPointExitRow] >= 0) {
+        MapPointFlags[kMapPointExitRow] = -1;
     }
     if (!(PlayerControlLock == 0 && PageOpen == 0 && EventState == 0 && TransitionType == 0)) return;
-    const std::int8_t target = MapPointFlags[2];
+    const std::int8_t target = MapPointFlags[kMapPointExitRow];
     if (target == kWarpBack) {
         WarpBack();
     } else if (target >= 0 && target < kAreaObjectRows) {
@@ -587,9 +587,9 @@ void RunWarp(Vec3 p) {
 
 void ApplyAreaObjectTouchRules() {
     const Vec3 p = PositionScratch;
-    MapPointFlags[0] = 0;
-    MapPointFlags[2] = -1;
-    MapPointFlags[3] = -1;
+    MapPointFlags[kMapPointNoSkip] = 0;
+    MapPointFlags[kMapPointExitRow] = -1;
+    MapPointFlags[kMapPointWarpNeedsDecide] = -1;
     TouchedObjectCode = -1;
     FloorQueryResult.moveX = 0.0f;
     FloorQueryResult.moveY = 0.0f;

@@ -262,7 +262,7 @@ void UpdateTopPage() {
 
 }  // namespace
 
-bool AtSavePoint() { return MapPointFlags[1] == 1; }
+bool AtSavePoint() { return MapPointFlags[kMapPointSaved] == 1; }
 
 bool CanLeaveAreaHere() { return AtSavePoint() && EscapeLock != kEscapeLockNoLeaving; }
 

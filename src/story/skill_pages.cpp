@@ -19,7 +19,7 @@ constexpr int kMarkedRows[4] = {6, 8, 7, 5};
 
 int Wrap(int value, int count) { return ((value % count) + count) % count; }
 
-bool OnRedistributionPoint() { return MapPointFlags[0] >= 1; }
+bool OnRedistributionPoint() { return MapPointFlags[kMapPointNoSkip] >= 1; }
 
 void Act(int sound, std::int32_t cooldown) {
     SoundEffectRequest = sound;

@@ -396,8 +396,8 @@ void CountBoxVolumes() {
 }
 
 void FinishEntry() {
-    if (RoomLimits[5] == -1.0f) RoomLimits[5] = RoomLimits[3];
-    if (RoomLimits[6] == -1.0f) RoomLimits[6] = RoomLimits[4];
+    if (RoomLimits[kLimitUpperX] == -1.0f) RoomLimits[kLimitUpperX] = RoomLimits[kLimitX];
+    if (RoomLimits[kLimitUpperZ] == -1.0f) RoomLimits[kLimitUpperZ] = RoomLimits[kLimitZ];
     TerrainScanState = {0, 0};
     // Counted before the grid is built, which walks the boxes up to the count: counted later,
     // the first entry of a room would mark its area types with the previous room's count.

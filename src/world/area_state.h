@@ -117,6 +117,13 @@ inline void SetRoomFogPreset(FogPresetId preset) { RoomFogPreset = FogPresetNumb
 inline constexpr std::array<float, 7> kRoomLimitsReset{0.0f, 9000.0f, -9900.0f, 99000.0f,
                                                         99000.0f, -1.0f, -1.0f};
 inline std::array<float, 7> RoomLimits = kRoomLimitsReset;
+inline constexpr int kLimitEnemyFloor = 0;  // large enemies stand no lower
+inline constexpr int kLimitCeiling = 1;
+inline constexpr int kLimitWater = 2;       // below it the heroine is in the water
+inline constexpr int kLimitX = 3;           // x runs from -RoomLimits[kLimitX]
+inline constexpr int kLimitZ = 4;           // z runs from -RoomLimits[kLimitZ]
+inline constexpr int kLimitUpperX = 5;      // to this x (-1: to +RoomLimits[kLimitX])
+inline constexpr int kLimitUpperZ = 6;      // to this z (-1: to +RoomLimits[kLimitZ])
 
 // Frame indices of the stage model found by name at area entry, -1 when absent.
 struct RoomModelFramesData {
@@ -134,6 +141,10 @@ inline RoomModelFramesData RoomModelFrames;
 // [0] 1 on a map point that must never skip (save point), [1] latched at a save point,
 // [2] the AreaObjects row of the exit passed (-1 none), [3] 1 when the warp needs decide.
 inline std::array<std::int8_t, 4> MapPointFlags{0, 0, -1, 0};
+inline constexpr int kMapPointNoSkip = 0;
+inline constexpr int kMapPointSaved = 1;
+inline constexpr int kMapPointExitRow = 2;
+inline constexpr int kMapPointWarpNeedsDecide = 3;
 
 // The room's fixed camera zones.
 struct CameraZonesData {

@@ -74,16 +74,16 @@ void ApplyShadowAndLimits(const BuiltInRoomRow& row) {
                          Vec3{b.maxX, b.maxY, b.maxZ});
     }
     if (row.x.set) {
-        RoomLimits[3] = -row.x.low;
-        RoomLimits[5] = row.x.high;
+        RoomLimits[kLimitX] = -row.x.low;
+        RoomLimits[kLimitUpperX] = row.x.high;
     }
     if (row.z.set) {
-        RoomLimits[4] = -row.z.low;
-        RoomLimits[6] = row.z.high;
+        RoomLimits[kLimitZ] = -row.z.low;
+        RoomLimits[kLimitUpperZ] = row.z.high;
     }
-    if (row.enemyFloor.set) RoomLimits[0] = row.enemyFloor.value;
-    if (row.ceiling.set) RoomLimits[1] = row.ceiling.value;
-    if (row.water.set) RoomLimits[2] = row.water.value;
+    if (row.enemyFloor.set) RoomLimits[kLimitEnemyFloor] = row.enemyFloor.value;
+    if (row.ceiling.set) RoomLimits[kLimitCeiling] = row.ceiling.value;
+    if (row.water.set) RoomLimits[kLimitWater] = row.water.value;
 }
 
 void ApplyRoomSettings(const BuiltInRoomRow& row) {

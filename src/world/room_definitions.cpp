@@ -168,7 +168,7 @@ void FinishBlueMaze() {
 // Area 17, room 1: the back of the storeroom opens to the strong or to the developer.
 void FinishDojoStoreroom() {
     if (smap != 1) return;
-    RoomLimits[6] = (PlayerLevel >= 20 || DebugOverlayOn()) ? 9400.0f : 6400.0f;
+    RoomLimits[kLimitUpperZ] = (PlayerLevel >= 20 || DebugOverlayOn()) ? 9400.0f : 6400.0f;
 }
 
 // Area 20: the monster rooms roll their enemies; the treasure storage shows what was taken.
