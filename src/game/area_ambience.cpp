@@ -469,7 +469,7 @@ void UpdateWishRing() {
         }
     } else if (ring.step > 0) {
         ring.counter += 1;
-        const float level = static_cast<float>(SkillLevels[3]);
+        const float level = static_cast<float>(SkillLevels[kSkillPsychic]);
         ring.radius += level * 20.0f + 80.0f;
         if (ring.counter > 4) {
             ring.counter = 0;

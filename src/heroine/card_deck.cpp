@@ -97,13 +97,13 @@ void FireSpecial(const CardReleaseRow& row, Vec3 at, bool withSoundId = true) {
 // ---- the card style's moves ----
 void CardWave() {
     if (!HeroineAttackPressed() || CardStrikeWindow < 1 || CardStrikeWindow > 21 ||
-        SkillLevels[31] < 1 || !(State() == CardStrikeFirst || State() == CardStrikeSecond)) {
+        SkillLevels[kSkillKaguraHana] < 1 || !(State() == CardStrikeFirst || State() == CardStrikeSecond)) {
         return;
     }
     EnterHeroineState(CardStrikeWave, HeroineMotion::CardWave, 59, false);
     RequestSound(SoundId::Suzu1);
     Particle(ParticleKind::Sparkle, PlayerRecord.position);
-    if (SkillLevels[31] >= 4) {
+    if (SkillLevels[kSkillKaguraHana] >= 4) {
         const auto& other = DeckSelector == 1 ? RightDeck : LeftDeck;
         int n = 0;
         for (int card : other) n += Throwable(card) ? 1 : 0;
@@ -293,7 +293,7 @@ void UpdateCardThrowReleases() {
 void UpdateCardStrikes() {
     if (CardStrikeWindow > 0) --CardStrikeWindow;
     if (!WeaponStyleIs(WeaponMode::CardStyle)) return;
-    if (CardStrikeWindow == 30 && SkillLevels[31] >= 1 &&
+    if (CardStrikeWindow == 30 && SkillLevels[kSkillKaguraHana] >= 1 &&
         (State() == CardStrikeFirst || State() == CardStrikeSecond)) {
         Particle(ParticleKind::ShotBurstUnnamed9, Hand(2));
     }
@@ -320,7 +320,7 @@ void UpdateCardThrows() {
         EnterHeroineState(AirCardThrow, HeroineMotion::AirCardThrow, 34, false);
         if (Throwable(CardDeck[0])) RequestSound(BaseSoundId::Sya);
         PlayerRecord.verticalSpeed = 40.0f;
-        const int multi = SkillLevels[24];
+        const int multi = SkillLevels[kSkillThrowInOneGo];
         if ((multi > 1 && WeaponStyleIs(WeaponMode::Bow)) || multi > 2) {
             SetPlayerState(MultiThrow);
             const Vec3 hand = Hand(1);
@@ -345,9 +345,9 @@ void UpdateCardThrows() {
 void UpdateCardCollect() {
     PlayerRecordData& p = PlayerRecord;
     if (WeaponStyleIs(WeaponMode::CardStyle) && HeroineAttackDown() && ActionHoldFrames[kActionDecide] > 9 &&
-        BattleStance == 1 && SkillLevels[32] > 7 && (State() == Rising || State() == Falling)) {
+        BattleStance == 1 && SkillLevels[kSkillKaguraTaiyou] > 7 && (State() == Rising || State() == Falling)) {
         PullCardToFront(9);
-        if (Throwable(CardDeck[0]) || SkillLevels[32] > 31) {
+        if (Throwable(CardDeck[0]) || SkillLevels[kSkillKaguraTaiyou] > 31) {
             EnterHeroineState(CollectingCards, HeroineMotion::RaisedBowDraw, 59, false);
             CardCollect.stepTimer = 0;
             CardCollect.count = 0;

@@ -206,7 +206,7 @@ void UpdateHeroineWish() {
 
 
 void UpdateHeroineThrustClamps() {
-    if (State() == RepeatedThrust && pltime > 30 && HeroineAttackPressed() && Skill(16) >= 1 &&
+    if (State() == RepeatedThrust && pltime > 30 && HeroineAttackPressed() && Skill(kSkillMultiLunge) >= 1 &&
         ThrustBudget > 0) {
         ThrustCount = static_cast<std::int8_t>(std::min(127, ThrustCount + (Arousal() ? 2 : 1)));
         ThrustBudget = static_cast<std::int8_t>(ThrustBudget - 1);
@@ -255,7 +255,7 @@ void UpdateHeroineAirDash() {
     const bool place = state == Rising || state == Falling || (state == BattleIdle &&
                                                                HeroinePulled());
     const bool direction = HeroineVerticalCode() != 0 || HeroineHorizontalCode() != 0;
-    if (!Pressed(kActionCancel) || Skill(15) <= 7 || !WeaponStyleIs(WeaponMode::Melee) || AttackAlternation != 0 ||
+    if (!Pressed(kActionCancel) || Skill(kSkillFanSlash) <= 7 || !WeaponStyleIs(WeaponMode::Melee) || AttackAlternation != 0 ||
         !place || !direction) {
         return;
     }
@@ -284,7 +284,7 @@ void UpdateHeroineAirDash() {
 void UpdateHeroineArousalStart() {
     if (!Pressed(kActionArousal) || ArousalActive != 0 || ArousalGauge <= 99) return;
     ArousalActive = 1;
-    ArousalTimer = Skill(5) * 60 + 300;
+    ArousalTimer = Skill(kSkillArousal) * 60 + 300;
     ApplyPlayerMaterialColors();
     PlayBaseSound(BaseSoundId::Eco00R);
     ParticleAtHeroine(ParticleKind::ArousalRing);
@@ -392,7 +392,7 @@ void UpdateHeroineBowCharge() {
     }
     if (State() != BowDraw) return;
     ++BowCharge;
-    if (Skill(26) < 4 && BowCharge > 60) BowCharge = 60;
+    if (Skill(kSkillChargeArrow) < 4 && BowCharge > 60) BowCharge = 60;
     if (BowCharge == 61) ParticleAtHeroine(ParticleKind::BowChargeGlow);
     if (BowCharge > 60 && Phase() % 15 == 0) RequestSound(BaseSoundId::TamaW);
     if (BowCharge == 120) {
@@ -410,7 +410,7 @@ void UpdateHeroineBowCharge() {
 
 void UpdateHeroineAirBow() {
     const PlayerStateId state = State();
-    if (!WeaponStyleIs(WeaponMode::Bow) || Skill(22) < 1 || !HeroineAttackPressed()) return;
+    if (!WeaponStyleIs(WeaponMode::Bow) || Skill(kSkillJumpShoot) < 1 || !HeroineAttackPressed()) return;
     if (!(state == Rising || state == Falling ||
           (Arousal() && state == AirBowShot && pltime < 20) ||
           (state == BattleIdle && HeroinePulled()))) {
@@ -469,7 +469,7 @@ void SkillMoves(bool attack, bool arousal, int vertical) {
         EnterHeroineState(RepeatedThrust, HeroineMotion::RepeatedThrust, 49, false);
         RequestSound(BaseSoundId::Sya);
         ThrustCount = static_cast<std::int8_t>(arousal ? 3 : 1);
-        ThrustBudget = static_cast<std::int8_t>(std::min(127, Skill(16) * 2));
+        ThrustBudget = static_cast<std::int8_t>(std::min(127, Skill(kSkillMultiLunge) * 2));
     }
     if (StateIn(State(), kLungeStartStates) && Skill(11) >= 1 && attack && vertical == 8) {
         if (Skill(11) < 6 || !arousal) {
@@ -524,13 +524,13 @@ void AirStrikes(bool airAttack, bool arousal) {
 
 // Avoid pressed while falling arms the spin; still held on landing it starts.
 void LandingSpinMove() {
-    if ((State() == Landing || State() == Running) && Skill(17) >= 1 && Down(kActionCancel) &&
+    if ((State() == Landing || State() == Running) && Skill(kSkillSpinKick) >= 1 && Down(kActionCancel) &&
         LandingSpinArmed == 2) {
         EnterHeroineState(LandingSpin, HeroineMotion::LandingSpin, 29, false);
         RequestSound(BaseSoundId::Sword3);
         InvulnerableTimer = 8;
     }
-    if (Pressed(kActionCancel) && State() == Falling && Skill(17) >= 1) LandingSpinArmed = 1;
+    if (Pressed(kActionCancel) && State() == Falling && Skill(kSkillSpinKick) >= 1) LandingSpinArmed = 1;
 }
 
 void StartHeldCharge(bool arousal) {
@@ -541,7 +541,7 @@ void StartHeldCharge(bool arousal) {
         EnterHeroineState(HeldCharge, HeroineMotion::Charge, 39, true);
         RequestSound(BaseSoundId::Sya);
         ModelSpinAngle = 0.0f;
-        if (Skill(14) >= 4) ParticleAtHeroine(ParticleKind::BowChargeGlow);
+        if (Skill(kSkillChargeSlash) >= 4) ParticleAtHeroine(ParticleKind::BowChargeGlow);
         MeleeCharge = 0;
     }
 }
@@ -596,7 +596,7 @@ void UpdateHeldCharge(bool arousal, int vertical) {
         PlayBaseSound(BaseSoundId::Magic1);
         Particle(ParticleKind::Clash, Hand(5));
     }
-    const int cap = Skill(14) < 4 ? 30 : (Skill(14) <= 7 ? 90 : 127);
+    const int cap = Skill(kSkillChargeSlash) < 4 ? 30 : (Skill(kSkillChargeSlash) <= 7 ? 90 : 127);
     MeleeCharge = std::min(MeleeCharge, cap);
     if (pltime >= 41) return;
     if (!Down(kActionDecide)) {

@@ -130,7 +130,7 @@ void SelectSlide() {
         Frame.slideDir = leftOfA;
     } else if (state == SideStepRight || state == StrafeRight) {
         Frame.slideDir = rightOfA;
-    } else if (state == CardStrikeDash || (state == CollectingCards && SkillLevels[32] > 31)) {
+    } else if (state == CardStrikeDash || (state == CollectingCards && SkillLevels[kSkillKaguraTaiyou] > 31)) {
         Vec3 d;
         if (JumpDirectionCodes[1] == 2) d = Add(d, back);
         if (JumpDirectionCodes[1] == 8) d = Add(d, a);
@@ -447,7 +447,7 @@ void Locomotion() {
 void SlideSpeeds() {
     const PlayerStateId state = State();
     if (StateIn(state, kGroundDodges)) {
-        const int agi = SkillLevels[4];
+        const int agi = SkillLevels[kSkillAgility];
         DodgeCooldown = (agi >= 0 && agi < kDodgeCooldownLevels) ? DodgeCooldownByAgi[agi] : 0;
     }
     if (!Frame.slide) return;
@@ -654,7 +654,7 @@ void DownPrompt() {
 // Steps 23 and 24.
 void GlideAndGravity() {
     PlayerRecordData& p = P();
-    if (State() == Falling && Down(kActionJump) && WeaponStyleIs(WeaponMode::CardStyle) && SkillLevels[33] >= 1 &&
+    if (State() == Falling && Down(kActionJump) && WeaponStyleIs(WeaponMode::CardStyle) && SkillLevels[kSkillUkisode] >= 1 &&
         p.sub != kSubCardGlide) {
         p.sub = kSubCardGlide;
     }
@@ -726,7 +726,7 @@ void LockOnAndFacing() {
         (lockHeld &&
          StateIn(state, kLockOnFacingStates)) ||
         state == RepeatedThrust;
-    const bool sweep = !target && ((state == AirLunge && SkillLevels[13] >= 6) ||
+    const bool sweep = !target && ((state == AirLunge && SkillLevels[kSkillAirRushLunge] >= 6) ||
                                    state == CardStrikeSecond ||
                                    state == ChargedSpin || state == AirDash);
     if (LockOnTarget == -1 && lockHeld) FindNearestEnemy(RandomSlots[0]);

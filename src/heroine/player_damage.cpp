@@ -44,7 +44,7 @@ void ComputeDamageToPlayer(int incoming, int attackType) {
         if (IsElemental(attackType) && barrier) damage = 0;
     }
     // Untouchable for the first 120 frames of Arousal, whatever the hit.
-    if (ArousalTimer >= SkillLevels[5] * 60 + 180) damage = 0;
+    if (ArousalTimer >= SkillLevels[kSkillArousal] * 60 + 180) damage = 0;
     if (damage < 0) damage = 0;
     PlayerDamage = damage;
 }

@@ -83,7 +83,7 @@ float ApplyMotionRules(float t) {
     if (state == LungeWindUp) {
         t += 1.0f;
         pltime -= 1;
-        if (t < 32.0f && (SkillLevels[11] >= 6 || arousal)) {
+        if (t < 32.0f && (SkillLevels[kSkillRushLunge] >= 6 || arousal)) {
             t += 3.0f;
             pltime -= 3;
         }

@@ -6,12 +6,12 @@
 #include "story/story_state.h"
 
 void RecomputePlayerStats() {
-    std::int32_t maxHp = SkillLevels[0] * 5 + 30;
+    std::int32_t maxHp = SkillLevels[kSkillMaxHp] * 5 + 30;
 
     // Each STR point above 5 and each MAG point above 9 is worth half.
-    const std::int32_t strLevel = SkillLevels[1];
+    const std::int32_t strLevel = SkillLevels[kSkillStrength];
     std::int32_t strength = strLevel >= 6 ? (strLevel - 6) / 2 + 11 : strLevel + 5;
-    const std::int32_t magLevel = SkillLevels[2];
+    const std::int32_t magLevel = SkillLevels[kSkillMagic];
     std::int32_t magic = magLevel >= 10 ? (magLevel - 10) / 2 + 13 : magLevel + 3;
 
     std::int32_t threshold = kDefaultComboThreshold;

@@ -58,12 +58,12 @@ void DrawColumnsAndHints(int o, int last) {
 
 void DrawBasicValues(int o) {
     const std::uint32_t white = GetColorCode(255, 255, 255);
-    const int magic = SkillLevels[2] >= 10 ? 13 + (SkillLevels[2] - 10) / 2 : SkillLevels[2] + 3;
-    DrawFormattedText(o + 120, 120, white, "　　　　 :%d", 5 * SkillLevels[0] + 30);
-    DrawFormattedText(o + 120, 160, white, "　　　　 :%d", ShownStrength(SkillLevels[1]));
+    const int magic = SkillLevels[kSkillMagic] >= 10 ? 13 + (SkillLevels[kSkillMagic] - 10) / 2 : SkillLevels[kSkillMagic] + 3;
+    DrawFormattedText(o + 120, 120, white, "　　　　 :%d", 5 * SkillLevels[kSkillMaxHp] + 30);
+    DrawFormattedText(o + 120, 160, white, "　　　　 :%d", ShownStrength(SkillLevels[kSkillStrength]));
     DrawFormattedText(o + 120, 200, white, "　　　　 :%d", magic);
-    DrawFormattedText(o + 120, 240, white, "　　　　 :%d", SkillLevels[3] + 1);
-    DrawFormattedText(o + 120, 280, white, "　　　　 :%d", SkillLevels[4] + 1);
+    DrawFormattedText(o + 120, 240, white, "　　　　 :%d", SkillLevels[kSkillPsychic] + 1);
+    DrawFormattedText(o + 120, 280, white, "　　　　 :%d", SkillLevels[kSkillAgility] + 1);
 }
 
 void DrawLevelMark(int c, bool learned, int x, int y) {

@@ -47,6 +47,34 @@ inline std::array<std::int8_t, 50> SkillLevels{};
 inline std::array<std::int8_t, 50> SkillLevelsBackup{};
 // One equipment set per weapon style: entry 0 the weapon, 2..6 ornaments and clothes.
 inline std::array<std::array<std::int32_t, 10>, 3> EquipmentSets{};
+// The entries of SkillLevels (story/skill_table.cpp gives each skill's row): the stats 0..5,
+// the halberd's skills from 10, the bow's from 20, the card style's from 30.
+inline constexpr int kSkillMaxHp = 0;
+inline constexpr int kSkillStrength = 1;
+inline constexpr int kSkillMagic = 2;
+inline constexpr int kSkillPsychic = 3;
+inline constexpr int kSkillAgility = 4;
+inline constexpr int kSkillArousal = 5;
+inline constexpr int kSkillHalberd = 10;
+inline constexpr int kSkillRushLunge = 11;
+inline constexpr int kSkillKnockRise = 12;
+inline constexpr int kSkillAirRushLunge = 13;
+inline constexpr int kSkillChargeSlash = 14;
+inline constexpr int kSkillFanSlash = 15;
+inline constexpr int kSkillMultiLunge = 16;
+inline constexpr int kSkillSpinKick = 17;
+inline constexpr int kSkillShoot = 20;
+inline constexpr int kSkillWishArrow = 21;
+inline constexpr int kSkillJumpShoot = 22;
+inline constexpr int kSkillChainShoot = 23;
+inline constexpr int kSkillThrowInOneGo = 24;
+inline constexpr int kSkillCounterShoot = 25;
+inline constexpr int kSkillChargeArrow = 26;
+inline constexpr int kSkillKaguraMiyabi = 30;
+inline constexpr int kSkillKaguraHana = 31;
+inline constexpr int kSkillKaguraTaiyou = 32;
+inline constexpr int kSkillUkisode = 33;
+inline constexpr int kSkillHomingThrow = 34;
 
 // Card decks: CardDeck is the live copy of the set DeckSelector names (0 R, 1 L).
 inline std::array<std::int32_t, 10> CardDeck{};
