@@ -56,8 +56,8 @@ void SetAction(int action) { ActionState[action] = kActionPressed; }
 // Direction codes of a stick past a threshold: horizontal 6 / 4, vertical by the sign of
 // "down" (positive y down gives 2).
 std::int8_t HorizontalCode(int x, int threshold) {
-    if (x > threshold) return 6;
-    if (x < -threshold) return 4;
+    if (x > threshold) return DirectionNumber(DirectionCode::Right);
+    if (x < -threshold) return DirectionNumber(DirectionCode::Left);
     return 0;
 }
 
@@ -336,22 +336,22 @@ void TurnJumpDirections() {
     std::int8_t& jv = JumpDirectionCodes[1];
     if (in(45, 135) || inClosedLow(-315, -225)) {
         jh = jv = 0;
-        if (h == 4) jv = 8;
-        if (h == 6) jv = 2;
-        if (v == 8) jh = 6;
-        if (v == 2) jh = 4;
+        if (h == DirectionNumber(DirectionCode::Left)) jv = DirectionNumber(DirectionCode::Up);
+        if (h == DirectionNumber(DirectionCode::Right)) jv = DirectionNumber(DirectionCode::Down);
+        if (v == DirectionNumber(DirectionCode::Up)) jh = DirectionNumber(DirectionCode::Right);
+        if (v == DirectionNumber(DirectionCode::Down)) jh = DirectionNumber(DirectionCode::Left);
     } else if (in(135, 225) || inClosedLow(-225, -135)) {
         jh = jv = 0;
-        if (h == 4) jh = 6;
-        if (h == 6) jh = 4;
-        if (v == 8) jv = 2;
-        if (v == 2) jv = 8;
+        if (h == DirectionNumber(DirectionCode::Left)) jh = DirectionNumber(DirectionCode::Right);
+        if (h == DirectionNumber(DirectionCode::Right)) jh = DirectionNumber(DirectionCode::Left);
+        if (v == DirectionNumber(DirectionCode::Up)) jv = DirectionNumber(DirectionCode::Down);
+        if (v == DirectionNumber(DirectionCode::Down)) jv = DirectionNumber(DirectionCode::Up);
     } else if (in(225, 315) || inClosedLow(-135, -45)) {
         jh = jv = 0;
-        if (h == 6) jv = 8;
-        if (h == 4) jv = 2;
-        if (v == 2) jh = 6;
-        if (v == 8) jh = 4;
+        if (h == DirectionNumber(DirectionCode::Right)) jv = DirectionNumber(DirectionCode::Up);
+        if (h == DirectionNumber(DirectionCode::Left)) jv = DirectionNumber(DirectionCode::Down);
+        if (v == DirectionNumber(DirectionCode::Down)) jh = DirectionNumber(DirectionCode::Right);
+        if (v == DirectionNumber(DirectionCode::Up)) jh = DirectionNumber(DirectionCode::Left);
     }
 }
 

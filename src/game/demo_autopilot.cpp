@@ -69,10 +69,10 @@ void FightUpClose(const Vec3& p, const Vec3& e, float phase, std::int32_t t, Dem
     if (Between(e.x, p.x - 300.0f, p.x + 300.0f) && Between(e.z, p.z - 300.0f, p.z + 300.0f) && phase < 30.0f) {
         c.b = kButtonDecide;
         if (Between(t, 100, 110) || Between(t, 400, 410)) {
-            if (e.x < p.x - 50.0f) c.h = 4;
-            if (e.x > p.x + 50.0f) c.h = 6;
-            if (e.z < p.z - 50.0f) c.v = 2;
-            if (e.z > p.z + 50.0f) c.v = 8;
+            if (e.x < p.x - 50.0f) c.h = DirectionNumber(DirectionCode::Left);
+            if (e.x > p.x + 50.0f) c.h = DirectionNumber(DirectionCode::Right);
+            if (e.z < p.z - 50.0f) c.v = DirectionNumber(DirectionCode::Down);
+            if (e.z > p.z + 50.0f) c.v = DirectionNumber(DirectionCode::Up);
         }
         if (e.y + 300.0f < p.y) {
             MoveCursor(Reticle.x, Reticle.x + 8);
@@ -84,10 +84,10 @@ void FightUpClose(const Vec3& p, const Vec3& e, float phase, std::int32_t t, Dem
 // 9. Approach the enemy.
 void ApproachTheEnemy(const Vec3& p, const Vec3& e, DemoCodes& c) {
     const float u = static_cast<float>(LastUnitsDigit);
-    if (e.x < p.x - u) c.h = 4;
-    if (e.x > p.x + u) c.h = 6;
-    if (e.z < p.z - u) c.v = 2;
-    if (e.z > p.z + u) c.v = 8;
+    if (e.x < p.x - u) c.h = DirectionNumber(DirectionCode::Left);
+    if (e.x > p.x + u) c.h = DirectionNumber(DirectionCode::Right);
+    if (e.z < p.z - u) c.v = DirectionNumber(DirectionCode::Down);
+    if (e.z > p.z + u) c.v = DirectionNumber(DirectionCode::Up);
 }
 
 // 10-11. The cursor to the top of the screen early in each cycle; a jump while the enemy is
@@ -105,7 +105,7 @@ void EscapeWhileHurt(const Vec3& p, const Vec3& e, float phase, std::int32_t t, 
                             (e.x + 1500.0f > p.x && phase < 30.0f) || (e.x - 1500.0f < p.x && phase >= 30.0f);
         if (escape) {
             c.b = kButtonJump;
-            c.v = 2;
+            c.v = DirectionNumber(DirectionCode::Down);
         }
     }
 }
@@ -116,10 +116,10 @@ void RecoverKeepInsideAndLockOn(const Vec3& p, std::int32_t t, DemoCodes& c) {
     if (PlayerStateIs(PlayerStateId::Hover) && t > 10) c.b = kButtonCancel;
     RayCueEnabled = 0;
     if (LockOnState == 0 && (t < 100 || Between(t, 300, 400))) {
-        if (p.x < -5000.0f) c.h = 4;
-        if (p.x > 5000.0f) c.h = 6;
-        if (p.y < -5000.0f) c.v = 8;
-        if (p.y > 5000.0f) c.v = 2;
+        if (p.x < -5000.0f) c.h = DirectionNumber(DirectionCode::Left);
+        if (p.x > 5000.0f) c.h = DirectionNumber(DirectionCode::Right);
+        if (p.y < -5000.0f) c.v = DirectionNumber(DirectionCode::Up);
+        if (p.y > 5000.0f) c.v = DirectionNumber(DirectionCode::Down);
     }
     if (Between(t, 400, 410)) {
         c.b = kButtonLockOnRequest;
@@ -152,8 +152,8 @@ void WalkTheScriptedRooms(const Vec3& p, std::int32_t& cycle, DemoCodes& c) {
             c.b = kButtonDecide;
             cycle = 0;
         }
-        if (p.x < -20.0f) c.h = 6;
-        if (p.x > 0.0f) c.h = 4;
+        if (p.x < -20.0f) c.h = DirectionNumber(DirectionCode::Right);
+        if (p.x > 0.0f) c.h = DirectionNumber(DirectionCode::Left);
         if (PlayerStateIs(PlayerStateId::RelaxedIdle)) c.b = kButtonDecide;
     }
     if (AreaIs(AreaId::Approach) && smap == 5 && rpg <= 23) {

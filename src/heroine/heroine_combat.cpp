@@ -369,7 +369,7 @@ void UpdateHeroineWeaponStyleChange() {
 void UpdateHeroineStanceAttack() {
     if (!WeaponStyleIs(WeaponMode::Melee) || AttackAlternation != 1) return;
     if (PlayerControlLock == 0 && HeroineAttackPressed() && BattleStance == 1 &&
-        HeroineVerticalCode() != 8 && State() == BattleIdle) {
+        HeroineVerticalCode() != DirectionNumber(DirectionCode::Up) && State() == BattleIdle) {
         EnterHeroineState(StanceAttack, HeroineMotion::StanceAttack, 19, true);
         RequestSound(BaseSoundId::Sword3);
         SetMeleeHit(Ahead(300.0f, 200.0f), GuardMode::StanceAttack, 20);
@@ -438,7 +438,7 @@ void EnterLunge(PlayerStateId state, int motion) {
 // in this call does not take the same press again as its chain input (in Arousal strike 10
 // opens already inside its chain window).
 bool StrikeChain(bool attack, bool arousal, int vertical) {
-    if (attack && PlayerControlLock == 0 && BattleStance == 1 && vertical != 8 &&
+    if (attack && PlayerControlLock == 0 && BattleStance == 1 && vertical != DirectionNumber(DirectionCode::Up) &&
         StateIn(State(), kStrikeStartStates)) {
         EnterHeroineState(Strike, HeroineMotion::FirstStrike, arousal ? 14 : 29, true);
         RequestSound(BaseSoundId::Sword3);
@@ -459,20 +459,20 @@ bool StrikeChain(bool attack, bool arousal, int vertical) {
 
 // Out of the chain: the upper slash and the repeated thrust; and the lunge.
 void SkillMoves(bool attack, bool arousal, int vertical) {
-    if ((State() == Strike || State() == ChainStrike) && pltime < 26 && Skill(12) >= 1 &&
-        ((HeroineAttackDown() && vertical == 2) || Down(kActionJump))) {
+    if ((State() == Strike || State() == ChainStrike) && pltime < 26 && Skill(kSkillKnockRise) >= 1 &&
+        ((HeroineAttackDown() && vertical == DirectionNumber(DirectionCode::Down)) || Down(kActionJump))) {
         EnterHeroineState(UpperSlash, HeroineMotion::UpperSlash, 44, false);
         RequestSound(BaseSoundId::Sword3);
     }
-    if ((State() == Strike || State() == ChainStrike) && Skill(16) >= 1 && attack &&
-        vertical == 8) {
+    if ((State() == Strike || State() == ChainStrike) && Skill(kSkillMultiLunge) >= 1 && attack &&
+        vertical == DirectionNumber(DirectionCode::Up)) {
         EnterHeroineState(RepeatedThrust, HeroineMotion::RepeatedThrust, 49, false);
         RequestSound(BaseSoundId::Sya);
         ThrustCount = static_cast<std::int8_t>(arousal ? 3 : 1);
         ThrustBudget = static_cast<std::int8_t>(std::min(127, Skill(kSkillMultiLunge) * 2));
     }
-    if (StateIn(State(), kLungeStartStates) && Skill(11) >= 1 && attack && vertical == 8) {
-        if (Skill(11) < 6 || !arousal) {
+    if (StateIn(State(), kLungeStartStates) && Skill(kSkillRushLunge) >= 1 && attack && vertical == DirectionNumber(DirectionCode::Up)) {
+        if (Skill(kSkillRushLunge) < 6 || !arousal) {
             EnterLunge(LungeWindUp, 18);
         } else {
             EnterLunge(Lunge, 13);
@@ -489,7 +489,7 @@ void SkillMoves(bool attack, bool arousal, int vertical) {
 void StartAirLunge(bool attack, bool arousal, int vertical) {
     if (!((StateIn(State(), {Rising, Falling, AirCardThrow, MultiThrow}) ||
            (State() == AirBackDodge && arousal)) &&
-          Skill(13) >= 2 && attack && vertical == 8)) {
+          Skill(kSkillAirRushLunge) >= 2 && attack && vertical == DirectionNumber(DirectionCode::Up))) {
         return;
     }
     const int card = SpendAirMoveCard(AirLungeSpendRows.data(), kAirDashSpendRows, 160.0f);
@@ -601,7 +601,7 @@ void UpdateHeldCharge(bool arousal, int vertical) {
     if (pltime >= 41) return;
     if (!Down(kActionDecide)) {
         ReleaseChargedSlash();
-    } else if (Skill(15) >= 4 && (vertical == 8 || Pressed(kActionJump))) {
+    } else if (Skill(kSkillFanSlash) >= 4 && (vertical == DirectionNumber(DirectionCode::Up) || Pressed(kActionJump))) {
         StartChargedSpin();
     }
 }
@@ -668,7 +668,7 @@ void UpdateHeroineLungeHits() {
         InvulnerableTimer = 8;
     }
     if (EventState == 0 && WeaponStyleIs(WeaponMode::Melee) && AttackAlternation == 1 && HeroineAttackPressed() &&
-        state == Running && RunStepFrames > 4 && HeroineVerticalCode() == 8) {
+        state == Running && RunStepFrames > 4 && HeroineVerticalCode() == DirectionNumber(DirectionCode::Up)) {
         InvulnerableTimer = 8;
         EnterHeroineState(RisingSlash, HeroineMotion::RisingSlash, 29, false);
         RequestSound(BaseSoundId::Sword3);

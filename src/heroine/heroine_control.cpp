@@ -311,14 +311,14 @@ void Dodges() {
         RequestSound(BaseSoundId::Sya);
         ActionSlideVector = Vec3{P().facing.x, 0.0f, P().facing.z};
     };
-    if (vertical == 2 && (State() == Rising || State() == Falling) && AirDashUsed == 0) {
+    if (vertical == DirectionNumber(DirectionCode::Down) && (State() == Rising || State() == Falling) && AirDashUsed == 0) {
         dodge(AirBackDodge, 24, 29);
         ModelFlipAngle = 0.0f;
         ActionSlideVector = Vec3{GroundFacing.x, 0.0f, GroundFacing.z};
         P().verticalSpeed = 10.0f;
     }
     const auto ground = [] { return DodgeCooldown == 0 && StateIn(State(), kGroundDodgeStates); };
-    if (vertical == 2 && ground()) {
+    if (vertical == DirectionNumber(DirectionCode::Down) && ground()) {
         if (Arousal()) {
             dodge(ArousalBackDodge, 24, 19);
         } else {
@@ -326,12 +326,12 @@ void Dodges() {
         }
         ModelFlipAngle = 0.0f;
     }
-    if (vertical == 8 && ground()) {
+    if (vertical == DirectionNumber(DirectionCode::Up) && ground()) {
         dodge(ForwardDodge, 35, 19);
         ModelFlipAngle = 0.0f;
     }
-    if (horizontal == 6 && ground()) dodge(SideStepRight, 32, 19);
-    if (horizontal == 4 && ground()) dodge(SideStepLeft, 33, 29);
+    if (horizontal == DirectionNumber(DirectionCode::Right) && ground()) dodge(SideStepRight, 32, 19);
+    if (horizontal == DirectionNumber(DirectionCode::Left) && ground()) dodge(SideStepLeft, 33, 29);
 }
 
 // Action block: the lock-on stance, the strafes and the jump out of a strafe.
@@ -354,12 +354,12 @@ void LockOnStrafing() {
     const auto strafe = [](PlayerStateId state, int motion) {
         EnterHeroineState(state, motion, 29, false);
     };
-    if (h == 4 && (State() == StrafeRight || stance) && State() != StrafeLeft) strafe(StrafeLeft, 39);
-    if (h == 6 && (State() == StrafeLeft || (State() == BattleIdle && p.sub == kSubLockOnStance)) &&
+    if (h == DirectionNumber(DirectionCode::Left) && (State() == StrafeRight || stance) && State() != StrafeLeft) strafe(StrafeLeft, 39);
+    if (h == DirectionNumber(DirectionCode::Right) && (State() == StrafeLeft || (State() == BattleIdle && p.sub == kSubLockOnStance)) &&
         State() != StrafeRight) strafe(StrafeRight, 38);
-    if (v == 8 && (State() == StrafeBack || (State() == BattleIdle && p.sub == kSubLockOnStance)) &&
+    if (v == DirectionNumber(DirectionCode::Up) && (State() == StrafeBack || (State() == BattleIdle && p.sub == kSubLockOnStance)) &&
         State() != StrafeForward) strafe(StrafeForward, 49);
-    if (v == 2 && State() == BattleIdle && p.sub == kSubLockOnStance) strafe(StrafeBack, 49);
+    if (v == DirectionNumber(DirectionCode::Down) && State() == BattleIdle && p.sub == kSubLockOnStance) strafe(StrafeBack, 49);
     if (StateIn(State(), {StrafeRight, StrafeLeft, StrafeForward, StrafeBack})) {
         if (!lockHeld) {
             EnterHeroineState(BattleIdle, HeroineMotion::BattleIdle, 0, false);
