@@ -220,9 +220,9 @@ void DrawWeaponIcon() {
         if (AttackAlternation == 1) {
             DrawUiSprite(UiSpriteKind::WeaponStyle, 520, 520, 3);
         } else if (AttackAlternation == 0) {
-            const bool enhanced = ArousalActive >= 1 || ComboCount >= WeaponParams[4] || MeleeCharge >= 60;
-            if (enhanced) DrawElementPair(WeaponParams[2], WeaponParams[3]);
-            else DrawElementPair(WeaponParams[0], WeaponParams[1]);
+            const bool enhanced = ArousalActive >= 1 || ComboCount >= WeaponParams[kWeaponComboThreshold] || MeleeCharge >= 60;
+            if (enhanced) DrawElementPair(WeaponParams[kWeaponEnhancedElement], WeaponParams[kWeaponEnhancedCompanion]);
+            else DrawElementPair(WeaponParams[kWeaponElement], WeaponParams[kWeaponCompanion]);
         }
     }
 }

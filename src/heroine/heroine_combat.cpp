@@ -58,8 +58,8 @@ constexpr std::array kStrikeStartStates{
 constexpr std::array kLungeStartStates{
     Landing, Running, BattleIdle, CardThrow, StrafeRight, StrafeLeft, StrafeForward, StrafeBack};
 int Skill(int id) { return SkillLevels[id]; }
-int MeleeWeapon() { return EquipmentSets[0][0]; }
-int BowId() { return EquipmentSets[1][0]; }
+int MeleeWeapon() { return EquippedWeapon(WeaponMode::Melee); }
+int BowId() { return EquippedWeapon(WeaponMode::Bow); }
 int Phase() { return static_cast<int>(FramePhase); }
 bool Throwable(int card) { return card >= 1 && card <= 49; }
 bool JumpCard(int card) { return IsCardIn(card, {CardId::WindHeart, CardId::AmuletOfAllAround, CardId::WindStep}); }
@@ -156,7 +156,7 @@ void StartWalkOrRun(PlayerStateId state) {
     }
 }
 
-bool HeroineEnhanced() { return Arousal() || ComboCount >= WeaponParams[4]; }
+bool HeroineEnhanced() { return Arousal() || ComboCount >= WeaponParams[kWeaponComboThreshold]; }
 
 bool HeroineAttackPressed() { return AttackSuppressFrames <= 0 && Pressed(kActionDecide); }
 bool HeroineAttackDown() { return AttackSuppressFrames <= 0 && Down(kActionDecide); }
@@ -262,7 +262,7 @@ void UpdateHeroineAirDash() {
     const int card = SpendAirMoveCard(AirDashSpendRows.data(), kAirDashSpendRows, 0.0f);
     if (card == 0) return;
     const bool enhanced = HeroineEnhanced();
-    PlayerRecord.verticalSpeed = (enhanced && WeaponParams[2] != 0) ? 24.0f : 80.0f;
+    PlayerRecord.verticalSpeed = (enhanced && WeaponParams[kWeaponEnhancedElement] != 0) ? 24.0f : 80.0f;
     if (JumpCard(card)) {
         ParticleAtHeroine(ParticleKind::SmallWindHit);
         RequestSound(BaseSoundId::TamaW);
@@ -334,7 +334,7 @@ void UpdateHeroineWeaponStyleChange() {
     PlayBaseSound(BaseSoundId::Pyoro17);
     const int old = WeaponStyle;
     const PlayerStateId state = State();
-    if (!IsEquipment(EquipmentSets[2][0], EquipmentId::KaguraBellInTheAir)) {
+    if (!IsEquipment(EquippedWeapon(WeaponMode::CardStyle), EquipmentId::KaguraBellInTheAir)) {
         WeaponStyle = WeaponModeNumber(WeaponStyle >= 1 ? WeaponMode::Melee : WeaponMode::Bow);
     } else if (WeaponStyleIs(WeaponMode::CardStyle)) {
         WeaponStyle = PreviousWeaponStyle;

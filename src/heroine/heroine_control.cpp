@@ -673,7 +673,7 @@ void GlideAndGravity() {
         } else if ((state == AirStrike || state == AirStrikeFollowUp) && Arousal() && vs < 0.0f) {
             vs -= 0.1f;
         } else if (state == KnockedUp ||
-                   (state == AirDash && WeaponParams[2] != 0 && HeroineEnhanced())) {
+                   (state == AirDash && WeaponParams[kWeaponEnhancedElement] != 0 && HeroineEnhanced())) {
             vs -= 1.0f;
         } else if (p.sub == kSubCardGlide) {
             vs = std::max(-4.0f, vs - 0.2f);

@@ -233,7 +233,7 @@ int ChoosePlayerAccessories(std::array<AccessoryDraw, kMaxAccessoryDraws>& out) 
     if (WeaponStyleIs(WeaponMode::CardStyle)) {
         Add(out, n, PlayerRecord.bowModelA, 4, 9, 0);  // the card holder
     } else if (WeaponStyleIs(WeaponMode::Melee)) {
-        const std::int32_t weapon = EquipmentSets[0][0];
+        const std::int32_t weapon = EquippedWeapon(WeaponMode::Melee);
         if (weapon != 100) {
             if (AttackAlternation == 0) AddHeldWeapon(out, n, weapon, 4);
             if (AttackAlternation == 1) AddHeldWeapon(out, n, weapon, 6);
@@ -241,7 +241,7 @@ int ChoosePlayerAccessories(std::array<AccessoryDraw, kMaxAccessoryDraws>& out) 
             Add(out, n, PlayerRecord.bowModelA, 4, 4, 0);
         }
     } else if (WeaponStyleIs(WeaponMode::Bow)) {
-        const std::int32_t bow = EquipmentSets[1][0];
+        const std::int32_t bow = EquippedWeapon(WeaponMode::Bow);
         const int bowModel = bow >= 203 ? PlayerRecord.bowModelB : PlayerRecord.bowModelA;
         const PlayerStateId state = CurrentPlayerState();
         const bool drawing = (state == BowShot || state == BowDraw ||

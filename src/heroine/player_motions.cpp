@@ -267,7 +267,7 @@ void UpdatePlayerPropVisibility(int, int) {
     SetModelMeshVisible(model, 11, 0);
     // Mesh 12 is the default weapon worn on the body.
     const bool swordOnBody = AttackAlternation != 1 && WeaponStyleIs(WeaponMode::Melee) &&
-                             IsEquipment(EquipmentSets[0][0], EquipmentId::Maigami);
+                             IsEquipment(EquippedWeapon(WeaponMode::Melee), EquipmentId::Maigami);
     SetModelMeshVisible(model, 12, swordOnBody ? 1 : 0);
     const int cardStyle = WeaponStyleIs(WeaponMode::CardStyle) ? 1 : 0;
     SetModelMeshVisible(model, PlayerMeshSlots[9], 1 - cardStyle);

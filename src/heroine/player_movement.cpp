@@ -471,7 +471,7 @@ int AddPull(float& dx, float& dy, float& dz) {
     PullState.counter = static_cast<std::int8_t>(PullState.counter - 3);
     float distance = 0.0f;
     Distance3D(t.x, t.y, t.z, p.x, p.y, p.z, distance);
-    if (PullState.counter == 57 && IsEquipment(EquipmentSets[0][0], EquipmentId::ShukuTiSword) &&
+    if (PullState.counter == 57 && IsEquipment(EquippedWeapon(WeaponMode::Melee), EquipmentId::ShukuTiSword) &&
         WeaponStyleIs(WeaponMode::Melee) && BuffTimer < 90 && distance >= 1250.0f) {
         BuffTimer = 90;
     }

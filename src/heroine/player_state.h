@@ -85,6 +85,11 @@ inline std::int32_t AttackAlternation = 0;
 // [0] normal element, [1] its companion, [2] enhanced element, [3] its companion,
 // [4] ComboThreshold.
 inline std::array<std::int32_t, 5> WeaponParams{};
+inline constexpr int kWeaponElement = 0;
+inline constexpr int kWeaponCompanion = 1;
+inline constexpr int kWeaponEnhancedElement = 2;
+inline constexpr int kWeaponEnhancedCompanion = 3;
+inline constexpr int kWeaponComboThreshold = 4;
 
 // Stats.
 inline std::int32_t PlayerHp = 0;

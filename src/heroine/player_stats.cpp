@@ -15,7 +15,7 @@ void RecomputePlayerStats() {
     std::int32_t magic = magLevel >= 10 ? (magLevel - 10) / 2 + 13 : magLevel + 3;
 
     std::int32_t threshold = kDefaultComboThreshold;
-    const std::int32_t weapon = EquipmentSets[0][0];
+    const std::int32_t weapon = EquippedWeapon(WeaponMode::Melee);
     if (WeaponStyleIs(WeaponMode::Melee)) {
         for (const MeleeWeaponAdjustRow& row : MeleeWeaponAdjustRows) {
             if (row.weapon != weapon) continue;
@@ -23,7 +23,7 @@ void RecomputePlayerStats() {
             if (row.comboThreshold > 0) threshold = row.comboThreshold;
         }
     }
-    if (WeaponStyleIs(WeaponMode::Bow) && EquipmentSets[1][0] == kHeavyBow) {
+    if (WeaponStyleIs(WeaponMode::Bow) && EquippedWeapon(WeaponMode::Bow) == kHeavyBow) {
         threshold = kHeavyBowThreshold;
         strength += kHeavyBowStrength;
         magic += kHeavyBowMagic;
@@ -32,15 +32,15 @@ void RecomputePlayerStats() {
         if (maxHp < 1) maxHp = 1;
     }
 
-    WeaponParams[0] = WeaponElementRows[0].params[0];
-    WeaponParams[1] = WeaponElementRows[0].params[1];
-    WeaponParams[2] = WeaponElementRows[0].params[2];
-    WeaponParams[3] = WeaponElementRows[0].params[3];
+    WeaponParams[kWeaponElement] = WeaponElementRows[0].params[0];
+    WeaponParams[kWeaponCompanion] = WeaponElementRows[0].params[1];
+    WeaponParams[kWeaponEnhancedElement] = WeaponElementRows[0].params[2];
+    WeaponParams[kWeaponEnhancedCompanion] = WeaponElementRows[0].params[3];
     for (const WeaponElementRow& row : WeaponElementRows) {
         if (row.weapon != weapon || row.weapon == 0) continue;
         for (int i = 0; i < 4; ++i) WeaponParams[i] = row.params[i];
     }
-    WeaponParams[4] = threshold;
+    WeaponParams[kWeaponComboThreshold] = threshold;
 
     // One bonus per deck index, even when both sets hold the card there.
     for (std::size_t i = 0; i < RightDeck.size(); ++i) {

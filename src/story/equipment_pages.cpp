@@ -31,7 +31,7 @@ void Act(int sound, std::int32_t cooldown) {
     InputCooldown = cooldown;
 }
 
-bool HasWeapon(int set) { return EquipmentSets[set][0] > 0; }
+bool HasWeapon(int set) { return EquipmentSets[set][kEquipWeapon] > 0; }
 
 void NormalizeCursors() {
     if (PageStep < 0 || PageStep > 1) PageStep = 0;
@@ -43,7 +43,7 @@ void NormalizeCursors() {
 
 // The id in the slot under the slot-list cursor.
 std::int32_t& SlotUnderCursor() {
-    if (PageStep == 0) return EquipmentSets[PageCursor][0];
+    if (PageStep == 0) return EquipmentSets[PageCursor][kEquipWeapon];
     return EquipmentSets[Style()][kFirstWearEntry + PageCursor];
 }
 
@@ -60,14 +60,14 @@ bool Fits(std::int32_t id) {
 void KeepDefaults() {
     const bool firstEmpty = OwnedEquipment[0] == 0;
     if (firstEmpty) OwnedEquipment[0] = kDefaultWeapon;
-    if (EquipmentSets[0][0] == 0) EquipmentSets[0][0] = kDefaultWeapon;
+    if (EquippedWeapon(WeaponMode::Melee) == 0) EquippedWeapon(WeaponMode::Melee) = kDefaultWeapon;
     if (!DebugOverlayIs(DebugOverlay::Readouts)) return;
     if (firstEmpty) {
         OwnedEquipment[91] = EquipmentNumber(EquipmentId::MaigamiBow);
         OwnedEquipment[92] = EquipmentNumber(EquipmentId::KaguraBell);
     }
-    if (EquipmentSets[1][0] == 0) EquipmentSets[1][0] = EquipmentNumber(EquipmentId::MaigamiBow);
-    if (EquipmentSets[2][0] == 0) EquipmentSets[2][0] = EquipmentNumber(EquipmentId::KaguraBell);
+    if (EquippedWeapon(WeaponMode::Bow) == 0) EquippedWeapon(WeaponMode::Bow) = EquipmentNumber(EquipmentId::MaigamiBow);
+    if (EquippedWeapon(WeaponMode::CardStyle) == 0) EquippedWeapon(WeaponMode::CardStyle) = EquipmentNumber(EquipmentId::KaguraBell);
 }
 
 void DrawDetails(std::int32_t id) {
@@ -197,7 +197,7 @@ void UpdateEquipmentPage() {
     DrawFrame();
     KeepDefaults();
     for (int r = 0; r < kWeaponRows; ++r) {
-        if (r == 0 || HasWeapon(r)) DrawSlotEntry(EquipmentSets[r][0], 120, 172, r);
+        if (r == 0 || HasWeapon(r)) DrawSlotEntry(EquipmentSets[r][kEquipWeapon], 120, 172, r);
     }
     for (int r = 0; r < kWearRows; ++r) DrawSlotEntry(EquipmentSets[Style()][kFirstWearEntry + r], 472, 524, r);
 

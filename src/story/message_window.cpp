@@ -13,6 +13,7 @@
 #include "core/ui_images.h"
 #include "heroine/player_state.h"
 #include "platform/kit.h"
+#include "story/equipment_ids.h"
 #include "story/event_files.h"
 #include "story/event_script.h"
 #include "story/lookup_result.h"
@@ -251,12 +252,12 @@ void GrantEndOfEventEquipment() {
             }
         }
     };
-    if ((rpg > 24 || srpg[kDistrictCave] > 45) && EquipmentSets[1][0] <= 0) {
-        EquipmentSets[1][0] = 200;
+    if ((rpg > 24 || srpg[kDistrictCave] > 45) && EquippedWeapon(WeaponMode::Bow) <= 0) {
+        EquippedWeapon(WeaponMode::Bow) = EquipmentNumber(EquipmentId::MaigamiBow);
         giveToFirstEmpty(200);
     }
-    if (srpg[kDistrictCave] > 45 && EquipmentSets[2][0] <= 0) {
-        EquipmentSets[2][0] = 300;
+    if (srpg[kDistrictCave] > 45 && EquippedWeapon(WeaponMode::CardStyle) <= 0) {
+        EquippedWeapon(WeaponMode::CardStyle) = EquipmentNumber(EquipmentId::KaguraBell);
         giveToFirstEmpty(300);
         if (AreaIs(AreaId::Cave)) {
             SpawnHudNotice(HudNoticeId::SkillPointMarks, 320.0f, 240.0f, 0);

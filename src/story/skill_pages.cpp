@@ -125,8 +125,8 @@ void LowerCell(int index) {
 }  // namespace
 
 int LastSkillColumn() {
-    if (EquipmentSets[2][0] > 0) return 3;
-    if (EquipmentSets[1][0] > 0) return 2;
+    if (EquippedWeapon(WeaponMode::CardStyle) > 0) return 3;
+    if (EquippedWeapon(WeaponMode::Bow) > 0) return 2;
     return 1;
 }
 

@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "heroine/player_state.h"
+
 // Story progress and the 20 district progress bytes.
 inline std::int32_t rpg = 0;
 inline std::array<std::int8_t, 20> srpg{};
@@ -45,8 +47,6 @@ inline std::int8_t SkillFragments = 0;  // 0..kFragmentsPerSkillPoint, then a sk
 inline constexpr std::int32_t kFragmentsPerSkillPoint = 100;
 inline std::array<std::int8_t, 50> SkillLevels{};
 inline std::array<std::int8_t, 50> SkillLevelsBackup{};
-// One equipment set per weapon style: entry 0 the weapon, 2..6 ornaments and clothes.
-inline std::array<std::array<std::int32_t, 10>, 3> EquipmentSets{};
 // The entries of SkillLevels (story/skill_table.cpp gives each skill's row): the stats 0..5,
 // the halberd's skills from 10, the bow's from 20, the card style's from 30.
 inline constexpr int kSkillMaxHp = 0;
@@ -75,6 +75,11 @@ inline constexpr int kSkillKaguraHana = 31;
 inline constexpr int kSkillKaguraTaiyou = 32;
 inline constexpr int kSkillUkisode = 33;
 inline constexpr int kSkillHomingThrow = 34;
+// One equipment set per weapon style: entry 0 the weapon, 2..6 ornaments and clothes.
+inline std::array<std::array<std::int32_t, 10>, 3> EquipmentSets{};
+inline constexpr int kEquipWeapon = 0;  // the entry of a set that holds its weapon
+// The weapon of a style's set (0 none).
+inline std::int32_t& EquippedWeapon(WeaponMode style) { return EquipmentSets[WeaponModeNumber(style)][kEquipWeapon]; }
 
 // Card decks: CardDeck is the live copy of the set DeckSelector names (0 R, 1 L).
 inline std::array<std::int32_t, 10> CardDeck{};

@@ -10,6 +10,7 @@
 #include "core/text_drawing.h"
 #include "core/ui_images.h"
 #include "heroine/player_model.h"
+#include "story/equipment_ids.h"
 #include "story/new_game.h"
 #include "story/pages.h"
 #include "story/save_load_pages.h"
@@ -232,7 +233,7 @@ void StartConfiguredNewGame() {
         lmap = AreaNumber(AreaId::KomoriStreet);
         smap = 0;
         srpg[kDistrictShortEpisode] = 1;  // marks a game of the short episode
-        EquipmentSets[1][0] = 200;
+        EquippedWeapon(WeaponMode::Bow) = EquipmentNumber(EquipmentId::MaigamiBow);
         GiveFirstEmptyEquipmentEntry(200);
     }
     RequestScene(SceneRequestKind::None);
