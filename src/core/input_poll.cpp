@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/frame_state.h"
+#include "core/key_code_defaults.h"
 #include "core/maths.h"
 #include "core/ui_images.h"
 #include "platform/kit_draw2d.h"
@@ -163,11 +164,11 @@ void ReadDirectionsOutsidePlay(bool padOn, int padType) {
     if (KeyHeld(KeyDown)) SetInputCode(kInputVertical, DirectionCode::Down);
     if (KeyHeld(KeyX)) {
         SetAction(kActionCancel);
-        InputCodes[kInputButton] = KeyCodeTable[9];
+        InputCodes[kInputButton] = KeyCodeTable[kKeyCodeX];
     }
     if (KeyHeld(KeyZ) || KeyHeld(KeyEnter)) {
         SetAction(kActionDecide);
-        InputCodes[kInputButton] = KeyCodeTable[8];
+        InputCodes[kInputButton] = KeyCodeTable[kKeyCodeZEnter];
     }
     if (!padOn) return;
     const bool noEvent = EventState == 0;
@@ -240,11 +241,11 @@ void ReadDirectionsInPlay(bool padOn, int padType) {
     }
     if (KeyHeld(KeyX)) {
         SetAction(kActionCancel);
-        InputCodes[kInputButton] = KeyCodeTable[9];
+        InputCodes[kInputButton] = KeyCodeTable[kKeyCodeX];
     }
     if (KeyHeld(KeyZ)) {
         SetAction(kActionDecide);
-        InputCodes[kInputButton] = KeyCodeTable[8];
+        InputCodes[kInputButton] = KeyCodeTable[kKeyCodeZEnter];
     }
 }
 
@@ -285,14 +286,14 @@ void ReadKeysInEveryMode(int buttons) {
         if (KeyHeld(KeyK)) InputCodes[kInputHorizontal] = 66;
     }
     if (KeyHeld(KeyC)) {
-        InputCodes[kInputButton] = KeyCodeTable[10];
+        InputCodes[kInputButton] = KeyCodeTable[kKeyCodeC];
         SetAction(kActionJump);
     }
-    ReadDeckOrButtonKey(KeyF, KeyCodeTable[11]);
+    ReadDeckOrButtonKey(KeyF, KeyCodeTable[kKeyCodeF]);
     if (LockOnState == 0 && Reticle.y > 440 && Reticle.x >= 320 && Reticle.x < 480 && InputCodes[kInputMouseButton] == kMouseButtonRight) {
         InputCodes[kInputButton] = kButtonLockOnRequest;
     }
-    ReadDeckOrButtonKey(KeyQ, KeyCodeTable[14]);
+    ReadDeckOrButtonKey(KeyQ, KeyCodeTable[kKeyCodeQ]);
     if (KeyHeld(KeyS)) { InputCodes[kInputButton] = kButtonCard; SetAction(kActionCard); }
     if (KeyHeld(KeyA)) { InputCodes[kInputButton] = kButtonWish; SetAction(kActionWish); }
     if (KeyHeld(KeyD)) SetAction(kActionArousal);
@@ -301,7 +302,7 @@ void ReadKeysInEveryMode(int buttons) {
     if (KeyHeld(KeyF)) SetAction(kActionLockOn);
     if (KeyHeld(KeyW)) SetAction(kActionLeftDeck);
     if (KeyHeld(KeyE)) SetAction(kActionRightDeck);
-    if (KeyHeld(KeyLeftShift)) InputCodes[kInputButton] = KeyCodeTable[17];
+    if (KeyHeld(KeyLeftShift)) InputCodes[kInputButton] = KeyCodeTable[kKeyCodeLeftShift];
     if (KeyHeld(KeySpace)) SetAction(kActionCamera);
     if (InputCodes[kInputDeckKeys] >= 2) {
         InputCodes[kInputButton] = kButtonCamera;
