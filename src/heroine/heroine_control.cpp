@@ -434,12 +434,12 @@ void Locomotion() {
     StartWalkOrRun(state);
     if ((State() == Walking || State() == Running) && pltime < 10) {
         pltime = State() == Walking ? 40 : 20;
-        SoundEffectRequest = FootSoundTable[0];
+        SoundEffectRequest = FootSoundTable[kFootFirst];
         if (WeaponStyleIs(WeaponMode::CardStyle) && SoundEffectRequest == SoundNumber(BaseSoundId::Hokou0)) {
             RequestSound(BaseSoundId::HokouMuk);
             if (SoundIdRequest == 0) RequestSound(SoundId::Suzu2);
         }
-        if (FootSoundTable[2] > 0 || RoomLimits[kLimitWater] > -9000.0f) RequestFootstepSound(0);
+        if (FootSoundTable[kFootOtherFirst] > 0 || RoomLimits[kLimitWater] > -9000.0f) RequestFootstepSound(0);
     }
 }
 

@@ -56,21 +56,21 @@ void RequestFootstepSound(int foot) {
     // Under water: the splash instead of the plain step.
     if (p.y < RoomLimits[kLimitWater]) {
         RequestSound(foot == 1 ? SoundId::Water01M : SoundId::WaterNew);
-        if (SoundEffectRequest == FootSoundTable[0] || SoundEffectRequest == FootSoundTable[1] ||
+        if (SoundEffectRequest == FootSoundTable[kFootFirst] || SoundEffectRequest == FootSoundTable[kFootSecond] ||
             SoundEffectRequest == SoundNumber(BaseSoundId::HokouMuk)) {
             SoundEffectRequest = 0;
         }
         return;
     }
-    const std::int32_t alternative = FootSoundTable[2 + foot];
+    const std::int32_t alternative = FootSoundTable[kFootOtherFirst + foot];
     if (AreaIs(AreaId::Ulvaren) && smap == 0 && p.z < -1000.0f) SoundEffectRequest = alternative;
     if (InEditorMadeArea()) {
-        SoundEffectRequest = FootSoundTable[foot];
+        SoundEffectRequest = FootSoundTable[kFootFirst + foot];
         GetEditorMapTile(p.x, p.z);
         if (IsBlockKind(ScratchInt, BlockKind::SecondFloor)) SoundEffectRequest = alternative;
         if (FloorQueryResult.height >= 0.0f) RequestSound(BaseSoundId::HokouG);
     }
-    if (FootSoundTable[2] > 0) {
+    if (FootSoundTable[kFootOtherFirst] > 0) {
         int type = 0;
         GetAreaGridType(p.x, p.z, type);
         if ((type == 1 && p.y < 100.0f) || type == 11) SoundEffectRequest = alternative;

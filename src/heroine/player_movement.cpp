@@ -142,7 +142,7 @@ void CollideWithWalls(Vec3& n, Vec3 o, Vec3 d, bool moving, int pullMode) {
 
 // The footstep and landing sound of the room's ground.
 void LandingFootstep(bool spinning) {
-    if ((FootSoundTable[3] > 0 && !spinning) || RoomLimits[kLimitWater] > kNoHeight) {
+    if ((FootSoundTable[kFootOtherSecond] > 0 && !spinning) || RoomLimits[kLimitWater] > kNoHeight) {
         RequestFootstepSound(1);
     }
 }
@@ -160,7 +160,7 @@ void ApplyLandingRules(Vec3 n) {
         SetPlayerMotion(HeroineMotion::Landing);
         SetPlayerState(Landing);
         pltime = 19;
-        SoundEffectRequest = FootSoundTable[1];
+        SoundEffectRequest = FootSoundTable[kFootSecond];
         LandingFootstep(false);
         pr.facing = GroundFacing;
         ModelFlipAngle = 0.0f;
@@ -181,11 +181,11 @@ void ApplyLandingRules(Vec3 n) {
         SetPlayerMotion(HeroineMotion::Run);
         SetPlayerState(Running);
         pltime = 0;
-        SoundEffectRequest = FootSoundTable[1];
+        SoundEffectRequest = FootSoundTable[kFootSecond];
         LandingFootstep(false);
         return;
     }
-    if (!spinning) SoundEffectRequest = FootSoundTable[1];
+    if (!spinning) SoundEffectRequest = FootSoundTable[kFootSecond];
     LandingFootstep(spinning);
     SpawnParticle(ParticleKind::Puff, n.x, n.y + 40.0f, n.z);
     SetPlayerMotion(HeroineMotion::Landing);

@@ -500,7 +500,7 @@ void WarpBack() {
 }
 
 void RequestDoorSound() {
-    const std::int32_t sound = FootSoundTable[4];
+    const std::int32_t sound = FootSoundTable[kFootDoor];
     if (IsBaseSoundNumber(sound)) {
         SoundEffectRequest = sound;
     } else if (IsOnDemandSoundId(sound)) {

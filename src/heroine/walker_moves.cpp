@@ -83,8 +83,8 @@ void WalkerLocomotion(const WalkerSpeeds& speeds, bool moved, Vec3& move) {
     StartWalkOrRun(state);
     if ((State() == Walking || State() == Running) && pltime < 10) {
         pltime = State() == Walking ? 40 : 20;
-        SoundEffectRequest = FootSoundTable[0];
-        if (FootSoundTable[2] > 0) RequestFootstepSound(0);
+        SoundEffectRequest = FootSoundTable[kFootFirst];
+        if (FootSoundTable[kFootOtherFirst] > 0) RequestFootstepSound(0);
     }
 }
 

@@ -185,6 +185,13 @@ inline std::array<std::int8_t, 10> ModelCacheIds{};
 // Per-room settings reset at area entry and set by the room definitions.
 inline constexpr std::array<std::int32_t, 5> kFootSoundTableReset{30, 35, 0, 0, 22};
 inline std::array<std::int32_t, 5> FootSoundTable = kFootSoundTableReset;
+// The entries of FootSoundTable (sound ids): the steps of the first and second foot, the
+// steps of each foot on the room's other floor (0: the room has none), the door sound.
+inline constexpr int kFootFirst = 0;
+inline constexpr int kFootSecond = 1;
+inline constexpr int kFootOtherFirst = 2;
+inline constexpr int kFootOtherSecond = 3;
+inline constexpr int kFootDoor = 4;
 inline std::int8_t RoomQuietMode = 0;
 inline std::int8_t NoMinimap = 0;
 inline std::int8_t RoomParticleMode = 0;

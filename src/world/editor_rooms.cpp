@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/frame_state.h"
+#include "core/sound_ids.h"
 #include "platform/kit_model.h"
 #include "story/story_state.h"
 #include "world/area_state.h"
@@ -36,15 +37,15 @@ void RaiseTownDistricts() {
 
 void ApplyEditorAreaFootSounds(std::int32_t area) {
     if (area == AreaNumber(AreaId::QuietTown)) {
-        FootSoundTable[0] = 30;
-        FootSoundTable[1] = 35;
-        FootSoundTable[2] = 49;
-        FootSoundTable[3] = 49;
+        FootSoundTable[kFootFirst] = SoundNumber(BaseSoundId::Hokou0);
+        FootSoundTable[kFootSecond] = SoundNumber(BaseSoundId::Tchakuti0);
+        FootSoundTable[kFootOtherFirst] = SoundNumber(BaseSoundId::HokouK);
+        FootSoundTable[kFootOtherSecond] = SoundNumber(BaseSoundId::HokouK);
     } else if (area == AreaNumber(AreaId::OtherWorld)) {
-        FootSoundTable[0] = 48;
-        FootSoundTable[1] = 48;
-        FootSoundTable[2] = 30;
-        FootSoundTable[3] = 35;
+        FootSoundTable[kFootFirst] = SoundNumber(BaseSoundId::HokouF);
+        FootSoundTable[kFootSecond] = SoundNumber(BaseSoundId::HokouF);
+        FootSoundTable[kFootOtherFirst] = SoundNumber(BaseSoundId::Hokou0);
+        FootSoundTable[kFootOtherSecond] = SoundNumber(BaseSoundId::Tchakuti0);
     }
 }
 
