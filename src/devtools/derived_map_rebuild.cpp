@@ -17,7 +17,7 @@ constexpr std::int32_t kFirstRoomTile = 40;
 // The last tile whose quarter cells (2a - 79) still lie in the 160-cell height grids.
 constexpr std::int32_t kLastGridTile = (kHeightGridCells - 1 + 79) / 2;
 
-std::int32_t LargeObjectId() { return ModelCacheIds[5]; }
+std::int32_t LargeObjectId() { return CachedModelId(ModelCacheEntry::LargeObject); }
 
 // Sets (or adds to) the quarter cells named by the bits of tile (a, b).
 void SetQuarters(std::int32_t a, std::int32_t b, std::uint8_t bits, std::int32_t value) {

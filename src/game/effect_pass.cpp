@@ -184,7 +184,7 @@ void DrawBullet(std::size_t s) {
         }
     }
     const int special = AreaModelHandles.special;
-    const std::int8_t specialId = ModelCacheIds[9];
+    const std::int8_t specialId = CachedModelId(ModelCacheEntry::Special);
     if (IsBulletKind(kind, BulletKind::FollowingMarker) && specialId == 30) {
         Place(special, 2.0f, Spin(6.0f), Vec3{x, y, z});
         DrawModelFrame(special, 4);

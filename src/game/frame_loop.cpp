@@ -410,11 +410,11 @@ int RunShutdown() {
     FreeStartupImages();
     DeleteAllLights();
     // The per-area models held by a cached loader, and the common models.
-    if (ModelCacheIds[0] > 0) DeleteModelHandle(AreaModelHandles.farView);
-    if (ModelCacheIds[1] > 0) DeleteModelHandle(AreaModelHandles.itemBox);
-    if (ModelCacheIds[2] > 0) DeleteModelHandle(AreaModelHandles.propSetA);
-    if (ModelCacheIds[5] > 0) DeleteModelHandle(AreaModelHandles.largeObject);
-    if (ModelCacheIds[7] > 0) DeleteModelHandle(AreaModelHandles.box);
+    if (CachedModelId(ModelCacheEntry::FarView) > 0) DeleteModelHandle(AreaModelHandles.farView);
+    if (CachedModelId(ModelCacheEntry::ItemBox) > 0) DeleteModelHandle(AreaModelHandles.itemBox);
+    if (CachedModelId(ModelCacheEntry::PropSetA) > 0) DeleteModelHandle(AreaModelHandles.propSetA);
+    if (CachedModelId(ModelCacheEntry::LargeObject) > 0) DeleteModelHandle(AreaModelHandles.largeObject);
+    if (CachedModelId(ModelCacheEntry::Box) > 0) DeleteModelHandle(AreaModelHandles.box);
     DeleteModelHandle(AreaModelHandles.coin);
     DeleteModelHandle(AreaModelHandles.card);
     DeleteModelHandle(AreaModelHandles.cardBurst);

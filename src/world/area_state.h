@@ -3,6 +3,7 @@
 // handles and camera zones. The room's boxes, pieces, objects and grids live in
 // world/room_data.h. ResetAreaState puts everything here back to its program-start value.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/kit_types.h"
@@ -178,9 +179,23 @@ struct AreaModelHandlesData {
     int cardBurst = -1;
 };
 inline AreaModelHandlesData AreaModelHandles;
-// Cache entries: 0 far view, 1 item box, 2..4 prop sets A..C, 5 large object,
-// 6 large object second, 7 box, 8 mob, 9 special; 0 = none.
+// The model id each scenery loader holds, by ModelCacheEntry; 0 = none.
 inline std::array<std::int8_t, 10> ModelCacheIds{};
+// The entries of ModelCacheIds, one per loader.
+enum class ModelCacheEntry {
+    FarView = 0,
+    ItemBox = 1,
+    PropSetA = 2,
+    PropSetB = 3,
+    PropSetC = 4,
+    LargeObject = 5,
+    LargeObjectAlt = 6,
+    Box = 7,
+    Mob = 8,
+    Special = 9,
+};
+// The id the loader of `entry` holds now.
+inline std::int8_t& CachedModelId(ModelCacheEntry entry) { return ModelCacheIds[static_cast<std::size_t>(entry)]; }
 
 // Per-room settings reset at area entry and set by the room definitions.
 inline constexpr std::array<std::int32_t, 5> kFootSoundTableReset{30, 35, 0, 0, 22};

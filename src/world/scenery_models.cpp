@@ -14,23 +14,6 @@
 
 namespace {
 
-// The entries of ModelCacheIds, one per loader.
-enum class CacheEntry {
-    FarView = 0,
-    ItemBox = 1,
-    PropSetA = 2,
-    PropSetB = 3,
-    PropSetC = 4,
-    LargeObject = 5,
-    LargeObjectAlt = 6,
-    Box = 7,
-    Mob = 8,
-    Special = 9,
-};
-
-// The id the loader of `entry` holds now.
-std::int8_t& CachedId(CacheEntry entry) { return ModelCacheIds[static_cast<std::size_t>(entry)]; }
-
 const SceneryModelEntry* FindEntry(std::span<const SceneryModelEntry> models, std::int8_t id) {
     for (const SceneryModelEntry& e : models) {
         if (e.id == id) return &e;
@@ -54,19 +37,19 @@ void LoadIntoSlot(int& handle, const SceneryModelEntry* entry) {
 }
 
 // The common steps of the plain loaders: same id nothing, else free, load, scale, remember.
-void LoadSimpleSlot(int& handle, CacheEntry cacheEntry, std::span<const SceneryModelEntry> models,
+void LoadSimpleSlot(int& handle, ModelCacheEntry cacheEntry, std::span<const SceneryModelEntry> models,
                     int id) {
     const auto key = static_cast<std::int8_t>(id);
-    std::int8_t& cache = CachedId(cacheEntry);
+    std::int8_t& cache = CachedModelId(cacheEntry);
     if (key == cache) return;
     LoadIntoSlot(handle, FreeSlot(handle, cache, models, key));
     cache = key;
 }
 
-void LoadPropSet(int& handle, CacheEntry cacheEntry, int table,
+void LoadPropSet(int& handle, ModelCacheEntry cacheEntry, int table,
                  std::span<const SceneryModelEntry> models, int id) {
     const auto key = static_cast<std::int8_t>(id);
-    std::int8_t& cache = CachedId(cacheEntry);
+    std::int8_t& cache = CachedModelId(cacheEntry);
     if (key == cache) return;
     const SceneryModelEntry* entry = FreeSlot(handle, cache, models, key);
     for (int row = 0; row < kPropRowsParsed; ++row) PropFrameMasks[table][row] = {};
@@ -126,7 +109,7 @@ int GroupFlag(const char* text, int group, int digit) {
 void LoadFarViewModel(int id) {
     FarViewPresent = 1;
     const auto key = static_cast<std::int8_t>(id);
-    std::int8_t& cache = CachedId(CacheEntry::FarView);
+    std::int8_t& cache = CachedModelId(ModelCacheEntry::FarView);
     if (key == cache) return;
     const SceneryModelEntry* entry = FreeSlot(AreaModelHandles.farView, cache, FarViewModels, key);
     FarViewFlag = 0;
@@ -136,32 +119,32 @@ void LoadFarViewModel(int id) {
 }
 
 void LoadItemBoxModel(int id) {
-    LoadSimpleSlot(AreaModelHandles.itemBox, CacheEntry::ItemBox, ItemBoxModels, id);
+    LoadSimpleSlot(AreaModelHandles.itemBox, ModelCacheEntry::ItemBox, ItemBoxModels, id);
 }
 
 void LoadPropSetA(int id) {
-    LoadPropSet(AreaModelHandles.propSetA, CacheEntry::PropSetA, 0, PropSetAModels, id);
+    LoadPropSet(AreaModelHandles.propSetA, ModelCacheEntry::PropSetA, 0, PropSetAModels, id);
 }
 
 void LoadPropSetB(int id) {
-    LoadPropSet(AreaModelHandles.propSetB, CacheEntry::PropSetB, 1, PropSetBModels, id);
+    LoadPropSet(AreaModelHandles.propSetB, ModelCacheEntry::PropSetB, 1, PropSetBModels, id);
 }
 
 void LoadPropSetC(int id) {
-    LoadPropSet(AreaModelHandles.propSetC, CacheEntry::PropSetC, 2, PropSetCModels, id);
+    LoadPropSet(AreaModelHandles.propSetC, ModelCacheEntry::PropSetC, 2, PropSetCModels, id);
 }
 
 void LoadLargeObjectModel(int id) {
-    LoadSimpleSlot(AreaModelHandles.largeObject, CacheEntry::LargeObject, LargeObjectModels, id);
+    LoadSimpleSlot(AreaModelHandles.largeObject, ModelCacheEntry::LargeObject, LargeObjectModels, id);
 }
 
 void LoadLargeObjectAltModel(int id) {
-    LoadSimpleSlot(AreaModelHandles.largeObjectAlt, CacheEntry::LargeObjectAlt, LargeObjectAltModels, id);
+    LoadSimpleSlot(AreaModelHandles.largeObjectAlt, ModelCacheEntry::LargeObjectAlt, LargeObjectAltModels, id);
 }
 
 void LoadBoxModel(int id) {
     const auto key = static_cast<std::int8_t>(id);
-    std::int8_t& cache = CachedId(CacheEntry::Box);
+    std::int8_t& cache = CachedModelId(ModelCacheEntry::Box);
     if (key == cache) return;
     const SceneryModelEntry* entry = FreeSlot(AreaModelHandles.box, cache, BoxModels, key);
     BoxParameter = 8;
@@ -170,10 +153,10 @@ void LoadBoxModel(int id) {
     cache = key;
 }
 
-void LoadMobModel(int id) { LoadSimpleSlot(AreaModelHandles.mob, CacheEntry::Mob, MobModels, id); }
+void LoadMobModel(int id) { LoadSimpleSlot(AreaModelHandles.mob, ModelCacheEntry::Mob, MobModels, id); }
 
 void LoadSpecialModel(int id) {
-    LoadSimpleSlot(AreaModelHandles.special, CacheEntry::Special, SpecialModels, id);
+    LoadSimpleSlot(AreaModelHandles.special, ModelCacheEntry::Special, SpecialModels, id);
 }
 
 void ParsePropSetTable(int setId, int table) {
