@@ -37,7 +37,7 @@ void AddToQuarters(std::int32_t a, std::int32_t b, std::int32_t value) {
 
 // The box volumes the rebuild walks: entries 0..count of the editor's kinds 1 to 8.
 std::int32_t LastBoxEntry() { return std::clamp(BoxVolumes.count, -1, kBoxVolumeSlots - 1); }
-bool IsLayoutBox(std::int32_t n) { return BoxVolumes.kind[n] >= 1 && BoxVolumes.kind[n] <= 8; }
+bool IsLayoutBox(std::int32_t n) { return IsWallBoxVolume(BoxVolumes.kind[n]); }
 
 void BuildMazeBlockWalls(std::int32_t first, std::int32_t last) {
     const std::int32_t id = LargeObjectId();

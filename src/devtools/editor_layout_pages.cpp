@@ -195,7 +195,7 @@ void DrawSelectedBox() {
                      BoxVolumes.y2[i], BoxVolumes.z2[i]);
     for (const BoxKindName& n : kBoxKindNames) {
         if (kind < n.kindFirst || kind > n.kindLast) continue;
-        DrawFormattedText(kind >= 11 && kind <= 14 ? 280 : 360, 480, White(), "%s", n.name);
+        DrawFormattedText(IsSlopeBoxVolume(kind) ? 280 : 360, 480, White(), "%s", n.name);
     }
 }
 

@@ -122,7 +122,7 @@ void CollideWithEditorBoxes(Position& pos, Vec3 o) {
             }
             continue;
         }
-        if (kind < 1 || kind > 8) continue;
+        if (!IsWallBoxVolume(kind)) continue;
         if (!(y1 <= p.y + kBoxReach && y2 > p.y)) continue;
         if (!(z1 < o.z + kBoxReach && z2 > o.z - kBoxReach)) continue;
         if (p.x > o.x && x1 < p.x + kBoxReach && x1 + kBoxStepBand > p.x) {
@@ -137,11 +137,11 @@ void CollideWithEditorBoxes(Position& pos, Vec3 o) {
         const float x1 = BoxF(BoxVolumes.x1, b), x2 = BoxF(BoxVolumes.x2, b);
         const float y1 = BoxF(BoxVolumes.y1, b), y2 = BoxF(BoxVolumes.y2, b);
         const float z1 = BoxF(BoxVolumes.z1, b), z2 = BoxF(BoxVolumes.z2, b);
-        if (kind >= 11 && kind <= 14) {
+        if (IsSlopeBoxVolume(kind)) {
             if (x1 < p.x + kBoxReach && x2 > p.x - kBoxReach && z1 < p.z + kBoxReach &&
                 z2 > p.z - kBoxReach && y1 <= p.y + kBoxReach && y2 > p.y) {
                 int near = 0;
-                if (kind <= 12) {
+                if (IsFirstDiagonalSlope(kind)) {
                     IsNearSegment(x1, z1, x2, z2, p.x, p.z, kBoxReach, near);
                 } else {
                     IsNearSegment(x1, z2, x2, z1, p.x, p.z, kBoxReach, near);
@@ -153,7 +153,7 @@ void CollideWithEditorBoxes(Position& pos, Vec3 o) {
             }
             continue;
         }
-        if (kind < 1 || kind > 9) continue;
+        if (!IsWallOrCeilingBoxVolume(kind)) continue;
         if (!(y1 <= p.y + kBoxReach && y2 > p.y)) continue;
         if (!(x1 < w.x + kBoxReach && x2 > w.x - kBoxReach)) continue;
         if (p.z > o.z && z1 < p.z + kBoxReach && z1 + kBoxStepBand > p.z) {

@@ -19,11 +19,15 @@
 enum class BoxVolumeKind : std::int32_t {
     None = 0,
     Wall = 1,
+    LastWall = 8,
     Ceiling = 9,
     Pillar = 10,
     Slope = 11,
+    SecondDiagonalSlope = 13,
+    LastSlope = 14,
     WallBox = 20,
     Ramp = 40,
+    LastRamp = 49,
     Shadow = 50,
     CameraRange = 60,
     FreeViewpoint = 61,
@@ -34,6 +38,28 @@ inline constexpr std::int32_t BoxVolumeKindNumber(BoxVolumeKind kind) { return s
 inline constexpr bool IsBoxVolumeKind(std::int32_t kind, BoxVolumeKind is) { return kind == BoxVolumeKindNumber(is); }
 inline constexpr bool IsBoxVolumeKindIn(std::int32_t kind, std::initializer_list<BoxVolumeKind> kinds) {
     return IsValueIn(kind, kinds);
+}
+// Whether a box kind lies from first to last, both included.
+inline constexpr bool IsBoxVolumeKindFrom(std::int32_t kind, BoxVolumeKind first, BoxVolumeKind last) {
+    return kind >= BoxVolumeKindNumber(first) && kind <= BoxVolumeKindNumber(last);
+}
+inline constexpr bool IsWallBoxVolume(std::int32_t kind) {
+    return IsBoxVolumeKindFrom(kind, BoxVolumeKind::Wall, BoxVolumeKind::LastWall);
+}
+// The walls and the ceiling (1 to 9).
+inline constexpr bool IsWallOrCeilingBoxVolume(std::int32_t kind) {
+    return IsBoxVolumeKindFrom(kind, BoxVolumeKind::Wall, BoxVolumeKind::Ceiling);
+}
+inline constexpr bool IsSlopeBoxVolume(std::int32_t kind) {
+    return IsBoxVolumeKindFrom(kind, BoxVolumeKind::Slope, BoxVolumeKind::LastSlope);
+}
+// The slopes along the first diagonal (11 and 12) as against the second (13 and 14).
+inline constexpr bool IsFirstDiagonalSlope(std::int32_t kind) {
+    return kind >= BoxVolumeKindNumber(BoxVolumeKind::Slope) &&
+           kind < BoxVolumeKindNumber(BoxVolumeKind::SecondDiagonalSlope);
+}
+inline constexpr bool IsRampBoxVolume(std::int32_t kind) {
+    return IsBoxVolumeKindFrom(kind, BoxVolumeKind::Ramp, BoxVolumeKind::LastRamp);
 }
 
 inline constexpr int kBoxVolumeSlots = 55;

@@ -132,25 +132,25 @@ void ProbeBoxVolumes(float x, float y, float z, int reach, int& out) {
     const int last = LastExaminedBox();
     for (int b = 0; b <= last; ++b) {
         const std::int32_t kind = BoxVolumes.kind[b];
-        if (kind >= 40 && kind <= 49) {
+        if (IsRampBoxVolume(kind)) {
             if (OverlapsFootprint(b, x, y, z, r) && BoxVolumes.y2[b] >= y - r) {
                 if (StageLine(Vec3{x, y - r, z}, Vec3{x, y + r, z}).hit != 0) out = 1;
             }
-        } else if (kind >= 11 && kind <= 14) {
+        } else if (IsSlopeBoxVolume(kind)) {
             if (OverlapsFootprint(b, x, y, z, r) && BoxVolumes.y2[b] > y) {
                 const auto x1 = static_cast<float>(BoxVolumes.x1[b]);
                 const auto x2 = static_cast<float>(BoxVolumes.x2[b]);
                 const auto z1 = static_cast<float>(BoxVolumes.z1[b]);
                 const auto z2 = static_cast<float>(BoxVolumes.z2[b]);
                 int near = 0;
-                if (kind <= 12) {
+                if (IsFirstDiagonalSlope(kind)) {
                     IsNearSegment(x1, z1, x2, z2, x, z, r, near);
                 } else {
                     IsNearSegment(x1, z2, x2, z1, x, z, r, near);
                 }
                 if (near == 1) out = 1;
             }
-        } else if (kind >= 1 && kind <= 9) {
+        } else if (IsWallOrCeilingBoxVolume(kind)) {
             if (OverlapsFootprint(b, x, y, z, r) && BoxVolumes.y2[b] >= y - r) out = 1;
         }
     }
