@@ -1,6 +1,7 @@
 #pragma once
 // Hooks that let tests and tools drive the kit deterministically.
 #include <cstdint>
+#include <vector>
 #include "platform/kit_system.h"
 
 // Virtual clock: while on, GetTickCountMs returns the value set here.
@@ -40,6 +41,13 @@ void KitClipShadowPass(bool on);
 // Draws that sampled a shadow map under a camera reaching past the texels its pass drew (the
 // passes after such a draw draw the whole map).
 int KitShadowPassMisses();
+// A shadow pass clears only the texels the casters of the passes before it covered (on at
+// start); off, it clears every texel a pass before it could draw. Either way the map reads
+// the same.
+void KitClearShadowCastersOnly(bool on);
+// The depth of every texel of a shadow map, row by row from GL row 0 (false, and nothing, for
+// a map that does not exist or while a shadow pass is under way).
+bool KitReadShadowMap(int map, std::vector<float>& depth);
 // Uploads into a font's glyph atlas after the frame had drawn from it: each makes a software
 // renderer finish the frame's drawing so far before it goes on.
 int KitTextAtlasWaits();

@@ -597,14 +597,18 @@ std::array<int, 4> RegionTexels(const ShadowRegion& r, int w, int h, float pad) 
 
 // Per map: the region its last pass drew for, and whether its passes draw the whole map
 // (after a draw sampled it under a camera that reached past that region). Outside `written`
-// (texels x0, y0, x1, y1) the map holds the cleared depth, so a pass clears only that and its
-// own texels and the whole map still reads as cleared outside what it draws.
+// (texels x0, y0, x1, y1) the map holds the cleared depth: a pass clears only that, and
+// `written` then grows by the footprint of each caster the pass draws, so that the next pass
+// clears the few texels the casters covered instead of all the texels the view could sample.
 struct ShadowPassRegions {
     std::array<ShadowRegion, MaxShadowMaps> drawn{};
     std::array<bool, MaxShadowMaps> whole{};
     std::array<std::array<int, 4>, MaxShadowMaps> written{};
     ShadowRegion current;   // of the pass under way
     float pad = 0;          // its texels' margin, in its clip space
+    std::array<int, 4> scissor{};   // the texels the pass under way may draw
+    // Off (a test hook): `written` is every texel a pass may draw, its casters or not.
+    bool clearDrawnOnly = true;
 };
 ShadowPassRegions ShadowRegions;
 
@@ -618,6 +622,45 @@ std::array<int, 4> TexelsSpanning(const std::array<int, 4>& a, const std::array<
     if (empty(a)) return b;
     if (empty(b)) return a;
     return {std::min(a[0], b[0]), std::min(a[1], b[1]), std::max(a[2], b[2]), std::max(a[3], b[3])};
+}
+
+// The footprint of a box in clip x and y (divided by w): `known` only when every corner lies
+// in front of w = 0 and is finite.
+struct Footprint {
+    bool known = false;
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+};
+
+void Widen(Footprint& to, const Footprint& by) {
+    if (!by.known) return;
+    to.known = true;
+    to.x0 = std::min(to.x0, by.x0); to.y0 = std::min(to.y0, by.y0);
+    to.x1 = std::max(to.x1, by.x1); to.y1 = std::max(to.y1, by.y1);
+}
+
+// Adds to the texels the shadow pass under way has written those a draw covers: the texels
+// of its footprint and a margin on each side, within the pass's scissor; with no footprint,
+// the whole scissor. The margin is needed: a face seen edge-on by the light, a line on the
+// map, lights a column of texels just past its footprint's rounded edge.
+constexpr int ShadowFootprintMargin = 2;   // texels (one is enough on the test scenes)
+
+void NoteShadowTexels(bool footprintKnown, const Footprint& f) {
+    const int map = Render3D.shadowPass;
+    if (!ShadowRegions.clearDrawnOnly || map < 0 || map >= MaxShadowMaps) return;
+    const std::array<int, 4>& s = ShadowRegions.scissor;
+    std::array<int, 4> t = s;
+    if (footprintKnown) {
+        if (!f.known) return;   // a draw of nothing
+        const int w = Render3D.shadow.width[map], h = Render3D.shadow.height[map];
+        auto texel = [](float ndc, int size, int widen) {
+            const float at = (std::clamp(ndc, -2.0f, 2.0f) * 0.5f + 0.5f) * static_cast<float>(size);
+            return static_cast<int>(widen < 0 ? std::floor(at) : std::ceil(at)) + widen;
+        };
+        t = {std::max(s[0], texel(f.x0, w, -ShadowFootprintMargin)), std::max(s[1], texel(f.y0, h, -ShadowFootprintMargin)),
+             std::min(s[2], texel(f.x1, w, ShadowFootprintMargin)), std::min(s[3], texel(f.y1, h, ShadowFootprintMargin))};
+        if (t[2] <= t[0] || t[3] <= t[1]) return;
+    }
+    ShadowRegions.written[map] = TexelsSpanning(ShadowRegions.written[map], t);
 }
 
 // Whether every point of `inner` lies within `pad` of the convex region `outer`.
@@ -819,11 +862,13 @@ void BuildMeshChunks(MeshData& mesh) {
 // (depth clamping draws what lies beyond them). The box is widened a little first, so that
 // rounding never culls what the rasterizer would draw. With `region` (a shadow pass), also
 // false when the box's footprint lies outside the part of the map the view can sample.
-bool BoxMayShow(const Vec3& lo, const Vec3& hi, const Mat4& toClip, bool sidesOnly, const ShadowRegion* region) {
+bool BoxMayShow(const Vec3& lo, const Vec3& hi, const Mat4& toClip, bool sidesOnly, const ShadowRegion* region,
+                Footprint* footprint = nullptr) {
     const Vec3 pad = VectorAdd(VectorScale(VectorSub(hi, lo), 0.001f), Vec3{0.01f, 0.01f, 0.01f});
     const Vec3 a = VectorSub(lo, pad), b = VectorAdd(hi, pad);
     int outside[6] = {0, 0, 0, 0, 0, 0};
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    bool everyCorner = true;
     for (int k = 0; k < 8; ++k) {
         const float x = (k & 1) ? b.x : a.x, y = (k & 2) ? b.y : a.y, z = (k & 4) ? b.z : a.z;
         float c[4];
@@ -835,10 +880,16 @@ bool BoxMayShow(const Vec3& lo, const Vec3& hi, const Mat4& toClip, bool sidesOn
         outside[3] += c[1] > w ? 1 : 0;
         outside[4] += c[2] < -w ? 1 : 0;
         outside[5] += c[2] > w ? 1 : 0;
-        if (region && c[3] > 0) {
+        if ((region || footprint) && c[3] > 0) {
             x0 = std::min(x0, c[0] / c[3]); x1 = std::max(x1, c[0] / c[3]);
             y0 = std::min(y0, c[1] / c[3]); y1 = std::max(y1, c[1] / c[3]);
+        } else {
+            everyCorner = false;
         }
+    }
+    if (footprint) {
+        footprint->known = everyCorner && std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1);
+        footprint->x0 = x0; footprint->y0 = y0; footprint->x1 = x1; footprint->y1 = y1;
     }
     const int planes = sidesOnly ? 4 : 6;
     for (int p = 0; p < planes; ++p)
@@ -847,13 +898,21 @@ bool BoxMayShow(const Vec3& lo, const Vec3& hi, const Mat4& toClip, bool sidesOn
 }
 
 // Draws the mesh's triangles (its VAO bound), only the runs that may show under `toClip`:
-// consecutive runs as one, and all of them in one call.
+// consecutive runs as one, and all of them in one call. In a shadow pass (`region` given) the
+// texels they cover are added to what the pass wrote.
 void DrawMeshTriangles(const MeshData& mesh, const Mat4& toClip, bool sidesOnly, const ShadowRegion* region = nullptr) {
     if (mesh.chunks.empty() || !Gl.culling) {
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr);
         Gl.meshTrianglesDrawn += static_cast<long long>(mesh.indices.size() / 3);
+        if (region) {
+            Footprint f;
+            if (mesh.drawBoundsKnown) BoxMayShow(mesh.drawLo, mesh.drawHi, toClip, true, nullptr, &f);
+            NoteShadowTexels(f.known, f);
+        }
         return;
     }
+    Footprint drawn;
+    bool everyFootprint = true;
     std::vector<GLsizei>& counts = Gl.runCounts;
     std::vector<const void*>& starts = Gl.runStarts;
     counts.clear();
@@ -867,21 +926,45 @@ void DrawMeshTriangles(const MeshData& mesh, const Mat4& toClip, bool sidesOnly,
         count = 0;
     };
     for (const MeshData::Chunk& c : mesh.chunks) {
-        if (!BoxMayShow(c.lo, c.hi, toClip, sidesOnly, region)) {
+        Footprint f;
+        if (!BoxMayShow(c.lo, c.hi, toClip, sidesOnly, region, region ? &f : nullptr)) {
             close();
             continue;
+        }
+        if (region) {
+            everyFootprint = everyFootprint && f.known;
+            Widen(drawn, f);
         }
         if (count == 0) start = c.first;
         count += c.count;
     }
     close();
+    if (region && !counts.empty()) NoteShadowTexels(everyFootprint, drawn);
     if (!counts.empty())
         glMultiDrawElements(GL_TRIANGLES, counts.data(), GL_UNSIGNED_INT, starts.data(), static_cast<GLsizei>(counts.size()));
+}
+
+// The box of `count` points `stride` floats apart; false when one of them is not finite.
+bool BoxOfPoints(const float* p, std::size_t count, std::size_t stride, Vec3& lo, Vec3& hi) {
+    if (count == 0) return false;
+    float mn[3] = {p[0], p[1], p[2]}, mx[3] = {p[0], p[1], p[2]};
+    for (std::size_t i = 0; i < count; ++i, p += stride)
+        for (int k = 0; k < 3; ++k) {
+            if (!std::isfinite(p[k])) return false;
+            mn[k] = std::min(mn[k], p[k]);
+            mx[k] = std::max(mx[k], p[k]);
+        }
+    lo = Vec3{mn[0], mn[1], mn[2]};
+    hi = Vec3{mx[0], mx[1], mx[2]};
+    return true;
 }
 
 void EnsureMeshGpu(MeshData& mesh) {
     if (mesh.vao) return;
     BuildMeshChunks(mesh);
+    static_assert(sizeof(Vec3) == 3 * sizeof(float));
+    mesh.drawBoundsKnown = mesh.bones.empty() && !mesh.positions.empty() &&
+                           BoxOfPoints(&mesh.positions[0].x, mesh.positions.size(), 3, mesh.drawLo, mesh.drawHi);
     glGenVertexArrays(1, &mesh.vao);
     glGenBuffers(1, &mesh.vbo);
     glGenBuffers(1, &mesh.ibo);
@@ -948,6 +1031,7 @@ void UpdateSkinnedMesh(const ModelData& model, MeshData& mesh) {
         d[6] = mesh.uvs[v * 2];
         d[7] = mesh.uvs[v * 2 + 1];
     }
+    mesh.drawBoundsKnown = BoxOfPoints(mesh.skinnedBuffer.data(), n, 8, mesh.drawLo, mesh.drawHi);
     glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(mesh.skinnedBuffer.size() * sizeof(float)),
                     mesh.skinnedBuffer.data());
@@ -1082,6 +1166,7 @@ void ReleaseModelGpu(ModelData& model) {
         mesh.vao = mesh.vbo = mesh.ibo = 0;
         mesh.skinnedStamp = 0;
         mesh.chunks.clear();
+        mesh.drawBoundsKnown = false;
     }
 }
 
@@ -1135,7 +1220,9 @@ void Shutdown3D() {
     Gl = GlState{};
     Gl.culling = culling;
     Gl.clipShadowPass = clipShadowPass;
+    const bool clearDrawnOnly = ShadowRegions.clearDrawnOnly;
     ShadowRegions = ShadowPassRegions{};
+    ShadowRegions.clearDrawnOnly = clearDrawnOnly;
     const bool batching = Stream.on;
     Stream = StreamBatch{};
     Stream.on = batching;
@@ -1236,14 +1323,18 @@ int BeginShadowMapDraw(int map) {
     ShadowRegions.drawn[map] = region;
     ShadowRegions.pad = 2.0f * ShadowRegionPadTexels / static_cast<float>(std::min(w, h));
     const std::array<int, 4> r = RegionTexels(region, w, h, ShadowRegionPadTexels);
-    // The clear covers what this pass draws and what earlier passes left (the scissor keeps
-    // every pass inside its own texels); clearing a quarter of a large map costs a quarter.
+    // The clear covers what earlier passes left: outside it the map holds the cleared depth
+    // already. A large map's casters cover a few hundred of its texels, so the clear costs a
+    // few hundred texels rather than the million the view may sample.
     std::array<int, 4>& written = ShadowRegions.written[map];
-    const std::array<int, 4> clear = TexelsSpanning(r, written);
+    const std::array<int, 4> clear = ShadowRegions.clearDrawnOnly ? written : TexelsSpanning(r, written);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(clear[0], clear[1], clear[2] - clear[0], clear[3] - clear[1]);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    written = r;
+    if (clear[2] > clear[0] && clear[3] > clear[1]) {
+        glScissor(clear[0], clear[1], clear[2] - clear[0], clear[3] - clear[1]);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    written = ShadowRegions.clearDrawnOnly ? std::array<int, 4>{0, 0, 0, 0} : r;
+    ShadowRegions.scissor = r;
     glScissor(r[0], r[1], r[2] - r[0], r[3] - r[1]);
     Render3D.shadowPass = map;
     return 0;
@@ -1423,4 +1514,24 @@ void KitClipShadowPass(bool on) {
     ShadowRegions.whole = {};
 }
 int KitShadowPassMisses() { return Gl.shadowMisses; }
+void KitClearShadowCastersOnly(bool on) {
+    if (Render3D.shadowPass >= 0) EndShadowMapDraw();
+    // Every texel a pass may have drawn stays to be cleared, whichever way the next pass goes.
+    for (int map = 0; map < MaxShadowMaps; ++map)
+        if (Render3D.shadow.used[map])
+            ShadowRegions.written[map] = {0, 0, Render3D.shadow.width[map], Render3D.shadow.height[map]};
+    ShadowRegions.clearDrawnOnly = on;
+}
+bool KitReadShadowMap(int map, std::vector<float>& depth) {
+    depth.clear();
+    if (!LiveShadowMap(map) || !GlReady() || Render3D.shadowPass >= 0) return false;
+    Flush2D();
+    const int w = Render3D.shadow.width[map], h = Render3D.shadow.height[map];
+    depth.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Render3D.shadow.fbo[map]);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, w, h, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
+    BindCurrentTarget();
+    return true;
+}
 long long KitMeshTrianglesDrawn() { return Gl.meshTrianglesDrawn; }

@@ -191,6 +191,117 @@ TEST_F(Render3dTest, StreamPrimitivesDrawnInRunsGiveTheSamePicture) {
     EXPECT_EQ(runCalls, 43);
 }
 
+// A cols x rows grid of quads over `width` x `depth` units (two triangles each, in rows), its
+// height rolling between 0 and `bumps` units: a flat stage when the bumps are low.
+std::string GridStageMqo(int cols, int rows, int width, int depth, int bumps) {
+    std::string text = "Metasequoia Document\nFormat Text Ver 1.0\n\nMaterial 1 {\n"
+                       "\t\"ground\" col(0.5 0.8 0.4 1.0) dif(1.0) amb(0.5) emi(0.0) spc(0.0) power(5.00)\n}\n"
+                       "Object \"ground\" {\n\tdepth 0\n\tvertex " + std::to_string((cols + 1) * (rows + 1)) + " {\n";
+    for (int r = 0; r <= rows; ++r)
+        for (int c = 0; c <= cols; ++c)
+            text += "\t\t" + std::to_string(-width / 2 + width * c / cols) + " " + std::to_string(((r * 7 + c * 3) % 11) * bumps / 10) +
+                    " " + std::to_string(-depth / 2 + depth * r / rows) + "\n";
+    text += "\t}\n\tface " + std::to_string(cols * rows * 2) + " {\n";
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            const int v0 = r * (cols + 1) + c, v1 = v0 + 1, v2 = v0 + cols + 1, v3 = v2 + 1;
+            text += "\t\t3 V(" + std::to_string(v0) + " " + std::to_string(v2) + " " + std::to_string(v3) + ") M(0)\n";
+            text += "\t\t3 V(" + std::to_string(v0) + " " + std::to_string(v3) + " " + std::to_string(v1) + ") M(0)\n";
+        }
+    return text + "\t}\n}\nEof\n";
+}
+
+int DifferingPixels(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+    int n = 0;
+    for (std::size_t p = 0; p < a.size(); ++p) n += a[p] != b[p] ? 1 : 0;
+    return n;
+}
+
+// A shadow pass clears only the texels the casters of the pass before it covered: a large
+// stage drawn by runs, a small mesh drawn whole and a skinned, posed character, moving from
+// pass to pass under cameras that sample different parts of the map, with a pass of nothing
+// among them. After every pass the map holds, texel for texel, what it holds when each pass
+// clears every texel it may draw, and the pictures are the same.
+TEST_F(Render3dTest, ShadowPassClearingOnlyWhatCastersCoveredLeavesTheSameMap) {
+    folder.write("map/big.mqo", GridStageMqo(100, 60, 20000, 12000, 40));
+    const int stage = LoadModelFile(".\\map\\big.mqo");
+    const int block = LoadModelFile(".\\map\\stage.mqo");
+    const int caster = LoadModelFile(".\\chara\\body.x");
+    ASSERT_NE(stage, -1);
+    ASSERT_NE(block, -1);
+    ASSERT_NE(caster, -1);
+    const int walk = AttachModelAnim(caster, 0);
+    const int map = CreateShadowMap(1024, 1024);
+    ASSERT_NE(map, -1);
+    SetShadowMapLightDirection(map, Vec3{0.6f, -0.7f, 0.3f});
+    SetShadowMapArea(map, Vec3{-3000, -10, -3000}, Vec3{3000, 1500, 3000});
+    struct Pass {
+        Vec3 eye;
+        Vec3 casterAt;
+        Vec3 blockAt;
+        bool withStage;
+        bool anything;
+    };
+    const Pass passes[] = {
+        {{0, 600, -1500}, {0, 0, 0}, {400, 0, 300}, true, true},
+        {{0, 600, -1500}, {900, 0, -400}, {-700, 200, 600}, true, true},
+        {{-1800, 900, 2500}, {-1200, 0, 900}, {0, 0, 0}, false, true},
+        {{-1800, 900, 2500}, {0, 0, 0}, {0, 0, 0}, false, false},
+        {{2500, 1200, -800}, {1500, 300, 1500}, {1400, 0, -1300}, false, true},
+        {{0, 600, -1500}, {-300, 0, 200}, {2600, 0, 2600}, true, true},
+    };
+    struct Result {
+        std::vector<std::vector<float>> maps;
+        std::vector<std::vector<std::uint32_t>> pictures;
+    };
+    auto run = [&](bool castersOnly) {
+        KitClearShadowCastersOnly(castersOnly);
+        Result out;
+        int n = 0;
+        for (const Pass& p : passes) {
+            ClearDrawScreen();
+            SetCameraPositionAndTarget(p.eye, Vec3{300, 0, 800});
+            SetModelPosition(caster, p.casterAt);
+            SetModelAnimTime(caster, walk, static_cast<float>(n++ * 7));
+            SetModelPosition(block, p.blockAt);
+            BeginShadowMapDraw(map);
+            if (p.anything) {
+                if (p.withStage) DrawModel(stage);
+                DrawModel(block);
+                DrawModel(caster);
+            }
+            EndShadowMapDraw();
+            SetUseShadowMap(0, map);
+            DrawModel(stage);
+            DrawModel(block);
+            SetUseShadowMap(0, -1);
+            DrawModel(caster);
+            out.maps.emplace_back();
+            EXPECT_TRUE(KitReadShadowMap(map, out.maps.back()));
+            out.pictures.emplace_back(800 * 600);
+            KitReadScreen(out.pictures.back().data());
+        }
+        return out;
+    };
+    const Result whole = run(false);
+    const Result casters = run(true);
+    ASSERT_EQ(whole.maps.size(), casters.maps.size());
+    for (std::size_t k = 0; k < whole.maps.size(); ++k) {
+        int texels = 0, drawnTexels = 0;
+        for (std::size_t t = 0; t < whole.maps[k].size(); ++t) {
+            texels += whole.maps[k][t] != casters.maps[k][t] ? 1 : 0;
+            drawnTexels += whole.maps[k][t] < 1.0f ? 1 : 0;
+        }
+        EXPECT_EQ(texels, 0) << "pass " << k;
+        EXPECT_EQ(DifferingPixels(whole.pictures[k], casters.pictures[k]), 0) << "pass " << k;
+        EXPECT_EQ(drawnTexels > 0, passes[k].anything) << "pass " << k;
+    }
+    std::vector<float> none{1.0f};
+    EXPECT_FALSE(KitReadShadowMap(map + 1, none));   // no such map
+    EXPECT_TRUE(none.empty());
+    KitClearShadowCastersOnly(true);
+}
+
 // A large stage drawn by the runs of triangles its view and its light can see, and a shadow
 // pass that draws only the part of its map the view can sample, give the same picture as the
 // whole stage and the whole map, and send fewer triangles.
