@@ -53,6 +53,9 @@ bool KitReadShadowMap(int map, std::vector<float>& depth);
 int KitTextAtlasWaits();
 // Model triangles sent to the renderer since the 3D part started (shadow passes included).
 long long KitMeshTrianglesDrawn();
+// The runs of triangles the model's large meshes are cut into for culling (0 before its first
+// draw or when it has none; -1 for an invalid handle).
+int KitModelCullingRuns(int model);
 KitDrawTimes KitTakeDrawTimes();
 // Whether the screen may be drawn straight into the window's framebuffer when the window is
 // exactly the screen's size (the default); with false it always stays off screen. Takes

@@ -808,8 +808,10 @@ void PushVertex(std::vector<float>& out, Vec3 p, Vec3 n, float u, float v, const
 // ---- models ----
 
 // Large unskinned meshes are cut into runs of consecutive triangles, each at most this many
-// and no wider than an eighth of the mesh on any axis; the runs keep the file's triangle
-// order, so drawing the visible ones in order gives the same picture.
+// and no wider on any axis than an eighth of the mesh's largest extent; the runs keep the
+// file's triangle order, so drawing the visible ones in order gives the same picture. (An
+// eighth of each axis's own extent would cut a flat stage, a few units high, into runs of a
+// triangle or two: a check per triangle instead of a check per stretch of ground.)
 constexpr std::size_t ChunkTriangles = 1024;
 constexpr std::size_t ChunkedMeshTriangles = 4096;
 
@@ -824,7 +826,9 @@ void BuildMeshChunks(MeshData& mesh) {
         lo = Vec3{std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
         hi = Vec3{std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
     }
-    const Vec3 reach = VectorScale(VectorSub(hi, lo), 1.0f / 8.0f);
+    const Vec3 size = VectorSub(hi, lo);
+    const float largest = std::max({size.x, size.y, size.z}) / 8.0f;
+    const Vec3 reach{largest, largest, largest};
     MeshData::Chunk c;
     for (std::size_t t = 0; t < triangles; ++t) {
         Vec3 a = mesh.positions[mesh.indices[t * 3]], b = a;
@@ -1535,3 +1539,10 @@ bool KitReadShadowMap(int map, std::vector<float>& depth) {
     return true;
 }
 long long KitMeshTrianglesDrawn() { return Gl.meshTrianglesDrawn; }
+int KitModelCullingRuns(int model) {
+    const ModelData* m = FindModel(model);
+    if (!m) return -1;
+    int runs = 0;
+    for (const MeshData& mesh : m->meshes) runs += static_cast<int>(mesh.chunks.size());
+    return runs;
+}

@@ -401,6 +401,48 @@ TEST_F(Render3dTest, LargeMeshCulledByRunsGivesTheSamePicture) {
     EXPECT_GT(differing(afterWipe, wholeAside), 0);   // the map was sampled past the pass
 }
 
+// A large stage is cut into runs by its largest extent, so that a flat one is cut into
+// stretches of ground as a hilly one is, not into runs of a triangle or two; each cut draws
+// the same picture as the whole stage.
+TEST_F(Render3dTest, LargeStagesAreCutIntoStretchesWhateverTheirHeight) {
+    struct Case {
+        const char* what;
+        int cols, rows, width, depth, bumps;
+    };
+    const Case cases[] = {
+        {"flat ground with low bumps", 100, 60, 20000, 12000, 40},
+        {"hills", 100, 60, 20000, 12000, 1500},
+        {"a long narrow road", 400, 8, 40000, 800, 20},
+        {"quite flat", 80, 80, 16000, 16000, 0},
+    };
+    SetCameraPositionAndTarget(Vec3{-3000, 1200, -3000}, Vec3{1000, 0, 1500});
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = "map/grid" + std::to_string(n) + ".mqo";
+        folder.write(path, GridStageMqo(c.cols, c.rows, c.width, c.depth, c.bumps));
+        const int stage = LoadModelFile((".\\map\\grid" + std::to_string(n++) + ".mqo").c_str());
+        ASSERT_NE(stage, -1);
+        const int triangles = c.cols * c.rows * 2;
+        EXPECT_EQ(KitModelCullingRuns(stage), 0);   // cut when first drawn
+        std::vector<std::uint32_t> cut(800 * 600), whole(800 * 600);
+        ClearDrawScreen();
+        DrawModel(stage);
+        KitReadScreen(cut.data());
+        const int runs = KitModelCullingRuns(stage);
+        EXPECT_GE(runs, 8);
+        EXPECT_LE(runs, triangles / 16) << runs << " runs";
+        KitCullMeshChunks(false);
+        ClearDrawScreen();
+        DrawModel(stage);
+        KitReadScreen(whole.data());
+        KitCullMeshChunks(true);
+        EXPECT_EQ(DifferingPixels(cut, whole), 0);
+        DeleteModel(stage);
+    }
+    EXPECT_EQ(KitModelCullingRuns(-1), -1);
+}
+
 TEST_F(Render3dTest, ShadowMapDarkensTheFloorUnderACaster) {
     const int stage = LoadModelFile(".\\map\\stage.mqo");
     ASSERT_NE(stage, -1);

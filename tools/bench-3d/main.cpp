@@ -170,6 +170,7 @@ int main(int argc, char** argv) {
     std::printf("stage triangles: %d, characters: 10 x %d skinned triangles (%d vertices each)\n",
                 KitSceneStageCols * KitSceneStageRows * 2,
                 24 * 40 * 2, DirectPathVertexCount(characters[0]));
+    std::printf("the stage is cut into %d runs of triangles for culling\n", KitModelCullingRuns(stage));
     std::printf("pictures of the two paths: %d of %d pixels differ by more than 2 (largest difference %d)\n",
                 differing, 800 * 600, maxDelta);
     std::printf("machine load (1-minute average): %.1f before, %.1f after; %d rounds of %d frames a side\n",
