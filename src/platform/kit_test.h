@@ -35,6 +35,10 @@ void KitTimeDrawing(bool on);
 // Large unskinned meshes are drawn by runs of triangles, only those the view (or the shadow
 // pass's light) can see; off, every mesh is drawn whole.
 void KitCullMeshChunks(bool on);
+// Draws whose every fragment has alpha 1 (no opacity below 255, no additive blend, no
+// texture with alpha, vertex and material alpha 1) are drawn without blending (on at
+// start); off, every draw blends. The picture is the same either way.
+void KitDrawOpaqueUnblended(bool on);
 // A shadow pass clears and draws only the texels of its map that draws under the camera of
 // that moment can sample (on at start); off, it draws the whole map.
 void KitClipShadowPass(bool on);

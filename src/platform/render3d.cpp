@@ -211,6 +211,7 @@ struct GlState {
     bool clipShadowPass = true;   // the pass draws only what the view can sample (a test hook)
     int shadowMisses = 0;
     bool culling = true;        // large meshes drawn by the runs a view can see (a test hook)
+    bool opaqueUnblended = true;   // draws whose alpha is 1 drawn without blending (a test hook)
     long long meshTrianglesDrawn = 0;
     std::vector<GLsizei> runCounts;        // the runs of a mesh draw, gathered for one call
     std::vector<const void*> runStarts;
@@ -479,6 +480,27 @@ void BeginSceneDraw(const SceneCapture& c, bool zUse, bool zWrite, bool cull, bo
     s.fogStart = c.fog.start;
     s.fogEnd = c.fog.end;
     s.fogColor = c.fog.color;
+}
+
+// Whether the scene's blend leaves a fragment of alpha 1 as it is: not when adding, nor under
+// an opacity below 255.
+bool SceneKeepsOpaque() { return !Gl.scene.additive && Gl.scene.alphaScale == 1.0f; }
+
+// The blend of one scene draw. When every fragment's alpha is provably 1 (and a colour target
+// clamps it so, when above), the blend gives the source colour exactly: it is switched off,
+// with the target's alpha masked, as the blend's alpha factors (zero, one) keep it. The draw
+// calls EndDrawBlend after it, since a clear heeds the mask.
+void BeginDrawBlend(bool opaque) {
+    if (opaque && Gl.opaqueUnblended) {
+        glDisable(GL_BLEND);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+    } else {
+        glEnable(GL_BLEND);
+    }
+}
+void EndDrawBlend() {
+    glEnable(GL_BLEND);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 // The part of a shadow map that draws under a camera can sample, in the map's clip space x
@@ -753,6 +775,7 @@ struct StreamKey {
 struct StreamBatch {
     bool on = true;          // off (a test hook): each primitive is drawn on its own
     bool pending = false;
+    bool alphaOne = true;    // every vertex of the run has alpha 1
     StreamKey key;
     std::vector<float> verts;
     std::vector<std::uint32_t> indices;
@@ -788,7 +811,9 @@ void DrawStream(GLenum mode, const std::vector<float>& verts, const std::vector<
         Stream.key = key;
         Stream.verts.clear();
         Stream.indices.clear();
+        Stream.alphaOne = true;
     }
+    for (std::size_t a = 11; a < verts.size() && Stream.alphaOne; a += 12) Stream.alphaOne = verts[a] >= 1.0f;
     const auto base = static_cast<std::uint32_t>(Stream.verts.size() / 12);
     Stream.verts.insert(Stream.verts.end(), verts.begin(), verts.end());
     if (indices) {
@@ -1098,7 +1123,11 @@ void DrawMeshNow(ModelData& model, int meshIndex) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     }
     glBindVertexArray(mesh.vao);
+    // The fragment's alpha is the diffuse alpha times the texture's (1 unless it has alpha)
+    // times the vertex colour's (1), times the scene's opacity.
+    BeginDrawBlend(dif.a >= 1.0f && !(texture && texAlpha) && SceneKeepsOpaque());
     DrawMeshTriangles(mesh, MultiplyMatrix(MultiplyMatrix(world, Gl.scene.view), Gl.scene.proj), false);
+    EndDrawBlend();
     glBindVertexArray(0);
 }
 
@@ -1155,7 +1184,9 @@ void FlushStream3D() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Gl.streamIbo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(Stream.indices.size() * sizeof(std::uint32_t)),
                  Stream.indices.data(), GL_STREAM_DRAW);
+    BeginDrawBlend(Stream.alphaOne && !key.textureAlpha && SceneKeepsOpaque());
     glDrawElements(key.mode, static_cast<GLsizei>(Stream.indices.size()), GL_UNSIGNED_INT, nullptr);
+    EndDrawBlend();
     ++Stream.drawCalls;
     glBindVertexArray(0);
 }
@@ -1220,9 +1251,10 @@ void Shutdown3D() {
         glDeleteBuffers(1, &Gl.streamIbo);
         glDeleteTextures(1, &Gl.whiteTexture);
     }
-    const bool culling = Gl.culling, clipShadowPass = Gl.clipShadowPass;
+    const bool culling = Gl.culling, clipShadowPass = Gl.clipShadowPass, opaqueUnblended = Gl.opaqueUnblended;
     Gl = GlState{};
     Gl.culling = culling;
+    Gl.opaqueUnblended = opaqueUnblended;
     Gl.clipShadowPass = clipShadowPass;
     const bool clearDrawnOnly = ShadowRegions.clearDrawnOnly;
     ShadowRegions = ShadowPassRegions{};
@@ -1513,6 +1545,10 @@ void KitBatch3DStream(bool on) {
 int KitStream3DDrawCalls() { return Stream.drawCalls; }
 
 void KitCullMeshChunks(bool on) { Gl.culling = on; }
+void KitDrawOpaqueUnblended(bool on) {
+    FlushStream3D();
+    Gl.opaqueUnblended = on;
+}
 void KitClipShadowPass(bool on) {
     Gl.clipShadowPass = on;
     ShadowRegions.whole = {};

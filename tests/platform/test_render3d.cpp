@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -192,10 +193,11 @@ TEST_F(Render3dTest, StreamPrimitivesDrawnInRunsGiveTheSamePicture) {
 }
 
 // A cols x rows grid of quads over `width` x `depth` units (two triangles each, in rows), its
-// height rolling between 0 and `bumps` units: a flat stage when the bumps are low.
-std::string GridStageMqo(int cols, int rows, int width, int depth, int bumps) {
+// height rolling between 0 and `bumps` units: a flat stage when the bumps are low. The
+// material's specular part is `specular`.
+std::string GridStageMqo(int cols, int rows, int width, int depth, int bumps, const char* specular = "spc(0.0) power(5.00)") {
     std::string text = "Metasequoia Document\nFormat Text Ver 1.0\n\nMaterial 1 {\n"
-                       "\t\"ground\" col(0.5 0.8 0.4 1.0) dif(1.0) amb(0.5) emi(0.0) spc(0.0) power(5.00)\n}\n"
+                       "\t\"ground\" col(0.5 0.8 0.4 1.0) dif(1.0) amb(0.5) emi(0.0) " + std::string(specular) + "\n}\n"
                        "Object \"ground\" {\n\tdepth 0\n\tvertex " + std::to_string((cols + 1) * (rows + 1)) + " {\n";
     for (int r = 0; r <= rows; ++r)
         for (int c = 0; c <= cols; ++c)
@@ -300,6 +302,80 @@ TEST_F(Render3dTest, ShadowPassClearingOnlyWhatCastersCoveredLeavesTheSameMap) {
     EXPECT_FALSE(KitReadShadowMap(map + 1, none));   // no such map
     EXPECT_TRUE(none.empty());
     KitClearShadowCastersOnly(true);
+}
+
+// Draws whose every fragment has alpha 1 are drawn without blending: over a background of
+// many colours, each kind of draw gives the same picture, alpha included, as with blending,
+// whether its alpha is 1 or not.
+TEST_F(Render3dTest, DrawsOfAlphaOneGiveTheSamePictureWithoutBlending) {
+    const int m = LoadModelFile(".\\chara\\body.x");
+    const int stage = LoadModelFile(".\\map\\stage.mqo");
+    ASSERT_NE(m, -1);
+    ASSERT_NE(stage, -1);
+    const int soft = CreateSoftImage(16, 16);
+    ASSERT_NE(soft, -1);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) SetSoftImagePixel(soft, x, y, 250, 16 * x, 16 * y, x < 8 ? 255 : 90);
+    const int image = CreateImageFromSoftImage(soft);
+    DeleteSoftImage(soft);
+    ASSERT_NE(image, -1);
+    auto polygons = [&](int alpha) {
+        Vertex3D v[4];
+        const float xs[4] = {-300, 300, 300, -300}, ys[4] = {-100, -100, 400, 400};
+        for (int k = 0; k < 4; ++k) {
+            v[k].position = Vec3{xs[k], ys[k], 100};
+            v[k].diffuse = ColorU8{static_cast<std::uint8_t>(60 * k), 200, 90, static_cast<std::uint8_t>(k == 2 ? alpha : 255)};
+            v[k].u = k == 1 || k == 2 ? 1.0f : 0.0f;
+            v[k].v = k >= 2 ? 1.0f : 0.0f;
+        }
+        const unsigned short idx[6] = {0, 1, 2, 0, 2, 3};
+        DrawPolygonsIndexed3D(v, 4, idx, 2, -1, 0);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> draw;
+    };
+    const Case cases[] = {
+        {"a lit model", [&] { DrawModel(m); }},
+        {"a lit model with fog", [&] { SetFogEnabled(1); DrawModel(stage); DrawModel(m); SetFogEnabled(0); }},
+        {"a model at half opacity", [&] { SetModelOpacity(m, 0.5f); DrawModel(m); SetModelOpacity(m, 1.0f); }},
+        {"a mesh at a quarter opacity", [&] { SetModelMeshOpacity(stage, 0, 0.25f); DrawModel(stage); SetModelMeshOpacity(stage, 0, 1.0f); }},
+        {"blending at 255", [&] { SetBlendMode(BlendAlpha, 255); DrawModel(m); polygons(255); SetBlendMode(BlendNone, 255); }},
+        {"blending at 128", [&] { SetBlendMode(BlendAlpha, 128); DrawModel(m); polygons(255); SetBlendMode(BlendNone, 255); }},
+        {"adding", [&] { SetBlendMode(BlendAdd, 255); DrawModel(m); polygons(255); SetBlendMode(BlendNone, 255); }},
+        {"lines, triangles, a sphere", [&] {
+             DrawLine3D(Vec3{-400, 0, 0}, Vec3{400, 300, 0}, GetColorCode(255, 255, 0));
+             DrawTriangle3D(Vec3{-200, 0, 50}, Vec3{0, 300, 50}, Vec3{200, 0, 50}, GetColorCode(0, 255, 255), 1);
+             DrawSphere3D(Vec3{0, 150, -100}, 120, 8, GetColorCode(255, 0, 255), 0, 1);
+         }},
+        {"polygons of alpha 255", [&] { polygons(255); }},
+        {"polygons with a corner of alpha 40", [&] { polygons(40); }},
+        {"billboards, opaque and transparent", [&] {
+             DrawBillboard(Vec3{-150, 150, 0}, 0.5f, 0.5f, 300, 0.2f, image, 0);
+             DrawBillboard(Vec3{150, 150, 0}, 0.5f, 0.5f, 300, 0.0f, image, 1);
+         }},
+    };
+    SetFogColor(20, 40, 60);
+    SetFogRange(200, 1500);
+    auto picture = [&](const Case& c) {
+        ClearDrawScreen();
+        for (int k = 0; k < 12; ++k)
+            DrawRectangle(k * 66, 0, k * 66 + 66, 600, GetColorCode(20 * k, 255 - 20 * k, (k * 97) % 256), 1);
+        std::vector<std::uint32_t> before(800 * 600), after(800 * 600);
+        KitReadScreen(before.data());
+        c.draw();
+        KitReadScreen(after.data());
+        EXPECT_GT(DifferingPixels(before, after), 500);   // the case draws
+        return after;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KitDrawOpaqueUnblended(false);
+        const std::vector<std::uint32_t> blended = picture(c);
+        KitDrawOpaqueUnblended(true);
+        const std::vector<std::uint32_t> unblended = picture(c);
+        EXPECT_EQ(DifferingPixels(blended, unblended), 0);
+    }
 }
 
 // A large stage drawn by the runs of triangles its view and its light can see, and a shadow

@@ -24,6 +24,7 @@ void RendererSavings(bool on) {
     KitCullMeshChunks(on);
     KitClipShadowPass(on);
     KitClearShadowCastersOnly(on);
+    KitDrawOpaqueUnblended(on);
 }
 
 struct SavingsBackOn {

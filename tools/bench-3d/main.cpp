@@ -18,6 +18,7 @@
 //
 // bench-3d --hashes [frames] draws the kit's frames 0 to frames-1 (60 unless given) and prints
 // a hash of each picture instead: a saving of the renderer must leave them all as they were.
+// --always-blend (first) makes every draw blend, those whose alpha is 1 too.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -67,8 +68,11 @@ double LoadAverage() {
 int main(int argc, char** argv) {
     using namespace bench_scene;
     int rounds = 40;
-    const bool hashes = argc > 1 && std::string(argv[1]) == "--hashes";
-    const int first = hashes ? 2 : 1;
+    const bool alwaysBlend = argc > 1 && std::string(argv[1]) == "--always-blend";
+    if (alwaysBlend) KitDrawOpaqueUnblended(false);
+    const int given = alwaysBlend ? 2 : 1;
+    const bool hashes = argc > given && std::string(argv[given]) == "--hashes";
+    const int first = given + (hashes ? 1 : 0);
     if (argc > first) rounds = std::clamp(std::atoi(argv[first]), 1, 1000);
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);

@@ -12,7 +12,7 @@
 //
 //   bench-frame [--frames N] [--triangles N] [--warmup N]
 //   bench-frame --entry N [--triangles N]
-//   bench-frame --busy [--single-draws] [--whole-meshes] [--whole-shadow-maps] [--whole-shadow-clears] [--hashes] [--frames N] [--triangles N] [--warmup N]
+//   bench-frame --busy [--single-draws] [--whole-meshes] [--whole-shadow-maps] [--whole-shadow-clears] [--always-blend] [--hashes] [--frames N] [--triangles N] [--warmup N]
 //
 // --busy makes the busiest scene: generated pictures for every start-up picture (so the
 // HUD, bullets, shots and particles draw) and a generated skinned model (1,920 triangles)
@@ -22,7 +22,7 @@
 // the renderer finish the frame's drawing so far.
 // --hashes prints, for each frame shown, a hash of its picture (the busy scene's pictures
 // must not change when a saving of the renderer goes in: compare two builds' lists, or a
-// run with --whole-shadow-clears, --whole-meshes or --whole-shadow-maps, which switch the
+// run with --whole-shadow-clears, --always-blend, --whole-meshes or --whole-shadow-maps, which switch the
 // kit's savings off).
 // --entry times N entries into the room instead of frames of play (the stage model loaded,
 // its collision grid and the height grids built), and the height grids' build on its own.
@@ -90,6 +90,7 @@ struct Options {
     bool wholeMeshes = false;   // large meshes drawn whole, not by the runs the view can see
     bool wholeShadowMaps = false;   // shadow passes draw the whole map, not the texels the view can sample
     bool wholeShadowClears = false;   // shadow passes clear all they may draw, not what the casters covered
+    bool alwaysBlend = false;   // every draw blends, those of alpha 1 too
     bool hashes = false;   // print each shown frame's picture hash instead of the times
 };
 
@@ -116,6 +117,10 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             o.wholeShadowClears = true;
             continue;
         }
+        if (a == "--always-blend") {
+            o.alwaysBlend = true;
+            continue;
+        }
         if (a == "--hashes") {
             o.hashes = true;
             continue;
@@ -134,7 +139,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         else if (a == "--warmup") target = &o.warmup;
         else if (a == "--entry") target = &o.entries;
         if (target == nullptr || i + 1 >= argc || !ParseInt(argv[i + 1], *target)) {
-            std::fprintf(stderr, "usage: bench-frame [--busy] [--single-draws] [--whole-meshes] [--whole-shadow-maps] [--whole-shadow-clears] [--hashes] [--frames N] [--triangles N] [--warmup N] | --entry N [--triangles N]\n");
+            std::fprintf(stderr, "usage: bench-frame [--busy] [--single-draws] [--whole-meshes] [--whole-shadow-maps] [--whole-shadow-clears] [--always-blend] [--hashes] [--frames N] [--triangles N] [--warmup N] | --entry N [--triangles N]\n");
             return false;
         }
         ++i;
@@ -285,6 +290,7 @@ int main(int argc, char** argv) {
     if (options.wholeMeshes) KitCullMeshChunks(false);
     if (options.wholeShadowMaps) KitClipShadowPass(false);
     if (options.wholeShadowClears) KitClearShadowCastersOnly(false);
+    if (options.alwaysBlend) KitDrawOpaqueUnblended(false);
     auto frame = [&](int n) {
         ApplyWalk(WalkAt(n));
         // The benchmark measures frames of play: the heroine is kept alive.
