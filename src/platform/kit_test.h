@@ -39,6 +39,9 @@ void KitCullMeshChunks(bool on);
 // texture with alpha, vertex and material alpha 1) are drawn without blending (on at
 // start); off, every draw blends. The picture is the same either way.
 void KitDrawOpaqueUnblended(bool on);
+// Materials whose specular term adds nothing (no specular colour or no power) are drawn by a
+// program that leaves the term out (on at start); off, every lit draw computes it.
+void KitLeaveOutZeroSpecular(bool on);
 // A shadow pass clears and draws only the texels of its map that draws under the camera of
 // that moment can sample (on at start); off, it draws the whole map.
 void KitClipShadowPass(bool on);

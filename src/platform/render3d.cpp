@@ -51,9 +51,10 @@ void main() {
 )";
 
 // The fragment program is built in variants: what a draw switches on (lighting, the lights'
-// number and kinds, the shadow slots in use, the texture, fog, additive blending) is fixed in
-// each variant's text, so the software rasterizer runs no branch and no loop on it per
-// pixel. The arithmetic is the same in every variant.
+// number and kinds, the shadow slots in use, the texture, fog, additive blending, a specular
+// term) is fixed in each variant's text, so the software rasterizer runs no branch and no
+// loop on it per pixel. The arithmetic is the same in every variant: a material of no
+// specular colour or power adds exactly zero, and its variant leaves the term out.
 const char* const MainFragmentBody = R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -105,10 +106,12 @@ void AddLight(int i, bool point, vec3 n, vec3 toEye, float shade, inout vec3 sum
     }
     float ndl = max(dot(n, l), 0.0);
     sum += (uDiffuse.rgb * uLightDif[i].rgb * ndl * shade + uAmbient.rgb * uLightAmb[i].rgb) * att;
+#ifdef SPECULAR
     if (uPower > 0.0 && ndl > 0.0) {
         vec3 h = normalize(l + toEye);
         specular += uSpecular.rgb * uLightSpc[i].rgb * pow(max(dot(n, h), 0.0), uPower) * att * shade;
     }
+#endif
 }
 
 void main() {
@@ -124,7 +127,11 @@ void main() {
     float lit = SHADOW_TERMS;
     float shade = 0.5 + 0.5 * lit;
     vec3 n = normalize(vNormal);
+#ifdef SPECULAR
     vec3 toEye = normalize(uEye - vWorld);
+#else
+    vec3 toEye = vec3(0.0);
+#endif
     vec3 sum = uGlobalAmbient.rgb * uAmbient.rgb + uEmissive.rgb;
     vec3 specular = vec3(0.0);
     LIGHT_CALLS
@@ -170,6 +177,7 @@ constexpr unsigned KeyLit = 1u, KeyTex = 2u, KeyTexAlpha = 4u, KeyFog = 8u, KeyA
 constexpr unsigned KeyShadowShift = 5;       // 3 bits: the shadow slots in use
 constexpr unsigned KeyLightCountShift = 8;   // 4 bits: the lights on
 constexpr unsigned KeyPointShift = 12;       // 8 bits: which of them are point lights
+constexpr unsigned KeySpecular = 1u << 20;   // the material's specular term can add something
 
 struct Variant {
     unsigned key = 0;
@@ -212,6 +220,7 @@ struct GlState {
     int shadowMisses = 0;
     bool culling = true;        // large meshes drawn by the runs a view can see (a test hook)
     bool opaqueUnblended = true;   // draws whose alpha is 1 drawn without blending (a test hook)
+    bool specularVariants = true;  // materials of no specular term drawn by a program without it (a test hook)
     long long meshTrianglesDrawn = 0;
     std::vector<GLsizei> runCounts;        // the runs of a mesh draw, gathered for one call
     std::vector<const void*> runStarts;
@@ -250,6 +259,7 @@ std::string FragmentSource(unsigned key) {
     if (key & KeyTexAlpha) s += "#define TEX_ALPHA\n";
     if (key & KeyFog) s += "#define FOG_ON\n";
     if (key & KeyAdditive) s += "#define ADDITIVE\n";
+    if (key & KeySpecular) s += "#define SPECULAR\n";
     s += "#define SHADOW_TERMS";
     for (int i = 0; i < ShadowSlots; ++i) {
         if (i > 0) s += " *";
@@ -366,7 +376,7 @@ bool EnsureGl() {
     if (Gl.failed || !GlReady()) return false;
     Gl.depthProgram = Link(DepthVertexShader, DepthFragmentShader);
     Variant first;
-    first.key = KeyLit | (1u << KeyLightCountShift);   // the default light
+    first.key = KeyLit | KeySpecular | (1u << KeyLightCountShift);   // the default light
     if (!Gl.depthProgram || !BuildVariant(first)) {
         if (Gl.depthProgram) glDeleteProgram(Gl.depthProgram);
         Gl.depthProgram = 0;
@@ -1098,7 +1108,13 @@ void DrawMeshNow(ModelData& model, int meshIndex) {
         texture = ImageTexture(t.image, a, b, c, d);
         texAlpha = t.transparent;
     }
-    const MainUniforms* up = UseVariant(SceneKey(true) | (texture ? KeyTex : 0u) | (texture && texAlpha ? KeyTexAlpha : 0u));
+    // The specular term adds exactly zero unless the power is above zero (as the program tests)
+    // and some of the specular colour is not zero (one that is not a number counts).
+    const bool specular = Gl.specularVariants ? mat.power > 0.0f && !(mat.specular.r == 0.0f && mat.specular.g == 0.0f &&
+                                                                     mat.specular.b == 0.0f)
+                                              : true;
+    const MainUniforms* up = UseVariant(SceneKey(true) | (texture ? KeyTex : 0u) | (texture && texAlpha ? KeyTexAlpha : 0u) |
+                                        (specular ? KeySpecular : 0u));
     if (!up) return;
     const MainUniforms& u = *up;
     if (mesh.culling) {
@@ -1252,9 +1268,11 @@ void Shutdown3D() {
         glDeleteTextures(1, &Gl.whiteTexture);
     }
     const bool culling = Gl.culling, clipShadowPass = Gl.clipShadowPass, opaqueUnblended = Gl.opaqueUnblended;
+    const bool specularVariants = Gl.specularVariants;
     Gl = GlState{};
     Gl.culling = culling;
     Gl.opaqueUnblended = opaqueUnblended;
+    Gl.specularVariants = specularVariants;
     Gl.clipShadowPass = clipShadowPass;
     const bool clearDrawnOnly = ShadowRegions.clearDrawnOnly;
     ShadowRegions = ShadowPassRegions{};
@@ -1545,6 +1563,7 @@ void KitBatch3DStream(bool on) {
 int KitStream3DDrawCalls() { return Stream.drawCalls; }
 
 void KitCullMeshChunks(bool on) { Gl.culling = on; }
+void KitLeaveOutZeroSpecular(bool on) { Gl.specularVariants = on; }
 void KitDrawOpaqueUnblended(bool on) {
     FlushStream3D();
     Gl.opaqueUnblended = on;

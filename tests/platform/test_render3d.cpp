@@ -378,6 +378,46 @@ TEST_F(Render3dTest, DrawsOfAlphaOneGiveTheSamePictureWithoutBlending) {
     }
 }
 
+// A material whose specular term adds nothing is drawn by a program without the term, and
+// the picture is the one the whole program draws, under a directional and a point light.
+TEST_F(Render3dTest, MaterialsWithoutSpecularDrawTheSameWithoutTheTerm) {
+    struct Case {
+        const char* specular;
+        bool highlights;
+    };
+    const Case cases[] = {
+        {"spc(0.0) power(5.00)", false},
+        {"spc(0.7) power(0.00)", false},
+        {"spc(0.0) power(0.00)", false},
+        {"spc(0.7) power(8.00)", true},
+    };
+    const int lamp = CreatePointLight(Vec3{200, 400, -300}, 3000, 0.5f, 0.0005f, 0.0f);
+    ASSERT_NE(lamp, -1);
+    SetLightDiffuse(lamp, ColorF{0.9f, 0.6f, 0.3f, 1.0f});
+    SetCameraPositionAndTarget(Vec3{0, 900, -1800}, Vec3{0, 0, 0});
+    std::vector<std::uint32_t> dull;
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.specular);
+        folder.write("map/lit" + std::to_string(n) + ".mqo", GridStageMqo(30, 30, 3000, 3000, 300, c.specular));
+        const int stage = LoadModelFile((".\\map\\lit" + std::to_string(n++) + ".mqo").c_str());
+        ASSERT_NE(stage, -1);
+        std::vector<std::uint32_t> whole(800 * 600), left(800 * 600);
+        KitLeaveOutZeroSpecular(false);
+        ClearDrawScreen();
+        DrawModel(stage);
+        KitReadScreen(whole.data());
+        KitLeaveOutZeroSpecular(true);
+        ClearDrawScreen();
+        DrawModel(stage);
+        KitReadScreen(left.data());
+        EXPECT_EQ(DifferingPixels(whole, left), 0);
+        if (dull.empty()) dull = left;
+        EXPECT_EQ(DifferingPixels(dull, left) > 1000, c.highlights);
+        DeleteModel(stage);
+    }
+}
+
 // A large stage drawn by the runs of triangles its view and its light can see, and a shadow
 // pass that draws only the part of its map the view can sample, give the same picture as the
 // whole stage and the whole map, and send fewer triangles.

@@ -25,6 +25,7 @@ void RendererSavings(bool on) {
     KitClipShadowPass(on);
     KitClearShadowCastersOnly(on);
     KitDrawOpaqueUnblended(on);
+    KitLeaveOutZeroSpecular(on);
 }
 
 struct SavingsBackOn {
