@@ -24,6 +24,11 @@
 // must not change when a saving of the renderer goes in: compare two builds' lists, or a
 // run with --whole-shadow-clears, --always-blend, --whole-meshes or --whole-shadow-maps, which switch the
 // kit's savings off).
+// --data-dir DIR plays in a game folder of its own (the starter data, say) instead of the
+// tool's generated room, and leaves it as it is; --room AREA ROOM enters that room first, so
+// that the frames or the entries (--entry N) are that room's. --entry-every-room (with
+// --data-dir) times three entries into every room that has an object file there and fails
+// (exit 1) when one took more than 100 ms.
 // --entry times N entries into the room instead of frames of play (the stage model loaded,
 // its collision grid and the height grids built), and the height grids' build on its own.
 #include <epoxy/gl.h>
@@ -39,6 +44,7 @@
 #include <fstream>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <sys/resource.h>
@@ -60,6 +66,7 @@
 #include "story/story_state.h"
 #include "world/area_entry.h"
 #include "world/area_state.h"
+#include "world/room_catalogue.h"
 #include "world/height_grids.h"
 
 namespace {
@@ -92,6 +99,9 @@ struct Options {
     bool wholeShadowClears = false;   // shadow passes clear all they may draw, not what the casters covered
     bool alwaysBlend = false;   // every draw blends, those of alpha 1 too
     bool hashes = false;   // print each shown frame's picture hash instead of the times
+    std::string dataDir;   // a game folder to play in instead of the tool's own (left as it is)
+    int roomArea = -1, roomNumber = -1;   // --room: the room to enter first
+    bool everyRoom = false;   // --entry-every-room: time the entry into each room of the folder
 };
 
 bool ParseInt(const char* text, int& out) {
@@ -133,18 +143,38 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             o.wholeMeshes = true;
             continue;
         }
+        if (a == "--data-dir" && i + 1 < argc) {
+            o.dataDir = argv[++i];
+            continue;
+        }
+        if (a == "--entry-every-room") {
+            o.everyRoom = true;
+            continue;
+        }
+        if (a == "--room") {
+            if (i + 2 >= argc || !ParseInt(argv[i + 1], o.roomArea) || !ParseInt(argv[i + 2], o.roomNumber)) {
+                std::fprintf(stderr, "bench-frame: --room takes an area and a room number\n");
+                return false;
+            }
+            i += 2;
+            continue;
+        }
         int* target = nullptr;
         if (a == "--frames") target = &o.frames;
         else if (a == "--triangles") target = &o.triangles;
         else if (a == "--warmup") target = &o.warmup;
         else if (a == "--entry") target = &o.entries;
         if (target == nullptr || i + 1 >= argc || !ParseInt(argv[i + 1], *target)) {
-            std::fprintf(stderr, "usage: bench-frame [--busy] [--single-draws] [--whole-meshes] [--whole-shadow-maps] [--whole-shadow-clears] [--always-blend] [--hashes] [--frames N] [--triangles N] [--warmup N] | --entry N [--triangles N]\n");
+            std::fprintf(stderr, "usage: bench-frame [--data-dir DIR] [--room AREA ROOM] [--busy] [--single-draws] [--whole-meshes] [--whole-shadow-maps] [--whole-shadow-clears] [--always-blend] [--hashes] [--frames N] [--triangles N] [--warmup N] | [--data-dir DIR] [--room AREA ROOM] --entry N [--triangles N] | --data-dir DIR --entry-every-room\n");
             return false;
         }
         ++i;
     }
     if (o.frames < 1) o.frames = 1;
+    if (o.everyRoom && o.dataDir.empty()) {
+        std::fprintf(stderr, "bench-frame: --entry-every-room needs --data-dir\n");
+        return false;
+    }
     return true;
 }
 
@@ -175,6 +205,52 @@ void PrintSummary(const char* label, const std::vector<double>& ms) {
                 *std::max_element(ms.begin(), ms.end()), 100.0 * over / ms.size());
 }
 
+// " (N triangles)" for the tool's own stage; nothing for a given folder's.
+std::string TrianglesNote(bool ownFolder, int triangles) {
+    return ownFolder ? " (" + std::to_string(triangles) + " triangles)" : std::string();
+}
+
+// The entry into every room of the folder that has an object file (hit\\tikei<area>_<room>.txt),
+// three times each; prints each room's median and slowest and the slowest of all, and
+// returns 0 when every entry took at most 100 ms, else 1.
+int TimeEveryRoomsEntry(const std::filesystem::path& folder) {
+    std::vector<std::pair<int, int>> rooms;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "hit", ec)) {
+        const std::string name = entry.path().filename().string();
+        int a = -1, r = -1;
+        char tail[8] = {};
+        if (std::sscanf(name.c_str(), "tikei%d_%d.%4s", &a, &r, tail) == 3 && std::string(tail) == "txt" && a >= 0 && r >= 0)
+            rooms.emplace_back(a, r);
+    }
+    std::sort(rooms.begin(), rooms.end());
+    double loadAverage[1] = {0.0};
+    if (getloadavg(loadAverage, 1) == 1)
+        std::printf("load average (1 min) %.2f on %ld cores\n", loadAverage[0], sysconf(_SC_NPROCESSORS_ONLN));
+    double slowest = 0.0;
+    std::pair<int, int> slowestRoom{-1, -1};
+    for (const auto& [a, r] : rooms) {
+        std::vector<double> ms;
+        for (int n = 0; n < 3; ++n) {
+            lmap = a;
+            smap = r;
+            const auto t0 = std::chrono::steady_clock::now();
+            EnterArea();
+            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        }
+        const double worst = *std::max_element(ms.begin(), ms.end());
+        std::printf("room %d-%d: entry median %.1f ms, slowest %.1f ms, stage %s\n", a, r, Percentile(ms, 0.5), worst,
+                    AreaModelHandles.stage >= 0 ? "loaded" : "MISSING");
+        if (worst > slowest) {
+            slowest = worst;
+            slowestRoom = {a, r};
+        }
+    }
+    std::printf("%zu rooms; the slowest entry %.1f ms (room %d-%d)\n", rooms.size(), slowest, slowestRoom.first,
+                slowestRoom.second);
+    return slowest <= 100.0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -183,19 +259,28 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);  // a driver the caller chose is kept
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 
-    // The game folder.
+    // The game folder: the tool's own, written now and removed at the end, or the one given.
+    const bool ownFolder = options.dataDir.empty();
     const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("kelvane-bench-frame-" + std::to_string(getpid()));
+        ownFolder ? std::filesystem::temp_directory_path() / ("kelvane-bench-frame-" + std::to_string(getpid()))
+                  : std::filesystem::path(options.dataDir);
     std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
+    if (ownFolder) std::filesystem::remove_all(folder, ec);
     int stageTriangles = 0;
-    if (!WriteBenchRoom(folder, options.triangles, stageTriangles)) {
+    if (ownFolder && !WriteBenchRoom(folder, options.triangles, stageTriangles)) {
         std::fprintf(stderr, "cannot write the game folder %s\n", folder.string().c_str());
         return 1;
     }
+    if (!ownFolder && !std::filesystem::is_directory(folder, ec)) {
+        std::fprintf(stderr, "bench-frame: no game folder at %s\n", folder.string().c_str());
+        return 1;
+    }
+    auto removeOwnFolder = [&] {
+        if (ownFolder) std::filesystem::remove_all(folder, ec);
+    };
 
     SetGameFolder(folder.string().c_str());
-    if (options.busy && (!WriteBusyPictures(folder) || !WriteBusyEnemyModels(folder))) {
+    if (ownFolder && options.busy && (!WriteBusyPictures(folder) || !WriteBusyEnemyModels(folder))) {
         std::fprintf(stderr, "cannot write the busy scene's files under %s\n", folder.string().c_str());
         SetGameFolder(nullptr);
         return 1;
@@ -208,8 +293,22 @@ int main(int argc, char** argv) {
         KitScriptInput(false);
         KitUseVirtualClock(false);
         SetGameFolder(nullptr);
-        std::filesystem::remove_all(folder, ec);
+        removeOwnFolder();
         return 1;
+    }
+    if (options.everyRoom) {
+        const int worst = TimeEveryRoomsEntry(folder);
+        RunShutdown();
+        KitScriptInput(false);
+        KitUseVirtualClock(false);
+        SetGameFolder(nullptr);
+        return worst;
+    }
+    if (options.roomArea >= 0) {
+        // The room asked for, entered as a door into it would enter it.
+        lmap = options.roomArea;
+        smap = options.roomNumber;
+        EnterArea();
     }
     const std::int32_t area = lmap, room = smap;
     const bool stageLoaded = AreaModelHandles.stage >= 0;
@@ -238,7 +337,8 @@ int main(int argc, char** argv) {
         std::vector<double> load, collision;
         for (int n = 0; n < options.entries; ++n) {
             const auto t0 = std::chrono::steady_clock::now();
-            const int model = LoadModelFile(".\\mmap\\mati\\mati_10.mqo");
+            const BuiltInRoomRow* row = FindBuiltInRoomRow(area, room);
+            const int model = LoadModelFile(row && row->stage ? row->stage : ".\\mmap\\mati\\mati_10.mqo");
             const auto t1 = std::chrono::steady_clock::now();
             SetupModelCollision(model, -1, 32, 8, 32);
             const auto t2 = std::chrono::steady_clock::now();
@@ -246,8 +346,8 @@ int main(int argc, char** argv) {
             load.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
             collision.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
         }
-        std::printf("room %d-%d, stage %s (%d triangles), minimap %s\n", static_cast<int>(area),
-                    static_cast<int>(room), AreaModelHandles.stage >= 0 ? "loaded" : "MISSING", stageTriangles,
+        std::printf("room %d-%d, stage %s%s, minimap %s\n", static_cast<int>(area), static_cast<int>(room),
+                    AreaModelHandles.stage >= 0 ? "loaded" : "MISSING", TrianglesNote(ownFolder, stageTriangles).c_str(),
                     noMinimap == 0 ? "on" : "off");
         // The machine's load beside the figures: entry times on a shared machine follow it.
         double loadAverage[1] = {0.0};
@@ -264,18 +364,20 @@ int main(int argc, char** argv) {
         KitScriptInput(false);
         KitUseVirtualClock(false);
         SetGameFolder(nullptr);
-        std::filesystem::remove_all(folder, ec);
+        removeOwnFolder();
         return stageLoaded ? 0 : 1;
     }
 
-    // Into the room: the title page closed, a few more enemies about the heroine.
+    // Into the room: the title page closed, a few more enemies about the heroine (in the
+    // tool's own room).
     PageOpen = 0;
     CurrentPageId = 0;
     const Vec3 start = PlayerRecord.position;
+    const int ringEnemies = ownFolder && options.roomArea < 0 ? 4 : 0;
     const float ring[4][2] = {{1500.0f, 1500.0f}, {-1500.0f, 1500.0f}, {1500.0f, -1500.0f}, {-1800.0f, -1200.0f}};
     const std::int32_t kinds[4] = {1, 6, 21, 1};
     int spawned = 0;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < ringEnemies; ++i) {
         if (SpawnEnemy(kinds[i], start.x + ring[i][0], start.y, start.z + ring[i][1], 180) >= 0) ++spawned;
     }
     int enemies = 0;
@@ -364,9 +466,9 @@ int main(int argc, char** argv) {
     int enemiesAtEnd = 0;
     for (int s = 0; s < kEnemySlotCount; ++s) enemiesAtEnd += EnemySlots.kind[s] > 0 ? 1 : 0;
 
-    std::printf("room %d-%d, stage %s (%d triangles), %d enemies (%d spawned by the tool), %d at the end\n",
-                static_cast<int>(area), static_cast<int>(room), stageLoaded ? "loaded" : "MISSING", stageTriangles,
-                enemies, spawned, enemiesAtEnd);
+    std::printf("room %d-%d, stage %s%s, %d enemies (%d spawned by the tool), %d at the end\n",
+                static_cast<int>(area), static_cast<int>(room), stageLoaded ? "loaded" : "MISSING",
+                TrianglesNote(ownFolder, stageTriangles).c_str(), enemies, spawned, enemiesAtEnd);
     std::printf("renderer: %s; heroine walked from (%.0f, %.0f, %.0f) to (%.0f, %.0f, %.0f), %.0f units out at most; world ran %d of %d frames\n",
                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)), start.x, start.y, start.z, end.x, end.y,
                 end.z, farthest, worldFrames, options.frames);
@@ -413,6 +515,6 @@ int main(int argc, char** argv) {
     KitScriptInput(false);
     KitUseVirtualClock(false);
     SetGameFolder(nullptr);
-    std::filesystem::remove_all(folder, ec);
+    removeOwnFolder();
     return 0;
 }
