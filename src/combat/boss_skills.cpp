@@ -1,3 +1,4 @@
+// The big attacks of the bosses and special enemies.
 #include "combat/boss_skills.h"
 
 #include <cmath>
