@@ -36,8 +36,9 @@ void KitTimeDrawing(bool on);
 // pass's light) can see; off, every mesh is drawn whole.
 void KitCullMeshChunks(bool on);
 // Draws whose every fragment has alpha 1 (no opacity below 255, no additive blend, no
-// texture with alpha, vertex and material alpha 1) are drawn without blending (on at
-// start); off, every draw blends. The picture is the same either way.
+// texture with alpha, vertex and material alpha 1) are drawn without blending and without
+// the test that discards transparent fragments (on at start); off, every draw blends and
+// tests. The picture is the same either way.
 void KitDrawOpaqueUnblended(bool on);
 // Materials whose specular term adds nothing (no specular colour or no power) are drawn by a
 // program that leaves the term out (on at start); off, every lit draw computes it.

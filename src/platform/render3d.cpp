@@ -52,9 +52,11 @@ void main() {
 
 // The fragment program is built in variants: what a draw switches on (lighting, the lights'
 // number and kinds, the shadow slots in use, the texture, fog, additive blending, a specular
-// term) is fixed in each variant's text, so the software rasterizer runs no branch and no
-// loop on it per pixel. The arithmetic is the same in every variant: a material of no
-// specular colour or power adds exactly zero, and its variant leaves the term out.
+// term, the transparency test) is fixed in each variant's text, so the software rasterizer
+// runs no branch and no loop on it per pixel. The arithmetic is the same in every variant: a
+// material of no specular colour or power adds exactly zero, and its variant leaves the term
+// out; a draw whose every fragment has alpha 1 discards none, and its variant leaves the test
+// out, so that the rasterizer may test depth before it shades.
 const char* const MainFragmentBody = R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -140,7 +142,9 @@ void main() {
     color = vColor * uDiffuse * tex;
 #endif
     color.a *= uAlphaScale;
+#ifndef OPAQUE
     if (color.a <= 0.0039) discard;
+#endif
 #ifdef FOG_ON
     float span = uFogEnd - uFogStart;
     float f = span != 0.0 ? clamp((uFogEnd - vViewZ) / span, 0.0, 1.0) : (vViewZ < uFogEnd ? 1.0 : 0.0);
@@ -178,6 +182,7 @@ constexpr unsigned KeyShadowShift = 5;       // 3 bits: the shadow slots in use
 constexpr unsigned KeyLightCountShift = 8;   // 4 bits: the lights on
 constexpr unsigned KeyPointShift = 12;       // 8 bits: which of them are point lights
 constexpr unsigned KeySpecular = 1u << 20;   // the material's specular term can add something
+constexpr unsigned KeyOpaque = 1u << 21;     // every fragment's alpha is 1: none is discarded
 
 struct Variant {
     unsigned key = 0;
@@ -260,6 +265,7 @@ std::string FragmentSource(unsigned key) {
     if (key & KeyFog) s += "#define FOG_ON\n";
     if (key & KeyAdditive) s += "#define ADDITIVE\n";
     if (key & KeySpecular) s += "#define SPECULAR\n";
+    if (key & KeyOpaque) s += "#define OPAQUE\n";
     s += "#define SHADOW_TERMS";
     for (int i = 0; i < ShadowSlots; ++i) {
         if (i > 0) s += " *";
@@ -501,7 +507,7 @@ bool SceneKeepsOpaque() { return !Gl.scene.additive && Gl.scene.alphaScale == 1.
 // with the target's alpha masked, as the blend's alpha factors (zero, one) keep it. The draw
 // calls EndDrawBlend after it, since a clear heeds the mask.
 void BeginDrawBlend(bool opaque) {
-    if (opaque && Gl.opaqueUnblended) {
+    if (opaque) {
         glDisable(GL_BLEND);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
     } else {
@@ -1113,8 +1119,12 @@ void DrawMeshNow(ModelData& model, int meshIndex) {
     const bool specular = Gl.specularVariants ? mat.power > 0.0f && !(mat.specular.r == 0.0f && mat.specular.g == 0.0f &&
                                                                      mat.specular.b == 0.0f)
                                               : true;
+    // The fragment's alpha is the diffuse alpha times the texture's (1 unless it has alpha)
+    // times the vertex colour's (1), times the scene's opacity.
+    const float alpha = mat.diffuse.a * mesh.opacity * model.opacity;
+    const bool opaque = Gl.opaqueUnblended && alpha >= 1.0f && !(texture && texAlpha) && SceneKeepsOpaque();
     const MainUniforms* up = UseVariant(SceneKey(true) | (texture ? KeyTex : 0u) | (texture && texAlpha ? KeyTexAlpha : 0u) |
-                                        (specular ? KeySpecular : 0u));
+                                        (specular ? KeySpecular : 0u) | (opaque ? KeyOpaque : 0u));
     if (!up) return;
     const MainUniforms& u = *up;
     if (mesh.culling) {
@@ -1126,7 +1136,7 @@ void DrawMeshNow(ModelData& model, int meshIndex) {
     }
     UploadMatrix(u.world, world);
     ColorF dif = mat.diffuse;
-    dif.a *= mesh.opacity * model.opacity;
+    dif.a = alpha;
     SetColor(u.diffuse, dif);
     SetColor(u.ambient, mat.ambient);
     SetColor(u.specular, mat.specular);
@@ -1139,9 +1149,7 @@ void DrawMeshNow(ModelData& model, int meshIndex) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     }
     glBindVertexArray(mesh.vao);
-    // The fragment's alpha is the diffuse alpha times the texture's (1 unless it has alpha)
-    // times the vertex colour's (1), times the scene's opacity.
-    BeginDrawBlend(dif.a >= 1.0f && !(texture && texAlpha) && SceneKeepsOpaque());
+    BeginDrawBlend(opaque);
     DrawMeshTriangles(mesh, MultiplyMatrix(MultiplyMatrix(world, Gl.scene.view), Gl.scene.proj), false);
     EndDrawBlend();
     glBindVertexArray(0);
@@ -1187,7 +1195,9 @@ void FlushStream3D() {
     const StreamKey& key = Stream.key;
     BeginSceneDraw(key.scene, key.zUse, key.zWrite, key.cull, false);
     NoShadows();
-    const MainUniforms* u = UseVariant(SceneKey(false) | (key.texture ? KeyTex : 0u) | (key.textureAlpha ? KeyTexAlpha : 0u));
+    const bool opaque = Gl.opaqueUnblended && Stream.alphaOne && !key.textureAlpha && SceneKeepsOpaque();
+    const MainUniforms* u = UseVariant(SceneKey(false) | (key.texture ? KeyTex : 0u) | (key.textureAlpha ? KeyTexAlpha : 0u) |
+                                       (opaque ? KeyOpaque : 0u));
     if (!u) return;
     UploadMatrix(u->world, Mat4{});
     SetColor(u->diffuse, ColorF{1, 1, 1, 1});
@@ -1200,7 +1210,7 @@ void FlushStream3D() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Gl.streamIbo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(Stream.indices.size() * sizeof(std::uint32_t)),
                  Stream.indices.data(), GL_STREAM_DRAW);
-    BeginDrawBlend(Stream.alphaOne && !key.textureAlpha && SceneKeepsOpaque());
+    BeginDrawBlend(opaque);
     glDrawElements(key.mode, static_cast<GLsizei>(Stream.indices.size()), GL_UNSIGNED_INT, nullptr);
     EndDrawBlend();
     ++Stream.drawCalls;
