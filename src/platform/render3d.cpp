@@ -710,6 +710,25 @@ bool RegionHolds(const ShadowRegion& outer, const ShadowRegion& inner, float pad
     return true;
 }
 
+// The target and state of a shadow pass into `map`: its framebuffer and viewport, depth
+// clamped and offset, no culling nor blending, the pass's scissor.
+void ApplyShadowPassState(int map) {
+    glBindFramebuffer(GL_FRAMEBUFFER, Render3D.shadow.fbo[map]);
+    glViewport(0, 0, Render3D.shadow.width[map], Render3D.shadow.height[map]);
+    SetClipOrigin(false);  // the map is sampled in its own rows
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_DEPTH_CLAMP);   // casters between the light and the box still cast
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    const std::array<int, 4>& r = ShadowRegions.scissor;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(r[0], r[1], r[2] - r[0], r[3] - r[1]);
+}
+
 void SetLightsAndShadows() {
     SceneValues& sv = Gl.scene;
     ++sv.stamp;
@@ -1160,6 +1179,11 @@ bool BeginModelDraw(ModelData& model) {
     if (!EnsureGl()) return false;
     UpdatePose(model);
     if (Render3D.shadowPass >= 0) {
+        // Whatever bound the draw screen since the pass began (choosing the screen, a 2D batch
+        // drawn out) left it bound with its own state: the pass's map and state come back.
+        GLint bound = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+        if (static_cast<GLuint>(bound) != Render3D.shadow.fbo[Render3D.shadowPass]) ApplyShadowPassState(Render3D.shadowPass);
         glUseProgram(Gl.depthProgram);
         const Mat4 vp = ShadowViewProjection(Render3D.shadowPass);
         glUniformMatrix4fv(Gl.depthLightVP, 1, GL_FALSE, &vp.m[0][0]);
@@ -1366,18 +1390,6 @@ int BeginShadowMapDraw(int map) {
     DrawPartScope scope(DrawPart::Submit3D);
     if (Render3D.shadowPass >= 0) EndShadowMapDraw();
     Flush2D();
-    glBindFramebuffer(GL_FRAMEBUFFER, Render3D.shadow.fbo[map]);
-    glViewport(0, 0, Render3D.shadow.width[map], Render3D.shadow.height[map]);
-    SetClipOrigin(false);  // the map is sampled in its own rows
-    glDepthMask(GL_TRUE);
-    glClearDepth(1.0);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glEnable(GL_DEPTH_CLAMP);   // casters between the light and the box still cast
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(2.0f, 4.0f);
     // Only the part the view can sample is drawn; the pass skips the runs of large meshes
     // that lie wholly outside it.
     const int w = Render3D.shadow.width[map], h = Render3D.shadow.height[map];
@@ -1392,14 +1404,15 @@ int BeginShadowMapDraw(int map) {
     // few hundred texels rather than the million the view may sample.
     std::array<int, 4>& written = ShadowRegions.written[map];
     const std::array<int, 4> clear = ShadowRegions.clearDrawnOnly ? written : TexelsSpanning(r, written);
-    glEnable(GL_SCISSOR_TEST);
+    ShadowRegions.scissor = r;
+    ApplyShadowPassState(map);
     if (clear[2] > clear[0] && clear[3] > clear[1]) {
         glScissor(clear[0], clear[1], clear[2] - clear[0], clear[3] - clear[1]);
+        glClearDepth(1.0);
         glClear(GL_DEPTH_BUFFER_BIT);
+        glScissor(r[0], r[1], r[2] - r[0], r[3] - r[1]);
     }
     written = ShadowRegions.clearDrawnOnly ? std::array<int, 4>{0, 0, 0, 0} : r;
-    ShadowRegions.scissor = r;
-    glScissor(r[0], r[1], r[2] - r[0], r[3] - r[1]);
     Render3D.shadowPass = map;
     return 0;
 }

@@ -585,6 +585,46 @@ TEST_F(Render3dTest, ShadowMapDarkensTheFloorUnderACaster) {
     EXPECT_EQ(SetUseShadowMap(0, map), -1);
 }
 
+// Something that binds the draw screen again between a shadow pass's casters (choosing the
+// screen, a 2D batch drawn out) does not send the rest of the casters into the screen: each
+// still casts its shadow.
+TEST_F(Render3dTest, CastersAfterTheScreenIsBoundAgainStillDrawIntoTheShadowMap) {
+    const int stage = LoadModelFile(".\\map\\stage.mqo");
+    ASSERT_NE(stage, -1);
+    const int map = CreateShadowMap(1024, 1024);
+    ASSERT_NE(map, -1);
+    SetShadowMapArea(map, Vec3{-1000, -1, -1000}, Vec3{1000, 1000, 1000});
+    SetShadowMapLightDirection(map, Vec3{0, -1, 0});
+    SetCameraPositionAndTarget(Vec3{0, 2000, -2000}, Vec3{0, 0, 0});
+    struct Case {
+        const char* what;
+        std::function<void()> between;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}},
+        {"the screen chosen again", [] { SetDrawScreen(BackBufferScreen); }},
+        {"a 2D batch drawn out", [] {
+             DrawRectangle(0, 0, 10, 10, GetColorCode(0, 0, 255), 1);
+             KitReadScreenPixel(0, 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearDrawScreen();
+        ASSERT_EQ(BeginShadowMapDraw(map), 0);
+        c.between();
+        DrawModelFrame(stage, 1);   // the block casts
+        EndShadowMapDraw();
+        SetUseShadowMap(0, map);
+        DrawModelFrame(stage, 0);   // the floor receives
+        SetUseShadowMap(0, -1);
+        const int under = Green(At(Vec3{0, 0, 0}));
+        const int open = Green(At(Vec3{600, 0, 0}));
+        EXPECT_GT(open, 60);
+        EXPECT_LT(under, open * 0.7);
+    }
+}
+
 TEST_F(Render3dTest, WorldToScreenDepthRule) {
     SetCameraPositionAndTarget(Vec3{0, 0, 0}, Vec3{0, 0, 100});
     SetCameraNearFar(50, 60000);
