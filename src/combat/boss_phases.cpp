@@ -65,20 +65,6 @@ std::int32_t Roll(int mode, int slot) {
     return RandomSlots[static_cast<std::size_t>(slot)];
 }
 
-void Notice(const char* jp) {
-    LookupResult.text1 = jp;
-    ShowNoticeBanner();
-}
-void LocalizedNotice(const char* jp, const char* en) {
-    LookupResult.text1 = jp;
-    LookupResult.text2 = en;
-    ShowNoticeBannerLocalized();
-}
-void CentreBanner(const char* jp) {
-    BannerTimer = 90;
-    BannerTextJp = jp;
-}
-
 void RunSkill(const BossCall& c, std::int32_t id, float rise) {
     const Vec3& p = c.frame.position;
     ExecuteEnemySkill(c.slot, id, p.x, p.y + rise, p.z,
@@ -162,7 +148,7 @@ void RunMasterTreantPhases(const BossCall& c) {
     const Vec3& p = c.frame.position;
     if (c.act == 5) {
         if (Start(c, 5, 2)) {
-            Notice("　　　百年舞落ち葉　　　");
+            ShowNoticeBannerText("　　　百年舞落ち葉　　　");
             PlayBaseSound(BaseSoundId::Hama);
             CameraShakeTimer = 32;
         }
@@ -173,7 +159,7 @@ void RunMasterTreantPhases(const BossCall& c) {
         }
     } else if (c.act == 6 && SkillUseCounters[0] == 0) {
         if (Start(c, 5, 2)) {
-            Notice("　精密射撃　氷結弾　　");
+            ShowNoticeBannerText("　精密射撃　氷結弾　　");
             SpawnParticle(ParticleKind::WarningSigil, PlayerFramePosition.x, PlayerFramePosition.y + 4.0f,
                           PlayerFramePosition.z);
             PlayBaseSound(BaseSoundId::TamaW);
@@ -185,7 +171,7 @@ void RunMasterTreantPhases(const BossCall& c) {
         }
     } else if (c.act == 6 && SkillUseCounters[0] == 1) {
         if (Start(c, 5, 2)) {
-            Notice("　　ダーく　ざッパー　　");
+            ShowNoticeBannerText("　　ダーく　ざッパー　　");
             SpawnParticle(ParticleKind::WarpSigil, p.x, p.y + 4.0f, p.z);
             PlayBaseSound(BaseSoundId::MagicCard);
             Seal(c, 1);
@@ -211,13 +197,13 @@ void RunGakutoHatsushimaPhases(const BossCall& c) {
         const std::int32_t k1 = EnemySlots.kind[1], k2 = EnemySlots.kind[2];
         if (k2 == 0) {
             BeginFieldEffect(2, 0);
-            Notice("　プチドリアード召喚　");
+            ShowNoticeBannerText("　プチドリアード召喚　");
         } else if (k1 == 0) {
             BeginFieldEffect(1, 0);
-            Notice("　グリーンゲル召喚　");
+            ShowNoticeBannerText("　グリーンゲル召喚　");
         } else if ((k1 == 6 && k2 == 21) || (k1 == 21 && k2 == 6)) {
             BeginFieldEffect(3, 0);
-            Notice("２体生贄にウンディーネ召喚");
+            ShowNoticeBannerText("２体生贄にウンディーネ召喚");
         }
     }
     if (FieldIn(1, 3) || FieldIn(5, 6)) RunSkill(c, FieldEffect, 0.0f);
@@ -239,17 +225,17 @@ void RunNagiPhases(const BossCall& c) {
     const std::int32_t hp = EnemySlots.hp[s];
     if (hp > 0 && HpRatio(s) < 0.3f && c.framePhase == 30 && ArousalActive != 0 && PlayerHp > 0 &&
         FieldEffect == 0) {
-        Notice("　　２Ｇフィールド　　");
+        ShowNoticeBannerText("　　２Ｇフィールド　　");
         BeginFieldEffect(31, 0);
         CameraShakeTimer = 32;
         PlaySoundById(SoundId::Xwind);
         SpawnParticle(ParticleKind::Whirl, PlayerFramePosition.x, PlayerFramePosition.y + 200.0f,
                       PlayerFramePosition.z);
     }
-    if (FieldEffect == 30 && BannerTimer == 0) CentreBanner("　　反撃　重力操作　　");
+    if (FieldEffect == 30 && BannerTimer == 0) ShowCentreBanner("　　反撃　重力操作　　");
     if (SkillUseCounters[0] == 0 && (EnemySlots.kind[1] == 0 || HpRatio(s) < 0.8f)) {
         SkillUseCounters[0] = 1;
-        Notice("ほう？　やるやないか！");
+        ShowNoticeBannerText("ほう？　やるやないか！");
         constexpr std::int32_t table[5] = {2, 3, 0, 5, 1};
         for (int i = 0; i < 5; ++i) EnemySlots.attackTable[s][i] = table[i];
     }
@@ -270,7 +256,7 @@ void RunBuneHeatBeam(const BossCall& c) {
 // none when sealed.
 void RunBuneThunderWall(const BossCall& c) {
     if (Start(c, 5, 2)) {
-        Notice("　　サンダーウォール　　");
+        ShowNoticeBannerText("　　サンダーウォール　　");
         SpawnParticle(ParticleKind::WarningSigil, c.frame.position.x, c.frame.position.y, c.frame.position.z);
         PlayBaseSound(BaseSoundId::MagicCard);
         Seal(c, 1);
@@ -289,7 +275,7 @@ void RunBuneThunderWall(const BossCall& c) {
 // Entry 6 once the high-speed run has begun: from frame 20 an aimed bullet from 1200 above
 // every third frame phase.
 void RunBuneAimedThunder(const BossCall& c) {
-    if (Start(c, 20, 1)) Notice("　　これはどうかしら？　");
+    if (Start(c, 20, 1)) ShowNoticeBannerText("　　これはどうかしら？　");
     if (Active(c) && Every(c, 3)) {
         RequestSound(BaseSoundId::Tama1b);
         Bullet(c, BulletRequest::Aimed, 1200.0f, 7, Roll(32, 0), 1);
@@ -314,7 +300,7 @@ void StartBuneHighSpeedRun(const BossCall& c) {
     SpawnParticle(ParticleKind::Whirl, p.x, p.y + 250.0f, p.z);
     PlaySoundById(SoundId::Xwind);
     SetAttackUsed(c.slot, 1);
-    LocalizedNotice("　　　高速移動　　　　", "High speed movement");
+    ShowNoticeBannerTexts("　　　高速移動　　　　", "High speed movement");
 }
 
 // Entry 7 while standing, before the run: the helpers, and below 40 % the run.
@@ -371,7 +357,7 @@ void RunDarkHatsushimaPhases(const BossCall& c) {
     const Vec3& p = c.frame.position;
     if (r < 0.9f && SkillUseCounters[0] == 0 && c.m == 3) {
         SkillUseCounters[0] = 1;
-        CentreBanner("　三日月姉様を召喚　");
+        ShowCentreBanner("　三日月姉様を召喚　");
         CameraShakeTimer = 32;
         PlayBaseSound(BaseSoundId::MagicCard);
         SpawnEnemy(EnemyKindNumber(EnemyKind::ElderSisterOfCrescent), -1500.0f, 0.0f, 2500.0f, 180);
@@ -382,7 +368,7 @@ void RunDarkHatsushimaPhases(const BossCall& c) {
     if (c.m == 3 && ((r < 0.3f && SkillUseCounters[0] == 1) || overlay)) {
         SkillUseCounters[0] = 2;
         EnemySlots.sealTimer[s] = 240;
-        CentreBanner("　邪悪な何かが現れた！　");
+        ShowCentreBanner("　邪悪な何かが現れた！　");
         CameraShakeTimer = 32;
         PlaySoundById(SoundId::Xwind);
         for (float x : {-1500.0f, 1500.0f}) {
@@ -406,7 +392,7 @@ void EnterGomoryPhase(std::int32_t phase, std::int32_t timer) {
 void ChangeGomorySymbol(int slot, const std::int32_t (&table)[5]) {
     RewriteTable(slot, table);
     RequestSound(BaseSoundId::Reonn2);
-    Notice("シンボルチェンジ最適化");
+    ShowNoticeBannerText("シンボルチェンジ最適化");
 }
 
 void ChooseGomorySkill(const BossCall& c) {
@@ -452,7 +438,7 @@ void OptimiseGomoryFinally(const BossCall& c) {
     GomoryTimer() = 255;
     RequestSound(BaseSoundId::Reonn2);
     RewriteTable(s, {7, 1, 3, 6, 6});
-    Notice("　　シンボル最終最適化　");
+    ShowNoticeBannerText("　　シンボル最終最適化　");
 }
 
 // Phase 0 at the back of the hall jumps and comes down (phase 4).
@@ -526,7 +512,7 @@ void ChangeTheEntryBeforeTheCurrent(const BossCall& c) {
         if (entry != from[i]) continue;
         entry = to[i];
         RequestSound(BaseSoundId::Reonn2);
-        Notice("　　シンボルチェンジ　　");
+        ShowNoticeBannerText("　　シンボルチェンジ　　");
         break;
     }
 }
@@ -643,7 +629,7 @@ void StartCirclingRun(const BossCall& c) {
     SkillUseCounters[2] = 0;
     SkillUseCounters[1] = 1;
     EnemyWorkPosition = p;
-    LocalizedNotice("　　　高速移動　　　　", "High speed movement");
+    ShowNoticeBannerTexts("　　　高速移動　　　　", "High speed movement");
     SpawnParticle(ParticleKind::Whirl, p.x, p.y + 250.0f, p.z);
     PlaySoundById(SoundId::Xwind);
 }
@@ -719,7 +705,7 @@ void ChangeSymbolAtAThird(const BossCall& c) {
     SkillUseCounters[0] = 3;
     SkillUseCounters[1] = 0;
     EnemySlots.attackTable[s][4] = 7;
-    LocalizedNotice("　　シンボルチェンジ　　", "Symbol change");
+    ShowNoticeBannerTexts("　　シンボルチェンジ　　", "Symbol change");
 }
 
 // The states run in order within one frame, so a state that ends can hand on to the next.
@@ -785,7 +771,7 @@ void RunBiggestMonsterBirdPhases(const BossCall& c) {
     if (c.act == 5) {
         if (Start(c, 20, 1)) {
             RequestSound(BaseSoundId::Ice);
-            LocalizedNotice("氷雪乱舞", "Ice and snow storm dance");
+            ShowNoticeBannerTexts("氷雪乱舞", "Ice and snow storm dance");
             Seal(c, 0);
         }
         if (Active(c) && Every(c, 3)) {
@@ -794,7 +780,7 @@ void RunBiggestMonsterBirdPhases(const BossCall& c) {
         }
     } else if (c.act == 6) {
         if (Start(c, 20, 1)) {
-            LocalizedNotice("雷迅", "Speedy thunder");
+            ShowNoticeBannerTexts("雷迅", "Speedy thunder");
             Seal(c, 0);
         }
         PortraitMode = 0;
@@ -815,11 +801,11 @@ void RunMikoMatagiPhases(const BossCall& c) {
     if (c.framePhase != 3 || c.m < 2) return;
     const std::int32_t hp = EnemySlots.hp[s], maxHp = EnemySlots.maxHp[s];
     if (hp >= maxHp - 50) {
-        if (BannerTimer == 0) CentreBanner(r < 8 ? "ひゃあ～巫女さんじゃあ！" : "一つ　わしと勝負せぬか？");
+        if (BannerTimer == 0) ShowCentreBanner(r < 8 ? "ひゃあ～巫女さんじゃあ！" : "一つ　わしと勝負せぬか？");
     } else if (r < 4) {
         constexpr const char* lines[4] = {"どひゃあ！　旨いぃぃ！", "　　　むひょお～　　　",
                                           "　よい突きじゃあ！　　", "　　もっと強く～！　　"};
-        CentreBanner(lines[r]);
+        ShowCentreBanner(lines[r]);
     }
 }
 

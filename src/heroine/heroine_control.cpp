@@ -424,26 +424,14 @@ void Locomotion() {
     PlayerRecordData& p = P();
     const PlayerStateId state = State();
     if (!Frame.moved) {
-        if ((state == Walking || state == Running || state == DrawingWeapons) && pltime == 0) {
-            if (BattleStance == 0) {
-                EnterHeroineState(RelaxedIdle, 0, 0, false);
-            } else {
-                EnterHeroineState(BattleIdle, 11, 0, false);
-            }
-        }
+        StopWalkingWhenStill(state);
         Frame.move = Vec3{};
         return;
     }
     if (state != SideStepLeft) p.facing = NormalizeVector(Frame.move);
     const float speed = Arousal() ? 120.0f : (BattleStance == 1 ? 60.0f : 5.0f);
     Frame.move = Scale(p.facing, speed);
-    if (state == RelaxedIdle || state == DrawingWeapons || state == BattleIdle) {
-        if (BattleStance == 1) {
-            EnterHeroineState(Running, 8, 20, false);
-        } else {
-            EnterHeroineState(Walking, 2, 40, false);
-        }
-    }
+    StartWalkOrRun(state);
     if ((State() == Walking || State() == Running) && pltime < 10) {
         pltime = State() == Walking ? 40 : 20;
         SoundEffectRequest = FootSoundTable[0];

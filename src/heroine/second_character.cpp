@@ -250,17 +250,10 @@ void ActionBlock() {
         }
     }
     // Wish: the pose lasts 119 frames.
-    if (button == kButtonWish && PlayerControlLock == 0 && WishRing.phase == 0 &&
+    if (button == kButtonWish && PlayerControlLock == 0 && WishRing.step == 0 &&
         State() != RelaxedIdle) {
         if (BattleStance == 1 && State() == BattleIdle) Enter(WishPose, 15, 119, false);
-        RequestSound(BaseSoundId::TamaW);
-        const int status = PlayerStatusBytes[kStatusEffectItem];
-        const bool magicPotion = IsConsumableIn(status, {ConsumableId::MagicPotion, ConsumableId::UltimatePotion});
-        const float base = static_cast<float>(PlayerMag) * (magicPotion ? 2.0f : 1.0f);
-        EnemySlots.attackValues.fill(base);
-        WishRing.phase = 1;
-        WishRing.counter = 0;
-        WishRing.radius = 80.0f;
+        StartWishRing();
     }
     // Lock toggle.
     if (button == kButtonLockOnRequest && PlayerControlLock == 0 && LockOnState == 0) {
