@@ -312,7 +312,7 @@ TEST_F(Render3dTest, DrawsOfAlphaOneGiveTheSamePictureWithoutBlending) {
     const int stage = LoadModelFile(".\\map\\stage.mqo");
     ASSERT_NE(m, -1);
     ASSERT_NE(stage, -1);
-    const int soft = CreateSoftImage(16, 16);
+    const int soft = CreateSoftImageWithAlpha(16, 16);
     ASSERT_NE(soft, -1);
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) SetSoftImagePixel(soft, x, y, 250, 16 * x, 16 * y, x < 8 ? 255 : 90);
