@@ -43,6 +43,9 @@ void KitDrawOpaqueUnblended(bool on);
 // Materials whose specular term adds nothing (no specular colour or no power) are drawn by a
 // program that leaves the term out (on at start); off, every lit draw computes it.
 void KitLeaveOutZeroSpecular(bool on);
+// 2D batches whose every quad is an opaque image or a solid quad at alpha 255, blended over,
+// are drawn without blending (on at start); off, every batch blends. The same picture.
+void KitDraw2DOpaqueUnblended(bool on);
 // A shadow pass clears and draws only the texels of its map that draws under the camera of
 // that moment can sample (on at start); off, it draws the whole map.
 void KitClipShadowPass(bool on);

@@ -26,6 +26,7 @@ void RendererSavings(bool on) {
     KitClearShadowCastersOnly(on);
     KitDrawOpaqueUnblended(on);
     KitLeaveOutZeroSpecular(on);
+    KitDraw2DOpaqueUnblended(on);
 }
 
 struct SavingsBackOn {

@@ -97,7 +97,7 @@ struct Options {
     bool wholeMeshes = false;   // large meshes drawn whole, not by the runs the view can see
     bool wholeShadowMaps = false;   // shadow passes draw the whole map, not the texels the view can sample
     bool wholeShadowClears = false;   // shadow passes clear all they may draw, not what the casters covered
-    bool alwaysBlend = false;   // every draw blends, those of alpha 1 too
+    bool alwaysBlend = false;   // every draw blends, 3D and 2D, those of alpha 1 too
     bool hashes = false;   // print each shown frame's picture hash instead of the times
     std::string dataDir;   // a game folder to play in instead of the tool's own (left as it is)
     int roomArea = -1, roomNumber = -1;   // --room: the room to enter first
@@ -392,7 +392,10 @@ int main(int argc, char** argv) {
     if (options.wholeMeshes) KitCullMeshChunks(false);
     if (options.wholeShadowMaps) KitClipShadowPass(false);
     if (options.wholeShadowClears) KitClearShadowCastersOnly(false);
-    if (options.alwaysBlend) KitDrawOpaqueUnblended(false);
+    if (options.alwaysBlend) {
+        KitDrawOpaqueUnblended(false);
+        KitDraw2DOpaqueUnblended(false);
+    }
     auto frame = [&](int n) {
         ApplyWalk(WalkAt(n));
         // The benchmark measures frames of play: the heroine is kept alive.
