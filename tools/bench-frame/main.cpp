@@ -447,6 +447,8 @@ int main(int argc, char** argv) {
     };
 
     for (int n = 0; n < options.warmup; ++n) frame(n);
+    double loadBefore[1] = {-1.0};
+    getloadavg(loadBefore, 1);
 
     std::vector<double> all, drawn, skipped, finishing;
     all.reserve(options.frames);
@@ -475,6 +477,10 @@ int main(int argc, char** argv) {
     std::printf("renderer: %s; heroine walked from (%.0f, %.0f, %.0f) to (%.0f, %.0f, %.0f), %.0f units out at most; world ran %d of %d frames\n",
                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)), start.x, start.y, start.z, end.x, end.y,
                 end.z, farthest, worldFrames, options.frames);
+    double loadAfter[1] = {-1.0};
+    getloadavg(loadAfter, 1);
+    std::printf("machine load (1-minute average): %.1f before, %.1f after, on %ld cores\n", loadBefore[0], loadAfter[0],
+                sysconf(_SC_NPROCESSORS_ONLN));
     std::printf("warm-up frames (not counted): %d\n", options.warmup);
     std::printf("frames: %d\n", options.frames);
     std::printf("mean: %.2f ms\n", Mean(all));
