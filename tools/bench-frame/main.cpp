@@ -212,7 +212,7 @@ std::string TrianglesNote(bool ownFolder, int triangles) {
 
 // The entry into every room of the folder that has an object file (hit\\tikei<area>_<room>.txt),
 // three times each; prints each room's median and slowest and the slowest of all, and
-// returns 0 when every entry took at most 100 ms, else 1.
+// returns 0 when every entry took at most 100 ms, else 1 (1 too when the folder has none).
 int TimeEveryRoomsEntry(const std::filesystem::path& folder) {
     std::vector<std::pair<int, int>> rooms;
     std::error_code ec;
@@ -224,6 +224,10 @@ int TimeEveryRoomsEntry(const std::filesystem::path& folder) {
             rooms.emplace_back(a, r);
     }
     std::sort(rooms.begin(), rooms.end());
+    if (rooms.empty()) {
+        std::printf("no room object files (hit\\tikei<area>_<room>.txt) under %s\n", folder.string().c_str());
+        return 1;
+    }
     double loadAverage[1] = {0.0};
     if (getloadavg(loadAverage, 1) == 1)
         std::printf("load average (1 min) %.2f on %ld cores\n", loadAverage[0], sysconf(_SC_NPROCESSORS_ONLN));
