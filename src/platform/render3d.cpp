@@ -1140,7 +1140,7 @@ void DrawMeshNow(ModelData& model, int meshIndex) {
                                               : true;
     // The fragment's alpha is the diffuse alpha times the texture's (1 unless it has alpha)
     // times the vertex colour's (1), times the scene's opacity.
-    const float alpha = mat.diffuse.a * mesh.opacity * model.opacity;
+    const float alpha = mat.diffuse.a * (mesh.opacity * model.opacity);   // in the order it always was
     const bool opaque = Gl.opaqueUnblended && alpha >= 1.0f && !(texture && texAlpha) && SceneKeepsOpaque();
     const MainUniforms* up = UseVariant(SceneKey(true) | (texture ? KeyTex : 0u) | (texture && texAlpha ? KeyTexAlpha : 0u) |
                                         (specular ? KeySpecular : 0u) | (opaque ? KeyOpaque : 0u));
