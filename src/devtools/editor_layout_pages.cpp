@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/frame_state.h"
+#include "core/input_poll.h"
 #include "devtools/editor_layout_pages_table.h"
 #include "devtools/editor_state.h"
 #include "devtools/map_editor.h"
@@ -359,7 +360,7 @@ void RunSelectedPieceButtons() {
         PlacedPieces.kind[n] = 0;
         EditorActed(kEditorSoundPlace, 4);
     }
-    const bool group = InputCodes[kInputButton] == kInputCameraModifier;
+    const bool group = InputCodes[kInputButton] == kButtonCamera;
     for (const PieceMoveButton& b : kPieceMoveButtons) {
         if (EditorButton(2, b.x, b.y, b.caption) != 1) continue;
         if (group) {

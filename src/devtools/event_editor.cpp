@@ -8,6 +8,7 @@
 #include "combat/enemy_data.h"
 #include "core/content_lookups.h"
 #include "core/frame_state.h"
+#include "core/input_poll.h"
 #include "core/settings_state.h"
 #include "core/text_drawing.h"
 #include "core/ui_images.h"
@@ -29,8 +30,6 @@ namespace {
 constexpr std::int32_t kSoundDecide = SoundNumber(BaseSoundId::Decide1);
 constexpr std::int32_t kSoundBack = SoundNumber(BaseSoundId::Nonocan);
 constexpr std::int32_t kSoundPlace = SoundNumber(BaseSoundId::Porin);
-constexpr std::int8_t kCodeCancel = 24;
-constexpr std::int8_t kCodeDecide = 26;
 
 // The mouse button held over the button (1 left, 2 right) while InputCooldown is 0, else 0.
 int PageButton(std::int32_t type, std::int32_t x, std::int32_t y, const char* caption) {
@@ -47,7 +46,7 @@ void Acted(std::int32_t sound, std::int32_t cooldown) {
 // +1 for a left click, -1 for a right click.
 int Sign(int click) { return click == 1 ? 1 : -1; }
 
-bool CancelPressed() { return InputCooldown == 0 && InputCodes[kInputButton] == kCodeCancel; }
+bool CancelPressed() { return InputCooldown == 0 && InputCodes[kInputButton] == kButtonCancel; }
 
 std::uint32_t Colour(int r, int g, int b) { return GetColorCode(r, g, b); }
 
@@ -451,7 +450,7 @@ void UpdateEventTextPage() {
             const int step = DirectionHeld(DirectionCode::Up) ? -1 : 1;
             PageCursor = static_cast<std::int8_t>((PageCursor + step + kEditorEventShownLines) % kEditorEventShownLines);
             Acted(kSoundBack, 8);
-        } else if (InputCodes[kInputButton] == kCodeDecide) {
+        } else if (InputCodes[kInputButton] == kButtonDecide) {
             PageAuxA = 1;
             Acted(kSoundDecide, 16);
         }

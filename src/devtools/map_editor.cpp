@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/frame_state.h"
+#include "core/input_poll.h"
 #include "core/settings_state.h"
 #include "core/ui_images.h"
 #include "devtools/derived_map_rebuild.h"
@@ -73,7 +74,7 @@ void RunModeSelectPage() {
     DrawUiSprite(UiSpriteKind::Cursor, 32 + 32 * PageStep, 80 + 40 * PageCursor, AnimFrame);
 
     if (InputCooldown == 0) {
-        if (InputCodes[kInputButton] == kInputCancel) {
+        if (InputCodes[kInputButton] == kButtonCancel) {
             ShowPage(PageId::PauseMenu);
             PageCursor = 10;
             EditorActed(kEditorSoundBack, 24);
@@ -83,7 +84,7 @@ void RunModeSelectPage() {
             if (cursor >= kEditorModeRows) cursor = 0;
             PageCursor = static_cast<std::int8_t>(cursor);
             EditorActed(kEditorSoundBack, 8);
-        } else if (InputCodes[kInputButton] == kInputDecide && PageCursor >= 0 && PageCursor < kEditorModeRows) {
+        } else if (InputCodes[kInputButton] == kButtonDecide && PageCursor >= 0 && PageCursor < kEditorModeRows) {
             OpenModeRow(PageCursor);
         }
     }
@@ -124,7 +125,7 @@ void ReturnToModeSelect(std::int8_t cursor) {
     RebuildDerivedMaps();
 }
 
-bool EditorCancelPressed() { return InputCooldown == 0 && InputCodes[kInputButton] == kInputCancel; }
+bool EditorCancelPressed() { return InputCooldown == 0 && InputCodes[kInputButton] == kButtonCancel; }
 
 void RunEditorCameraBar() {
     if (EditorButton(2, 320, 560, "カメT") == 1) {

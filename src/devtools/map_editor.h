@@ -22,10 +22,6 @@ inline constexpr std::int32_t kEditorSoundPlace = SoundNumber(BaseSoundId::Porin
 inline constexpr std::int32_t kEditorSoundErase = SoundNumber(BaseSoundId::Bajyogon2);
 inline constexpr std::int32_t kEditorSoundPick = SoundNumber(BaseSoundId::Thunder2);
 
-inline constexpr std::int8_t kInputCancel = 24;
-inline constexpr std::int8_t kInputDecide = 26;
-inline constexpr std::int8_t kInputCameraModifier = 28;
-
 // Draws the button and gives the mouse button held over it (1 left, 2 right), or 0 when
 // none is held over it or InputCooldown is not yet 0.
 std::int32_t EditorButton(std::int32_t type, std::int32_t x, std::int32_t y, const char* caption,

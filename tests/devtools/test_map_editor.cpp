@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/frame_state.h"
+#include "core/input_poll.h"
 #include "core/ui_images.h"
 #include "devtools/derived_map_rebuild.h"
 #include "devtools/editor_grid_page.h"
@@ -132,7 +133,7 @@ TEST_F(MapEditorTest, DecideOpensEachRowsPage) {
         EditorSelectedPiece = 7;
         AreaObjects.wpp[3] = 0;
         AreaObjects.loadedKind[3] = 52;
-        Key(kInputDecide);
+        Key(kButtonDecide);
         EXPECT_EQ(CurrentPageId, r.page);
         EXPECT_EQ(AreaObjects.wpp[3], r.restoresKinds ? 52 : 0);
         if (r.page != 40) {
@@ -149,7 +150,7 @@ TEST_F(MapEditorTest, CursorWrapsAndCancelGoesToThePauseMenu) {
     Key(0, 2);
     EXPECT_EQ(PageCursor, 0);
     EXPECT_EQ(InputCooldown, 8);
-    Key(kInputCancel);
+    Key(kButtonCancel);
     EXPECT_EQ(CurrentPageId, 0);
     EXPECT_EQ(PageCursor, 10);
     EXPECT_EQ(InputCooldown, 24);
@@ -326,7 +327,7 @@ TEST_F(MapEditorTest, LeavingTheBoxPageRebuildsTheDerivedMaps) {
     EXPECT_EQ(PageCursor, 0);
     EXPECT_EQ(TerrainHeightMap[80][80], 15);
     Open(PageNumber(PageId::EditorPieces));
-    Key(kInputCancel);
+    Key(kButtonCancel);
     EXPECT_EQ(CurrentPageId, PageNumber(PageId::EditorModeSelect));
     EXPECT_EQ(PageCursor, 2);
 }
@@ -366,11 +367,11 @@ TEST_F(MapEditorTest, MarkedPiecesMoveTogetherWithTheModifier) {
     EXPECT_EQ(PlacedPieces.editorMark[0], 1);
     EXPECT_EQ(PlacedPieces.editorMark[2], 1);
     EditorSelectedPiece = 1;
-    Click(72, 240, kLeft, kInputCameraModifier);  // Z+500 on the marked ones
+    Click(72, 240, kLeft, kButtonCamera);  // Z+500 on the marked ones
     EXPECT_FLOAT_EQ(PlacedPieces.z[0], 500.0f);
     EXPECT_FLOAT_EQ(PlacedPieces.z[1], 0.0f);
     EXPECT_FLOAT_EQ(PlacedPieces.z[2], 500.0f);
-    Click(160, 240, kRight, kInputCameraModifier);  // fine buttons are hidden
+    Click(160, 240, kRight, kButtonCamera);  // fine buttons are hidden
     EXPECT_FLOAT_EQ(PlacedPieces.z[1], 0.0f);
     Click(520, 8);  // "解除"
     EXPECT_EQ(PlacedPieces.editorMark[0], 0);
