@@ -13,7 +13,7 @@
 namespace {
 
 bool IsDrawnPopupKind(std::int32_t kind) {
-    return kind <= 10 || (kind >= kPopupBounceFirst && kind <= kPopupBounceLast);
+    return kind <= PopupKindNumber(PopupKind::Null) || (kind >= kPopupBounceFirst && kind <= kPopupBounceLast);
 }
 
 bool EvenPhase() { return static_cast<int>(FramePhase) % 2 == 0; }
@@ -206,7 +206,7 @@ void DrawPopups() {
         const std::int32_t kind = PopupPool.kind[i];
         const std::int32_t x = PopupPool.x[i];
         const std::int32_t y = PopupPool.y[i];
-        if (kind <= 5) {
+        if (kind <= PopupKindNumber(PopupKind::WordPerDigit)) {
             const std::int32_t v = PopupPool.value[i];
             if (v > 9999) DrawDigitSprite(x - 32, y, (v / 10000) % 10, kind);
             if (v > 999) DrawDigitSprite(x, y, (v / 1000) % 10, kind);
@@ -217,7 +217,7 @@ void DrawPopups() {
             PopupPool.y[i] -= 7 - life / 5;
             PopupPool.life[i] += 1;
             if (PopupPool.life[i] > 30) PopupPool.life[i] = 0;
-        } else if (kind <= 10) {
+        } else if (kind <= PopupKindNumber(PopupKind::Null)) {
             DrawDigitSprite(x, y, 0, kind);
             PopupPool.y[i] -= 7 - life / 5;
             PopupPool.life[i] += 1;
