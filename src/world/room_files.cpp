@@ -15,100 +15,10 @@
 #include "world/grid_kinds.h"
 #include "world/number_text.h"
 #include "world/room_data.h"
+#include "world/room_files_table.h"
 #include "world/room_paths.h"
 
 namespace {
-
-// ---------------------------------------------------------------------------
-// Grid letters: one row per character (kind, quarter turn).
-// ---------------------------------------------------------------------------
-struct GridLetterRow {
-    char ch;
-    std::uint8_t kind;
-    std::uint8_t turn;
-};
-constexpr GridLetterRow kGridLetters[] = {
-    {'-', 0, 0},
-    {'1', 1, 0},
-    {'2', 2, 0},
-    {'3', 3, 0},
-    {'4', 4, 0},
-    {'5', 5, 0},
-    {'6', 6, 0},
-    {'7', 7, 0},
-    {'8', 8, 0},
-    {'?', 10, 0},
-    {'j', 11, 0},
-    {'k', 12, 0},
-    {'l', 13, 0},
-    {'m', 14, 0},
-    {'n', 15, 0},
-    {'o', 16, 0},
-    {'p', 17, 0},
-    {'q', 18, 0},
-    {'r', 19, 0},
-    {'<', 91, 0},
-    {'w', 111, 0},
-    {'#', 1, 2},
-    {'b', 2, 2},
-    {'c', 3, 2},
-    {'d', 4, 2},
-    {'e', 5, 2},
-    {'f', 6, 2},
-    {'g', 7, 2},
-    {'h', 8, 2},
-    {'s', 11, 2},
-    {'t', 12, 2},
-    {'u', 13, 2},
-    {'v', 14, 2},
-    {'*', 15, 2},
-    {'x', 16, 2},
-    {'y', 17, 2},
-    {'z', 18, 2},
-    {'=', 19, 2},
-    {'>', 91, 2},
-    {'A', 1, 4},
-    {'B', 2, 4},
-    {'C', 3, 4},
-    {'D', 4, 4},
-    {'E', 5, 4},
-    {'F', 6, 4},
-    {'G', 7, 4},
-    {'H', 8, 4},
-    {'J', 1, 6},
-    {'K', 2, 6},
-    {'L', 3, 6},
-    {'M', 4, 6},
-    {'N', 5, 6},
-    {'O', 6, 6},
-    {'P', 7, 6},
-    {'Q', 8, 6},
-};
-
-// Block kinds: one row per character.
-struct BlockLetterRow {
-    char ch;
-    std::int32_t kind;
-};
-constexpr BlockLetterRow kBlockLetters[] = {
-    {'a', 10},
-    {'x', 20},
-    {'g', 21},
-    {'b', 22},
-    {'c', 23},
-    {'d', 24},
-    {'f', 25},
-    {'k', 30},
-    {'l', 31},
-    {'m', 32},
-    {'n', 33},
-    {'o', 34},
-    {'p', 35},
-    {'q', 36},
-    {'r', 37},
-    {'s', 38},
-    {'t', 39},
-};
 
 constexpr int kGridFirstCell = 40;
 constexpr int kGridMaxLines = kGridRowsUsed - kGridFirstCell;  // 120: cells 40..159
@@ -486,7 +396,7 @@ bool IsEdgedBlockKind(std::int32_t kind) {
 // Letters.
 // ---------------------------------------------------------------------------
 GridTile DecodeGridChar(char ch) {
-    for (const GridLetterRow& row : kGridLetters) {
+    for (const GridLetterRow& row : GridLetters()) {
         if (row.ch == ch) return {row.kind, row.turn};
     }
     return {0, 0};
@@ -495,14 +405,14 @@ GridTile DecodeGridChar(char ch) {
 char EncodeGridChar(std::int32_t kind, std::int32_t turn) {
     if (IsTileKind(kind, TileKind::SolidWall)) return '?';
     if (IsTileKind(kind, TileKind::SolidWallW)) return 'w';
-    for (const GridLetterRow& row : kGridLetters) {
+    for (const GridLetterRow& row : GridLetters()) {
         if (row.kind == kind && row.turn == turn && row.kind != 0) return row.ch;
     }
     return '-';
 }
 
 std::int32_t DecodeBlockKindChar(char ch) {
-    for (const BlockLetterRow& row : kBlockLetters) {
+    for (const BlockLetterRow& row : BlockLetters()) {
         if (row.ch == ch) return row.kind;
     }
     return 0;
@@ -510,7 +420,7 @@ std::int32_t DecodeBlockKindChar(char ch) {
 
 char EncodeBlockKindChar(std::int32_t kind) {
     if (kind >= 1 && kind <= 8) return static_cast<char>('0' + kind);
-    for (const BlockLetterRow& row : kBlockLetters) {
+    for (const BlockLetterRow& row : BlockLetters()) {
         if (row.kind == kind) return row.ch;
     }
     return '-';
