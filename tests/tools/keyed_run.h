@@ -6,6 +6,7 @@
 // load, the field map's cursor, and screenshots when KELVANE_* names a folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -96,6 +97,31 @@ protected:
         }
         return false;
     }
+    // Steers toward (x, z); when she has not come 100 nearer in the last 40 frames (an enemy
+    // or a post in the way), she steps aside to the right of the line for 25 frames.
+    struct Steering {
+        int frame = 0, aside = 0;
+        float best = 1e30f;
+    };
+    static bool SteerAround(Steering& s, float x, float z, float near) {
+        const float dx = x - PlayerRecord.position.x, dz = z - PlayerRecord.position.z;
+        const float distance = std::hypot(dx, dz);
+        if (distance < near) {
+            ReleaseArrows();
+            return true;
+        }
+        if (s.aside > 0) {
+            --s.aside;
+            SteerToward(PlayerRecord.position.x + dz / distance * 600.0f, PlayerRecord.position.z - dx / distance * 600.0f, 1.0f);
+            return false;
+        }
+        if (++s.frame % 40 == 0) {
+            if (distance > s.best - 100.0f) s.aside = 25;
+            s.best = std::min(s.best, distance);
+        }
+        SteerToward(x, z, near);
+        return false;
+    }
     static void ReleaseArrows() {
         for (int key : {KeyUp, KeyDown, KeyLeft, KeyRight}) KitScriptKey(key, false);
     }
@@ -104,8 +130,9 @@ protected:
     bool WalkTo(float x, float z, float near = 150.0f, int frames = 900) {
         const std::int32_t area = lmap, room = smap;
         bool there = false;
+        Steering steering;
         for (int i = 0; i < frames && !there && lmap == area && smap == room; ++i) {
-            there = SteerToward(x, z, near);
+            there = SteerAround(steering, x, z, near);
             if (!there) Frame();
         }
         ReleaseArrows();
@@ -115,16 +142,28 @@ protected:
     // curtain and the arrival pass. True when she is in (area, room) then.
     bool WalkInto(float x, float z, std::int32_t area, std::int32_t room, int frames = 900) {
         const std::int32_t fromArea = lmap, fromRoom = smap;
-        const std::int32_t fromLoop = LoopRoomState;
-        for (int i = 0; i < frames && lmap == fromArea && smap == fromRoom && SceneRequest == 0 && PageOpen == 0; ++i) {
-            SteerToward(x, z, 1.0f);
+        bool moved = false;
+        Steering steering;
+        for (int i = 0; i < frames && !moved; ++i) {
+            SteerAround(steering, x, z, 1.0f);
             Frame();
-            // The looping street takes her back into itself: the room stays but she moves.
-            if (fromArea == area && fromRoom == room && (LoopRoomState != fromLoop || TransitionType != 0)) break;
+            // The looping street takes her back into itself: the room stays, the curtain falls.
+            moved = lmap != fromArea || smap != fromRoom || SceneRequest != 0 || TransitionType != 0;
         }
         ReleaseArrows();
         WaitUntilFree();
-        return lmap == area && smap == room;
+        return moved && lmap == area && smap == room;
+    }
+    // Walks her toward (x, z) until an exit there opens the field map page. True when it is open.
+    bool WalkOntoFieldMap(float x, float z, int frames = 900) {
+        for (int i = 0; i < frames && !(PageOpen != 0 && TransitionType == 0); ++i) {
+            if (PageOpen == 0) SteerToward(x, z, 1.0f);
+            else ReleaseArrows();
+            Frame();
+        }
+        ReleaseArrows();
+        for (int i = 0; i < 60 && InputCooldown > 0; ++i) Frame();
+        return PageOpen != 0;
     }
     // Walks up to a conversation at (x, z), presses decide and reads it through.
     bool TalkAt(float x, float z) {
