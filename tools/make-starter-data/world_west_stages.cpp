@@ -165,6 +165,16 @@ void StreetParts(const WestRoomPlan& plan, StageParts& parts) {
     }
 }
 
+// Lanterns on the raised floor or its ramp stand on it.
+void RaiseOntoTerrace(const WestRoomPlan& plan, StageParts& parts) {
+    const WestTerrace& t = plan.terrace;
+    if (t.y <= 0.0f) return;
+    for (Spot& l : parts.lanterns) {
+        if (l.z >= t.z0) l.y = t.y;
+        else if (l.z > t.z0 - t.ramp) l.y = t.y * (l.z - (t.z0 - t.ramp)) / t.ramp;
+    }
+}
+
 StageParts GatherParts(const WestRoomPlan& plan) {
     StageParts parts;
     AddGates(plan, parts);
@@ -181,6 +191,7 @@ StageParts GatherParts(const WestRoomPlan& plan) {
         case WestLook::Upstairs: break;
         case WestLook::Corridor: LaneLanterns(plan, parts, 4000.0f); break;
     }
+    RaiseOntoTerrace(plan, parts);
     return parts;
 }
 
