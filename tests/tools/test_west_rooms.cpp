@@ -112,7 +112,7 @@ TEST_F(WestRoomsTest, EveryRoomLoadsItsStageSceneryAndObjectsAndFindsEveryFile) 
 }
 
 // The story gates of the west rooms as the rooms are entered: which exits, objects and
-// enemies a room has at a given progress (srpg[7]).
+// enemies a room has at a given progress of the episode.
 TEST_F(WestRoomsTest, TheStoryOpensTheWayAsTheProgressRises) {
     StartShortEpisodeFromTitle();
     ReadAnyEvent();
@@ -146,7 +146,7 @@ TEST_F(WestRoomsTest, TheStoryOpensTheWayAsTheProgressRises) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("room " + std::to_string(c.area) + "/" + std::to_string(c.room) + " at " + std::to_string(c.progress));
-        srpg[7] = static_cast<std::int8_t>(c.progress);
+        srpg[kDistrictShortEpisode] = static_cast<std::int8_t>(c.progress);
         EnterRoom(c.area, c.room, c.at, west::kFacePlusZ);
         ReadAnyEvent();
         ASSERT_EQ(smap, c.room);
@@ -161,7 +161,7 @@ TEST_F(WestRoomsTest, BackInTheVillageAt72TheEpisodeIsCleared) {
     StartShortEpisodeFromTitle();
     ReadAnyEvent();
     EXPECT_EQ(SystemSettings[kSettingShortEpisodeClear], 0);
-    srpg[7] = 72;
+    srpg[kDistrictShortEpisode] = 72;
     lmap = 30;
     smap = 0;
     SetArrival(ArrivalKind::AtPoint);

@@ -54,7 +54,7 @@ protected:
         }
         return false;
     }
-    static std::int32_t Progress() { return srpg[7]; }
+    static std::int32_t Progress() { return srpg[kDistrictShortEpisode]; }
 
     const fs::path shots_ = Shots();
 };
