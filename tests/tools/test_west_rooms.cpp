@@ -155,6 +155,42 @@ TEST_F(WestRoomsTest, TheStoryOpensTheWayAsTheProgressRises) {
     }
 }
 
+// The boss rooms' ways on: with the room's boss gone (its slot freed, as a win frees it) the
+// courtyard takes her north into the endless street with the progress one step on (27), and
+// the onmyoji's yard takes her east into the fourth block.
+TEST_F(WestRoomsTest, ABeatenBossOpensTheWayOn) {
+    StartShortEpisodeFromTitle();
+    ReadAnyEvent();
+    struct Case {
+        std::int32_t room, progress, boss;
+        WorldPoint at;
+        std::int32_t toRoom, progressAfter;
+    };
+    const Case cases[] = {
+        {8, 26, 62, {-3000, 0, -5000}, 20, 27},
+        {11, 31, 125, {-4800, 0, 0}, 18, 31},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("room 31/" + std::to_string(c.room));
+        srpg[kDistrictShortEpisode] = static_cast<std::int8_t>(c.progress);
+        EnterRoom(31, c.room, c.at, west::kFacePlusX);
+        ReadAnyEvent();
+        ASSERT_EQ(smap, c.room);
+        int bosses = 0;
+        for (int slot = 0; slot < kEnemySlotCount; ++slot) {
+            if (EnemySlots.kind[slot] != c.boss) continue;
+            ++bosses;
+            EnemySlots.kind[slot] = 0;
+        }
+        EXPECT_EQ(bosses, 1);
+        for (int i = 0; i < 120 && smap == c.room; ++i) Frame();
+        WaitUntilFree();
+        EXPECT_EQ(lmap, 31);
+        EXPECT_EQ(smap, c.toRoom);
+        EXPECT_EQ(srpg[kDistrictShortEpisode], c.progressAfter);
+    }
+}
+
 // Back in the village at 72 (the east half's end): the episode-clear object ends the
 // episode at once: the title page, the star's byte of the settings, kept after a restart.
 TEST_F(WestRoomsTest, BackInTheVillageAt72TheEpisodeIsCleared) {
