@@ -52,16 +52,20 @@ protected:
         Frames(3);
         WaitUntilFree();
     }
-    // A point to stand at in a room: the first exit's arrival into it, else the plan's middle.
-    static WorldPoint StandingPoint(const WestRoomPlan& plan) {
+    // A point to stand at in a room and the facing there: the first exit's arrival into it.
+    struct Standing {
+        WorldPoint at;
+        std::int32_t facing;
+    };
+    static Standing StandingPoint(const WestRoomPlan& plan) {
         for (const WestRoomPlan& from : WestRoomPlans()) {
             for (const RoomObject& o : WestRoomFile(from.area, from.room).objects) {
                 if (o.kind == west::kExit && o.m == plan.area && o.s == plan.room && !(from.area == 31 && from.room == 20)) {
-                    return o.second;
+                    return {o.second, o.h};
                 }
             }
         }
-        return {(plan.x0 + plan.x1) * 0.5f, plan.terrace.y > 0 ? 0.0f : 0.0f, (plan.z0 + plan.z1) * 0.5f};
+        return {{(plan.x0 + plan.x1) * 0.5f, 0.0f, (plan.z0 + plan.z1) * 0.5f}, west::kFacePlusZ};
     }
 };
 
@@ -72,8 +76,8 @@ TEST_F(WestRoomsTest, EveryRoomLoadsItsStageSceneryAndObjectsAndFindsEveryFile) 
     testing::internal::CaptureStderr();
     for (const WestRoomPlan& plan : WestRoomPlans()) {
         SCOPED_TRACE("area " + std::to_string(plan.area) + " room " + std::to_string(plan.room));
-        const WorldPoint at = StandingPoint(plan);
-        EnterRoom(plan.area, plan.room, at, west::kFacePlusZ);
+        const auto [at, facing] = StandingPoint(plan);
+        EnterRoom(plan.area, plan.room, at, facing);
         ASSERT_EQ(lmap, plan.area);
         ASSERT_EQ(smap, plan.room);
         const int stage = AreaModelHandles.stage;
