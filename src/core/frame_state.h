@@ -407,6 +407,9 @@ inline const char* BannerTextJp = kIdleBannerText;
 inline const char* BannerTextEn = kIdleBannerText;
 inline std::int32_t BannerTimer = 0;
 inline std::array<const char*, 4> LocationTextSlots{"", "", "", ""};
+inline constexpr int kLocationName = 0;         // the location's name in Japanese
+inline constexpr int kLocationDescription = 1;  // its description line in Japanese
+inline constexpr int kLocationNameEnglish = 3;  // its name in English
 inline std::int8_t ItemPanelSlide = 0;
 inline std::int32_t LastUnitsDigit = 0;
 

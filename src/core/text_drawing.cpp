@@ -197,29 +197,29 @@ void DrawCentredBanner() {
 std::int32_t LookupFieldMapSpotInfo(std::int32_t spotX, std::int32_t spotY, std::int32_t locationId,
                                     std::int32_t) {
     ScratchInt = 0;
-    LocationTextSlots[0] = kLocationBlank;
-    LocationTextSlots[1] = kLocationBlank;
-    LocationTextSlots[3] = kLocationBlank;
+    LocationTextSlots[kLocationName] = kLocationBlank;
+    LocationTextSlots[kLocationDescription] = kLocationBlank;
+    LocationTextSlots[kLocationNameEnglish] = kLocationBlank;
     const bool onSpot = std::abs(FieldMapCursor.x - spotX) <= 16 && std::abs(FieldMapCursor.y - spotY) <= 16;
     if (!onSpot) return locationId;
     ScratchInt = 1;
     for (const FieldMapSpotRow& row : FieldMapSpotTable) {
         if (row.id != locationId) continue;
-        if (row.nameJp != nullptr) LocationTextSlots[0] = row.nameJp;
-        if (row.descriptionJp != nullptr) LocationTextSlots[1] = row.descriptionJp;
-        if (row.nameEn != nullptr) LocationTextSlots[3] = row.nameEn;
+        if (row.nameJp != nullptr) LocationTextSlots[kLocationName] = row.nameJp;
+        if (row.descriptionJp != nullptr) LocationTextSlots[kLocationDescription] = row.descriptionJp;
+        if (row.nameEn != nullptr) LocationTextSlots[kLocationNameEnglish] = row.nameEn;
         break;
     }
     return locationId;
 }
 
 void LookupAreaName(std::int32_t, std::int32_t, std::int32_t areaId) {
-    LocationTextSlots[0] = kLocationBlank;
-    LocationTextSlots[3] = kLocationBlank;
+    LocationTextSlots[kLocationName] = kLocationBlank;
+    LocationTextSlots[kLocationNameEnglish] = kLocationBlank;
     for (const AreaNameRow& row : AreaNameTable) {
         if (row.area != areaId) continue;
-        LocationTextSlots[0] = row.nameJp;
-        LocationTextSlots[3] = row.nameEn;
+        LocationTextSlots[kLocationName] = row.nameJp;
+        LocationTextSlots[kLocationNameEnglish] = row.nameEn;
         break;
     }
 }

@@ -48,10 +48,11 @@ void DrawNoticeBanners();
 // down; at 0 both texts return to the idle eight blanks. Called right after DrawNoticeBanners.
 void DrawCentredBanner();
 
-// Blanks slots [0], [1], [3] of LocationTextSlots and ScratchInt; when FieldMapCursor lies within
+// Blanks the name, description and English name of LocationTextSlots and ScratchInt; when FieldMapCursor lies within
 // 16 px of the spot on both axes, sets ScratchInt 1 and fills the slots from the location's row.
 // Returns the location id.
 std::int32_t LookupFieldMapSpotInfo(std::int32_t spotX, std::int32_t spotY, std::int32_t locationId,
                                     std::int32_t variant);
-// Slots [0] (Japanese) and [3] (English) get the area's names; slot [1] keeps its text.
+// The Japanese and English names of LocationTextSlots get the area's names; the description
+// keeps its text.
 void LookupAreaName(std::int32_t ignoredA, std::int32_t ignoredB, std::int32_t areaId);

@@ -165,9 +165,9 @@ void HoverAndChoose() {
         if (ScratchInt != 1) continue;
         const int windowY = FieldMapSpots.y[spot] >= 128 ? 16 : 504;
         DrawMessageWindow(1, windowY);
-        if (LookupLanguageIsEnglish()) DrawShadowText(400, windowY + 8, LocationTextSlots[3]);
-        DrawShadowText(112, windowY + 8, LocationTextSlots[0]);
-        DrawShadowText(112, windowY + 32, LocationTextSlots[1]);
+        if (LookupLanguageIsEnglish()) DrawShadowText(400, windowY + 8, LocationTextSlots[kLocationNameEnglish]);
+        DrawShadowText(112, windowY + 8, LocationTextSlots[kLocationName]);
+        DrawShadowText(112, windowY + 32, LocationTextSlots[kLocationDescription]);
         if (PageDecidePressed() && ArrivalIs(ArrivalKind::None)) EnterSpot(spot);
     }
 }

@@ -79,7 +79,7 @@ void DrawSlot(int page, int slot) {
     DrawFormattedText(x, top + 100, GetColorCode(255, 255, 255), "LV:%d  HP:%d",
                       static_cast<int>(SaveSlotSummaries.level[slot]), static_cast<int>(SaveSlotSummaries.maxHp[slot]));
     LookupAreaName(0, 0, SaveSlotSummaries.area[slot]);
-    DrawShadowTextLocalized(x, top + 120, LocationTextSlots[0], LocationTextSlots[3]);
+    DrawShadowTextLocalized(x, top + 120, LocationTextSlots[kLocationName], LocationTextSlots[kLocationNameEnglish]);
     if (SaveSlotSummaries.difficulty[slot] == 0) {
         DrawShadowTextYellowLocalized(x, top + 150, "ＮＯＲＭＡＬ", "NORMAL");
     } else if (SaveSlotSummaries.difficulty[slot] == 1) {
