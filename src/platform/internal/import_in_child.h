@@ -12,19 +12,19 @@ namespace kit_internal {
 
 // What crosses from the child is at most ImportMessageLimit of the file's size, or the import
 // fails: the message holds what the file describes, and a starter model's message is at most
-// about 12 times its file, so 64 times the file (and a megabyte for the smallest) is room for
-// any real model while a child that sends far more is refused as soon as it passes the limit,
-// not after the game has taken it all in.
+// 0.85 times its file (tools/bench-import), so 64 times the file and a megabyte is room for any
+// real model, packed or not, while a child that sends far more is refused as soon as it passes
+// the limit, not after the game has taken it all in.
 constexpr std::uint64_t kImportMessageBaseBytes = std::uint64_t{1} << 20;
 constexpr std::uint64_t kImportMessageBytesPerFileByte = 64;
 std::size_t ImportMessageLimit(std::uint64_t fileBytes);
 
 // How long an import may take before it is given up as stalled (its child ended): the largest
-// starter model imports in about 10 ms, so a few seconds, and more for a larger file, is far
-// past what a real import needs while a file the importer never finishes holds the game only
-// that long.
-constexpr std::uint64_t kImportBaseTimeMs = 3000;
-constexpr std::uint64_t kImportTimeMsPerMiB = 500;
+// starter model (2.1 MB) imports in 25-72 ms on a loaded machine (tools/bench-import), so two
+// seconds and a quarter of a second more per MiB of file is well past what a real import needs
+// while a file the importer never finishes holds the game only that long.
+constexpr std::uint64_t kImportBaseTimeMs = 2000;
+constexpr std::uint64_t kImportTimeMsPerMiB = 250;
 int ImportTimeLimitMs(std::uint64_t fileBytes);
 
 // Runs `import` on realPath in a child process and takes what it read into `out`. False when
