@@ -302,6 +302,7 @@ bool ReadFileBytes(const char* gamePath, void* out, std::size_t capacity, std::s
 namespace {
 
 constexpr const char* kTempEnding = ".tmp";
+bool WriteFlushes = true;
 
 bool EndsWith(const std::string& s, const char* end) {
     const std::size_t n = std::strlen(end);
@@ -369,18 +370,20 @@ bool ReplaceInFolder(int folder, const std::string& name, const void* data, std:
     const int fd = openat(folder, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return false;
     bool ok = WriteAllTo(fd, data, count);
-    ok = ok && fsync(fd) == 0;
+    ok = ok && (!WriteFlushes || fsync(fd) == 0);
     ok = (close(fd) == 0) && ok;
     ok = ok && renameat(folder, temp.c_str(), folder, name.c_str()) == 0;
     if (!ok) {
         unlinkat(folder, temp.c_str(), 0);
         return false;
     }
-    fsync(folder);  // some file systems cannot flush a folder; the file itself is whole
+    if (WriteFlushes) fsync(folder);  // some file systems cannot flush a folder; the file itself is whole
     return true;
 }
 
 }  // namespace
+
+void SetWriteFlushes(bool flush) { WriteFlushes = flush; }
 
 bool WriteFileBytes(const char* gamePath, const void* data, std::size_t count, bool createFolders) {
     if (!gamePath || (!data && count > 0)) return false;

@@ -58,6 +58,10 @@ int CloseFile(int handle);
 // created only with createFolders, or for a save-folder file while a save folder is set.
 bool ReadFileBytes(const char* gamePath, void* out, std::size_t capacity, std::size_t* bytesRead = nullptr);
 bool WriteFileBytes(const char* gamePath, const void* data, std::size_t count, bool createFolders = false);
+// Whether WriteFileBytes flushes the file and its folder to the disk (the default). Only the
+// fuzz targets turn it off, which write thousands of throw-away files a second: a write still
+// replaces its file whole against a kill, only not against a power loss.
+void SetWriteFlushes(bool flush);
 // The whole file into out; false when it cannot be read or holds more than maxBytes (out is
 // then left as it was).
 bool ReadWholeFileToString(const char* gamePath, std::string& out, std::size_t maxBytes = SIZE_MAX);
