@@ -369,6 +369,9 @@ bool ReplaceInFolder(int folder, const std::string& name, const void* data, std:
     if (unlinkat(folder, temp.c_str(), 0) != 0 && errno != ENOENT) return false;
     const int fd = openat(folder, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return false;
+    // The file keeps the permissions it had (a player's private save stays private).
+    struct stat old{};
+    if (fstatat(folder, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode)) fchmod(fd, old.st_mode & 07777);
     bool ok = WriteAllTo(fd, data, count);
     ok = ok && (!WriteFlushes || fsync(fd) == 0);
     ok = (close(fd) == 0) && ok;

@@ -203,6 +203,17 @@ TEST_F(GameFiles, AWriteNeverFollowsALink) {
     }
 }
 
+// A replaced file keeps the permissions it had; a new one gets the usual ones.
+TEST_F(GameFiles, AReplacedFileKeepsItsPermissions) {
+    namespace fs = std::filesystem;
+    const auto slot = folder.write("save/data01.svd", "old");
+    fs::permissions(slot, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(WriteFileBytes(".\\save\\data01.svd", "new", 3));
+    EXPECT_EQ(fs::status(slot).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(WriteFileBytes(".\\save\\data02.svd", "new", 3));
+    EXPECT_NE(fs::status(folder.path() / "save/data02.svd").permissions() & fs::perms::owner_read, fs::perms::none);
+}
+
 // A kill between a write and its rename leaves the temporary file: the next write in the same
 // folder of the game's own (save\\ and below, voviva\\) removes those there, and nothing else.
 TEST_F(GameFiles, AWriteRemovesTheTemporariesKillsLeftInItsFolder) {
