@@ -1,3 +1,4 @@
+// The card shots of the bow and card styles.
 #include "combat/bow_cards.h"
 
 #include "combat/shot_pool.h"

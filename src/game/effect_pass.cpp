@@ -1,3 +1,4 @@
+// The pickups and the depth-sorted effect pass of the frame drawing.
 #include "game/effect_pass.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Pieces every playable character's control routine shares.
 #include "heroine/control_basis.h"
 
 #include "core/frame_state.h"

@@ -186,7 +186,7 @@ void UpdateHeroineWish() {
     }
     if (BattleStance == 1 && State() == BattleIdle) EnterHeroineState(WishPose, 15, 44, false);
     RequestSound(BaseSoundId::TamaW);
-    const int status = PlayerStatusBytes[4];
+    const int status = PlayerStatusBytes[kStatusEffectItem];
     const bool magicPotion = IsConsumableIn(status, {ConsumableId::MagicPotion, ConsumableId::UltimatePotion});
     const float base = static_cast<float>(PlayerMag) * (magicPotion ? 2.0f : 1.0f);
     EnemySlots.attackValues.fill(base);
