@@ -527,7 +527,7 @@ void ApplyEnemyHitsTaken(int slot, EnemyFrameLocals& frame) {
     const Vec3 at = frame.position;
 
     // A story character takes no hits at all, so the Wish ring does not set its cards off.
-    if (e.storyCharacter[slot] != 1 && WishRing.phase > 0 && e.hitThisSwing[slot] == 0 &&
+    if (e.storyCharacter[slot] != 1 && WishRing.step > 0 && e.hitThisSwing[slot] == 0 &&
         Distance(PlayerFramePosition.x, PlayerFramePosition.y, PlayerFramePosition.z, e.x[slot],
                  e.y[slot], e.z[slot]) < WishRing.radius)
         StartChainOnSlot(slot);

@@ -461,21 +461,21 @@ void DrawAreaObject(int row) {
 // ---------------------------------------------------------------------------
 void UpdateWishRing() {
     WishRingData& ring = WishRing;
-    if (ring.phase < 0) {
+    if (ring.step < 0) {
         ring.counter += 1;
         if (ring.counter == 0) {
-            ring.phase = 0;
+            ring.step = 0;
             ring.counter = 0;
         }
-    } else if (ring.phase > 0) {
+    } else if (ring.step > 0) {
         ring.counter += 1;
         const float level = static_cast<float>(SkillLevels[3]);
         ring.radius += level * 20.0f + 80.0f;
         if (ring.counter > 4) {
             ring.counter = 0;
-            ring.phase += 1;
+            ring.step += 1;
             if (ring.radius > level * 500.0f + 2000.0f) {
-                ring.phase = -1;
+                ring.step = -1;
                 ring.radius = 0.0f;
                 ring.counter = -30;
                 if (DeckSelector == 0) CardDeck = RightDeck;

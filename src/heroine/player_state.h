@@ -185,8 +185,10 @@ struct SwingTrailData {
     std::array<Vec3, 10> point{};
 };
 inline SwingTrailData SwingTrail;
+// The wish's ring: step 0 ready, 1 and up its growth (one step every five frames), -1 resting
+// until its counter comes back up to 0.
 struct WishRingData {
-    std::int32_t phase = 0;
+    std::int32_t step = 0;
     std::int32_t counter = 0;
     float radius = 0.0f;
 };
