@@ -212,10 +212,21 @@ bool ReadAll(int fd, std::string& bytes, std::size_t limitBytes, int timeLimitMs
     }
 }
 
+}  // namespace
+
+int ImportCpuLimitMs(std::uint64_t fileBytes);
+
+namespace {
+
 // The child ends quietly on a fault (no crash handler of the parent's runs in it), is the
 // first the system ends when memory runs out, and may not grow far past its budget.
 void PrepareChild(std::uint64_t fileBytes) {
-    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP}) std::signal(sig, SIG_DFL);
+    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGXCPU}) std::signal(sig, SIG_DFL);
+    // An importer that spins without end is ended by the system once it has had the processor
+    // for far longer than a real import takes, however busy the machine is.
+    const rlim_t seconds = static_cast<rlim_t>((ImportCpuLimitMs(fileBytes) + 999) / 1000);
+    const rlimit cpu{seconds, seconds + 1};
+    setrlimit(RLIMIT_CPU, &cpu);
 #if defined(KIT_SANITIZED)
     __sanitizer_set_death_callback(nullptr);
 #endif
@@ -269,6 +280,11 @@ bool DecodeImportedModel(std::string_view bytes, ModelData& out) {
     return in.Expect(kMessageHead, sizeof kMessageHead) && ModelFields(in, out) &&
            in.Expect(kMessageTail, sizeof kMessageTail) && in.AtEnd() &&
            std::all_of(out.meshes.begin(), out.meshes.end(), BonesNamedAreTheMeshes);
+}
+
+int ImportCpuLimitMs(std::uint64_t fileBytes) {
+    const std::uint64_t most = std::min<std::uint64_t>(fileBytes, kMaxModelFileBytes);
+    return static_cast<int>(kImportCpuBaseMs + (most >> 20) * kImportCpuMsPerMiB);
 }
 
 std::size_t ImportMessageLimit(std::uint64_t fileBytes) {

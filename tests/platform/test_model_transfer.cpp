@@ -1,6 +1,7 @@
 // Importing in a child process: what crosses the pipe, and a child that dies.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -80,6 +81,10 @@ bool AbortImport(const std::string&, ModelData&) { std::abort(); }
 bool HangImport(const std::string&, ModelData&) {
     for (;;) pause();
 }
+bool SpinImport(const std::string&, ModelData&) {
+    std::atomic<std::uint64_t> turns{0};
+    for (;;) turns.fetch_add(1, std::memory_order_relaxed);
+}
 // A model whose message is 48 MB, far more than a small file can describe.
 bool VastImport(const std::string& path, ModelData& out) {
     FillModel(path, out);
@@ -125,15 +130,18 @@ TEST(ModelTransfer, AFailedOrDeadChildGivesNoModel) {
 }
 
 // An import that never ends is given up after its time, and the child is ended; without a
-// time given, a small file's import is given up after a few seconds, not half a minute.
+// time given, a small file's import is given up well before half a minute.
 TEST(ModelTransfer, AChildThatNeverFinishesIsGivenUp) {
     ModelData got;
     auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(ImportInChildProcess("model.x", got, HangImport, 300));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
-    start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(ImportInChildProcess("model.x", got, HangImport));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    // A child that spins is ended by its processor time, one that waits by the clock.
+    for (auto* stall : {SpinImport, HangImport}) {
+        start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(ImportInChildProcess("model.x", got, stall));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    }
     ModelData again;
     EXPECT_TRUE(ImportInChildProcess("model.x", again, FillModel, 300));
 }

@@ -19,12 +19,18 @@ constexpr std::uint64_t kImportMessageBaseBytes = std::uint64_t{1} << 20;
 constexpr std::uint64_t kImportMessageBytesPerFileByte = 64;
 std::size_t ImportMessageLimit(std::uint64_t fileBytes);
 
-// How long an import may take before it is given up as stalled (its child ended): the largest
-// starter model (2.1 MB) imports in 25-72 ms on a loaded machine (tools/bench-import), so two
-// seconds and a quarter of a second more per MiB of file is well past what a real import needs
-// while a file the importer never finishes holds the game only that long.
-constexpr std::uint64_t kImportBaseTimeMs = 2000;
-constexpr std::uint64_t kImportTimeMsPerMiB = 250;
+// How long an import may take before it is given up as stalled (its child ended). The largest
+// starter model (2.1 MB) imports in 25-72 ms on a loaded machine (tools/bench-import), but a
+// sanitizer build on a machine running three times as many jobs as it has cores has taken over
+// 2.5 s of clock time for it. So the child may use the processor for 2 seconds and a quarter
+// of a second per MiB of file (an importer that spins is ended by the system then, however busy
+// the machine is), and the clock allows it 10 seconds and 1 more per MiB, for one that waits
+// instead: a file on which the importer never finishes holds the game that long and no longer.
+constexpr std::uint64_t kImportCpuBaseMs = 2000;
+constexpr std::uint64_t kImportCpuMsPerMiB = 250;
+int ImportCpuLimitMs(std::uint64_t fileBytes);
+constexpr std::uint64_t kImportBaseTimeMs = 10000;
+constexpr std::uint64_t kImportTimeMsPerMiB = 1000;
 int ImportTimeLimitMs(std::uint64_t fileBytes);
 
 // Runs `import` on realPath in a child process and takes what it read into `out`. False when
