@@ -13,7 +13,7 @@
 namespace {
 
 // Motion n, as long as the state timer the enemy step gives kind 91 (119, 34, 59, 59, 19,
-// 59, 59, 68, 99 and 29 for motions 0 to 9) or longer; the acting motion 2 is held by the
+// 59, 59, 68, 99 and 29 for motions 0 to 9; kind 129 keeps the defaults) or longer; the acting motion 2 is held by the
 // game between its frames 5 and 55.
 const BossMotionRow kMotions[kBossMotionCount] = {
     {120, PoseGuard},        // 0 standing guard
@@ -22,7 +22,7 @@ const BossMotionRow kMotions[kBossMotionCount] = {
     {60, PoseRun},           // 3 moving
     {60, PoseRecoil},        // 4 hurt
     {60, PoseBossCollapse},  // 5 going down
-    {60, PoseThrust},        // 6 grab
+    {120, PoseThrust},       // 6 grab (119 for kind 129, which keeps the default timers)
     {70, PoseBossDash},      // 7 the rush
     {100, PoseBossVanish},   // 8 the leap away
     {60, PoseLand},          // 9

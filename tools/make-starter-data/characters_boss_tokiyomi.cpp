@@ -24,7 +24,7 @@ const BossMotionRow kMotions[kBossMotionCount] = {
     {60, PoseBossFloat},     // 3 gliding
     {60, PoseRecoil},        // 4 hurt
     {60, PoseBossCollapse},  // 5 going down
-    {60, PoseThrow},         // 6 grab
+    {120, PoseThrow},        // 6 grab (119 for kind 130, which keeps the default timers)
     {70, PoseBossDash},      // 7 the rush
     {100, PoseBossVanish},   // 8
     {60, PoseLand},          // 9
