@@ -13,9 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
-#include <map>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -67,15 +65,13 @@ struct Fight {
     }
 };
 
-// Marks on the fight log that the boss's own rules leave, read each frame. `phaseLines`
-// are HP shares (per cent, from the boss's rules) whose crossing is logged as "below N".
+// Reads, each frame, the marks the boss's own rules leave and notes them on the fight log.
 using Watcher = void (*)(int slot, Fight& fight);
+// Logs `what` with the boss's HP share of the moment.
 void Note(Fight& fight, int slot, const std::string& what) {
     const int percent = EnemySlots.maxHp[slot] > 0 ? EnemySlots.hp[slot] * 100 / EnemySlots.maxHp[slot] : 0;
     fight.seen.push_back(Seen{what, percent});
 }
-
-
 
 // The files a fight looked for and did not find, other than music (the episode's music loops
 // belong to its rooms, not to the fights).
@@ -86,6 +82,17 @@ std::vector<std::string> MissingFightAssets() {
         if (name.find("music\\") == std::string::npos) out.push_back(name);
     }
     return out;
+}
+
+// A bare arena of the stone stage's size: a grey floor the camera sees and the collision
+// frame under it.
+std::string ArenaText() {
+    std::string text = StageText({Floor(0.0f, -490.0f, 490.0f, -390.0f, 990.0f)});
+    const std::string floor =
+        "Object \"floor\" {\n\tdepth 0\n\tvisible 15\n\tvertex 4 {\n\t\t-490 0 -390\n\t\t-490 0 990\n"
+        "\t\t490 0 990\n\t\t490 0 -390\n\t}\n\tface 1 {\n\t\t4 V(0 1 2 3) M(0)\n\t}\n}\n";
+    text.insert(text.find("Object \"atari\""), floor);
+    return text;
 }
 
 class StarterBossTest : public GameFixture {
@@ -102,9 +109,7 @@ protected:
             // The stone stage (32/4 and 33/4 share it): x -4900..4900, z -3900..9900 at scale 10.
             const fs::path stage = game / "mmap" / "taiken" / "taiken_24b.mqo";
             if (!fs::exists(stage)) {
-                generated_->write("game/mmap/taiken/taiken_24b.mqo",
-                                  StageText({Floor(0.0f, -490.0f, 490.0f, -390.0f, 990.0f),
-                                             WallFacingMinusX(490.0f, -390.0f, 990.0f, 0.0f, 300.0f)}));
+                generated_->write("game/mmap/taiken/taiken_24b.mqo", ArenaText());
             }
         }
         return generated_->path() / "game";
@@ -213,7 +218,8 @@ protected:
 
     // Fights the boss in `slot` with the blade, the cards and the bow in turn (rounds of 200,
     // 150 and 550 frames: the bow from a distance does best against what bosses do up close),
-    // until it dies or `limit` frames have passed; `prefix` names the pictures.
+    // until it dies or `limit` frames have passed; `phaseLines` are HP shares (per cent, from
+    // the boss's rules) whose crossing is logged as "below N"; `prefix` names the pictures.
     Fight FightBoss(int slot, const std::vector<int>& phaseLines, Watcher watch, const std::string& prefix, int limit) {
         Fight fight;
         const std::int32_t kind = EnemySlots.kind[slot];
@@ -243,10 +249,6 @@ protected:
             if (PlayerHp < heroineHp && FieldEffect > 0 && !hurtThisUse) {
                 Note(fight, slot, "hurt by " + std::to_string(FieldEffect));
                 hurtThisUse = true;
-            }
-            if (PlayerHp < heroineHp) {
-                const int key = FieldEffect * 100 + CharacterSlots.motionState[slot] * 10 + std::min(9, EnemySlots.attackTable[slot][EnemySlots.attackIndex[slot]]);
-                hurtBy_[key] += heroineHp - PlayerHp;
             }
             heroineHp = PlayerHp;
             const int percent = EnemySlots.hp[slot] * 100 / EnemySlots.maxHp[slot];
@@ -279,9 +281,6 @@ protected:
     static bool written_;
     fs::path shots_;
     bool pictureWanted_ = false;
-  public:
-    std::map<int, int> hurtBy_;
-  protected:
 };
 TempFolder* StarterBossTest::generated_ = nullptr;
 bool StarterBossTest::written_ = false;
@@ -305,7 +304,6 @@ TEST_F(StarterBossTest, TokihaGoesThroughHerPhasesHurtsHerAndFallsOnTheStoneStag
     EpisodeHeroine();
     const Fight fight = FightBoss(slot, {75, 60, 50, 30}, WatchTokiha, "91", 12000);
     SCOPED_TRACE(fight.Text());
-    std::printf("%s frames %d by %d %d %d\n", fight.Text().c_str(), fight.frames, fight.damageBy[0], fight.damageBy[1], fight.damageBy[2]);
     EXPECT_TRUE(fight.died) << "after " << fight.frames << " frames, HP " << EnemySlots.hp[slot];
     // Every named attack, each in the HP band her rules give it.
     for (const char* skill : {"skill 22", "skill 29", "skill 23", "skill 24"}) EXPECT_TRUE(fight.Has(skill)) << skill;
@@ -354,8 +352,6 @@ TEST_F(StarterBossTest, TheDarkGoddessGoesThroughHerPhasesHurtsHerAndFallsInTheF
     EpisodeHeroine(127, 127);
     const Fight fight = FightBoss(slot, {50, 40, 33}, WatchTokiyomiHime, "92", 20000);
     SCOPED_TRACE(fight.Text());
-    std::printf("%s frames %d by %d %d %d\n", fight.Text().c_str(), fight.frames, fight.damageBy[0], fight.damageBy[1], fight.damageBy[2]);
-    for (auto [k, v] : hurtBy_) std::printf("hurt effect %d m %d act %d: %d\n", k / 100, k / 10 % 10, k % 10, v);
     EXPECT_TRUE(fight.died) << "after " << fight.frames << " frames, HP " << EnemySlots.hp[slot];
     for (const char* skill : {"skill 25", "skill 28", "skill 26", "skill 27", "fan motion", "copied", "centuria",
                               "symbol change", "high-speed run"})

@@ -56,6 +56,12 @@ BossSkeleton AddBossSkeleton(Rig& rig) {
 
 void AddBossMesh(Rig& rig, const char* name, RigMaterial colour, std::vector<RigBox> boxes) {
     colour.name = name;
+    // A faint glow of its own colour, so that a boss seen against the light stays in colour.
+    if (colour.er == 0 && colour.eg == 0 && colour.eb == 0) {
+        colour.er = 0.35f * colour.r;
+        colour.eg = 0.35f * colour.g;
+        colour.eb = 0.35f * colour.b;
+    }
     rig.materials.push_back(colour);
     rig.meshes.push_back(RigMesh{name, static_cast<int>(rig.materials.size()) - 1, std::move(boxes)});
 }

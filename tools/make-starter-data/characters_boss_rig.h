@@ -22,7 +22,8 @@ struct BossSkeleton {
 // Adds the skeleton (frames 0 Root, 1 Body holding the meshes, 2 Hips, ...).
 BossSkeleton AddBossSkeleton(Rig& rig);
 
-// Adds a mesh with a material of its own (mesh n has material n).
+// Adds a mesh with a material of its own (mesh n has material n); a colour given without a
+// glow glows faintly in its own colour.
 void AddBossMesh(Rig& rig, const char* name, RigMaterial colour, std::vector<RigBox> boxes);
 
 // Motion n of a boss: its length in play frames and its pose.
