@@ -1,3 +1,4 @@
+// The movement the second and third playable characters share (the heroine has her own).
 #include "heroine/walker_moves.h"
 
 #include "combat/combat_state.h"
