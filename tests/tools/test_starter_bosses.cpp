@@ -4,10 +4,10 @@
 // the heroine going down in a battle room opens the continue page, whose retry puts the fight
 // back as it was entered.
 //
-// The fights take place in the boss rooms the game defines (32/4 the stone stage, 33/4 its
-// dark twin); while the generated folder has no stage for one, the test gives it a bare arena
-// of the room's size. With KELVANE_STARTER_SHOTS set to a folder the fights leave a picture of
-// each boss in each phase there.
+// The fights take place in the generated boss rooms: Tokiha on the stone stage (32/4, where the
+// room's definition puts her) and on its dark twin (33/4, where the room's objects bring her
+// back as the corrupted guardian), the goddess on the last stage (35/0). With
+// KELVANE_STARTER_SHOTS set to a folder the fights leave a picture of each boss in each phase.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,6 +40,7 @@ namespace fs = std::filesystem;
 struct Seen {
     std::string what;
     int hpPercent;  // the boss's HP in per cent of its maximum at that moment
+    int framePhase = -1;  // for a skill, the frame phase (0-59) of the frame it was chosen on
 };
 
 // What a fight went through, in order, and by what the boss was hurt.
@@ -60,7 +61,8 @@ struct Fight {
     }
     std::string Text() const {
         std::string out;
-        for (const Seen& s : seen) out += s.what + "@" + std::to_string(s.hpPercent) + " ";
+        for (const Seen& s : seen)
+            out += s.what + "@" + std::to_string(s.hpPercent) + (s.framePhase >= 0 ? "/" + std::to_string(s.framePhase) : "") + " ";
         return out;
     }
 };
@@ -84,16 +86,8 @@ std::vector<std::string> MissingFightAssets() {
     return out;
 }
 
-// A bare arena of the stone stage's size: a grey floor the camera sees and the collision
-// frame under it.
-std::string ArenaText() {
-    std::string text = StageText({Floor(0.0f, -490.0f, 490.0f, -390.0f, 990.0f)});
-    const std::string floor =
-        "Object \"floor\" {\n\tdepth 0\n\tvisible 15\n\tvertex 4 {\n\t\t-490 0 -390\n\t\t-490 0 990\n"
-        "\t\t490 0 990\n\t\t490 0 -390\n\t}\n\tface 1 {\n\t\t4 V(0 1 2 3) M(0)\n\t}\n}\n";
-    text.insert(text.find("Object \"atari\""), floor);
-    return text;
-}
+// Where she comes into each boss room: south of its middle, facing north.
+constexpr Vec3 kArrival{0.0f, 0.0f, -2500.0f};
 
 class StarterBossTest : public GameFixture {
 protected:
@@ -106,11 +100,6 @@ protected:
             generated_ = new TempFolder;
             const fs::path game = generated_->path() / "game";
             written_ = WriteStarterData(game.string());
-            // The stone stage (32/4 and 33/4 share it): x -4900..4900, z -3900..9900 at scale 10.
-            const fs::path stage = game / "mmap" / "taiken" / "taiken_24b.mqo";
-            if (!fs::exists(stage)) {
-                generated_->write("game/mmap/taiken/taiken_24b.mqo", ArenaText());
-            }
         }
         return generated_->path() / "game";
     }
@@ -136,9 +125,9 @@ protected:
         lmap = area;
         smap = room;
         SetArrival(ArrivalKind::AtPoint);
-        ArrivalRecord.x = 0.0f;
-        ArrivalRecord.y = 0.0f;
-        ArrivalRecord.z = -2500.0f;
+        ArrivalRecord.x = kArrival.x;
+        ArrivalRecord.y = kArrival.y;
+        ArrivalRecord.z = kArrival.z;
         ArrivalRecord.facing = 8;
         RequestScene(SceneRequestKind::ChangeRoom);
         for (int i = 0; i < 200 && (lmap != area || smap != room || TransitionType != 0 || PlayerControlLock > 0); ++i)
@@ -181,7 +170,7 @@ protected:
     enum class Weapon { Blade, Cards, Bow };
     void PlayFrame(int slot, Weapon weapon, int tick) {
         const float distance = DistanceTo(slot);
-        const float want = weapon == Weapon::Blade ? 300.0f : 700.0f;
+        const float want = weapon == Weapon::Blade ? 300.0f : weapon == Weapon::Cards ? 450.0f : 700.0f;
         const bool bowStyle = WeaponStyle == 1;
         KitScriptKey(KeyV, (weapon == Weapon::Bow) != bowStyle && tick % 20 == 0);
         KitScriptKey(KeyF, true);
@@ -206,21 +195,27 @@ protected:
     }
 
 
-    // The heroine as the episode has her by its bosses: the bow, and the skill points of a
-    // player who has fought the way there (life 100, strength and magic 60).
+    // The heroine as the episode has her by its bosses: the bow, a deck of element cards and
+    // the skill points of a player who has fought the way there (life 100, strength and magic
+    // 60 unless given).
     static void EpisodeHeroine(std::int8_t life = 100, std::int8_t power = 60) {
         SkillLevels[0] = life;
         SkillLevels[1] = power;
         SkillLevels[2] = power;
+        RightDeck = {4, 5, 6, 7, 8, 9, 14, 15, 16, 17};
+        CardDeck = RightDeck;
         RecomputePlayerStats();
         PlayerHp = PlayerMaxHp;
     }
 
-    // Fights the boss in `slot` with the blade, the cards and the bow in turn (rounds of 200,
-    // 150 and 550 frames: the bow from a distance does best against what bosses do up close),
+    // Fights the boss in `slot` with the blade, the cards and the bow in turn (rounds of 300,
+    // 200 and 500 frames: the bow from a distance does best against what bosses do up close),
     // until it dies or `limit` frames have passed; `phaseLines` are HP shares (per cent, from
     // the boss's rules) whose crossing is logged as "below N"; `prefix` names the pictures.
-    Fight FightBoss(int slot, const std::vector<int>& phaseLines, Watcher watch, const std::string& prefix, int limit) {
+    // While the log lacks one of `openers` (for at most 3000 frames) she keeps to her blade,
+    // so that the boss shows its openers before its HP leaves their band.
+    Fight FightBoss(int slot, const std::vector<int>& phaseLines, Watcher watch, const std::string& prefix, int limit,
+                    const std::vector<std::string>& openers = {}) {
         Fight fight;
         const std::int32_t kind = EnemySlots.kind[slot];
         const Weapon weapons[] = {Weapon::Blade, Weapon::Cards, Weapon::Bow};
@@ -231,8 +226,11 @@ protected:
         pictureWanted_ = true;
         std::string pictureName = "start";
         for (int tick = 0; tick < limit && EnemySlots.kind[slot] == kind && EnemySlots.hp[slot] > 0; ++tick) {
-            const int inRound = tick % 900;
-            const int w = inRound < 200 ? 0 : inRound < 350 ? 1 : 2;
+            const int inRound = tick % 1000;
+            int w = inRound < 300 ? 0 : inRound < 500 ? 1 : 2;
+            const bool waiting = tick < 3000 && std::any_of(openers.begin(), openers.end(),
+                                                             [&](const std::string& o) { return !fight.Has(o); });
+            if (waiting) w = 0;
             const std::size_t before = fight.seen.size();
             const int flips = KitFlipCount();
             PlayFrame(slot, weapons[w], tick);
@@ -243,6 +241,7 @@ protected:
             lastHp = EnemySlots.hp[slot];
             if (FieldEffect != lastEffect && FieldEffect > 0) {
                 Note(fight, slot, "skill " + std::to_string(FieldEffect));
+                fight.seen.back().framePhase = static_cast<int>(FramePhase);
                 hurtThisUse = false;
             }
             lastEffect = FieldEffect;
@@ -297,37 +296,49 @@ void WatchTokiha(int slot, Fight& fight) {
     lastAffinity = affinity;
 }
 
-TEST_F(StarterBossTest, TokihaGoesThroughHerPhasesHurtsHerAndFallsOnTheStoneStage) {
-    IntoBossRoom(32, 4, 40);
-    const int slot = SlotOf(EnemyKindNumber(EnemyKind::Tokiha));
-    ASSERT_GE(slot, 0);
-    EpisodeHeroine();
-    const Fight fight = FightBoss(slot, {75, 60, 50, 30}, WatchTokiha, "91", 12000);
-    SCOPED_TRACE(fight.Text());
-    EXPECT_TRUE(fight.died) << "after " << fight.frames << " frames, HP " << EnemySlots.hp[slot];
-    // Every named attack, each in the HP band her rules give it.
-    for (const char* skill : {"skill 22", "skill 29", "skill 23", "skill 24"}) EXPECT_TRUE(fight.Has(skill)) << skill;
-    for (int hp : fight.At("skill 23")) EXPECT_GE(hp, 30);
-    for (int hp : fight.At("skill 24")) EXPECT_LT(hp, 60);
-    ASSERT_FALSE(fight.At("skill 23").empty());
-    EXPECT_GE(fight.At("skill 23").front(), 60);  // she opens with Kaen Temari
-    EXPECT_LT(fight.At("skill 24").back(), 30);
-    // The healing phase: only above half her HP, and only until she falls below it.
-    ASSERT_TRUE(fight.Has("blows heal"));
-    for (int hp : fight.At("blows heal")) EXPECT_GT(hp, 50);
-    // The phases in their order.
-    std::vector<std::string> lines;
-    for (const Seen& s : fight.seen)
-        if (s.what.rfind("below", 0) == 0) lines.push_back(s.what);
-    EXPECT_EQ(lines, (std::vector<std::string>{"below 75", "below 60", "below 50", "below 30"}));
-    // She was hurt by at least one of them, and every weapon of hers told.
-    EXPECT_TRUE(fight.Has("hurt by 22") || fight.Has("hurt by 23") || fight.Has("hurt by 24") || fight.Has("hurt by 29"));
-    for (int w = 0; w < 3; ++w) EXPECT_GT(fight.damageBy[w], 0) << "weapon " << w;
-    EXPECT_GT(PlayerHp, 0);
-    EXPECT_EQ(MissingFightAssets(), std::vector<std::string>{});
+TEST_F(StarterBossTest, TokihaGoesThroughHerPhasesHurtsHerAndFallsInBothStoneStages) {
+    const struct {
+        std::int32_t area, room, story;
+        const char* pictures;
+    } rooms[] = {{32, 4, 40, "91-32-4"}, {33, 4, 62, "91-33-4"}};
+    for (const auto& r : rooms) {
+        SCOPED_TRACE(r.pictures);
+        if (r.area == 33) {
+            TearDown();
+            StartGame(Game());
+        }
+        IntoBossRoom(r.area, r.room, r.story);
+        const int slot = SlotOf(EnemyKindNumber(EnemyKind::Tokiha));
+        ASSERT_GE(slot, 0);
+        EpisodeHeroine();
+        const Fight fight = FightBoss(slot, {75, 60, 50, 30}, WatchTokiha, r.pictures, 12000);
+        SCOPED_TRACE(fight.Text());
+        EXPECT_TRUE(fight.died) << "after " << fight.frames << " frames, HP " << EnemySlots.hp[slot];
+        // Every named attack, each in the HP band her rules give it.
+        for (const char* skill : {"skill 22", "skill 29", "skill 23", "skill 24"}) EXPECT_TRUE(fight.Has(skill)) << skill;
+        for (int hp : fight.At("skill 23")) EXPECT_GE(hp, 30);
+        for (int hp : fight.At("skill 24")) EXPECT_LT(hp, 60);
+        ASSERT_FALSE(fight.At("skill 23").empty());
+        EXPECT_GE(fight.At("skill 23").front(), 60);  // she opens with Kaen Temari
+        EXPECT_LT(fight.At("skill 24").back(), 30);
+        // The healing phase: only above half her HP, and only until she falls below it.
+        ASSERT_TRUE(fight.Has("blows heal"));
+        for (int hp : fight.At("blows heal")) EXPECT_GT(hp, 50);
+        // The phases in their order.
+        std::vector<std::string> lines;
+        for (const Seen& s : fight.seen)
+            if (s.what.rfind("below", 0) == 0) lines.push_back(s.what);
+        EXPECT_EQ(lines, (std::vector<std::string>{"below 75", "below 60", "below 50", "below 30"}));
+        // She was hurt by at least one of them, and every weapon of hers told.
+        EXPECT_TRUE(fight.Has("hurt by 22") || fight.Has("hurt by 23") || fight.Has("hurt by 24") || fight.Has("hurt by 29"));
+        for (int w = 0; w < 3; ++w) EXPECT_GT(fight.damageBy[w], 0) << "weapon " << w << " of " << fight.damageBy[0] << " " << fight.damageBy[1] << " " << fight.damageBy[2];
+        EXPECT_GT(PlayerHp, 0);
+        EXPECT_EQ(MissingFightAssets(), std::vector<std::string>{});
+    }
 }
 
-// Kagari-tokiyomi Hime (kind 92), whom the dark twin of the stone stage (33/4) summons: action
+// Kagari-tokiyomi Hime (kind 92), the fighting form of the goddess who waits on the last stage
+// (35/0) as the story character 130, summoned in her place as a spawner object does: action
 // 5 brings the Musically dark magic Impact or Naraku no Will-O-Wisp, and below half her HP the
 // copy of Centuria Impact (searched for once, then cast); action 6 her fan of wind and snow in
 // motion 13; at a third of her HP the symbol change puts the high-speed run into her table.
@@ -345,12 +356,18 @@ void WatchTokiyomiHime(int slot, Fight& fight) {
     lastSub = CharacterSlots.subState[slot];
 }
 
-TEST_F(StarterBossTest, TheDarkGoddessGoesThroughHerPhasesHurtsHerAndFallsInTheFallenShrine) {
-    IntoBossRoom(33, 4, 62);
-    const int slot = SpawnEnemy(EnemyKindNumber(EnemyKind::KagariTokiyomiHime), 0.0f, 0.0f, 0.0f, 180);
+TEST_F(StarterBossTest, TheDarkGoddessGoesThroughHerPhasesHurtsHerAndFallsOnTheLastStage) {
+    IntoBossRoom(35, 0, 64);
+    // The story character leaves as an event's "enedel" clears her, and the goddess who fights
+    // is summoned where she stood.
+    const int waiting = SlotOf(EnemyKindNumber(EnemyKind::KagariTokiyomiHime130));
+    ASSERT_GE(waiting, 0);
+    const Vec3 at{EnemySlots.x[waiting], EnemySlots.y[waiting], EnemySlots.z[waiting]};
+    EnemySlots.kind[waiting] = 0;
+    const int slot = SpawnEnemy(EnemyKindNumber(EnemyKind::KagariTokiyomiHime), at.x, at.y, at.z, 180);
     ASSERT_GE(slot, 0);
     EpisodeHeroine(127, 127);
-    const Fight fight = FightBoss(slot, {50, 40, 33}, WatchTokiyomiHime, "92", 20000);
+    const Fight fight = FightBoss(slot, {50, 40, 33}, WatchTokiyomiHime, "92", 20000, {"skill 25", "skill 28"});
     SCOPED_TRACE(fight.Text());
     EXPECT_TRUE(fight.died) << "after " << fight.frames << " frames, HP " << EnemySlots.hp[slot];
     for (const char* skill : {"skill 25", "skill 28", "skill 26", "skill 27", "fan motion", "copied", "centuria",
@@ -361,12 +378,23 @@ TEST_F(StarterBossTest, TheDarkGoddessGoesThroughHerPhasesHurtsHerAndFallsInTheF
     EXPECT_EQ(fight.At("symbol change").size(), 1u);
     for (int hp : fight.At("high-speed run")) EXPECT_LE(hp, 33);
     EXPECT_EQ(fight.At("copied").size(), 1u);  // searched for once, then cast as itself
-    std::vector<std::string> order;
-    for (const Seen& s : fight.seen)
-        if (s.what.rfind("below", 0) == 0 || s.what == "copied" || s.what == "symbol change") order.push_back(s.what);
-    EXPECT_EQ(order, (std::vector<std::string>{"below 50", "copied", "below 40", "below 33", "symbol change"}));
+    // The order her rules give: the copy only below half, the run only after the change.
+    const auto first = [&](const std::string& what) {
+        const auto it = std::find_if(fight.seen.begin(), fight.seen.end(), [&](const Seen& e) { return e.what == what; });
+        return it - fight.seen.begin();
+    };
+    EXPECT_LT(first("below 50"), first("skill 27"));
+    EXPECT_LT(first("skill 27"), first("copied"));
+    EXPECT_LT(first("copied"), first("centuria"));
+    EXPECT_LT(first("below 33"), first("symbol change"));
+    EXPECT_LT(first("symbol change"), first("high-speed run"));
+    // Each action-5 skill as the frame phase of its choice and her HP decide.
+    for (const Seen& e : fight.seen) {
+        if (e.what == "skill 25") EXPECT_TRUE(e.framePhase < 30 && e.hpPercent >= 50) << e.framePhase;
+        if (e.what == "skill 28") EXPECT_TRUE(e.framePhase >= 30 && e.hpPercent >= 50) << e.framePhase;
+    }
     EXPECT_TRUE(fight.Has("hurt by 25") || fight.Has("hurt by 26") || fight.Has("hurt by 27") || fight.Has("hurt by 28"));
-    for (int w = 0; w < 3; ++w) EXPECT_GT(fight.damageBy[w], 0) << "weapon " << w;
+    for (int w = 0; w < 3; ++w) EXPECT_GT(fight.damageBy[w], 0) << "weapon " << w << " of " << fight.damageBy[0] << " " << fight.damageBy[1] << " " << fight.damageBy[2];
     EXPECT_GT(PlayerHp, 0);
     EXPECT_EQ(MissingFightAssets(), std::vector<std::string>{});
 }
@@ -424,7 +452,6 @@ TEST_F(StarterBossTest, GoingDownInABossFightOpensTheContinuePageWhoseChoicesLea
         IntoBossRoom(32, 4, 40);
         const int slot = SlotOf(EnemyKindNumber(EnemyKind::Tokiha));
         ASSERT_GE(slot, 0);
-        const Vec3 entry = PlayerRecord.position;
         // She stands in the boss's way with the life of a new game until she falls.
         int frames = 0;
         for (; frames < 6000 && PageOpen == 0; ++frames) {
@@ -459,8 +486,8 @@ TEST_F(StarterBossTest, GoingDownInABossFightOpensTheContinuePageWhoseChoicesLea
         EXPECT_EQ(lmap, 32);
         EXPECT_EQ(smap, 4);
         EXPECT_EQ(PlayerHp, PlayerMaxHp);
-        EXPECT_NEAR(PlayerRecord.position.x, entry.x, 1.0f);
-        EXPECT_NEAR(PlayerRecord.position.z, entry.z, 1.0f);
+        EXPECT_NEAR(PlayerRecord.position.x, kArrival.x, 1.0f);
+        EXPECT_NEAR(PlayerRecord.position.z, kArrival.z, 1.0f);
         const int again = SlotOf(EnemyKindNumber(EnemyKind::Tokiha));
         ASSERT_GE(again, 0);
         EXPECT_EQ(EnemySlots.hp[again], EnemySlots.maxHp[again]);
