@@ -390,8 +390,12 @@ TEST_F(StarterBossTest, TheDarkGoddessGoesThroughHerPhasesHurtsHerAndFallsOnTheL
     EXPECT_LT(first("symbol change"), first("high-speed run"));
     // Each action-5 skill as the frame phase of its choice and her HP decide.
     for (const Seen& e : fight.seen) {
-        if (e.what == "skill 25") EXPECT_TRUE(e.framePhase < 30 && e.hpPercent >= 50) << e.framePhase;
-        if (e.what == "skill 28") EXPECT_TRUE(e.framePhase >= 30 && e.hpPercent >= 50) << e.framePhase;
+        if (e.what == "skill 25") {
+            EXPECT_TRUE(e.framePhase < 30 && e.hpPercent >= 50) << e.framePhase;
+        }
+        if (e.what == "skill 28") {
+            EXPECT_TRUE(e.framePhase >= 30 && e.hpPercent >= 50) << e.framePhase;
+        }
     }
     EXPECT_TRUE(fight.Has("hurt by 25") || fight.Has("hurt by 26") || fight.Has("hurt by 27") || fight.Has("hurt by 28"));
     for (int w = 0; w < 3; ++w) EXPECT_GT(fight.damageBy[w], 0) << "weapon " << w << " of " << fight.damageBy[0] << " " << fight.damageBy[1] << " " << fight.damageBy[2];
