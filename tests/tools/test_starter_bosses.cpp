@@ -296,46 +296,50 @@ void WatchTokiha(int slot, Fight& fight) {
     lastAffinity = affinity;
 }
 
-TEST_F(StarterBossTest, TokihaGoesThroughHerPhasesHurtsHerAndFallsInBothStoneStages) {
-    const struct {
-        std::int32_t area, room, story;
-        const char* pictures;
-    } rooms[] = {{32, 4, 40, "91-32-4"}, {33, 4, 62, "91-33-4"}};
-    for (const auto& r : rooms) {
-        SCOPED_TRACE(r.pictures);
-        if (r.area == 33) {
-            TearDown();
-            StartGame(Game());
-        }
-        IntoBossRoom(r.area, r.room, r.story);
-        const int slot = SlotOf(EnemyKindNumber(EnemyKind::Tokiha));
-        ASSERT_GE(slot, 0);
-        EpisodeHeroine();
-        const Fight fight = FightBoss(slot, {75, 60, 50, 30}, WatchTokiha, r.pictures, 12000);
-        SCOPED_TRACE(fight.Text());
-        EXPECT_TRUE(fight.died) << "after " << fight.frames << " frames, HP " << EnemySlots.hp[slot];
-        // Every named attack, each in the HP band her rules give it.
-        for (const char* skill : {"skill 22", "skill 29", "skill 23", "skill 24"}) EXPECT_TRUE(fight.Has(skill)) << skill;
-        for (int hp : fight.At("skill 23")) EXPECT_GE(hp, 30);
-        for (int hp : fight.At("skill 24")) EXPECT_LT(hp, 60);
-        ASSERT_FALSE(fight.At("skill 23").empty());
-        EXPECT_GE(fight.At("skill 23").front(), 60);  // she opens with Kaen Temari
-        EXPECT_LT(fight.At("skill 24").back(), 30);
-        // The healing phase: only above half her HP, and only until she falls below it.
-        ASSERT_TRUE(fight.Has("blows heal"));
-        for (int hp : fight.At("blows heal")) EXPECT_GT(hp, 50);
-        // The phases in their order.
-        std::vector<std::string> lines;
-        for (const Seen& s : fight.seen)
-            if (s.what.rfind("below", 0) == 0) lines.push_back(s.what);
-        EXPECT_EQ(lines, (std::vector<std::string>{"below 75", "below 60", "below 50", "below 30"}));
-        // She was hurt by at least one of them, and every weapon of hers told.
-        EXPECT_TRUE(fight.Has("hurt by 22") || fight.Has("hurt by 23") || fight.Has("hurt by 24") || fight.Has("hurt by 29"));
-        for (int w = 0; w < 3; ++w) EXPECT_GT(fight.damageBy[w], 0) << "weapon " << w << " of " << fight.damageBy[0] << " " << fight.damageBy[1] << " " << fight.damageBy[2];
-        EXPECT_GT(PlayerHp, 0);
-        EXPECT_EQ(MissingFightAssets(), std::vector<std::string>{});
-    }
+// The stone stages she fights on: 32/4, where the room's definition puts her, and its dark twin
+// 33/4, where the room's objects bring her back as the corrupted guardian.
+struct StoneStage {
+    std::int32_t area, room, story;
+    const char* pictures;
+};
+class TokihaFight : public StarterBossTest, public ::testing::WithParamInterface<StoneStage> {};
+
+TEST_P(TokihaFight, SheGoesThroughHerPhasesHurtsHerAndFalls) {
+    const StoneStage& r = GetParam();
+    IntoBossRoom(r.area, r.room, r.story);
+    const int slot = SlotOf(EnemyKindNumber(EnemyKind::Tokiha));
+    ASSERT_GE(slot, 0);
+    EpisodeHeroine();
+    const Fight fight = FightBoss(slot, {75, 60, 50, 30}, WatchTokiha, r.pictures, 12000);
+    SCOPED_TRACE(fight.Text());
+    EXPECT_TRUE(fight.died) << "after " << fight.frames << " frames, HP " << EnemySlots.hp[slot];
+    // Every named attack, each in the HP band her rules give it.
+    for (const char* skill : {"skill 22", "skill 29", "skill 23", "skill 24"}) EXPECT_TRUE(fight.Has(skill)) << skill;
+    for (int hp : fight.At("skill 23")) EXPECT_GE(hp, 30);
+    for (int hp : fight.At("skill 24")) EXPECT_LT(hp, 60);
+    ASSERT_FALSE(fight.At("skill 23").empty());
+    EXPECT_GE(fight.At("skill 23").front(), 60);  // she opens with Kaen Temari
+    EXPECT_LT(fight.At("skill 24").back(), 30);
+    // The healing phase: only above half her HP, and only until she falls below it.
+    ASSERT_TRUE(fight.Has("blows heal"));
+    for (int hp : fight.At("blows heal")) EXPECT_GT(hp, 50);
+    // The phases in their order.
+    std::vector<std::string> lines;
+    for (const Seen& s : fight.seen)
+        if (s.what.rfind("below", 0) == 0) lines.push_back(s.what);
+    EXPECT_EQ(lines, (std::vector<std::string>{"below 75", "below 60", "below 50", "below 30"}));
+    // She was hurt by at least one of them, and every weapon of hers told.
+    EXPECT_TRUE(fight.Has("hurt by 22") || fight.Has("hurt by 23") || fight.Has("hurt by 24") || fight.Has("hurt by 29"));
+    for (int w = 0; w < 3; ++w) EXPECT_GT(fight.damageBy[w], 0) << "weapon " << w << " of " << fight.damageBy[0] << " " << fight.damageBy[1] << " " << fight.damageBy[2];
+    EXPECT_GT(PlayerHp, 0);
+    EXPECT_EQ(MissingFightAssets(), std::vector<std::string>{});
 }
+
+INSTANTIATE_TEST_SUITE_P(StoneStages, TokihaFight,
+                         ::testing::Values(StoneStage{32, 4, 40, "91-32-4"}, StoneStage{33, 4, 62, "91-33-4"}),
+                         [](const ::testing::TestParamInfo<StoneStage>& info) {
+                             return "Area" + std::to_string(info.param.area) + "Room" + std::to_string(info.param.room);
+                         });
 
 // Kagari-tokiyomi Hime (kind 92), the fighting form of the goddess who waits on the last stage
 // (35/0) as the story character 130, summoned in her place as a spawner object does: action
