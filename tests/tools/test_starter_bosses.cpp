@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <numbers>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -166,7 +167,7 @@ protected:
 
     // One frame of play against the boss in `slot` with the weapon of the moment: the blade
     // (close in, charged strikes), the cards (thrown from a little way off) or the bow (drawn
-    // and let go). Draws only every thirtieth frame unless a picture is wanted.
+    // and let go). Draws only every sixtieth frame unless a picture is wanted.
     enum class Weapon { Blade, Cards, Bow };
     void PlayFrame(int slot, Weapon weapon, int tick) {
         const float distance = DistanceTo(slot);
@@ -184,7 +185,7 @@ protected:
             if (weapon == Weapon::Cards) KitScriptKey(KeyS, tick % 6 < 3);
             if (weapon == Weapon::Bow) KitScriptKey(KeyZ, tick % 40 < 25);
         }
-        FrameSkip.skipFlag = tick % 30 != 0 && !pictureWanted_ ? 1 : 0;
+        FrameSkip.skipFlag = tick % 60 != 0 && !pictureWanted_ ? 1 : 0;
         Frame();
     }
 
@@ -302,6 +303,8 @@ struct StoneStage {
     std::int32_t area, room, story;
     const char* pictures;
 };
+// Names the case by its room in the test's listing.
+void PrintTo(const StoneStage& stage, std::ostream* out) { *out << stage.pictures; }
 class TokihaFight : public StarterBossTest, public ::testing::WithParamInterface<StoneStage> {};
 
 TEST_P(TokihaFight, SheGoesThroughHerPhasesHurtsHerAndFalls) {
