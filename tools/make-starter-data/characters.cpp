@@ -1,5 +1,6 @@
 #include "make-starter-data/characters.h"
 
+#include "make-starter-data/characters_bosses.h"
 #include "make-starter-data/characters_enemies.h"
 #include "make-starter-data/characters_equipment.h"
 #include "make-starter-data/characters_heroine.h"
@@ -9,5 +10,6 @@ bool WriteStarterCharacters(const std::string& folder) {
     ok = WriteHeroineEquipment(folder) && ok;
     ok = WriteSecondAndThirdCharacters(folder) && ok;
     ok = WriteAreaOneEnemies(folder) && ok;
+    ok = WriteShrineBosses(folder) && ok;
     return ok;
 }

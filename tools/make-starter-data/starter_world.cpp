@@ -1,5 +1,6 @@
 #include "starter_data.h"
 
+#include "make-starter-data/world_east_rooms.h"
 #include "make-starter-data/world_events.h"
 #include "make-starter-data/world_models.h"
 #include "make-starter-data/world_rooms.h"
@@ -11,5 +12,6 @@ bool WriteStarterWorld(const std::string& folder) {
     ok = WriteStarterModels(folder) && ok;
     ok = WriteStarterEvents(folder) && ok;
     ok = WriteWestWorld(folder) && ok;
+    ok = WriteEastWorld(folder) && ok;
     return ok;
 }

@@ -1,0 +1,218 @@
+// The shrine, its corrupted twin, the last road and its stage (areas 32 to 35) on the whole
+// starter folder: every room loads its stage, frames, scenery and object file without a
+// missing file and holds her on its floor at each arrival the road and the joins give; the
+// story's triggers move srpg[7] through every value the rooms, objects and pages test; the
+// event pages keep their two rows. With KELVANE_EAST_SHOTS set to a folder, the tour saves a
+// picture of every room there.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "combat/combat_state.h"
+#include "core/frame_state.h"
+#include "heroine/player_state.h"
+#include "make-starter-data/starter_data.h"
+#include "make-starter-data/world_east_events.h"
+#include "make-starter-data/world_east_rooms.h"
+#include "platform/kit.h"
+#include "platform/kit_test.h"
+#include "story/story_state.h"
+#include "support/game_flow.h"
+#include "support/screenshots.h"
+#include "support/temp_folder.h"
+#include "world/area_objects.h"
+#include "world/area_state.h"
+#include "world/room_data.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class EastWorldTest : public GameFixture {
+protected:
+    static void TearDownTestSuite() {
+        delete generated_;
+        generated_ = nullptr;
+    }
+    static fs::path Game() {
+        if (generated_ == nullptr) {
+            generated_ = new TempFolder;
+            written_ = WriteStarterData((generated_->path() / "game").string());
+        }
+        return generated_->path() / "game";
+    }
+    void SetUp() override {
+        const fs::path game = Game();
+        ASSERT_TRUE(written_);
+        fs::remove_all(game / "save");
+        fs::create_directories(game / "save");
+        testing::internal::CaptureStderr();
+        capturing_ = true;
+        StartGame(game);
+    }
+    void TearDown() override {
+        if (capturing_) Said();
+        GameFixture::TearDown();
+    }
+    std::string Said() {
+        capturing_ = false;
+        return testing::internal::GetCapturedStderr();
+    }
+
+    // The room entered through the game's own room change, arriving at `at` facing `facing`
+    // with srpg[7] at `story`; frames until the curtain has lifted.
+    void Enter(std::int32_t area, std::int32_t room, Vec3 at, std::int8_t facing, std::int8_t story) {
+        srpg[7] = story;
+        lmap = area;
+        smap = room;
+        SetArrival(ArrivalKind::AtPoint);
+        ArrivalRecord.facing = facing;
+        ArrivalRecord.x = at.x;
+        ArrivalRecord.y = at.y;
+        ArrivalRecord.z = at.z;
+        RequestScene(SceneRequestKind::ChangeRoom);
+        Frame();
+        for (int i = 0; i < 40 && (TransitionType != 0 || PlayerControlLock > 0); ++i) Frame();
+    }
+
+    static TempFolder* generated_;
+    static bool written_;
+    bool capturing_ = false;
+};
+TempFolder* EastWorldTest::generated_ = nullptr;
+bool EastWorldTest::written_ = false;
+
+// Where each room is entered for the check: every arrival the road gives (the join from the
+// west into 32/0, the field map's spot 18 into 32/1), with the story value of that moment.
+struct Arrival {
+    std::int32_t area, room;
+    Vec3 at;
+    std::int8_t story;
+};
+constexpr Arrival kArrivals[] = {
+    {32, 0, {0, 0, -2500}, 36},      {32, 0, {0, 0, 4000}, 36},   {32, 1, {0, 0, -15000}, 36},
+    {32, 1, {0, 0, 14000}, 36},      {32, 2, {0, 0, -15000}, 37}, {32, 9002, {0, 0, -8000}, 37},
+    {32, 2, {0, 0, 1500}, 37},       {32, 9003, {0, 0, -8000}, 37}, {32, 3, {0, 0, -15000}, 37},
+    {32, 3, {0, 0, 13500}, 60},      {32, 4, {0, 0, -3000}, 40},
+    {33, 0, {0, 0, -15000}, 60},     {33, 1, {0, 0, -15300}, 60}, {33, 2, {0, 0, -15300}, 61},
+    {33, 3, {0, 0, -15300}, 62},     {33, 3, {0, 0, 6500}, 63},   {33, 4, {0, 0, -3000}, 62},
+    {35, 0, {0, 0, -3800}, 64},      {34, 0, {0, 0, -8000}, 66},  {34, 1, {0, 0, -8000}, 73},
+};
+
+TEST_F(EastWorldTest, EveryRoomLoadsItsStageAndFilesAndHoldsHerAtEachArrival) {
+    const fs::path shots = [] {
+        const char* folder = std::getenv("KELVANE_EAST_SHOTS");
+        if (folder == nullptr || *folder == '\0') return fs::path{};
+        fs::create_directories(folder);
+        return fs::path(folder);
+    }();
+    StartNewGameFromTitle();
+    for (int i = 0; i < 60 && EventState == 0; ++i) Frame();
+    ReadEventThrough();
+    WaitForCooldown();
+    std::set<std::pair<std::int32_t, std::int32_t>> entered;
+    for (const Arrival& a : kArrivals) {
+        SCOPED_TRACE("area " + std::to_string(a.area) + " room " + std::to_string(a.room) + " at z " + std::to_string(a.at.z));
+        // Hold the story still so that no trigger of the room moves her on.
+        Enter(a.area, a.room, a.at, 8, a.story);
+        ASSERT_EQ(lmap, a.area);
+        ASSERT_EQ(smap, a.room);
+        entered.insert({a.area, a.room});
+        const int stage = AreaModelHandles.stage;
+        ASSERT_NE(stage, -1);
+        EXPECT_GE(RoomModelFrames.collisionFrame, 0);
+        EXPECT_GE(RoomModelFrames.camm_d, 0);
+        EXPECT_NE(RoomModelFrames.lampFrame, 0);
+        EXPECT_NE(RoomModelFrames.gradeFrame, 0);
+        const RoomFileContents file = EastRoomFile(a.area, a.room);
+        EXPECT_EQ(BoxVolumes.count, static_cast<std::int32_t>(file.boxes.size()));
+        EXPECT_EQ(PlacedPieces.count, static_cast<std::int32_t>(file.pieces.size()));
+        int objects = 0;
+        for (int i = 0; i < kAreaObjectRows; ++i) objects += AreaObjects.loadedKind[i] > 0 ? 1 : 0;
+        EXPECT_GT(objects, 0);
+        // A second of play: she stands where she arrived, on the floor.
+        for (int i = 0; i < 60; ++i) Frame();
+        EXPECT_NEAR(PlayerRecord.position.y, a.at.y, 1.0f);
+        EXPECT_NEAR(PlayerRecord.position.z, a.at.z, 400.0f);  // the enemies may push her
+        EXPECT_EQ(lmap, a.area);
+        EXPECT_EQ(smap, a.room);
+        if (!shots.empty()) {
+            SaveScreenshot(shots / ("east-" + std::to_string(a.area) + "-" + std::to_string(a.room) + "-" +
+                                    std::to_string(static_cast<int>(a.at.z)) + ".png"));
+        }
+    }
+    EXPECT_EQ(entered.size(), EastRooms().size());
+    // No file these rooms name is missing, except what other parts of the starter data write:
+    // music (the west's), the far view 8 of 34/0 (the west's, shared with 30/1) and the
+    // enemies' models (the characters').
+    const std::string said = Said();
+    for (std::size_t at = said.find("not found: "); at != std::string::npos; at = said.find("not found: ", at + 1)) {
+        const std::size_t lineStart = said.rfind('\n', at) == std::string::npos ? 0 : said.rfind('\n', at) + 1;
+        const std::string room = said.substr(lineStart, 8);
+        if (room != "area 32," && room != "area 33," && room != "area 34," && room != "area 35,") continue;
+        const std::string list = said.substr(at + 11, said.find('\n', at) - at - 11);
+        for (std::size_t from = 0; from < list.size();) {
+            const std::size_t comma = list.find(", ", from);
+            const std::string path = list.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+            const bool others = path.rfind(".\\mmusic\\", 0) == 0 || path.rfind(".\\menemy\\", 0) == 0 ||
+                                path == ".\\map\\ennkei\\eyama1.mqo";
+            EXPECT_TRUE(others) << path;
+            from = comma == std::string::npos ? list.size() : comma + 2;
+        }
+    }
+}
+
+// Each value of srpg[7] that the rooms, their objects and the field map test is set by a
+// trigger of the east rooms, and the chests keep to the east's numbers, each used once.
+TEST(EastWorldFiles, TheStoryValuesAreEachSetAndTheChestsAreNumberedApart) {
+    std::set<std::int32_t> set, chests;
+    std::set<RoomFileContents (*)()> files;  // rooms above 42 share room 0's file
+    int chestCount = 0;
+    for (const EastRoomRow& row : EastRooms()) {
+        if (!files.insert(row.file).second) continue;
+        for (const RoomObject& o : row.file().objects) {
+            if (o.kind == 20 || o.kind == 22 || o.kind == 30) set.insert(o.h);
+            if (o.kind >= 40 && o.kind <= 44) {
+                ++chestCount;
+                chests.insert(o.m);
+                EXPECT_GE(o.m, kEastFirstChest);
+                EXPECT_LE(o.m, kEastLastChest);
+            }
+        }
+    }
+    for (std::int32_t value : {36, 37, 40, 55, 60, 61, 62, 63, 64, 65, 66, 70, 72}) {
+        EXPECT_TRUE(set.count(value)) << "srpg[7] " << value;
+    }
+    EXPECT_EQ(chests.size(), static_cast<std::size_t>(chestCount));
+}
+
+// Every page fits a stored line and shows exactly its two rows: no unit of the English text
+// reads as a row or end marker.
+TEST(EastWorldFiles, EventPagesKeepTheirTwoRows) {
+    for (int number : {350, 351, 352}) {
+        const auto lines = EastEventLines(number);
+        ASSERT_FALSE(lines.empty()) << number;
+        for (const std::string& line : lines) {
+            SCOPED_TRACE(line);
+            EXPECT_LE(line.size(), 126u);
+            if (line.rfind("ind", 0) == 0) continue;
+            int rowMarks = 0, endAt = -1;
+            for (std::size_t at = 8; at + 1 < line.size(); at += 2) {
+                const std::string unit = line.substr(at, 2);
+                if (unit == "rr") ++rowMarks;
+                if (unit == "ee") {
+                    endAt = static_cast<int>(at);
+                    break;
+                }
+            }
+            EXPECT_EQ(rowMarks, 1);
+            EXPECT_EQ(endAt, static_cast<int>(line.size()) - 2);
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,516 @@
+// The shrine's bosses fought on the generated folder through the real frame loop, the heroine
+// played by scripted keys: each goes through its phases and named attacks, hurts her and falls
+// to her strikes, her bow and her cards; nothing of a fight draws from a missing file; and
+// the heroine going down in a battle room opens the continue page, whose retry puts the fight
+// back as it was entered.
+//
+// The fights take place in the generated boss rooms: Tokiha on the stone stage (32/4, where the
+// room's definition puts her) and on its dark twin (33/4, where the room's objects bring her
+// back as the corrupted guardian), the goddess on the last stage (35/0). With
+// KELVANE_STARTER_SHOTS set to a folder the fights leave a picture of each boss in each phase.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <numbers>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "combat/combat_state.h"
+#include "combat/enemy_spawning.h"
+#include "core/frame_state.h"
+#include "heroine/player_state.h"
+#include "heroine/player_stats.h"
+#include "make-starter-data/starter_data.h"
+#include "platform/kit.h"
+#include "platform/kit_test.h"
+#include "story/story_state.h"
+#include "support/game_flow.h"
+#include "support/screenshots.h"
+#include "support/temp_folder.h"
+#include "world/area_state.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// What the fight log records, in the order it happened.
+struct Seen {
+    std::string what;
+    int hpPercent;  // the boss's HP in per cent of its maximum at that moment
+    int framePhase = -1;  // for a skill, the frame phase (0-59) of the frame it was chosen on
+};
+
+// What a fight went through, in order, and by what the boss was hurt.
+struct Fight {
+    std::vector<Seen> seen;
+    int damageBy[3] = {0, 0, 0};  // by Weapon
+    bool died = false;
+    int frames = 0;
+    bool Has(const std::string& what) const {
+        return std::any_of(seen.begin(), seen.end(), [&](const Seen& s) { return s.what == what; });
+    }
+    // The HP per cent of every entry with that name.
+    std::vector<int> At(const std::string& what) const {
+        std::vector<int> out;
+        for (const Seen& s : seen)
+            if (s.what == what) out.push_back(s.hpPercent);
+        return out;
+    }
+    std::string Text() const {
+        std::string out;
+        for (const Seen& s : seen)
+            out += s.what + "@" + std::to_string(s.hpPercent) + (s.framePhase >= 0 ? "/" + std::to_string(s.framePhase) : "") + " ";
+        return out;
+    }
+};
+
+// Reads, each frame, the marks the boss's own rules leave and notes them on the fight log.
+using Watcher = void (*)(int slot, Fight& fight);
+// Logs `what` with the boss's HP share of the moment.
+void Note(Fight& fight, int slot, const std::string& what) {
+    const int percent = EnemySlots.maxHp[slot] > 0 ? EnemySlots.hp[slot] * 100 / EnemySlots.maxHp[slot] : 0;
+    fight.seen.push_back(Seen{what, percent});
+}
+
+// The files a fight looked for and did not find, other than music (the episode's music loops
+// belong to its rooms, not to the fights).
+std::vector<std::string> MissingFightAssets() {
+    std::vector<std::string> out;
+    for (int i = 0; i < MissingAssetCount() && i < kMissingAssetsKept; ++i) {
+        const std::string name = MissingAssetName(i);
+        if (name.find("music\\") == std::string::npos) out.push_back(name);
+    }
+    return out;
+}
+
+// Where she comes into each boss room: south of its middle, facing north.
+constexpr Vec3 kArrival{0.0f, 0.0f, -2500.0f};
+
+class StarterBossTest : public GameFixture {
+protected:
+    static void TearDownTestSuite() {
+        delete generated_;
+        generated_ = nullptr;
+    }
+    static fs::path Game() {
+        if (generated_ == nullptr) {
+            generated_ = new TempFolder;
+            const fs::path game = generated_->path() / "game";
+            written_ = WriteStarterData(game.string());
+        }
+        return generated_->path() / "game";
+    }
+
+    void SetUp() override {
+        const fs::path game = Game();
+        ASSERT_TRUE(written_);
+        fs::remove_all(game / "save");
+        fs::create_directories(game / "save");
+        StartGame(game);
+        shots_ = ScreenshotFolder();
+    }
+
+    // A new game read through its opening, then straight into the boss room with what the
+    // short episode gives her by then.
+    void IntoBossRoom(std::int32_t area, std::int32_t room, std::int32_t story) {
+        StartNewGameFromTitle();
+        for (int i = 0; i < 60 && EventState == 0; ++i) Frame();
+        ReadEventThrough();
+        WaitForCooldown();
+        EquipmentSets[1][0] = 200;  // the bow the episode starts with
+        srpg[7] = story;
+        lmap = area;
+        smap = room;
+        SetArrival(ArrivalKind::AtPoint);
+        ArrivalRecord.x = kArrival.x;
+        ArrivalRecord.y = kArrival.y;
+        ArrivalRecord.z = kArrival.z;
+        ArrivalRecord.facing = 8;
+        RequestScene(SceneRequestKind::ChangeRoom);
+        for (int i = 0; i < 200 && (lmap != area || smap != room || TransitionType != 0 || PlayerControlLock > 0); ++i)
+            Frame();
+        ASSERT_EQ(lmap, area);
+        ASSERT_EQ(smap, room);
+    }
+
+    static int SlotOf(std::int32_t kind) {
+        for (int slot = 0; slot < kEnemySlotCount; ++slot)
+            if (EnemySlots.kind[slot] == kind) return slot;
+        return -1;
+    }
+
+    static void ReleaseArrows() {
+        for (int key : {KeyUp, KeyDown, KeyLeft, KeyRight}) KitScriptKey(key, false);
+    }
+    static void ReleaseAll() {
+        ReleaseArrows();
+        for (int key : {KeyZ, KeyS, KeyF, KeyV, KeyC}) KitScriptKey(key, false);
+    }
+    // Holds the arrow keys whose heading, turned by the view, comes nearest to (x, z).
+    static void SteerToward(float x, float z) {
+        static constexpr int kKeys[8][2] = {{KeyDown, 0}, {KeyDown, KeyRight}, {KeyRight, 0}, {KeyUp, KeyRight},
+                                            {KeyUp, 0},   {KeyUp, KeyLeft},    {KeyLeft, 0},  {KeyDown, KeyLeft}};
+        ReleaseArrows();
+        const float dx = x - PlayerRecord.position.x, dz = z - PlayerRecord.position.z;
+        const double wanted = std::atan2(-static_cast<double>(dx), static_cast<double>(dz)) * 180.0 / std::numbers::pi;
+        const double keys = std::fmod(wanted - ViewHeading + 720.0, 360.0);
+        for (int key : kKeys[static_cast<int>(std::lround(keys / 45.0)) % 8])
+            if (key != 0) KitScriptKey(key, true);
+    }
+    static float DistanceTo(int slot) {
+        return std::hypot(EnemySlots.x[slot] - PlayerRecord.position.x, EnemySlots.z[slot] - PlayerRecord.position.z);
+    }
+
+    // One frame of play against the boss in `slot` with the weapon of the moment: the blade
+    // (close in, charged strikes), the cards (thrown from a little way off) or the bow (drawn
+    // and let go). Draws only every sixtieth frame unless a picture is wanted.
+    enum class Weapon { Blade, Cards, Bow };
+    void PlayFrame(int slot, Weapon weapon, int tick) {
+        const float distance = DistanceTo(slot);
+        const float want = weapon == Weapon::Blade ? 300.0f : weapon == Weapon::Cards ? 450.0f : 700.0f;
+        const bool bowStyle = WeaponStyle == 1;
+        KitScriptKey(KeyV, (weapon == Weapon::Bow) != bowStyle && tick % 20 == 0);
+        KitScriptKey(KeyF, true);
+        if (distance > want + 150.0f) {
+            SteerToward(EnemySlots.x[slot], EnemySlots.z[slot]);
+            KitScriptKey(KeyZ, false);
+            KitScriptKey(KeyS, false);
+        } else {
+            ReleaseArrows();
+            if (weapon == Weapon::Blade) KitScriptKey(KeyZ, tick % 90 < 60);
+            if (weapon == Weapon::Cards) KitScriptKey(KeyS, tick % 6 < 3);
+            if (weapon == Weapon::Bow) KitScriptKey(KeyZ, tick % 40 < 25);
+        }
+        FrameSkip.skipFlag = tick % 60 != 0 && !pictureWanted_ ? 1 : 0;
+        Frame();
+    }
+
+    void Shot(const std::string& name) {
+        if (shots_.empty()) return;
+        pictureWanted_ = false;
+        SaveScreenshot(shots_ / name);
+    }
+
+
+    // The heroine as the episode has her by its bosses: the bow, a deck of element cards and
+    // the skill points of a player who has fought the way there (life 100, strength and magic
+    // 60 unless given).
+    static void EpisodeHeroine(std::int8_t life = 100, std::int8_t power = 60) {
+        SkillLevels[0] = life;
+        SkillLevels[1] = power;
+        SkillLevels[2] = power;
+        RightDeck = {4, 5, 6, 7, 8, 9, 14, 15, 16, 17};
+        CardDeck = RightDeck;
+        RecomputePlayerStats();
+        PlayerHp = PlayerMaxHp;
+    }
+
+    // Fights the boss in `slot` with the blade, the cards and the bow in turn (rounds of 300,
+    // 200 and 500 frames: the bow from a distance does best against what bosses do up close),
+    // until it dies or `limit` frames have passed; `phaseLines` are HP shares (per cent, from
+    // the boss's rules) whose crossing is logged as "below N"; `prefix` names the pictures.
+    // While the log lacks one of `openers` (for at most 3000 frames) she keeps to her blade,
+    // so that the boss shows its openers before its HP leaves their band.
+    Fight FightBoss(int slot, const std::vector<int>& phaseLines, Watcher watch, const std::string& prefix, int limit,
+                    const std::vector<std::string>& openers = {}) {
+        Fight fight;
+        const std::int32_t kind = EnemySlots.kind[slot];
+        const Weapon weapons[] = {Weapon::Blade, Weapon::Cards, Weapon::Bow};
+        std::int32_t lastEffect = 0, lastHp = EnemySlots.hp[slot], heroineHp = PlayerHp;
+        std::size_t linesPassed = 0;
+        bool hurtThisUse = false;
+        int pictures = 0;
+        pictureWanted_ = true;
+        std::string pictureName = "start";
+        for (int tick = 0; tick < limit && EnemySlots.kind[slot] == kind && EnemySlots.hp[slot] > 0; ++tick) {
+            const int inRound = tick % 1000;
+            int w = inRound < 300 ? 0 : inRound < 500 ? 1 : 2;
+            const bool waiting = tick < 3000 && std::any_of(openers.begin(), openers.end(),
+                                                             [&](const std::string& o) { return !fight.Has(o); });
+            if (waiting) w = 0;
+            const std::size_t before = fight.seen.size();
+            const int flips = KitFlipCount();
+            PlayFrame(slot, weapons[w], tick);
+            if (pictureWanted_ && KitFlipCount() != flips)
+                Shot(prefix + "-" + std::to_string(pictures++) + "-" + pictureName + ".png");
+            fight.frames = tick + 1;
+            if (EnemySlots.hp[slot] < lastHp) fight.damageBy[w] += lastHp - EnemySlots.hp[slot];
+            lastHp = EnemySlots.hp[slot];
+            if (FieldEffect != lastEffect && FieldEffect > 0) {
+                Note(fight, slot, "skill " + std::to_string(FieldEffect));
+                fight.seen.back().framePhase = static_cast<int>(FramePhase);
+                hurtThisUse = false;
+            }
+            lastEffect = FieldEffect;
+            if (PlayerHp < heroineHp && FieldEffect > 0 && !hurtThisUse) {
+                Note(fight, slot, "hurt by " + std::to_string(FieldEffect));
+                hurtThisUse = true;
+            }
+            heroineHp = PlayerHp;
+            const int percent = EnemySlots.hp[slot] * 100 / EnemySlots.maxHp[slot];
+            while (linesPassed < phaseLines.size() && percent < phaseLines[linesPassed])
+                Note(fight, slot, "below " + std::to_string(phaseLines[linesPassed++]));
+            watch(slot, fight);
+            // A picture of each phase the first time it shows.
+            for (std::size_t i = before; i < fight.seen.size(); ++i) {
+                const std::string& what = fight.seen[i].what;
+                if (what.rfind("hurt by", 0) == 0 || std::count_if(fight.seen.begin(), fight.seen.end(),
+                                                                   [&](const Seen& s) { return s.what == what; }) > 1)
+                    continue;
+                pictureWanted_ = !shots_.empty();
+                pictureName = what;
+                std::replace(pictureName.begin(), pictureName.end(), ' ', '-');
+            }
+        }
+        ReleaseAll();
+        // Its fall, to its end.
+        fight.died = EnemySlots.hp[slot] <= 0;
+        for (int i = 0; i < 80 && EnemySlots.kind[slot] == kind; ++i) {
+            Frame();
+            if (i == 20) Shot(prefix + "-" + std::to_string(pictures) + "-falls.png");
+        }
+        fight.died = fight.died && EnemySlots.kind[slot] != kind;
+        return fight;
+    }
+
+    static TempFolder* generated_;
+    static bool written_;
+    fs::path shots_;
+    bool pictureWanted_ = false;
+};
+TempFolder* StarterBossTest::generated_ = nullptr;
+bool StarterBossTest::written_ = false;
+
+
+// Tokiha (kind 91) on the stone stage: she opens with Kaen Temari while above 60 % of her HP
+// and turns to the Hi-Hi-iro Sword below 30 %; her action-5 skills are Wind ball and Kagari
+// Fuda by the frame's phase; while above half her HP her grab cycle makes blows heal her.
+void WatchTokiha(int slot, Fight& fight) {
+    static std::uint8_t lastAffinity = 0;
+    if (fight.frames <= 1) lastAffinity = 0;
+    const std::uint8_t affinity = EnemySlots.affinity[slot][0];
+    if (affinity == 120 && lastAffinity != 120) Note(fight, slot, "blows heal");
+    lastAffinity = affinity;
+}
+
+// The stone stages she fights on: 32/4, where the room's definition puts her, and its dark twin
+// 33/4, where the room's objects bring her back as the corrupted guardian.
+struct StoneStage {
+    std::int32_t area, room, story;
+    const char* pictures;
+};
+// Names the case by its room in the test's listing.
+void PrintTo(const StoneStage& stage, std::ostream* out) { *out << stage.pictures; }
+class TokihaFight : public StarterBossTest, public ::testing::WithParamInterface<StoneStage> {};
+
+TEST_P(TokihaFight, SheGoesThroughHerPhasesHurtsHerAndFalls) {
+    const StoneStage& r = GetParam();
+    IntoBossRoom(r.area, r.room, r.story);
+    const int slot = SlotOf(EnemyKindNumber(EnemyKind::Tokiha));
+    ASSERT_GE(slot, 0);
+    EpisodeHeroine();
+    const Fight fight = FightBoss(slot, {75, 60, 50, 30}, WatchTokiha, r.pictures, 12000);
+    SCOPED_TRACE(fight.Text());
+    EXPECT_TRUE(fight.died) << "after " << fight.frames << " frames, HP " << EnemySlots.hp[slot];
+    // Every named attack, each in the HP band her rules give it.
+    for (const char* skill : {"skill 22", "skill 29", "skill 23", "skill 24"}) EXPECT_TRUE(fight.Has(skill)) << skill;
+    for (int hp : fight.At("skill 23")) EXPECT_GE(hp, 30);
+    for (int hp : fight.At("skill 24")) EXPECT_LT(hp, 60);
+    ASSERT_FALSE(fight.At("skill 23").empty());
+    EXPECT_GE(fight.At("skill 23").front(), 60);  // she opens with Kaen Temari
+    EXPECT_LT(fight.At("skill 24").back(), 30);
+    // The healing phase: only above half her HP, and only until she falls below it.
+    ASSERT_TRUE(fight.Has("blows heal"));
+    for (int hp : fight.At("blows heal")) EXPECT_GT(hp, 50);
+    // The phases in their order.
+    std::vector<std::string> lines;
+    for (const Seen& s : fight.seen)
+        if (s.what.rfind("below", 0) == 0) lines.push_back(s.what);
+    EXPECT_EQ(lines, (std::vector<std::string>{"below 75", "below 60", "below 50", "below 30"}));
+    // She was hurt by at least one of them, and every weapon of hers told.
+    EXPECT_TRUE(fight.Has("hurt by 22") || fight.Has("hurt by 23") || fight.Has("hurt by 24") || fight.Has("hurt by 29"));
+    for (int w = 0; w < 3; ++w) EXPECT_GT(fight.damageBy[w], 0) << "weapon " << w << " of " << fight.damageBy[0] << " " << fight.damageBy[1] << " " << fight.damageBy[2];
+    EXPECT_GT(PlayerHp, 0);
+    EXPECT_EQ(MissingFightAssets(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(StoneStages, TokihaFight,
+                         ::testing::Values(StoneStage{32, 4, 40, "91-32-4"}, StoneStage{33, 4, 62, "91-33-4"}),
+                         [](const ::testing::TestParamInfo<StoneStage>& info) {
+                             return "Area" + std::to_string(info.param.area) + "Room" + std::to_string(info.param.room);
+                         });
+
+// Kagari-tokiyomi Hime (kind 92), the fighting form of the goddess who waits on the last stage
+// (35/0) as the story character 130, summoned in her place as a spawner object does: action
+// 5 brings the Musically dark magic Impact or Naraku no Will-O-Wisp, and below half her HP the
+// copy of Centuria Impact (searched for once, then cast); action 6 her fan of wind and snow in
+// motion 13; at a third of her HP the symbol change puts the high-speed run into her table.
+void WatchTokiyomiHime(int slot, Fight& fight) {
+    static std::int32_t lastCopy = 0, lastRun = 0, lastEntry4 = 0, lastSub = 0;
+    if (fight.frames <= 1) lastCopy = lastRun = lastEntry4 = lastSub = 0;
+    if (SkillUseCounters[3] != lastCopy && SkillUseCounters[3] == 1) Note(fight, slot, "copied");
+    if (SkillUseCounters[3] != lastCopy && SkillUseCounters[3] == 2) Note(fight, slot, "centuria");
+    lastCopy = SkillUseCounters[3];
+    if (SkillUseCounters[0] == 1 && lastRun != 1) Note(fight, slot, "high-speed run");
+    lastRun = SkillUseCounters[0];
+    if (EnemySlots.attackTable[slot][4] == 7 && lastEntry4 != 7) Note(fight, slot, "symbol change");
+    lastEntry4 = EnemySlots.attackTable[slot][4];
+    if (CharacterSlots.subState[slot] == 13 && lastSub != 13) Note(fight, slot, "fan motion");
+    lastSub = CharacterSlots.subState[slot];
+}
+
+TEST_F(StarterBossTest, TheDarkGoddessGoesThroughHerPhasesHurtsHerAndFallsOnTheLastStage) {
+    IntoBossRoom(35, 0, 64);
+    // The story character leaves as an event's "enedel" clears her, and the goddess who fights
+    // is summoned where she stood.
+    const int waiting = SlotOf(EnemyKindNumber(EnemyKind::KagariTokiyomiHime130));
+    ASSERT_GE(waiting, 0);
+    const Vec3 at{EnemySlots.x[waiting], EnemySlots.y[waiting], EnemySlots.z[waiting]};
+    EnemySlots.kind[waiting] = 0;
+    const int slot = SpawnEnemy(EnemyKindNumber(EnemyKind::KagariTokiyomiHime), at.x, at.y, at.z, 180);
+    ASSERT_GE(slot, 0);
+    EpisodeHeroine(127, 127);
+    const Fight fight = FightBoss(slot, {50, 40, 33}, WatchTokiyomiHime, "92", 20000, {"skill 25", "skill 28"});
+    SCOPED_TRACE(fight.Text());
+    EXPECT_TRUE(fight.died) << "after " << fight.frames << " frames, HP " << EnemySlots.hp[slot];
+    for (const char* skill : {"skill 25", "skill 28", "skill 26", "skill 27", "fan motion", "copied", "centuria",
+                              "symbol change", "high-speed run"})
+        EXPECT_TRUE(fight.Has(skill)) << skill;
+    for (int hp : fight.At("skill 27")) EXPECT_LT(hp, 50);
+    for (int hp : fight.At("symbol change")) EXPECT_LE(hp, 33);
+    EXPECT_EQ(fight.At("symbol change").size(), 1u);
+    for (int hp : fight.At("high-speed run")) EXPECT_LE(hp, 33);
+    EXPECT_EQ(fight.At("copied").size(), 1u);  // searched for once, then cast as itself
+    // The order her rules give: the copy only below half, the run only after the change.
+    const auto first = [&](const std::string& what) {
+        const auto it = std::find_if(fight.seen.begin(), fight.seen.end(), [&](const Seen& e) { return e.what == what; });
+        return it - fight.seen.begin();
+    };
+    EXPECT_LT(first("below 50"), first("skill 27"));
+    EXPECT_LT(first("skill 27"), first("copied"));
+    EXPECT_LT(first("copied"), first("centuria"));
+    EXPECT_LT(first("below 33"), first("symbol change"));
+    EXPECT_LT(first("symbol change"), first("high-speed run"));
+    // Each action-5 skill as the frame phase of its choice and her HP decide.
+    for (const Seen& e : fight.seen) {
+        if (e.what == "skill 25") {
+            EXPECT_TRUE(e.framePhase < 30 && e.hpPercent >= 50) << e.framePhase;
+        }
+        if (e.what == "skill 28") {
+            EXPECT_TRUE(e.framePhase >= 30 && e.hpPercent >= 50) << e.framePhase;
+        }
+    }
+    EXPECT_TRUE(fight.Has("hurt by 25") || fight.Has("hurt by 26") || fight.Has("hurt by 27") || fight.Has("hurt by 28"));
+    for (int w = 0; w < 3; ++w) EXPECT_GT(fight.damageBy[w], 0) << "weapon " << w << " of " << fight.damageBy[0] << " " << fight.damageBy[1] << " " << fight.damageBy[2];
+    EXPECT_GT(PlayerHp, 0);
+    EXPECT_EQ(MissingFightAssets(), std::vector<std::string>{});
+}
+
+
+// Each kind of the shrine's bosses loads its stand-in as the game spawns it: with the meshes
+// and materials its set-up turns two-sided and lights, and every motion its states attach
+// longer than the state's timer (motion 2 past the frame 55 its skills loop back from, the
+// goddess's motion 13 past the 45 it is held at).
+TEST_F(StarterBossTest, EachBossKindSpawnsWithTheMeshesAndMotionsItsStatesUse) {
+    const struct {
+        EnemyKind kind;
+        int meshes;
+        std::vector<int> twoSided;
+    } cases[] = {{EnemyKind::Tokiha, 12, {4, 11}},
+                 {EnemyKind::Tokiha129, 12, {4, 11}},
+                 {EnemyKind::KagariTokiyomiHime, 11, {6, 8}},
+                 {EnemyKind::KagariTokiyomiHime130, 11, {6, 8}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(EnemyKindNumber(c.kind));
+        EnemySlots.kind.fill(0);
+        const int slot = SpawnEnemy(EnemyKindNumber(c.kind), 0.0f, 0.0f, 0.0f, 180);
+        ASSERT_GE(slot, 0);
+        const int model = CharacterSlots.model[slot];
+        ASSERT_NE(model, -1);
+        EXPECT_EQ(GetModelMeshCount(model), c.meshes);
+        EXPECT_EQ(GetModelMaterialCount(model), c.meshes);
+        for (int mesh = 0; mesh < c.meshes; ++mesh) {
+            const bool twoSided = std::find(c.twoSided.begin(), c.twoSided.end(), mesh) != c.twoSided.end();
+            EXPECT_EQ(GetModelMeshBackfaceCulling(model, mesh) == 0, twoSided) << "mesh " << mesh;
+        }
+        ASSERT_GE(GetModelAnimCount(model), 14);
+        for (int m = 0; m < 10; ++m)
+            EXPECT_GT(GetModelAnimTotalTimeByIndex(model, m), static_cast<float>(EnemySlots.motionFrames[slot][m])) << "motion " << m;
+        EXPECT_GT(GetModelAnimTotalTimeByIndex(model, 2), 55.0f);
+        EXPECT_GT(GetModelAnimTotalTimeByIndex(model, 13), 45.0f);
+        // The body the enemy table gives every one of them.
+        EXPECT_EQ(EnemySlots.radius[slot], 250.0f);
+        EXPECT_EQ(EnemySlots.height[slot], 500.0f);
+    }
+    EXPECT_EQ(MissingFightAssets(), std::vector<std::string>{});
+}
+
+// The heroine going down in the stone stage's fight (a battle room) opens the continue page
+// on "………"; retrying puts her back at the room's entry with full HP and the fight as it
+// began, and she plays on; resting takes her to the title.
+TEST_F(StarterBossTest, GoingDownInABossFightOpensTheContinuePageWhoseChoicesLeadOn) {
+    enum class Choice { Retry, Rest };
+    for (Choice choice : {Choice::Retry, Choice::Rest}) {
+        SCOPED_TRACE(choice == Choice::Retry ? "retry" : "rest");
+        if (choice == Choice::Rest) {
+            TearDown();
+            StartGame(Game());
+        }
+        IntoBossRoom(32, 4, 40);
+        const int slot = SlotOf(EnemyKindNumber(EnemyKind::Tokiha));
+        ASSERT_GE(slot, 0);
+        // She stands in the boss's way with the life of a new game until she falls.
+        int frames = 0;
+        for (; frames < 6000 && PageOpen == 0; ++frames) {
+            SteerToward(EnemySlots.x[slot], EnemySlots.z[slot]);
+            if (DistanceTo(slot) < 400.0f) ReleaseArrows();
+            FrameSkip.skipFlag = frames % 30 != 0 ? 1 : 0;
+            Frame();
+        }
+        ReleaseAll();
+        ASSERT_EQ(PageOpen, 1) << "after " << frames << " frames, her HP " << PlayerHp;
+        EXPECT_LE(PlayerHp, 0);
+        EXPECT_EQ(CurrentPageId, static_cast<int>(PageId::Continue));
+        EXPECT_EQ(PageCursor, 1);  // on "………", which does nothing
+        Frames(40);
+        Tap(KeyZ);
+        Frames(10);
+        EXPECT_EQ(PageOpen, 1);
+        EXPECT_EQ(CurrentPageId, static_cast<int>(PageId::Continue));
+        Shot(std::string("down-") + (choice == Choice::Retry ? "retry" : "rest") + ".png");
+        WaitForCooldown();
+        Tap(choice == Choice::Retry ? KeyUp : KeyDown);
+        WaitForCooldown();
+        Tap(KeyZ);
+        if (choice == Choice::Rest) {
+            Frames(5);
+            EXPECT_EQ(CurrentPageId, static_cast<int>(PageId::Title));
+            EXPECT_EQ(PageOpen, 1);
+            continue;
+        }
+        for (int i = 0; i < 200 && (PageOpen != 0 || TransitionType != 0 || PlayerControlLock > 0); ++i) Frame();
+        EXPECT_EQ(PageOpen, 0);
+        EXPECT_EQ(lmap, 32);
+        EXPECT_EQ(smap, 4);
+        EXPECT_EQ(PlayerHp, PlayerMaxHp);
+        EXPECT_NEAR(PlayerRecord.position.x, kArrival.x, 1.0f);
+        EXPECT_NEAR(PlayerRecord.position.z, kArrival.z, 1.0f);
+        const int again = SlotOf(EnemyKindNumber(EnemyKind::Tokiha));
+        ASSERT_GE(again, 0);
+        EXPECT_EQ(EnemySlots.hp[again], EnemySlots.maxHp[again]);
+        // And the game goes on: she walks toward the boss, which comes at her again.
+        const float before = DistanceTo(again);
+        for (int i = 0; i < 60; ++i) {
+            SteerToward(EnemySlots.x[again], EnemySlots.z[again]);
+            Frame();
+        }
+        ReleaseAll();
+        EXPECT_LT(DistanceTo(again), before - 300.0f);
+    }
+}
+
+}  // namespace

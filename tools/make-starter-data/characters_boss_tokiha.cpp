@@ -1,0 +1,97 @@
+// Tokiha, the tsukumogami of the shrine's clock: a small girl in an orange kimono and crimson
+// hakama with a great clock ring standing behind her head, two lamps of spirit fire over her
+// shoulders and the scarlet Hi-Hi-iro sword in her right hand. Model units as the heroine's;
+// loaded at the boss scale of 40 she stands about 330 world units tall, her clock ring reaching
+// 400, inside the body the enemy table gives her (radius 250, height 500).
+//
+// Meshes (one material each, mesh n has material n): 0 kimono, 1 hakama, 2 obi, 3 skin,
+// 4 ribbons (drawn two-sided by the game), 5 hair, 6 clock face (lit by the game), 7 clock
+// rim, 8 sleeves, 9 spirit lamps (lit by the game), 10 legs, 11 the sword (two-sided).
+#include "make-starter-data/characters_boss_rig.h"
+#include "make-starter-data/characters_bosses.h"
+
+namespace {
+
+// Motion n, as long as the state timer the enemy step gives kind 91 (119, 34, 59, 59, 19,
+// 59, 59, 68, 99 and 29 for motions 0 to 9; kind 129 keeps the defaults) or longer; the acting motion 2 is held by the
+// game between its frames 5 and 55.
+const BossMotionRow kMotions[kBossMotionCount] = {
+    {120, PoseGuard},        // 0 standing guard
+    {40, PoseTwirl},         // 1 noticing her, the sword turned
+    {60, PoseBossCast},      // 2 a skill: both hands up
+    {60, PoseRun},           // 3 moving
+    {60, PoseRecoil},        // 4 hurt
+    {60, PoseBossCollapse},  // 5 going down
+    {120, PoseThrust},       // 6 grab (119 for kind 129, which keeps the default timers)
+    {70, PoseBossDash},      // 7 the rush
+    {100, PoseBossVanish},   // 8 the leap away
+    {60, PoseLand},          // 9
+    {60, PoseThrown},        // 10 knocked away
+    {60, PoseGuard},         // 11
+    {60, PoseSpin},          // 12
+    {60, PoseBossSweep},     // 13
+};
+
+}  // namespace
+
+Rig TokihaRig() {
+    Rig rig;
+    rig.unit = 1.75f;
+    const BossSkeleton s = AddBossSkeleton(rig);
+    const HumanoidJoints& j = s.j;
+    auto at = [&rig](int frame) { return rig.frames[frame].at; };
+    const RigMaterial glow{"", 1.0f, 0.95f, 0.7f, 1, 0.6f, 0.55f, 0.3f};
+    AddBossMesh(rig, "kimono", {"", 0.95f, 0.5f, 0.12f},
+                {CentredBox(j.spine, {0, 2.85f, 0}, {0.36f, 0.33f, 0.24f}),
+                 CentredBox(j.chest, {0, 3.5f, 0}, {0.46f, 0.3f, 0.26f})});
+    AddBossMesh(rig, "hakama", {"", 0.7f, 0.08f, 0.12f},
+                {CentredBox(j.hips, {0, 2.05f, 0}, {0.5f, 0.4f, 0.34f}),
+                 CentredBox(s.hem, {0, 1.05f, 0}, {0.62f, 0.65f, 0.4f})});
+    AddBossMesh(rig, "obi", {"", 0.95f, 0.8f, 0.2f, 1, 0.15f, 0.1f, 0},
+                {CentredBox(j.spine, {0, 2.55f, 0}, {0.4f, 0.12f, 0.28f}),
+                 CentredBox(j.spine, {0, 2.6f, 0.36f}, {0.35f, 0.22f, 0.1f})});
+    AddBossMesh(rig, "skin", {"", 1.0f, 0.85f, 0.72f},
+                {CentredBox(j.head, {0, 4.28f, 0}, {0.3f, 0.32f, 0.3f}),
+                 LimbBox(j.neck, at(j.neck), at(j.head), 0.1f),
+                 CentredBox(s.lHand, {0.55f, 2.1f, 0}, {0.08f, 0.12f, 0.1f}),
+                 CentredBox(s.rHand, {-0.55f, 2.1f, 0}, {0.08f, 0.12f, 0.1f})});
+    AddBossMesh(rig, "ribbons", {"", 0.45f, 0.9f, 0.55f},
+                {CentredBox(s.back, {0.35f, 2.6f, 0.45f}, {0.12f, 0.9f, 0.01f}),
+                 CentredBox(s.back, {-0.35f, 2.6f, 0.45f}, {0.12f, 0.9f, 0.01f})});
+    AddBossMesh(rig, "hair", {"", 0.1f, 0.45f, 0.5f},
+                {CentredBox(j.head, {0, 4.55f, 0.03f}, {0.34f, 0.14f, 0.34f}),
+                 CentredBox(j.head, {0, 4.2f, 0.28f}, {0.33f, 0.35f, 0.07f}),
+                 CentredBox(j.head, {0.36f, 4.05f, 0}, {0.06f, 0.35f, 0.2f}),
+                 CentredBox(j.head, {-0.36f, 4.05f, 0}, {0.06f, 0.35f, 0.2f})});
+    // The clock ring stands behind her, centred above her shoulders so that it shows round her
+    // head from the front: a face of three crossed plates and a rim of four bars.
+    const RigVec clock{0, 4.35f, 0.55f};
+    AddBossMesh(rig, "clockFace", glow,
+                {CentredBox(s.back, clock, {1.15f, 0.5f, 0.03f}), CentredBox(s.back, clock, {0.5f, 1.15f, 0.03f}),
+                 CentredBox(s.back, clock, {0.85f, 0.85f, 0.03f})});
+    AddBossMesh(rig, "clockRim", {"", 0.55f, 0.35f, 0.12f, 1, 0.1f, 0.05f, 0},
+                {CentredBox(s.back, {clock.x, clock.y + 1.2f, clock.z + 0.05f}, {0.6f, 0.1f, 0.05f}),
+                 CentredBox(s.back, {clock.x, clock.y - 1.2f, clock.z + 0.05f}, {0.6f, 0.1f, 0.05f}),
+                 CentredBox(s.back, {clock.x + 1.2f, clock.y, clock.z + 0.05f}, {0.1f, 0.6f, 0.05f}),
+                 CentredBox(s.back, {clock.x - 1.2f, clock.y, clock.z + 0.05f}, {0.1f, 0.6f, 0.05f}),
+                 CentredBox(s.back, {clock.x, clock.y + 0.35f, clock.z - 0.05f}, {0.04f, 0.4f, 0.02f}),
+                 CentredBox(s.back, {clock.x + 0.25f, clock.y, clock.z - 0.05f}, {0.3f, 0.04f, 0.02f})});
+    AddBossMesh(rig, "sleeves", {"", 1.0f, 0.7f, 0.3f},
+                {LimbBox(j.lShoulder, at(j.lShoulder), at(j.lElbow), 0.17f),
+                 LimbBox(j.rShoulder, at(j.rShoulder), at(j.rElbow), 0.17f),
+                 CentredBox(j.lElbow, {0.6f, 2.35f, 0.05f}, {0.14f, 0.45f, 0.22f}),
+                 CentredBox(j.rElbow, {-0.6f, 2.35f, 0.05f}, {0.14f, 0.45f, 0.22f})});
+    AddBossMesh(rig, "spiritLamps", glow,
+                {CentredBox(s.back, {1.15f, 4.9f, 0.2f}, {0.16f, 0.2f, 0.16f}),
+                 CentredBox(s.back, {-1.15f, 4.9f, 0.2f}, {0.16f, 0.2f, 0.16f})});
+    AddBossMesh(rig, "legs", {"", 0.95f, 0.95f, 0.92f},
+                {LimbBox(j.lKnee, at(j.lKnee), at(j.lAnkle), 0.11f), LimbBox(j.rKnee, at(j.rKnee), at(j.rAnkle), 0.11f),
+                 CentredBox(j.lAnkle, {0.26f, 0.08f, -0.08f}, {0.14f, 0.09f, 0.24f}),
+                 CentredBox(j.rAnkle, {-0.26f, 0.08f, -0.08f}, {0.14f, 0.09f, 0.24f})});
+    AddBossMesh(rig, "sword", {"", 1.0f, 0.15f, 0.08f, 1, 0.6f, 0.1f, 0.02f},
+                {CentredBox(s.rHand, {-0.55f, 2.08f, -0.1f}, {0.06f, 0.06f, 0.22f}),
+                 CentredBox(s.rHand, {-0.55f, 2.08f, -0.34f}, {0.05f, 0.2f, 0.04f}),
+                 LimbBox(s.blade, {-0.55f, 2.08f, -0.4f}, {-0.55f, 2.08f, -2.6f}, 0.05f)});
+    AddBossMotions(rig, s, kMotions);
+    return rig;
+}

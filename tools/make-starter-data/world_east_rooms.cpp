@@ -1,0 +1,303 @@
+// The object files of the east rooms: the road north through the shrine (32/0, 32/1, 32/9002,
+// 32/2, 32/9003, 32/3, 32/4), through its corrupted twin (33/0-4), onto the stage (35/0) and the
+// last road (34/0, 34/1), and home to area 30 room 0. The story moves srpg[7] on from 35 to 72
+// by the triggers here (their `h` the value set); exits that depend on it carry conditions.
+#include "make-starter-data/world_east_rooms.h"
+
+#include <set>
+
+#include "make-starter-data/world_east_kit.h"
+#include "make-starter-data/world_east_scenery.h"
+#include "make-starter-data/world_east_events.h"
+
+namespace {
+
+// Object kinds of the room files.
+constexpr std::int32_t kExit = 5, kSavePoint = 3, kPillar = 10;
+constexpr std::int32_t kItemChest = 40, kCardChest = 41, kMoneyChest = 42;
+constexpr std::int32_t kStoryTrigger = 20, kBandAcrossZ = 22, kConversation = 25;
+constexpr std::int32_t kClearTrigger = 30;     // becomes a story trigger once the room is clear
+constexpr std::int32_t kStoryExit = 34;         // taken when srpg[7] equals the row's progress value
+constexpr std::int32_t kConditionalExit = 320;  // taken as soon as its conditions hold
+constexpr std::int32_t kEnemyAtStart = 120;
+constexpr std::int32_t kStory = 7;  // condition type: srpg[7], the short episode's story value
+constexpr std::int32_t kOpen = -1;
+constexpr std::int32_t kFacePlusZ = 8, kFaceMinusZ = 2;
+// Placed pieces: 1-20 prop set A rows, 21-40 B, 41-60 C.
+constexpr std::int32_t kOreCrystal = 4, kCherry = 21, kCedarClump = 22, kSmallHall = 41;
+// Event files of the east: 350 the shrine, 351 its corrupted twin, 352 the stage and the road.
+constexpr std::int32_t kShrineEvents = 350, kCorruptedEvents = 351, kLastEvents = 352;
+
+RoomObject Exit(WorldPoint at, std::int32_t area, std::int32_t room, std::int32_t facing, WorldPoint arrival,
+                std::vector<RoomCondition> conditions = {}) {
+    return {kExit, at, 0, area, room, facing, arrival, std::move(conditions)};
+}
+RoomObject Story(std::int32_t kind, WorldPoint at, std::int32_t file, std::int32_t entry, std::int32_t value,
+                 std::int32_t min, std::int32_t max) {
+    return {kind, at, 0, file, entry, value, {}, {{kStory, min, max}}};
+}
+RoomBox Pillar(float x, float z, float half, float height) {
+    return {kPillar, {x - half, 0, z - half}, {x + half, height, z + half}};
+}
+RoomSettings ShrineSettings(std::int32_t music) { return {0, 0, music, 0, 1, 0, 1}; }
+
+}  // namespace
+
+// 32/0, the great torii, and the compound 32/9002 and 32/9003, which read this file too (a
+// room number above 42 reads room 0's files): the two grounds never overlap where an object
+// stands. The torii: she arrives from the west at (0, 0, -2500) facing north; the first sight
+// of the shrine plays once (35 -> 36); the path runs north (z 5200) to the approach. The
+// compound, a side court off approach two: its gate (z -9000) leads back there.
+RoomFileContents GreatToriiFile();
+namespace {
+void CompoundBoxes(RoomFileContents& r);
+}
+RoomFileContents GreatToriiFile() {
+    RoomFileContents r;
+    CompoundBoxes(r);
+    r.objects.push_back(Story(kStoryTrigger, {0, 0, -2500}, kShrineEvents, 1, 36, 35, 35));
+    r.objects.push_back(Exit({0, 0, 5200}, 32, 1, kFacePlusZ, {0, 0, -15000}));
+    r.objects.push_back(Exit({0, 0, -9000}, 32, 2, kFacePlusZ, {0, 0, 1500}));
+    r.objects.push_back({kMoneyChest, {1000, 0, 3800}, 0, 390, 0, 500, {}, {}});
+    r.objects.push_back({kConversation, {-3000, 0, -8000}, 0, kShrineEvents, 6, 0, {}, {}});
+    r.objects.push_back({kItemChest, {3500, 0, -1000}, 0, 393, 0, 1, {}, {}});
+    r.settings = ShrineSettings(8);
+    return r;
+}
+
+namespace {
+// The lanterns and torii of the approach stand outside its limits: no boxes needed. Cherries
+// and small halls beyond the fences.
+void ApproachPieces(RoomFileContents& r, bool corrupted) {
+    for (float z : {-9000.0f, 1000.0f, 9000.0f}) {
+        r.pieces.push_back({corrupted ? kOreCrystal : kCherry, {-3400, 0, z}, 0, 0});
+        r.pieces.push_back({corrupted ? kOreCrystal : kCherry, {3400, 0, z + 2000}, 90, 0});
+    }
+    r.pieces.push_back({kSmallHall, {-6500, 0, -2000}, 90, 0});
+    if (!corrupted) r.pieces.push_back({kCedarClump, {6500, 0, 6000}, 0, 0});
+}
+}  // namespace
+
+// 32/1, approach one: from the torii (and from the field map, which arrives at (0, 0, -15000))
+// north to the compound.
+RoomFileContents ApproachOneFile() {
+    RoomFileContents r;
+    r.objects.push_back(Exit({0, 0, 15000}, 32, 2, kFacePlusZ, {0, 0, -15000}));
+    r.objects.push_back(Exit({0, 0, -16000}, 32, 0, kFaceMinusZ, {0, 0, 4000}));
+    r.objects.push_back({kConversation, {-1100, 0, -13000}, 0, kShrineEvents, 2, 0, {}, {}});
+    r.objects.push_back({kItemChest, {1100, 0, 0}, 0, 391, 0, 2, {}, {}});
+    ApproachPieces(r, false);
+    r.settings = ShrineSettings(8);
+    return r;
+}
+
+// 32/2, approach two: the air grows heavy (up to 36 -> 37).
+RoomFileContents ApproachTwoFile() {
+    RoomFileContents r;
+    r.objects.push_back(Exit({0, 0, 15000}, 32, 3, kFacePlusZ, {0, 0, -15000}));
+    r.objects.push_back(Exit({0, 0, -16000}, 32, 1, kFaceMinusZ, {0, 0, 14000}));
+    r.objects.push_back(Exit({-1300, 0, 0}, 32, 9002, kFacePlusZ, {0, 0, -8000}));
+    r.objects.push_back(Exit({1300, 0, 0}, 32, 9003, kFacePlusZ, {0, 0, -8000}));
+    r.objects.push_back(Story(kStoryTrigger, {0, 0, -15000}, kShrineEvents, 3, 37, 35, 36));
+    r.objects.push_back({kCardChest, {-1100, 0, 6000}, 0, 392, 0, 1, {}, {}});
+    ApproachPieces(r, false);
+    r.settings = ShrineSettings(8);
+    return r;
+}
+
+// 32/3, approach three: the save point, then a band across the path where she sees someone on
+// the stone stage (up to 39 -> 40); north the stone stage, or from 55 on the corrupted shrine.
+RoomFileContents ApproachThreeFile() {
+    RoomFileContents r;
+    r.objects.push_back(Exit({0, 0, 15000}, 32, 4, kFacePlusZ, {0, 0, -3000}, {{kStory, kOpen, 54}}));
+    r.objects.push_back(Exit({0, 0, 15000}, 33, 0, kFacePlusZ, {0, 0, -15000}, {{kStory, 55, kOpen}}));
+    r.objects.push_back(Exit({0, 0, -16000}, 32, 2, kFaceMinusZ, {0, 0, 14000}));
+    r.objects.push_back({kSavePoint, {1000, 0, 8500}, 0, 0, 0, 0, {}, {}});
+    r.objects.push_back(Story(kBandAcrossZ, {0, 0, 11000}, kShrineEvents, 4, 40, 35, 39));
+    ApproachPieces(r, false);
+    r.settings = ShrineSettings(8);
+    return r;
+}
+
+namespace {
+// The compound's lanterns, halls, basin and torii pillars keep her out (all beyond the
+// torii's path, |x| > 1500).
+void CompoundBoxes(RoomFileContents& r) {
+    for (float z = -8000.0f; z <= 4000.0f; z += 4000.0f) {
+        r.boxes.push_back(Pillar(-1900, z, 360, 2100));
+        r.boxes.push_back(Pillar(1900, z, 360, 2100));
+    }
+    r.boxes.push_back({kPillar, {-4700, 0, 1200}, {-2400, 4000, 4100}});
+    r.boxes.push_back({kPillar, {2400, 0, -4500}, {4700, 4000, -1500}});
+    r.boxes.push_back({kPillar, {2500, 0, -8300}, {3900, 2600, -6900}});
+    r.boxes.push_back(Pillar(-1750, -6500, 260, 5500));
+    r.boxes.push_back(Pillar(1750, -6500, 260, 5500));
+}
+}  // namespace
+
+// 32/4, the stone stage: the guardian waits (its fight plays to music 11 at 40); once the room
+// is clear the shrine turns (40 -> 55) and she is taken into its corrupted twin.
+RoomFileContents StoneStageFile() {
+    RoomFileContents r;
+    r.objects.push_back(Story(kClearTrigger, {0, 0, 0}, kShrineEvents, 5, 55, 40, 40));
+    r.objects.push_back({kConditionalExit, {0, 0, 0}, 0, 33, 0, kFacePlusZ, {0, 0, -15000}, {{kStory, 55, 55}}});
+    r.settings = ShrineSettings(27);
+    return r;
+}
+
+// 33/0, the corrupted approach (the same ground as 32/1-3, ore crystals where the cherries
+// were): the twin's first sight (55 -> 60); back south to 32/3, on north.
+RoomFileContents CorruptedOneFile() {
+    RoomFileContents r;
+    r.objects.push_back(Story(kStoryTrigger, {0, 0, -15000}, kCorruptedEvents, 1, 60, 55, 59));
+    r.objects.push_back(Exit({0, 0, 15000}, 33, 1, kFacePlusZ, {0, 0, -15300}));
+    r.objects.push_back(Exit({0, 0, -16000}, 32, 3, kFaceMinusZ, {0, 0, 13500}));
+    r.objects.push_back({kItemChest, {1100, 0, 4000}, 0, 394, 0, 3, {}, {}});
+    ApproachPieces(r, true);
+    r.settings = ShrineSettings(8);
+    return r;
+}
+
+namespace {
+// The broken torii's pillars and the lanterns of the corrupted grounds.
+void CorruptedPathBoxes(RoomFileContents& r) {
+    for (float z : {-11000.0f, -3000.0f, 5000.0f}) {
+        r.boxes.push_back(Pillar(-3000, z, 260, 5500));
+        r.boxes.push_back(Pillar(3000, z, 260, 5500));
+    }
+    for (float z = -14000.0f; z <= 7000.0f; z += 4200.0f) {
+        r.boxes.push_back(Pillar(-3900, z, 360, 2100));
+        r.boxes.push_back(Pillar(3900, z, 360, 2100));
+    }
+}
+void CorruptedPieces(RoomFileContents& r) {
+    for (float z : {-13000.0f, -6000.0f, 2000.0f}) {
+        r.pieces.push_back({kOreCrystal, {-2200, 0, z}, 0, 0});
+        r.pieces.push_back({kOreCrystal + 1, {2300, 0, z + 2500}, 45, 0});
+    }
+}
+}  // namespace
+
+// 33/1, the corrupted grounds.
+RoomFileContents CorruptedTwoFile() {
+    RoomFileContents r;
+    CorruptedPathBoxes(r);
+    r.objects.push_back(Exit({0, 0, 8400}, 33, 2, kFacePlusZ, {0, 0, -15300}));
+    r.objects.push_back(Exit({0, 0, -16100}, 33, 0, kFaceMinusZ, {0, 0, 14000}));
+    r.objects.push_back({kConversation, {-1100, 0, -14000}, 0, kCorruptedEvents, 5, 0, {}, {}});
+    CorruptedPieces(r);
+    r.settings = ShrineSettings(8);
+    return r;
+}
+
+// 33/2, the corrupted pond: the voice of the shrine's goddess (60 -> 61).
+RoomFileContents CorruptedThreeFile() {
+    RoomFileContents r;
+    for (float z = -14000.0f; z <= 7000.0f; z += 3500.0f) {
+        r.boxes.push_back(Pillar(-3500, z, 360, 2100));
+        r.boxes.push_back(Pillar(3500, z, 360, 2100));
+    }
+    r.boxes.push_back(Pillar(-2300, 0, 260, 6000));
+    r.boxes.push_back(Pillar(2300, 0, 260, 6000));
+    r.objects.push_back(Story(kStoryTrigger, {0, 0, -15300}, kCorruptedEvents, 2, 61, 60, 60));
+    r.objects.push_back(Exit({0, 0, 8400}, 33, 3, kFacePlusZ, {0, 0, -15300}));
+    r.objects.push_back(Exit({0, 0, -16100}, 33, 1, kFaceMinusZ, {0, 0, 7500}));
+    r.objects.push_back({kCardChest, {1500, 0, -6000}, 0, 395, 0, 2, {}, {}});
+    r.settings = ShrineSettings(8);
+    return r;
+}
+
+// 33/3, the last corrupted ground: the save point, a band where the guardian's corrupted form
+// calls her (61 -> 62); north its stage until the fight is won (62), then the way onto the
+// goddess's stage (from 63).
+RoomFileContents CorruptedFourFile() {
+    RoomFileContents r;
+    CorruptedPathBoxes(r);
+    r.objects.push_back(Exit({0, 0, 8400}, 33, 4, kFacePlusZ, {0, 0, -3000}, {{kStory, kOpen, 62}}));
+    r.objects.push_back(Exit({0, 0, 8400}, 35, 0, kFacePlusZ, {0, 0, -3800}, {{kStory, 63, kOpen}}));
+    r.objects.push_back(Exit({0, 0, -16100}, 33, 2, kFaceMinusZ, {0, 0, 7500}));
+    r.objects.push_back({kSavePoint, {1000, 0, 1000}, 0, 0, 0, 0, {}, {}});
+    r.objects.push_back(Story(kBandAcrossZ, {0, 0, 3000}, kCorruptedEvents, 3, 62, 60, 61));
+    CorruptedPieces(r);
+    r.settings = ShrineSettings(8);
+    return r;
+}
+
+// 33/4, the corrupted stone stage: the guardian in its corrupted form (present at 62, its fight
+// to music 12); once the room is clear (62 -> 63) she is taken back to 33/3's save point, whose
+// north gate now leads onto the stage.
+RoomFileContents CorruptedStageFile() {
+    RoomFileContents r;
+    r.objects.push_back({kEnemyAtStart, {0, 0, 3000}, 0, 91, 0, 180, {}, {{kStory, 62, 62}}});
+    r.objects.push_back(Story(kClearTrigger, {0, 0, 0}, kCorruptedEvents, 4, 63, 62, 62));
+    r.objects.push_back({kConditionalExit, {0, 0, 0}, 0, 33, 3, kFaceMinusZ, {0, 0, 6500}, {{kStory, 63, 63}}});
+    r.settings = ShrineSettings(27);
+    return r;
+}
+
+// 35/0, the stage: the goddess (63 -> 64 on arrival); once the room is clear (-> 65) row 3,
+// the story exit of this room's progress value 65, takes her onto the last road.
+RoomFileContents FinalStageFile() {
+    RoomFileContents r;
+    r.objects.push_back(Story(kStoryTrigger, {0, 0, -3800}, kLastEvents, 1, 64, 63, 63));
+    r.objects.push_back(Story(kClearTrigger, {0, 0, 0}, kLastEvents, 2, 65, 63, 64));
+    r.objects.push_back({kMoneyChest, {2500, 0, -4300}, 0, 396, 0, 1000, {}, {}});
+    r.objects.push_back({kStoryExit, {0, 0, 0}, 0, 34, 0, kFacePlusZ, {0, 0, -8000}, {}});  // row 3
+    r.settings = {0, 3, 5, 0, 0, 0, 1};
+    return r;
+}
+
+// 34/0, the last road at dusk: the guardian and the onmyoji bar the way (65 -> 66 on arrival);
+// once the road is clear (-> 70) row 3, the story exit of progress value 70, goes on.
+RoomFileContents LastRoadFightFile() {
+    RoomFileContents r;
+    r.objects.push_back(Story(kStoryTrigger, {0, 0, -8000}, kLastEvents, 3, 66, 65, 65));
+    r.objects.push_back(Story(kClearTrigger, {0, 0, 0}, kLastEvents, 4, 70, 65, 69));
+    r.objects.push_back({kItemChest, {-5500, 0, -9000}, 0, 397, 0, 4, {}, {}});
+    r.objects.push_back({kStoryExit, {0, 0, 0}, 0, 34, 1, kFacePlusZ, {0, 0, -8000}, {}});  // row 3
+    r.settings = {0, 0, 5, 0, 0, 0, 1};
+    return r;
+}
+
+// 34/1, the road at the end of dusk: the parting (70 -> 72), then home to the village road,
+// area 30 room 0, at (2000, 0, -6500) facing north, where the episode ends.
+RoomFileContents LastRoadDawnFile() {
+    RoomFileContents r;
+    r.objects.push_back(Story(kStoryTrigger, {0, 0, -8000}, kLastEvents, 5, 72, 70, 71));
+    r.objects.push_back({kConditionalExit, {0, 0, 0}, 0, 30, 0, kFacePlusZ, {2000, 0, -6500}, {{kStory, 72, 72}}});
+    r.settings = {0, 0, 5, 0, 0, 0, 1};
+    return r;
+}
+
+RoomFileContents EastRoomFile(std::int32_t area, std::int32_t room) {
+    for (const EastRoomRow& row : EastRooms()) {
+        if (row.area == area && row.room == room) return row.file();
+    }
+    return {};
+}
+
+namespace {
+std::string FolderOf(const std::string& gamePath) { return gamePath.substr(0, gamePath.rfind('\\')); }
+// A `.mv1` stage is written as the `.mqo` the loader falls back to beside it.
+std::string WrittenPath(const std::string& stagePath) {
+    const std::string ending = ".mv1";
+    if (stagePath.size() > ending.size() && stagePath.compare(stagePath.size() - ending.size(), ending.size(), ending) == 0) {
+        return stagePath.substr(0, stagePath.size() - ending.size()) + ".mqo";
+    }
+    return stagePath;
+}
+}  // namespace
+
+bool WriteEastWorld(const std::string& folder) {
+    bool ok = true;
+    std::set<std::string> stages, folders;
+    for (const EastRoomRow& row : EastRooms()) {
+        if (stages.insert(row.stagePath).second) ok = WriteWorldFile(folder, WrittenPath(row.stagePath), row.stage()) && ok;
+        if (folders.insert(FolderOf(row.stagePath)).second) ok = WriteEastTextures(folder, FolderOf(row.stagePath)) && ok;
+        ok = WriteWorldFile(folder, RoomObjectFilePath(row.area, row.room), RoomObjectFileText(row.file())) && ok;
+        ok = WriteWorldFile(folder, RoomGridFilePath(row.area, row.room), EmptyRoomGridFileText()) && ok;
+    }
+    ok = WriteEastScenery(folder) && ok;
+    ok = WriteEastEvents(folder) && ok;
+    return ok;
+}
