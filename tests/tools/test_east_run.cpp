@@ -50,16 +50,21 @@ protected:
         }
     }
     void AfterFrame(int frameNumber) override { samples_.AfterFrame(frameNumber); }
+    // A picture of the next frame that draws the scene (taking it changes nothing).
     void Shot(const std::string& name) {
-        if (!shots_.empty()) SaveScreenshot(shots_ / ("run-" + name + ".png"));
+        if (!shots_.empty()) pendingShot_ = name;
     }
-    // A frame 30 ms after the last (the loop then leaves out the drawing of every second frame),
-    // or a frame of 15 ms before a picture is taken.
+    // A frame 30 ms after the last: the loop then leaves out the drawing of every second frame.
     void Step() {
         KitAdvanceTicks(30);
+        const bool draws = FrameSkip.skipFlag == 0;
         ASSERT_TRUE(TryStartFrame());
         RunOneFrame();
         AfterFrame(++framesRun_);
+        if (draws && !pendingShot_.empty()) {
+            SaveScreenshot(shots_ / ("run-" + pendingShot_ + ".png"));
+            pendingShot_.clear();
+        }
     }
 
     // Holds the arrow keys whose heading, turned by the view, comes nearest to (x, z).
@@ -145,6 +150,7 @@ protected:
 
     TempFolder folder_;
     fs::path shots_;
+    std::string pendingShot_;
     RunSamples samples_;
 };
 

@@ -323,8 +323,6 @@ std::string LastRoadStage() {
     Cedar(m, p, kX + 2500, 3000, 9000);
     Cedar(m, p, kX + 3500, -5000, 7000);
     ShrineHall(m, p, {kX + 1200, 1200, -1200}, {kX + 2400, 1200, 0});
-    m.Object("grade");
-    for (float z : {-6000.0f, 0.0f, 6000.0f}) LightPool(m, p, 0, z);
     WalledFloorFrames(m, p, {-kX, 0, kSouth}, {kX, 0, kNorth}, 3000, 800);
     return m.Text();
 }
