@@ -38,11 +38,12 @@ protected:
     }
     void AfterFrame(int frameNumber) override {
         KeyedRunTest::AfterFrame(frameNumber);
-        // A picture asked for is taken on the next frame the game draws (taking it changes
-        // nothing in the run).
-        if (!pendingShot_.empty() && FrameSkip.skipFlag == 0 && drewLast_) {
+        // A picture asked for is taken on a frame the game draws once the curtain has been up
+        // for a few frames (taking it changes nothing in the run).
+        if (!pendingShot_.empty() && TransitionType == 0 && ++shotWait_ >= 8 && FrameSkip.skipFlag == 0 && drewLast_) {
             Shot(shots_, "east-run-" + pendingShot_ + ".png");
             pendingShot_.clear();
+            shotWait_ = 0;
         }
         drewLast_ = FrameSkip.skipFlag == 0;
     }
@@ -116,6 +117,7 @@ protected:
     const fs::path shots_ = Shots();
     std::string pendingShot_;
     bool drewLast_ = false;
+    int shotWait_ = 0;
 };
 
 TEST_F(EastRunTest, TheEastHalfOfTheShortEpisodePlaysOnKeysAsRecorded) {
