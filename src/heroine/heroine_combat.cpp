@@ -14,6 +14,7 @@
 #include "core/sound_layer.h"
 #include "core/ui_images.h"
 #include "heroine/card_deck.h"
+#include "heroine/control_basis.h"
 #include "heroine/player_facing.h"
 #include "heroine/player_model.h"
 #include "heroine/player_motions.h"
@@ -140,6 +141,21 @@ void EnterHeroineState(PlayerStateId state, int motion, int time, bool noBlend) 
     pltime = time;
 }
 
+void StopWalkingWhenStill(PlayerStateId state) {
+    if (!StateIn(state, {Walking, Running, DrawingWeapons}) || pltime != 0) return;
+    const PlayerStateId idle = BattleStance == 0 ? RelaxedIdle : BattleIdle;
+    EnterHeroineState(idle, StateNumber(idle), 0, false);
+}
+
+void StartWalkOrRun(PlayerStateId state) {
+    if (!StateIn(state, {RelaxedIdle, DrawingWeapons, BattleIdle})) return;
+    if (BattleStance == 1) {
+        EnterHeroineState(Running, 8, 20, false);
+    } else {
+        EnterHeroineState(Walking, 2, 40, false);
+    }
+}
+
 bool HeroineEnhanced() { return Arousal() || ComboCount >= WeaponParams[4]; }
 
 bool HeroineAttackPressed() { return AttackSuppressFrames <= 0 && Pressed(kActionDecide); }
@@ -180,20 +196,14 @@ int SpendAirMoveCard(const CardSpendRow* rows, int count, float height) {
 // Action block, first part.
 // ---------------------------------------------------------------------------
 void UpdateHeroineWish() {
-    if (!Pressed(kActionWish) || PlayerControlLock != 0 || WishRing.phase != 0 ||
+    if (!Pressed(kActionWish) || PlayerControlLock != 0 || WishRing.step != 0 ||
         State() == RelaxedIdle) {
         return;
     }
     if (BattleStance == 1 && State() == BattleIdle) EnterHeroineState(WishPose, 15, 44, false);
-    RequestSound(BaseSoundId::TamaW);
-    const int status = PlayerStatusBytes[4];
-    const bool magicPotion = IsConsumableIn(status, {ConsumableId::MagicPotion, ConsumableId::UltimatePotion});
-    const float base = static_cast<float>(PlayerMag) * (magicPotion ? 2.0f : 1.0f);
-    EnemySlots.attackValues.fill(base);
-    WishRing.phase = 1;
-    WishRing.counter = 0;
-    WishRing.radius = 80.0f;
+    StartWishRing();
 }
+
 
 void UpdateHeroineThrustClamps() {
     if (State() == RepeatedThrust && pltime > 30 && HeroineAttackPressed() && Skill(16) >= 1 &&

@@ -13,6 +13,11 @@
 // ---- shared by the control steps ----
 // Sets the motion, then the state and its countdown; noBlend ends the cross-fade at once.
 void EnterHeroineState(PlayerStateId state, int motion, int time, bool noBlend);
+// The walk and the run, shared by every playable character: standing still at the end of a
+// walk, run or weapon draw (pltime 0) goes back to the idle of the stance; moving from the
+// relaxed or battle idle or a weapon draw starts the walk, or the run in battle stance.
+void StopWalkingWhenStill(PlayerStateId state);
+void StartWalkOrRun(PlayerStateId state);
 // Arousal on, or ComboCount at or above the weapon's ComboThreshold.
 bool HeroineEnhanced();
 // The Attack action newly pressed / pressed or held, unless an object took the decide key

@@ -201,7 +201,7 @@ void AirJump() {
     const float y = P().position.y;
     if (!(ceiling < 3000.0f ? y < ceiling : y < ceiling - 500.0f)) return;
     if (SpendAirMoveCard(AirJumpSpendRows.data(), kAirJumpSpendRows, 0.0f) == 0) return;
-    PlayerStatusBytes[2] = static_cast<std::int8_t>(std::min(99, PlayerStatusBytes[2] + 1));
+    PlayerStatusBytes[kStatusExtraJumps] = static_cast<std::int8_t>(std::min(99, PlayerStatusBytes[kStatusExtraJumps] + 1));
     P().verticalSpeed = 80.0f;
     EnterHeroineState(Rising, 4, 30, false);
     RequestSound(BaseSoundId::TamaW);
@@ -241,11 +241,11 @@ void Heal(int amount) {
 
 // Action block: HP floors and the down state.
 void HpFloors() {
-    std::uint8_t& statusTimer = reinterpret_cast<std::uint8_t&>(PlayerStatusBytes[5]);
+    std::uint8_t& statusTimer = reinterpret_cast<std::uint8_t&>(PlayerStatusBytes[kStatusEffectTimer]);
     if (DebugOverlayIs(DebugOverlay::Readouts) && PlayerHp < 1) PlayerHp = 1;
     if (DemoState.demoOn != 0 && PlayerHp < 10) {
         PlayerHp = 10;
-        PlayerStatusBytes[4] = ConsumableNumber(ConsumableId::HealingPotion);
+        PlayerStatusBytes[kStatusEffectItem] = ConsumableNumber(ConsumableId::HealingPotion);
         statusTimer = 240;
     }
     // Only on the ground: in the air she goes down once she has landed.
@@ -293,8 +293,8 @@ void ItemUseEnd() {
             constexpr int kHeals[3] = {20, 50, 100};
             Heal(ItemInUse < ConsumableNumber(ConsumableId::Omiki) ? kHeals[ItemInUse] : PlayerMaxHp - PlayerHp);
         } else {
-            PlayerStatusBytes[4] = ItemInUse;
-            reinterpret_cast<std::uint8_t&>(PlayerStatusBytes[5]) = 240;
+            PlayerStatusBytes[kStatusEffectItem] = ItemInUse;
+            reinterpret_cast<std::uint8_t&>(PlayerStatusBytes[kStatusEffectTimer]) = 240;
         }
     }
     ItemInUse = -1;
@@ -424,26 +424,14 @@ void Locomotion() {
     PlayerRecordData& p = P();
     const PlayerStateId state = State();
     if (!Frame.moved) {
-        if ((state == Walking || state == Running || state == DrawingWeapons) && pltime == 0) {
-            if (BattleStance == 0) {
-                EnterHeroineState(RelaxedIdle, 0, 0, false);
-            } else {
-                EnterHeroineState(BattleIdle, 11, 0, false);
-            }
-        }
+        StopWalkingWhenStill(state);
         Frame.move = Vec3{};
         return;
     }
     if (state != SideStepLeft) p.facing = NormalizeVector(Frame.move);
     const float speed = Arousal() ? 120.0f : (BattleStance == 1 ? 60.0f : 5.0f);
     Frame.move = Scale(p.facing, speed);
-    if (state == RelaxedIdle || state == DrawingWeapons || state == BattleIdle) {
-        if (BattleStance == 1) {
-            EnterHeroineState(Running, 8, 20, false);
-        } else {
-            EnterHeroineState(Walking, 2, 40, false);
-        }
-    }
+    StartWalkOrRun(state);
     if ((State() == Walking || State() == Running) && pltime < 10) {
         pltime = State() == Walking ? 40 : 20;
         SoundEffectRequest = FootSoundTable[0];
@@ -552,8 +540,8 @@ void Retry() {
     ArousalTimer = 0;
     ComboCount = 0;
     ComboIdleFrames = 0;
-    PlayerStatusBytes[4] = 0;
-    PlayerStatusBytes[5] = 0;
+    PlayerStatusBytes[kStatusEffectItem] = 0;
+    PlayerStatusBytes[kStatusEffectTimer] = 0;
     BuffTimer = 0;
     DodgeCooldown = 0;
     StartTransition(TransitionKind::Curtain);
@@ -707,12 +695,12 @@ void Timers() {
         --StaggerGauge;
         if (StaggerGauge == 0) StaggerLatched = 0;
     }
-    std::uint8_t& statusTimer = reinterpret_cast<std::uint8_t&>(PlayerStatusBytes[5]);
-    if (PlayerStatusBytes[4] > 0 && !EventRunning() && Phase() % 5 == 0) {
+    std::uint8_t& statusTimer = reinterpret_cast<std::uint8_t&>(PlayerStatusBytes[kStatusEffectTimer]);
+    if (PlayerStatusBytes[kStatusEffectItem] > 0 && !EventRunning() && Phase() % 5 == 0) {
         if (statusTimer > 0) --statusTimer;
-        if (IsConsumable(PlayerStatusBytes[4], ConsumableId::HealingPotion) && statusTimer % 10 == 0)
+        if (IsConsumable(PlayerStatusBytes[kStatusEffectItem], ConsumableId::HealingPotion) && statusTimer % 10 == 0)
             Heal(PlayerMaxHp / 8);
-        if (statusTimer == 0) PlayerStatusBytes[4] = 0;
+        if (statusTimer == 0) PlayerStatusBytes[kStatusEffectItem] = 0;
     }
     if (FieldEffect > 0) {
         ++FieldEffectTimer;

@@ -54,8 +54,8 @@ bool EventRunning() { return EventState != 0; }
 Vec3 Add(Vec3 a, Vec3 b) { return Vec3{a.x + b.x, a.y + b.y, a.z + b.z}; }
 Vec3 Scale(Vec3 a, float s) { return Vec3{a.x * s, a.y * s, a.z * s}; }
 Vec3 Flat(Vec3 a) { return Vec3{a.x, 0.0f, a.z}; }
-std::int8_t& ExtraJumpByte() { return PlayerStatusBytes[2]; }
-std::int8_t& HoverByte() { return PlayerStatusBytes[3]; }
+std::int8_t& ExtraJumpByte() { return PlayerStatusBytes[kStatusExtraJumps]; }
+std::int8_t& HoverByte() { return PlayerStatusBytes[kStatusHoversUsed]; }
 int MouseDx() { return Reticle.x - Reticle.prevX; }
 int MouseDy() { return Reticle.y - Reticle.prevY; }
 
@@ -207,8 +207,8 @@ void ActionBlock() {
     const int button = Button();
     if (DemoState.demoOn != 0 && PlayerHp < 10) {
         PlayerHp = 10;
-        PlayerStatusBytes[4] = ConsumableNumber(ConsumableId::HealingPotion);
-        reinterpret_cast<std::uint8_t&>(PlayerStatusBytes[5]) = 240;
+        PlayerStatusBytes[kStatusEffectItem] = ConsumableNumber(ConsumableId::HealingPotion);
+        reinterpret_cast<std::uint8_t&>(PlayerStatusBytes[kStatusEffectTimer]) = 240;
     }
     if (PlayerHp < 1 && (State() == RelaxedIdle || State() == BattleIdle)) Enter(Downed, 16, 119,
                                                                                  false);
@@ -250,17 +250,10 @@ void ActionBlock() {
         }
     }
     // Wish: the pose lasts 119 frames.
-    if (button == kButtonWish && PlayerControlLock == 0 && WishRing.phase == 0 &&
+    if (button == kButtonWish && PlayerControlLock == 0 && WishRing.step == 0 &&
         State() != RelaxedIdle) {
         if (BattleStance == 1 && State() == BattleIdle) Enter(WishPose, 15, 119, false);
-        RequestSound(BaseSoundId::TamaW);
-        const int status = PlayerStatusBytes[4];
-        const bool magicPotion = IsConsumableIn(status, {ConsumableId::MagicPotion, ConsumableId::UltimatePotion});
-        const float base = static_cast<float>(PlayerMag) * (magicPotion ? 2.0f : 1.0f);
-        EnemySlots.attackValues.fill(base);
-        WishRing.phase = 1;
-        WishRing.counter = 0;
-        WishRing.radius = 80.0f;
+        StartWishRing();
     }
     // Lock toggle.
     if (button == kButtonLockOnRequest && PlayerControlLock == 0 && LockOnState == 0) {
@@ -337,8 +330,8 @@ void UseItem() {
         if (IsConsumable(item, ConsumableId::UmaEBoy)) Heal(20);
         if (IsConsumable(item, ConsumableId::MikoMikoTan)) Heal(50);
         if (item >= 3 && item <= 5) {
-            PlayerStatusBytes[4] = static_cast<std::int8_t>(item + 1);
-            reinterpret_cast<std::uint8_t&>(PlayerStatusBytes[5]) = 240;
+            PlayerStatusBytes[kStatusEffectItem] = static_cast<std::int8_t>(item + 1);
+            reinterpret_cast<std::uint8_t&>(PlayerStatusBytes[kStatusEffectTimer]) = 240;
         }
         if (ItemCounts[item] > 0) --ItemCounts[item];
     }
@@ -548,12 +541,12 @@ void Gravity() {
 
 void Timers() {
     DrainWalkerStagger();
-    std::uint8_t& statusTimer = reinterpret_cast<std::uint8_t&>(PlayerStatusBytes[5]);
-    if (PlayerStatusBytes[4] > 0 && !EventRunning() && static_cast<int>(FramePhase) % 5 == 0) {
+    std::uint8_t& statusTimer = reinterpret_cast<std::uint8_t&>(PlayerStatusBytes[kStatusEffectTimer]);
+    if (PlayerStatusBytes[kStatusEffectItem] > 0 && !EventRunning() && static_cast<int>(FramePhase) % 5 == 0) {
         if (statusTimer > 0) --statusTimer;
-        if (IsConsumable(PlayerStatusBytes[4], ConsumableId::HealingPotion) && statusTimer % 10 == 0)
+        if (IsConsumable(PlayerStatusBytes[kStatusEffectItem], ConsumableId::HealingPotion) && statusTimer % 10 == 0)
             Heal(PlayerMaxHp / 8);
-        if (statusTimer == 0) PlayerStatusBytes[4] = 0;
+        if (statusTimer == 0) PlayerStatusBytes[kStatusEffectItem] = 0;
     }
     AdvanceFieldEffect();
 }

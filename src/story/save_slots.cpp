@@ -215,7 +215,7 @@ void PlayStateIntoImage() {
     PutFloat(kAtPosition + 4, PlayerFramePosition.y);
     PutFloat(kAtPosition + 8, PlayerFramePosition.z);
     PutByte(kAtArrivalFacing, 0);  // keeps her facing on arrival
-    PutByte(kSaveCostumeOffset, PlayerStatusBytes[1]);
+    PutByte(kSaveCostumeOffset, PlayerStatusBytes[kStatusCostume]);
     PutInt32(kAtSkillPoints, SkillPoints);
     PutByte(kAtSkillFragments, SkillFragments);
     PutBytes(kAtSkillLevels, SkillLevels);
@@ -364,8 +364,8 @@ bool ContinueFromSlot() {
     SetArrival(ArrivalKind::AtPoint);
     ArrivalRecord.facing = SaveArrivalFacing;
     PlayerControlLock = 32;
-    PlayerStatusBytes[4] = 0;
-    PlayerStatusBytes[5] = 0;
+    PlayerStatusBytes[kStatusEffectItem] = 0;
+    PlayerStatusBytes[kStatusEffectTimer] = 0;
     if (PlayerHp < 1) PlayerHp = 1;
     StaggerLockTimer = 0;
     ItemInUse = -1;

@@ -1,3 +1,4 @@
+// The shared machinery of the room definitions: finding a room's row and applying it.
 #include "world/room_catalogue.h"
 
 #include "combat/combat_state.h"
