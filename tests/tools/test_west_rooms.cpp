@@ -13,6 +13,7 @@
 
 #include "combat/combat_state.h"
 #include "core/frame_state.h"
+#include "core/settings_state.h"
 #include "heroine/player_state.h"
 #include "keyed_run.h"
 #include "make-starter-data/world_events.h"
@@ -108,6 +109,76 @@ TEST_F(WestRoomsTest, EveryRoomLoadsItsStageSceneryAndObjectsAndFindsEveryFile) 
         EXPECT_EQ(line.find("not found"), std::string::npos) << line;
         EXPECT_EQ(line.find("refused"), std::string::npos) << line;
     }
+}
+
+// The story gates of the west rooms as the rooms are entered: which exits, objects and
+// enemies a room has at a given progress (srpg[7]).
+TEST_F(WestRoomsTest, TheStoryOpensTheWayAsTheProgressRises) {
+    StartShortEpisodeFromTitle();
+    ReadAnyEvent();
+    const auto rowsOf = [](std::int32_t kind, std::int32_t area, std::int32_t room) {
+        int n = 0;
+        for (int i = 0; i < kAreaObjectRows; ++i) {
+            n += AreaObjects.wpp[i] == kind && (area == -2 || (AreaObjects.wjm[i] == area && AreaObjects.wjs[i] == room)) ? 1 : 0;
+        }
+        return n;
+    };
+    const auto enemies = [](std::int32_t kind) {
+        int n = 0;
+        for (int slot = 0; slot < kEnemySlotCount; ++slot) n += EnemySlots.kind[slot] == kind ? 1 : 0;
+        return n;
+    };
+    struct Case {
+        std::int32_t area, room, progress;
+        WorldPoint at;
+        std::int32_t kind, toArea, toRoom;  // an object (toArea -2: any target)
+        int rows;
+    };
+    const Case cases[] = {
+        {30, 0, 19, {9000, 0, 0}, west::kExit, -1, 14, 0},   // the field map's exit: not yet
+        {30, 0, 20, {9000, 0, 0}, west::kExit, -1, 14, 1},   // once the forest has opened it
+        {31, 2, 24, {0, 0, -4800}, west::kExit, 31, 8, 0},   // the courtyard gate, sealed
+        {31, 2, 25, {0, 0, -4800}, west::kExit, 31, 8, 1},   // open after the warehouse
+        {31, 8, 26, {-3000, 0, -5000}, west::kStepExitOnceClear, 31, 20, 1},  // the oni's fight
+        {31, 8, 27, {-3000, 0, -5000}, west::kStepExitOnceClear, 31, 20, 0},  // after it
+        {31, 18, 34, {0, 0, -8000}, west::kExit, 32, 0, 0},  // the road to the shrine: not yet
+        {31, 18, 35, {0, 0, -8000}, west::kExit, 32, 0, 1},  // told at the banquet
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("room " + std::to_string(c.area) + "/" + std::to_string(c.room) + " at " + std::to_string(c.progress));
+        srpg[7] = static_cast<std::int8_t>(c.progress);
+        EnterRoom(c.area, c.room, c.at, west::kFacePlusZ);
+        ReadAnyEvent();
+        ASSERT_EQ(smap, c.room);
+        EXPECT_EQ(rowsOf(c.kind, c.toArea, c.toRoom), c.rows);
+        if (c.area == 31 && c.room == 8) EXPECT_EQ(enemies(62), c.progress < 27 ? 1 : 0);
+    }
+}
+
+// Back in the village at 72 (the east half's end): the episode-clear object ends the
+// episode at once: the title page, the star's byte of the settings, kept after a restart.
+TEST_F(WestRoomsTest, BackInTheVillageAt72TheEpisodeIsCleared) {
+    StartShortEpisodeFromTitle();
+    ReadAnyEvent();
+    EXPECT_EQ(SystemSettings[kSettingShortEpisodeClear], 0);
+    srpg[7] = 72;
+    lmap = 30;
+    smap = 0;
+    SetArrival(ArrivalKind::AtPoint);
+    ArrivalRecord.x = 2000.0f;
+    ArrivalRecord.y = 0.0f;
+    ArrivalRecord.z = -6500.0f;
+    ArrivalRecord.facing = west::kFacePlusZ;
+    RequestScene(SceneRequestKind::ChangeRoom);
+    for (int i = 0; i < 120 && CurrentPageId != 60; ++i) Frame();
+    EXPECT_EQ(CurrentPageId, 60);
+    EXPECT_EQ(PageOpen, 1);
+    EXPECT_EQ(SystemSettings[kSettingShortEpisodeClear], 1);
+    Frames(30);
+    TearDown();
+    SystemSettings[kSettingShortEpisodeClear] = 0;
+    StartGame(Game());
+    EXPECT_EQ(SystemSettings[kSettingShortEpisodeClear], 1);
 }
 
 // Every exit of a west room leads into a room that has a stage (a west room, a field-map spot

@@ -75,24 +75,24 @@ TEST_F(WestRunTest, TheWestHalfOfTheShortEpisodePlaysOnKeysAsRecorded) {
         ReadEventThrough();
         EXPECT_EQ(Progress(), 10);
         WaitUntilFree();
-        ASSERT_TRUE(WalkTo(-19500.0f, 0.0f));
-        ASSERT_TRUE(TalkAt(-19000.0f, 2000.0f));
-        ASSERT_TRUE(WalkTo(-12000.0f, 0.0f));
+        ASSERT_TRUE(WalkTo(-24000.0f, 0.0f));
+        ASSERT_TRUE(TalkAt(-23500.0f, 2000.0f));
+        ASSERT_TRUE(WalkTo(-20500.0f, 0.0f));
         Moment("02-village-fork.png");
-        ASSERT_TRUE(WalkInto(-12000.0f, 6500.0f, 30, 1));
+        ASSERT_TRUE(WalkInto(-20500.0f, 6500.0f, 30, 1));
     }
     {
         SCOPED_TRACE("the forest path to the field map");
-        ASSERT_TRUE(WalkTo(-9800.0f, 0.0f));
+        ASSERT_TRUE(WalkTo(-23800.0f, 0.0f));
         for (int i = 0; i < 200 && EventState == 0 && QueuedEvent == 0; ++i) {
-            SteerToward(-8000.0f, 0.0f, 1.0f);
+            SteerToward(-22000.0f, 0.0f, 1.0f);
             Frame();
         }
         ReleaseArrows();
         ReadAnyEvent();
         EXPECT_EQ(Progress(), 20);
         WaitUntilFree();
-        ASSERT_TRUE(WalkOntoFieldMap(-5000.0f, -600.0f));
+        ASSERT_TRUE(WalkOntoFieldMap(-19500.0f, -600.0f));
         ASSERT_TRUE(PageIs(PageId::FieldMap));
         EXPECT_EQ(FieldMapVariant, 1);
         Frames(10);

@@ -83,28 +83,33 @@ void LaneLanterns(const WestRoomPlan& plan, StageParts& parts, float step) {
 
 // ---- what each look adds ----
 
+// The village: two groups of houses either side of the road, the fork north between them.
+constexpr float kVillageFork = -20500.0f;
+constexpr float kVillageGroups[2][2] = {{-27000.0f, -22000.0f}, {-19000.0f, -13000.0f}};
+
 void VillageParts(const WestRoomPlan& plan, StageParts& parts) {
     (void)plan;
-    // The village houses along the road, both sides, west of the fork.
-    parts.solids.push_back({{-25000, 0, 2800}, {-14000, 3600, 5800}});
-    parts.solids.push_back({{-25000, 0, -5800}, {-14000, 3600, -2800}});
+    for (const auto& group : kVillageGroups) {
+        parts.solids.push_back({{group[0], 0, 2800}, {group[1], 3600, 5800}});
+        parts.solids.push_back({{group[0], 0, -5800}, {group[1], 3600, -2800}});
+    }
     for (float x = -28000.0f; x < 9000.0f; x += 3500.0f) {
-        if (x > -25500.0f && x < -13500.0f) continue;
-        if (std::fabs(x - -12000.0f) < 2000.0f) continue;
+        if (x > -27500.0f && x < -12500.0f) continue;
         parts.trees.push_back({x, 0, 6000.0f - static_cast<float>(static_cast<int>(x) % 3) * 200.0f});
         parts.trees.push_back({x + 1700.0f, 0, -9200.0f});
     }
     for (float x = -11000.0f; x < 8000.0f; x += 6000.0f) parts.lanterns.push_back({x, 0, 1300});
+    parts.lanterns.push_back({kVillageFork + 900.0f, 0, 1400});
 }
 
 void ForestParts(const WestRoomPlan& plan, StageParts& parts) {
     for (float x = plan.x0 + 1500.0f; x < plan.x1 - 500.0f; x += 2600.0f) {
         for (float z = 2600.0f; z < plan.z1 - 300.0f; z += 2400.0f) {
-            const bool clearing = x > -8500.0f && x < -1500.0f && z < 6000.0f;
+            const bool clearing = x > -24500.0f && x < -17000.0f && z < 6000.0f;
             if (!clearing) parts.trees.push_back({x + static_cast<float>(static_cast<int>(z) % 700), 0, z});
         }
         for (float z = -2600.0f; z > plan.z0 + 300.0f; z -= 2400.0f) {
-            const bool clearing = x > -8500.0f && x < -1500.0f && z > -6000.0f;
+            const bool clearing = x > -24500.0f && x < -17000.0f && z > -6000.0f;
             if (!clearing) parts.trees.push_back({x + static_cast<float>(static_cast<int>(-z) % 900), 0, z});
         }
     }
@@ -160,6 +165,16 @@ void StreetParts(const WestRoomPlan& plan, StageParts& parts) {
     }
 }
 
+// Lanterns on the raised floor or its ramp stand on it.
+void RaiseOntoTerrace(const WestRoomPlan& plan, StageParts& parts) {
+    const WestTerrace& t = plan.terrace;
+    if (t.y <= 0.0f) return;
+    for (Spot& l : parts.lanterns) {
+        if (l.z >= t.z0) l.y = t.y;
+        else if (l.z > t.z0 - t.ramp) l.y = t.y * (l.z - (t.z0 - t.ramp)) / t.ramp;
+    }
+}
+
 StageParts GatherParts(const WestRoomPlan& plan) {
     StageParts parts;
     AddGates(plan, parts);
@@ -176,6 +191,7 @@ StageParts GatherParts(const WestRoomPlan& plan) {
         case WestLook::Upstairs: break;
         case WestLook::Corridor: LaneLanterns(plan, parts, 4000.0f); break;
     }
+    RaiseOntoTerrace(plan, parts);
     return parts;
 }
 
@@ -241,13 +257,15 @@ void RoomFrame(MqoWriter& m, const WestRoomPlan& plan, const WestPalette& p, con
     TerraceShape(m, plan.look == WestLook::Stairs ? p.stone : p.stone, plan.terrace);
     if (plan.look == WestLook::VillageRoad) {
         m.Panel(p.road, {plan.x0, 5, -900}, {0, 0, 1800}, {plan.x1 - plan.x0, 0, 0}, kWestCell);
-        m.Panel(p.road, {-12700, 5, 900}, {0, 0, plan.z1 - 900}, {1400, 0, 0}, kWestCell);
+        m.Panel(p.road, {kVillageFork - 700.0f, 5, 900}, {0, 0, plan.z1 - 900}, {1400, 0, 0}, kWestCell);
         for (float x = -11000.0f; x < 9000.0f; x += 5000.0f) {
             WestFloor(m, p.paddy, x, x + 4200.0f, -8500.0f, -2000.0f, 3.0f);
             if (x < 4000.0f) WestFloor(m, p.paddy, x, x + 4200.0f, 2000.0f, 5200.0f, 3.0f);
         }
-        WestHouseRow(m, p, false, 2800.0f, 1.0f, -25000.0f, -14000.0f, 3000.0f, 3600.0f);
-        WestHouseRow(m, p, false, -2800.0f, -1.0f, -25000.0f, -14000.0f, 3000.0f, 3600.0f);
+        for (const auto& group : kVillageGroups) {
+            WestHouseRow(m, p, false, 2800.0f, 1.0f, group[0], group[1], 3000.0f, 3600.0f);
+            WestHouseRow(m, p, false, -2800.0f, -1.0f, group[0], group[1], 3000.0f, 3600.0f);
+        }
     }
     if (plan.look == WestLook::ForestPath) {
         m.Panel(p.road, {plan.x0, 5, -1200}, {0, 0, 2400}, {plan.x1 - plan.x0, 0, 0}, kWestCell);
@@ -280,12 +298,12 @@ void PropsFrame(MqoWriter& m, const WestRoomPlan& plan, const WestPalette& p, co
         WestFence(m, p, -11000.0f, 1900.0f, 8000.0f, 1900.0f);
         WestFence(m, p, -11000.0f, -1900.0f, 8000.0f, -1900.0f);
         m.Box(p.stone, {1800, 0, -3700}, {2200, 900, -3300});  // the wayside stone where the episode ends
-        m.Box(p.darkwood, {-12950, 0, 1050}, {-12850, 1500, 1150});
-        m.Box(p.plaster, {-13400, 900, 1080}, {-12400, 1500, 1120});
+        m.Box(p.darkwood, {-21450, 0, 1550}, {-21350, 1500, 1650});
+        m.Box(p.plaster, {-21900, 900, 1580}, {-20900, 1500, 1620});
     }
     if (plan.look == WestLook::ForestPath) {
-        m.Box(p.darkwood, {-5150, 0, -1250}, {-5050, 1700, -1150});
-        m.Box(p.plaster, {-5600, 1100, -1220}, {-4600, 1600, -1180});
+        m.Box(p.darkwood, {-19650, 0, -1250}, {-19550, 1700, -1150});
+        m.Box(p.plaster, {-20100, 1100, -1220}, {-19100, 1600, -1180});
     }
 }
 
