@@ -130,11 +130,13 @@ TEST_F(EastRunTest, TheEastHalfOfTheShortEpisodePlaysOnKeysAsRecorded) {
         ReadAnyEvent();
         WaitUntilFree();
         srpg[7] = 35;
-        ASSERT_TRUE(WalkTo(-19500.0f, 0.0f));
-        ASSERT_TRUE(WalkTo(-12000.0f, 0.0f));
-        ASSERT_TRUE(WalkInto(-12000.0f, 6500.0f, 30, 1));
-        ASSERT_TRUE(WalkTo(-9800.0f, 0.0f));
-        ASSERT_TRUE(WalkOntoFieldMap(-5000.0f, -600.0f));
+        ASSERT_TRUE(WalkTo(-24000.0f, 0.0f));
+        ASSERT_TRUE(WalkTo(-20500.0f, 0.0f));
+        ASSERT_TRUE(WalkInto(-20500.0f, 6500.0f, 30, 1));
+        ASSERT_TRUE(WalkTo(-23800.0f, 0.0f));
+        ReadAnyEvent();
+        WaitUntilFree();
+        ASSERT_TRUE(WalkOntoFieldMap(-19500.0f, -600.0f));
         ASSERT_EQ(FieldMapVariant, 1);
         ASSERT_EQ(FieldMapSpots.badge[18], 1);  // the shrine, open and not yet done
         ASSERT_TRUE(ChooseFieldMapSpot(447, 170));  // the fourth block
