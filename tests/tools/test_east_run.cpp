@@ -40,12 +40,12 @@ protected:
         KeyedRunTest::AfterFrame(frameNumber);
         // A picture asked for is taken on a frame the game draws once the curtain has been up
         // for a few frames (taking it changes nothing in the run).
-        if (!pendingShot_.empty() && TransitionType == 0 && ++shotWait_ >= 8 && FrameSkip.skipFlag == 0 && drewLast_) {
+        if (!pendingShot_.empty() && TransitionType == 0 && ++shotWait_ >= 8 && drewLast_) {
             Shot(shots_, "east-run-" + pendingShot_ + ".png");
             pendingShot_.clear();
             shotWait_ = 0;
         }
-        drewLast_ = FrameSkip.skipFlag == 0;
+        drewLast_ = FrameSkip.skipFlag == 0;  // the next frame draws the scene
     }
     void Moment(const std::string& name) {
         if (!shots_.empty()) pendingShot_ = name;

@@ -99,7 +99,7 @@ std::string RockAndOreSet() {
     const int ore = m.Material({"ore", 0.75f, 0.25f, 0.85f, 0.8f, 0.6f, 0.7f});
     for (int n = 0; n < 40; ++n) {
         m.Object("r" + std::to_string(n));
-        const float s = 300.0f + 120.0f * static_cast<float>(n % 3);
+        const float s = n % 6 < 3 ? 300.0f + 120.0f * static_cast<float>(n % 3) : 420.0f + 160.0f * static_cast<float>(n % 3);
         if (n % 6 < 3) {
             m.Box(rock, {-s, 0, -s * 0.8f}, {s, s * 1.1f, s * 0.8f});
             m.Box(rock, {-s * 0.6f, s * 1.1f, -s * 0.5f}, {s * 0.5f, s * 1.5f, s * 0.6f});
@@ -169,30 +169,6 @@ std::string ShrineBuildingSet() {
     }
     return m.Text();
 }
-// Special model 30: small shapes of the shrine's effects (a falling roof piece, the doors of
-// a hall, shards and motes), one frame each.
-std::string ShrineEffectModel() {
-    MqoWriter m(5.0f);
-    const int stone = m.Material({"stone", 0.6f, 0.58f, 0.56f});
-    const int lacquer = m.Material({"lacquer", 0.85f, 0.25f, 0.16f, 0.8f, 0.6f, 0.4f});
-    const int spark = m.Material({"spark", 0.95f, 0.5f, 0.9f, 0.8f, 0.6f, 1.0f});
-    m.Object("piece");
-    m.Box(stone, {-400, 0, -300}, {400, 300, 300});
-    m.Object("door_l");
-    m.Box(lacquer, {-600, 0, -40}, {0, 1800, 40});
-    m.Object("door_r");
-    m.Box(lacquer, {0, 0, -40}, {600, 1800, 40});
-    m.Object("door_open");
-    m.Box(lacquer, {-700, 0, -40}, {-600, 1800, 40});
-    for (int n = 4; n < 12; ++n) {
-        m.Object("shard" + std::to_string(n));
-        const float s = 60.0f + 20.0f * static_cast<float>(n % 3);
-        m.Triangle(spark, {-s, 0, 0}, {0, s * 2, 0}, {s, 0, 0});
-        m.Triangle(spark, {s, 0, 0}, {0, s * 2, 0}, {-s, 0, 0});
-    }
-    return m.Text();
-}
-
 // ---- the great torii backdrop: a ray traced from the fixed camera through each pixel ----
 struct Box3 {
     float x0, y0, z0, x1, y1, z1;
@@ -366,7 +342,6 @@ bool WriteEastScenery(const std::string& folder) {
     ok = WriteWorldFile(folder, ".\\mmap\\taiken\\mlage45.mqo", RockAndOreSet()) && ok;
     ok = WriteWorldFile(folder, ".\\mmap\\sandou\\mlage47.mqo", ShrineTreeSet()) && ok;
     ok = WriteWorldFile(folder, ".\\mmap\\taiken\\jinjyaobj.mqo", ShrineBuildingSet()) && ok;
-    ok = WriteWorldFile(folder, ".\\mmap\\taiken\\efctaiken.mqo", ShrineEffectModel()) && ok;
     ok = WriteWorldTexture(folder, ".\\bg\\torii.png", 800, 600, GreatToriiBackdropPixel) && ok;
     return ok;
 }
