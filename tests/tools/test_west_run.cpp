@@ -230,7 +230,8 @@ TEST_F(WestRunTest, TheWestHalfOfTheShortEpisodePlaysOnKeysAsRecorded) {
         EXPECT_EQ(ArrivalRecord.x, 0.0f);
         EXPECT_EQ(ArrivalRecord.z, -2500.0f);
         EXPECT_EQ(ArrivalRecord.facing, 8);
-        EXPECT_EQ(Progress(), 35);
+        // She enters the shrine at 35 (the shrine's first sight raises it as she arrives).
+        EXPECT_EQ(AreaEntrySnapshot.srpg[7], 35);
     }
     samples_.Take(framesRun_);
     CheckAgainstRecording(samples_.lines, "tests/tools/replay/west_run.txt");
