@@ -188,7 +188,7 @@ void WallKicks() {
 void StartJump(bool noBlend) {
     const bool stance = P().sub == kSubLockOnStance;
     P().verticalSpeed = 80.0f;
-    EnterHeroineState(Rising, 4, 30, noBlend || stance);
+    EnterHeroineState(Rising, HeroineMotion::Jump, 30, noBlend || stance);
     JumpRising = 1;
     RequestSound(BaseSoundId::Sya);
 }
@@ -203,7 +203,7 @@ void AirJump() {
     if (SpendAirMoveCard(AirJumpSpendRows.data(), kAirJumpSpendRows, 0.0f) == 0) return;
     PlayerStatusBytes[kStatusExtraJumps] = static_cast<std::int8_t>(std::min(99, PlayerStatusBytes[kStatusExtraJumps] + 1));
     P().verticalSpeed = 80.0f;
-    EnterHeroineState(Rising, 4, 30, false);
+    EnterHeroineState(Rising, HeroineMotion::Jump, 30, false);
     RequestSound(BaseSoundId::TamaW);
     InvulnerableTimer = 8;
     ParticleAtHeroine(ParticleKind::SmallWindHit);
@@ -213,7 +213,7 @@ void AirJump() {
 void GroundJumps() {
     if (State() == Crouching && pltime < 2) {
         P().verticalSpeed = 80.0f;
-        EnterHeroineState(Rising, 4, pltime, false);
+        EnterHeroineState(Rising, HeroineMotion::Jump, pltime, false);
         RequestSound(BaseSoundId::Sya);
     }
     if (State() == Running && Pressed(kActionJump) && !EventRunning()) StartJump(false);
@@ -227,7 +227,7 @@ void GroundJumps() {
 void EventCue() {
     if (!EventRunning() || ScriptCue != 9) return;
     if (State() == BattleIdle) {
-        EnterHeroineState(RelaxedIdle, 0, 0, false);
+        EnterHeroineState(RelaxedIdle, HeroineMotion::RelaxedIdle, 0, false);
         BattleStance = 0;
     }
     ScriptCue = -1;
@@ -250,9 +250,9 @@ void HpFloors() {
     }
     // Only on the ground: in the air she goes down once she has landed.
     if (PlayerHp < 1 && !IsHeroineAirborneState(State()) && State() != Downed) {
-        EnterHeroineState(Downed, 16, 119, false);
+        EnterHeroineState(Downed, HeroineMotion::GoingDown, 119, false);
     }
-    if (State() == Downed && PlayerHp > 0) EnterHeroineState(BattleIdle, 11, 0, false);
+    if (State() == Downed && PlayerHp > 0) EnterHeroineState(BattleIdle, HeroineMotion::BattleIdle, 0, false);
 }
 
 void BossKnock() {
@@ -263,7 +263,7 @@ void BossKnock() {
     const Vec3 p = P().position;
     if (State() != Falling && State() != Landing && PlayerHp > 0) {
         if (FieldEffect == 30) {
-            EnterHeroineState(Falling, 7, 19, false);
+            EnterHeroineState(Falling, HeroineMotion::Falling, 19, false);
             P().motionBlend = 1.0f;
             P().verticalSpeed = -2.0f;
         } else {
@@ -282,7 +282,7 @@ void BossKnock() {
 
 void ItemUseStart() {
     if (BattleStance == 1 && State() == BattleIdle && ItemInUse >= 0) {
-        EnterHeroineState(UsingItem, 17, 59, false);
+        EnterHeroineState(UsingItem, HeroineMotion::UseItem, 59, false);
     }
 }
 
@@ -362,9 +362,9 @@ void LockOnStrafing() {
     if (v == 2 && State() == BattleIdle && p.sub == kSubLockOnStance) strafe(StrafeBack, 49);
     if (StateIn(State(), {StrafeRight, StrafeLeft, StrafeForward, StrafeBack})) {
         if (!lockHeld) {
-            EnterHeroineState(BattleIdle, 11, 0, false);
+            EnterHeroineState(BattleIdle, HeroineMotion::BattleIdle, 0, false);
         } else if (h == 0 && v == 0) {
-            EnterHeroineState(BattleIdle, 37, 0, false);
+            EnterHeroineState(BattleIdle, HeroineMotion::LockOnStance, 0, false);
             p.sub = kSubLockOnStance;
         }
     }
@@ -384,9 +384,9 @@ void DrawToggle() {
     PlayerControlLock = 32;
     RequestSound(BaseSoundId::Thunder2);
     if (BattleStance == 1) {
-        EnterHeroineState(DrawingWeapons, 9, 9, false);
+        EnterHeroineState(DrawingWeapons, HeroineMotion::DrawWeapons, 9, false);
     } else {
-        EnterHeroineState(RelaxedIdle, 0, 29, false);
+        EnterHeroineState(RelaxedIdle, HeroineMotion::RelaxedIdle, 29, false);
     }
 }
 
@@ -566,7 +566,7 @@ void Retry() {
 
 void WallKickOff(bool left) {
     const int heading = ahhb;
-    EnterHeroineState(Rising, 4, 0, false);
+    EnterHeroineState(Rising, HeroineMotion::Jump, 0, false);
     P().verticalSpeed = 80.0f;
     WallKickPushFrames = 40;
     RequestSound(BaseSoundId::Sya);
@@ -587,42 +587,42 @@ void CountdownAndExits() {
     const PlayerStateId state = State();
     if (state == Landing) {
         if (BattleStance == 0) {
-            EnterHeroineState(RelaxedIdle, 0, 0, true);
+            EnterHeroineState(RelaxedIdle, HeroineMotion::RelaxedIdle, 0, true);
         } else {
-            EnterHeroineState(BattleIdle, 11, 0, true);
+            EnterHeroineState(BattleIdle, HeroineMotion::BattleIdle, 0, true);
         }
     } else if (StateIn(state, kQuickIdleExits)) {
-        EnterHeroineState(BattleIdle, 11, 0, true);
+        EnterHeroineState(BattleIdle, HeroineMotion::BattleIdle, 0, true);
     } else if (StateIn(state, kIdleExits)) {
         // ThrownBack, by a boss's counter, has no exit of its own in the design and would
         // hold her for ever; it ends into idle like the other hit-like states.
         if (state == Downed) Retry();
         if (state == UsingItem) ItemUseEnd();
-        EnterHeroineState(BattleIdle, 11, 0, false);
+        EnterHeroineState(BattleIdle, HeroineMotion::BattleIdle, 0, false);
     } else if (state == WallClingLeft || state == WallClingRight) {
         WallKickOff(state == WallClingLeft);
     } else if (state == RisingSlash) {
-        EnterHeroineState(Landing, 5, 19, false);
+        EnterHeroineState(Landing, HeroineMotion::Landing, 19, false);
     } else if (state == LandingSpin) {
-        EnterHeroineState(Landing, 5, 19, true);
+        EnterHeroineState(Landing, HeroineMotion::Landing, 19, true);
         ModelSpinAngle = 0.0f;
     } else if (state == RunningStanceSwitch) {
-        EnterHeroineState(Running, 8, 0, true);
+        EnterHeroineState(Running, HeroineMotion::Run, 0, true);
     } else if (StateIn(state, {StrafeRight, StrafeLeft, StrafeForward, StrafeBack})) {
-        EnterHeroineState(BattleIdle, 37, 0, false);
+        EnterHeroineState(BattleIdle, HeroineMotion::LockOnStance, 0, false);
         p.sub = kSubLockOnStance;
     } else if (StateIn(state, kCardIdleExits)) {
-        EnterHeroineState(BattleIdle, 40, 0, false);
+        EnterHeroineState(BattleIdle, HeroineMotion::CardStyleIdle, 0, false);
         p.sub = kSubCardIdle;
     } else if (state == LungeWindUp) {
-        EnterHeroineState(Lunge, 13, 39, true);
+        EnterHeroineState(Lunge, HeroineMotion::LungeThrust, 39, true);
         RequestSound(BaseSoundId::TamaW);
         ParticleAtHeroine(ParticleKind::LungeSlash);
     } else if (StateIn(state, kAirExits)) {
         if (p.verticalSpeed >= 0.0f) {
-            EnterHeroineState(Rising, 4, 0, true);
+            EnterHeroineState(Rising, HeroineMotion::Jump, 0, true);
         } else {
-            EnterHeroineState(Falling, 7, 0, true);
+            EnterHeroineState(Falling, HeroineMotion::Falling, 0, true);
         }
     }
 }
@@ -632,7 +632,7 @@ void PullEnd() {
     if (PullState.lock <= 0 || PullState.counter != 0) return;
     --PullState.lock;
     if (PullState.lock != 0) return;
-    EnterHeroineState(Rising, 4, pltime, false);
+    EnterHeroineState(Rising, HeroineMotion::Jump, pltime, false);
     PullState.lock = 0;
     PullState.heightFlag = 0;
     P().verticalSpeed = 10.0f;

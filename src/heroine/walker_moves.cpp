@@ -60,7 +60,7 @@ void WalkerWallKick() {
 
 void WalkerKickOff(PlayerStateId state) {
     const int heading = ahhb;
-    EnterHeroineState(Rising, 4, 0, false);
+    EnterHeroineState(Rising, HeroineMotion::Jump, 0, false);
     PlayerRecord.verticalSpeed = 80.0f;
     WallKickPushFrames = 40;
     RequestSound(BaseSoundId::Sya);

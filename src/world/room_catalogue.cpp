@@ -156,13 +156,6 @@ const BuiltInRoomRow* FindBuiltInRoomRow(std::int32_t area, std::int32_t room) {
     return FindIn(BuiltInRoomRowsHigh(), area, room);
 }
 
-bool IsKnownRoom(std::int32_t area, std::int32_t room) {
-    if (area < AreaNumber(AreaId::QuietTown)) return FindBuiltInRoomRow(area, room) != nullptr;
-    for (const EditorRoomRow& row : EditorRoomRows())
-        if (row.area == area && Holds(row.firstRoom, row.lastRoom, room)) return true;
-    return false;
-}
-
 void ApplyBuiltInRoomRow(const BuiltInRoomRow& row) {
     ApplyStage(row);
     if (row.nameJp != nullptr) RoomNameJp = row.nameJp;
