@@ -52,16 +52,20 @@ protected:
         Frames(3);
         WaitUntilFree();
     }
-    // A point to stand at in a room: the first exit's arrival into it, else the plan's middle.
-    static WorldPoint StandingPoint(const WestRoomPlan& plan) {
+    // A point to stand at in a room and the facing there: the first exit's arrival into it.
+    struct Standing {
+        WorldPoint at;
+        std::int32_t facing;
+    };
+    static Standing StandingPoint(const WestRoomPlan& plan) {
         for (const WestRoomPlan& from : WestRoomPlans()) {
             for (const RoomObject& o : WestRoomFile(from.area, from.room).objects) {
                 if (o.kind == west::kExit && o.m == plan.area && o.s == plan.room && !(from.area == 31 && from.room == 20)) {
-                    return o.second;
+                    return {o.second, o.h};
                 }
             }
         }
-        return {(plan.x0 + plan.x1) * 0.5f, plan.terrace.y > 0 ? 0.0f : 0.0f, (plan.z0 + plan.z1) * 0.5f};
+        return {{(plan.x0 + plan.x1) * 0.5f, 0.0f, (plan.z0 + plan.z1) * 0.5f}, west::kFacePlusZ};
     }
 };
 
@@ -72,8 +76,8 @@ TEST_F(WestRoomsTest, EveryRoomLoadsItsStageSceneryAndObjectsAndFindsEveryFile) 
     testing::internal::CaptureStderr();
     for (const WestRoomPlan& plan : WestRoomPlans()) {
         SCOPED_TRACE("area " + std::to_string(plan.area) + " room " + std::to_string(plan.room));
-        const WorldPoint at = StandingPoint(plan);
-        EnterRoom(plan.area, plan.room, at, west::kFacePlusZ);
+        const auto [at, facing] = StandingPoint(plan);
+        EnterRoom(plan.area, plan.room, at, facing);
         ASSERT_EQ(lmap, plan.area);
         ASSERT_EQ(smap, plan.room);
         const int stage = AreaModelHandles.stage;
@@ -112,7 +116,7 @@ TEST_F(WestRoomsTest, EveryRoomLoadsItsStageSceneryAndObjectsAndFindsEveryFile) 
 }
 
 // The story gates of the west rooms as the rooms are entered: which exits, objects and
-// enemies a room has at a given progress (srpg[7]).
+// enemies a room has at a given progress of the episode.
 TEST_F(WestRoomsTest, TheStoryOpensTheWayAsTheProgressRises) {
     StartShortEpisodeFromTitle();
     ReadAnyEvent();
@@ -146,12 +150,48 @@ TEST_F(WestRoomsTest, TheStoryOpensTheWayAsTheProgressRises) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("room " + std::to_string(c.area) + "/" + std::to_string(c.room) + " at " + std::to_string(c.progress));
-        srpg[7] = static_cast<std::int8_t>(c.progress);
+        srpg[kDistrictShortEpisode] = static_cast<std::int8_t>(c.progress);
         EnterRoom(c.area, c.room, c.at, west::kFacePlusZ);
         ReadAnyEvent();
         ASSERT_EQ(smap, c.room);
         EXPECT_EQ(rowsOf(c.kind, c.toArea, c.toRoom), c.rows);
         if (c.area == 31 && c.room == 8) EXPECT_EQ(enemies(62), c.progress < 27 ? 1 : 0);
+    }
+}
+
+// The boss rooms' ways on: with the room's boss gone (its slot freed, as a win frees it) the
+// courtyard takes her north into the endless street with the progress one step on (27), and
+// the onmyoji's yard takes her east into the fourth block.
+TEST_F(WestRoomsTest, ABeatenBossOpensTheWayOn) {
+    StartShortEpisodeFromTitle();
+    ReadAnyEvent();
+    struct Case {
+        std::int32_t room, progress, boss;
+        WorldPoint at;
+        std::int32_t toRoom, progressAfter;
+    };
+    const Case cases[] = {
+        {8, 26, 62, {-3000, 0, -5000}, 20, 27},
+        {11, 31, 125, {-4800, 0, 0}, 18, 31},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("room 31/" + std::to_string(c.room));
+        srpg[kDistrictShortEpisode] = static_cast<std::int8_t>(c.progress);
+        EnterRoom(31, c.room, c.at, west::kFacePlusX);
+        ReadAnyEvent();
+        ASSERT_EQ(smap, c.room);
+        int bosses = 0;
+        for (int slot = 0; slot < kEnemySlotCount; ++slot) {
+            if (EnemySlots.kind[slot] != c.boss) continue;
+            ++bosses;
+            EnemySlots.kind[slot] = 0;
+        }
+        EXPECT_EQ(bosses, 1);
+        for (int i = 0; i < 120 && smap == c.room; ++i) Frame();
+        WaitUntilFree();
+        EXPECT_EQ(lmap, 31);
+        EXPECT_EQ(smap, c.toRoom);
+        EXPECT_EQ(srpg[kDistrictShortEpisode], c.progressAfter);
     }
 }
 
@@ -161,7 +201,7 @@ TEST_F(WestRoomsTest, BackInTheVillageAt72TheEpisodeIsCleared) {
     StartShortEpisodeFromTitle();
     ReadAnyEvent();
     EXPECT_EQ(SystemSettings[kSettingShortEpisodeClear], 0);
-    srpg[7] = 72;
+    srpg[kDistrictShortEpisode] = 72;
     lmap = 30;
     smap = 0;
     SetArrival(ArrivalKind::AtPoint);

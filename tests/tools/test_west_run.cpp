@@ -54,7 +54,7 @@ protected:
         }
         return false;
     }
-    static std::int32_t Progress() { return srpg[7]; }
+    static std::int32_t Progress() { return srpg[kDistrictShortEpisode]; }
 
     const fs::path shots_ = Shots();
 };
@@ -163,19 +163,19 @@ TEST_F(WestRunTest, TheWestHalfOfTheShortEpisodePlaysOnKeysAsRecorded) {
     {
         SCOPED_TRACE("the endless street: one wrong turn, then north, west, east, west");
         Moment("08-endless-street.png");
-        ASSERT_TRUE(StreetExit(0.0f, 9000.0f, 20));
+        ASSERT_TRUE(StreetExit(0.0f, 7000.0f, 20));
         EXPECT_EQ(LoopRoomState, 2);
-        ASSERT_TRUE(StreetExit(0.0f, -9000.0f, 20));  // the wrong turn
+        ASSERT_TRUE(StreetExit(0.0f, -7000.0f, 20));  // the wrong turn
         EXPECT_EQ(LoopRoomState, 1);
         EXPECT_NEAR(PlayerRecord.position.x, 3000.0f, 1.0f);
         EXPECT_NEAR(PlayerRecord.position.z, 0.0f, 1.0f);
-        ASSERT_TRUE(StreetExit(0.0f, 9000.0f, 20));
+        ASSERT_TRUE(StreetExit(0.0f, 7000.0f, 20));
         EXPECT_EQ(LoopRoomState, 2);
-        ASSERT_TRUE(StreetExit(-9000.0f, 0.0f, 20));
+        ASSERT_TRUE(StreetExit(-7000.0f, 0.0f, 20));
         EXPECT_EQ(LoopRoomState, 3);
-        ASSERT_TRUE(StreetExit(9000.0f, 0.0f, 20));
+        ASSERT_TRUE(StreetExit(7000.0f, 0.0f, 20));
         EXPECT_EQ(LoopRoomState, 4);
-        ASSERT_TRUE(StreetExit(-9000.0f, 0.0f, 25));
+        ASSERT_TRUE(StreetExit(-7000.0f, 0.0f, 25));
         EXPECT_NEAR(PlayerRecord.position.x, 500.0f, 1.0f);
         ReadAnyEvent();
         EXPECT_EQ(Progress(), 30);
@@ -231,7 +231,7 @@ TEST_F(WestRunTest, TheWestHalfOfTheShortEpisodePlaysOnKeysAsRecorded) {
         EXPECT_EQ(ArrivalRecord.z, -2500.0f);
         EXPECT_EQ(ArrivalRecord.facing, 8);
         // She enters the shrine at 35 (the shrine's first sight raises it as she arrives).
-        EXPECT_EQ(AreaEntrySnapshot.srpg[7], 35);
+        EXPECT_EQ(AreaEntrySnapshot.srpg[kDistrictShortEpisode], 35);
     }
     samples_.Take(framesRun_);
     CheckAgainstRecording(samples_.lines, "tests/tools/replay/west_run.txt");

@@ -108,8 +108,8 @@ RoomFileContents Warehouse() {
 RoomFileContents Courtyard() {
     RoomFileContents r;
     r.objects.push_back(Exit({-3000, 0, -5600}, kArea, 2, kFaceMinusZ, {3000, 0, 4400}));
-    r.objects.push_back(Exit({-3000, 0, 5600}, kArea, 20, kFacePlusZ, {0, 0, -7000}));
-    r.objects.push_back({kStepExitOnceClear, {-3000, 0, 5200}, 0, kArea, 20, kFacePlusZ, {0, 0, -7000}, {Progress(26, 26)}});
+    r.objects.push_back(Exit({-3000, 0, 5600}, kArea, 20, kFacePlusZ, {0, 0, -4500}));
+    r.objects.push_back({kStepExitOnceClear, {-3000, 0, 5200}, 0, kArea, 20, kFacePlusZ, {0, 0, -4500}, {Progress(26, 26)}});
     r.objects.push_back(Story(kTriggerAnywhere, {-3000, 0, -5000}, kCourtyardEvents, 1, 0, 26, 26));
     r.objects.push_back(Story(kTriggerAnywhere, {-3000, 0, -5000}, kCourtyardEvents, 2, 0, 27, 30));
     r.settings = {0, 0, 3, 0, 0, 0, 1};
@@ -121,11 +121,11 @@ RoomFileContents Courtyard() {
 // the west end; south: from the north end). North, west, east, west lead out to room 25.
 RoomFileContents EndlessStreet() {
     RoomFileContents r;
-    r.objects.push_back(Exit({0, 0, 8500}, kArea, 20, kFacePlusZ, {0, 0, -7000}));
-    r.objects.push_back(Exit({-8500, 0, 0}, kArea, 20, kFaceMinusX, {7000, 0, 0}));
-    r.objects.push_back(Exit({8500, 0, 0}, kArea, 20, kFacePlusX, {-7000, 0, 0}));
-    r.objects.push_back(Exit({0, 0, -8500}, kArea, 20, kFaceMinusZ, {0, 0, 7000}));
-    r.objects.push_back(Story(kConversation, {-1200, 0, -5000}, kEndlessEvents, 1, 0, 1, 71));
+    r.objects.push_back(Exit({0, 0, 6000}, kArea, 20, kFacePlusZ, {0, 0, -4500}));
+    r.objects.push_back(Exit({-6000, 0, 0}, kArea, 20, kFaceMinusX, {4500, 0, 0}));
+    r.objects.push_back(Exit({6000, 0, 0}, kArea, 20, kFacePlusX, {-4500, 0, 0}));
+    r.objects.push_back(Exit({0, 0, -6000}, kArea, 20, kFaceMinusZ, {0, 0, 4500}));
+    r.objects.push_back(Story(kConversation, {-1200, 0, -3500}, kEndlessEvents, 1, 0, 1, 71));
     r.settings = {0, 0, 27, 0, 1, 0, 1};
     return r;
 }

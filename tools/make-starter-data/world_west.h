@@ -7,6 +7,7 @@
 #include <string>
 
 #include "make-starter-data/world_files.h"
+#include "story/story_state.h"
 
 // How a west room looks; the stage builder shapes each kind.
 enum class WestLook : std::int8_t {
@@ -62,7 +63,7 @@ inline constexpr std::int32_t kSavePoint = 3, kExit = 5, kShop = 9, kItemChest =
                               kMoneyChest = 42, kFragmentChest = 43, kTriggerAnywhere = 20,
                               kTriggerAcrossX = 21, kTriggerAcrossZ = 22, kConversation = 25, kExitOnceClear = 35,
                               kStepExitOnceClear = 36, kSetPiece = 77, kEpisodeClear = 329;
-inline constexpr std::int32_t kStory = 7;  // condition type: srpg[7], the short episode's progress
+inline constexpr std::int32_t kStory = kDistrictShortEpisode;  // condition type: the short episode's progress
 inline constexpr std::int32_t kOpen = -1;  // an open bound
 inline constexpr std::int32_t kFacePlusZ = 8, kFaceMinusZ = 2, kFacePlusX = 6, kFaceMinusX = 4;
 }  // namespace west

@@ -30,7 +30,7 @@ constexpr WestRoomPlan kPlans[] = {
     {31, 16, ".\\mmap\\taiken\\taiken_16b.mqo", 5.0f, "taiken_16b", L::Lane, -3000, 3000, -8000, 8000, 4800, kFlat, true},
     {31, 17, ".\\mmap\\taiken\\taiken_17b.mqo", 5.0f, "taiken_17b", L::Banquet, -5000, 5000, -9900, 1600, 3600, kFlat, false},
     {31, 18, ".\\mmap\\taiken\\taiken_18b.mqo", 5.0f, "taiken_18b", L::Lane, -4250, 4250, -9900, 12250, 5200, {-4250, 4250, 9000, 12250, 500, 2000}, true},
-    {31, 20, ".\\mmap\\taiken\\taiken_19b.mqo", 5.0f, "taiken_19b", L::EndlessStreet, -9000, 9000, -9000, 9000, 4800, kFlat, true},
+    {31, 20, ".\\mmap\\taiken\\taiken_19b.mqo", 5.0f, "taiken_19b", L::EndlessStreet, -6500, 6500, -6500, 6500, 4800, kFlat, true},
     {31, 25, ".\\mmap\\taiken\\taiken_00.mqo", 5.0f, "taiken_00", L::Lane, -4350, 6250, -14500, 4250, 4800, kFlat, true},
 };
 
