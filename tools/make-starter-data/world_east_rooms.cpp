@@ -130,7 +130,7 @@ void CompoundBoxes(RoomFileContents& r) {
     }
     r.boxes.push_back({kPillar, {-4700, 0, 1200}, {-2400, 4000, 4100}});
     r.boxes.push_back({kPillar, {2400, 0, -4500}, {4700, 4000, -1500}});
-    r.boxes.push_back({kPillar, {2500, 0, -8300}, {3900, 2600, -6900}});
+    r.boxes.push_back({kPillar, {2250, 0, -8550}, {4150, 2700, -6650}});  // the basin under its roof
     r.boxes.push_back(Pillar(-1750, -6500, 260, 5500));
     r.boxes.push_back(Pillar(1750, -6500, 260, 5500));
 }
