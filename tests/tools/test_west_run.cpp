@@ -107,8 +107,8 @@ TEST_F(WestRunTest, TheWestHalfOfTheShortEpisodePlaysOnKeysAsRecorded) {
         EXPECT_EQ(Progress(), 21);
         WaitUntilFree();
         Moment("04-entrance.png");
-        ASSERT_TRUE(WalkTo(1000.0f, 2000.0f));
-        ASSERT_TRUE(WalkInto(1000.0f, 4000.0f, 31, 2));
+        ASSERT_TRUE(WalkTo(4500.0f, -10500.0f));
+        ASSERT_TRUE(WalkInto(6500.0f, -10500.0f, 31, 2));
         ASSERT_TRUE(TalkAt(4000.0f, -3500.0f));
         EXPECT_EQ(Progress(), 22);
     }

@@ -23,7 +23,8 @@ RoomFileContents Entrance() {
     r.objects.push_back(Story(kTriggerAnywhere, {0, 0, -12000}, kEntranceEvents, 1, 21, 20, 20));
     r.objects.push_back(SavePoint({-3000, 0, -9000}));
     r.objects.push_back(FieldMapExit({3000, 0, -14000}, 6));
-    r.objects.push_back(Exit({1000, 0, 3800}, kArea, 2, kFacePlusZ, {0, 0, -4800}));
+    // Through the east side of the lane into the first block.
+    r.objects.push_back(Exit({5900, 0, -10500}, kArea, 2, kFacePlusZ, {0, 0, -4800}));
     r.settings = {0, 0, 3, 0, 1, 0, 1};
     return r;
 }
@@ -41,7 +42,7 @@ RoomFileContents StreetEnd() {
 
 RoomFileContents FirstBlockCentre() {
     RoomFileContents r;
-    r.objects.push_back(Exit({0, 0, -5600}, kArea, 0, kFaceMinusZ, {1000, 0, 2500}));
+    r.objects.push_back(Exit({0, 0, -5600}, kArea, 0, kFaceMinusX, {4800, 0, -10500}));
     r.objects.push_back(Exit({-5600, 0, 0}, kArea, 3, kFaceMinusX, {1500, 0, 0}));
     r.objects.push_back(Exit({5600, 0, 0}, kArea, 5, kFacePlusZ, {0, 0, -4500}));
     r.objects.push_back(Exit({-3000, 0, 5600}, kArea, 7, kFacePlusX, {0, 0, 0}));
@@ -203,7 +204,7 @@ RoomFileContents ThirdBlock() {
 RoomFileContents BanquetHall() {
     RoomFileContents r;
     r.objects.push_back(Exit({0, 0, -9500}, kArea, 16, kFaceMinusZ, {0, 0, 6500}));
-    r.objects.push_back(Exit({0, 0, 1200}, kArea, 18, kFacePlusZ, {0, 0, -8000}));
+    r.objects.push_back(Exit({0, 0, 1200}, kArea, 18, kFacePlusX, {-2500, 0, 5000}));
     r.objects.push_back(Story(kTriggerAcrossZ, {0, 0, -5500}, kBanquetEvents, 1, 35, 30, 34));
     r.objects.push_back(Story(kConversation, {-1000, 0, -2500}, kBanquetEvents, 2, 0, 35, 71));
     r.settings = {0, 0, 3, 0, 0, 0, 1};
@@ -213,11 +214,12 @@ RoomFileContents BanquetHall() {
 // The fourth block: up the steps at its north end the road to the shrine leaves (from 35).
 RoomFileContents FourthBlock() {
     RoomFileContents r;
-    r.objects.push_back(Exit({0, 0, -9500}, kArea, 17, kFaceMinusZ, {0, 0, 0}));
+    // The banquet hall's side gate in the west wall, near the steps.
+    r.objects.push_back(Exit({-3850, 0, 5000}, kArea, 17, kFaceMinusZ, {0, 0, 0}));
     r.objects.push_back(Exit({3000, 500, 11800}, 32, 0, kFacePlusZ, {0, 0, -2500}, {Progress(35, kOpen)}));
     r.objects.push_back(Story(kConversation, {-2000, 500, 10500}, kFourthBlockEvents, 1, 0, 35, 71));
     r.objects.push_back(Story(kConversation, {-2000, 500, 10500}, kFourthBlockEvents, 2, 0, 1, 34));
-    r.objects.push_back(Chest(kMoneyChest, {-3000, 0, 5000}, 373, 400));
+    r.objects.push_back(Chest(kMoneyChest, {-3000, 0, -5000}, 373, 400));
     r.objects.push_back(SavePoint({2500, 0, -7000}));
     r.settings = {0, 0, 3, 0, 1, 0, 1};
     return r;
