@@ -313,18 +313,26 @@ void LampFrame(MqoWriter& m, const WestPalette& p, const StageParts& parts) {
     if (parts.lanterns.empty()) m.Box(p.glow, {0, -200, 0}, {10, -190, 10});  // the frame must exist
 }
 
+// The camera's eye keeps its clearance in front of the camera frame; the frame's walls stand
+// this far inside the drawn walls and its solids this much larger than drawn, so that the
+// near plane never cuts into what she sees.
+constexpr float kCameraInset = 90.0f;
+
 void CollisionFrame(MqoWriter& m, const WestRoomPlan& plan, const WestPalette& p, const StageParts& parts, bool camera) {
     m.Object(camera ? "cam" : "atari");
+    const float in = camera ? kCameraInset : 0.0f;
     if (!camera) WestFloor(m, p.collision, plan.x0, plan.x1, plan.z0, plan.z1);
-    WestOuterWalls(m, p.collision, plan.x0, plan.x1, plan.z0, plan.z1, plan.wallHeight + 3000.0f, kWallThick);
+    WestOuterWalls(m, p.collision, plan.x0 + in, plan.x1 - in, plan.z0 + in, plan.z1 - in, plan.wallHeight + 3000.0f,
+                   kWallThick);
     TerraceShape(m, p.collision, plan.terrace);
+    const WorldPoint grow{in, in, in};
     for (const Solid& s : parts.solids) {
         if (camera && s.hi.y < 2000.0f) continue;  // low props do not stop the camera
-        m.Box(p.collision, s.lo, s.hi);
+        m.Box(p.collision, {s.lo.x - in, s.lo.y, s.lo.z - in}, s.hi + grow);
     }
-    if (camera) return;
-    for (const Spot& l : parts.lanterns) m.Box(p.collision, {l.x - 120, l.y, l.z - 120}, {l.x + 120, l.y + 2400, l.z + 120});
-    for (const Spot& t : parts.trees) m.Box(p.collision, {t.x - 300, 0, t.z - 300}, {t.x + 300, 2400, t.z + 300});
+    const float post = 120.0f + in, trunk = 300.0f + in;
+    for (const Spot& l : parts.lanterns) m.Box(p.collision, {l.x - post, l.y, l.z - post}, {l.x + post, l.y + 2400 + in, l.z + post});
+    for (const Spot& t : parts.trees) m.Box(p.collision, {t.x - trunk, 0, t.z - trunk}, {t.x + trunk, 2400 + in, t.z + trunk});
 }
 
 void GradeFrame(MqoWriter& m, const WestPalette& p, const StageParts& parts) {
