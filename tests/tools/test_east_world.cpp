@@ -166,6 +166,52 @@ TEST_F(EastWorldTest, EveryRoomLoadsItsStageAndFilesAndHoldsHerAtEachArrival) {
     }
 }
 
+// The story gates as the game reads them at entry: which room each exit of kind 5 leads to,
+// and whether the corrupted guardian stands on its stage, by the story value she enters with.
+struct Gate {
+    std::int32_t area, room;
+    Vec3 at;
+    std::int8_t story;
+    std::int32_t northArea, northRoom;  // where the exit at the north end leads (-1: none)
+    float northZ;
+    int enemies;  // enemy slots in use once she is in
+};
+constexpr Gate kGates[] = {
+    {32, 3, {0, 0, -15000}, 41, 32, 4, 15000, 0},    // before the stone stage's fight is won
+    {32, 3, {0, 0, -15000}, 54, 32, 4, 15000, 0},
+    {32, 3, {0, 0, 13500}, 55, 33, 0, 15000, 0},     // after it, the gate opens on the twin
+    {32, 3, {0, 0, 13500}, 60, 33, 0, 15000, 0},
+    {33, 3, {0, 0, -15300}, 62, 33, 4, 8400, 0},     // before the corrupted guardian's fight
+    {33, 3, {0, 0, 6500}, 63, 35, 0, 8400, 0},       // after it, onto the goddess's stage
+    {33, 4, {0, 0, -3000}, 62, -1, -1, 0, 1},        // the corrupted guardian at 62 only
+    {33, 4, {0, 0, -3000}, 64, -1, -1, 0, 0},
+};
+
+TEST_F(EastWorldTest, ExitsAndTheCorruptedGuardianFollowTheStoryValue) {
+    StartNewGameFromTitle();
+    for (int i = 0; i < 60 && EventState == 0; ++i) Frame();
+    ReadEventThrough();
+    WaitForCooldown();
+    for (const Gate& g : kGates) {
+        SCOPED_TRACE("area " + std::to_string(g.area) + " room " + std::to_string(g.room) + " at story " +
+                     std::to_string(g.story));
+        Enter(g.area, g.room, g.at, 8, g.story);
+        ASSERT_EQ(lmap, g.area);
+        ASSERT_EQ(smap, g.room);
+        int north = 0;
+        for (int i = 0; i < kAreaObjectRows; ++i) {
+            if (AreaObjects.wpp[i] != 5 || AreaObjects.wpz[i] != g.northZ) continue;
+            ++north;
+            EXPECT_EQ(AreaObjects.wjm[i], g.northArea);
+            EXPECT_EQ(AreaObjects.wjs[i], g.northRoom);
+        }
+        EXPECT_EQ(north, g.northArea < 0 ? 0 : 1);
+        int enemies = 0;
+        for (int slot = 0; slot < kEnemySlotCount; ++slot) enemies += EnemySlots.kind[slot] != 0 ? 1 : 0;
+        EXPECT_EQ(enemies, g.enemies);
+    }
+}
+
 // Each value of srpg[7] that the rooms, their objects and the field map test is set by a
 // trigger of the east rooms, and the chests keep to the east's numbers, each used once.
 TEST(EastWorldFiles, TheStoryValuesAreEachSetAndTheChestsAreNumberedApart) {

@@ -70,8 +70,9 @@ namespace {
 // and small halls beyond the fences.
 void ApproachPieces(RoomFileContents& r, bool corrupted) {
     for (float z : {-9000.0f, 1000.0f, 9000.0f}) {
-        r.pieces.push_back({corrupted ? kOreCrystal : kCherry, {-3400, 0, z}, 0, 0});
-        r.pieces.push_back({corrupted ? kOreCrystal : kCherry, {3400, 0, z + 2000}, 90, 0});
+        const float x = corrupted ? 1950.0f : 3400.0f;  // the crystals between the fence and the lanterns
+        r.pieces.push_back({corrupted ? kOreCrystal : kCherry, {-x, 0, z}, 0, 0});
+        r.pieces.push_back({corrupted ? kOreCrystal + 1 : kCherry, {x, 0, z + 2000}, 90, 0});
     }
     r.pieces.push_back({kSmallHall, {-6500, 0, -2000}, 90, 0});
     if (!corrupted) r.pieces.push_back({kCedarClump, {6500, 0, 6000}, 0, 0});
@@ -129,7 +130,7 @@ void CompoundBoxes(RoomFileContents& r) {
     }
     r.boxes.push_back({kPillar, {-4700, 0, 1200}, {-2400, 4000, 4100}});
     r.boxes.push_back({kPillar, {2400, 0, -4500}, {4700, 4000, -1500}});
-    r.boxes.push_back({kPillar, {2500, 0, -8300}, {3900, 2600, -6900}});
+    r.boxes.push_back({kPillar, {2250, 0, -8550}, {4150, 2700, -6650}});  // the basin under its roof
     r.boxes.push_back(Pillar(-1750, -6500, 260, 5500));
     r.boxes.push_back(Pillar(1750, -6500, 260, 5500));
 }

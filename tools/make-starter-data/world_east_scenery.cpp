@@ -99,7 +99,7 @@ std::string RockAndOreSet() {
     const int ore = m.Material({"ore", 0.75f, 0.25f, 0.85f, 0.8f, 0.6f, 0.7f});
     for (int n = 0; n < 40; ++n) {
         m.Object("r" + std::to_string(n));
-        const float s = 300.0f + 120.0f * static_cast<float>(n % 3);
+        const float s = n % 6 < 3 ? 300.0f + 120.0f * static_cast<float>(n % 3) : 420.0f + 160.0f * static_cast<float>(n % 3);
         if (n % 6 < 3) {
             m.Box(rock, {-s, 0, -s * 0.8f}, {s, s * 1.1f, s * 0.8f});
             m.Box(rock, {-s * 0.6f, s * 1.1f, -s * 0.5f}, {s * 0.5f, s * 1.5f, s * 0.6f});
@@ -169,30 +169,6 @@ std::string ShrineBuildingSet() {
     }
     return m.Text();
 }
-// Special model 30: small shapes of the shrine's effects (a falling roof piece, the doors of
-// a hall, shards and motes), one frame each.
-std::string ShrineEffectModel() {
-    MqoWriter m(5.0f);
-    const int stone = m.Material({"stone", 0.6f, 0.58f, 0.56f});
-    const int lacquer = m.Material({"lacquer", 0.85f, 0.25f, 0.16f, 0.8f, 0.6f, 0.4f});
-    const int spark = m.Material({"spark", 0.95f, 0.5f, 0.9f, 0.8f, 0.6f, 1.0f});
-    m.Object("piece");
-    m.Box(stone, {-400, 0, -300}, {400, 300, 300});
-    m.Object("door_l");
-    m.Box(lacquer, {-600, 0, -40}, {0, 1800, 40});
-    m.Object("door_r");
-    m.Box(lacquer, {0, 0, -40}, {600, 1800, 40});
-    m.Object("door_open");
-    m.Box(lacquer, {-700, 0, -40}, {-600, 1800, 40});
-    for (int n = 4; n < 12; ++n) {
-        m.Object("shard" + std::to_string(n));
-        const float s = 60.0f + 20.0f * static_cast<float>(n % 3);
-        m.Triangle(spark, {-s, 0, 0}, {0, s * 2, 0}, {s, 0, 0});
-        m.Triangle(spark, {s, 0, 0}, {0, s * 2, 0}, {-s, 0, 0});
-    }
-    return m.Text();
-}
-
 // ---- the great torii backdrop: a ray traced from the fixed camera through each pixel ----
 struct Box3 {
     float x0, y0, z0, x1, y1, z1;
@@ -274,7 +250,30 @@ Rgb3 Ground(float x, float z) {
 
 }  // namespace
 
+namespace {
+std::uint32_t SceneBackdropPixel(int px, int py);
+}  // namespace
+
+// The fixed camera looks down too steeply to show the gate's beams: the picture paints them
+// across its top rows, the top beam's ends rising, over the pillars the scene shows rising out
+// of the frame (at x -+2200, about 200 pixels either side of the middle at the top).
 std::uint32_t GreatToriiBackdropPixel(int px, int py) {
+    const float x = static_cast<float>(px - 400);
+    const float half = 205.0f;
+    const Rgb3 red{0.8f, 0.22f, 0.13f}, shade{0.6f, 0.16f, 0.1f}, black{0.1f, 0.08f, 0.08f};
+    const float lift = x * x / ((half + 150.0f) * (half + 150.0f)) * 14.0f;  // the top beam curves up toward its ends
+    const float top = 6.0f - lift, bottom = 40.0f - lift * 0.6f;
+    if (std::fabs(x) < half + 150.0f && static_cast<float>(py) >= top - 10.0f && static_cast<float>(py) < top) return Pack(black);
+    if (std::fabs(x) < half + 150.0f && static_cast<float>(py) >= top && static_cast<float>(py) < bottom) {
+        return Pack(static_cast<float>(py) > bottom - 8.0f ? shade : red);
+    }
+    if (std::fabs(x) < 18.0f && py >= 40 && py < 76) return Pack(static_cast<float>(px) < 400.0f ? red : shade);
+    if (std::fabs(x) < half + 40.0f && py >= 76 && py < 98) return Pack(py > 92 ? shade : red);
+    return SceneBackdropPixel(px, py);
+}
+
+namespace {
+std::uint32_t SceneBackdropPixel(int px, int py) {
     // The camera basis: forward toward the look point, right and up around it.
     const float eye[3] = {0.0f, 2000.0f, -3500.0f};
     float f[3] = {0.05f - eye[0], 0.0f - eye[1], -500.0f - eye[2]};
@@ -287,15 +286,7 @@ std::uint32_t GreatToriiBackdropPixel(int px, int py) {
     const float u[3] = {f[1] * r[2] - f[2] * r[1], f[2] * r[0] - f[0] * r[2], f[0] * r[1] - f[1] * r[0]};
     const float tanHalf = std::tan(1.0472f * 0.5f), aspect = 800.0f / 600.0f;
     const float sx = (2.0f * (static_cast<float>(px) + 0.5f) / 800.0f - 1.0f) * tanHalf * aspect;
-    float sy = (1.0f - 2.0f * (static_cast<float>(py) + 0.5f) / 600.0f) * tanHalf;
-    // The fixed camera looks down too steeply to show the gate's top or the sky: above row
-    // 240 the picture bends its view upward, so the ground where she walks matches the scene
-    // and the upper rows hold the great torii's beams and the sky above them.
-    constexpr float kBendRow = 240.0f;
-    if (static_cast<float>(py) < kBendRow) {
-        const float t = (kBendRow - static_cast<float>(py)) / kBendRow;
-        sy += 1.6f * t * t;
-    }
+    const float sy = (1.0f - 2.0f * (static_cast<float>(py) + 0.5f) / 600.0f) * tanHalf;
     float d[3];
     for (int i = 0; i < 3; ++i) d[i] = f[i] + r[i] * sx + u[i] * sy;
 
@@ -340,6 +331,7 @@ std::uint32_t GreatToriiBackdropPixel(int px, int py) {
     const float distance = best * dl;
     return Pack(Mix(lit, skyLow, std::clamp((distance - 6000.0f) / 40000.0f, 0.0f, 0.85f)));
 }
+}  // namespace
 
 bool WriteEastScenery(const std::string& folder) {
     bool ok = true;
@@ -350,7 +342,6 @@ bool WriteEastScenery(const std::string& folder) {
     ok = WriteWorldFile(folder, ".\\mmap\\taiken\\mlage45.mqo", RockAndOreSet()) && ok;
     ok = WriteWorldFile(folder, ".\\mmap\\sandou\\mlage47.mqo", ShrineTreeSet()) && ok;
     ok = WriteWorldFile(folder, ".\\mmap\\taiken\\jinjyaobj.mqo", ShrineBuildingSet()) && ok;
-    ok = WriteWorldFile(folder, ".\\mmap\\taiken\\efctaiken.mqo", ShrineEffectModel()) && ok;
     ok = WriteWorldTexture(folder, ".\\bg\\torii.png", 800, 600, GreatToriiBackdropPixel) && ok;
     return ok;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The scenery of the shrine and the last road: far views 2, 3, 9 and 16, prop sets 45 (A),
-// 47 (B) and 48 (C), special model 30 and the backdrop of the great torii (bg\torii.png).
+// 47 (B) and 48 (C) and the backdrop of the great torii (bg\torii.png). Special model 30
+// (mmap\taiken\efctaiken.mqo), which area 31 room 2 loads too, is written with the west's scenery.
 #include <cstdint>
 #include <string>
 

@@ -24,6 +24,23 @@ void WalkGround(MqoWriter& m, const EastPalette& p, float path, float yard, floa
 void LightPool(MqoWriter& m, const EastPalette& p, float x, float z) {
     m.Panel(p.pool, {x - 700, 6, z - 700}, {0, 0, 1400}, {1400, 0, 0});
 }
+// Things drawn inside the camera's reach go into the "cam" frame too (call after
+// WalledFloorFrames, whose "cam" object is the last), so that the follow camera stops at them.
+void CamBox(MqoWriter& m, const EastPalette& p, float x0, float z0, float x1, float z1, float height) {
+    m.Box(p.collision, {x0, -200, z0}, {x1, height, z1});
+}
+void CamPillar(MqoWriter& m, const EastPalette& p, float x, float z, float half, float height) {
+    CamBox(m, p, x - half, z - half, x + half, z + half, height);
+}
+// The walls drawn at the ends of a walk, just outside its camera walls at z (south or north),
+// with a dark gate across the path.
+void EndWall(MqoWriter& m, const EastPalette& p, float z, bool north, float edge, float height) {
+    const float z0 = north ? z + 10.0f : z - 410.0f, z1 = north ? z + 410.0f : z - 10.0f;
+    m.Box(p.plaster, {-edge, 0, z0}, {-1500, height, z1}, false, kEastCell);
+    m.Box(p.plaster, {1500, 0, z0}, {edge, height, z1}, false, kEastCell);
+    m.Box(p.roof, {-edge, height, z0 - 100}, {edge, height + 400, z1 + 100}, true, kEastCell);
+    GateAtEnd(m, p, north ? z + 5.0f : z - 5.0f, north, 3000);
+}
 // A wall of cedars across the room at z, from -edge to edge.
 void CedarRowAlongX(MqoWriter& m, const EastPalette& p, float z, float edge, float height) {
     for (float x = -edge; x <= edge; x += 2200.0f) Cedar(m, p, x, z, height);
@@ -75,9 +92,9 @@ std::string ShrineApproachStage() {
     constexpr float kSouth = -16500, kNorth = 15500;
     m.Object("taiken_20b");
     WalkGround(m, p, 1500, 4500, 9000, kSouth, kNorth);
-    FenceAlongZ(m, p, -1550, kSouth, kNorth, 600);
-    FenceAlongZ(m, p, 1550, kSouth, kNorth, 600);
-    for (float z : {-13000.0f, -5000.0f, 3000.0f, 11000.0f}) Torii(m, p, z, 1750, 5500);
+    FenceAlongZ(m, p, -1680, kSouth, kNorth, 600);
+    FenceAlongZ(m, p, 1680, kSouth, kNorth, 600);
+    for (float z : {-13000.0f, -5000.0f, 3000.0f, 11000.0f}) Torii(m, p, z, 1850, 5500);
     for (float z = -15000.0f; z <= 14000.0f; z += 3000.0f) {
         StoneLantern(m, p, -2400, z);
         StoneLantern(m, p, 2400, z);
@@ -87,13 +104,8 @@ std::string ShrineApproachStage() {
     CedarRowAlongZ(m, p, -8000, kSouth + 600, kNorth, 10000);
     CedarRowAlongZ(m, p, 8000, kSouth, kNorth, 10000);
     // The ends: a plastered wall with a gate at each.
-    for (float z : {kSouth, kNorth}) {
-        m.Box(p.plaster, {-9000, 0, z - 200}, {-1500, 3500, z + 200}, false, kEastCell);
-        m.Box(p.plaster, {1500, 0, z - 200}, {9000, 3500, z + 200}, false, kEastCell);
-        m.Box(p.roof, {-9000, 3500, z - 400}, {9000, 3900, z + 400}, true, kEastCell);
-    }
-    GateAtEnd(m, p, kNorth - 200, true, 3000);
-    GateAtEnd(m, p, kSouth + 200, false, 3000);
+    EndWall(m, p, kSouth, false, 9000, 3500);
+    EndWall(m, p, kNorth, true, 9000, 3500);
     m.Object("lamp");
     for (float z = -15000.0f; z <= 14000.0f; z += 3000.0f) {
         StoneLanternLight(m, p, -2400, z);
@@ -144,7 +156,7 @@ std::string ShrineCompoundStage() {
     m.Box(p.plaster, {-kEdge, 0, kNorth - 200}, {kEdge, 2600, kNorth + 200}, false, kEastCell);
     m.Box(p.roof, {-kEdge, 2600, kSouth - 400}, {kEdge, 2900, kSouth + 400}, true, kEastCell);
     m.Box(p.roof, {-kEdge, 2600, kNorth - 400}, {kEdge, 2900, kNorth + 400}, true, kEastCell);
-    GateAtEnd(m, p, kSouth + 200, false, 3000);
+    GateAtEnd(m, p, kSouth + 205, false, 3000);
     CedarRowAlongZ(m, p, -7000, kSouth, kNorth + 6000, 10000);
     CedarRowAlongZ(m, p, 7000, kSouth, kNorth + 6000, 10000);
     m.Object("lamp");
@@ -158,6 +170,15 @@ std::string ShrineCompoundStage() {
         LightPool(m, p, 1900, z);
     }
     WalledFloorFrames(m, p, {-kEdge + 200, 0, kSouth + 200}, {kEdge - 200, 0, kNorth - 200}, 3000, 800);
+    for (float z = -8000.0f; z <= 4000.0f; z += 4000.0f) {
+        CamPillar(m, p, -1900, z, 380, 2100);
+        CamPillar(m, p, 1900, z, 380, 2100);
+    }
+    CamBox(m, p, -4700, 1150, -2350, 4150, 5000);
+    CamBox(m, p, 2350, -4550, 4700, -1450, 5000);
+    CamBox(m, p, 2250, -8550, 4150, -6650, 2700);
+    CamPillar(m, p, -1750, -6500, 280, 6000);
+    CamPillar(m, p, 1750, -6500, 280, 6000);
     return m.Text();
 }
 
@@ -175,10 +196,10 @@ std::string StoneStageArena() {
     Floor(m, p.gravel, kX, kSouth - 6000, 12000, kNorth + 8000);
     Floor(m, p.gravel, -kX, kSouth - 6000, kX, kSouth);
     Floor(m, p.gravel, -kX, kNorth, kX, kNorth + 8000);
-    FenceAlongZ(m, p, -kX - 100, kSouth, kNorth, 700);
-    FenceAlongZ(m, p, kX + 100, kSouth, kNorth, 700);
-    FenceAlongX(m, p, kSouth - 100, -kX, kX, 700);
-    FenceAlongX(m, p, kNorth + 100, -kX, kX, 700);
+    FenceAlongZ(m, p, -kX - 220, kSouth, kNorth, 700);
+    FenceAlongZ(m, p, kX + 220, kSouth, kNorth, 700);
+    FenceAlongX(m, p, kSouth - 220, -kX, kX, 700);
+    FenceAlongX(m, p, kNorth + 220, -kX, kX, 700);
     ShrineHall(m, p, {-4000, 4500, 11500}, {4000, 4500, 15500});
     for (float z : {kSouth, 3000.0f, kNorth}) {
         StoneLantern(m, p, -kX - 900, z);
@@ -217,14 +238,10 @@ std::string CorruptedPathStage() {
         StoneLantern(m, p, -3900, z);
         StoneLantern(m, p, 3900, z);
     }
-    FenceAlongZ(m, p, -kX - 100, kSouth, kNorth, 900);
-    FenceAlongZ(m, p, kX + 100, kSouth, kNorth, 900);
-    for (float z : {kSouth, kNorth}) {
-        m.Box(p.plaster, {-12000, 0, z - 200}, {-1500, 3500, z + 200}, false, kEastCell);
-        m.Box(p.plaster, {1500, 0, z - 200}, {12000, 3500, z + 200}, false, kEastCell);
-    }
-    GateAtEnd(m, p, kNorth - 200, true, 3000);
-    GateAtEnd(m, p, kSouth + 200, false, 3000);
+    FenceAlongZ(m, p, -kX - 220, kSouth, kNorth, 900);
+    FenceAlongZ(m, p, kX + 220, kSouth, kNorth, 900);
+    EndWall(m, p, kSouth - 50, false, 12000, 3500);
+    EndWall(m, p, kNorth + 50, true, 12000, 3500);
     // Dead cedars: bare trunks, a few thin tiers.
     for (float z = kSouth; z <= kNorth; z += 2600.0f) {
         m.Column(p.cedar, {-7000, 0, z}, 200, 9000, 6);
@@ -242,6 +259,14 @@ std::string CorruptedPathStage() {
         LightPool(m, p, 3300, z);
     }
     WalledFloorFrames(m, p, {-kX - 50, 0, kSouth - 50}, {kX + 50, 0, kNorth + 50}, 3000, 800);
+    for (float z : {-11000.0f, -3000.0f, 5000.0f}) {
+        CamPillar(m, p, -3000, z, 280, 6000);
+        CamPillar(m, p, 3000, z, 280, 6000);
+    }
+    for (float z = -14000.0f; z <= 7000.0f; z += 4200.0f) {
+        CamPillar(m, p, -3900, z, 380, 2100);
+        CamPillar(m, p, 3900, z, 380, 2100);
+    }
     return m.Text();
 }
 
@@ -266,14 +291,10 @@ std::string CorruptedPondStage() {
     ShrineHall(m, p, {-10000, 3000, -9000}, {-7000, 3000, -5000});
     ShrineHall(m, p, {7000, 3000, -1000}, {10000, 3000, 3000});
     Torii(m, p, 0, 2300, 6000, true);
-    FenceAlongZ(m, p, -kX - 100, kSouth, kNorth, 900);
-    FenceAlongZ(m, p, kX + 100, kSouth, kNorth, 900);
-    for (float z : {kSouth, kNorth}) {
-        m.Box(p.plaster, {-12000, 0, z - 200}, {-1500, 3500, z + 200}, false, kEastCell);
-        m.Box(p.plaster, {1500, 0, z - 200}, {12000, 3500, z + 200}, false, kEastCell);
-    }
-    GateAtEnd(m, p, kNorth - 200, true, 3000);
-    GateAtEnd(m, p, kSouth + 200, false, 3000);
+    FenceAlongZ(m, p, -kX - 220, kSouth, kNorth, 900);
+    FenceAlongZ(m, p, kX + 220, kSouth, kNorth, 900);
+    EndWall(m, p, kSouth - 50, false, 12000, 3500);
+    EndWall(m, p, kNorth + 50, true, 12000, 3500);
     m.Object("lamp");
     for (float z = -14000.0f; z <= 7000.0f; z += 3500.0f) {
         StoneLanternLight(m, p, -3500, z);
@@ -285,6 +306,12 @@ std::string CorruptedPondStage() {
         LightPool(m, p, 3500, z);
     }
     WalledFloorFrames(m, p, {-kX - 50, 0, kSouth - 50}, {kX + 50, 0, kNorth + 50}, 3000, 800);
+    for (float z = -14000.0f; z <= 7000.0f; z += 3500.0f) {
+        CamPillar(m, p, -3500, z, 380, 2100);
+        CamPillar(m, p, 3500, z, 380, 2100);
+    }
+    CamPillar(m, p, -2300, 0, 280, 6000);
+    CamPillar(m, p, 2300, 0, 280, 6000);
     return m.Text();
 }
 
@@ -304,11 +331,11 @@ std::string LastRoadStage() {
     Floor(m, p.water, -20000, kSouth - 8000, -kX, kNorth + 8000, -20);
     Floor(m, p.water, kX, kSouth - 8000, 20000, kNorth + 8000, -20);
     // Wooden fences along the verges and across the ends, with a gap for the road.
-    for (float x : {-kX, kX}) {
+    for (float x : {-kX - 110, kX + 110}) {
         m.Box(p.wood, {x - 60, 600, kSouth}, {x + 60, 750, kNorth}, false, kEastCell);
         for (float z = kSouth; z <= kNorth; z += 1500.0f) m.Box(p.wood, {x - 90, 0, z - 90}, {x + 90, 1000, z + 90});
     }
-    for (float z : {kSouth, kNorth}) {
+    for (float z : {kSouth - 80, kNorth + 80}) {
         for (float side : {-1.0f, 1.0f}) {
             const float a = side * 2000.0f, b = side * kX;
             m.Box(p.wood, {side < 0 ? b : a, 600, z - 60}, {side < 0 ? a : b, 750, z + 60});
@@ -323,8 +350,6 @@ std::string LastRoadStage() {
     Cedar(m, p, kX + 2500, 3000, 9000);
     Cedar(m, p, kX + 3500, -5000, 7000);
     ShrineHall(m, p, {kX + 1200, 1200, -1200}, {kX + 2400, 1200, 0});
-    m.Object("grade");
-    for (float z : {-6000.0f, 0.0f, 6000.0f}) LightPool(m, p, 0, z);
     WalledFloorFrames(m, p, {-kX, 0, kSouth}, {kX, 0, kNorth}, 3000, 800);
     return m.Text();
 }
@@ -342,7 +367,7 @@ std::string FinalStage() {
     m.Box(p.lacquer, {-kX - 300, -1500, -kZ - 300}, {kX + 300, 0, kZ + 300});  // the stage's skirt
     Floor(m, p.water, -30000, -30000, 30000, 30000, -1500);
     for (float x : {-kX - 200, kX + 200}) {
-        for (float z : {-kZ - 200, kZ + 200}) m.Column(p.lacquer, {x, 0, z}, 200, 2600, 10);
+        for (float z : {-kZ - 200, kZ + 200}) m.Column(p.lacquer, {x + (x < 0 ? -100.0f : 100.0f), 0, z}, 200, 2600, 10);
         m.Box(p.lacquer, {x - 60, 500, -kZ}, {x + 60, 600, kZ});  // railings along the sides
     }
     for (float z : {-kZ - 200, kZ + 200}) m.Box(p.lacquer, {-kX, 500, z - 60}, {kX, 600, z + 60});
