@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <numbers>
 #include <string>
@@ -29,11 +30,13 @@
 #include "core/frame_state.h"
 #include "core/input_poll.h"
 #include "heroine/player_state.h"
+#include "heroine/player_stats.h"
 #include "make-starter-data/starter_data.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"
 #include "story/story_state.h"
 #include "support/game_flow.h"
+#include "support/game_state.h"
 #include "support/screenshots.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
@@ -186,7 +189,8 @@ protected:
     // thirds (the oni's three doubled blows at once can take 96), so that a long fight goes on;
     // each drop of her HP is counted.
     void ReadyForAFight() {
-        PlayerMaxHp = 200;
+        SkillLevels[0] = 34;  // skill points on her HP: 30 + 5 each
+        RecomputePlayerStats();
         PlayerHp = PlayerMaxHp;
         lastHp_ = PlayerHp;
     }
@@ -199,12 +203,102 @@ protected:
     static TempFolder* generated_;
     static bool written_;
     const fs::path shots_ = ScreenshotFolder();
+    // Fills her decks with one card, as a player sets them on the deck page.
+    static void DeckOf(std::int32_t card) {
+        CardDeck.fill(card);
+        RightDeck.fill(card);
+        LeftDeck.fill(card);
+    }
+    static int Pasted(int slot, std::int32_t card) {
+        const auto& queue = EnemySlots.cardQueue[slot][0];
+        return static_cast<int>(std::count(queue.begin(), queue.begin() + 10, card));
+    }
     std::int32_t lastHp_ = 0;
     int timesHurt_ = 0;
 };
 TempFolder* StarterFoesTest::generated_ = nullptr;
 bool StarterFoesTest::written_ = false;
 
+
+// Each kind of these rooms as the spawn loads it from the generated folder.
+TEST(StarterFoeModels, EachKindLoadsWithItsMotionsInsideItsBodyAndLooksItsOwn) {
+    TempFolder folder;
+    ASSERT_TRUE(WriteStarterData((folder.path() / "game").string()));
+    struct Look {
+        std::int32_t kind;
+        float wide, deep, r, g, b;  // the body's breadth and depth to its height; its mean colour
+    };
+    std::vector<Look> looks;
+    for (std::int32_t kind : {1, 4, 6, 21, 22, 23, 25, 31, 35, 62, 125}) {
+        SCOPED_TRACE("kind " + std::to_string(kind));
+        ResetGameState();
+        SetGameFolder((folder.path() / "game").string().c_str());
+        const int slot = SpawnEnemy(kind, 0.0f, 0.0f, 0.0f, 0);
+        ASSERT_EQ(slot, 0);
+        const int model = CharacterSlots.model[slot];
+        ASSERT_NE(model, -1) << LoadEnemyModel(kind);
+        // Each state the enemy step times ends before the motion it plays wraps.
+        ASSERT_GE(GetModelAnimCount(model), 14);
+        for (int m = 0; m < 10; ++m)
+            EXPECT_GT(GetModelAnimTotalTimeByIndex(model, m), static_cast<float>(EnemySlots.motionFrames[slot][m]))
+                << "motion " << m;
+        // Its body, at its scale, stands on the floor inside its collision radius and height.
+        const float scale = GetModelScale(model).x;
+        Vec3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
+        float r = 0, g = 0, b = 0, weight = 0;
+        ASSERT_GT(GetModelMeshCount(model), kind == EnemyKindNumber(EnemyKind::Yoya) ? 8 : 0);
+        for (int mesh = 0; mesh < GetModelMeshCount(model); ++mesh) {
+            const Vec3 a = GetModelMeshBoundsCorner(model, mesh, 0), c = GetModelMeshBoundsCorner(model, mesh, 1);
+            lo = {std::min(lo.x, a.x), std::min(lo.y, a.y), std::min(lo.z, a.z)};
+            hi = {std::max(hi.x, c.x), std::max(hi.y, c.y), std::max(hi.z, c.z)};
+            const float v = (c.x - a.x) * (c.y - a.y) * (c.z - a.z);
+            const ColorF colour = GetModelMaterialDiffuse(model, GetModelMeshMaterial(model, mesh));
+            r += v * colour.r;
+            g += v * colour.g;
+            b += v * colour.b;
+            weight += v;
+        }
+        const float height = (hi.y - lo.y) * scale;
+        EXPECT_NEAR(lo.y * scale, 0.0f, 1.0f);
+        EXPECT_LE(height, EnemySlots.height[slot]);
+        EXPECT_GT(height, 0.25f * EnemySlots.height[slot]);
+        for (float edge : {lo.x, hi.x, lo.z, hi.z}) EXPECT_LE(std::fabs(edge) * scale, EnemySlots.radius[slot]);
+        looks.push_back({kind, (hi.x - lo.x) * scale / height, (hi.z - lo.z) * scale / height, r / weight, g / weight,
+                         b / weight});
+        // Moving (state 3) keeps it on its feet; the death (state 5) brings it down within the
+        // frames the death lasts.
+        DetachModelAnim(model, CharacterSlots.motionAttach[slot]);
+        const int head = FindModelFrame(model, "Head");
+        ASSERT_GE(head, 0);
+        auto headAt = [&](int motion, float time) {
+            const int attach = AttachModelAnim(model, motion, -1, 1);
+            SetModelAnimTime(model, attach, time);
+            const float y = TransformPoint(Vec3{0, 0, 0}, GetModelFrameMatrix(model, head)).y;
+            DetachModelAnim(model, attach);
+            return y;
+        };
+        const float standing = headAt(0, 0.0f);
+        for (float t = 0.0f; t < 60.0f; t += 5.0f) EXPECT_GT(headAt(3, t), 0.7f * standing) << "moving, time " << t;
+        EXPECT_LT(headAt(5, static_cast<float>(EnemySlots.motionFrames[slot][5])), 0.6f * standing) << "at the end of the death";
+        if (kind == EnemyKindNumber(EnemyKind::Yoya)) {
+            // The robe and the charms glow; the sleeves and the hat's ribbon are two-sided.
+            for (int material : {0, 1}) EXPECT_FLOAT_EQ(GetModelMaterialEmissive(model, material).r, 0.5f);
+            for (int mesh : {5, 8}) EXPECT_EQ(GetModelMeshBackfaceCulling(model, mesh), 0);
+        }
+        DeleteAllModels();
+        SetGameFolder(nullptr);
+    }
+    // Told apart at a glance: each pair differs in shape or in colour.
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        for (std::size_t j = i + 1; j < looks.size(); ++j) {
+            const Look& a = looks[i];
+            const Look& c = looks[j];
+            const float shape = std::hypot(a.wide - c.wide, a.deep - c.deep);
+            const float colour = std::hypot(a.r - c.r, a.g - c.g, a.b - c.b);
+            EXPECT_GT(std::max(shape, colour), 0.2f) << "kinds " << a.kind << " and " << c.kind;
+        }
+    }
+}
 
 // What the fight saw of one enemy: each attack it started (its attack-table entry and the motion
 // it took), the states it went through, what hurt her.
@@ -335,5 +429,228 @@ TEST_F(StarterFoesTest, TheCourtyardOniRunsItsAttackTableHurtsHerAndFallsToEvery
         EXPECT_GT(PlayerHp, 0);
     }
 }
+
+// The second block: Yoya stands in the middle, a story character. She keeps facing one way,
+// never steps or attacks, and neither the heroine's strikes, her arrows nor her cards do her
+// any harm; her robe and charms glow.
+TEST_F(StarterFoesTest, YoyaInTheSecondBlockStandsInHerGlowAndTakesNoHit) {
+    EnterRoom(kSecondBlock, 20, -1500.0f);
+    const int slot = 0;
+    ASSERT_EQ(EnemySlots.kind[slot], EnemyKindNumber(EnemyKind::Yoya));
+    const int model = CharacterSlots.model[slot];
+    ASSERT_NE(model, -1);
+    EXPECT_FLOAT_EQ(GetModelMaterialEmissive(model, 0).r, 0.5f);
+    ReadyForAFight();
+    Shot("yoya-0-standing.png");
+    FightLog log;
+    struct Weapon {
+        const char* name;
+        std::int32_t style;
+        int key;
+        float near, far;
+    };
+    for (const Weapon& w : {Weapon{"strikes", 0, KeyZ, 250.0f, 450.0f}, Weapon{"the bow", 1, KeyZ, 700.0f, 1200.0f},
+                            Weapon{"cards", 0, KeyS, 400.0f, 700.0f}}) {
+        SCOPED_TRACE(w.name);
+        for (int i = 0; i < 60 && WeaponStyle != w.style; ++i) {
+            KitScriptKey(KeyV, i % 4 == 0);
+            Frame();
+        }
+        KitScriptKey(KeyV, false);
+        ASSERT_EQ(WeaponStyle, w.style);
+        for (int i = 0; i < 300; ++i) {
+            const bool there = KeepAt(slot, w.near, w.far);
+            KitScriptKey(KeyF, true);
+            KitScriptKey(w.key, there && i % 16 < 8);
+            KitScriptKey(KeyE, CardDeck[0] == 0 && i % 2 == 0);
+            const std::int32_t before = PlayerHp;
+            Frame();
+            log.Watch(slot, before);
+            if (i == 150) Shot(std::string("yoya-1-") + (w.style == 1 ? "bow" : w.key == KeyS ? "cards" : "strikes") + ".png");
+        }
+        ReleaseAll();
+        EXPECT_EQ(EnemySlots.hp[slot], 275);
+    }
+    EXPECT_EQ(log.states, std::vector<std::int32_t>{0});
+    EXPECT_TRUE(log.attacks.empty());
+    EXPECT_NEAR(EnemySlots.x[slot], 0.0f, 1.0f);
+    EXPECT_NEAR(EnemySlots.z[slot], 0.0f, 1.0f);
+}
+
+// The ordinary kinds of the back streets and the shrine road, each fought alone in the
+// courtyard (empty while the story is between 27 and 30), spawned at its middle facing her.
+struct OrdinaryKind {
+    std::int32_t kind;
+    bool walks;       // it comes at her (kinds 22 and 23 stand where they grew, and turn)
+    bool namedAttack; // its attack table holds action 5 (its named attack)
+};
+void PrintTo(const OrdinaryKind& k, std::ostream* out) { *out << "kind " << k.kind; }
+
+class StarterOrdinaryFoesTest : public StarterFoesTest, public ::testing::WithParamInterface<OrdinaryKind> {};
+
+// Element e is set off by the card of that element pasted on it (cards 4 to 9 are fire, ice,
+// thunder, wind, earth and the exorcising element); element 0 is her blade.
+constexpr std::array<std::int32_t, 7> kCardOfElement = {0, 4, 5, 6, 7, 8, 9};
+
+TEST_P(StarterOrdinaryFoesTest, ComesAtHerAttacksTakesEachElementAsItsLettersSayAndDies) {
+    const OrdinaryKind k = GetParam();
+    EnterRoom(kCourtyard, 28, -1500.0f);
+    ASSERT_EQ(EnemySlots.kind[0], 0);
+    ReadyForAFight();
+    const int slot = SpawnEnemy(k.kind, 0.0f, 0.0f, 0.0f, 270);
+    ASSERT_EQ(slot, 0);
+    ASSERT_NE(CharacterSlots.model[slot], -1);
+    FightLog log;
+    const std::string name = "kind-" + std::to_string(k.kind);
+    {
+        SCOPED_TRACE("it comes at her, or turns to her where it stands");
+        const float from = DistanceTo(slot);
+        float nearest = from;
+        PlayerRecord.position.z += 0.0f;
+        for (int i = 0; i < 400 && nearest > from - 400.0f; ++i) {
+            if (!k.walks) SteerToward(-1200.0f, -900.0f);
+            const std::int32_t before = PlayerHp;
+            Frame();
+            log.Watch(slot, before);
+            nearest = std::min(nearest, DistanceTo(slot));
+            if (i == 60) Shot(name + "-0-coming.png");
+        }
+        ReleaseArrows();
+        if (k.walks) {
+            EXPECT_LT(nearest, from - 400.0f);
+        } else {
+            Frames(30);
+            EXPECT_NEAR(EnemySlots.x[slot], 0.0f, 50.0f);
+            const float toHer = std::atan2(PlayerRecord.position.x - EnemySlots.x[slot],
+                                           PlayerRecord.position.z - EnemySlots.z[slot]) * 180.0f / std::numbers::pi_v<float>;
+            const float off = std::fmod(std::fabs(EnemySlots.angle[slot] - toHer) + 360.0f, 360.0f);
+            EXPECT_LT(std::min(off, 360.0f - off), 10.0f) << "angle " << EnemySlots.angle[slot] << " to her " << toHer;
+        }
+    }
+    {
+        SCOPED_TRACE("it attacks and hurts her");
+        bool pictured = false;
+        for (int i = 0; i < 1500 && (timesHurt_ == 0 || (k.namedAttack && !log.namedAttack)); ++i) {
+            KeepAt(slot, 300.0f, 550.0f);
+            const std::int32_t before = PlayerHp;
+            Frame();
+            log.Watch(slot, before);
+            KeepHerUp();
+            if (!pictured && CharacterSlots.motionState[slot] == 2 && EnemySlots.motionTimer[slot] ==
+                                                                          EnemySlots.motionFrames[slot][2] - 20) {
+                Shot(name + "-1-attack.png");
+                pictured = true;
+            }
+        }
+        ReleaseAll();
+        EXPECT_GT(timesHurt_, 0);
+        EXPECT_FALSE(log.attacks.empty() && !log.namedAttack);
+        EXPECT_EQ(log.namedAttack, k.namedAttack);
+    }
+    const char* letters = RowOf(k.kind).affinity;
+    // Close in until her body stops at its, then either a charged strike (the attack key held
+    // 70 frames and let go: the released charge reaches round her, where a quick strike's
+    // blade tip stops short of a body of radius 250) or her wish, whose ring sets off the cards
+    // pasted on what it touches; until `done`.
+    auto closeAndUse = [&](int key, const std::function<bool()>& done) {
+        const int hold = key == KeyZ ? 70 : 8;
+        float last = 1e9f;
+        for (int i = 0, held = 0; i < 400 && !done(); ++i) {
+            const bool alive = EnemySlots.hp[slot] > 0 && EnemySlots.kind[slot] != 0;
+            const float d = DistanceTo(slot);
+            const bool close = d < 300.0f || (d < 600.0f && last - d < 1.0f);  // as near as its body lets her
+            last = d;
+            if (held == 0 && alive && (Guarding(slot) || !close)) {
+                if (!close) SteerToward(EnemySlots.x[slot], EnemySlots.z[slot]);
+            } else {
+                ReleaseArrows();
+                held = (held + 1) % 110;
+            }
+            KitScriptKey(KeyF, alive);
+            KitScriptKey(key, held > 0 && held <= hold);
+            const std::int32_t before = PlayerHp;
+            CardHitResult.effectiveness = 99;  // nothing hit it yet this frame
+            Frame();
+            log.Watch(slot, before);
+            KeepHerUp();
+        }
+        ReleaseAll();
+    };
+    for (std::size_t element = 0; element < kCardOfElement.size(); ++element) {
+        SCOPED_TRACE("element " + std::to_string(element));
+        const std::int32_t card = kCardOfElement[element];
+        // Each element on an enemy that lives through it.
+        EnemySlots.hp[slot] = 9999;
+        if (card > 0) {
+            DeckOf(card);
+            for (int i = 0; i < 400 && Pasted(slot, card) == 0; ++i) {
+                const bool there = KeepAt(slot, 350.0f, 600.0f);
+                KitScriptKey(KeyS, there && i % 16 < 8);
+                const std::int32_t before = PlayerHp;
+                Frame();
+                log.Watch(slot, before);
+                KeepHerUp();
+            }
+            ReleaseAll();
+            ASSERT_GT(Pasted(slot, card), 0) << "the card is pasted on it";
+        }
+        // The strike is the hit of element 0; the wish sets the pasted card off.
+        const int pasted = card > 0 ? Pasted(slot, card) : 0;
+        bool seen = false;
+        std::int32_t code = 99;
+        closeAndUse(card > 0 ? KeyA : KeyZ, [&] {
+            const bool fired = card > 0 && Pasted(slot, card) < pasted;
+            const bool hit = card == 0 && CardHitResult.effectiveness != 99 &&
+                             (EnemySlots.hp[slot] != 9999 || CardHitResult.effectiveness != 0);
+            if ((fired || hit) && !seen) {
+                seen = true;
+                code = CardHitResult.effectiveness;
+            }
+            return seen;
+        });
+        EXPECT_TRUE(seen);
+        if (seen) EXPECT_EQ(code, EffectOfLetter(letters[element])) << "letter " << letters[element];
+        for (int i = 0; i < 60 && EnemySlots.holdTimer[slot] > 0; ++i) Frame();
+    }
+    {
+        SCOPED_TRACE("it dies");
+        EnemySlots.hp[slot] = EnemySlots.maxHp[slot];
+        // By her blade, with the card of its weakest element pasted first where her blade does
+        // it no harm of its own.
+        std::int32_t card = 0;
+        for (std::size_t e = 1; e < kCardOfElement.size(); ++e)
+            if (EffectOfLetter(letters[e]) == 1 && EffectOfLetter(letters[0]) != 0) card = kCardOfElement[e];
+        if (card > 0) DeckOf(card);
+        bool pictured = false;
+        for (int round = 0; round < 12 && EnemySlots.kind[slot] != 0; ++round) {
+            for (int i = 0; i < 300 && card > 0 && Pasted(slot, card) == 0 && EnemySlots.hp[slot] > 0; ++i) {
+                const bool there = KeepAt(slot, 350.0f, 600.0f);
+                KitScriptKey(KeyS, there && i % 16 < 8);
+                Frame();
+                KeepHerUp();
+            }
+            ReleaseAll();
+            closeAndUse(card > 0 && Pasted(slot, card) > 0 ? KeyA : KeyZ, [&] {
+                if (!pictured && CharacterSlots.motionState[slot] == 5 && EnemySlots.holdTimer[slot] == 30) {
+                    Shot(name + "-2-falling.png");
+                    pictured = true;
+                }
+                return EnemySlots.kind[slot] == 0 || (card > 0 && Pasted(slot, card) == 0);
+            });
+        }
+        for (int i = 0; i < 120 && EnemySlots.kind[slot] != 0; ++i) Frame();
+        EXPECT_TRUE(log.Saw(5));
+        EXPECT_EQ(EnemySlots.kind[slot], 0);
+        EXPECT_GE(EnemyPunishCounts[k.kind], 1);
+        EXPECT_GT(PlayerHp, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BackStreetsAndShrineRoad, StarterOrdinaryFoesTest,
+                         ::testing::Values(OrdinaryKind{1, true, false}, OrdinaryKind{4, true, true},
+                                           OrdinaryKind{6, true, false}, OrdinaryKind{21, true, false},
+                                           OrdinaryKind{22, false, false}, OrdinaryKind{23, false, true},
+                                           OrdinaryKind{25, true, false}, OrdinaryKind{31, true, true},
+                                           OrdinaryKind{35, true, true}));
 
 }  // namespace
