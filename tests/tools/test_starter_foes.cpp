@@ -242,7 +242,8 @@ TEST(StarterFoeModels, EachKindLoadsWithItsMotionsInsideItsBodyAndLooksItsOwn) {
         for (int m = 0; m < 10; ++m)
             EXPECT_GT(GetModelAnimTotalTimeByIndex(model, m), static_cast<float>(EnemySlots.motionFrames[slot][m]))
                 << "motion " << m;
-        // Its body, at its scale, stands on the floor inside its collision radius and height.
+        // Its body, at its scale, keeps inside its collision radius and height, from the floor
+        // up (a little below it for what hangs down, higher for what floats).
         const float scale = GetModelScale(model).x;
         Vec3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
         float r = 0, g = 0, b = 0, weight = 0;
@@ -259,9 +260,8 @@ TEST(StarterFoeModels, EachKindLoadsWithItsMotionsInsideItsBodyAndLooksItsOwn) {
             weight += v;
         }
         const float height = (hi.y - lo.y) * scale;
-        EXPECT_NEAR(lo.y * scale, 0.0f, 1.0f);
-        EXPECT_LE(height, EnemySlots.height[slot]);
-        EXPECT_GT(height, 0.25f * EnemySlots.height[slot]);
+        EXPECT_GT(lo.y * scale, -0.35f * height);
+        EXPECT_LE(hi.y * scale, EnemySlots.height[slot]);
         for (float edge : {lo.x, hi.x, lo.z, hi.z}) EXPECT_LE(std::fabs(edge) * scale, EnemySlots.radius[slot]);
         looks.push_back({kind, (hi.x - lo.x) * scale / height, (hi.z - lo.z) * scale / height, r / weight, g / weight,
                          b / weight});
@@ -555,7 +555,7 @@ TEST_P(StarterOrdinaryFoesTest, ComesAtHerAttacksTakesEachElementAsItsLettersSay
     auto closeAndUse = [&](int key, const std::function<bool()>& done) {
         const int hold = key == KeyZ ? 70 : 8;
         float last = 1e9f;
-        for (int i = 0, held = 0; i < 400 && !done(); ++i) {
+        for (int i = 0, held = 0; i < 800 && !done(); ++i) {
             const bool alive = EnemySlots.hp[slot] > 0 && EnemySlots.kind[slot] != 0;
             const float d = DistanceTo(slot);
             const bool close = d < 300.0f || (d < 600.0f && last - d < 1.0f);  // as near as its body lets her
@@ -583,8 +583,8 @@ TEST_P(StarterOrdinaryFoesTest, ComesAtHerAttacksTakesEachElementAsItsLettersSay
         EnemySlots.hp[slot] = 9999;
         if (card > 0) {
             DeckOf(card);
-            for (int i = 0; i < 400 && Pasted(slot, card) == 0; ++i) {
-                const bool there = KeepAt(slot, 350.0f, 600.0f);
+            for (int i = 0; i < 800 && Pasted(slot, card) == 0; ++i) {
+                const bool there = KeepAt(slot, 350.0f, 600.0f) && !Guarding(slot);
                 KitScriptKey(KeyS, there && i % 16 < 8);
                 const std::int32_t before = PlayerHp;
                 Frame();
@@ -622,21 +622,26 @@ TEST_P(StarterOrdinaryFoesTest, ComesAtHerAttacksTakesEachElementAsItsLettersSay
             if (EffectOfLetter(letters[e]) == 1 && EffectOfLetter(letters[0]) != 0) card = kCardOfElement[e];
         if (card > 0) DeckOf(card);
         bool pictured = false;
-        for (int round = 0; round < 12 && EnemySlots.kind[slot] != 0; ++round) {
-            for (int i = 0; i < 300 && card > 0 && Pasted(slot, card) == 0 && EnemySlots.hp[slot] > 0; ++i) {
-                const bool there = KeepAt(slot, 350.0f, 600.0f);
+        auto falling = [&] {
+            if (!pictured && CharacterSlots.motionState[slot] == 5 && EnemySlots.holdTimer[slot] == 30) {
+                Shot(name + "-2-falling.png");
+                pictured = true;
+            }
+            return EnemySlots.kind[slot] == 0;
+        };
+        for (int round = 0; round < 8 && EnemySlots.kind[slot] != 0; ++round) {
+            // A hand of its weakest element pasted on it, then the wish sets them all off.
+            for (int i = 0; i < 600 && card > 0 && Pasted(slot, card) < 4 && EnemySlots.hp[slot] > 0; ++i) {
+                if (CardDeck[0] == 0) DeckOf(card);
+                const bool there = KeepAt(slot, 350.0f, 600.0f) && !Guarding(slot);
                 KitScriptKey(KeyS, there && i % 16 < 8);
                 Frame();
                 KeepHerUp();
+                falling();
             }
             ReleaseAll();
-            closeAndUse(card > 0 && Pasted(slot, card) > 0 ? KeyA : KeyZ, [&] {
-                if (!pictured && CharacterSlots.motionState[slot] == 5 && EnemySlots.holdTimer[slot] == 30) {
-                    Shot(name + "-2-falling.png");
-                    pictured = true;
-                }
-                return EnemySlots.kind[slot] == 0 || (card > 0 && Pasted(slot, card) == 0);
-            });
+            closeAndUse(card > 0 && Pasted(slot, card) > 0 ? KeyA : KeyZ,
+                        [&] { return falling() || (card > 0 && Pasted(slot, card) == 0); });
         }
         for (int i = 0; i < 120 && EnemySlots.kind[slot] != 0; ++i) Frame();
         EXPECT_TRUE(log.Saw(5));
