@@ -1,5 +1,6 @@
-// Program entry: the command line (game/command_line.h), then the game. Exit status 0, 1 when
-// the game cannot start (the reason is on standard error), 2 for a bad command line.
+// Program entry: the command line and the game folder's search (game/command_line.h), then the
+// game. Exit status 0, 1 when the game cannot start (no game data, no window: the reason is on
+// standard error), 2 for a bad command line.
 #include "game/command_line.h"
 #include "game/frame_loop.h"
 #include "platform/kit_files.h"

@@ -27,7 +27,7 @@ check() {
   done
 }
 check play libsdl2-dev libassimp-dev
-check release libsdl2-dev cmake
-check test libsdl2-dev libgtest-dev vorbis-tools
+check release libsdl2-dev cmake dpkg-dev file
+check test libsdl2-dev libgtest-dev vorbis-tools dpkg-dev file
 check fuzz clang libclang-rt-dev libgtest-dev
 exit "$failed"

@@ -1,3 +1,4 @@
+// The aim reticle ray.
 #include "combat/aim_reticle.h"
 
 #include <cmath>

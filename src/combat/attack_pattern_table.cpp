@@ -1,3 +1,4 @@
+// Fixed data of the attack cycle and the attack patterns.
 #include "combat/attack_pattern_table.h"
 
 const std::array<DistanceChoiceRow, 4> kDistanceChoiceRows{{

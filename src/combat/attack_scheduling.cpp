@@ -44,16 +44,6 @@ bool HpBelow(int slot, float share) {
     return static_cast<float>(EnemySlots.hp[slot]) < share * static_cast<float>(EnemySlots.maxHp[slot]);
 }
 
-void Notice(const char* jp) {
-    LookupResult.text1 = jp;
-    ShowNoticeBanner();
-}
-void LocalizedNotice(const char* jp, const char* en) {
-    LookupResult.text1 = jp;
-    LookupResult.text2 = en;
-    ShowNoticeBannerLocalized();
-}
-
 // The heading the heroine pushes away along when an enemy shoves her off.
 float ShoveAngle(const Vec3& p) {
     float radians = 0.0f;
@@ -215,7 +205,7 @@ void RunBigRidgeEndTileRows(Pattern& c, std::int32_t ap, bool alive, std::int32_
 
 void RunWanderedEvilSwordRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
     if (c.act == 2 && c.t == 10) {
-        LocalizedNotice("回転ブレード", "Rolling blade");
+        ShowNoticeBannerTexts("回転ブレード", "Rolling blade");
         RequestSound(BaseSoundId::TamaW);
         Particle(c, ParticleKind::SpinningRing, 0.0f);
         for (int i = 0; i < 6; ++i) HitObject(c, BulletRequest::Flash, 150.0f, 4, 60 * i);
@@ -278,7 +268,7 @@ void RunMasterTreantRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t f
     const int s = c.slot;
     EnemySlotArrays& e = EnemySlots;
     if (alive && SkillUseCounters[0] == 0 && HpBelow(s, 0.5f)) {
-        Notice("禍々しい気配が消え去った！？");
+        ShowNoticeBannerText("禍々しい気配が消え去った！？");
         SkillUseCounters[0] = 1;
         SkillUseCounters[1] = 5;
         CameraShakeTimer = 32;
@@ -288,7 +278,7 @@ void RunMasterTreantRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t f
     if (c.m == 2 && c.act == 9 && AttackUsed(s) == 0 && SkillUseCounters[1] > 0) {
         e.attackUsed[s] = 1;
         const std::int32_t step = SkillUseCounters[1];
-        if (step < static_cast<std::int32_t>(kCountdownBanners.size())) Notice(kCountdownBanners[step]);
+        if (step < static_cast<std::int32_t>(kCountdownBanners.size())) ShowNoticeBannerText(kCountdownBanners[step]);
         CameraShakeTimer = 32;
         SkillUseCounters[1] -= 1;
         KnockbackAngle = ShoveAngle(c.p);
@@ -311,7 +301,7 @@ void RunBuneRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
 void RunGlasyaLabolasHeadRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
     const int s = c.slot;
     if (SkillUseCounters[0] == 0) {
-        Notice("我にこの姿をとらせるとは");
+        ShowNoticeBannerText("我にこの姿をとらせるとは");
         SkillUseCounters[0] = 1;
     }
     if (Every(4) && c.m != 7) SetEnemyMeshVisible(s, 1, 0);
@@ -397,7 +387,7 @@ void RunMugenGomoryRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc
     EnemySlotArrays& e = EnemySlots;
     if (alive) {
         if (c.act == 2 && c.t == 10) {
-            Notice("扇風斬り");
+            ShowNoticeBannerText("扇風斬り");
             Particle(c, ParticleKind::Gust, 0.0f);
             CameraShakeTimer = 32;
             PlaySoundById(SoundId::Xwind);
@@ -421,10 +411,10 @@ void RunMugenGomoryRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc
             PlaySoundById(SoundId::Xwind);
             if (DistanceToHeroine(c) < 9000.0f && FarAboveOrBelow(c)) {
                 SkillUseCounters[1] = 1;
-                Notice("超絶夢幻突進突き");
+                ShowNoticeBannerText("超絶夢幻突進突き");
             } else {
                 SkillUseCounters[1] = 0;
-                Notice("突進突き");
+                ShowNoticeBannerText("突進突き");
             }
             e.dashAngle[s] = c.theta;
         }

@@ -1,3 +1,4 @@
+// The attack phases of the bosses and large enemies.
 #include "combat/boss_phases.h"
 
 #include <cmath>
@@ -23,17 +24,17 @@
 namespace {
 
 // What every rule of one call reads.
-struct PhaseCall {
+struct BossCall {
     int slot;
     EnemyFrameLocals& frame;
     std::int32_t act;    // the current attack-table entry
     std::int32_t m;      // motion state
     std::int32_t fc;     // frameCounter
-    std::int32_t phase;  // FramePhase
+    std::int32_t framePhase;  // FramePhase, 0 to 59
     bool hard;
 };
 
-bool Every(const PhaseCall& c, int n) { return c.phase % n == 0; }
+bool Every(const BossCall& c, int n) { return c.framePhase % n == 0; }
 
 // attackUsed holds -1 (the blocked value) as 255.
 std::int32_t AttackUsed(int slot) {
@@ -64,34 +65,20 @@ std::int32_t Roll(int mode, int slot) {
     return RandomSlots[static_cast<std::size_t>(slot)];
 }
 
-void Notice(const char* jp) {
-    LookupResult.text1 = jp;
-    ShowNoticeBanner();
-}
-void LocalizedNotice(const char* jp, const char* en) {
-    LookupResult.text1 = jp;
-    LookupResult.text2 = en;
-    ShowNoticeBannerLocalized();
-}
-void CentreBanner(const char* jp) {
-    BannerTimer = 90;
-    BannerTextJp = jp;
-}
-
-void RunSkill(const PhaseCall& c, std::int32_t id, float rise) {
+void RunSkill(const BossCall& c, std::int32_t id, float rise) {
     const Vec3& p = c.frame.position;
     ExecuteEnemySkill(c.slot, id, p.x, p.y + rise, p.z,
                       static_cast<std::int32_t>(EnemySlots.angle[c.slot]) + 90);
 }
 
 // A bullet of the slot's own volleys: from the working position raised by `rise`.
-void Bullet(const PhaseCall& c, BulletRequest type, float rise, std::int32_t damage,
+void Bullet(const BossCall& c, BulletRequest type, float rise, std::int32_t damage,
             std::int32_t angle, std::int32_t attackType) {
     const Vec3& p = c.frame.position;
     SpawnEnemyBullet(type, p.x, p.y + rise, p.z, damage, angle, attackType);
 }
 
-void StartHitReaction(const PhaseCall& c) {
+void StartHitReaction(const BossCall& c) {
     const int s = c.slot;
     EnemySlots.holdTimer[s] = EnemySlots.motionFrames[s][4];
     SetEnemyMotion(4, s);
@@ -101,7 +88,7 @@ void StartHitReaction(const PhaseCall& c) {
 }
 
 // CheckSealCard with the queue position of card 47; mode 0 also breaks the attack off.
-bool Seal(const PhaseCall& c, int mode) {
+bool Seal(const BossCall& c, int mode) {
     std::int32_t sealed = 0;
     CheckSealCard(c.slot, c.frame.cards.card47, mode, &sealed);
     if (sealed != 0 && mode == 0) {
@@ -113,14 +100,14 @@ bool Seal(const PhaseCall& c, int mode) {
 }
 
 // A start: the frame where fc is `at` and attackUsed is 0.
-bool Start(const PhaseCall& c, std::int32_t at, std::int32_t active) {
+bool Start(const BossCall& c, std::int32_t at, std::int32_t active) {
     if (c.fc != at || AttackUsed(c.slot) != 0) return false;
     SetAttackUsed(c.slot, 1);
     EnemySlots.namedAttackActive[c.slot] = active;
     return true;
 }
 
-bool Active(const PhaseCall& c) { return EnemySlots.namedAttackActive[c.slot] > 0; }
+bool Active(const BossCall& c) { return EnemySlots.namedAttackActive[c.slot] > 0; }
 
 void BeginFieldEffect(std::int32_t id, std::int32_t timer) {
     FieldEffect = id;
@@ -137,7 +124,7 @@ float HeroineSteps(int slot) {
     return d;
 }
 
-void RunUnnamed78Phases(const PhaseCall& c) {
+void RunUnnamed78Phases(const BossCall& c) {
     const int s = c.slot;
     if (c.m == 2 && c.act == 5 && FieldEffect == 0) {
         const float d = HeroineSteps(s);
@@ -155,13 +142,13 @@ void RunUnnamed78Phases(const PhaseCall& c) {
     if (FieldIn(12, 29)) RunSkill(c, FieldEffect, 200.0f);
 }
 
-void RunMasterTreantPhases(const PhaseCall& c) {
+void RunMasterTreantPhases(const BossCall& c) {
     const int s = c.slot;
     if (c.m != 2) return;
     const Vec3& p = c.frame.position;
     if (c.act == 5) {
         if (Start(c, 5, 2)) {
-            Notice("　　　百年舞落ち葉　　　");
+            ShowNoticeBannerText("　　　百年舞落ち葉　　　");
             PlayBaseSound(BaseSoundId::Hama);
             CameraShakeTimer = 32;
         }
@@ -172,7 +159,7 @@ void RunMasterTreantPhases(const PhaseCall& c) {
         }
     } else if (c.act == 6 && SkillUseCounters[0] == 0) {
         if (Start(c, 5, 2)) {
-            Notice("　精密射撃　氷結弾　　");
+            ShowNoticeBannerText("　精密射撃　氷結弾　　");
             SpawnParticle(ParticleKind::WarningSigil, PlayerFramePosition.x, PlayerFramePosition.y + 4.0f,
                           PlayerFramePosition.z);
             PlayBaseSound(BaseSoundId::TamaW);
@@ -184,7 +171,7 @@ void RunMasterTreantPhases(const PhaseCall& c) {
         }
     } else if (c.act == 6 && SkillUseCounters[0] == 1) {
         if (Start(c, 5, 2)) {
-            Notice("　　ダーく　ざッパー　　");
+            ShowNoticeBannerText("　　ダーく　ざッパー　　");
             SpawnParticle(ParticleKind::WarpSigil, p.x, p.y + 4.0f, p.z);
             PlayBaseSound(BaseSoundId::MagicCard);
             Seal(c, 1);
@@ -202,27 +189,27 @@ void RunMasterTreantPhases(const PhaseCall& c) {
     }
 }
 
-void RunGakutoHatsushimaPhases(const PhaseCall& c) {
+void RunGakutoHatsushimaPhases(const BossCall& c) {
     if (c.m == 2 && c.act == 5 && FieldEffect == 0) {
-        BeginFieldEffect(c.phase < 30 ? 6 : 5, 0);
+        BeginFieldEffect(c.framePhase < 30 ? 6 : 5, 0);
     }
     if (c.m == 2 && c.act == 7 && FieldEffect == 0) {
         const std::int32_t k1 = EnemySlots.kind[1], k2 = EnemySlots.kind[2];
         if (k2 == 0) {
             BeginFieldEffect(2, 0);
-            Notice("　プチドリアード召喚　");
+            ShowNoticeBannerText("　プチドリアード召喚　");
         } else if (k1 == 0) {
             BeginFieldEffect(1, 0);
-            Notice("　グリーンゲル召喚　");
+            ShowNoticeBannerText("　グリーンゲル召喚　");
         } else if ((k1 == 6 && k2 == 21) || (k1 == 21 && k2 == 6)) {
             BeginFieldEffect(3, 0);
-            Notice("２体生贄にウンディーネ召喚");
+            ShowNoticeBannerText("２体生贄にウンディーネ召喚");
         }
     }
     if (FieldIn(1, 3) || FieldIn(5, 6)) RunSkill(c, FieldEffect, 0.0f);
 }
 
-void RunNagiPhases(const PhaseCall& c) {
+void RunNagiPhases(const BossCall& c) {
     const int s = c.slot;
     if (c.m == 2 && c.act == 5 && FieldEffect == 0) {
         BeginFieldEffect(HpRatio(s) > 0.5f ? 20 : 21, 0);
@@ -236,19 +223,19 @@ void RunNagiPhases(const PhaseCall& c) {
                                 PlayerFramePosition.z};
     }
     const std::int32_t hp = EnemySlots.hp[s];
-    if (hp > 0 && HpRatio(s) < 0.3f && c.phase == 30 && ArousalActive != 0 && PlayerHp > 0 &&
+    if (hp > 0 && HpRatio(s) < 0.3f && c.framePhase == 30 && ArousalActive != 0 && PlayerHp > 0 &&
         FieldEffect == 0) {
-        Notice("　　２Ｇフィールド　　");
+        ShowNoticeBannerText("　　２Ｇフィールド　　");
         BeginFieldEffect(31, 0);
         CameraShakeTimer = 32;
         PlaySoundById(SoundId::Xwind);
         SpawnParticle(ParticleKind::Whirl, PlayerFramePosition.x, PlayerFramePosition.y + 200.0f,
                       PlayerFramePosition.z);
     }
-    if (FieldEffect == 30 && BannerTimer == 0) CentreBanner("　　反撃　重力操作　　");
+    if (FieldEffect == 30 && BannerTimer == 0) ShowCentreBanner("　　反撃　重力操作　　");
     if (SkillUseCounters[0] == 0 && (EnemySlots.kind[1] == 0 || HpRatio(s) < 0.8f)) {
         SkillUseCounters[0] = 1;
-        Notice("ほう？　やるやないか！");
+        ShowNoticeBannerText("ほう？　やるやないか！");
         constexpr std::int32_t table[5] = {2, 3, 0, 5, 1};
         for (int i = 0; i < 5; ++i) EnemySlots.attackTable[s][i] = table[i];
     }
@@ -256,7 +243,7 @@ void RunNagiPhases(const PhaseCall& c) {
 
 // Entry 5 in a free cycle starts the heat beam (skill 36), which seals the cycle if card 47
 // is pasted; the beam runs from 1200 above while the field holds it.
-void RunBuneHeatBeam(const PhaseCall& c) {
+void RunBuneHeatBeam(const BossCall& c) {
     if (c.m == 2 && c.act == 5 && FieldEffect == 0 && AttackUsed(c.slot) == 0) {
         BeginFieldEffect(36, 0);
         Seal(c, 1);
@@ -265,11 +252,11 @@ void RunBuneHeatBeam(const PhaseCall& c) {
 }
 
 // Entry 6 before the high-speed run: the thunder wall, from frame 20 a dropping spiral every
-// third phase (every twelfth when sealed); in hard mode one every frame of twice the damage,
+// third frame phase (every twelfth when sealed); in hard mode one every frame of twice the damage,
 // none when sealed.
-void RunBuneThunderWall(const PhaseCall& c) {
+void RunBuneThunderWall(const BossCall& c) {
     if (Start(c, 5, 2)) {
-        Notice("　　サンダーウォール　　");
+        ShowNoticeBannerText("　　サンダーウォール　　");
         SpawnParticle(ParticleKind::WarningSigil, c.frame.position.x, c.frame.position.y, c.frame.position.z);
         PlayBaseSound(BaseSoundId::MagicCard);
         Seal(c, 1);
@@ -286,9 +273,9 @@ void RunBuneThunderWall(const PhaseCall& c) {
 }
 
 // Entry 6 once the high-speed run has begun: from frame 20 an aimed bullet from 1200 above
-// every third phase.
-void RunBuneAimedThunder(const PhaseCall& c) {
-    if (Start(c, 20, 1)) Notice("　　これはどうかしら？　");
+// every third frame phase.
+void RunBuneAimedThunder(const BossCall& c) {
+    if (Start(c, 20, 1)) ShowNoticeBannerText("　　これはどうかしら？　");
     if (Active(c) && Every(c, 3)) {
         RequestSound(BaseSoundId::Tama1b);
         Bullet(c, BulletRequest::Aimed, 1200.0f, 7, Roll(32, 0), 1);
@@ -297,7 +284,7 @@ void RunBuneAimedThunder(const PhaseCall& c) {
 
 // While a helper's slot (1 or 2) is free: the friend (skill 80) between 40 % and 60 % of the
 // HP, the avatar (skill 81) between 60 % and 90 %.
-void CallBuneHelpers(const PhaseCall& c, float hpRatio) {
+void CallBuneHelpers(const BossCall& c, float hpRatio) {
     if (EnemySlots.kind[1] != 0 && EnemySlots.kind[2] != 0) return;
     if (hpRatio >= 0.4f && hpRatio < 0.6f) RunSkill(c, 80, 0.0f);
     else if (hpRatio >= 0.6f && hpRatio < 0.9f) RunSkill(c, 81, 0.0f);
@@ -305,7 +292,7 @@ void CallBuneHelpers(const PhaseCall& c, float hpRatio) {
 
 // Counter 0 at 1 runs the high-speed circle from angle 1 (counter 1) with no turns yet
 // (counter 2), and blocks the cycle's attack.
-void StartBuneHighSpeedRun(const PhaseCall& c) {
+void StartBuneHighSpeedRun(const BossCall& c) {
     SkillUseCounters[0] = 1;
     SkillUseCounters[2] = 0;
     SkillUseCounters[1] = 1;
@@ -313,11 +300,11 @@ void StartBuneHighSpeedRun(const PhaseCall& c) {
     SpawnParticle(ParticleKind::Whirl, p.x, p.y + 250.0f, p.z);
     PlaySoundById(SoundId::Xwind);
     SetAttackUsed(c.slot, 1);
-    LocalizedNotice("　　　高速移動　　　　", "High speed movement");
+    ShowNoticeBannerTexts("　　　高速移動　　　　", "High speed movement");
 }
 
 // Entry 7 while standing, before the run: the helpers, and below 40 % the run.
-void RunBuneStandingCalls(const PhaseCall& c) {
+void RunBuneStandingCalls(const BossCall& c) {
     const float r = HpRatio(c.slot);
     CallBuneHelpers(c, r);
     if (r < 0.4f && AttackUsed(c.slot) <= 0) StartBuneHighSpeedRun(c);
@@ -326,7 +313,7 @@ void RunBuneStandingCalls(const PhaseCall& c) {
 // One frame of the run: 5 degrees round a circle of 3500 about the origin, leaving a
 // flash of the attack power; every full turn a pasted card 47 ends it, and so does a fourth
 // turn, with a small whirl.
-void RunBuneHighSpeedLap(const PhaseCall& c) {
+void RunBuneHighSpeedLap(const BossCall& c) {
     const int s = c.slot;
     SkillUseCounters[1] += 5;
     if (SkillUseCounters[1] > 359) {
@@ -349,7 +336,7 @@ void RunBuneHighSpeedLap(const PhaseCall& c) {
            static_cast<std::int32_t>(EnemySlots.angle[s]) + 90, -1);
 }
 
-void RunBunePhases(const PhaseCall& c) {
+void RunBunePhases(const BossCall& c) {
     RunBuneHeatBeam(c);
     if (c.m == 2 && c.act == 6) {
         if (SkillUseCounters[0] == 0) RunBuneThunderWall(c);
@@ -359,7 +346,7 @@ void RunBunePhases(const PhaseCall& c) {
     if (SkillUseCounters[0] == 1) RunBuneHighSpeedLap(c);
 }
 
-void RunDarkHatsushimaPhases(const PhaseCall& c) {
+void RunDarkHatsushimaPhases(const BossCall& c) {
     const int s = c.slot;
     if (c.m == 2 && FieldEffect == 0 && (c.act == 5 || c.act == 6)) {
         BeginFieldEffect(c.act == 5 ? 10 : 11, 0);
@@ -370,7 +357,7 @@ void RunDarkHatsushimaPhases(const PhaseCall& c) {
     const Vec3& p = c.frame.position;
     if (r < 0.9f && SkillUseCounters[0] == 0 && c.m == 3) {
         SkillUseCounters[0] = 1;
-        CentreBanner("　三日月姉様を召喚　");
+        ShowCentreBanner("　三日月姉様を召喚　");
         CameraShakeTimer = 32;
         PlayBaseSound(BaseSoundId::MagicCard);
         SpawnEnemy(EnemyKindNumber(EnemyKind::ElderSisterOfCrescent), -1500.0f, 0.0f, 2500.0f, 180);
@@ -381,7 +368,7 @@ void RunDarkHatsushimaPhases(const PhaseCall& c) {
     if (c.m == 3 && ((r < 0.3f && SkillUseCounters[0] == 1) || overlay)) {
         SkillUseCounters[0] = 2;
         EnemySlots.sealTimer[s] = 240;
-        CentreBanner("　邪悪な何かが現れた！　");
+        ShowCentreBanner("　邪悪な何かが現れた！　");
         CameraShakeTimer = 32;
         PlaySoundById(SoundId::Xwind);
         for (float x : {-1500.0f, 1500.0f}) {
@@ -405,10 +392,10 @@ void EnterGomoryPhase(std::int32_t phase, std::int32_t timer) {
 void ChangeGomorySymbol(int slot, const std::int32_t (&table)[5]) {
     RewriteTable(slot, table);
     RequestSound(BaseSoundId::Reonn2);
-    Notice("シンボルチェンジ最適化");
+    ShowNoticeBannerText("シンボルチェンジ最適化");
 }
 
-void ChooseGomorySkill(const PhaseCall& c) {
+void ChooseGomorySkill(const BossCall& c) {
     const std::int32_t phase = GomoryPhase();
     if (c.m == 2 && FieldEffect == 0 && (c.act == 5 || c.act == 6)) {
         std::int32_t id = (c.act == 5 ? 40 : 42) + Roll(1, 0);
@@ -420,7 +407,7 @@ void ChooseGomorySkill(const PhaseCall& c) {
 }
 
 // The beam sweep of the lunge.
-void SweepGomoryBeam(const PhaseCall& c) {
+void SweepGomoryBeam(const BossCall& c) {
     std::int32_t& sweep = SkillUseCounters[2];
     if (sweep <= 0) return;
     --sweep;
@@ -433,7 +420,7 @@ void SweepGomoryBeam(const PhaseCall& c) {
 
 // Phase 0 at the end of its countdown, above 30% HP: a new countdown, a roll for the move to
 // the back of the hall and a chance of an optimised table.
-void RestAndRollGomory(const PhaseCall& c) {
+void RestAndRollGomory(const BossCall& c) {
     const int s = c.slot;
     std::int32_t& timer = GomoryTimer();
     if (timer > 0) --timer;
@@ -445,17 +432,17 @@ void RestAndRollGomory(const PhaseCall& c) {
 }
 
 // Phase 0 below 30% HP takes its final table once.
-void OptimiseGomoryFinally(const PhaseCall& c) {
+void OptimiseGomoryFinally(const BossCall& c) {
     const int s = c.slot;
     if (GomoryTimer() > 0 || HpTimes100(s) >= MaxHpTimes(s, 30) || EnemySlots.attackTable[s][0] == 7) return;
     GomoryTimer() = 255;
     RequestSound(BaseSoundId::Reonn2);
     RewriteTable(s, {7, 1, 3, 6, 6});
-    Notice("　　シンボル最終最適化　");
+    ShowNoticeBannerText("　　シンボル最終最適化　");
 }
 
 // Phase 0 at the back of the hall jumps and comes down (phase 4).
-void JumpFromTheBackOfTheHall(const PhaseCall& c) {
+void JumpFromTheBackOfTheHall(const BossCall& c) {
     if (c.frame.position.z <= 4000.0f) return;
     c.frame.verticalSpeed = 80.0f;
     EnemySlots.airborne[c.slot] = 1;
@@ -470,7 +457,7 @@ void WaitAfterMissedStrike() {
 
 // Phase 1: the climb to the back of the hall, toward the heroine's x but never leaving
 // -2500..2500 by the step.
-void ClimbTowardTheHeroine(const PhaseCall& c, const Vec3& saved) {
+void ClimbTowardTheHeroine(const BossCall& c, const Vec3& saved) {
     Vec3& p = c.frame.position;
     if (p.z >= 8000.0f) {
         EnterGomoryPhase(2, 20);
@@ -484,7 +471,7 @@ void ClimbTowardTheHeroine(const PhaseCall& c, const Vec3& saved) {
 }
 
 // Phase 2: the rise at the back, slowing with its timer.
-void RiseAtTheBack(const PhaseCall& c) {
+void RiseAtTheBack(const BossCall& c) {
     std::int32_t& timer = GomoryTimer();
     if (timer <= 0) {
         EnterGomoryPhase(3, 10);
@@ -495,7 +482,7 @@ void RiseAtTheBack(const PhaseCall& c) {
 }
 
 // Phase 3: the turn for the way down, optimising the table above 20% HP.
-void OptimiseOnTheWayDown(const PhaseCall& c) {
+void OptimiseOnTheWayDown(const BossCall& c) {
     const int s = c.slot;
     if (GomoryTimer() == 10 && EnemySlots.attackTable[s][0] != 7 && HpTimes100(s) > MaxHpTimes(s, 20))
         ChangeGomorySymbol(s, {0, 1, 3, 5, 6});
@@ -503,7 +490,7 @@ void OptimiseOnTheWayDown(const PhaseCall& c) {
 }
 
 // Phase 4: down the hall to z 2000.
-void ComeDownTheHall(const PhaseCall& c) {
+void ComeDownTheHall(const BossCall& c) {
     if (c.frame.position.z <= 2000.0f) {
         EnterGomoryPhase(15, 10);
         return;
@@ -513,7 +500,7 @@ void ComeDownTheHall(const PhaseCall& c) {
 
 // Phase 15: back to phase 0; the entry before the current one changes once, by the first
 // rule that matches, unless the final table holds.
-void ChangeTheEntryBeforeTheCurrent(const PhaseCall& c) {
+void ChangeTheEntryBeforeTheCurrent(const BossCall& c) {
     const int s = c.slot;
     EnterGomoryPhase(0, 600);
     if (EnemySlots.attackTable[s][0] == 7) return;
@@ -525,13 +512,13 @@ void ChangeTheEntryBeforeTheCurrent(const PhaseCall& c) {
         if (entry != from[i]) continue;
         entry = to[i];
         RequestSound(BaseSoundId::Reonn2);
-        Notice("　　シンボルチェンジ　　");
+        ShowNoticeBannerText("　　シンボルチェンジ　　");
         break;
     }
 }
 
 // The phases run in order within one frame, so a phase that ends can hand on to the next.
-void RunGomoryPhases(const PhaseCall& c) {
+void RunGomoryPhases(const BossCall& c) {
     ChooseGomorySkill(c);
     SweepGomoryBeam(c);
 
@@ -559,7 +546,7 @@ int CardShotsInFlight() {
     return n;
 }
 
-void RunMugenGomoryPhases(const PhaseCall& c) {
+void RunMugenGomoryPhases(const BossCall& c) {
     const int s = c.slot;
     if (c.m == 2 && c.act == 5 && FieldEffect == 0 && AttackUsed(s) == 0) {
         if (CardShotsInFlight() >= 3) {
@@ -587,7 +574,7 @@ void RunMugenGomoryPhases(const PhaseCall& c) {
 // Kinds 89 and 91 serve the teleport requests that the slot step leaves in counter [2]
 // (a direction code): 5 above the heroine, 8 toward her, 4 and 6 to either side of her
 // heading. Any other value is left for its own reader.
-void ServeTeleport(const PhaseCall& c) {
+void ServeTeleport(const BossCall& c) {
     Vec3& p = c.frame.position;
     EnemyWorkPosition = p;
     const float theta = HeadingToHeroine(p.x, p.z);
@@ -608,10 +595,10 @@ void ServeTeleport(const PhaseCall& c) {
     p.z = EnemyWorkPosition.z + distance * std::cos(a);
 }
 
-void RunTokihaPhases(const PhaseCall& c) {
+void RunTokihaPhases(const BossCall& c) {
     const int s = c.slot;
     if (c.m == 2 && c.act == 5 && FieldEffect == 0) {
-        if (c.phase >= 30) {
+        if (c.framePhase >= 30) {
             BeginFieldEffect(29, 0);
         } else {
             BeginFieldEffect(22, 0);
@@ -621,7 +608,7 @@ void RunTokihaPhases(const PhaseCall& c) {
     }
     if (c.m == 2 && c.act == 6 && FieldEffect == 0) {
         const float r = HpRatio(s);
-        BeginFieldEffect((r < 0.6f && c.phase <= 30) || r < 0.3f ? 24 : 23, 0);
+        BeginFieldEffect((r < 0.6f && c.framePhase <= 30) || r < 0.3f ? 24 : 23, 0);
         Seal(c, 1);
     }
     if (FieldEffect == 29 && Seal(c, 0)) {
@@ -636,20 +623,20 @@ void RunTokihaPhases(const PhaseCall& c) {
 // Kind 92's rules outside the action codes: counter [0] 1 is the high-speed circling run
 // ([1] the angle, [2] the turns), 2 a rise and fall in place, 3 the pause after its symbol
 // change at a third of its HP.
-void StartCirclingRun(const PhaseCall& c) {
+void StartCirclingRun(const BossCall& c) {
     const Vec3& p = c.frame.position;
     SkillUseCounters[0] = 1;
     SkillUseCounters[2] = 0;
     SkillUseCounters[1] = 1;
     EnemyWorkPosition = p;
-    LocalizedNotice("　　　高速移動　　　　", "High speed movement");
+    ShowNoticeBannerTexts("　　　高速移動　　　　", "High speed movement");
     SpawnParticle(ParticleKind::Whirl, p.x, p.y + 250.0f, p.z);
     PlaySoundById(SoundId::Xwind);
 }
 
 // A seal card ends the run at once, with the hit reaction: the rest of the run's rules do not
 // run in that frame, so the block on the attack (-1) stays.
-void RunCirclingLap(const PhaseCall& c) {
+void RunCirclingLap(const BossCall& c) {
     const int s = c.slot;
     Vec3& p = c.frame.position;
     std::int32_t& state = SkillUseCounters[0];
@@ -672,7 +659,7 @@ void RunCirclingLap(const PhaseCall& c) {
         RequestSound(BaseSoundId::Tama1b);
         Bullet(c, BulletRequest::Straight, 250.0f, 2, 0, 1);
     }
-    if (c.phase == 22 && p.y <= 2.0f && turns > 1 && !card47) {
+    if (c.framePhase == 22 && p.y <= 2.0f && turns > 1 && !card47) {
         SpawnEnemyBullet(BulletRequest::FollowingMarker, p.x, 2.0f, p.z, 0,
                          static_cast<std::int32_t>(EnemySlots.angle[s]) + 90, 0);
         RequestSound(BaseSoundId::TamaW);
@@ -683,7 +670,7 @@ void RunCirclingLap(const PhaseCall& c) {
     }
 }
 
-void RiseAndFallInPlace(const PhaseCall& c) {
+void RiseAndFallInPlace(const BossCall& c) {
     Vec3& p = c.frame.position;
     std::int32_t& step = SkillUseCounters[1];
     step += 1;
@@ -711,18 +698,18 @@ void PauseAfterSymbolChange() {
     }
 }
 
-void ChangeSymbolAtAThird(const PhaseCall& c) {
+void ChangeSymbolAtAThird(const BossCall& c) {
     const int s = c.slot;
     if (HpTimes100(s) > MaxHpTimes(s, 33) || EnemySlots.attackTable[s][4] == 7) return;
     RequestSound(BaseSoundId::Reonn2);
     SkillUseCounters[0] = 3;
     SkillUseCounters[1] = 0;
     EnemySlots.attackTable[s][4] = 7;
-    LocalizedNotice("　　シンボルチェンジ　　", "Symbol change");
+    ShowNoticeBannerTexts("　　シンボルチェンジ　　", "Symbol change");
 }
 
 // The states run in order within one frame, so a state that ends can hand on to the next.
-void RunKagariTokiyomiHimeCircling(const PhaseCall& c) {
+void RunKagariTokiyomiHimeCircling(const BossCall& c) {
     const std::int32_t& state = SkillUseCounters[0];
     if (state == 0 && c.act == 7 && c.m == 3) StartCirclingRun(c);
     if (state == 1) RunCirclingLap(c);
@@ -731,11 +718,11 @@ void RunKagariTokiyomiHimeCircling(const PhaseCall& c) {
     if (state == 0) ChangeSymbolAtAThird(c);
 }
 
-void RunKagariTokiyomiHimePhases(const PhaseCall& c) {
+void RunKagariTokiyomiHimePhases(const BossCall& c) {
     const int s = c.slot;
     if (c.m == 2 && c.act == 5 && FieldEffect == 0) {
         std::int32_t id = 25;
-        if (c.phase >= 30 || DebugOverlayMode != 0) {
+        if (c.framePhase >= 30 || DebugOverlayMode != 0) {
             id = 28;
             if (c.frame.position.y <= 2.0f) {
                 c.frame.verticalSpeed = 64.0f;
@@ -765,7 +752,7 @@ void RunKagariTokiyomiHimePhases(const PhaseCall& c) {
 }
 
 // Kinds 91 and 92 end their skills as soon as the cycle moves on.
-void EndSkillOutsideActions(const PhaseCall& c) {
+void EndSkillOutsideActions(const BossCall& c) {
     if (c.act == 5 || c.act == 6) return;
     const int s = c.slot;
     if (CharacterSlots.subState[s] == 13 && c.m == 2 && FieldEffect == 26) {
@@ -779,56 +766,56 @@ void EndSkillOutsideActions(const PhaseCall& c) {
     CharacterSlots.subState[s] = 0;
 }
 
-void RunBiggestMonsterBirdPhases(const PhaseCall& c) {
+void RunBiggestMonsterBirdPhases(const BossCall& c) {
     if (c.m != 2) return;
     if (c.act == 5) {
         if (Start(c, 20, 1)) {
             RequestSound(BaseSoundId::Ice);
-            LocalizedNotice("氷雪乱舞", "Ice and snow storm dance");
+            ShowNoticeBannerTexts("氷雪乱舞", "Ice and snow storm dance");
             Seal(c, 0);
         }
         if (Active(c) && Every(c, 3)) {
-            Bullet(c, BulletRequest::Arcing, 1500.0f, 2, 6 * c.phase, 2);
-            if (c.hard) Bullet(c, BulletRequest::Arcing, 1500.0f, 8, 6 * c.phase + 30, 7);
+            Bullet(c, BulletRequest::Arcing, 1500.0f, 2, 6 * c.framePhase, 2);
+            if (c.hard) Bullet(c, BulletRequest::Arcing, 1500.0f, 8, 6 * c.framePhase + 30, 7);
         }
     } else if (c.act == 6) {
         if (Start(c, 20, 1)) {
-            LocalizedNotice("雷迅", "Speedy thunder");
+            ShowNoticeBannerTexts("雷迅", "Speedy thunder");
             Seal(c, 0);
         }
         PortraitMode = 0;
         if (Active(c) && Every(c, 3)) {
             RequestSound(BaseSoundId::Tama1b);
             SpawnEnemyBullet(BulletRequest::FarWaveMarker, c.frame.position.x, 2050.0f, c.frame.position.z, 0,
-                             6 * c.phase, 0);
+                             6 * c.framePhase, 0);
             if (Every(c, 6)) RequestSound(BaseSoundId::Tama1b);
         }
     }
 }
 
-void RunMikoMatagiPhases(const PhaseCall& c) {
+void RunMikoMatagiPhases(const BossCall& c) {
     const int s = c.slot;
     c.frame.position.x = c.frame.oldPosition.x;
     c.frame.position.z = c.frame.oldPosition.z;
     const std::int32_t r = Roll(16, 0);
-    if (c.phase != 3 || c.m < 2) return;
+    if (c.framePhase != 3 || c.m < 2) return;
     const std::int32_t hp = EnemySlots.hp[s], maxHp = EnemySlots.maxHp[s];
     if (hp >= maxHp - 50) {
-        if (BannerTimer == 0) CentreBanner(r < 8 ? "ひゃあ～巫女さんじゃあ！" : "一つ　わしと勝負せぬか？");
+        if (BannerTimer == 0) ShowCentreBanner(r < 8 ? "ひゃあ～巫女さんじゃあ！" : "一つ　わしと勝負せぬか？");
     } else if (r < 4) {
         constexpr const char* lines[4] = {"どひゃあ！　旨いぃぃ！", "　　　むひょお～　　　",
                                           "　よい突きじゃあ！　　", "　　もっと強く～！　　"};
-        CentreBanner(lines[r]);
+        ShowCentreBanner(lines[r]);
     }
 }
 
-void RunGlasyaLabolasHeadPhases(const PhaseCall& c) {
+void RunGlasyaLabolasHeadPhases(const BossCall& c) {
     if (c.m != 2) return;
     if (c.act == 5) RunSkill(c, 74, 0.0f);
     if (c.act == 6) RunSkill(c, 75, 0.0f);
 }
 
-void RunSitriPhases(const PhaseCall& c) {
+void RunSitriPhases(const BossCall& c) {
     const int s = c.slot;
     if (c.m == 2 && c.act == 5 && FieldEffect == 0 && AttackUsed(s) == 0) {
         if (SkillUseCounters[0] == 0) {
@@ -870,7 +857,7 @@ void RunBossAttackPhases(int slot, EnemyFrameLocals& frame) {
     const std::int32_t kind = EnemySlots.kind[slot];
     if (!IsBossPhaseKind(kind)) return;
     const std::size_t index = EnemySlots.attackIndex[slot] % EnemySlots.attackTable[slot].size();
-    PhaseCall c{slot,
+    BossCall c{slot,
                 frame,
                 EnemySlots.attackTable[slot][index],
                 frame.motionState,

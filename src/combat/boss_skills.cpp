@@ -1,3 +1,4 @@
+// The big attacks of the bosses and special enemies.
 #include "combat/boss_skills.h"
 
 #include <cmath>
@@ -59,22 +60,6 @@ void FourPointParticles(ParticleKind kind, float x, float y, float z) {
     SpawnParticle(kind, x, y, z - 400.0f);
 }
 
-void Notice(const char* jp) {
-    LookupResult.text1 = jp;
-    ShowNoticeBanner();
-}
-
-void LocalizedNotice(const char* jp, const char* en) {
-    LookupResult.text1 = jp;
-    LookupResult.text2 = en;
-    ShowNoticeBannerLocalized();
-}
-
-void CentreBanner(const char* jp) {
-    BannerTimer = 90;
-    BannerTextJp = jp;
-}
-
 // The heading (degrees) that pushes the heroine away from (x, z), plus `offset`.
 float PushAngleFrom(float x, float z, float offset) {
     float radians = 0.0f;
@@ -99,10 +84,10 @@ void RunStart(const SkillCall& c, const BossSkillRow& row) {
     if (row.skillTimer != 0) EnemySlots.skillTimer[s] = row.skillTimer;
 
     switch (row.banner) {
-    case SkillBanner::Notice: Notice(row.textJp); break;
-    case SkillBanner::Localized: LocalizedNotice(row.textJp, row.textEn); break;
+    case SkillBanner::Notice: ShowNoticeBannerText(row.textJp); break;
+    case SkillBanner::Localized: ShowNoticeBannerTexts(row.textJp, row.textEn); break;
     case SkillBanner::CentreIfIdle:
-        if (BannerTimer == 0) CentreBanner(row.textJp);
+        if (BannerTimer == 0) ShowCentreBanner(row.textJp);
         break;
     case SkillBanner::None: break;
     }
@@ -111,23 +96,23 @@ void RunStart(const SkillCall& c, const BossSkillRow& row) {
     if (c.id == 10) {
         std::int32_t& uses = SkillUseCounters[1];
         if (uses == 1 || (uses == 0 && EnemySlots.hp[s] < EnemySlots.maxHp[s] * 0.7f)) ++uses;
-        Notice(uses == 0   ? "　　　インパクト　　　"
+        ShowNoticeBannerText(uses == 0   ? "　　　インパクト　　　"
                : uses == 1 ? "　インパクトを変化！　"
                            : "センチュリアインパクト");
     } else if (c.id == 11) {
         std::int32_t& uses = SkillUseCounters[2];
         if (uses < 20) ++uses;
-        if (uses < 4) Notice("　ファイアブラスト");
-        else if (uses == 4) Notice("ファイアブラストを変化！");
-        else if (uses < 15) Notice("　アグニッシュブラスト");
-        if (uses == 15) Notice("アグニッシュブラストを超強化！");
-        if (uses > 14) Notice("真アグニッシュブラスト");
+        if (uses < 4) ShowNoticeBannerText("　ファイアブラスト");
+        else if (uses == 4) ShowNoticeBannerText("ファイアブラストを変化！");
+        else if (uses < 15) ShowNoticeBannerText("　アグニッシュブラスト");
+        if (uses == 15) ShowNoticeBannerText("アグニッシュブラストを超強化！");
+        if (uses > 14) ShowNoticeBannerText("真アグニッシュブラスト");
     } else if (c.id == 27) {
         if (SkillUseCounters[3] > 0) {
             SkillUseCounters[3] = 2;
-            LocalizedNotice("センチュリアインパクト", "Centuria Impact");
+            ShowNoticeBannerTexts("センチュリアインパクト", "Centuria Impact");
         } else {
-            LocalizedNotice("新たな術式を検索…", "New Card... Searching...");
+            ShowNoticeBannerTexts("新たな術式を検索…", "New Card... Searching...");
         }
     } else if (c.id == 43) {
         if (!c.hard) SpawnParticle(ParticleKind::WarningSigil, PlayerFramePosition.x, 4.0f, PlayerFramePosition.z);
@@ -215,7 +200,7 @@ void Emit12To15(const SkillCall& c) {
     switch (c.id) {
     case 12:
         if (t == -30) {
-            CentreBanner("ねむねデトネイション");
+            ShowCentreBanner("ねむねデトネイション");
             RequestSound(BaseSoundId::MagicCard);
             CameraShakeTimer = 16;
             FourPointParticles(ParticleKind::SmallThunderHit, c.x, c.y, c.z);
@@ -236,7 +221,7 @@ void Emit12To15(const SkillCall& c) {
     case 14:
         if (t == -58) {
             RequestSound(BaseSoundId::TamaI);
-            CentreBanner("　　　氷と炎の舞　　　");
+            ShowCentreBanner("　　　氷と炎の舞　　　");
             FourPointParticles(ParticleKind::SmallIceHit, c.x, c.y, c.z);
             for (int i = -1; i <= 5; ++i) Bullet(BulletRequest::RisingSpray, c.x, c.y, c.z, 0, 60 * i, 2);
         }
@@ -322,7 +307,7 @@ void Emit27(const SkillCall& c) {
         if (t == 5) {
             SkillUseCounters[3] = 1;
             PlayBaseSound(BaseSoundId::Magic1);
-            LocalizedNotice("　　　　　センチュリアインパクトの転写完了!!",
+            ShowNoticeBannerTexts("　　　　　センチュリアインパクトの転写完了!!",
                             "          [Centuria Impact] Copy..All done!!");
         }
         return;

@@ -1,3 +1,4 @@
+// The opening of every enemy and boss skill.
 #include "combat/boss_skills_table.h"
 
 namespace {

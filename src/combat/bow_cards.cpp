@@ -1,3 +1,4 @@
+// The card shots of the bow and card styles.
 #include "combat/bow_cards.h"
 
 #include "combat/shot_pool.h"
@@ -247,7 +248,7 @@ float ShotDistance(int a, int b) {
 // Placed cards: the Wish ring, passing bow cards and blasts.
 void StepPlacedCard(int s) {
     auto& p = ShotPool;
-    if (WishRing.phase > 0) {
+    if (WishRing.step > 0) {
         float d = 0.0f;
         Distance3D(PlayerFramePosition.x, PlayerFramePosition.y, PlayerFramePosition.z, p.x[s],
                    p.y[s], p.z[s], d);

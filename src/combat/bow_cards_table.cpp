@@ -1,3 +1,4 @@
+// What a placed card does when it bursts, by card.
 #include "combat/bow_cards_table.h"
 
 using enum ShotKind;

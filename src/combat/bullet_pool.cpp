@@ -1,3 +1,4 @@
+// The enemy bullet pool's step: motion, lifetime and hits of every live bullet.
 #include "combat/bullet_pool.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// How far the heroine's melee moves reach to absorb enemy bullets, by move.
 #include "combat/bullet_pool_table.h"
 
 const std::array<GuardReachRow, 11> kGuardReach{{

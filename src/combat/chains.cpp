@@ -1,3 +1,4 @@
+// Chains: the glowing 20-link ribbons the playable character flings at enemies and bullets.
 #include "combat/chains.h"
 
 #include <cmath>

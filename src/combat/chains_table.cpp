@@ -1,3 +1,4 @@
+// How a new chain is thrown, by the number of live chains once it is counted (1 to 8).
 #include "combat/chains_table.h"
 
 // clang-format off

@@ -1,3 +1,4 @@
+// The marker, drop and particle passes of the object pools.
 #include "combat/drops_particles.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Particle lifetimes and the per-kind extras of the particle pass, and the coin sprites.
 #include "combat/drops_particles_table.h"
 
 using M = ParticleMotion;

@@ -72,6 +72,16 @@ void RunMeshSchedule(int slot, float t, int& out) {
     }
 }
 
+// The slot's animation has played to its end: a one-shot effect ends, a door rests on its
+// first frame again.
+void EndPlay(int slot) {
+    if (!IsHeldEffectModel(EffectModelSlots.state[slot])) {
+        EffectModelSlots.state[slot] = 0;
+    } else {
+        EffectModelSlots.hold[slot] = 1;
+    }
+}
+
 }  // namespace
 
 const char* EffectModelFile(std::int32_t kind) {
@@ -178,14 +188,14 @@ void UpdateEffectModel(int slot, int& out) {
     if (s.state[slot] == 0 || s.hold[slot] != 0) return;
     const int model = s.model[slot];
     if (s.blend[slot] < 1.0f) s.blend[slot] = std::fmin(1.0f, s.blend[slot] + 0.1f);
-    if (s.anim[slot] != -1) {
-        if (AdvanceTime(s.animTime[slot], GetModelAnimTotalTime(model, s.anim[slot]), true)) {
-            if (!IsHeldEffectModel(s.state[slot])) {
-                s.state[slot] = 0;  // a one-shot effect has ended
-            } else {
-                s.hold[slot] = 1;   // the door rests on its first frame again
-            }
-        }
+    if (s.anim[slot] == -1) {
+        // No model or no such animation in it: the animation counts as played, as a missing
+        // motion does for the characters, so a one-shot frees its slot and a door rests held.
+        EndPlay(slot);
+        return;
+    }
+    {
+        if (AdvanceTime(s.animTime[slot], GetModelAnimTotalTime(model, s.anim[slot]), true)) EndPlay(slot);
         SetModelAnimTime(model, s.anim[slot], s.animTime[slot]);
         SetModelAnimBlendRate(model, s.anim[slot], s.blend[slot]);
     }

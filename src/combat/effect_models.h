@@ -10,7 +10,9 @@ inline constexpr int kEffectModelDoorSlot = 10;
 inline constexpr int kEffectModelAutoFirst = 4;
 inline constexpr int kEffectModelAutoLast = 9;
 
-// Advances one slot (0 to 10); out is 0, or 60 when a burst reaches its shake frame.
+// Advances one slot (0 to 10); out is 0, or 60 when a burst reaches its shake frame. A slot
+// without an animation (no model file, or none in it) has played at its first update: a
+// one-shot ends, a door rests held.
 void UpdateEffectModel(int slot, int& out);
 // At exit: deletes every model handle the slots hold.
 void FreeEffectModels();

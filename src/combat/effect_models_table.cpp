@@ -1,3 +1,4 @@
+// The model file of each effect-model kind range.
 #include "combat/effect_models_table.h"
 
 using enum EffectModelKind;

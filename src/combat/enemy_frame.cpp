@@ -153,9 +153,9 @@ void MoveTheStoryOnWhenAGuardianIsHurt(int slot, std::int32_t kind) {
     if (IsEnemyKind(kind, EnemyKind::BiggestMonsterBird) && e.hp[slot] < e.maxHp[slot] - 100 && rpg < 24 &&
         lmap == 8 && smap == 41)
         rpg = 24;
-    if (IsEnemyKind(kind, EnemyKind::StoneOgreOfIzuArea) && e.hp[slot] < e.maxHp[slot] - 20 && srpg[10] < 45 &&
+    if (IsEnemyKind(kind, EnemyKind::StoneOgreOfIzuArea) && e.hp[slot] < e.maxHp[slot] - 20 && srpg[kDistrictCave] < 45 &&
         lmap == 5 && smap == 41)
-        srpg[10] = 45;
+        srpg[kDistrictCave] = 45;
 }
 
 // The approach speed carries the slot toward the heroine; an event or a flinch stops it.

@@ -29,7 +29,7 @@ namespace {
 
 constexpr std::int32_t kAbsorbed = -3;
 
-std::int32_t StatusCode() { return PlayerStatusBytes[4]; }
+std::int32_t StatusCode() { return PlayerStatusBytes[kStatusEffectItem]; }
 bool DoublesPhysical() {
     return IsConsumableIn(StatusCode(), {ConsumableId::PowerPotion, ConsumableId::UltimatePotion});
 }
@@ -228,10 +228,11 @@ void CountCardShotHit(ShotKind kind, std::int32_t extra) {
         AddHitToArousal();
 }
 
-// Kinds 86 and 87 before phase 50, and kinds 88 and 89 at any time, take a weak card hit
-// without reeling.
+// Bune and the dark Hatsushima before frame phase 50, and both Gomories at any time, take a weak
+// card hit without reeling.
 bool StandsWeakCardHits(std::int32_t slotKind) {
-    return ((slotKind == 86 || slotKind == 87) && FramePhase < 50.0f) || slotKind == 88 || slotKind == 89;
+    return (IsEnemyKindIn(slotKind, {EnemyKind::Bune, EnemyKind::DarkHatsushima}) && FramePhase < 50.0f) ||
+           IsEnemyKindIn(slotKind, {EnemyKind::Gomory, EnemyKind::MugenGomory});
 }
 
 // A damaging weak hit makes an unsealed slot reel, and any hit makes an idle one reel.
@@ -526,7 +527,7 @@ void ApplyEnemyHitsTaken(int slot, EnemyFrameLocals& frame) {
     const Vec3 at = frame.position;
 
     // A story character takes no hits at all, so the Wish ring does not set its cards off.
-    if (e.storyCharacter[slot] != 1 && WishRing.phase > 0 && e.hitThisSwing[slot] == 0 &&
+    if (e.storyCharacter[slot] != 1 && WishRing.step > 0 && e.hitThisSwing[slot] == 0 &&
         Distance(PlayerFramePosition.x, PlayerFramePosition.y, PlayerFramePosition.z, e.x[slot],
                  e.y[slot], e.z[slot]) < WishRing.radius)
         StartChainOnSlot(slot);

@@ -1,3 +1,4 @@
+// Fixed data of the hits on enemies.
 #include "combat/enemy_hits_table.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// Motions, rotation and material tints of the enemy slots' models (CharacterSlots 0..9).
 #include "combat/enemy_motion.h"
 
 #include <cmath>

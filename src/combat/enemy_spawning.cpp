@@ -1,3 +1,4 @@
+// Spawning enemies into the ten enemy slots.
 #include "combat/enemy_spawning.h"
 
 #include "combat/combat_state.h"
@@ -47,8 +48,8 @@ void ApplyOverrides(int slot, std::int32_t kind) {
     }
     if (IsEnemyKind(kind, EnemyKind::Treant) && HardMode == 1)
         for (int i = 0; i < 5; ++i) e.attackTable[slot][i] = kHardModeKind22AttackTable[i];
-    if (IsEnemyKind(kind, EnemyKind::Banshee) && lmap == 12 && srpg[4] >= 20) RequestMusic(MusicTrackId::Boss01);
-    if (IsEnemyKind(kind, EnemyKind::GakutoHatsushima) && srpg[1] >= 22) RequestMusic(MusicTrackId::Boss01);
+    if (IsEnemyKind(kind, EnemyKind::Banshee) && lmap == 12 && srpg[kDistrictForest] >= 20) RequestMusic(MusicTrackId::Boss01);
+    if (IsEnemyKind(kind, EnemyKind::GakutoHatsushima) && srpg[kDistrictSchool] >= 22) RequestMusic(MusicTrackId::Boss01);
     if (IsEnemyKind(kind, EnemyKind::MugenGomory) && lmap == 24 && smap == 2) RoomLimits[6] = 19900.0f;
 }
 

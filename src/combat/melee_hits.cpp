@@ -209,7 +209,7 @@ void AddDeckBonuses(std::int32_t& damage) {
         if ((DeckSelector == 0 || DeckSelector == 1) && side[i] == 32) damage += 1;
         if (IsCard(CardDeck[i], CardId::AmuletOfAllAround) && Roll(8, 4) == 2) damage += 2;
     }
-    const std::int32_t status = PlayerStatusBytes[4];
+    const std::int32_t status = PlayerStatusBytes[kStatusEffectItem];
     if (IsConsumableIn(status, {ConsumableId::PowerPotion, ConsumableId::UltimatePotion})) damage *= 2;
     if (BuffTimer > 0) damage *= 2;
 }

@@ -105,11 +105,6 @@ void Skill(const Step9& c, std::int32_t id, float rise) {
     ExecuteEnemySkill(c.slot, id, p.x, p.y + rise, p.z, c.facing);
 }
 
-void CentreBanner(const char* jp) {
-    BannerTimer = 90;
-    BannerTextJp = jp;
-}
-
 void ShowStartBanner(const NamedStartRow& row) {
     switch (row.banner) {
     case NamedBanner::Localized:
@@ -121,7 +116,7 @@ void ShowStartBanner(const NamedStartRow& row) {
         LookupResult.text1 = row.textJp;
         ShowNoticeBanner();
         break;
-    case NamedBanner::Centre: CentreBanner(row.textJp); break;
+    case NamedBanner::Centre: ShowCentreBanner(row.textJp); break;
     }
 }
 
@@ -302,7 +297,7 @@ void RunUnnamed73Volleys(const Step9& c) {
     EnemySlotArrays& e = EnemySlots;
     const int s = c.slot;
     if (c.fc == 20) {
-        CentreBanner("粘液");
+        ShowCentreBanner("粘液");
         e.skillTimer[s] = 180;
     }
     if (e.skillTimer[s] >= 11 && e.skillTimer[s] <= 59 && Roll(32, s) < 4) {
@@ -335,7 +330,7 @@ void RunOnisBarrierVolleys(const Step9& c) {
     EnemySlotArrays& e = EnemySlots;
     const int s = c.slot;
     if (c.fc == 5 && AttackUsed(s) == 0) {
-        CentreBanner("　　　電撃トラップ　　　");
+        ShowCentreBanner("　　　電撃トラップ　　　");
         RequestSound(BaseSoundId::Hama);
         e.attackUsed[s] = 1;
         e.skillTimer[s] = 115;
@@ -457,7 +452,7 @@ void RunCounterAttack(const Step9& c, const char* jp, const char* en, std::int32
     if (SealWithCard47(c, 0)) StartHitReaction(c);
     const std::int32_t r = Roll(32, s);
     if (BannerTimer == 0) {
-        CentreBanner(jp);
+        ShowCentreBanner(jp);
         if (en != nullptr) BannerTextEn = en;
     }
     if (r < 6 && e.sealTimer[s] == 0) Bullet(BulletRequest::TossedUp, 700.0f, damage, 0, attackType);

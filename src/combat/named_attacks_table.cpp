@@ -1,3 +1,4 @@
+// The openings of the ordinary kinds' named attacks.
 #include "combat/named_attacks_table.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// The per-frame step of the pooled combat objects.
 #include "combat/object_pools.h"
 
 #include "combat/bullet_pool.h"

@@ -26,7 +26,7 @@ namespace {
 constexpr std::int32_t kAbsorbed = -3;
 
 bool MagicPotionInEffect() {
-    return IsConsumableIn(PlayerStatusBytes[4], {ConsumableId::MagicPotion, ConsumableId::UltimatePotion});
+    return IsConsumableIn(PlayerStatusBytes[kStatusEffectItem], {ConsumableId::MagicPotion, ConsumableId::UltimatePotion});
 }
 
 // The element a fired card hits with (0 none).
@@ -70,7 +70,7 @@ void EndOfChainStep(int slot) {
     if (e.cardIndex[slot] > 9 || e.cardIndex[slot] < 0) {
         e.hitThisSwing[slot] = 0;
         e.cardIndex[slot] = 0;
-        if (lmap == 32 && smap == 4 && SkillUseCounters[3] > 2) srpg[7] = 49;
+        if (lmap == 32 && smap == 4 && SkillUseCounters[3] > 2) srpg[kDistrictShortEpisode] = 49;
         SkillUseCounters[3] = 0;
     }
 }

@@ -1,3 +1,4 @@
+// The shot pool's step: every live shot by its kind.
 #include "combat/shot_pool.h"
 
 #include <algorithm>
@@ -113,7 +114,7 @@ bool LifeIs(int s, std::initializer_list<int> values) {
 }
 
 bool MagicBoosted() {
-    return IsConsumableIn(PlayerStatusBytes[4], {ConsumableId::MagicPotion, ConsumableId::UltimatePotion});
+    return IsConsumableIn(PlayerStatusBytes[kStatusEffectItem], {ConsumableId::MagicPotion, ConsumableId::UltimatePotion});
 }
 
 int FirstFreeShot() {

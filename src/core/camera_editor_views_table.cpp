@@ -1,3 +1,4 @@
+// The map editor's fixed camera views, chosen by PageAuxA.
 #include "core/camera_editor_views_table.h"
 
 constexpr std::array<EditorCameraView, 3> EditorCameraViews{{

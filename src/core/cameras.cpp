@@ -1,3 +1,4 @@
+// The cameras: the follow camera with its turning, distance easing and wall clearance, lock-on, and the fixed zones.
 #include "core/cameras.h"
 
 #include <cmath>

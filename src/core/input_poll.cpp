@@ -1,3 +1,4 @@
+// The input poll: the keyboard, the mouse and one game pad become the frame's input codes and action states.
 #include "core/input_poll.h"
 
 #include <cmath>
@@ -317,7 +318,7 @@ void ReadKeysInEveryMode(int buttons) {
         RequestSound(BaseSoundId::Reonn2);
         InputCooldown = 24;
     }
-    if (srpg[18] == 1 && InputCodes[2] == kButtonCamera) InputCodes[2] = 0;
+    if (srpg[kDistrictNoCameraButton] == 1 && InputCodes[2] == kButtonCamera) InputCodes[2] = 0;
     if (MouseMoveEnabled == 1 && PageOpen == 0 && EventState == 0 && PauseFlag == 0) {
         ReadOnScreenMoveButtons(buttons);
     }

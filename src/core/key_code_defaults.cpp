@@ -1,3 +1,4 @@
+// The built-in KeyCodeTable, used while no configuration file gives one.
 #include "core/key_code_defaults.h"
 
 #include "core/frame_state.h"

@@ -1,3 +1,4 @@
+// 3D line effects drawn in the current camera's world space.
 #include "core/line_effects.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The fixed palette of the 3D line effects.
 #include "core/line_effects_table.h"
 
 constexpr std::array<LineColourRow, 8> LineColourTable{{

@@ -1,3 +1,4 @@
+// Angle and distance helpers of the game logic, and the table-driven random roll.
 #include "core/maths.h"
 
 #include <cmath>

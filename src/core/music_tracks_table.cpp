@@ -1,3 +1,4 @@
+// The music tracks: MusicTrackId to a file under the program folder and a play mode.
 #include "core/music_tracks_table.h"
 
 #include "platform/kit_sound.h"

@@ -4,6 +4,19 @@
 // their files in core/sound_table.cpp.
 #include <cstdint>
 
+// The ranges of the one number space. A number below 100 names a base sound and one of 100 or
+// more an on-demand sound of the cache: that is how a sound played near a point and a room's
+// door sound are told apart. The request word SoundIdRequest is narrower: 1 to 49 stand for the
+// base sound of that number (so that one word can carry either kind), 100 and up are played
+// from the cache, and 50 to 99 are dropped at the end of the frame: the word carries no base
+// sound past 49, so the base sounds 50 to 59 (thunder, the big sword, the save point, ...) are
+// asked for through SoundEffectRequest only.
+inline constexpr int kFirstOnDemandSoundId = 100;
+inline constexpr int kLastBaseSoundByIdRequest = 49;
+inline constexpr bool IsOnDemandSoundId(int id) { return id >= kFirstOnDemandSoundId; }
+inline constexpr bool IsBaseSoundNumber(int id) { return id >= 1 && id < kFirstOnDemandSoundId; }
+inline constexpr bool IsBaseSoundByIdRequest(int id) { return id >= 1 && id <= kLastBaseSoundByIdRequest; }
+
 // Base sound n is row n of BaseSoundFiles.
 enum class BaseSoundId : std::int32_t {
     Sya = 1,

@@ -60,7 +60,7 @@ void ApplySeVolume(int setting) {
 void PlaySoundById(int id) {
     int effect = EffectVolume();
     int voice = VoiceVolume();
-    if (id < 100) return;
+    if (!IsOnDemandSoundId(id)) return;
     if (FindCachedSlot(id) < 0) {
         LoadCachedSound(id, SystemSettings[kSettingSeVolume], SystemSettings[kSettingVoiceVolume]);
     }
@@ -78,7 +78,7 @@ void PlaySoundNearPoint(int id, float x, float y, float z, float listenerX, floa
     float distance = 0.0f;
     Distance3D(x, y, z, listenerX, listenerY, listenerZ, distance);
     if (!(distance < kSoundNearDistance)) return;
-    if (id >= 100) {
+    if (IsOnDemandSoundId(id)) {
         PlaySoundById(id);
     } else {
         PlayBaseSound(id);

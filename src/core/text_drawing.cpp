@@ -151,6 +151,22 @@ int ShowNoticeBanner() { return ClaimBanner(LookupResult.text1); }
 
 int ShowNoticeBannerLocalized() { return ClaimBanner(ChooseByLanguage(LookupResult.text1, LookupResult.text2)); }
 
+void ShowNoticeBannerText(const char* jp) {
+    LookupResult.text1 = jp;
+    ShowNoticeBanner();
+}
+
+void ShowNoticeBannerTexts(const char* jp, const char* en) {
+    LookupResult.text1 = jp;
+    LookupResult.text2 = en;
+    ShowNoticeBannerLocalized();
+}
+
+void ShowCentreBanner(const char* jp) {
+    BannerTimer = 90;
+    BannerTextJp = jp;
+}
+
 void DrawNoticeBanners() {
     int k = 0;
     for (int i = 0; i < kNoticeBannerSlots; ++i) {

@@ -35,6 +35,12 @@ void DrawNumberLarge(std::int32_t x, std::int32_t y, std::int32_t value, std::in
 // text2 in English). 1 when a slot was free, 0 when all three were busy (nothing shown).
 int ShowNoticeBanner();
 int ShowNoticeBannerLocalized();
+// The same with the texts given: LookupResult.text1 (and text2) are set to them first, as the
+// game's callers leave them.
+void ShowNoticeBannerText(const char* jp);
+void ShowNoticeBannerTexts(const char* jp, const char* en);
+// The centred banner shows `jp` for 90 frames (DrawCentredBanner).
+void ShowCentreBanner(const char* jp);
 // Draws and ages the three banner slots (the frame drawing calls it while no event, page or
 // transition is up); a second shown banner sits 32 px above the first.
 void DrawNoticeBanners();

@@ -1,3 +1,4 @@
+// Developer overlays for tuning models while the game runs (developer mode only).
 #include "devtools/debug_pages.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// Labels of the debug model pages.
 #include "devtools/debug_pages_table.h"
 
 const AttachmentSlotLabelRow kAttachmentSlotLabels[kAttachmentSlotLabelRows] = {

@@ -1,3 +1,4 @@
+// Rebuilding the grids that play derives from a room's layout (wall and floor heights).
 #include "devtools/derived_map_rebuild.h"
 
 #include <algorithm>

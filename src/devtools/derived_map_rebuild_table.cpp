@@ -1,3 +1,4 @@
+// The fixed wall rules of the derived-map rebuild.
 #include "devtools/derived_map_rebuild_table.h"
 
 #include <climits>

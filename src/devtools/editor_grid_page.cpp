@@ -1,3 +1,4 @@
+// Page 42 of the map editor: painting the room's tile grid and block grid.
 #include "devtools/editor_grid_page.h"
 
 #include <algorithm>

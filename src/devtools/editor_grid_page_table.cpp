@@ -1,3 +1,4 @@
+// The block cells of the grid view.
 #include "devtools/editor_grid_page_table.h"
 
 // clang-format off

@@ -1,3 +1,4 @@
+// The map editor's layout pages: the box volumes and the placed pieces.
 #include "devtools/editor_layout_pages.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The names the box-volume page shows for the box kinds, and its geometry buttons.
 #include "devtools/editor_layout_pages_table.h"
 
 // clang-format off

@@ -1,3 +1,4 @@
+// The map editor's event pages: the room's 60 area objects and their events.
 #include "devtools/event_editor.h"
 
 #include <cstdio>

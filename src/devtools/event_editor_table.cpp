@@ -1,3 +1,4 @@
+// The area-object page's texts.
 #include "devtools/event_editor_table.h"
 
 const AreaObjectKindLabelRow kAreaObjectKindLabels[kAreaObjectKindLabelRows] = {

@@ -1,3 +1,4 @@
+// The built-in map editor (developer mode only).
 #include "devtools/map_editor.h"
 
 #include <cstdarg>

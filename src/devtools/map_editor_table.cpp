@@ -1,3 +1,4 @@
+// The rows of the editor's mode-select page and what choosing each one does.
 #include "devtools/map_editor_table.h"
 
 // clang-format off

@@ -1,3 +1,4 @@
+// The actor pass of the frame drawing: the playable character, the chains and the enemies.
 #include "game/actor_pass.h"
 
 #include <algorithm>

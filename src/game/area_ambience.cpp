@@ -1,3 +1,4 @@
+// Three steps of the frame drawing that give rooms their life.
 #include "game/area_ambience.h"
 
 #include <algorithm>
@@ -105,7 +106,7 @@ void DrawFallingShrinePiece(int row) {
     }
 }
 
-// The piece that opens once srpg[7] reaches 25 while no event is queued or running.
+// The piece that opens once srpg[kDistrictShortEpisode] reaches 25 while no event is queued or running.
 void DrawOpeningShrinePiece(int row) {
     AreaObjectArrays& o = AreaObjects;
     const auto [x, y, z] = RowPosition(row);
@@ -113,7 +114,7 @@ void DrawOpeningShrinePiece(int row) {
     float& fz = o.floorZ[row];
     SetModelRotation(special, Vec3{});
     SetModelPosition(special, Vec3{x, y, z});
-    if (srpg[7] >= 25 && QueuedEvent == 0 && EventState == 0) fz = 1.0f;
+    if (srpg[kDistrictShortEpisode] >= 25 && QueuedEvent == 0 && EventState == 0) fz = 1.0f;
     if (SpecialModelMode < 1 && fz != 1.0f) {
         DrawModelFrame(special, 1);
         DrawModelFrame(special, 2);
@@ -460,21 +461,21 @@ void DrawAreaObject(int row) {
 // ---------------------------------------------------------------------------
 void UpdateWishRing() {
     WishRingData& ring = WishRing;
-    if (ring.phase < 0) {
+    if (ring.step < 0) {
         ring.counter += 1;
         if (ring.counter == 0) {
-            ring.phase = 0;
+            ring.step = 0;
             ring.counter = 0;
         }
-    } else if (ring.phase > 0) {
+    } else if (ring.step > 0) {
         ring.counter += 1;
         const float level = static_cast<float>(SkillLevels[3]);
         ring.radius += level * 20.0f + 80.0f;
         if (ring.counter > 4) {
             ring.counter = 0;
-            ring.phase += 1;
+            ring.step += 1;
             if (ring.radius > level * 500.0f + 2000.0f) {
-                ring.phase = -1;
+                ring.step = -1;
                 ring.radius = 0.0f;
                 ring.counter = -30;
                 if (DeckSelector == 0) CardDeck = RightDeck;
@@ -496,7 +497,7 @@ void RunAreaAmbience() {
         if (hz < -2000.0f) SpawnEnemyBullet(BulletRequest::Scattered, 0.0f, 500.0f, -1000.0f, 0, 0, -5);
         if (hz > 2000.0f) SpawnEnemyBullet(BulletRequest::Scattered, 0.0f, 500.0f, 1000.0f, 0, 0, -5);
     }
-    if (AreaIs(AreaId::UlvarenGoldFurnace) && smap == 0 && hz < 7200.0f && Phase() == 30 && srpg[12] < 30) {
+    if (AreaIs(AreaId::UlvarenGoldFurnace) && smap == 0 && hz < 7200.0f && Phase() == 30 && srpg[kDistrictGold] < 30) {
         RequestSound(BaseSoundId::TamaW);
         SpawnEnemyBullet(BulletRequest::Straight, 0.0f, 500.0f, 11000.0f, 0, 0, -5);
     }

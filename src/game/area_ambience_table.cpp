@@ -1,3 +1,4 @@
+// Where the arena of area 3 room 0 spawns the enemy it picked.
 #include "game/area_ambience_table.h"
 
 constexpr std::array<ArenaSpawnRow, 8> ArenaSpawnPoints{{

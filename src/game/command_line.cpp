@@ -1,3 +1,4 @@
+// The command line, the search for the game folder and the choice of the save folder.
 #include "game/command_line.h"
 
 #include <cstdio>
@@ -9,6 +10,12 @@
 
 #include "core/game_version.h"
 #include "platform/kit_files.h"
+#include "platform/kit_folders.h"
+#include "platform/kit_message_box.h"
+
+#ifndef KELVANE_DATA_FROM_BINDIR
+#define KELVANE_DATA_FROM_BINDIR "../share/games/kelvane"
+#endif
 
 namespace {
 
@@ -16,13 +23,29 @@ constexpr const char* kHelp =
     "Usage: kelvane [OPTION]...\n"
     "Starts the game in a window.\n"
     "\n"
-    "  --data-dir DIR     the game folder with the asset folders (default: KELVANE_GAME_DIR,\n"
-    "                     else the working directory)\n"
-    "  --save-dir DIR     where save/, the settings files and the screenshots go (default:\n"
-    "                     the game folder when it is writable, else ~/.local/share/kelvane)\n"
+    "  --data-dir DIR     the game folder, which holds the asset folders\n"
+    "  --save-dir DIR     where save/, the settings files and the screenshots go\n"
     "  --missing-assets   list every missing asset on standard error\n"
     "  --help             show this help and exit\n"
-    "  --version          show the version and exit\n";
+    "  --version          show the version and exit\n"
+    "\n"
+    "The game folder is the first of:\n"
+    "  1. --data-dir DIR\n"
+    "  2. KELVANE_GAME_DIR\n"
+    "  3. the working directory, when it holds the game's asset folders\n"
+    "  4. the data installed with the program (share/games/kelvane beside its folder)\n"
+    "  5. $XDG_DATA_HOME/kelvane (~/.local/share/kelvane)\n"
+    "  6. kelvane in each folder of $XDG_DATA_DIRS (/usr/local/share:/usr/share)\n"
+    "The start-up line on standard error names the folder chosen and why.\n"
+    "\n"
+    "Without --save-dir the player's files stay in a game folder given by 1 or 2 when it is\n"
+    "writable, and otherwise go to $XDG_DATA_HOME/kelvane (~/.local/share/kelvane).\n"
+    "\n"
+    "With no game data anywhere, make the starter data in a build of the game:\n"
+    "  build/release/tools/make-starter-data ~/.local/share/kelvane\n";
+
+// The asset folders only this game has: a folder holding one of them holds its data.
+constexpr const char* kOwnAssetFolders[] = {"efect", "voviva", "ikenie", "menemy", "mmap", "mmusic"};
 
 // An option that takes a folder: "--name DIR" or "--name=DIR".
 bool TakeValue(std::string_view arg, std::string_view name, int& i, int argc, const char* const* argv,
@@ -48,10 +71,22 @@ bool TakeValue(std::string_view arg, std::string_view name, int& i, int argc, co
     return true;
 }
 
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
 std::string Shown(const std::string& folder) {
     std::error_code ec;
     const std::filesystem::path p = std::filesystem::absolute(folder.empty() ? "." : folder, ec);
-    return ec ? folder : p.lexically_normal().string();
+    if (ec) return folder;
+    std::string shown = p.lexically_normal().string();
+    while (shown.size() > 1 && shown.back() == '/') shown.pop_back();
+    return shown;
 }
 
 }  // namespace
@@ -80,39 +115,126 @@ CommandLineAction ParseCommandLine(int argc, const char* const* argv, CommandLin
 
 const char* CommandLineHelp() { return kHelp; }
 
-std::string ChooseDataFolder(const CommandLineOptions& options, const char* gameDirEnv) {
-    if (!options.dataDir.empty()) return options.dataDir;
-    if (gameDirEnv && gameDirEnv[0] != '\0') return gameDirEnv;
+const char* DataFolderReason(DataFolderSource source) {
+    switch (source) {
+        case DataFolderSource::DataDirOption: return "given with --data-dir";
+        case DataFolderSource::GameDirVariable: return "from KELVANE_GAME_DIR";
+        case DataFolderSource::WorkingDirectory: return "the working directory, which holds the game's data";
+        case DataFolderSource::Installed: return "installed with the program";
+        case DataFolderSource::UserData: return "the user's data folder";
+        case DataFolderSource::SystemData: return "found through XDG_DATA_DIRS";
+        case DataFolderSource::NotFound: break;
+    }
+    return "not found";
+}
+
+DataFolderPlaces CurrentDataFolderPlaces() {
+    DataFolderPlaces places;
+    if (const char* env = std::getenv("KELVANE_GAME_DIR")) places.gameDirVariable = env;
+    if (const std::string program = ProgramFolder(); !program.empty()) {
+        places.installed = Shown(program + KELVANE_DATA_FROM_BINDIR);
+    }
+    if (const std::string home = UserDataHome(); !home.empty()) places.userData = home + "/kelvane";
+    for (const std::string& base : SystemDataFolders()) places.systemData.push_back(base + "/kelvane");
+    return places;
+}
+
+bool HoldsGameData(const std::string& folder) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.empty() ? "." : folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        for (const char* own : kOwnAssetFolders) {
+            if (SameIgnoringCase(name, own) && entry.is_directory(ec)) return true;
+        }
+    }
+    return false;
+}
+
+DataFolderChoice FindDataFolder(const CommandLineOptions& options, const DataFolderPlaces& places) {
+    using S = DataFolderSource;
+    if (!options.dataDir.empty()) return {options.dataDir, S::DataDirOption};
+    if (!places.gameDirVariable.empty()) return {places.gameDirVariable, S::GameDirVariable};
+    if (HoldsGameData("")) return {"", S::WorkingDirectory};
+    if (!places.installed.empty() && HoldsGameData(places.installed)) return {places.installed, S::Installed};
+    if (!places.userData.empty() && HoldsGameData(places.userData)) return {places.userData, S::UserData};
+    for (const std::string& folder : places.systemData) {
+        if (HoldsGameData(folder)) return {folder, S::SystemData};
+    }
     return {};
 }
 
-std::string ChooseSaveFolder(const CommandLineOptions& options, bool dataFolderWritable,
-                             const std::string& userDataFolder) {
-    if (!options.saveDir.empty()) return options.saveDir;
-    if (dataFolderWritable) return {};
-    return userDataFolder;
+std::string NoGameDataMessage(const DataFolderPlaces& places, const std::string& generator) {
+    std::string out = "kelvane: no game data found. Looked in:\n";
+    out += "  " + Shown("") + " (the working directory: none of the game's asset folders)\n";
+    if (!places.installed.empty()) out += "  " + places.installed + " (installed with the program)\n";
+    if (!places.userData.empty()) out += "  " + places.userData + " ($XDG_DATA_HOME/kelvane)\n";
+    for (const std::string& folder : places.systemData) out += "  " + folder + " ($XDG_DATA_DIRS)\n";
+    const std::string target = places.userData.empty() ? std::string("DIR") : places.userData;
+    if (generator.find('/') == 0) {
+        out += "Make the starter data with:\n";
+    } else {
+        out += "Make the starter data with the generator built with the game (scripts/setup release in its\n"
+               "source tree), from that tree:\n";
+    }
+    out += "  " + generator + " " + target + "\n";
+    out += "then start kelvane again";
+    if (target == "DIR") out += " with --data-dir DIR";
+    out += ", or name a game folder with --data-dir DIR or KELVANE_GAME_DIR.\n";
+    return out;
 }
 
-bool ApplyGameFolders(const std::string& dataFolder, const std::string& saveFolder) {
+SaveFolderChoice ChooseSaveFolder(const CommandLineOptions& options, DataFolderSource dataSource,
+                                  bool dataFolderWritable, const std::string& userDataFolder) {
+    if (!options.saveDir.empty()) return {options.saveDir, SaveFolderSource::SaveDirOption};
+    const bool given = dataSource == DataFolderSource::DataDirOption || dataSource == DataFolderSource::GameDirVariable;
+    if (given && dataFolderWritable) return {"", SaveFolderSource::GameFolder};
+    return {userDataFolder, SaveFolderSource::UserData};
+}
+
+bool ApplyGameFolders(const DataFolderChoice& data, const SaveFolderChoice& save) {
     std::error_code ec;
-    if (!dataFolder.empty() && !std::filesystem::is_directory(dataFolder, ec)) {
-        std::fprintf(stderr, "kelvane: the game folder %s is not a folder\n", dataFolder.c_str());
+    if (!data.folder.empty() && !std::filesystem::is_directory(data.folder, ec)) {
+        std::fprintf(stderr, "kelvane: the game folder %s is not a folder\n", data.folder.c_str());
         return false;
     }
-    if (!saveFolder.empty() && !std::filesystem::is_directory(saveFolder, ec)) {
-        std::filesystem::create_directories(saveFolder, ec);
-        if (!std::filesystem::is_directory(saveFolder, ec)) {
-            std::fprintf(stderr, "kelvane: cannot make the save folder %s\n", saveFolder.c_str());
+    if (save.source == SaveFolderSource::UserData && save.folder.empty()) {
+        // Never the found folder itself: without a home there is nowhere to keep the player's files.
+        std::fprintf(stderr, "kelvane: no folder for the player's files (HOME is not set): give --save-dir DIR\n");
+        return false;
+    }
+    if (!save.folder.empty() && !std::filesystem::is_directory(save.folder, ec)) {
+        std::filesystem::create_directories(save.folder, ec);
+        if (!std::filesystem::is_directory(save.folder, ec)) {
+            std::fprintf(stderr, "kelvane: cannot make the save folder %s\n", save.folder.c_str());
             return false;
         }
     }
-    SetGameFolder(dataFolder.c_str());
-    SetSaveFolder(saveFolder.c_str());
-    const std::string save = saveFolder.empty() ? dataFolder : saveFolder;
-    std::fprintf(stderr, "kelvane: game folder %s, save folder %s%s\n", Shown(dataFolder).c_str(), Shown(save).c_str(),
-                 IsFolderWritable(save.c_str()) ? "" : " (not writable: nothing will be saved)");
+    SetGameFolder(data.folder.c_str());
+    SetSaveFolder(save.folder.c_str());
+    const std::string saveFolder = save.folder.empty() ? data.folder : save.folder;
+    const char* saveWhy = save.source == SaveFolderSource::SaveDirOption ? "given with --save-dir"
+                          : save.source == SaveFolderSource::GameFolder  ? "the game folder"
+                                                                         : "the user's data folder";
+    std::fprintf(stderr, "kelvane: game folder %s (%s), save folder %s (%s)%s\n", Shown(data.folder).c_str(),
+                 DataFolderReason(data.source), Shown(saveFolder).c_str(), saveWhy,
+                 IsFolderWritable(saveFolder.c_str()) ? "" : " (not writable: nothing will be saved)");
     return true;
 }
+
+namespace {
+
+// The generator as this program can name it: beside a build's program (an absolute path), else
+// its place in a release build of the source tree (relative to the tree).
+std::string GeneratorCommand() {
+    const std::string program = ProgramFolder();
+    std::error_code ec;
+    if (!program.empty() && std::filesystem::is_regular_file(program + "tools/make-starter-data", ec)) {
+        return program + "tools/make-starter-data";
+    }
+    return "build/release/tools/make-starter-data";
+}
+
+}  // namespace
 
 int PrepareFromCommandLine(int argc, const char* const* argv, CommandLineOptions& options) {
     std::string error;
@@ -122,8 +244,19 @@ int PrepareFromCommandLine(int argc, const char* const* argv, CommandLineOptions
         case CommandLineAction::Error: std::fprintf(stderr, "kelvane: %s\n", error.c_str()); return 2;
         case CommandLineAction::Run: break;
     }
-    const std::string data = ChooseDataFolder(options, std::getenv("KELVANE_GAME_DIR"));
-    const bool writable = IsFolderWritable(data.c_str());
-    const std::string save = ChooseSaveFolder(options, writable, writable ? std::string() : UserDataFolder());
+    const DataFolderPlaces places = CurrentDataFolderPlaces();
+    const DataFolderChoice data = FindDataFolder(options, places);
+    if (data.source == DataFolderSource::NotFound) {
+        const std::string message = NoGameDataMessage(places, GeneratorCommand());
+        std::fputs(message.c_str(), stderr);
+        ShowErrorMessageBox("Kelvane: no game data", message.substr(std::strlen("kelvane: ")).c_str());
+        return 1;
+    }
+    const bool writable = IsFolderWritable(data.folder.c_str());
+    // The user's folder is made only when it is to be used.
+    const SaveFolderChoice probe = ChooseSaveFolder(options, data.source, writable, std::string());
+    const SaveFolderChoice save = probe.source == SaveFolderSource::UserData
+                                      ? ChooseSaveFolder(options, data.source, writable, UserDataFolder())
+                                      : probe;
     return ApplyGameFolders(data, save) ? -1 : 1;
 }

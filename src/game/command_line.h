@@ -6,6 +6,7 @@
 // Options take their value as the next argument or after '=' (--data-dir=DIR). Anything else,
 // a positional argument among them, is an error.
 #include <string>
+#include <vector>
 
 struct CommandLineOptions {
     std::string dataDir;         // --data-dir: the game folder; "" when not given
@@ -19,24 +20,69 @@ enum class CommandLineAction { Run, Help, Version, Error };
 // name) in error; Help and Version win over everything after them.
 CommandLineAction ParseCommandLine(int argc, const char* const* argv, CommandLineOptions& options,
                                    std::string& error);
-// The --help text, several lines ending in a line break.
+// The --help text, several lines ending in a line break; it gives the order below.
 const char* CommandLineHelp();
 
-// The game folder: --data-dir, else KELVANE_GAME_DIR (gameDirEnv, nullptr or "" when not
-// set), else "" (the working directory).
-std::string ChooseDataFolder(const CommandLineOptions& options, const char* gameDirEnv);
-// The save folder: --save-dir, else "" (the game folder) while the game folder is writable,
-// else the user's data folder; "" (the game folder, writes will fail) when there is none.
-std::string ChooseSaveFolder(const CommandLineOptions& options, bool dataFolderWritable,
-                             const std::string& userDataFolder);
+// Where the game folder comes from, in the order the places are tried.
+enum class DataFolderSource {
+    DataDirOption,     // --data-dir, taken as given
+    GameDirVariable,   // KELVANE_GAME_DIR, taken as given
+    WorkingDirectory,  // only when it holds the game's data
+    Installed,         // the data installed beside the program (relative to it)
+    UserData,          // $XDG_DATA_HOME/kelvane
+    SystemData,        // kelvane in an entry of $XDG_DATA_DIRS
+    NotFound,
+};
+// What a source is called in the start-up line ("installed with the program").
+const char* DataFolderReason(DataFolderSource source);
 
-// Sets the kit's game and save folders and says on standard error which are in use, in one
-// line. False (and a line saying why) when the game folder is not a folder or the save folder
-// can be neither found nor made.
-bool ApplyGameFolders(const std::string& dataFolder, const std::string& saveFolder);
+// The places looked at besides the command line.
+struct DataFolderPlaces {
+    std::string gameDirVariable;          // KELVANE_GAME_DIR; "" when not set
+    std::string installed;                // the installed data folder; "" when unknown
+    std::string userData;                 // $XDG_DATA_HOME/kelvane; "" when unknown
+    std::vector<std::string> systemData;  // each $XDG_DATA_DIRS entry's kelvane
+};
+// The places as the environment and the program's own folder give them.
+DataFolderPlaces CurrentDataFolderPlaces();
+
+// Whether a folder ("" the working directory) holds the game's data: one of the asset folders
+// only the game has (efect, voviva, ikenie, menemy, mmap, mmusic; letter case ignored). Common
+// words among its folders (music, map, menu) do not count, so a home folder's Music is no game.
+bool HoldsGameData(const std::string& folder);
+
+struct DataFolderChoice {
+    std::string folder;  // "" the working directory
+    DataFolderSource source = DataFolderSource::NotFound;
+};
+// The first place in the order of DataFolderSource: --data-dir, KELVANE_GAME_DIR, the working
+// directory, the installed data, the user's, the system's; the last four only when they hold
+// the game's data. NotFound when none does.
+DataFolderChoice FindDataFolder(const CommandLineOptions& options, const DataFolderPlaces& places);
+// The no-data message: the places looked at and the command that makes the starter data
+// (generator: an absolute path, or one relative to the game's source tree), several lines
+// ending in a line break.
+std::string NoGameDataMessage(const DataFolderPlaces& places, const std::string& generator);
+
+enum class SaveFolderSource { SaveDirOption, GameFolder, UserData };
+struct SaveFolderChoice {
+    std::string folder;  // "" the game folder
+    SaveFolderSource source = SaveFolderSource::GameFolder;
+};
+// The save folder: --save-dir; else the game folder when it was given (--data-dir,
+// KELVANE_GAME_DIR) and is writable; else the user's data folder. A folder that was only found
+// (the working directory, the installed or the system's data) is never written into.
+SaveFolderChoice ChooseSaveFolder(const CommandLineOptions& options, DataFolderSource dataSource,
+                                  bool dataFolderWritable, const std::string& userDataFolder);
+
+// Sets the kit's game and save folders and says on standard error which are in use and why, in
+// one line. False (and a line saying why) when the game folder is not a folder or the save
+// folder can be neither found nor made.
+bool ApplyGameFolders(const DataFolderChoice& data, const SaveFolderChoice& save);
 
 // Everything before the game: reads the command line, answers --help and --version on standard
-// output, and applies the folders. -1 when the game is to run, else the exit status (0 after
-// --help or --version, 1 when the folders cannot be used, 2 for a bad command line, said in one
-// line on standard error).
+// output, finds and applies the folders. -1 when the game is to run, else the exit status (0
+// after --help or --version, 1 when there is no game data or the folders cannot be used, 2 for
+// a bad command line, said on standard error; no game data is also shown in a box when a
+// desktop is there).
 int PrepareFromCommandLine(int argc, const char* const* argv, CommandLineOptions& options);

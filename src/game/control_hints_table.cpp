@@ -1,3 +1,4 @@
+// The control hints shown in the first rooms and the tutorial area.
 #include "game/control_hints_table.h"
 
 constexpr std::array<ControlHintRow, 4> FieldControlHints{{

@@ -1,3 +1,4 @@
+// The demo autopilot: the input the demo plays while it runs.
 #include "game/demo_autopilot.h"
 
 #include "combat/combat_state.h"

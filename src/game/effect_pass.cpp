@@ -1,3 +1,4 @@
+// The pickups and the depth-sorted effect pass of the frame drawing.
 #include "game/effect_pass.h"
 
 #include <algorithm>
@@ -353,7 +354,7 @@ void DrawEffectPass() {
     DrawDrops();
     DrawMarkers();
     for (int slot = 0; slot < kEffectModelDoorSlot; ++slot) DrawEffectModel(slot);
-    if (WishRing.phase >= 1) {
+    if (WishRing.step >= 1) {
         const Vec3 p = PlayerFramePosition;
         DrawOctagonRing3D(7, p.x, p.y + 25.0f, p.z, WishRing.radius);
     }

@@ -1,3 +1,4 @@
+// The sprite rows of the enemy bullets and of the shots drawn as billboards.
 #include "game/effect_pass_table.h"
 
 using enum BulletKindGroup;

@@ -1,3 +1,4 @@
+// The field hot keys: this frame's one-shot actions after the input poll.
 #include "game/field_hot_keys.h"
 
 #include "combat/combat_state.h"

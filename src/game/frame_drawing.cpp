@@ -1,3 +1,4 @@
+// The frame's drawing, in its fixed order of passes.
 #include "game/frame_drawing.h"
 
 #include "core/frame_state.h"

@@ -1,3 +1,4 @@
+// The program's start-up, its one frame loop and its shutdown.
 #include "core/key_code_defaults.h"
 #include "game/frame_loop.h"
 
@@ -310,7 +311,7 @@ void RunControlHints() {
         HintRotation.index = static_cast<std::int8_t>(HintRotation.index + 1);
     }
     const bool fieldRoom = (AreaIs(AreaId::MainStreet) && (smap == 0 || smap == 10)) ||
-                           (AreaIs(AreaId::KomoriStreet) && srpg[7] < 61);
+                           (AreaIs(AreaId::KomoriStreet) && srpg[kDistrictShortEpisode] < 61);
     if (fieldRoom) {
         if (HintRotation.index > static_cast<int>(FieldControlHints.size())) HintRotation.index = 1;
         if (HintRotation.index < 1) return;
@@ -348,11 +349,11 @@ void RunFrameSkipAndPresent() {
 }
 
 void ServeEndOfFrameRequests() {
-    // 1-2. Sounds: a sound id below 50 stands for a base sound.
+    // 1-2. Sounds: the request word's ranges are in core/sound_ids.h (50 to 99 are dropped).
     if (SoundIdRequest > 0) {
-        if (SoundIdRequest <= 49) {
+        if (IsBaseSoundByIdRequest(SoundIdRequest)) {
             SoundEffectRequest = SoundIdRequest;
-        } else if (SoundIdRequest >= 100) {
+        } else if (IsOnDemandSoundId(SoundIdRequest)) {
             PlaySoundById(SoundIdRequest);
         }
         SoundIdRequest = 0;

@@ -1,3 +1,4 @@
+// Puts every global the game keeps back to its start-of-run value.
 #include "game/game_reset.h"
 
 #include "combat/combat_state.h"

@@ -182,7 +182,7 @@ void DrawCombo() {
 }
 
 void DrawBuffTexts() {
-    const std::int8_t status = PlayerStatusBytes[4];
+    const std::int8_t status = PlayerStatusBytes[kStatusEffectItem];
     const bool strong = IsConsumableIn(status, {ConsumableId::PowerPotion, ConsumableId::UltimatePotion});
     if (BuffTimer > 0) DrawShadowTextYellow(376, 528, strong ? kBuffStrongText : kBuffText);
     if (strong && BuffTimer < 1) DrawShadowTextYellow(376, 528, kBuffText);
@@ -241,10 +241,10 @@ void DrawArousalBar() {
 }
 
 void DrawStatusIcon() {
-    const std::int8_t status = PlayerStatusBytes[4];
+    const std::int8_t status = PlayerStatusBytes[kStatusEffectItem];
     if (status <= 0) return;
     DrawMenuIcon(status, 516, 468);
-    const int timer = static_cast<std::uint8_t>(PlayerStatusBytes[5]);
+    const int timer = static_cast<std::uint8_t>(PlayerStatusBytes[kStatusEffectTimer]);
     DrawRectangle(552, 500, 553 + timer / 2, 507, Rgb(0, 127, 255), 1);
 }
 

@@ -1,3 +1,4 @@
+// Effect particle drawing.
 #include "game/particle_drawing.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The sprite rows of the effect kinds drawn by DrawEffectBillboard.
 #include "game/particle_drawing_table.h"
 
 using enum EffectSheet;

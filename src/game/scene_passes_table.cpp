@@ -1,3 +1,4 @@
+// The four side faces of a 1000-unit block cell.
 #include "game/scene_passes_table.h"
 
 constexpr std::array<BlockFaceRow, 4> BlockFaceTable{{

@@ -1,3 +1,4 @@
+// What the shops offer, by area and story progress.
 #include "game/shop_stock_table.h"
 
 namespace {

@@ -100,7 +100,7 @@ void CardWave() {
         SkillLevels[31] < 1 || !(State() == CardStrikeFirst || State() == CardStrikeSecond)) {
         return;
     }
-    EnterHeroineState(CardStrikeWave, 43, 59, false);
+    EnterHeroineState(CardStrikeWave, HeroineMotion::CardWave, 59, false);
     RequestSound(SoundId::Suzu1);
     Particle(ParticleKind::Sparkle, PlayerRecord.position);
     if (SkillLevels[31] >= 4) {
@@ -129,7 +129,7 @@ void CardStrike() {
         return;
     }
     const PlayerStateId next = State() == CardStrikeFirst ? CardStrikeSecond : CardStrikeFirst;
-    EnterHeroineState(next, 41, 59, false);
+    EnterHeroineState(next, HeroineMotion::CardStrike, 59, false);
     RequestSound(SoundId::Suzu1);
     PlayerRecord.sub = kSubNone;
     CardStrikeWindow = 60;
@@ -151,7 +151,7 @@ void CardStrike() {
 void CardDash() {
     if (!(State() == CardStrikeFirst || State() == CardStrikeSecond)) return;
     if (HeroineVerticalCode() == 0 && HeroineHorizontalCode() == 0) return;
-    EnterHeroineState(CardStrikeDash, 42, 59, true);
+    EnterHeroineState(CardStrikeDash, HeroineMotion::CardDash, 59, true);
     ModelSpinAngle = 0.0f;
     ActionSlideVector = PlayerRecord.facing;
     InvulnerableTimer = 8;
@@ -310,14 +310,14 @@ void UpdateCardThrows() {
     if (pressed &&
         ((state == BattleIdle && !HeroinePulled()) ||
          StateIn(state, {StrafeRight, StrafeLeft, StrafeForward, StrafeBack}))) {
-        EnterHeroineState(CardThrow, 26, 29, false);
+        EnterHeroineState(CardThrow, HeroineMotion::CardThrow, 29, false);
         if (Throwable(CardDeck[0])) RequestSound(BaseSoundId::Sya);
         return;
     }
     if (pressed &&
         (state == Rising || (state == Falling && !Glide()) ||
          (state == BattleIdle && HeroinePulled()))) {
-        EnterHeroineState(AirCardThrow, 27, 34, false);
+        EnterHeroineState(AirCardThrow, HeroineMotion::AirCardThrow, 34, false);
         if (Throwable(CardDeck[0])) RequestSound(BaseSoundId::Sya);
         PlayerRecord.verticalSpeed = 40.0f;
         const int multi = SkillLevels[24];
@@ -348,7 +348,7 @@ void UpdateCardCollect() {
         BattleStance == 1 && SkillLevels[32] > 7 && (State() == Rising || State() == Falling)) {
         PullCardToFront(9);
         if (Throwable(CardDeck[0]) || SkillLevels[32] > 31) {
-            EnterHeroineState(CollectingCards, 36, 59, false);
+            EnterHeroineState(CollectingCards, HeroineMotion::RaisedBowDraw, 59, false);
             CardCollect.stepTimer = 0;
             CardCollect.count = 0;
             CardCollect.collected = {};
@@ -372,7 +372,7 @@ void UpdateCardCollect() {
     }
     if (HeroineAttackDown()) return;
     if (CardCollect.count == 0) {
-        EnterHeroineState(Falling, 7, pltime, true);
+        EnterHeroineState(Falling, HeroineMotion::Falling, pltime, true);
         p.verticalSpeed = -1.0f;
         return;
     }

@@ -1,3 +1,4 @@
+// Fixed data of the card deck.
 #include "heroine/card_deck_table.h"
 
 const std::array<CardReleaseRow, kCardReleaseRows> CardReleaseRows{{

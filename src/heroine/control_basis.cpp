@@ -1,9 +1,12 @@
+// Pieces every playable character's control routine shares.
 #include "heroine/control_basis.h"
 
+#include "combat/combat_state.h"
 #include "core/frame_state.h"
 #include "heroine/player_state.h"
 #include "platform/kit_math3d.h"
 #include "platform/kit_model.h"
+#include "story/consumable_ids.h"
 #include "world/area_state.h"
 
 void HoldRootMotionInPlace(int model) {
@@ -30,4 +33,15 @@ void ComputeControlBasis(float tx, float ty, float tz, float ex, float ey, float
     forward = NormalizeVector(f);
     left = NormalizeVector(Vec3{-f.z, 0.0f, f.x});
     MoveBasis.forward = NormalizeVector(MoveBasis.forward);
+}
+
+void StartWishRing() {
+    RequestSound(BaseSoundId::TamaW);
+    const int status = PlayerStatusBytes[kStatusEffectItem];
+    const bool magicPotion = IsConsumableIn(status, {ConsumableId::MagicPotion, ConsumableId::UltimatePotion});
+    const float base = static_cast<float>(PlayerMag) * (magicPotion ? 2.0f : 1.0f);
+    EnemySlots.attackValues.fill(base);
+    WishRing.step = 1;
+    WishRing.counter = 0;
+    WishRing.radius = 80.0f;
 }

@@ -10,3 +10,7 @@ void HoldRootMotionInPlace(int model);
 // last basis (keyx, keyy, keyz) is kept; a deck key, or `release`, ends the hold.
 void ComputeControlBasis(float tx, float ty, float tz, float ex, float ey, float ez, bool release,
                          Vec3& forward, Vec3& left);
+
+// The wish: its sound, the enemies' hit values from her MAG (doubled by a magic potion in
+// effect) and the ring starting to grow. The pose is the caller's.
+void StartWishRing();

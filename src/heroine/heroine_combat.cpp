@@ -14,6 +14,7 @@
 #include "core/sound_layer.h"
 #include "core/ui_images.h"
 #include "heroine/card_deck.h"
+#include "heroine/control_basis.h"
 #include "heroine/player_facing.h"
 #include "heroine/player_model.h"
 #include "heroine/player_motions.h"
@@ -100,13 +101,13 @@ void SetMeleeHit(Vec3 point, GuardMode mode, int frames) {
 // The air states' common ending: rising or falling by the vertical speed.
 void AirExit() {
     if (PlayerRecord.verticalSpeed >= 0.0f) {
-        EnterHeroineState(Rising, 4, 0, true);
+        EnterHeroineState(Rising, HeroineMotion::Jump, 0, true);
     } else {
-        EnterHeroineState(Falling, 7, 0, true);
+        EnterHeroineState(Falling, HeroineMotion::Falling, 0, true);
     }
 }
 
-void BackToBattleIdle() { EnterHeroineState(BattleIdle, 11, 0, true); }
+void BackToBattleIdle() { EnterHeroineState(BattleIdle, HeroineMotion::BattleIdle, 0, true); }
 
 int BowSoundOf(int card) {
     for (const BowSoundRow& row : BowSoundRows) {
@@ -138,6 +139,21 @@ void EnterHeroineState(PlayerStateId state, int motion, int time, bool noBlend) 
     if (noBlend) FinishAnimBlend(-1);
     SetPlayerState(state);
     pltime = time;
+}
+
+void StopWalkingWhenStill(PlayerStateId state) {
+    if (!StateIn(state, {Walking, Running, DrawingWeapons}) || pltime != 0) return;
+    const PlayerStateId idle = BattleStance == 0 ? RelaxedIdle : BattleIdle;
+    EnterHeroineState(idle, StateNumber(idle), 0, false);
+}
+
+void StartWalkOrRun(PlayerStateId state) {
+    if (!StateIn(state, {RelaxedIdle, DrawingWeapons, BattleIdle})) return;
+    if (BattleStance == 1) {
+        EnterHeroineState(Running, HeroineMotion::Run, 20, false);
+    } else {
+        EnterHeroineState(Walking, HeroineMotion::Walk, 40, false);
+    }
 }
 
 bool HeroineEnhanced() { return Arousal() || ComboCount >= WeaponParams[4]; }
@@ -180,20 +196,14 @@ int SpendAirMoveCard(const CardSpendRow* rows, int count, float height) {
 // Action block, first part.
 // ---------------------------------------------------------------------------
 void UpdateHeroineWish() {
-    if (!Pressed(kActionWish) || PlayerControlLock != 0 || WishRing.phase != 0 ||
+    if (!Pressed(kActionWish) || PlayerControlLock != 0 || WishRing.step != 0 ||
         State() == RelaxedIdle) {
         return;
     }
-    if (BattleStance == 1 && State() == BattleIdle) EnterHeroineState(WishPose, 15, 44, false);
-    RequestSound(BaseSoundId::TamaW);
-    const int status = PlayerStatusBytes[4];
-    const bool magicPotion = IsConsumableIn(status, {ConsumableId::MagicPotion, ConsumableId::UltimatePotion});
-    const float base = static_cast<float>(PlayerMag) * (magicPotion ? 2.0f : 1.0f);
-    EnemySlots.attackValues.fill(base);
-    WishRing.phase = 1;
-    WishRing.counter = 0;
-    WishRing.radius = 80.0f;
+    if (BattleStance == 1 && State() == BattleIdle) EnterHeroineState(WishPose, HeroineMotion::Wish, 44, false);
+    StartWishRing();
 }
+
 
 void UpdateHeroineThrustClamps() {
     if (State() == RepeatedThrust && pltime > 30 && HeroineAttackPressed() && Skill(16) >= 1 &&
@@ -260,7 +270,7 @@ void UpdateHeroineAirDash() {
         RequestSound(BaseSoundId::Gou);
     }
     ParticleAtHeroine(enhanced ? ParticleKind::LargeHeroineSwirl : ParticleKind::HeroineSwirl);
-    EnterHeroineState(AirDash, 46, 39, true);
+    EnterHeroineState(AirDash, HeroineMotion::AirStrikes, 39, true);
     ModelSpinAngle = 0.0f;
     ActionSlideVector = FlatFacing();
     InvulnerableTimer = 8;
@@ -306,10 +316,10 @@ void UpdateHeroineStanceSwitch() {
                              (arousalKey && ArousalGauge < 100 && !Arousal()) ||
                              (arousalKey && Arousal() && AttackAlternation == 1);
         if (trigger && State() == BattleIdle) {
-            EnterHeroineState(StanceSwitch, 21, 24, false);
+            EnterHeroineState(StanceSwitch, HeroineMotion::StanceSwitch, 24, false);
             RequestSound(BaseSoundId::Sword3);
         } else if (trigger && State() == Running) {
-            EnterHeroineState(RunningStanceSwitch, 29, 19, true);
+            EnterHeroineState(RunningStanceSwitch, HeroineMotion::RunningStanceSwitch, 19, true);
             RequestSound(BaseSoundId::Sword3);
         }
     }
@@ -360,7 +370,7 @@ void UpdateHeroineStanceAttack() {
     if (!WeaponStyleIs(WeaponMode::Melee) || AttackAlternation != 1) return;
     if (PlayerControlLock == 0 && HeroineAttackPressed() && BattleStance == 1 &&
         HeroineVerticalCode() != 8 && State() == BattleIdle) {
-        EnterHeroineState(StanceAttack, 14, 19, true);
+        EnterHeroineState(StanceAttack, HeroineMotion::StanceAttack, 19, true);
         RequestSound(BaseSoundId::Sword3);
         SetMeleeHit(Ahead(300.0f, 200.0f), GuardMode::StanceAttack, 20);
     }
@@ -375,7 +385,7 @@ void UpdateHeroineBowCharge() {
         if (!Throwable(CardDeck[0])) {
             RefillCardDeck();
         } else {
-            EnterHeroineState(BowDraw, 34, 59, true);
+            EnterHeroineState(BowDraw, HeroineMotion::BowDraw, 59, true);
             RequestSound(BaseSoundId::Sya);
             BowCharge = 0;
         }
@@ -411,7 +421,7 @@ void UpdateHeroineAirBow() {
         return;
     }
     BowCharge = 0;
-    EnterHeroineState(AirBowShot, 36, 59, false);
+    EnterHeroineState(AirBowShot, HeroineMotion::RaisedBowDraw, 59, false);
     if (IsEquipment(BowId(), EquipmentId::CatalpaBow) && PlayerRecord.verticalSpeed < -2.0f)
         PlayerRecord.verticalSpeed = -2.0f;
 }
@@ -430,17 +440,17 @@ void EnterLunge(PlayerStateId state, int motion) {
 bool StrikeChain(bool attack, bool arousal, int vertical) {
     if (attack && PlayerControlLock == 0 && BattleStance == 1 && vertical != 8 &&
         StateIn(State(), kStrikeStartStates)) {
-        EnterHeroineState(Strike, 10, arousal ? 14 : 29, true);
+        EnterHeroineState(Strike, HeroineMotion::FirstStrike, arousal ? 14 : 29, true);
         RequestSound(BaseSoundId::Sword3);
         attack = false;
     }
     if (attack && State() == Strike && pltime < 16) {
-        EnterHeroineState(ChainStrike, 30, arousal ? 14 : 29, true);
+        EnterHeroineState(ChainStrike, HeroineMotion::SecondStrike, arousal ? 14 : 29, true);
         RequestSound(BaseSoundId::Sword3);
         attack = false;
     }
     if (attack && State() == ChainStrike && pltime < 11) {
-        EnterHeroineState(Strike, 10, arousal ? 14 : 29, false);
+        EnterHeroineState(Strike, HeroineMotion::FirstStrike, arousal ? 14 : 29, false);
         RequestSound(BaseSoundId::Sword3);
         attack = false;
     }
@@ -451,12 +461,12 @@ bool StrikeChain(bool attack, bool arousal, int vertical) {
 void SkillMoves(bool attack, bool arousal, int vertical) {
     if ((State() == Strike || State() == ChainStrike) && pltime < 26 && Skill(12) >= 1 &&
         ((HeroineAttackDown() && vertical == 2) || Down(kActionJump))) {
-        EnterHeroineState(UpperSlash, 12, 44, false);
+        EnterHeroineState(UpperSlash, HeroineMotion::UpperSlash, 44, false);
         RequestSound(BaseSoundId::Sword3);
     }
     if ((State() == Strike || State() == ChainStrike) && Skill(16) >= 1 && attack &&
         vertical == 8) {
-        EnterHeroineState(RepeatedThrust, 44, 49, false);
+        EnterHeroineState(RepeatedThrust, HeroineMotion::RepeatedThrust, 49, false);
         RequestSound(BaseSoundId::Sya);
         ThrustCount = static_cast<std::int8_t>(arousal ? 3 : 1);
         ThrustBudget = static_cast<std::int8_t>(std::min(127, Skill(16) * 2));
@@ -501,13 +511,13 @@ void AirStrikes(bool airAttack, bool arousal) {
          (State() == AirStrikeFollowUp && pltime < (arousal ? 6 : 11)) ||
          (State() == BattleIdle && HeroinePulled()))) {
         PullState.lock = 0;
-        EnterHeroineState(AirStrike, 46, arousal ? 29 : 59, false);
+        EnterHeroineState(AirStrike, HeroineMotion::AirStrikes, arousal ? 29 : 59, false);
         RequestSound(BaseSoundId::Sya);
     }
     if (airAttack && PlayerControlLock == 0 && BattleStance == 1 && State() == AirStrike &&
         pltime < (arousal ? 10 : 20)) {
         PullState.lock = 0;
-        EnterHeroineState(AirStrikeFollowUp, 47, arousal ? 15 : 29, false);
+        EnterHeroineState(AirStrikeFollowUp, HeroineMotion::AirStrikeDown, arousal ? 15 : 29, false);
         RequestSound(BaseSoundId::Sya);
     }
 }
@@ -516,7 +526,7 @@ void AirStrikes(bool airAttack, bool arousal) {
 void LandingSpinMove() {
     if ((State() == Landing || State() == Running) && Skill(17) >= 1 && Down(kActionCancel) &&
         LandingSpinArmed == 2) {
-        EnterHeroineState(LandingSpin, 28, 29, false);
+        EnterHeroineState(LandingSpin, HeroineMotion::LandingSpin, 29, false);
         RequestSound(BaseSoundId::Sword3);
         InvulnerableTimer = 8;
     }
@@ -528,7 +538,7 @@ void StartHeldCharge(bool arousal) {
                          ActionHoldFrames[kActionDecide] > 15;
     if (holding &&
         ((State() == BattleIdle && arousal) || (State() == Strike && pltime < 6 && !arousal))) {
-        EnterHeroineState(HeldCharge, 31, 39, true);
+        EnterHeroineState(HeldCharge, HeroineMotion::Charge, 39, true);
         RequestSound(BaseSoundId::Sya);
         ModelSpinAngle = 0.0f;
         if (Skill(14) >= 4) ParticleAtHeroine(ParticleKind::BowChargeGlow);
@@ -660,7 +670,7 @@ void UpdateHeroineLungeHits() {
     if (EventState == 0 && WeaponStyleIs(WeaponMode::Melee) && AttackAlternation == 1 && HeroineAttackPressed() &&
         state == Running && RunStepFrames > 4 && HeroineVerticalCode() == 8) {
         InvulnerableTimer = 8;
-        EnterHeroineState(RisingSlash, 25, 29, false);
+        EnterHeroineState(RisingSlash, HeroineMotion::RisingSlash, 29, false);
         RequestSound(BaseSoundId::Sword3);
         SetMeleeHit(Ahead(500.0f, 50.0f), GuardMode::RisingSlash, 30);
         PlayerRecord.verticalSpeed = 48.0f;
@@ -678,9 +688,9 @@ void UpdateHeroineLungeHits() {
 void UpdateHeroineLungeReactions() {
     if (PlayerHitReactionKind == 18) {
         if (State() == Lunge) {
-            EnterHeroineState(LungeStopped, 13, 19, true);
+            EnterHeroineState(LungeStopped, HeroineMotion::LungeThrust, 19, true);
         } else if (State() == AirLunge) {
-            EnterHeroineState(AirBackDodge, 24, 29, true);
+            EnterHeroineState(AirBackDodge, HeroineMotion::BackDodge, 29, true);
             RequestSound(BaseSoundId::Sya);
             ModelFlipAngle = 0.0f;
             ActionSlideVector = FlatFacing();

@@ -7,12 +7,21 @@
 #include <cstdint>
 
 #include "heroine/heroine_moves_table.h"
+#include "heroine/heroine_motions.h"
 #include "heroine/player_state_id.h"
 #include "platform/kit_types.h"
 
 // ---- shared by the control steps ----
 // Sets the motion, then the state and its countdown; noBlend ends the cross-fade at once.
 void EnterHeroineState(PlayerStateId state, int motion, int time, bool noBlend);
+inline void EnterHeroineState(PlayerStateId state, HeroineMotion motion, int time, bool noBlend) {
+    EnterHeroineState(state, HeroineMotionNumber(motion), time, noBlend);
+}
+// The walk and the run, shared by every playable character: standing still at the end of a
+// walk, run or weapon draw (pltime 0) goes back to the idle of the stance; moving from the
+// relaxed or battle idle or a weapon draw starts the walk, or the run in battle stance.
+void StopWalkingWhenStill(PlayerStateId state);
+void StartWalkOrRun(PlayerStateId state);
 // Arousal on, or ComboCount at or above the weapon's ComboThreshold.
 bool HeroineEnhanced();
 // The Attack action newly pressed / pressed or held, unless an object took the decide key

@@ -188,7 +188,7 @@ void WallKicks() {
 void StartJump(bool noBlend) {
     const bool stance = P().sub == kSubLockOnStance;
     P().verticalSpeed = 80.0f;
-    EnterHeroineState(Rising, 4, 30, noBlend || stance);
+    EnterHeroineState(Rising, HeroineMotion::Jump, 30, noBlend || stance);
     JumpRising = 1;
     RequestSound(BaseSoundId::Sya);
 }
@@ -201,9 +201,9 @@ void AirJump() {
     const float y = P().position.y;
     if (!(ceiling < 3000.0f ? y < ceiling : y < ceiling - 500.0f)) return;
     if (SpendAirMoveCard(AirJumpSpendRows.data(), kAirJumpSpendRows, 0.0f) == 0) return;
-    PlayerStatusBytes[2] = static_cast<std::int8_t>(std::min(99, PlayerStatusBytes[2] + 1));
+    PlayerStatusBytes[kStatusExtraJumps] = static_cast<std::int8_t>(std::min(99, PlayerStatusBytes[kStatusExtraJumps] + 1));
     P().verticalSpeed = 80.0f;
-    EnterHeroineState(Rising, 4, 30, false);
+    EnterHeroineState(Rising, HeroineMotion::Jump, 30, false);
     RequestSound(BaseSoundId::TamaW);
     InvulnerableTimer = 8;
     ParticleAtHeroine(ParticleKind::SmallWindHit);
@@ -213,7 +213,7 @@ void AirJump() {
 void GroundJumps() {
     if (State() == Crouching && pltime < 2) {
         P().verticalSpeed = 80.0f;
-        EnterHeroineState(Rising, 4, pltime, false);
+        EnterHeroineState(Rising, HeroineMotion::Jump, pltime, false);
         RequestSound(BaseSoundId::Sya);
     }
     if (State() == Running && Pressed(kActionJump) && !EventRunning()) StartJump(false);
@@ -227,7 +227,7 @@ void GroundJumps() {
 void EventCue() {
     if (!EventRunning() || ScriptCue != 9) return;
     if (State() == BattleIdle) {
-        EnterHeroineState(RelaxedIdle, 0, 0, false);
+        EnterHeroineState(RelaxedIdle, HeroineMotion::RelaxedIdle, 0, false);
         BattleStance = 0;
     }
     ScriptCue = -1;
@@ -241,18 +241,18 @@ void Heal(int amount) {
 
 // Action block: HP floors and the down state.
 void HpFloors() {
-    std::uint8_t& statusTimer = reinterpret_cast<std::uint8_t&>(PlayerStatusBytes[5]);
+    std::uint8_t& statusTimer = reinterpret_cast<std::uint8_t&>(PlayerStatusBytes[kStatusEffectTimer]);
     if (DebugOverlayIs(DebugOverlay::Readouts) && PlayerHp < 1) PlayerHp = 1;
     if (DemoState.demoOn != 0 && PlayerHp < 10) {
         PlayerHp = 10;
-        PlayerStatusBytes[4] = ConsumableNumber(ConsumableId::HealingPotion);
+        PlayerStatusBytes[kStatusEffectItem] = ConsumableNumber(ConsumableId::HealingPotion);
         statusTimer = 240;
     }
     // Only on the ground: in the air she goes down once she has landed.
     if (PlayerHp < 1 && !IsHeroineAirborneState(State()) && State() != Downed) {
-        EnterHeroineState(Downed, 16, 119, false);
+        EnterHeroineState(Downed, HeroineMotion::GoingDown, 119, false);
     }
-    if (State() == Downed && PlayerHp > 0) EnterHeroineState(BattleIdle, 11, 0, false);
+    if (State() == Downed && PlayerHp > 0) EnterHeroineState(BattleIdle, HeroineMotion::BattleIdle, 0, false);
 }
 
 void BossKnock() {
@@ -263,7 +263,7 @@ void BossKnock() {
     const Vec3 p = P().position;
     if (State() != Falling && State() != Landing && PlayerHp > 0) {
         if (FieldEffect == 30) {
-            EnterHeroineState(Falling, 7, 19, false);
+            EnterHeroineState(Falling, HeroineMotion::Falling, 19, false);
             P().motionBlend = 1.0f;
             P().verticalSpeed = -2.0f;
         } else {
@@ -282,7 +282,7 @@ void BossKnock() {
 
 void ItemUseStart() {
     if (BattleStance == 1 && State() == BattleIdle && ItemInUse >= 0) {
-        EnterHeroineState(UsingItem, 17, 59, false);
+        EnterHeroineState(UsingItem, HeroineMotion::UseItem, 59, false);
     }
 }
 
@@ -293,8 +293,8 @@ void ItemUseEnd() {
             constexpr int kHeals[3] = {20, 50, 100};
             Heal(ItemInUse < ConsumableNumber(ConsumableId::Omiki) ? kHeals[ItemInUse] : PlayerMaxHp - PlayerHp);
         } else {
-            PlayerStatusBytes[4] = ItemInUse;
-            reinterpret_cast<std::uint8_t&>(PlayerStatusBytes[5]) = 240;
+            PlayerStatusBytes[kStatusEffectItem] = ItemInUse;
+            reinterpret_cast<std::uint8_t&>(PlayerStatusBytes[kStatusEffectTimer]) = 240;
         }
     }
     ItemInUse = -1;
@@ -362,9 +362,9 @@ void LockOnStrafing() {
     if (v == 2 && State() == BattleIdle && p.sub == kSubLockOnStance) strafe(StrafeBack, 49);
     if (StateIn(State(), {StrafeRight, StrafeLeft, StrafeForward, StrafeBack})) {
         if (!lockHeld) {
-            EnterHeroineState(BattleIdle, 11, 0, false);
+            EnterHeroineState(BattleIdle, HeroineMotion::BattleIdle, 0, false);
         } else if (h == 0 && v == 0) {
-            EnterHeroineState(BattleIdle, 37, 0, false);
+            EnterHeroineState(BattleIdle, HeroineMotion::LockOnStance, 0, false);
             p.sub = kSubLockOnStance;
         }
     }
@@ -384,9 +384,9 @@ void DrawToggle() {
     PlayerControlLock = 32;
     RequestSound(BaseSoundId::Thunder2);
     if (BattleStance == 1) {
-        EnterHeroineState(DrawingWeapons, 9, 9, false);
+        EnterHeroineState(DrawingWeapons, HeroineMotion::DrawWeapons, 9, false);
     } else {
-        EnterHeroineState(RelaxedIdle, 0, 29, false);
+        EnterHeroineState(RelaxedIdle, HeroineMotion::RelaxedIdle, 29, false);
     }
 }
 
@@ -424,26 +424,14 @@ void Locomotion() {
     PlayerRecordData& p = P();
     const PlayerStateId state = State();
     if (!Frame.moved) {
-        if ((state == Walking || state == Running || state == DrawingWeapons) && pltime == 0) {
-            if (BattleStance == 0) {
-                EnterHeroineState(RelaxedIdle, 0, 0, false);
-            } else {
-                EnterHeroineState(BattleIdle, 11, 0, false);
-            }
-        }
+        StopWalkingWhenStill(state);
         Frame.move = Vec3{};
         return;
     }
     if (state != SideStepLeft) p.facing = NormalizeVector(Frame.move);
     const float speed = Arousal() ? 120.0f : (BattleStance == 1 ? 60.0f : 5.0f);
     Frame.move = Scale(p.facing, speed);
-    if (state == RelaxedIdle || state == DrawingWeapons || state == BattleIdle) {
-        if (BattleStance == 1) {
-            EnterHeroineState(Running, 8, 20, false);
-        } else {
-            EnterHeroineState(Walking, 2, 40, false);
-        }
-    }
+    StartWalkOrRun(state);
     if ((State() == Walking || State() == Running) && pltime < 10) {
         pltime = State() == Walking ? 40 : 20;
         SoundEffectRequest = FootSoundTable[0];
@@ -552,8 +540,8 @@ void Retry() {
     ArousalTimer = 0;
     ComboCount = 0;
     ComboIdleFrames = 0;
-    PlayerStatusBytes[4] = 0;
-    PlayerStatusBytes[5] = 0;
+    PlayerStatusBytes[kStatusEffectItem] = 0;
+    PlayerStatusBytes[kStatusEffectTimer] = 0;
     BuffTimer = 0;
     DodgeCooldown = 0;
     StartTransition(TransitionKind::Curtain);
@@ -578,7 +566,7 @@ void Retry() {
 
 void WallKickOff(bool left) {
     const int heading = ahhb;
-    EnterHeroineState(Rising, 4, 0, false);
+    EnterHeroineState(Rising, HeroineMotion::Jump, 0, false);
     P().verticalSpeed = 80.0f;
     WallKickPushFrames = 40;
     RequestSound(BaseSoundId::Sya);
@@ -599,42 +587,42 @@ void CountdownAndExits() {
     const PlayerStateId state = State();
     if (state == Landing) {
         if (BattleStance == 0) {
-            EnterHeroineState(RelaxedIdle, 0, 0, true);
+            EnterHeroineState(RelaxedIdle, HeroineMotion::RelaxedIdle, 0, true);
         } else {
-            EnterHeroineState(BattleIdle, 11, 0, true);
+            EnterHeroineState(BattleIdle, HeroineMotion::BattleIdle, 0, true);
         }
     } else if (StateIn(state, kQuickIdleExits)) {
-        EnterHeroineState(BattleIdle, 11, 0, true);
+        EnterHeroineState(BattleIdle, HeroineMotion::BattleIdle, 0, true);
     } else if (StateIn(state, kIdleExits)) {
         // ThrownBack, by a boss's counter, has no exit of its own in the design and would
         // hold her for ever; it ends into idle like the other hit-like states.
         if (state == Downed) Retry();
         if (state == UsingItem) ItemUseEnd();
-        EnterHeroineState(BattleIdle, 11, 0, false);
+        EnterHeroineState(BattleIdle, HeroineMotion::BattleIdle, 0, false);
     } else if (state == WallClingLeft || state == WallClingRight) {
         WallKickOff(state == WallClingLeft);
     } else if (state == RisingSlash) {
-        EnterHeroineState(Landing, 5, 19, false);
+        EnterHeroineState(Landing, HeroineMotion::Landing, 19, false);
     } else if (state == LandingSpin) {
-        EnterHeroineState(Landing, 5, 19, true);
+        EnterHeroineState(Landing, HeroineMotion::Landing, 19, true);
         ModelSpinAngle = 0.0f;
     } else if (state == RunningStanceSwitch) {
-        EnterHeroineState(Running, 8, 0, true);
+        EnterHeroineState(Running, HeroineMotion::Run, 0, true);
     } else if (StateIn(state, {StrafeRight, StrafeLeft, StrafeForward, StrafeBack})) {
-        EnterHeroineState(BattleIdle, 37, 0, false);
+        EnterHeroineState(BattleIdle, HeroineMotion::LockOnStance, 0, false);
         p.sub = kSubLockOnStance;
     } else if (StateIn(state, kCardIdleExits)) {
-        EnterHeroineState(BattleIdle, 40, 0, false);
+        EnterHeroineState(BattleIdle, HeroineMotion::CardStyleIdle, 0, false);
         p.sub = kSubCardIdle;
     } else if (state == LungeWindUp) {
-        EnterHeroineState(Lunge, 13, 39, true);
+        EnterHeroineState(Lunge, HeroineMotion::LungeThrust, 39, true);
         RequestSound(BaseSoundId::TamaW);
         ParticleAtHeroine(ParticleKind::LungeSlash);
     } else if (StateIn(state, kAirExits)) {
         if (p.verticalSpeed >= 0.0f) {
-            EnterHeroineState(Rising, 4, 0, true);
+            EnterHeroineState(Rising, HeroineMotion::Jump, 0, true);
         } else {
-            EnterHeroineState(Falling, 7, 0, true);
+            EnterHeroineState(Falling, HeroineMotion::Falling, 0, true);
         }
     }
 }
@@ -644,7 +632,7 @@ void PullEnd() {
     if (PullState.lock <= 0 || PullState.counter != 0) return;
     --PullState.lock;
     if (PullState.lock != 0) return;
-    EnterHeroineState(Rising, 4, pltime, false);
+    EnterHeroineState(Rising, HeroineMotion::Jump, pltime, false);
     PullState.lock = 0;
     PullState.heightFlag = 0;
     P().verticalSpeed = 10.0f;
@@ -707,12 +695,12 @@ void Timers() {
         --StaggerGauge;
         if (StaggerGauge == 0) StaggerLatched = 0;
     }
-    std::uint8_t& statusTimer = reinterpret_cast<std::uint8_t&>(PlayerStatusBytes[5]);
-    if (PlayerStatusBytes[4] > 0 && !EventRunning() && Phase() % 5 == 0) {
+    std::uint8_t& statusTimer = reinterpret_cast<std::uint8_t&>(PlayerStatusBytes[kStatusEffectTimer]);
+    if (PlayerStatusBytes[kStatusEffectItem] > 0 && !EventRunning() && Phase() % 5 == 0) {
         if (statusTimer > 0) --statusTimer;
-        if (IsConsumable(PlayerStatusBytes[4], ConsumableId::HealingPotion) && statusTimer % 10 == 0)
+        if (IsConsumable(PlayerStatusBytes[kStatusEffectItem], ConsumableId::HealingPotion) && statusTimer % 10 == 0)
             Heal(PlayerMaxHp / 8);
-        if (statusTimer == 0) PlayerStatusBytes[4] = 0;
+        if (statusTimer == 0) PlayerStatusBytes[kStatusEffectItem] = 0;
     }
     if (FieldEffect > 0) {
         ++FieldEffectTimer;

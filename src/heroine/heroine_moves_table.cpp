@@ -1,3 +1,4 @@
+// Fixed data of the heroine's moves.
 #include "heroine/heroine_moves_table.h"
 
 using enum PlayerStateId;

@@ -37,7 +37,7 @@ void ComputeDamageToPlayer(int incoming, int attackType) {
     if (deadly) damage = kDeadlyDamage;
 
     if (damage < kDeadlyDamage) {
-        const std::int8_t status = PlayerStatusBytes[4];
+        const std::int8_t status = PlayerStatusBytes[kStatusEffectItem];
         const bool guard = IsConsumableIn(status, {ConsumableId::GuardPotion, ConsumableId::UltimatePotion});
         const bool barrier = IsConsumableIn(status, {ConsumableId::BarrierPotion, ConsumableId::UltimatePotion});
         if (attackType == -1 && guard) damage /= 4;

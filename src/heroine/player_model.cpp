@@ -70,8 +70,8 @@ void LoadPlayerAssets() {
     PlayerPointLight = CreatePointLight(Vec3{0.0f, 500.0f, 0.0f}, 1000.0f, 0.0f, 0.002f, 0.0f);
     SetLightEnabled(PlayerPointLight, 0);
 
-    PlayerStatusBytes[0] = 0;
-    PlayerStatusBytes[1] = 0;
+    PlayerStatusBytes[kStatusSpare] = 0;
+    PlayerStatusBytes[kStatusCostume] = 0;
     PlayerRecord.position = Vec3{0.0f, 0.0f, 0.0f};
     PlayerRecord.modelYaw = 0.0f;
     PlayerRecord.verticalSpeed = 0.0f;
@@ -176,8 +176,8 @@ void SwitchPlayableCharacter(int kind) {
 
 void SwitchHeroineCostume(int costume) {
     if (costume != 0 && costume != 1) return;  // only two costumes exist
-    if (PlayerStatusBytes[1] == costume) return;
-    PlayerStatusBytes[1] = static_cast<std::int8_t>(costume);
+    if (PlayerStatusBytes[kStatusCostume] == costume) return;
+    PlayerStatusBytes[kStatusCostume] = static_cast<std::int8_t>(costume);
     DeleteModelHandle(PlayerRecord.model);
     if (costume == 0) {
         PlayerRecord.model = LoadScaled(".\\voviva\\voviva004x.x", 0.2f);

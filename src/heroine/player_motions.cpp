@@ -39,7 +39,10 @@ float ApplyMotionRules(float t) {
     if (sub == kSubScriptedMotion + 5 && t >= 28.0f) t = 28.0f;
     if (state == BattleIdle && sub == kSubLongIdle && t >= 88.0f) t = 10.0f;
     if (state == Lunge && t > 25.0f) t = 25.0f;
-    if (state == HeldCharge && t > 30.0f) {
+    // The held charge loops its motion while Attack stays held. Only the heroine charges: the
+    // second character's state 31 is a swipe that must play out, the third has none.
+    const bool heroine = IsPlayableCharacter(PlayableCharacter, PlayableCharacterKind::Heroine);
+    if (state == HeldCharge && heroine && t > 30.0f) {
         t -= 20.0f;
         pltime += 20;
     }

@@ -202,8 +202,8 @@ void Land(Vec3& n, float height) {
     PullState.lock = 0;
     ApplyLandingRules(n);
     PlayerRecord.verticalSpeed = 0.0f;
-    PlayerStatusBytes[2] = 0;
-    PlayerStatusBytes[3] = 0;
+    PlayerStatusBytes[kStatusExtraJumps] = 0;
+    PlayerStatusBytes[kStatusHoversUsed] = 0;
 }
 
 void StartFall() {

@@ -97,9 +97,16 @@ inline constexpr std::int32_t kMaxPlayerLevel = 50;  // the level-up stops here
 inline std::int32_t PlayerPoints = 0;
 inline std::int32_t PlayerPointsMax = 0;
 inline std::int32_t PlayerDamage = 0;
-// [1] costume variant, [2] extra-jump counter, [3] air hovers used, [4] status code,
-// [5] its timer.
+// Bytes of her status, by the indices below: the costume variant, the extra jumps and air
+// hovers of the current jump, and the consumable whose effect lasts (the status code, a
+// ConsumableId) with its timer.
 inline std::array<std::int8_t, 8> PlayerStatusBytes{};
+inline constexpr int kStatusSpare = 0;        // cleared with the costume; nothing reads it
+inline constexpr int kStatusCostume = 1;      // the costume variant, saved with the game
+inline constexpr int kStatusExtraJumps = 2;   // extra jumps of the current jump, at most 99
+inline constexpr int kStatusHoversUsed = 3;   // air hovers used in the current jump
+inline constexpr int kStatusEffectItem = 4;   // the consumable whose effect lasts, 0 none
+inline constexpr int kStatusEffectTimer = 5;  // its frames left (read as an unsigned byte)
 inline std::int8_t BuffTimer = 0;
 inline std::int8_t BuffStateB = 0;
 
@@ -178,8 +185,10 @@ struct SwingTrailData {
     std::array<Vec3, 10> point{};
 };
 inline SwingTrailData SwingTrail;
+// The wish's ring: step 0 ready, 1 and up its growth (one step every five frames), -1 resting
+// until its counter comes back up to 0.
 struct WishRingData {
-    std::int32_t phase = 0;
+    std::int32_t step = 0;
     std::int32_t counter = 0;
     float radius = 0.0f;
 };

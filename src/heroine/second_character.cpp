@@ -18,6 +18,7 @@
 #include "core/sound_layer.h"
 #include "core/ui_images.h"
 #include "heroine/control_basis.h"
+#include "heroine/heroine_combat.h"
 #include "heroine/heroine_control.h"
 #include "heroine/player_facing.h"
 #include "heroine/player_motions.h"
@@ -54,17 +55,10 @@ bool EventRunning() { return EventState != 0; }
 Vec3 Add(Vec3 a, Vec3 b) { return Vec3{a.x + b.x, a.y + b.y, a.z + b.z}; }
 Vec3 Scale(Vec3 a, float s) { return Vec3{a.x * s, a.y * s, a.z * s}; }
 Vec3 Flat(Vec3 a) { return Vec3{a.x, 0.0f, a.z}; }
-std::int8_t& ExtraJumpByte() { return PlayerStatusBytes[2]; }
-std::int8_t& HoverByte() { return PlayerStatusBytes[3]; }
+std::int8_t& ExtraJumpByte() { return PlayerStatusBytes[kStatusExtraJumps]; }
+std::int8_t& HoverByte() { return PlayerStatusBytes[kStatusHoversUsed]; }
 int MouseDx() { return Reticle.x - Reticle.prevX; }
 int MouseDy() { return Reticle.y - Reticle.prevY; }
-
-void Enter(PlayerStateId state, int motion, int time, bool noBlend) {
-    SetPlayerMotion(motion);
-    if (noBlend) FinishAnimBlend(-1);
-    SetPlayerState(state);
-    pltime = time;
-}
 
 Vec3 At(float h) {
     const Vec3 p = PlayerRecord.position;
@@ -129,15 +123,15 @@ void JumpsAndAirMoves() {
     PlayerRecordData& p = P();
     const int button = Button();
     if (button == kButtonJump && StateIn(State(), {RelaxedIdle, Walking, BattleIdle})) {
-        Enter(Crouching, 3, 30, false);
+        EnterHeroineState(Crouching, 3, 30, false);
     } else if (button == kButtonJump && State() == Running) {
         p.verticalSpeed = 80.0f;
-        Enter(Rising, 4, 30, false);
+        EnterHeroineState(Rising, 4, 30, false);
         RequestSound(BaseSoundId::Sya);
     }
     // Double jump.
     if (button == kButtonJump && AirborneForAirMoves() && ExtraJumpByte() == 0 && NoStagger()) {
-        Enter(Rising, 4, 0, false);
+        EnterHeroineState(Rising, 4, 0, false);
         RequestSound(BaseSoundId::Sya);
         Particle(ParticleKind::Burst, At(50.0f));
         ExtraJumpByte() = 1;
@@ -145,7 +139,7 @@ void JumpsAndAirMoves() {
     }
     // Fall rescue.
     if (p.position.y < -4000.0f && NoStagger() && HoverByte() < 2 && AirborneForAirMoves()) {
-        Enter(Rising, 4, 0, false);
+        EnterHeroineState(Rising, 4, 0, false);
         RequestSound(BaseSoundId::TamaW);
         Particle(ParticleKind::Burst, p.position);
         ExtraJumpByte() = 0;
@@ -155,7 +149,7 @@ void JumpsAndAirMoves() {
     // Hover.
     if (button == kButtonCancel && NoStagger() && HoverByte() < 2 && Reticle.y < Reticle.prevY + 4 &&
         StateIn(State(), {Rising, KnockedUp, Falling, RisingSlash})) {
-        Enter(Hover, 13, 29, true);
+        EnterHeroineState(Hover, 13, 29, true);
         RequestSound(BaseSoundId::TamaW);
         p.verticalSpeed = 0.0f;
         ++HoverByte();
@@ -164,7 +158,7 @@ void JumpsAndAirMoves() {
     // Back steps.
     const auto backStep = [&p] {
         RequestSound(BaseSoundId::Sya);
-        Enter(BackStep, 24, 24, false);
+        EnterHeroineState(BackStep, 24, 24, false);
         p.controlFloats = {p.facing.x, p.facing.y, p.facing.z};
     };
     if (State() == BattleIdle && button == kButtonCancel && BackCode() && ExtraJumpByte() == 0) {
@@ -187,7 +181,7 @@ void JumpsAndAirMoves() {
     // Stomp.
     if (State() == Falling &&
         ((button == kButtonDecide && MouseDy() >= 4) || button == kButtonShotKey)) {
-        Enter(Stomp, 7, 19, false);
+        EnterHeroineState(Stomp, 7, 19, false);
         RequestSound(BaseSoundId::TamaW);
         p.verticalSpeed = -50.0f;
     }
@@ -196,7 +190,7 @@ void JumpsAndAirMoves() {
 void EventCue() {
     if (!EventRunning() || ScriptCue != 9) return;
     if (State() == BattleIdle) {
-        Enter(RelaxedIdle, 0, 0, false);
+        EnterHeroineState(RelaxedIdle, 0, 0, false);
         BattleStance = 0;
     }
     ScriptCue = -1;
@@ -207,15 +201,15 @@ void ActionBlock() {
     const int button = Button();
     if (DemoState.demoOn != 0 && PlayerHp < 10) {
         PlayerHp = 10;
-        PlayerStatusBytes[4] = ConsumableNumber(ConsumableId::HealingPotion);
-        reinterpret_cast<std::uint8_t&>(PlayerStatusBytes[5]) = 240;
+        PlayerStatusBytes[kStatusEffectItem] = ConsumableNumber(ConsumableId::HealingPotion);
+        reinterpret_cast<std::uint8_t&>(PlayerStatusBytes[kStatusEffectTimer]) = 240;
     }
-    if (PlayerHp < 1 && (State() == RelaxedIdle || State() == BattleIdle)) Enter(Downed, 16, 119,
+    if (PlayerHp < 1 && (State() == RelaxedIdle || State() == BattleIdle)) EnterHeroineState(Downed, 16, 119,
                                                                                  false);
     // The field effect 30 knocks the character down at its 25th frame.
     if (FieldEffect == 30 && FieldEffectTimer == 25 &&
         !StateIn(State(), {Rising, Landing, KnockedUp, Falling, SideStepLeft})) {
-        Enter(Landing, 5, 19, false);
+        EnterHeroineState(Landing, 5, 19, false);
         p.motionBlend = 1.0f;
         StaggerGauge = 75;
         StaggerLatched = 1;
@@ -229,38 +223,31 @@ void ActionBlock() {
         SpawnParticle(ParticleKind::Burst, q.x + 50.0f, q.y + 50.0f, q.z - 50.0f);
         SpawnParticle(ParticleKind::Burst, q.x, q.y + 50.0f, q.z + 50.0f);
     }
-    if (BattleStance == 1 && State() == BattleIdle && ItemInUse >= 0) Enter(StandingItemUse, 27,
+    if (BattleStance == 1 && State() == BattleIdle && ItemInUse >= 0) EnterHeroineState(StandingItemUse, 27,
                                                                             59, false);
     // Strike and its follow-ups.
     if (button == kButtonDecide && PlayerControlLock == 0 && BattleStance == 1 && InputCodes[1] != 8 &&
         State() == BattleIdle && NoStagger()) {
-        Enter(Strike, 10, 29, true);
+        EnterHeroineState(Strike, 10, 29, true);
         RequestSound(BaseSoundId::Sword3);
         StrikeAhead(100.0f, 200.0f, GuardMode::Strike);
     }
     if (State() == Strike && pltime >= 4 && pltime <= 20 && AttackAlternation == 0 && NoStagger()) {
         if (MouseDx() >= 2 || InputCodes[10] == 4) {
-            Enter(ChainStrike, 12, 49, false);
+            EnterHeroineState(ChainStrike, 12, 49, false);
             RequestSound(BaseSoundId::Sword3);
             StrikeAhead(100.0f, 200.0f, GuardMode::ChainStrike);
         } else if (MouseDx() <= -2 || InputCodes[10] == 6) {
-            Enter(ReverseChainStrike, 31, 49, false);
+            EnterHeroineState(ReverseChainStrike, 31, 49, false);
             RequestSound(BaseSoundId::Sword3);
             StrikeAhead(100.0f, 200.0f, GuardMode::ChainStrike);
         }
     }
     // Wish: the pose lasts 119 frames.
-    if (button == kButtonWish && PlayerControlLock == 0 && WishRing.phase == 0 &&
+    if (button == kButtonWish && PlayerControlLock == 0 && WishRing.step == 0 &&
         State() != RelaxedIdle) {
-        if (BattleStance == 1 && State() == BattleIdle) Enter(WishPose, 15, 119, false);
-        RequestSound(BaseSoundId::TamaW);
-        const int status = PlayerStatusBytes[4];
-        const bool magicPotion = IsConsumableIn(status, {ConsumableId::MagicPotion, ConsumableId::UltimatePotion});
-        const float base = static_cast<float>(PlayerMag) * (magicPotion ? 2.0f : 1.0f);
-        EnemySlots.attackValues.fill(base);
-        WishRing.phase = 1;
-        WishRing.counter = 0;
-        WishRing.radius = 80.0f;
+        if (BattleStance == 1 && State() == BattleIdle) EnterHeroineState(WishPose, 15, 119, false);
+        StartWishRing();
     }
     // Lock toggle.
     if (button == kButtonLockOnRequest && PlayerControlLock == 0 && LockOnState == 0) {
@@ -278,7 +265,7 @@ void ActionBlock() {
     }
     // The aim ray passed near the character.
     if (RayCuePlayed == 1 && WireTargetState == 0 && State() != WishPose && PlayerHp > 0) {
-        Enter(AimRayReaction, 29, 59, false);
+        EnterHeroineState(AimRayReaction, 29, 59, false);
         RollRandomValue(4, 0);
         SpawnMarker(RandomSlots[0] + 1, p.position.x, p.position.y, p.position.z);
         Particle(ParticleKind::Steam1, At(150.0f));
@@ -291,7 +278,7 @@ void RisingAttack() {
     if (InputCodes[0] == 0 && InputCodes[1] == 0 && InputCodes[10] == 0 && InputCodes[11] == 0) return;
     RequestSound(BaseSoundId::Sword3);
     StrikeAhead(100.0f, 50.0f, GuardMode::RisingSlash);
-    Enter(RisingSlash, 25, 29, false);
+    EnterHeroineState(RisingSlash, 25, 29, false);
     P().verticalSpeed = 48.0f;
 }
 
@@ -299,7 +286,7 @@ void MouseMoves() {
     const int button = Button();
     const bool ready = (State() == BattleIdle || State() == Running) && NoStagger();
     if (ready && ((InputCodes[5] == 1 && Reticle.y > Reticle.prevY) || button == kButtonShotKey)) {
-        Enter(MouseShot, 26, 29, false);
+        EnterHeroineState(MouseShot, 26, 29, false);
         RequestSound(BaseSoundId::Sya);
         const Vec3 at = At(200.0f);
         SpawnShot(ShotKind::ThrownObject, at.x, at.y, at.z, 0, 0, 0);
@@ -307,7 +294,7 @@ void MouseMoves() {
     const bool rightHeld = InputCodes[7] > 3;
     const bool avoid = button == kButtonCancel;
     const auto sideDash = [](PlayerStateId state, int facing) {
-        Enter(state, StateNumber(state), 29, false);
+        EnterHeroineState(state, StateNumber(state), 29, false);
         RequestSound(BaseSoundId::TamaW);
         SetPlayerFacing(PlayerFacingMode::CameraLook);
         EffectModel(EffectModelKind::DashEffect, facing);
@@ -321,7 +308,7 @@ void MouseMoves() {
     }
     if ((State() == BattleIdle || State() == Running) && NoStagger() &&
         ((rightHeld && InputCodes[1] == 8 && MouseDy() > 4) || (InputCodes[11] == 8 && avoid))) {
-        Enter(SpinningForm, 8, 59, false);
+        EnterHeroineState(SpinningForm, 8, 59, false);
         RequestSound(BaseSoundId::TamaW);
         SetPlayerFacing(PlayerFacingMode::CameraLook);
         PlayerPoints = 0;
@@ -337,8 +324,8 @@ void UseItem() {
         if (IsConsumable(item, ConsumableId::UmaEBoy)) Heal(20);
         if (IsConsumable(item, ConsumableId::MikoMikoTan)) Heal(50);
         if (item >= 3 && item <= 5) {
-            PlayerStatusBytes[4] = static_cast<std::int8_t>(item + 1);
-            reinterpret_cast<std::uint8_t&>(PlayerStatusBytes[5]) = 240;
+            PlayerStatusBytes[kStatusEffectItem] = static_cast<std::int8_t>(item + 1);
+            reinterpret_cast<std::uint8_t&>(PlayerStatusBytes[kStatusEffectTimer]) = 240;
         }
         if (ItemCounts[item] > 0) --ItemCounts[item];
     }
@@ -358,7 +345,7 @@ void PerStateMoves() {
                     pltime = 19;
                     RequestSound(BaseSoundId::TamaW);
                 } else {
-                    Enter(Falling, 7, 0, false);
+                    EnterHeroineState(Falling, 7, 0, false);
                     break;
                 }
             }
@@ -395,7 +382,7 @@ void PerStateMoves() {
         case Stomp:
             p.verticalSpeed = std::max(-240.0f, p.verticalSpeed - 20.0f);
             if (CurrentGuardMode() == GuardMode::StompContact) {
-                Enter(StompBounce, 17, 119, false);
+                EnterHeroineState(StompBounce, 17, 119, false);
                 RequestSound(BaseSoundId::TamaW);
                 SetGuardMode(GuardMode::None);
             }
@@ -439,7 +426,7 @@ void Wire() {
         WireTargetState = -2;
         WireTimer = 0;
         RequestSound(BaseSoundId::Eco00R);
-        Enter(OnWire, 26, 119, false);
+        EnterHeroineState(OnWire, 26, 119, false);
         ClearChains(9);
     } else if (WireTargetState == -2 && State() == OnWire) {
         ++WireTimer;
@@ -447,7 +434,7 @@ void Wire() {
             WireTargetState = 1;
             WireTimer = 0;
             RequestSound(BaseSoundId::Pyoro17);
-            Enter(OnWire, 26, 119, false);
+            EnterHeroineState(OnWire, 26, 119, false);
         }
     } else if (WireTargetState == 1 && State() == OnWire) {
         Frame.move = Add(Scale(Flat(p.facing), 120.0f), Frame.wireAssist);
@@ -467,7 +454,7 @@ void Wire() {
             WireTargetState = 0;
             RequestSound(BaseSoundId::Way);
             LockOnState = 0;
-            Enter(Rising, 4, 0, true);
+            EnterHeroineState(Rising, 4, 0, true);
             p.verticalSpeed = 5.0f;
             const Vec3 at = At(150.0f);
             SpawnEffectModel(EffectModelKind::TentacleAnim2, -1, at.x, at.y, at.z, 0);
@@ -496,13 +483,13 @@ void Exits() {
     const PlayerStateId state = State();
     if (state == Landing) {
         const PlayerStateId idle = BattleStance == 0 ? RelaxedIdle : BattleIdle;
-        Enter(idle, StateNumber(idle), 0, true);
+        EnterHeroineState(idle, StateNumber(idle), 0, true);
     } else if (StateIn(state, kIdleExits)) {
         // 45: a boss's counter knocks any character back; it has no exit of its own.
         if (state == StandingItemUse || state == AimRayReaction) ItemInUse = -1;
-        Enter(BattleIdle, 11, 0, true);
+        EnterHeroineState(BattleIdle, 11, 0, true);
     } else if (state == RisingSlash) {
-        Enter(Landing, 5, 19, false);
+        EnterHeroineState(Landing, 5, 19, false);
     } else if (state == WallClingLeft || state == WallClingRight) {
         WalkerKickOff(state);
     } else if (state == Downed) {
@@ -514,17 +501,17 @@ void Exits() {
         RequestMusic(MusicTrackId::Seiten);
         PageStep = 0;
         PageCursor = 0;
-        Enter(BattleIdle, 11, 0, false);
+        EnterHeroineState(BattleIdle, 11, 0, false);
     } else if (state == SpinningForm) {
         Particle(ParticleKind::Puff, At(40.0f));
-        Enter(Landing, 5, 28, true);
+        EnterHeroineState(Landing, 5, 28, true);
         PlayerMeshShowTimer = 32;
         PlayerPoints = PlayerPointsMax;
     } else if (state == BackStep) {
         p.facing = Vec3{p.controlFloats[0], p.controlFloats[1], p.controlFloats[2]};
-        Enter(Falling, 7, 0, false);
+        EnterHeroineState(Falling, 7, 0, false);
     } else if (state == StompBounce) {
-        Enter(Rising, 4, 0, true);
+        EnterHeroineState(Rising, 4, 0, true);
         p.verticalSpeed = 80.0f;
     }
 }
@@ -536,7 +523,7 @@ void Gravity() {
         p.verticalSpeed -= state == KnockedUp ? 1.0f : 4.0f;
         if (p.verticalSpeed < 0.0f && state != BackStep && state != RisingSlash &&
             PlayerMotionIsOrMissing(4)) {
-            Enter(Falling, 7, pltime, false);
+            EnterHeroineState(Falling, 7, pltime, false);
         }
         Frame.move.y = p.verticalSpeed;
     } else if (state == Stomp || state == StompBounce) {
@@ -548,12 +535,12 @@ void Gravity() {
 
 void Timers() {
     DrainWalkerStagger();
-    std::uint8_t& statusTimer = reinterpret_cast<std::uint8_t&>(PlayerStatusBytes[5]);
-    if (PlayerStatusBytes[4] > 0 && !EventRunning() && static_cast<int>(FramePhase) % 5 == 0) {
+    std::uint8_t& statusTimer = reinterpret_cast<std::uint8_t&>(PlayerStatusBytes[kStatusEffectTimer]);
+    if (PlayerStatusBytes[kStatusEffectItem] > 0 && !EventRunning() && static_cast<int>(FramePhase) % 5 == 0) {
         if (statusTimer > 0) --statusTimer;
-        if (IsConsumable(PlayerStatusBytes[4], ConsumableId::HealingPotion) && statusTimer % 10 == 0)
+        if (IsConsumable(PlayerStatusBytes[kStatusEffectItem], ConsumableId::HealingPotion) && statusTimer % 10 == 0)
             Heal(PlayerMaxHp / 8);
-        if (statusTimer == 0) PlayerStatusBytes[4] = 0;
+        if (statusTimer == 0) PlayerStatusBytes[kStatusEffectItem] = 0;
     }
     AdvanceFieldEffect();
 }
@@ -589,7 +576,7 @@ void UpdateCharacterType5Control(float targetX, float targetY, float targetZ, fl
     }
     if (State() == Crouching && pltime < 2) {
         p.verticalSpeed = 80.0f;
-        Enter(Rising, 4, pltime, false);
+        EnterHeroineState(Rising, 4, pltime, false);
         RequestSound(BaseSoundId::Sya);
     }
     RisingAttack();

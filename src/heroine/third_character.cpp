@@ -6,6 +6,7 @@
 #include "core/frame_state.h"
 #include "core/input_poll.h"
 #include "heroine/control_basis.h"
+#include "heroine/heroine_combat.h"
 #include "heroine/player_facing.h"
 #include "heroine/player_motions.h"
 #include "heroine/player_movement.h"
@@ -20,13 +21,6 @@ namespace {
 
 PlayerRecordData& P() { return PlayerRecord; }
 PlayerStateId State() { return CurrentPlayerState(); }
-
-void Enter(PlayerStateId state, int motion, int time, bool noBlend) {
-    SetPlayerMotion(motion);
-    if (noBlend) FinishAnimBlend(-1);
-    SetPlayerState(state);
-    pltime = time;
-}
 
 struct WalkerFrame {
     Vec3 forward, left, move;
@@ -47,10 +41,10 @@ void MoveInputAndJumps() {
         WalkerWallKick();
     } else if (state == Running) {
         P().verticalSpeed = 80.0f;
-        Enter(Rising, 4, 30, false);
+        EnterHeroineState(Rising, 4, 30, false);
         RequestSound(BaseSoundId::Sya);
     } else if (state == RelaxedIdle || state == Walking || state == BattleIdle) {
-        Enter(Crouching, 3, 30, false);
+        EnterHeroineState(Crouching, 3, 30, false);
     }
 }
 
@@ -64,11 +58,11 @@ void CountdownAndExits() {
     const PlayerStateId state = State();
     if (state == Landing) {
         const PlayerStateId idle = BattleStance == 0 ? RelaxedIdle : BattleIdle;
-        Enter(idle, StateNumber(idle), 0, true);
+        EnterHeroineState(idle, StateNumber(idle), 0, true);
     } else if (state == ThrownBack) {
         // A boss's counter knocks any character back; without this it would hold for ever.
         const PlayerStateId idle = BattleStance == 0 ? RelaxedIdle : BattleIdle;
-        Enter(idle, StateNumber(idle), 0, false);
+        EnterHeroineState(idle, StateNumber(idle), 0, false);
     } else if (state == WallClingLeft || state == WallClingRight) {
         WalkerKickOff(state);
     }
@@ -84,7 +78,7 @@ void Gravity() {
     p.verticalSpeed -= state == KnockedUp ? 1.0f : 4.0f;
     if (p.verticalSpeed < 0.0f && !StateIn(state, {BackStep, RisingSlash, SideStepLeft}) &&
         PlayerMotionIsOrMissing(4)) {
-        Enter(Falling, 7, pltime, false);
+        EnterHeroineState(Falling, 7, pltime, false);
     }
     Frame.move.y = p.verticalSpeed;
 }
@@ -101,7 +95,7 @@ void UpdateCharacterType10Control(float targetX, float targetY, float targetZ, f
     if (PlayerControlLock > 0) --PlayerControlLock;
     if (State() == Crouching && pltime < 2) {
         P().verticalSpeed = 80.0f;
-        Enter(Rising, 4, pltime, false);
+        EnterHeroineState(Rising, 4, pltime, false);
         RequestSound(BaseSoundId::Sya);
     }
     WalkerLocomotion(kWalkerSpeeds, Frame.moved, Frame.move);

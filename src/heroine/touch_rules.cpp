@@ -427,16 +427,16 @@ void RunUntouchedSecond(int row, Vec3 p) {
     } else if (kind == EnemyWhenNear) {
         RunSpawner(row, p, true);
     } else if (kind == EnemyOnSteppingStones) {
-        if (o.wpno[row] == srpg[10]) RunSpawner(row, p, false);
+        if (o.wpno[row] == srpg[kDistrictCave]) RunSpawner(row, p, false);
     } else if (kind == ExitByRpg) {
         if (o.progressParam[row] <= rpg && EventState == 0) {
             SetWarpRow(row);
             TouchedObjectCode = -1;
         }
     } else if (kind == ExitBySrpg2) {
-        if (srpg[2] >= o.progressParam[row] && EventState == 0) SetWarpRow(row);
+        if (srpg[kDistrictBlue] >= o.progressParam[row] && EventState == 0) SetWarpRow(row);
     } else if (kind == ExitBySrpg7) {
-        if (srpg[7] == o.progressParam[row] && EventState == 0) SetWarpRow(row);
+        if (srpg[kDistrictShortEpisode] == o.progressParam[row] && EventState == 0) SetWarpRow(row);
     } else if (kind == ConditionalExit || kind == StepConditionalExit || kind == EpisodeClear) {
         if (QueuedEvent == 0 && EventState == 0 && MapPointFlags[2] < 0 && NoTransitionOrEventCurtain() &&
             ConditionsHold(row)) {
@@ -501,9 +501,9 @@ void WarpBack() {
 
 void RequestDoorSound() {
     const std::int32_t sound = FootSoundTable[4];
-    if (sound >= 1 && sound <= 99) {
+    if (IsBaseSoundNumber(sound)) {
         SoundEffectRequest = sound;
-    } else if (sound >= 100) {
+    } else if (IsOnDemandSoundId(sound)) {
         SoundIdRequest = sound;
     }
 }
@@ -526,9 +526,9 @@ void WarpThroughRow(int r, Vec3 p) {
     using enum AreaObjectKind;
     const auto kind = static_cast<AreaObjectKind>(o.wpp[r]);
     const bool conditional = kind == ConditionalExit || kind == StepConditionalExit;
-    if (AreaIs(AreaId::UlvarenInnermost) && smap == 1 && kind == StepConditionalExit && srpg[13] == 50 &&
+    if (AreaIs(AreaId::UlvarenInnermost) && smap == 1 && kind == StepConditionalExit && srpg[kDistrictCastle] == 50 &&
         BattleTimer.seconds <= 150) {
-        srpg[13] = 55;
+        srpg[kDistrictCastle] = 55;
     }
     lmap = o.wjm[r];
     smap = o.wjs[r];

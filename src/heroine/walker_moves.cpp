@@ -1,3 +1,4 @@
+// The movement the second and third playable characters share (the heroine has her own).
 #include "heroine/walker_moves.h"
 
 #include "combat/combat_state.h"
@@ -59,7 +60,7 @@ void WalkerWallKick() {
 
 void WalkerKickOff(PlayerStateId state) {
     const int heading = ahhb;
-    EnterHeroineState(Rising, 4, 0, false);
+    EnterHeroineState(Rising, HeroineMotion::Jump, 0, false);
     PlayerRecord.verticalSpeed = 80.0f;
     WallKickPushFrames = 40;
     RequestSound(BaseSoundId::Sya);
@@ -69,10 +70,7 @@ void WalkerKickOff(PlayerStateId state) {
 void WalkerLocomotion(const WalkerSpeeds& speeds, bool moved, Vec3& move) {
     const PlayerStateId state = State();
     if (!moved) {
-        if ((state == Walking || state == Running || state == DrawingWeapons) && pltime == 0) {
-            const PlayerStateId idle = BattleStance == 0 ? RelaxedIdle : BattleIdle;
-            EnterHeroineState(idle, StateNumber(idle), 0, false);
-        }
+        StopWalkingWhenStill(state);
         move = Vec3{};
         return;
     }
@@ -82,13 +80,7 @@ void WalkerLocomotion(const WalkerSpeeds& speeds, bool moved, Vec3& move) {
     if (state == SideStepLeft && speeds.ownState33) speed = speeds.state33;
     if (state == KnockedUp) speed = speeds.knocked;
     move = Scale(p.facing, speed);
-    if (state == RelaxedIdle || state == DrawingWeapons || state == BattleIdle) {
-        if (BattleStance == 1) {
-            EnterHeroineState(Running, 8, 20, false);
-        } else {
-            EnterHeroineState(Walking, 2, 40, false);
-        }
-    }
+    StartWalkOrRun(state);
     if ((State() == Walking || State() == Running) && pltime < 10) {
         pltime = State() == Walking ? 40 : 20;
         SoundEffectRequest = FootSoundTable[0];

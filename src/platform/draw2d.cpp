@@ -46,6 +46,8 @@ struct BatchState {
     GLuint white = 0;         // a 1 x 1 white texture for batches of solid quads
     GLuint nearestSampler = 0, smoothSampler = 0;
     bool anyOpaque = false, anySolid = false, anyImage = false;
+    bool alphaOne = true;           // every quad is opaque or solid, at alpha 255
+    bool opaqueUnblended = true;    // such batches drawn without blending (a test hook)
     GLuint vao = 0;
     GLuint vbo = 0;
     GLuint ebo = 0;
@@ -368,7 +370,13 @@ void kit_internal::Flush2DQuads() {
         BindCurrentTarget();
         return;
     }
-    glEnable(GL_BLEND);
+    // A batch whose every fragment has alpha 1 (opaque images and solid quads at alpha 255,
+    // blended over) gives the source colour and alpha 1 blended or not: it is not blended.
+    if (Batch.blend == BlendKind::Over && Batch.alphaOne && Batch.opaqueUnblended) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+    }
     glBlendEquation(GL_FUNC_ADD);
     if (Batch.blend == BlendKind::Add) {
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
@@ -416,6 +424,7 @@ void kit_internal::QueueQuad(GLuint texture, QuadFill fill, const Quad2D& q) {
     if (Batch.vertices.empty()) {
         Batch.texture = 0;
         Batch.anyOpaque = Batch.anySolid = Batch.anyImage = false;
+        Batch.alphaOne = true;
         Batch.blend = blend;
         Batch.fbo = target.fbo;
         Batch.colorTexture = target.colorTexture;
@@ -429,6 +438,7 @@ void kit_internal::QueueQuad(GLuint texture, QuadFill fill, const Quad2D& q) {
     Batch.anyImage |= fill != QuadFill::Solid;
     std::uint8_t a = static_cast<std::uint8_t>(q.argb >> 24), r = static_cast<std::uint8_t>(q.argb >> 16),
                  g = static_cast<std::uint8_t>(q.argb >> 8), b = static_cast<std::uint8_t>(q.argb);
+    Batch.alphaOne = Batch.alphaOne && fill != QuadFill::Transparent && a == 255;
     std::size_t at = Batch.vertices.size();
     Batch.vertices.resize(at + 4);
     Vertex* v = &Batch.vertices[at];
@@ -526,9 +536,11 @@ void ShutdownDraw2D() {
         if (Batch.vao) glDeleteVertexArrays(1, &Batch.vao);
     }
     int mode = Batch.blendMode, param = Batch.blendParam;
+    const bool opaqueUnblended = Batch.opaqueUnblended;
     Batch = {};
     Batch.blendMode = mode;
     Batch.blendParam = param;
+    Batch.opaqueUnblended = opaqueUnblended;
 }
 
 std::uint32_t GetColorCode(int r, int g, int b) {
@@ -740,6 +752,11 @@ kit_internal::DrawPartScope::~DrawPartScope() {
     if (!active) return;
     ChargeOpenPart(std::chrono::steady_clock::now());
     --Timing.depth;
+}
+
+void KitDraw2DOpaqueUnblended(bool on) {
+    kit_internal::Flush2D();
+    Batch.opaqueUnblended = on;
 }
 
 void KitTimeDrawing(bool on) {

@@ -61,8 +61,8 @@ std::FILE* OpenGameFile(const char* gamePath, const char* mode);
 // Folders of the user's own.
 // Whether a file can be created in the folder (false when it does not exist).
 bool IsFolderWritable(const char* folder);
-// The user's data folder for the game as SDL gives it (created when missing, ending in '/'),
-// e.g. ~/.local/share/kelvane/; "" when there is none.
+// The user's data folder for the game, UserDataHome() + "/kelvane/" (kit_folders.h: only an
+// absolute XDG_DATA_HOME counts, else ~/.local/share), made when missing; "" when there is none.
 std::string UserDataFolder();
 // The user's configuration folder for the game: $XDG_CONFIG_HOME/kelvane, else
 // ~/.config/kelvane; "" when neither is known. Not created.

@@ -1,6 +1,7 @@
 #pragma once
 // Hooks that let tests and tools drive the kit deterministically.
 #include <cstdint>
+#include <vector>
 #include "platform/kit_system.h"
 
 // Virtual clock: while on, GetTickCountMs returns the value set here.
@@ -34,17 +35,38 @@ void KitTimeDrawing(bool on);
 // Large unskinned meshes are drawn by runs of triangles, only those the view (or the shadow
 // pass's light) can see; off, every mesh is drawn whole.
 void KitCullMeshChunks(bool on);
+// Draws whose every fragment has alpha 1 (no opacity below 255, no additive blend, no
+// texture with alpha, vertex and material alpha 1) are drawn without blending and without
+// the test that discards transparent fragments (on at start); off, every draw blends and
+// tests. The picture is the same either way.
+void KitDrawOpaqueUnblended(bool on);
+// Materials whose specular term adds nothing (no specular colour or no power) are drawn by a
+// program that leaves the term out (on at start); off, every lit draw computes it.
+void KitLeaveOutZeroSpecular(bool on);
+// 2D batches whose every quad is an opaque image or a solid quad at alpha 255, blended over,
+// are drawn without blending (on at start); off, every batch blends. The same picture.
+void KitDraw2DOpaqueUnblended(bool on);
 // A shadow pass clears and draws only the texels of its map that draws under the camera of
 // that moment can sample (on at start); off, it draws the whole map.
 void KitClipShadowPass(bool on);
 // Draws that sampled a shadow map under a camera reaching past the texels its pass drew (the
 // passes after such a draw draw the whole map).
 int KitShadowPassMisses();
+// A shadow pass clears only the texels the casters of the passes before it covered (on at
+// start); off, it clears every texel a pass before it could draw. Either way the map reads
+// the same.
+void KitClearShadowCastersOnly(bool on);
+// The depth of every texel of a shadow map, row by row from GL row 0 (false, and nothing, for
+// a map that does not exist or while a shadow pass is under way).
+bool KitReadShadowMap(int map, std::vector<float>& depth);
 // Uploads into a font's glyph atlas after the frame had drawn from it: each makes a software
 // renderer finish the frame's drawing so far before it goes on.
 int KitTextAtlasWaits();
 // Model triangles sent to the renderer since the 3D part started (shadow passes included).
 long long KitMeshTrianglesDrawn();
+// The runs of triangles the model's large meshes are cut into for culling (0 before its first
+// draw or when it has none; -1 for an invalid handle).
+int KitModelCullingRuns(int model);
 KitDrawTimes KitTakeDrawTimes();
 // Whether the screen may be drawn straight into the window's framebuffer when the window is
 // exactly the screen's size (the default); with false it always stays off screen. Takes

@@ -51,9 +51,12 @@ void main() {
 )";
 
 // The fragment program is built in variants: what a draw switches on (lighting, the lights'
-// number and kinds, the shadow slots in use, the texture, fog, additive blending) is fixed in
-// each variant's text, so the software rasterizer runs no branch and no loop on it per
-// pixel. The arithmetic is the same in every variant.
+// number and kinds, the shadow slots in use, the texture, fog, additive blending, a specular
+// term, the transparency test) is fixed in each variant's text, so the software rasterizer
+// runs no branch and no loop on it per pixel. The arithmetic is the same in every variant: a
+// material of no specular colour or power adds exactly zero, and its variant leaves the term
+// out; a draw whose every fragment has alpha 1 discards none, and its variant leaves the test
+// out, so that the rasterizer may test depth before it shades.
 const char* const MainFragmentBody = R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -105,10 +108,12 @@ void AddLight(int i, bool point, vec3 n, vec3 toEye, float shade, inout vec3 sum
     }
     float ndl = max(dot(n, l), 0.0);
     sum += (uDiffuse.rgb * uLightDif[i].rgb * ndl * shade + uAmbient.rgb * uLightAmb[i].rgb) * att;
+#ifdef SPECULAR
     if (uPower > 0.0 && ndl > 0.0) {
         vec3 h = normalize(l + toEye);
         specular += uSpecular.rgb * uLightSpc[i].rgb * pow(max(dot(n, h), 0.0), uPower) * att * shade;
     }
+#endif
 }
 
 void main() {
@@ -124,7 +129,11 @@ void main() {
     float lit = SHADOW_TERMS;
     float shade = 0.5 + 0.5 * lit;
     vec3 n = normalize(vNormal);
+#ifdef SPECULAR
     vec3 toEye = normalize(uEye - vWorld);
+#else
+    vec3 toEye = vec3(0.0);
+#endif
     vec3 sum = uGlobalAmbient.rgb * uAmbient.rgb + uEmissive.rgb;
     vec3 specular = vec3(0.0);
     LIGHT_CALLS
@@ -133,7 +142,9 @@ void main() {
     color = vColor * uDiffuse * tex;
 #endif
     color.a *= uAlphaScale;
+#ifndef OPAQUE
     if (color.a <= 0.0039) discard;
+#endif
 #ifdef FOG_ON
     float span = uFogEnd - uFogStart;
     float f = span != 0.0 ? clamp((uFogEnd - vViewZ) / span, 0.0, 1.0) : (vViewZ < uFogEnd ? 1.0 : 0.0);
@@ -170,6 +181,8 @@ constexpr unsigned KeyLit = 1u, KeyTex = 2u, KeyTexAlpha = 4u, KeyFog = 8u, KeyA
 constexpr unsigned KeyShadowShift = 5;       // 3 bits: the shadow slots in use
 constexpr unsigned KeyLightCountShift = 8;   // 4 bits: the lights on
 constexpr unsigned KeyPointShift = 12;       // 8 bits: which of them are point lights
+constexpr unsigned KeySpecular = 1u << 20;   // the material's specular term can add something
+constexpr unsigned KeyOpaque = 1u << 21;     // every fragment's alpha is 1: none is discarded
 
 struct Variant {
     unsigned key = 0;
@@ -211,6 +224,8 @@ struct GlState {
     bool clipShadowPass = true;   // the pass draws only what the view can sample (a test hook)
     int shadowMisses = 0;
     bool culling = true;        // large meshes drawn by the runs a view can see (a test hook)
+    bool opaqueUnblended = true;   // draws whose alpha is 1 drawn without blending (a test hook)
+    bool specularVariants = true;  // materials of no specular term drawn by a program without it (a test hook)
     long long meshTrianglesDrawn = 0;
     std::vector<GLsizei> runCounts;        // the runs of a mesh draw, gathered for one call
     std::vector<const void*> runStarts;
@@ -249,6 +264,8 @@ std::string FragmentSource(unsigned key) {
     if (key & KeyTexAlpha) s += "#define TEX_ALPHA\n";
     if (key & KeyFog) s += "#define FOG_ON\n";
     if (key & KeyAdditive) s += "#define ADDITIVE\n";
+    if (key & KeySpecular) s += "#define SPECULAR\n";
+    if (key & KeyOpaque) s += "#define OPAQUE\n";
     s += "#define SHADOW_TERMS";
     for (int i = 0; i < ShadowSlots; ++i) {
         if (i > 0) s += " *";
@@ -365,7 +382,7 @@ bool EnsureGl() {
     if (Gl.failed || !GlReady()) return false;
     Gl.depthProgram = Link(DepthVertexShader, DepthFragmentShader);
     Variant first;
-    first.key = KeyLit | (1u << KeyLightCountShift);   // the default light
+    first.key = KeyLit | KeySpecular | (1u << KeyLightCountShift);   // the default light
     if (!Gl.depthProgram || !BuildVariant(first)) {
         if (Gl.depthProgram) glDeleteProgram(Gl.depthProgram);
         Gl.depthProgram = 0;
@@ -479,6 +496,27 @@ void BeginSceneDraw(const SceneCapture& c, bool zUse, bool zWrite, bool cull, bo
     s.fogStart = c.fog.start;
     s.fogEnd = c.fog.end;
     s.fogColor = c.fog.color;
+}
+
+// Whether the scene's blend leaves a fragment of alpha 1 as it is: not when adding, nor under
+// an opacity below 255.
+bool SceneKeepsOpaque() { return !Gl.scene.additive && Gl.scene.alphaScale == 1.0f; }
+
+// The blend of one scene draw. When every fragment's alpha is provably 1 (and a colour target
+// clamps it so, when above), the blend gives the source colour exactly: it is switched off,
+// with the target's alpha masked, as the blend's alpha factors (zero, one) keep it. The draw
+// calls EndDrawBlend after it, since a clear heeds the mask.
+void BeginDrawBlend(bool opaque) {
+    if (opaque) {
+        glDisable(GL_BLEND);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+    } else {
+        glEnable(GL_BLEND);
+    }
+}
+void EndDrawBlend() {
+    glEnable(GL_BLEND);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 // The part of a shadow map that draws under a camera can sample, in the map's clip space x
@@ -597,14 +635,18 @@ std::array<int, 4> RegionTexels(const ShadowRegion& r, int w, int h, float pad) 
 
 // Per map: the region its last pass drew for, and whether its passes draw the whole map
 // (after a draw sampled it under a camera that reached past that region). Outside `written`
-// (texels x0, y0, x1, y1) the map holds the cleared depth, so a pass clears only that and its
-// own texels and the whole map still reads as cleared outside what it draws.
+// (texels x0, y0, x1, y1) the map holds the cleared depth: a pass clears only that, and
+// `written` then grows by the footprint of each caster the pass draws, so that the next pass
+// clears the few texels the casters covered instead of all the texels the view could sample.
 struct ShadowPassRegions {
     std::array<ShadowRegion, MaxShadowMaps> drawn{};
     std::array<bool, MaxShadowMaps> whole{};
     std::array<std::array<int, 4>, MaxShadowMaps> written{};
     ShadowRegion current;   // of the pass under way
     float pad = 0;          // its texels' margin, in its clip space
+    std::array<int, 4> scissor{};   // the texels the pass under way may draw
+    // Off (a test hook): `written` is every texel a pass may draw, its casters or not.
+    bool clearDrawnOnly = true;
 };
 ShadowPassRegions ShadowRegions;
 
@@ -620,6 +662,45 @@ std::array<int, 4> TexelsSpanning(const std::array<int, 4>& a, const std::array<
     return {std::min(a[0], b[0]), std::min(a[1], b[1]), std::max(a[2], b[2]), std::max(a[3], b[3])};
 }
 
+// The footprint of a box in clip x and y (divided by w): `known` only when every corner lies
+// in front of w = 0 and is finite.
+struct Footprint {
+    bool known = false;
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+};
+
+void Widen(Footprint& to, const Footprint& by) {
+    if (!by.known) return;
+    to.known = true;
+    to.x0 = std::min(to.x0, by.x0); to.y0 = std::min(to.y0, by.y0);
+    to.x1 = std::max(to.x1, by.x1); to.y1 = std::max(to.y1, by.y1);
+}
+
+// Adds to the texels the shadow pass under way has written those a draw covers: the texels
+// of its footprint and a margin on each side, within the pass's scissor; with no footprint,
+// the whole scissor. The margin is needed: a face seen edge-on by the light, a line on the
+// map, lights a column of texels just past its footprint's rounded edge.
+constexpr int ShadowFootprintMargin = 2;   // texels (one is enough on the test scenes)
+
+void NoteShadowTexels(bool footprintKnown, const Footprint& f) {
+    const int map = Render3D.shadowPass;
+    if (!ShadowRegions.clearDrawnOnly || map < 0 || map >= MaxShadowMaps) return;
+    const std::array<int, 4>& s = ShadowRegions.scissor;
+    std::array<int, 4> t = s;
+    if (footprintKnown) {
+        if (!f.known) return;   // a draw of nothing
+        const int w = Render3D.shadow.width[map], h = Render3D.shadow.height[map];
+        auto texel = [](float ndc, int size, int widen) {
+            const float at = (std::clamp(ndc, -2.0f, 2.0f) * 0.5f + 0.5f) * static_cast<float>(size);
+            return static_cast<int>(widen < 0 ? std::floor(at) : std::ceil(at)) + widen;
+        };
+        t = {std::max(s[0], texel(f.x0, w, -ShadowFootprintMargin)), std::max(s[1], texel(f.y0, h, -ShadowFootprintMargin)),
+             std::min(s[2], texel(f.x1, w, ShadowFootprintMargin)), std::min(s[3], texel(f.y1, h, ShadowFootprintMargin))};
+        if (t[2] <= t[0] || t[3] <= t[1]) return;
+    }
+    ShadowRegions.written[map] = TexelsSpanning(ShadowRegions.written[map], t);
+}
+
 // Whether every point of `inner` lies within `pad` of the convex region `outer`.
 bool RegionHolds(const ShadowRegion& outer, const ShadowRegion& inner, float pad) {
     if (outer.whole) return true;
@@ -627,6 +708,25 @@ bool RegionHolds(const ShadowRegion& outer, const ShadowRegion& inner, float pad
     for (int i = 0; i < inner.count; ++i)
         if (!RectMeetsRegion(outer, inner.x[i], inner.y[i], inner.x[i], inner.y[i], pad)) return false;
     return true;
+}
+
+// The target and state of a shadow pass into `map`: its framebuffer and viewport, depth
+// clamped and offset, no culling nor blending, the pass's scissor.
+void ApplyShadowPassState(int map) {
+    glBindFramebuffer(GL_FRAMEBUFFER, Render3D.shadow.fbo[map]);
+    glViewport(0, 0, Render3D.shadow.width[map], Render3D.shadow.height[map]);
+    SetClipOrigin(false);  // the map is sampled in its own rows
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_DEPTH_CLAMP);   // casters between the light and the box still cast
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    const std::array<int, 4>& r = ShadowRegions.scissor;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(r[0], r[1], r[2] - r[0], r[3] - r[1]);
 }
 
 void SetLightsAndShadows() {
@@ -710,6 +810,7 @@ struct StreamKey {
 struct StreamBatch {
     bool on = true;          // off (a test hook): each primitive is drawn on its own
     bool pending = false;
+    bool alphaOne = true;    // every vertex of the run has alpha 1
     StreamKey key;
     std::vector<float> verts;
     std::vector<std::uint32_t> indices;
@@ -745,7 +846,9 @@ void DrawStream(GLenum mode, const std::vector<float>& verts, const std::vector<
         Stream.key = key;
         Stream.verts.clear();
         Stream.indices.clear();
+        Stream.alphaOne = true;
     }
+    for (std::size_t a = 11; a < verts.size() && Stream.alphaOne; a += 12) Stream.alphaOne = verts[a] >= 1.0f;
     const auto base = static_cast<std::uint32_t>(Stream.verts.size() / 12);
     Stream.verts.insert(Stream.verts.end(), verts.begin(), verts.end());
     if (indices) {
@@ -765,8 +868,10 @@ void PushVertex(std::vector<float>& out, Vec3 p, Vec3 n, float u, float v, const
 // ---- models ----
 
 // Large unskinned meshes are cut into runs of consecutive triangles, each at most this many
-// and no wider than an eighth of the mesh on any axis; the runs keep the file's triangle
-// order, so drawing the visible ones in order gives the same picture.
+// and no wider on any axis than an eighth of the mesh's largest extent; the runs keep the
+// file's triangle order, so drawing the visible ones in order gives the same picture. (An
+// eighth of each axis's own extent would cut a flat stage, a few units high, into runs of a
+// triangle or two: a check per triangle instead of a check per stretch of ground.)
 constexpr std::size_t ChunkTriangles = 1024;
 constexpr std::size_t ChunkedMeshTriangles = 4096;
 
@@ -781,7 +886,9 @@ void BuildMeshChunks(MeshData& mesh) {
         lo = Vec3{std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
         hi = Vec3{std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
     }
-    const Vec3 reach = VectorScale(VectorSub(hi, lo), 1.0f / 8.0f);
+    const Vec3 size = VectorSub(hi, lo);
+    const float largest = std::max({size.x, size.y, size.z}) / 8.0f;
+    const Vec3 reach{largest, largest, largest};
     MeshData::Chunk c;
     for (std::size_t t = 0; t < triangles; ++t) {
         Vec3 a = mesh.positions[mesh.indices[t * 3]], b = a;
@@ -819,11 +926,13 @@ void BuildMeshChunks(MeshData& mesh) {
 // (depth clamping draws what lies beyond them). The box is widened a little first, so that
 // rounding never culls what the rasterizer would draw. With `region` (a shadow pass), also
 // false when the box's footprint lies outside the part of the map the view can sample.
-bool BoxMayShow(const Vec3& lo, const Vec3& hi, const Mat4& toClip, bool sidesOnly, const ShadowRegion* region) {
+bool BoxMayShow(const Vec3& lo, const Vec3& hi, const Mat4& toClip, bool sidesOnly, const ShadowRegion* region,
+                Footprint* footprint = nullptr) {
     const Vec3 pad = VectorAdd(VectorScale(VectorSub(hi, lo), 0.001f), Vec3{0.01f, 0.01f, 0.01f});
     const Vec3 a = VectorSub(lo, pad), b = VectorAdd(hi, pad);
     int outside[6] = {0, 0, 0, 0, 0, 0};
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    bool everyCorner = true;
     for (int k = 0; k < 8; ++k) {
         const float x = (k & 1) ? b.x : a.x, y = (k & 2) ? b.y : a.y, z = (k & 4) ? b.z : a.z;
         float c[4];
@@ -835,10 +944,16 @@ bool BoxMayShow(const Vec3& lo, const Vec3& hi, const Mat4& toClip, bool sidesOn
         outside[3] += c[1] > w ? 1 : 0;
         outside[4] += c[2] < -w ? 1 : 0;
         outside[5] += c[2] > w ? 1 : 0;
-        if (region && c[3] > 0) {
+        if ((region || footprint) && c[3] > 0) {
             x0 = std::min(x0, c[0] / c[3]); x1 = std::max(x1, c[0] / c[3]);
             y0 = std::min(y0, c[1] / c[3]); y1 = std::max(y1, c[1] / c[3]);
+        } else {
+            everyCorner = false;
         }
+    }
+    if (footprint) {
+        footprint->known = everyCorner && std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1);
+        footprint->x0 = x0; footprint->y0 = y0; footprint->x1 = x1; footprint->y1 = y1;
     }
     const int planes = sidesOnly ? 4 : 6;
     for (int p = 0; p < planes; ++p)
@@ -847,13 +962,21 @@ bool BoxMayShow(const Vec3& lo, const Vec3& hi, const Mat4& toClip, bool sidesOn
 }
 
 // Draws the mesh's triangles (its VAO bound), only the runs that may show under `toClip`:
-// consecutive runs as one, and all of them in one call.
+// consecutive runs as one, and all of them in one call. In a shadow pass (`region` given) the
+// texels they cover are added to what the pass wrote.
 void DrawMeshTriangles(const MeshData& mesh, const Mat4& toClip, bool sidesOnly, const ShadowRegion* region = nullptr) {
     if (mesh.chunks.empty() || !Gl.culling) {
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr);
         Gl.meshTrianglesDrawn += static_cast<long long>(mesh.indices.size() / 3);
+        if (region) {
+            Footprint f;
+            if (mesh.drawBoundsKnown) BoxMayShow(mesh.drawLo, mesh.drawHi, toClip, true, nullptr, &f);
+            NoteShadowTexels(f.known, f);
+        }
         return;
     }
+    Footprint drawn;
+    bool everyFootprint = true;
     std::vector<GLsizei>& counts = Gl.runCounts;
     std::vector<const void*>& starts = Gl.runStarts;
     counts.clear();
@@ -867,21 +990,45 @@ void DrawMeshTriangles(const MeshData& mesh, const Mat4& toClip, bool sidesOnly,
         count = 0;
     };
     for (const MeshData::Chunk& c : mesh.chunks) {
-        if (!BoxMayShow(c.lo, c.hi, toClip, sidesOnly, region)) {
+        Footprint f;
+        if (!BoxMayShow(c.lo, c.hi, toClip, sidesOnly, region, region ? &f : nullptr)) {
             close();
             continue;
+        }
+        if (region) {
+            everyFootprint = everyFootprint && f.known;
+            Widen(drawn, f);
         }
         if (count == 0) start = c.first;
         count += c.count;
     }
     close();
+    if (region && !counts.empty()) NoteShadowTexels(everyFootprint, drawn);
     if (!counts.empty())
         glMultiDrawElements(GL_TRIANGLES, counts.data(), GL_UNSIGNED_INT, starts.data(), static_cast<GLsizei>(counts.size()));
+}
+
+// The box of `count` points `stride` floats apart; false when one of them is not finite.
+bool BoxOfPoints(const float* p, std::size_t count, std::size_t stride, Vec3& lo, Vec3& hi) {
+    if (count == 0) return false;
+    float mn[3] = {p[0], p[1], p[2]}, mx[3] = {p[0], p[1], p[2]};
+    for (std::size_t i = 0; i < count; ++i, p += stride)
+        for (int k = 0; k < 3; ++k) {
+            if (!std::isfinite(p[k])) return false;
+            mn[k] = std::min(mn[k], p[k]);
+            mx[k] = std::max(mx[k], p[k]);
+        }
+    lo = Vec3{mn[0], mn[1], mn[2]};
+    hi = Vec3{mx[0], mx[1], mx[2]};
+    return true;
 }
 
 void EnsureMeshGpu(MeshData& mesh) {
     if (mesh.vao) return;
     BuildMeshChunks(mesh);
+    static_assert(sizeof(Vec3) == 3 * sizeof(float));
+    mesh.drawBoundsKnown = mesh.bones.empty() && !mesh.positions.empty() &&
+                           BoxOfPoints(&mesh.positions[0].x, mesh.positions.size(), 3, mesh.drawLo, mesh.drawHi);
     glGenVertexArrays(1, &mesh.vao);
     glGenBuffers(1, &mesh.vbo);
     glGenBuffers(1, &mesh.ibo);
@@ -948,6 +1095,7 @@ void UpdateSkinnedMesh(const ModelData& model, MeshData& mesh) {
         d[6] = mesh.uvs[v * 2];
         d[7] = mesh.uvs[v * 2 + 1];
     }
+    mesh.drawBoundsKnown = BoxOfPoints(mesh.skinnedBuffer.data(), n, 8, mesh.drawLo, mesh.drawHi);
     glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(mesh.skinnedBuffer.size() * sizeof(float)),
                     mesh.skinnedBuffer.data());
@@ -985,7 +1133,17 @@ void DrawMeshNow(ModelData& model, int meshIndex) {
         texture = ImageTexture(t.image, a, b, c, d);
         texAlpha = t.transparent;
     }
-    const MainUniforms* up = UseVariant(SceneKey(true) | (texture ? KeyTex : 0u) | (texture && texAlpha ? KeyTexAlpha : 0u));
+    // The specular term adds exactly zero unless the power is above zero (as the program tests)
+    // and some of the specular colour is not zero (one that is not a number counts).
+    const bool specular = Gl.specularVariants ? mat.power > 0.0f && !(mat.specular.r == 0.0f && mat.specular.g == 0.0f &&
+                                                                     mat.specular.b == 0.0f)
+                                              : true;
+    // The fragment's alpha is the diffuse alpha times the texture's (1 unless it has alpha)
+    // times the vertex colour's (1), times the scene's opacity.
+    const float alpha = mat.diffuse.a * (mesh.opacity * model.opacity);   // in the order it always was
+    const bool opaque = Gl.opaqueUnblended && alpha >= 1.0f && !(texture && texAlpha) && SceneKeepsOpaque();
+    const MainUniforms* up = UseVariant(SceneKey(true) | (texture ? KeyTex : 0u) | (texture && texAlpha ? KeyTexAlpha : 0u) |
+                                        (specular ? KeySpecular : 0u) | (opaque ? KeyOpaque : 0u));
     if (!up) return;
     const MainUniforms& u = *up;
     if (mesh.culling) {
@@ -997,7 +1155,7 @@ void DrawMeshNow(ModelData& model, int meshIndex) {
     }
     UploadMatrix(u.world, world);
     ColorF dif = mat.diffuse;
-    dif.a *= mesh.opacity * model.opacity;
+    dif.a = alpha;
     SetColor(u.diffuse, dif);
     SetColor(u.ambient, mat.ambient);
     SetColor(u.specular, mat.specular);
@@ -1010,7 +1168,9 @@ void DrawMeshNow(ModelData& model, int meshIndex) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     }
     glBindVertexArray(mesh.vao);
+    BeginDrawBlend(opaque);
     DrawMeshTriangles(mesh, MultiplyMatrix(MultiplyMatrix(world, Gl.scene.view), Gl.scene.proj), false);
+    EndDrawBlend();
     glBindVertexArray(0);
 }
 
@@ -1019,6 +1179,11 @@ bool BeginModelDraw(ModelData& model) {
     if (!EnsureGl()) return false;
     UpdatePose(model);
     if (Render3D.shadowPass >= 0) {
+        // Whatever bound the draw screen since the pass began (choosing the screen, a 2D batch
+        // drawn out) left it bound with its own state: the pass's map and state come back.
+        GLint bound = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+        if (static_cast<GLuint>(bound) != Render3D.shadow.fbo[Render3D.shadowPass]) ApplyShadowPassState(Render3D.shadowPass);
         glUseProgram(Gl.depthProgram);
         const Mat4 vp = ShadowViewProjection(Render3D.shadowPass);
         glUniformMatrix4fv(Gl.depthLightVP, 1, GL_FALSE, &vp.m[0][0]);
@@ -1054,7 +1219,9 @@ void FlushStream3D() {
     const StreamKey& key = Stream.key;
     BeginSceneDraw(key.scene, key.zUse, key.zWrite, key.cull, false);
     NoShadows();
-    const MainUniforms* u = UseVariant(SceneKey(false) | (key.texture ? KeyTex : 0u) | (key.textureAlpha ? KeyTexAlpha : 0u));
+    const bool opaque = Gl.opaqueUnblended && Stream.alphaOne && !key.textureAlpha && SceneKeepsOpaque();
+    const MainUniforms* u = UseVariant(SceneKey(false) | (key.texture ? KeyTex : 0u) | (key.textureAlpha ? KeyTexAlpha : 0u) |
+                                       (opaque ? KeyOpaque : 0u));
     if (!u) return;
     UploadMatrix(u->world, Mat4{});
     SetColor(u->diffuse, ColorF{1, 1, 1, 1});
@@ -1067,7 +1234,9 @@ void FlushStream3D() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Gl.streamIbo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(Stream.indices.size() * sizeof(std::uint32_t)),
                  Stream.indices.data(), GL_STREAM_DRAW);
+    BeginDrawBlend(opaque);
     glDrawElements(key.mode, static_cast<GLsizei>(Stream.indices.size()), GL_UNSIGNED_INT, nullptr);
+    EndDrawBlend();
     ++Stream.drawCalls;
     glBindVertexArray(0);
 }
@@ -1082,6 +1251,7 @@ void ReleaseModelGpu(ModelData& model) {
         mesh.vao = mesh.vbo = mesh.ibo = 0;
         mesh.skinnedStamp = 0;
         mesh.chunks.clear();
+        mesh.drawBoundsKnown = false;
     }
 }
 
@@ -1131,11 +1301,16 @@ void Shutdown3D() {
         glDeleteBuffers(1, &Gl.streamIbo);
         glDeleteTextures(1, &Gl.whiteTexture);
     }
-    const bool culling = Gl.culling, clipShadowPass = Gl.clipShadowPass;
+    const bool culling = Gl.culling, clipShadowPass = Gl.clipShadowPass, opaqueUnblended = Gl.opaqueUnblended;
+    const bool specularVariants = Gl.specularVariants;
     Gl = GlState{};
     Gl.culling = culling;
+    Gl.opaqueUnblended = opaqueUnblended;
+    Gl.specularVariants = specularVariants;
     Gl.clipShadowPass = clipShadowPass;
+    const bool clearDrawnOnly = ShadowRegions.clearDrawnOnly;
     ShadowRegions = ShadowPassRegions{};
+    ShadowRegions.clearDrawnOnly = clearDrawnOnly;
     const bool batching = Stream.on;
     Stream = StreamBatch{};
     Stream.on = batching;
@@ -1215,18 +1390,6 @@ int BeginShadowMapDraw(int map) {
     DrawPartScope scope(DrawPart::Submit3D);
     if (Render3D.shadowPass >= 0) EndShadowMapDraw();
     Flush2D();
-    glBindFramebuffer(GL_FRAMEBUFFER, Render3D.shadow.fbo[map]);
-    glViewport(0, 0, Render3D.shadow.width[map], Render3D.shadow.height[map]);
-    SetClipOrigin(false);  // the map is sampled in its own rows
-    glDepthMask(GL_TRUE);
-    glClearDepth(1.0);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glEnable(GL_DEPTH_CLAMP);   // casters between the light and the box still cast
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(2.0f, 4.0f);
     // Only the part the view can sample is drawn; the pass skips the runs of large meshes
     // that lie wholly outside it.
     const int w = Render3D.shadow.width[map], h = Render3D.shadow.height[map];
@@ -1236,15 +1399,20 @@ int BeginShadowMapDraw(int map) {
     ShadowRegions.drawn[map] = region;
     ShadowRegions.pad = 2.0f * ShadowRegionPadTexels / static_cast<float>(std::min(w, h));
     const std::array<int, 4> r = RegionTexels(region, w, h, ShadowRegionPadTexels);
-    // The clear covers what this pass draws and what earlier passes left (the scissor keeps
-    // every pass inside its own texels); clearing a quarter of a large map costs a quarter.
+    // The clear covers what earlier passes left: outside it the map holds the cleared depth
+    // already. A large map's casters cover a few hundred of its texels, so the clear costs a
+    // few hundred texels rather than the million the view may sample.
     std::array<int, 4>& written = ShadowRegions.written[map];
-    const std::array<int, 4> clear = TexelsSpanning(r, written);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(clear[0], clear[1], clear[2] - clear[0], clear[3] - clear[1]);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    written = r;
-    glScissor(r[0], r[1], r[2] - r[0], r[3] - r[1]);
+    const std::array<int, 4> clear = ShadowRegions.clearDrawnOnly ? written : TexelsSpanning(r, written);
+    ShadowRegions.scissor = r;
+    ApplyShadowPassState(map);
+    if (clear[2] > clear[0] && clear[3] > clear[1]) {
+        glScissor(clear[0], clear[1], clear[2] - clear[0], clear[3] - clear[1]);
+        glClearDepth(1.0);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glScissor(r[0], r[1], r[2] - r[0], r[3] - r[1]);
+    }
+    written = ShadowRegions.clearDrawnOnly ? std::array<int, 4>{0, 0, 0, 0} : r;
     Render3D.shadowPass = map;
     return 0;
 }
@@ -1418,9 +1586,41 @@ void KitBatch3DStream(bool on) {
 int KitStream3DDrawCalls() { return Stream.drawCalls; }
 
 void KitCullMeshChunks(bool on) { Gl.culling = on; }
+void KitLeaveOutZeroSpecular(bool on) { Gl.specularVariants = on; }
+void KitDrawOpaqueUnblended(bool on) {
+    FlushStream3D();
+    Gl.opaqueUnblended = on;
+}
 void KitClipShadowPass(bool on) {
     Gl.clipShadowPass = on;
     ShadowRegions.whole = {};
 }
 int KitShadowPassMisses() { return Gl.shadowMisses; }
+void KitClearShadowCastersOnly(bool on) {
+    if (Render3D.shadowPass >= 0) EndShadowMapDraw();
+    // Every texel a pass may have drawn stays to be cleared, whichever way the next pass goes.
+    for (int map = 0; map < MaxShadowMaps; ++map)
+        if (Render3D.shadow.used[map])
+            ShadowRegions.written[map] = {0, 0, Render3D.shadow.width[map], Render3D.shadow.height[map]};
+    ShadowRegions.clearDrawnOnly = on;
+}
+bool KitReadShadowMap(int map, std::vector<float>& depth) {
+    depth.clear();
+    if (!LiveShadowMap(map) || !GlReady() || Render3D.shadowPass >= 0) return false;
+    Flush2D();
+    const int w = Render3D.shadow.width[map], h = Render3D.shadow.height[map];
+    depth.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Render3D.shadow.fbo[map]);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, w, h, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
+    BindCurrentTarget();
+    return true;
+}
 long long KitMeshTrianglesDrawn() { return Gl.meshTrianglesDrawn; }
+int KitModelCullingRuns(int model) {
+    const ModelData* m = FindModel(model);
+    if (!m) return -1;
+    int runs = 0;
+    for (const MeshData& mesh : m->meshes) runs += static_cast<int>(mesh.chunks.size());
+    return runs;
+}

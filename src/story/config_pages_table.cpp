@@ -1,3 +1,4 @@
+// The rows of the configuration page that step one settings byte through a list of values.
 #include "story/config_pages_table.h"
 
 #include "core/settings_state.h"

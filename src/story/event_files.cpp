@@ -1,3 +1,4 @@
+// Event text files (".\event\eve" + four digits + ".txt", Shift-JIS).
 #include "story/event_files.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// Commands of an event's command lines ("tt" in bytes 0-1).
 #include "story/event_script.h"
 
 #include <array>

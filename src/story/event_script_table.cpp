@@ -1,3 +1,4 @@
+// The camera pan presets of the "dam" command.
 #include "story/event_script_table.h"
 
 const std::array<PanPresetRow, kPanPresetRowCount> PanPresetRows{{

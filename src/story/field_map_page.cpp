@@ -53,13 +53,13 @@ void LayOutMainMap() {
         ShowMainSpot(8);
         if (rpg == 20) SetBadge(8, 1);
     }
-    if (srpg[16] >= 5) ShowMainSpot(20);
+    if (srpg[kDistrictSpot20] >= 5) ShowMainSpot(20);
     if (rpg >= 30 || dev) {
         ShowMainSpot(2);
         ShowMainSpot(15);
         if (rpg == 30) SetBadge(2, 1);
-        if (rpg >= 50 && rpg < 60 && srpg[4] >= 50 && srpg[1] >= 50) SetBadge(2, 2);
-        if (srpg[2] >= 50 && rpg < 67) SetBadge(2, 2);
+        if (rpg >= 50 && rpg < 60 && srpg[kDistrictForest] >= 50 && srpg[kDistrictSchool] >= 50) SetBadge(2, 2);
+        if (srpg[kDistrictBlue] >= 50 && rpg < 67) SetBadge(2, 2);
     }
     if (rpg >= 50 || dev) {
         ShowMainSpot(12);
@@ -70,14 +70,14 @@ void LayOutMainMap() {
             SetBadge(12, 1);
             SetBadge(9, 1);
         }
-        if (srpg[4] >= 50) SetBadge(12, 0);
-        if (srpg[1] >= 50) SetBadge(9, 0);
-        if (srpg[5] == 0) SetBadge(3, 1);
+        if (srpg[kDistrictForest] >= 50) SetBadge(12, 0);
+        if (srpg[kDistrictSchool] >= 50) SetBadge(9, 0);
+        if (srpg[kDistrictTraining] == 0) SetBadge(3, 1);
     }
     if (rpg >= 60 || dev) {
         ShowMainSpot(7);
         ShowMainSpot(10);
-        if (rpg == 60 && srpg[2] < 50) {
+        if (rpg == 60 && srpg[kDistrictBlue] < 50) {
             SetBadge(7, 1);
             SetBadge(10, 1);
         }
@@ -94,18 +94,18 @@ void LayOutMainMap() {
         if (rpg == 75) SetBadge(5, 1);
     }
     if (rpg >= 80 || dev) ShowMainSpot(17);
-    if (srpg[13] >= 15 || dev) ShowMainSpot(19);
+    if (srpg[kDistrictCastle] >= 15 || dev) ShowMainSpot(19);
 }
 
 void LayOutShortMap() {
     ShowShortSpot(14);
     ShowShortSpot(6);
-    if (srpg[7] < 35) SetBadge(6, 1);
-    if (srpg[7] >= 35 || DebugOverlayIs(DebugOverlay::Readouts)) {
+    if (srpg[kDistrictShortEpisode] < 35) SetBadge(6, 1);
+    if (srpg[kDistrictShortEpisode] >= 35 || DebugOverlayIs(DebugOverlay::Readouts)) {
         ShowShortSpot(18);
         ShowShortSpot(21);
-        if (srpg[7] >= 35 && srpg[7] <= 54) SetBadge(18, 1);
-        if (srpg[7] >= 55) SetBadge(18, 2);
+        if (srpg[kDistrictShortEpisode] >= 35 && srpg[kDistrictShortEpisode] <= 54) SetBadge(18, 1);
+        if (srpg[kDistrictShortEpisode] >= 55) SetBadge(18, 2);
     }
 }
 

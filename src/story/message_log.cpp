@@ -1,3 +1,4 @@
+// The message log of the last 50 dialogue lines, and its page.
 #include "story/message_log.h"
 
 #include <cstring>

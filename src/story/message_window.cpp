@@ -1,3 +1,4 @@
+// The message window of scripted events.
 #include "story/message_window.h"
 
 #include <cmath>
@@ -250,11 +251,11 @@ void GrantEndOfEventEquipment() {
             }
         }
     };
-    if ((rpg > 24 || srpg[10] > 45) && EquipmentSets[1][0] <= 0) {
+    if ((rpg > 24 || srpg[kDistrictCave] > 45) && EquipmentSets[1][0] <= 0) {
         EquipmentSets[1][0] = 200;
         giveToFirstEmpty(200);
     }
-    if (srpg[10] > 45 && EquipmentSets[2][0] <= 0) {
+    if (srpg[kDistrictCave] > 45 && EquipmentSets[2][0] <= 0) {
         EquipmentSets[2][0] = 300;
         giveToFirstEmpty(300);
         if (AreaIs(AreaId::Cave)) {

@@ -1,3 +1,4 @@
+// The dialogue models: file, scale and where the message window draws them.
 #include "story/message_window_table.h"
 
 const std::array<DialogueModelRow, kDialogueModelRowCount> DialogueModelRows{{

@@ -1,3 +1,4 @@
+// The new-game reset, and the start-up load that runs it before the heroine is loaded.
 #include "story/new_game.h"
 
 #include <cstring>
@@ -79,8 +80,8 @@ void InitNewGame() {
     BuffStateB = 0;
     DodgeCooldown = 0;
     ItemPanelSlide = 0;
-    PlayerStatusBytes[4] = 0;
-    PlayerStatusBytes[5] = 0;
+    PlayerStatusBytes[kStatusEffectItem] = 0;
+    PlayerStatusBytes[kStatusEffectTimer] = 0;
 
     LookupResult.text1 = kBlankText;
     LookupResult.text2 = kBlankText;

@@ -1,3 +1,4 @@
+// The starting decks, counts and equipment of a new game.
 #include "story/new_game_table.h"
 
 constexpr std::array<std::int32_t, 10> StartRightDeck = {1, 1, 1, 2, 1, 7, 3, 1, 9, 9};

@@ -1,3 +1,4 @@
+// The layout of the fifteen bindable functions of the pad-assignment page, and the presets.
 #include "story/pad_assignment_page_table.h"
 
 // clang-format off

@@ -134,8 +134,8 @@ void RetryRoom() {
     ArousalTimer = 0;
     ComboCount = 0;
     ComboIdleFrames = 0;
-    PlayerStatusBytes[4] = 0;
-    PlayerStatusBytes[5] = 0;
+    PlayerStatusBytes[kStatusEffectItem] = 0;
+    PlayerStatusBytes[kStatusEffectTimer] = 0;
     BuffTimer = 0;
     BuffStateB = 0;
     CloseIntoRoomChange();
@@ -197,17 +197,17 @@ void ChangeStory(int row) {
     RequestScene(SceneRequestKind::ChangeRoom);
     switch (row) {
         case 1:
-            srpg[13] = 37;
-            srpg[15] = 1;
+            srpg[kDistrictCastle] = 37;
+            srpg[kDistrictStoryChanged] = 1;
             lmap = AreaNumber(AreaId::Shrine);
             smap = 0;
             ArriveAt(0.0f, 0.0f, -4500.0f, 8);
             return;
         case 2:
-            srpg[11] = 0;
-            srpg[12] = 0;
-            srpg[13] = 0;
-            srpg[15] = 1;
+            srpg[kDistrictGlass] = 0;
+            srpg[kDistrictGold] = 0;
+            srpg[kDistrictCastle] = 0;
+            srpg[kDistrictStoryChanged] = 1;
             rpg = 78;
             RoomFlagCodes[49] = 0;
             lmap = AreaNumber(AreaId::Shrine);
@@ -218,7 +218,7 @@ void ChangeStory(int row) {
             HardMode = row == 4 ? 1 : 0;
             DifficultyChangeable = row == 4 ? 0 : 1;
             srpg = {};
-            srpg[15] = 1;
+            srpg[kDistrictStoryChanged] = 1;
             rpg = 0;
             RoomFlagCodes = {};
             lmap = AreaNumber(AreaId::MainStreet);

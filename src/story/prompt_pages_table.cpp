@@ -1,3 +1,4 @@
+// The condition of each mission whose chest can be opened.
 #include "story/prompt_pages_table.h"
 
 using S = MissionSource;

@@ -145,7 +145,7 @@ void LoadFromSlot(int slot) {
     // The loader leaves the costume to the page; only the two costumes that exist are taken.
     const auto costume = static_cast<std::int8_t>(SaveFileBuffer[kSaveCostumeOffset]);
     SwitchHeroineCostume(costume);
-    if (costume == 0 || costume == 1) PlayerStatusBytes[1] = costume;
+    if (costume == 0 || costume == 1) PlayerStatusBytes[kStatusCostume] = costume;
 
     ItemPanelSlide = 0;
     FreeSaveThumbnails();

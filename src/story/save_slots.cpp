@@ -18,7 +18,6 @@
 #include "story/skill_pages.h"
 #include "story/story_state.h"
 #include "world/area_state.h"
-#include "world/room_catalogue.h"
 
 namespace {
 
@@ -178,11 +177,22 @@ void CheckSkillLevels(std::array<std::int8_t, N>& levels) {
     for (std::int8_t& level : levels) level = std::max<std::int8_t>(level, 0);
 }
 
+// The rooms a save can stand in: every room an exit of a room file can lead to, whether or not
+// a definition row describes it. An exit holds four digits; a negative area leads to the
+// field map instead of a room.
+constexpr std::int32_t kHighestEnterableArea = 9999;
+constexpr std::int32_t kHighestEnterableRoom = 9999;
+bool IsEnterableRoom(std::int32_t area, std::int32_t room) {
+    return area >= 0 && area <= kHighestEnterableArea && room >= -kHighestEnterableRoom &&
+           room <= kHighestEnterableRoom;
+}
+
 // A record the game can resume: its level marks a used slot, its area and room name a room
-// the game has, and its position is a point near the rooms. Anything else is no saved game.
+// the game can enter, and its position is a point near the rooms. Anything else is no saved
+// game.
 bool ImageHoldsPlayableRecord() {
     if (GetByte(kAtLevel) < 1) return false;
-    if (!IsKnownRoom(GetInt32(kAtArea), GetInt32(kAtRoom))) return false;
+    if (!IsEnterableRoom(GetInt32(kAtArea), GetInt32(kAtRoom))) return false;
     for (std::size_t k = 0; k < 3; ++k)
         if (!(std::fabs(GetFloat(kAtPosition + 4 * k)) < kFarthestPosition)) return false;
     return true;
@@ -215,7 +225,7 @@ void PlayStateIntoImage() {
     PutFloat(kAtPosition + 4, PlayerFramePosition.y);
     PutFloat(kAtPosition + 8, PlayerFramePosition.z);
     PutByte(kAtArrivalFacing, 0);  // keeps her facing on arrival
-    PutByte(kSaveCostumeOffset, PlayerStatusBytes[1]);
+    PutByte(kSaveCostumeOffset, PlayerStatusBytes[kStatusCostume]);
     PutInt32(kAtSkillPoints, SkillPoints);
     PutByte(kAtSkillFragments, SkillFragments);
     PutBytes(kAtSkillLevels, SkillLevels);
@@ -286,7 +296,7 @@ void PlayStateFromImage() {
 }
 
 // Reads the slot's file into the image. Only a whole, playable record counts: a missing or
-// short file, one whose values do not name a room the game has (see ImageHoldsPlayableRecord),
+// short file, one whose values do not name a room the game can enter (see ImageHoldsPlayableRecord),
 // or a slot out of range leaves the image all zeros, that is an empty slot.
 bool ReadSlotIntoImage(int slot) {
     SaveFileBuffer.fill(0);
@@ -364,8 +374,8 @@ bool ContinueFromSlot() {
     SetArrival(ArrivalKind::AtPoint);
     ArrivalRecord.facing = SaveArrivalFacing;
     PlayerControlLock = 32;
-    PlayerStatusBytes[4] = 0;
-    PlayerStatusBytes[5] = 0;
+    PlayerStatusBytes[kStatusEffectItem] = 0;
+    PlayerStatusBytes[kStatusEffectTimer] = 0;
     if (PlayerHp < 1) PlayerHp = 1;
     StaggerLockTimer = 0;
     ItemInUse = -1;

@@ -6,8 +6,9 @@
 // A save never destroys the slot it replaces: the record goes to a temporary file in the same
 // folder, which is renamed over the slot only once it is written whole. A slot file that is
 // missing or shorter than a record counts as empty: nothing of it is loaded and the image
-// holds zeros (level 0). So does a record that names no room the game has (area and room
-// without a definition), has a level below 1, or a position that is not a number or lies a
+// holds zeros (level 0). So does a record that names no room the game can enter (an area
+// outside 0..9999 or a room outside -9999..9999, what an exit can hold; a room without a
+// definition row loads and is entered as an exit enters it), has a level below 1, or a position that is not a number or lies a
 // million units or more from the origin: the slot list shows it empty and it cannot be
 // loaded. Of a record that loads, values that select table rows are checked (an unknown card,
 // equipment or style is an empty entry) and counters and gauges are clamped to what play can

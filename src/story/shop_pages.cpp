@@ -101,6 +101,14 @@ void DrawStockWindows() {
     DrawWindowFrame(16, 472, 23, 3);
 }
 
+// The one price check of the three tabs: true, with the no-money notice, when the price is
+// more than she has.
+bool RefusedForMoney(std::int32_t price) {
+    if (price <= Money) return false;
+    Refuse(HudNoticeId::NoMoney);
+    return true;
+}
+
 void DrawPrice(std::int32_t price) {
     DrawFormattedText(80, 400, PriceColour(), ChooseByLanguage("おねだん　%d", "price  %d"), price);
 }
@@ -157,12 +165,10 @@ void UpdateItemShopPage() {
         if (PageDecidePressed()) {
             if (ItemCounts[item] >= kItemHoldLimit) {
                 Refuse(HudNoticeId::ItemFull);
-            } else if (price <= Money) {
+            } else if (!RefusedForMoney(price)) {
                 ItemCounts[item] += 1;
                 Money -= price;
                 Purchased();
-            } else {
-                Refuse(HudNoticeId::NoMoney);
             }
             InputCooldown = kCooldownAction;
         }
@@ -196,12 +202,10 @@ void UpdateCardShopPage() {
     if (!PageDecidePressed()) return;
     if (OwnedCardCounts[card] >= kCardHoldLimit) {
         Refuse(HudNoticeId::CardFull);
-    } else if (price <= Money) {
+    } else if (!RefusedForMoney(price)) {
         Money -= price;
         Purchased();
         OwnedCardCounts[card] = static_cast<std::int8_t>(OwnedCardCounts[card] + 1);
-    } else {
-        Refuse(HudNoticeId::NoMoney);
     }
     InputCooldown = kCooldownAction;
 }
@@ -241,8 +245,8 @@ void UpdateEquipmentShopPage() {
                     break;
                 }
             }
-            if (price > Money) {
-                Refuse(HudNoticeId::NoMoney);
+            if (RefusedForMoney(price)) {
+                // The no-money notice is shown; nothing else happens.
             } else if (free < 0) {
                 // Nowhere to keep it: the money stays and the item stays on offer.
                 Refuse(HudNoticeId::ItemFull);

@@ -1,3 +1,4 @@
+// The fixed speaker names of the name-plate codes of a dialogue page.
 #include "story/speaker_table.h"
 
 const std::array<NamePlateRow, kNamePlateRowCount> NamePlateRows{{

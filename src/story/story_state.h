@@ -10,6 +10,26 @@
 // Story progress and the 20 district progress bytes.
 inline std::int32_t rpg = 0;
 inline std::array<std::int8_t, 20> srpg{};
+// The indices of srpg: each byte is the story progress of one district (a part of the world
+// with a story of its own) or a flag the story keeps beside them. Named after the developer
+// panel's district labels where it has one, else after what the game does with the byte.
+// Bytes 3, 9, 14 and 19 are read by no rule of the game (conditions in the data may test them).
+inline constexpr int kDistrictEditorRooms = 0;     // panel "未使用"; the editor's rooms raise it to 10
+inline constexpr int kDistrictSchool = 1;          // panel "学校"
+inline constexpr int kDistrictBlue = 2;            // panel "ブルー"
+inline constexpr int kDistrictForest = 4;          // panel "森"
+inline constexpr int kDistrictTraining = 5;        // panel "修練"
+inline constexpr int kDistrictYoya = 6;            // panel "ﾖﾔ"
+inline constexpr int kDistrictShortEpisode = 7;    // the short episode (areas 30 to 35)
+inline constexpr int kDistrictEpisodeRestart = 8;  // 1 once the short episode started over
+inline constexpr int kDistrictCave = 10;           // panel "洞窟"
+inline constexpr int kDistrictGlass = 11;          // panel "ｶﾞﾗｽ"
+inline constexpr int kDistrictGold = 12;           // panel "金"
+inline constexpr int kDistrictCastle = 13;         // the castle (areas 20 to 27)
+inline constexpr int kDistrictStoryChanged = 15;   // 1 once the story-change prompt has moved the story
+inline constexpr int kDistrictSpot20 = 16;         // from 5 the field map shows its spot 20
+inline constexpr int kDistrictMouseMove = 17;      // 1: area entry lets the mouse move her, 0: not
+inline constexpr int kDistrictNoCameraButton = 18; // 1: the camera button is ignored
 // Opened-chest flags, six per byte, saved with the game.
 inline std::array<std::int8_t, 120> RoomFlagCodes{};
 

@@ -231,7 +231,7 @@ void StartConfiguredNewGame() {
         ArrivalRecord.facing = 6;
         lmap = AreaNumber(AreaId::KomoriStreet);
         smap = 0;
-        srpg[7] = 1;  // marks a game of the short episode
+        srpg[kDistrictShortEpisode] = 1;  // marks a game of the short episode
         EquipmentSets[1][0] = 200;
         GiveFirstEmptyEquipmentEntry(200);
     }

@@ -1,3 +1,4 @@
+// Entering an area: the room named by lmap and smap built from scratch.
 #include "world/area_entry.h"
 
 #include "core/cameras.h"
@@ -76,12 +77,12 @@ void ResetTransientState() {
         NoticeBanners.style[i] = 0;
         NoticeBanners.timer[i] = 0;
     }
-    EpisodeChoice = srpg[7] >= 1 ? 1 : 0;
+    EpisodeChoice = srpg[kDistrictShortEpisode] >= 1 ? 1 : 0;
 
     // Area 30, room 39 is entered as room 0.
     if (AreaIs(AreaId::KomoriStreet) && smap == 39) {
         smap = 0;
-        srpg[7] = 70;
+        srpg[kDistrictShortEpisode] = 70;
         PlaySoundById(SoundId::Suzu1);
     }
     SetPlayerFaceTexture(WeaponStyleIs(WeaponMode::Melee) ? PlayerFace::Melee : PlayerFace::Ranged);
@@ -102,8 +103,8 @@ void ResetTransientState() {
     LockOnState = 0;
     LockOnTarget = -1;
     RoomDataFromFiles = 0;
-    if (srpg[17] == 1) MouseMoveEnabled = 1;
-    if (srpg[17] == 0) MouseMoveEnabled = 0;
+    if (srpg[kDistrictMouseMove] == 1) MouseMoveEnabled = 1;
+    if (srpg[kDistrictMouseMove] == 0) MouseMoveEnabled = 0;
     NextSpawnTag = 0;
     KnockbackSpeed = 0.0f;
     SwingTrail.active = 0;
@@ -495,7 +496,7 @@ void ApplyAreaFog(int fogPreset) {
 void SetupStageModelFrames() {
     const int stage = AreaModelHandles.stage;
     RoomModelFramesData& f = RoomModelFrames;
-    const std::int32_t progress = srpg[10];
+    const std::int32_t progress = srpg[kDistrictCave];
 
     const int meshes = GetModelMeshCount(stage);
     for (int m = 0; m < meshes; ++m) SetModelMeshBackfaceCulling(stage, m, 0);

@@ -19,7 +19,7 @@ void ApplyAreaFog(int fogPreset);
 // hidden. A missing model leaves every index at -1. Area entry runs it after the arrival.
 void FindRoomModelFrames();
 // Role frames of the shared stage model of area 5, rooms 10 and up: the room id and
-// srpg[10] pick the collision frame and the parts shown. The event script's stage command
+// srpg[kDistrictCave] pick the collision frame and the parts shown. The event script's stage command
 // calls it too.
 void SetupStageModelFrames();
 // No effect; called right before EnterArea by the scene request and the page driver.

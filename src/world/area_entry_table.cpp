@@ -1,3 +1,4 @@
+// Fixed data of area entry.
 #include "world/area_entry_table.h"
 
 namespace {

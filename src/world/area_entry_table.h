@@ -13,7 +13,7 @@ struct FogPresetRow {
 // Every preset but 0 (fog off); ApplyAreaFog leaves the fog alone for any other number.
 std::span<const FogPresetRow> FogPresetRows();
 
-// A part of the area-5 stage shown (and made the grade frame) in room 20 while srpg[10]
+// A part of the area-5 stage shown (and made the grade frame) in room 20 while srpg[kDistrictCave]
 // holds one of its values; -1 ends a list.
 struct StagePartRow {
     const char* frame;

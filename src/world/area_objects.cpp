@@ -1,3 +1,4 @@
+// The room's 60 area objects (AreaObjects, world/room_data.h).
 #include "world/area_objects.h"
 
 #include "combat/enemy_spawning.h"

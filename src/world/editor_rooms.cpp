@@ -1,3 +1,4 @@
+// The rooms made with the map editor (areas 200 and up).
 #include "world/editor_rooms.h"
 
 #include <array>
@@ -27,8 +28,8 @@ const EditorRoomRow* FindEditorRoomRow(std::int32_t area, std::int32_t room) {
 // Entering the maze town's room 3 opens the first two districts up to 10.
 void RaiseTownDistricts() {
     if (!AreaIs(AreaId::QuietTown) || smap != 3) return;
-    if (srpg[0] < 10) srpg[0] = 10;
-    if (srpg[1] < 10) srpg[1] = 10;
+    if (srpg[kDistrictEditorRooms] < 10) srpg[kDistrictEditorRooms] = 10;
+    if (srpg[kDistrictSchool] < 10) srpg[kDistrictSchool] = 10;
 }
 
 }  // namespace

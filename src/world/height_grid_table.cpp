@@ -1,3 +1,4 @@
+// The footprints that placed pieces write into ObjectHeightGrid.
 #include "world/height_grid_table.h"
 
 #include <array>

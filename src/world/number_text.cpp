@@ -1,3 +1,4 @@
+// Number text of the data files.
 #include "world/number_text.h"
 
 #include <cstring>

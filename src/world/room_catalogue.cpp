@@ -1,3 +1,4 @@
+// The shared machinery of the room definitions: finding a room's row and applying it.
 #include "world/room_catalogue.h"
 
 #include "combat/combat_state.h"
@@ -153,13 +154,6 @@ const BuiltInRoomRow* FindIn(std::span<const BuiltInRoomRow> rows, std::int32_t 
 const BuiltInRoomRow* FindBuiltInRoomRow(std::int32_t area, std::int32_t room) {
     if (const BuiltInRoomRow* row = FindIn(BuiltInRoomRowsLow(), area, room)) return row;
     return FindIn(BuiltInRoomRowsHigh(), area, room);
-}
-
-bool IsKnownRoom(std::int32_t area, std::int32_t room) {
-    if (area < AreaNumber(AreaId::QuietTown)) return FindBuiltInRoomRow(area, room) != nullptr;
-    for (const EditorRoomRow& row : EditorRoomRows())
-        if (row.area == area && Holds(row.firstRoom, row.lastRoom, room)) return true;
-    return false;
 }
 
 void ApplyBuiltInRoomRow(const BuiltInRoomRow& row) {

@@ -20,9 +20,6 @@ inline DefinitionSpawnArrays DefinitionSpawns;
 
 // The first built-in row of (area, room), nullptr when the room has no definition.
 const BuiltInRoomRow* FindBuiltInRoomRow(std::int32_t area, std::int32_t room);
-// Whether (area, room) names a room the game has: a built-in row (area below 200) or an
-// editor-made room row (200 and up) covers it.
-bool IsKnownRoom(std::int32_t area, std::int32_t room);
 // Every setting, load and placement the row names; what it leaves unset keeps its value.
 void ApplyBuiltInRoomRow(const BuiltInRoomRow& row);
 

@@ -123,17 +123,17 @@ void AdjustRedirectedRow(BuiltInRoomRow& row) {
 // Area 2, rooms 0 and 30: the shrine by day or at dusk, and who waits at the gate.
 void FinishShrine() {
     if (smap != 0 && smap != 30) return;
-    if (smap == 30 || rpg >= 65 || srpg[2] >= 50) {
+    if (smap == 30 || rpg >= 65 || srpg[kDistrictBlue] >= 50) {
         LoadFarViewModel(20);
         SetRoomFogPreset(FogPresetId::PaleBlue);
         SetShadowLight(-0.2f, -0.9f, 0.4f);
-        if (srpg[13] > 104) srpg[13] = 100;
+        if (srpg[kDistrictCastle] > 104) srpg[kDistrictCastle] = 100;
     } else {
         LoadFarViewModel(10);
         SetRoomFogPreset(FogPresetId::Dusk);
         SetShadowLight(1.1f, -0.8f, 0.4f);
     }
-    if (srpg[4] >= 50 && srpg[1] >= 50) {
+    if (srpg[kDistrictForest] >= 50 && srpg[kDistrictSchool] >= 50) {
         SpawnRoomEnemy(126, 0.0f, 0.0f, -1000.0f, 180);
     } else if (rpg > 32) {
         SpawnRoomEnemy(121, 0.0f, 0.0f, -1000.0f, 180);
@@ -144,7 +144,7 @@ void FinishShrine() {
 void FinishDojo() {
     if (smap != 0) return;
     RequestMusic(MusicTrackId::Boss01);
-    if (srpg[5] >= 1) {
+    if (srpg[kDistrictTraining] >= 1) {
         if (FramePhase >= 36.0f) RequestMusic(MusicTrackId::Hyakki);
         if (FramePhase >= 48.0f) RequestMusic(MusicTrackId::Oumafuuin);
     }
@@ -152,12 +152,12 @@ void FinishDojo() {
 
 // Area 7: the rooftop guards until the story moves on; the monster room by the phase.
 void FinishBlueMaze() {
-    if (smap == 17 && srpg[2] < 8) {
+    if (smap == 17 && srpg[kDistrictBlue] < 8) {
         SpawnRoomEnemy(84, 1500.0f, 0.0f, 0.0f, 270);
         SpawnRoomEnemy(62, 1000.0f, 0.0f, -250.0f, 0);
         AreaObjects.progressParam[kProgressRow] = 9;
     }
-    if (smap == 18 && srpg[2] < 10) {
+    if (smap == 18 && srpg[kDistrictBlue] < 10) {
         SpawnRoomEnemy(84, 1500.0f, 0.0f, 0.0f, 270);
         SpawnRoomEnemy(62, 2500.0f, 0.0f, 0.0f, 270);
         AreaObjects.progressParam[kProgressRow] = 10;
@@ -183,8 +183,8 @@ void FinishCastle() {
         SpawnChanceEnemies(AreaNumber(AreaId::Ulvaren), 40, v, FramePhase);
     }
     if (smap == 41) {
-        const bool left = srpg[11] >= 30;
-        const bool right = srpg[12] >= 30;
+        const bool left = srpg[kDistrictGlass] >= 30;
+        const bool right = srpg[kDistrictGold] >= 30;
         const char* path = ".\\bg\\mugen_02a.png";
         if (left && !right) path = ".\\bg\\mugen_02l.png";
         if (!left && right) path = ".\\bg\\mugen_02r.png";
@@ -195,24 +195,24 @@ void FinishCastle() {
 
 // Area 25, room 0: the story value 13 falls back to 60.
 void FinishQueensEnd() {
-    if (smap == 0 && srpg[13] > 69) srpg[13] = 60;
+    if (smap == 0 && srpg[kDistrictCastle] > 69) srpg[kDistrictCastle] = 60;
 }
 
 // Area 30: the village road. Entering room 0 with the episode at 70 starts it over.
 void FinishVillage() {
     if (smap == 0) {
-        if (srpg[7] == 70) {
-            srpg[7] = 0;
-            srpg[8] = 1;
-            AreaEntrySnapshot.srpg[7] = 0;
-            AreaEntrySnapshot.srpg[8] = 1;
+        if (srpg[kDistrictShortEpisode] == 70) {
+            srpg[kDistrictShortEpisode] = 0;
+            srpg[kDistrictEpisodeRestart] = 1;
+            AreaEntrySnapshot.srpg[kDistrictShortEpisode] = 0;
+            AreaEntrySnapshot.srpg[kDistrictEpisodeRestart] = 1;
             for (int i = 60; i <= 69; ++i) RoomFlagCodes[i] = 0;
         }
-        if (srpg[7] >= 60 && srpg[7] != 61) {
+        if (srpg[kDistrictShortEpisode] >= 60 && srpg[kDistrictShortEpisode] != 61) {
             RequestMusic(MusicTrackId::Houkago);
             SkillPageCountdown = 0;
         }
-        if (srpg[7] < 72) {
+        if (srpg[kDistrictShortEpisode] < 72) {
             SetRoomFogPreset(FogPresetId::Dusk);
             LoadFarViewModel(1);
         } else {
@@ -220,18 +220,18 @@ void FinishVillage() {
             SetRoomFogPreset(FogPresetId::PaleBlue);
         }
     }
-    if (smap == 1 && srpg[7] < 20) SkillUseCounters[0] = 4;
+    if (smap == 1 && srpg[kDistrictShortEpisode] < 20) SkillUseCounters[0] = 4;
 }
 
 // Area 31: the courtyard's guards by story; the street's enemies by a roll.
 void FinishAlley() {
     if (smap == 8) {
         LoopRoomState = 0;
-        if (srpg[7] < 27) {
+        if (srpg[kDistrictShortEpisode] < 27) {
             SpawnRoomEnemy(62, 0.0f, 0.0f, 0.0f, 180);
             BattleTimerRun = 1;
-            if (srpg[7] == 26) RequestMusic(MusicTrackId::Boss01);
-        } else if (srpg[7] > 30) {
+            if (srpg[kDistrictShortEpisode] == 26) RequestMusic(MusicTrackId::Boss01);
+        } else if (srpg[kDistrictShortEpisode] > 30) {
             SpawnRoomEnemy(62, 2600.0f, 0.0f, -2500.0f, 90);
             SpawnRoomEnemy(21, 0.0f, 0.0f, 0.0f, 180);
             SpawnRoomEnemy(1, 1000.0f, 0.0f, 500.0f, 180);
@@ -247,10 +247,10 @@ void FinishAlley() {
 // Areas 32 and 33, room 4: the stone stage's music follows the episode.
 void FinishStoneStage() {
     if (smap != 4) return;
-    if (AreaIs(AreaId::TokiyomiShrine) && srpg[7] == 40) RequestMusic(MusicTrackId::Boss01);
+    if (AreaIs(AreaId::TokiyomiShrine) && srpg[kDistrictShortEpisode] == 40) RequestMusic(MusicTrackId::Boss01);
     if (AreaIs(AreaId::MagatsuShrine)) {
-        if (srpg[7] == 62) RequestMusic(MusicTrackId::Boss02);
-        if (srpg[7] > 62) RequestMusic(MusicTrackId::Mangetu);
+        if (srpg[kDistrictShortEpisode] == 62) RequestMusic(MusicTrackId::Boss02);
+        if (srpg[kDistrictShortEpisode] > 62) RequestMusic(MusicTrackId::Mangetu);
     }
 }
 

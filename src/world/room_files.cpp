@@ -1,3 +1,4 @@
+// The room's two text files (Shift-JIS, no header).
 #include "world/room_files.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The paths of a room's two files (mode 0 the object file, 1 the grid file).
 #include "world/room_paths.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Where the room files live: one row per range of areas.
 #include "world/room_paths_table.h"
 
 constexpr AreaPathRow AreaPathTable[] = {

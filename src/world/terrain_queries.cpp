@@ -1,3 +1,4 @@
+// Collision and terrain queries about the room the game stands in.
 #include "world/terrain_queries.h"
 
 #include <cmath>

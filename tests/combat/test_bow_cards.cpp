@@ -159,7 +159,7 @@ TEST_F(BowCards, SwingTrailCardsAddAPointWhileThereIsRoom) {
 TEST_F(BowCards, WishRingHoldsCardsInBowStyleAndBurstsThemOtherwise) {
     PlayerFramePosition = Vec3{0.0f, 100.0f, 0.0f};
     ahhb = 90;
-    WishRing.phase = 1;
+    WishRing.step = 1;
     WishRing.radius = 300.0f;
     WeaponStyle = 1;
     PutShot(0, 200, 1, Vec3{100.0f, 70.0f, 0.0f});   // at her feet height minus 30

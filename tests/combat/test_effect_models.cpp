@@ -77,17 +77,35 @@ protected:
     TempFolder folder;
 };
 
-TEST_F(EffectModels, MissingFilesLeaveHandlesInvalidAndNothingCrashes) {
-    for (std::int32_t kind : {1, 2, 3, 10, 11, 22, 90, 41}) {
-        SCOPED_TRACE(kind);
-        SpawnEffectModel(kind, 0, 1.0f, 2.0f, 3.0f, 0);
-        EXPECT_EQ(EffectModelSlots.state[0], kind);
-        EXPECT_EQ(EffectModelSlots.model[0], -1);
-        EXPECT_EQ(EffectModelSlots.anim[0], -1);
-        EXPECT_EQ(CountShakes(0, 50), 0);
-        EXPECT_EQ(EffectModelSlots.state[0], kind);  // no motion: it never ends by itself
-        EXPECT_EQ(DrawEffectModel(0), 0);
-        EXPECT_EQ(PlaceEffectModel(0, 0.0f, 0.0f, 0.0f, 4, 91), 0);
+// A missing model counts as a finished motion, as a missing motion does for the characters: a
+// one-shot effect ends on its first update and frees its slot, a door rests held at once.
+TEST_F(EffectModels, MissingFilesLeaveHandlesInvalidEndOneShotsAndNothingCrashes) {
+    struct Case { std::int32_t kind; bool held; };
+    for (const Case c : {Case{1, false}, Case{2, false}, Case{3, false}, Case{10, false}, Case{11, false},
+                         Case{22, false}, Case{41, false}, Case{90, true}}) {
+        SCOPED_TRACE(c.kind);
+        for (int slot : {0, kEffectModelDoorSlot}) SpawnEffectModel(c.kind, slot, 1.0f, 2.0f, 3.0f, 0);
+        EffectModelSlots.hold[kEffectModelDoorSlot] = 0;  // a door opens
+        for (int slot : {0, kEffectModelDoorSlot}) {
+            EXPECT_EQ(EffectModelSlots.model[slot], -1);
+            EXPECT_EQ(EffectModelSlots.anim[slot], -1);
+            EXPECT_EQ(DrawEffectModel(slot), 0);
+            EXPECT_EQ(PlaceEffectModel(slot, 0.0f, 0.0f, 0.0f, 4, 91), 0);
+            EXPECT_EQ(CountShakes(slot, 1), 0);
+            EXPECT_EQ(EffectModelSlots.state[slot], c.held ? c.kind : 0) << "slot " << slot;
+            EXPECT_EQ(EffectModelSlots.hold[slot], c.held ? 1 : 0) << "slot " << slot;
+            EXPECT_EQ(EffectModelSlots.kind[slot], c.kind);
+        }
+    }
+    // The automatic pool frees its slots too, so that it does not stay full and every later
+    // spawn pile onto slot 9.
+    for (int slot = kEffectModelAutoFirst; slot <= kEffectModelAutoLast; ++slot) {
+        SpawnEffectModel(22, -1, 0.0f, 0.0f, 0.0f, 0);
+        EXPECT_EQ(EffectModelSlots.state[slot], 22) << "slot " << slot;
+    }
+    for (int slot = kEffectModelAutoFirst; slot <= kEffectModelAutoLast; ++slot) {
+        EXPECT_EQ(CountShakes(slot, 1), 0);
+        EXPECT_EQ(EffectModelSlots.state[slot], 0) << "slot " << slot;
     }
     // Slots outside 0 to 10 are ignored.
     EXPECT_EQ(SpawnEffectModel(2, 11, 0.0f, 0.0f, 0.0f, 0), 0);

@@ -143,18 +143,18 @@ TEST_F(AreaAmbience, WishRingGrowsByItsLevelAndEndsPastItsLimit) {
         SkillLevels[3] = c.level;
         RightDeck[0] = 7;
         BuffTimer = 9;
-        WishRing.phase = 1;
+        WishRing.step = 1;
         RunAreaAmbience();
         EXPECT_EQ(WishRing.radius, c.perFrame);
         int frames = 1;
-        while (WishRing.phase > 0 && frames < 1000) {
+        while (WishRing.step > 0 && frames < 1000) {
             RunAreaAmbience();
             ++frames;
         }
         // It ends at the first fifth frame whose radius is past the limit.
         const int expected = (static_cast<int>(c.limit / c.perFrame) / 5 + 1) * 5;
         EXPECT_EQ(frames, expected) << "level " << int(c.level);
-        EXPECT_EQ(WishRing.phase, -1);
+        EXPECT_EQ(WishRing.step, -1);
         EXPECT_EQ(WishRing.radius, 0.0f);
         EXPECT_EQ(CardDeck[0], 7);
         EXPECT_EQ(BuffTimer, 0);
@@ -168,9 +168,9 @@ TEST_F(AreaAmbience, WishRingGrowsByItsLevelAndEndsPastItsLimit) {
     RunAreaAmbience();
     PageOpen = 0;
     for (int i = 0; i < 29; ++i) RunAreaAmbience();
-    EXPECT_EQ(WishRing.phase, -1);
+    EXPECT_EQ(WishRing.step, -1);
     RunAreaAmbience();
-    EXPECT_EQ(WishRing.phase, 0);
+    EXPECT_EQ(WishRing.step, 0);
 }
 
 // ---------------------------------------------------------------------------

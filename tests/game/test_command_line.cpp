@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -105,20 +106,169 @@ TEST(CommandLine, HelpVersionAndErrorsAnswerWithoutStartingTheGame) {
     }
 }
 
-TEST(CommandLine, FolderChoices) {
-    CommandLineOptions none, data, save;
-    data.dataDir = "/d";
-    save.saveDir = "/s";
-    EXPECT_EQ(ChooseDataFolder(none, nullptr), "");  // the working directory
-    EXPECT_EQ(ChooseDataFolder(none, ""), "");
-    EXPECT_EQ(ChooseDataFolder(none, "/env"), "/env");
-    EXPECT_EQ(ChooseDataFolder(data, "/env"), "/d");
+// A folder of game data (one of the game's own asset folders) or one that only looks like a home.
+void MakeData(const fs::path& folder, const char* assetFolder) { fs::create_directories(folder / assetFolder); }
 
-    EXPECT_EQ(ChooseSaveFolder(none, true, "/home/u/.local/share/kelvane/"), "");  // the game folder
-    EXPECT_EQ(ChooseSaveFolder(none, false, "/home/u/.local/share/kelvane/"), "/home/u/.local/share/kelvane/");
-    EXPECT_EQ(ChooseSaveFolder(none, false, ""), "");
-    EXPECT_EQ(ChooseSaveFolder(save, true, "/u/"), "/s");
-    EXPECT_EQ(ChooseSaveFolder(save, false, "/u/"), "/s");
+// Runs the search from inside a working directory of the test's choosing.
+class InWorkingDirectory {
+public:
+    explicit InWorkingDirectory(const fs::path& folder) : kept_(fs::current_path()) { fs::current_path(folder); }
+    ~InWorkingDirectory() { fs::current_path(kept_); }
+
+private:
+    fs::path kept_;
+};
+
+TEST(CommandLine, TheGameFolderIsTheFirstPlaceInTheOrderThatHoldsTheData) {
+    using S = DataFolderSource;
+    TempFolder root;
+    const fs::path work = root.path() / "work", installed = root.path() / "usr/share/games/kelvane",
+                   user = root.path() / "home/.local/share/kelvane", sysA = root.path() / "opt/kelvane",
+                   sysB = root.path() / "usr/share/kelvane";
+    for (const fs::path& p : {work, installed, user, sysA, sysB}) fs::create_directories(p);
+    // Which places hold data in each case, and what wins.
+    const struct {
+        const char* name;
+        bool dataDirOption, gameDirVariable, workData, installedData, userData, sysAData, sysBData;
+        S source;
+        fs::path folder;
+    } cases[] = {
+        {"everything", true, true, true, true, true, true, true, S::DataDirOption, "/given"},
+        {"the variable", false, true, true, true, true, true, true, S::GameDirVariable, "/variable"},
+        {"the working directory", false, false, true, true, true, true, true, S::WorkingDirectory, ""},
+        {"the installed data", false, false, false, true, true, true, true, S::Installed, installed},
+        {"the user's data", false, false, false, false, true, true, true, S::UserData, user},
+        {"the first system folder", false, false, false, false, false, true, true, S::SystemData, sysA},
+        {"the second system folder", false, false, false, false, false, false, true, S::SystemData, sysB},
+        {"nothing", false, false, false, false, false, false, false, S::NotFound, ""},
+    };
+    const InWorkingDirectory inWork(work);
+    for (const auto& c : cases) {
+        for (const fs::path& p : {work, installed, user, sysA, sysB}) fs::remove_all(p / "efect");
+        const std::pair<bool, fs::path> holders[] = {
+            {c.workData, work}, {c.installedData, installed}, {c.userData, user}, {c.sysAData, sysA}, {c.sysBData, sysB}};
+        for (const auto& [holds, p] : holders) {
+            if (holds) MakeData(p, "efect");
+        }
+        CommandLineOptions options;
+        if (c.dataDirOption) options.dataDir = "/given";
+        DataFolderPlaces places{c.gameDirVariable ? "/variable" : "", installed.string(), user.string(),
+                                {sysA.string(), sysB.string()}};
+        const DataFolderChoice choice = FindDataFolder(options, places);
+        EXPECT_EQ(choice.source, c.source) << c.name;
+        EXPECT_EQ(fs::path(choice.folder), c.folder) << c.name;
+    }
+}
+
+TEST(CommandLine, OnlyTheGamesOwnAssetFoldersMakeAFolderHoldTheData) {
+    const struct {
+        std::vector<const char*> folders;
+        std::vector<const char*> files;
+        bool holds;
+    } cases[] = {
+        {{}, {}, false},
+        {{"Music", "music", "map", "menu", "bg", "save", "Documents"}, {}, false},  // a home folder
+        {{}, {"efect", "voviva"}, false},  // files of those names are no asset folders
+        {{"efect"}, {}, true},
+        {{"VOVIVA"}, {}, true},  // an original folder's own letter case
+        {{"mmap"}, {}, true},
+        {{"Music", "menemy"}, {}, true},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        std::string shown;
+        for (const char* f : c.folders) {
+            fs::create_directories(folder.path() / f);
+            shown += std::string(f) + "/ ";
+        }
+        for (const char* f : c.files) {
+            folder.write(f, "x");
+            shown += std::string(f) + " ";
+        }
+        EXPECT_EQ(HoldsGameData(folder.path().string()), c.holds) << shown;
+    }
+}
+
+TEST(CommandLine, AFoundFolderIsNeverWrittenIntoAGivenWritableOneKeepsThePlayersFiles) {
+    using S = DataFolderSource;
+    using V = SaveFolderSource;
+    CommandLineOptions none, save;
+    save.saveDir = "/s";
+    const std::string user = "/home/u/.local/share/kelvane/";
+    const struct {
+        const CommandLineOptions* options;
+        S source;
+        bool writable;
+        const char* folder;
+        V saveSource;
+    } cases[] = {
+        {&none, S::DataDirOption, true, "", V::GameFolder},
+        {&none, S::GameDirVariable, true, "", V::GameFolder},
+        {&none, S::DataDirOption, false, user.c_str(), V::UserData},
+        {&none, S::GameDirVariable, false, user.c_str(), V::UserData},
+        {&none, S::WorkingDirectory, true, user.c_str(), V::UserData},
+        {&none, S::Installed, true, user.c_str(), V::UserData},
+        {&none, S::UserData, true, user.c_str(), V::UserData},
+        {&none, S::SystemData, true, user.c_str(), V::UserData},
+        {&save, S::DataDirOption, true, "/s", V::SaveDirOption},
+        {&save, S::Installed, false, "/s", V::SaveDirOption},
+    };
+    for (const auto& c : cases) {
+        const SaveFolderChoice choice = ChooseSaveFolder(*c.options, c.source, c.writable, user);
+        EXPECT_EQ(choice.folder, c.folder) << DataFolderReason(c.source) << " " << c.writable;
+        EXPECT_EQ(choice.source, c.saveSource) << DataFolderReason(c.source) << " " << c.writable;
+    }
+}
+
+TEST(CommandLine, WithoutDataItSaysWhereItLookedAndHowToMakeTheStarterDataAndEndsWithOne) {
+    TempFolder root;
+    const fs::path work = root.path() / "work", home = root.path() / "home", sys = root.path() / "sys";
+    for (const fs::path& p : {work, home, sys}) fs::create_directories(p);
+    fs::create_directories(work / "Music");  // not the game's
+    const char* names[] = {"KELVANE_GAME_DIR", "XDG_DATA_HOME", "XDG_DATA_DIRS", "HOME"};
+    std::vector<std::pair<std::string, std::string>> kept;
+    for (const char* n : names) {
+        if (const char* v = std::getenv(n)) kept.emplace_back(n, v);
+        unsetenv(n);
+    }
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_DATA_DIRS", sys.c_str(), 1);
+    std::string err;
+    int status = 0;
+    {
+        const InWorkingDirectory inWork(work);
+        const char* args[] = {"kelvane"};
+        CommandLineOptions options;
+        testing::internal::CaptureStderr();
+        status = PrepareFromCommandLine(1, args, options);
+        err = testing::internal::GetCapturedStderr();
+    }
+    for (const char* n : names) unsetenv(n);
+    for (const auto& [n, v] : kept) setenv(n.c_str(), v.c_str(), 1);
+
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(err.rfind("kelvane: no game data found. Looked in:\n", 0), 0u) << err;
+    for (const std::string& place : {work.string() + " (the working directory",
+                                     (home / ".local/share/kelvane").string() + " ($XDG_DATA_HOME/kelvane)",
+                                     (sys / "kelvane").string() + " ($XDG_DATA_DIRS)",
+                                     std::string("make-starter-data ") + (home / ".local/share/kelvane").string() + "\n",
+                                     std::string("--data-dir DIR or KELVANE_GAME_DIR")}) {
+        EXPECT_NE(err.find(place), std::string::npos) << place << "\n" << err;
+    }
+    EXPECT_EQ(err.find("kelvane: game folder"), std::string::npos) << "it went on to start: " << err;
+    EXPECT_FALSE(fs::exists(home / ".local/share/kelvane")) << "nothing is made when the game does not start";
+}
+
+TEST(CommandLine, HelpGivesTheSearchOrder) {
+    const std::string help = CommandLineHelp();
+    std::size_t at = 0;
+    for (const char* step : {"1. --data-dir DIR", "2. KELVANE_GAME_DIR", "3. the working directory",
+                             "4. the data installed with the program", "5. $XDG_DATA_HOME/kelvane",
+                             "6. kelvane in each folder of $XDG_DATA_DIRS", "make-starter-data"}) {
+        const std::size_t found = help.find(step, at);
+        EXPECT_NE(found, std::string::npos) << step;
+        if (found != std::string::npos) at = found;
+    }
 }
 
 class ReadOnlyGameFolder : public ::testing::Test {
@@ -147,11 +297,13 @@ TEST_F(ReadOnlyGameFolder, SettingsAndSlotsGoToTheUsersFolderAndStartUpSaysWhere
     fs::permissions(game_.path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
     const fs::path userFolder = user_.path() / "share" / "kelvane";
-    const std::string save = ChooseSaveFolder(CommandLineOptions{}, false, userFolder.string());
+    const DataFolderChoice data{game_.path().string(), DataFolderSource::DataDirOption};
+    const SaveFolderChoice save = ChooseSaveFolder(CommandLineOptions{}, data.source, false, userFolder.string());
     testing::internal::CaptureStderr();
-    ASSERT_TRUE(ApplyGameFolders(game_.path().string(), save));
+    ASSERT_TRUE(ApplyGameFolders(data, save));
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(said, "kelvane: game folder " + game_.path().string() + ", save folder " + userFolder.string() + "\n");
+    EXPECT_EQ(said, "kelvane: game folder " + game_.path().string() + " (given with --data-dir), save folder " +
+                        userFolder.string() + " (the user's data folder)\n");
 
     LoadSystemData();  // the shipped file, while the user's folder has none
     EXPECT_EQ(SystemSettings[0], 5);
@@ -185,7 +337,8 @@ TEST_F(ReadOnlyGameFolder, SettingsAndSlotsGoToTheUsersFolderAndStartUpSaysWhere
 TEST_F(ReadOnlyGameFolder, StartUpSaysWhenNothingCanBeSaved) {
     const fs::path file = game_.write("not-a-folder", "x");
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(ApplyGameFolders(game_.path().string(), (file / "saves").string()));
+    EXPECT_FALSE(ApplyGameFolders({game_.path().string(), DataFolderSource::DataDirOption},
+                                  {(file / "saves").string(), SaveFolderSource::SaveDirOption}));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot make the save folder"), std::string::npos);
 }
 

@@ -255,7 +255,7 @@ TEST_F(EffectPass, MissingModelsAndImagesDrawNothingAndNeverCrash) {
         BulletPool.z[s] = 2000.0f;
     }
     EnemySlots.kind[0] = 95;
-    WishRing.phase = 1;
+    WishRing.step = 1;
     EquipmentSets[1][2] = 590;
     DrawEffectPass();
     EXPECT_EQ(Centre(), 0u);

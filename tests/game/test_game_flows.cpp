@@ -1,7 +1,7 @@
 // Whole frames through the real frame loop with scripted keys: the title and the new game,
 // quitting, the pause menu and the pause key, walking on a stage, leaving through an exit,
 // the episode-clear object, a card thrown at an enemy of the room file down to its coins, saving
-// at a save point and loading the save back.
+// at a save point and loading the save back, also in a room that only the room files know.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -24,6 +24,7 @@
 #include "story/save_slots.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
+#include "support/fixtures.h"
 #include "support/game_flow.h"
 #include "support/game_state.h"
 #include "world/area_objects.h"
@@ -31,6 +32,7 @@
 #include "world/height_grids.h"
 #include "world/room_data.h"
 #include "world/room_files.h"
+#include "world/room_paths.h"
 
 namespace {
 
@@ -348,5 +350,68 @@ TEST_F(GameFlowTest, SavingAtASavePointAndLoadingItBackRestoresThePlay) {
     EXPECT_NEAR(PlayerRecord.position.y, kArrivalY, 1.0f);
     EXPECT_NEAR(PlayerRecord.position.z, kArrivalZ, 1.0f);
     EXPECT_EQ(AreaObjects.wpp[0], 3);
+}
+// Area 23 has no definition row; its room 7 is only a room file that an exit leads to. A save
+// made there is a saved game like any other: the slot is listed as used and loads back into it.
+TEST_F(GameFlowTest, ASaveInARoomOnlyTheRoomFilesKnowLoadsBackIntoThatRoom) {
+    // An exit 1000 ahead of her to area 23, room 7, arriving at (1000, 0, 2000).
+    WriteFirstRoom(false, "w+0005x-0800y+0350z-0950o+0000m+0023s+0007h+0008a+0100b+0000c+0200e\n");
+    // Room 7 of area 23: a save point where she arrives and a chest beside it.
+    folder_.write(RelativeGamePath(BuildAreaFilePath(0, 23, 7)),
+                  "i\nw+0003x+0100y+0000z+0200o+0000m+0000s+0000h+0000e\n"
+                  "w+0040x+0300y+0000z+0200o+0000m+0002s+0000h+0000e\nf\n");
+    StartNewGameFromTitle();
+    KitScriptKey(KeyUp, true);
+    for (int i = 0; i < 60 && lmap == 1; ++i) Frame();
+    KitScriptKey(KeyUp, false);
+    ASSERT_EQ(lmap, 23);
+    ASSERT_EQ(smap, 7);
+    while (EntryLockTimer != 0 && framesRun_ < 2000) Frame();
+    ASSERT_EQ(MapPointFlags[1], 1);
+    const Vec3 saved = PlayerRecord.position;
+
+    WaitForCooldown();
+    Tap(KeyQ);
+    ASSERT_EQ(PageOpen, 1);
+    Tap(KeyDown);
+    Tap(KeyDown);  // the save cell
+    Tap(KeyZ);
+    ASSERT_EQ(CurrentPageId, 7);
+    Tap(KeyZ);
+    ASSERT_EQ(SaveFailedNotice, 0);
+    Tap(KeyX);
+    ASSERT_EQ(PageOpen, 0);
+    LoadSaveSlotSummaries();
+    EXPECT_GT(SaveSlotSummaries.level[0], 0) << "the slot is listed as a saved game";
+
+    // She walks off and goes back to the first room; the load brings her back to room 7.
+    WaitForCooldown();
+    HoldKeyFor(KeyUp, 10);
+    lmap = 1;
+    smap = 10;
+    RequestScene(SceneRequestKind::ChangeRoom);
+    Frame();
+    ASSERT_EQ(lmap, 1);
+    while (EntryLockTimer != 0 && framesRun_ < 4000) Frame();
+    Money = 77;
+
+    Tap(KeyQ);
+    Tap(KeyDown);
+    Tap(KeyDown);
+    Tap(KeyRight);  // the load cell
+    Tap(KeyZ);
+    ASSERT_EQ(CurrentPageId, 8);
+    Tap(KeyZ);
+    EXPECT_EQ(PageOpen, 0);
+    EXPECT_EQ(Money, 2000);
+    EXPECT_EQ(lmap, 23);
+    EXPECT_EQ(smap, 7);
+    // The entry is the one an exit makes: the room file's objects stand, she is where she saved.
+    EXPECT_EQ(AreaEntryRecord.lmap, 23);
+    EXPECT_EQ(AreaEntryRecord.smap, 7);
+    EXPECT_EQ(AreaObjects.wpp[0], 3);
+    EXPECT_EQ(AreaObjects.wpp[1], 40);
+    EXPECT_NEAR(PlayerRecord.position.x, saved.x, 1.0f);
+    EXPECT_NEAR(PlayerRecord.position.z, saved.z, 1.0f);
 }
 }  // namespace

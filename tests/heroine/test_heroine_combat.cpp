@@ -168,7 +168,7 @@ TEST_F(HeroineCombatTest, WishSetsEveryEnemyBaseAndStartsTheRing) {
     Step();
     EXPECT_EQ(State(), 15);
     for (float v : EnemySlots.attackValues) EXPECT_FLOAT_EQ(v, 14.0f);
-    EXPECT_EQ(WishRing.phase, 1);
+    EXPECT_EQ(WishRing.step, 1);
     EXPECT_FLOAT_EQ(WishRing.radius, 80.0f);
     EXPECT_EQ(SoundEffectRequest, 38);
     // A ring already running refuses the next wish.
@@ -186,7 +186,7 @@ TEST_F(HeroineCombatTest, WishIsRefusedWhenRelaxedIdle) {
     PlayerMag = 7;
     Press(kActionWish);
     Step();
-    EXPECT_EQ(WishRing.phase, 0);
+    EXPECT_EQ(WishRing.step, 0);
     EXPECT_FLOAT_EQ(EnemySlots.attackValues[0], 0.0f);
 }
 

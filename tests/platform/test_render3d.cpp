@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,232 @@ TEST_F(Render3dTest, StreamPrimitivesDrawnInRunsGiveTheSamePicture) {
     EXPECT_EQ(runCalls, 43);
 }
 
+// A cols x rows grid of quads over `width` x `depth` units (two triangles each, in rows), its
+// height rolling between 0 and `bumps` units: a flat stage when the bumps are low. The
+// material's specular part is `specular`.
+std::string GridStageMqo(int cols, int rows, int width, int depth, int bumps, const char* specular = "spc(0.0) power(5.00)") {
+    std::string text = "Metasequoia Document\nFormat Text Ver 1.0\n\nMaterial 1 {\n"
+                       "\t\"ground\" col(0.5 0.8 0.4 1.0) dif(1.0) amb(0.5) emi(0.0) " + std::string(specular) + "\n}\n"
+                       "Object \"ground\" {\n\tdepth 0\n\tvertex " + std::to_string((cols + 1) * (rows + 1)) + " {\n";
+    for (int r = 0; r <= rows; ++r)
+        for (int c = 0; c <= cols; ++c)
+            text += "\t\t" + std::to_string(-width / 2 + width * c / cols) + " " + std::to_string(((r * 7 + c * 3) % 11) * bumps / 10) +
+                    " " + std::to_string(-depth / 2 + depth * r / rows) + "\n";
+    text += "\t}\n\tface " + std::to_string(cols * rows * 2) + " {\n";
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            const int v0 = r * (cols + 1) + c, v1 = v0 + 1, v2 = v0 + cols + 1, v3 = v2 + 1;
+            text += "\t\t3 V(" + std::to_string(v0) + " " + std::to_string(v2) + " " + std::to_string(v3) + ") M(0)\n";
+            text += "\t\t3 V(" + std::to_string(v0) + " " + std::to_string(v3) + " " + std::to_string(v1) + ") M(0)\n";
+        }
+    return text + "\t}\n}\nEof\n";
+}
+
+int DifferingPixels(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+    int n = 0;
+    for (std::size_t p = 0; p < a.size(); ++p) n += a[p] != b[p] ? 1 : 0;
+    return n;
+}
+
+// A shadow pass clears only the texels the casters of the pass before it covered: a large
+// stage drawn by runs, a small mesh drawn whole and a skinned, posed character, moving from
+// pass to pass under cameras that sample different parts of the map, with a pass of nothing
+// among them. After every pass the map holds, texel for texel, what it holds when each pass
+// clears every texel it may draw, and the pictures are the same.
+TEST_F(Render3dTest, ShadowPassClearingOnlyWhatCastersCoveredLeavesTheSameMap) {
+    folder.write("map/big.mqo", GridStageMqo(100, 60, 20000, 12000, 40));
+    const int stage = LoadModelFile(".\\map\\big.mqo");
+    const int block = LoadModelFile(".\\map\\stage.mqo");
+    const int caster = LoadModelFile(".\\chara\\body.x");
+    ASSERT_NE(stage, -1);
+    ASSERT_NE(block, -1);
+    ASSERT_NE(caster, -1);
+    const int walk = AttachModelAnim(caster, 0);
+    const int map = CreateShadowMap(1024, 1024);
+    ASSERT_NE(map, -1);
+    SetShadowMapLightDirection(map, Vec3{0.6f, -0.7f, 0.3f});
+    SetShadowMapArea(map, Vec3{-3000, -10, -3000}, Vec3{3000, 1500, 3000});
+    struct Pass {
+        Vec3 eye;
+        Vec3 casterAt;
+        Vec3 blockAt;
+        bool withStage;
+        bool anything;
+    };
+    const Pass passes[] = {
+        {{0, 600, -1500}, {0, 0, 0}, {400, 0, 300}, true, true},
+        {{0, 600, -1500}, {900, 0, -400}, {-700, 200, 600}, true, true},
+        {{-1800, 900, 2500}, {-1200, 0, 900}, {0, 0, 0}, false, true},
+        {{-1800, 900, 2500}, {0, 0, 0}, {0, 0, 0}, false, false},
+        {{2500, 1200, -800}, {1500, 300, 1500}, {1400, 0, -1300}, false, true},
+        {{0, 600, -1500}, {-300, 0, 200}, {2600, 0, 2600}, true, true},
+    };
+    struct Result {
+        std::vector<std::vector<float>> maps;
+        std::vector<std::vector<std::uint32_t>> pictures;
+    };
+    auto run = [&](bool castersOnly) {
+        KitClearShadowCastersOnly(castersOnly);
+        Result out;
+        int n = 0;
+        for (const Pass& p : passes) {
+            ClearDrawScreen();
+            SetCameraPositionAndTarget(p.eye, Vec3{300, 0, 800});
+            SetModelPosition(caster, p.casterAt);
+            SetModelAnimTime(caster, walk, static_cast<float>(n++ * 7));
+            SetModelPosition(block, p.blockAt);
+            BeginShadowMapDraw(map);
+            if (p.anything) {
+                if (p.withStage) DrawModel(stage);
+                DrawModel(block);
+                DrawModel(caster);
+            }
+            EndShadowMapDraw();
+            SetUseShadowMap(0, map);
+            DrawModel(stage);
+            DrawModel(block);
+            SetUseShadowMap(0, -1);
+            DrawModel(caster);
+            out.maps.emplace_back();
+            EXPECT_TRUE(KitReadShadowMap(map, out.maps.back()));
+            out.pictures.emplace_back(800 * 600);
+            KitReadScreen(out.pictures.back().data());
+        }
+        return out;
+    };
+    const Result whole = run(false);
+    const Result casters = run(true);
+    ASSERT_EQ(whole.maps.size(), casters.maps.size());
+    for (std::size_t k = 0; k < whole.maps.size(); ++k) {
+        int texels = 0, drawnTexels = 0;
+        for (std::size_t t = 0; t < whole.maps[k].size(); ++t) {
+            texels += whole.maps[k][t] != casters.maps[k][t] ? 1 : 0;
+            drawnTexels += whole.maps[k][t] < 1.0f ? 1 : 0;
+        }
+        EXPECT_EQ(texels, 0) << "pass " << k;
+        EXPECT_EQ(DifferingPixels(whole.pictures[k], casters.pictures[k]), 0) << "pass " << k;
+        EXPECT_EQ(drawnTexels > 0, passes[k].anything) << "pass " << k;
+    }
+    std::vector<float> none{1.0f};
+    EXPECT_FALSE(KitReadShadowMap(map + 1, none));   // no such map
+    EXPECT_TRUE(none.empty());
+    KitClearShadowCastersOnly(true);
+}
+
+// Draws whose every fragment has alpha 1 are drawn without blending: over a background of
+// many colours, each kind of draw gives the same picture, alpha included, as with blending,
+// whether its alpha is 1 or not.
+TEST_F(Render3dTest, DrawsOfAlphaOneGiveTheSamePictureWithoutBlending) {
+    const int m = LoadModelFile(".\\chara\\body.x");
+    const int stage = LoadModelFile(".\\map\\stage.mqo");
+    ASSERT_NE(m, -1);
+    ASSERT_NE(stage, -1);
+    const int soft = CreateSoftImageWithAlpha(16, 16);
+    ASSERT_NE(soft, -1);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) SetSoftImagePixel(soft, x, y, 250, 16 * x, 16 * y, x < 8 ? 255 : 90);
+    const int image = CreateImageFromSoftImage(soft);
+    DeleteSoftImage(soft);
+    ASSERT_NE(image, -1);
+    auto polygons = [&](int alpha) {
+        Vertex3D v[4];
+        const float xs[4] = {-300, 300, 300, -300}, ys[4] = {-100, -100, 400, 400};
+        for (int k = 0; k < 4; ++k) {
+            v[k].position = Vec3{xs[k], ys[k], 100};
+            v[k].diffuse = ColorU8{static_cast<std::uint8_t>(60 * k), 200, 90, static_cast<std::uint8_t>(k == 2 ? alpha : 255)};
+            v[k].u = k == 1 || k == 2 ? 1.0f : 0.0f;
+            v[k].v = k >= 2 ? 1.0f : 0.0f;
+        }
+        const unsigned short idx[6] = {0, 1, 2, 0, 2, 3};
+        DrawPolygonsIndexed3D(v, 4, idx, 2, -1, 0);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> draw;
+    };
+    const Case cases[] = {
+        {"a lit model", [&] { DrawModel(m); }},
+        {"a lit model with fog", [&] { SetFogEnabled(1); DrawModel(stage); DrawModel(m); SetFogEnabled(0); }},
+        {"a model at half opacity", [&] { SetModelOpacity(m, 0.5f); DrawModel(m); SetModelOpacity(m, 1.0f); }},
+        {"a mesh at a quarter opacity", [&] { SetModelMeshOpacity(stage, 0, 0.25f); DrawModel(stage); SetModelMeshOpacity(stage, 0, 1.0f); }},
+        {"blending at 255", [&] { SetBlendMode(BlendAlpha, 255); DrawModel(m); polygons(255); SetBlendMode(BlendNone, 255); }},
+        {"blending at 128", [&] { SetBlendMode(BlendAlpha, 128); DrawModel(m); polygons(255); SetBlendMode(BlendNone, 255); }},
+        {"adding", [&] { SetBlendMode(BlendAdd, 255); DrawModel(m); polygons(255); SetBlendMode(BlendNone, 255); }},
+        {"lines, triangles, a sphere", [&] {
+             DrawLine3D(Vec3{-400, 0, 0}, Vec3{400, 300, 0}, GetColorCode(255, 255, 0));
+             DrawTriangle3D(Vec3{-200, 0, 50}, Vec3{0, 300, 50}, Vec3{200, 0, 50}, GetColorCode(0, 255, 255), 1);
+             DrawSphere3D(Vec3{0, 150, -100}, 120, 8, GetColorCode(255, 0, 255), 0, 1);
+         }},
+        {"polygons of alpha 255", [&] { polygons(255); }},
+        {"polygons with a corner of alpha 40", [&] { polygons(40); }},
+        {"billboards, opaque and transparent", [&] {
+             DrawBillboard(Vec3{-150, 150, 0}, 0.5f, 0.5f, 300, 0.2f, image, 0);
+             DrawBillboard(Vec3{150, 150, 0}, 0.5f, 0.5f, 300, 0.0f, image, 1);
+         }},
+    };
+    SetFogColor(20, 40, 60);
+    SetFogRange(200, 1500);
+    auto picture = [&](const Case& c) {
+        ClearDrawScreen();
+        for (int k = 0; k < 12; ++k)
+            DrawRectangle(k * 66, 0, k * 66 + 66, 600, GetColorCode(20 * k, 255 - 20 * k, (k * 97) % 256), 1);
+        std::vector<std::uint32_t> before(800 * 600), after(800 * 600);
+        KitReadScreen(before.data());
+        c.draw();
+        KitReadScreen(after.data());
+        EXPECT_GT(DifferingPixels(before, after), 500);   // the case draws
+        return after;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KitDrawOpaqueUnblended(false);
+        const std::vector<std::uint32_t> blended = picture(c);
+        KitDrawOpaqueUnblended(true);
+        const std::vector<std::uint32_t> unblended = picture(c);
+        EXPECT_EQ(DifferingPixels(blended, unblended), 0);
+    }
+}
+
+// A material whose specular term adds nothing is drawn by a program without the term, and
+// the picture is the one the whole program draws, under a directional and a point light.
+TEST_F(Render3dTest, MaterialsWithoutSpecularDrawTheSameWithoutTheTerm) {
+    struct Case {
+        const char* specular;
+        bool highlights;
+    };
+    const Case cases[] = {
+        {"spc(0.0) power(5.00)", false},
+        {"spc(0.7) power(0.00)", false},
+        {"spc(0.0) power(0.00)", false},
+        {"spc(0.7) power(8.00)", true},
+    };
+    const int lamp = CreatePointLight(Vec3{200, 400, -300}, 3000, 0.5f, 0.0005f, 0.0f);
+    ASSERT_NE(lamp, -1);
+    SetLightDiffuse(lamp, ColorF{0.9f, 0.6f, 0.3f, 1.0f});
+    SetCameraPositionAndTarget(Vec3{0, 900, -1800}, Vec3{0, 0, 0});
+    std::vector<std::uint32_t> dull;
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.specular);
+        folder.write("map/lit" + std::to_string(n) + ".mqo", GridStageMqo(30, 30, 3000, 3000, 300, c.specular));
+        const int stage = LoadModelFile((".\\map\\lit" + std::to_string(n++) + ".mqo").c_str());
+        ASSERT_NE(stage, -1);
+        std::vector<std::uint32_t> whole(800 * 600), left(800 * 600);
+        KitLeaveOutZeroSpecular(false);
+        ClearDrawScreen();
+        DrawModel(stage);
+        KitReadScreen(whole.data());
+        KitLeaveOutZeroSpecular(true);
+        ClearDrawScreen();
+        DrawModel(stage);
+        KitReadScreen(left.data());
+        EXPECT_EQ(DifferingPixels(whole, left), 0);
+        if (dull.empty()) dull = left;
+        EXPECT_EQ(DifferingPixels(dull, left) > 1000, c.highlights);
+        DeleteModel(stage);
+    }
+}
+
 // A large stage drawn by the runs of triangles its view and its light can see, and a shadow
 // pass that draws only the part of its map the view can sample, give the same picture as the
 // whole stage and the whole map, and send fewer triangles.
@@ -290,6 +517,48 @@ TEST_F(Render3dTest, LargeMeshCulledByRunsGivesTheSamePicture) {
     EXPECT_GT(differing(afterWipe, wholeAside), 0);   // the map was sampled past the pass
 }
 
+// A large stage is cut into runs by its largest extent, so that a flat one is cut into
+// stretches of ground as a hilly one is, not into runs of a triangle or two; each cut draws
+// the same picture as the whole stage.
+TEST_F(Render3dTest, LargeStagesAreCutIntoStretchesWhateverTheirHeight) {
+    struct Case {
+        const char* what;
+        int cols, rows, width, depth, bumps;
+    };
+    const Case cases[] = {
+        {"flat ground with low bumps", 100, 60, 20000, 12000, 40},
+        {"hills", 100, 60, 20000, 12000, 1500},
+        {"a long narrow road", 400, 8, 40000, 800, 20},
+        {"quite flat", 80, 80, 16000, 16000, 0},
+    };
+    SetCameraPositionAndTarget(Vec3{-3000, 1200, -3000}, Vec3{1000, 0, 1500});
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = "map/grid" + std::to_string(n) + ".mqo";
+        folder.write(path, GridStageMqo(c.cols, c.rows, c.width, c.depth, c.bumps));
+        const int stage = LoadModelFile((".\\map\\grid" + std::to_string(n++) + ".mqo").c_str());
+        ASSERT_NE(stage, -1);
+        const int triangles = c.cols * c.rows * 2;
+        EXPECT_EQ(KitModelCullingRuns(stage), 0);   // cut when first drawn
+        std::vector<std::uint32_t> cut(800 * 600), whole(800 * 600);
+        ClearDrawScreen();
+        DrawModel(stage);
+        KitReadScreen(cut.data());
+        const int runs = KitModelCullingRuns(stage);
+        EXPECT_GE(runs, 8);
+        EXPECT_LE(runs, triangles / 16) << runs << " runs";
+        KitCullMeshChunks(false);
+        ClearDrawScreen();
+        DrawModel(stage);
+        KitReadScreen(whole.data());
+        KitCullMeshChunks(true);
+        EXPECT_EQ(DifferingPixels(cut, whole), 0);
+        DeleteModel(stage);
+    }
+    EXPECT_EQ(KitModelCullingRuns(-1), -1);
+}
+
 TEST_F(Render3dTest, ShadowMapDarkensTheFloorUnderACaster) {
     const int stage = LoadModelFile(".\\map\\stage.mqo");
     ASSERT_NE(stage, -1);
@@ -314,6 +583,46 @@ TEST_F(Render3dTest, ShadowMapDarkensTheFloorUnderACaster) {
     EXPECT_NEAR(Green(At(Vec3{0, 0, 0})), Green(At(Vec3{600, 0, 0})), 2);
     EXPECT_EQ(DeleteShadowMap(map), 0);
     EXPECT_EQ(SetUseShadowMap(0, map), -1);
+}
+
+// Something that binds the draw screen again between a shadow pass's casters (choosing the
+// screen, a 2D batch drawn out) does not send the rest of the casters into the screen: each
+// still casts its shadow.
+TEST_F(Render3dTest, CastersAfterTheScreenIsBoundAgainStillDrawIntoTheShadowMap) {
+    const int stage = LoadModelFile(".\\map\\stage.mqo");
+    ASSERT_NE(stage, -1);
+    const int map = CreateShadowMap(1024, 1024);
+    ASSERT_NE(map, -1);
+    SetShadowMapArea(map, Vec3{-1000, -1, -1000}, Vec3{1000, 1000, 1000});
+    SetShadowMapLightDirection(map, Vec3{0, -1, 0});
+    SetCameraPositionAndTarget(Vec3{0, 2000, -2000}, Vec3{0, 0, 0});
+    struct Case {
+        const char* what;
+        std::function<void()> between;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}},
+        {"the screen chosen again", [] { SetDrawScreen(BackBufferScreen); }},
+        {"a 2D batch drawn out", [] {
+             DrawRectangle(0, 0, 10, 10, GetColorCode(0, 0, 255), 1);
+             KitReadScreenPixel(0, 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearDrawScreen();
+        ASSERT_EQ(BeginShadowMapDraw(map), 0);
+        c.between();
+        DrawModelFrame(stage, 1);   // the block casts
+        EndShadowMapDraw();
+        SetUseShadowMap(0, map);
+        DrawModelFrame(stage, 0);   // the floor receives
+        SetUseShadowMap(0, -1);
+        const int under = Green(At(Vec3{0, 0, 0}));
+        const int open = Green(At(Vec3{600, 0, 0}));
+        EXPECT_GT(open, 60);
+        EXPECT_LT(under, open * 0.7);
+    }
 }
 
 TEST_F(Render3dTest, WorldToScreenDepthRule) {

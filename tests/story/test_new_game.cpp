@@ -152,7 +152,7 @@ TEST_F(NewGameTest, StatsProgressAndTransientStateAreReset) {
 
     EXPECT_EQ(JumpStartFlag, 0);
     EXPECT_EQ(ItemInUse, -1);
-    EXPECT_EQ(WishRing.phase, 0);
+    EXPECT_EQ(WishRing.step, 0);
     EXPECT_EQ(WishRing.counter, 0);
     EXPECT_EQ(WishRing.radius, 0.0f);
     for (std::int32_t v : {ComboCount, ComboIdleFrames, ArousalActive, ArousalTimer, ArousalGauge,

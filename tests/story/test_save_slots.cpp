@@ -589,9 +589,9 @@ TEST_F(SaveSlotsTest, FailedSaveLeavesTheOldSlotWholeAndSaysSo) {
 
 namespace {
 
-// A slot of random bytes, and records whose area and room, level or position name nothing the
-// game has, are empty slots: not loaded, and listed empty.
-TEST_F(SaveSlotsTest, RecordsThatNameNoRoomOrPlaceAreEmptySlots) {
+// A slot of random bytes, and records whose area and room name no room the game can enter, or
+// whose level or position name nothing it has, are empty slots: not loaded, and listed empty.
+TEST_F(SaveSlotsTest, RecordsThatNameNoEnterableRoomOrPlaceAreEmptySlots) {
     std::mt19937 random(20260419u);
     std::string noise(kRecord, '\0');
     for (char& c : noise) c = static_cast<char>(random() & 0xff);
@@ -605,8 +605,14 @@ TEST_F(SaveSlotsTest, RecordsThatNameNoRoomOrPlaceAreEmptySlots) {
         {"area-wide rooms", 20, 33, 3, 0.0f, true},
         {"wild area", -176268162, 10, 3, 0.0f, false},
         {"wild room", 1, -1761920842, 3, 0.0f, false},
-        {"room the area lacks", 27, 5, 3, 0.0f, false},
-        {"editor area without rooms", 250, 0, 3, 0.0f, false},
+        // Rooms without a definition row that the room files lead to are rooms all the same.
+        {"room without a definition row", 23, 7, 3, 0.0f, true},
+        {"room the area's rows lack", 27, 5, 3, 0.0f, true},
+        {"editor area without rows", 250, 0, 3, 0.0f, true},
+        {"highest area and room an exit holds", 9999, -9999, 3, 0.0f, true},
+        {"area past what an exit holds", 10000, 0, 3, 0.0f, false},
+        {"room past what an exit holds", 1, 10000, 3, 0.0f, false},
+        {"negative area: the field map, no room", -1, 0, 3, 0.0f, false},
         {"negative level", 1, 10, -3, 0.0f, false},
         {"position not a number", 1, 10, 3, std::numeric_limits<float>::quiet_NaN(), false},
         {"position past any float", 1, 10, 3, std::numeric_limits<float>::infinity(), false},

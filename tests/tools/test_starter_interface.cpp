@@ -163,6 +163,73 @@ TEST_F(StarterInterfaceTest, TitlePageShowsItsPictureAndTheCursorOnTheChosenRow)
     }
 }
 
+int Luminance(std::uint32_t c) { return (Channel(c, 16) * 3 + Channel(c, 8) * 6 + Channel(c, 0)) / 10; }
+int Alpha(std::uint32_t c) { return Channel(c, 24); }
+
+// The pictures under texts that the HUD and the pages draw where the game puts them: each
+// leaves those texts a clear place.
+TEST_F(StarterInterfaceTest, PicturesLeaveRoomForTheTextsDrawnOverThem) {
+    // The title picture under the title and new-game pages, whose rows, notes and choices
+    // stand all over its lower half: no thin line (a frame's edge) runs there for 30 pixels,
+    // across or down. A line pixel stands out from the pixels two away on both sides alike.
+    {
+        const int title = LoadSoftImageFile(".\\bg\\title.png");
+        ASSERT_NE(title, -1);
+        auto lineAt = [&](int x, int y, int dx, int dy) {
+            const int c = Luminance(GetSoftImagePixel(title, x, y));
+            const int a = Luminance(GetSoftImagePixel(title, x - 2 * dx, y - 2 * dy));
+            const int b = Luminance(GetSoftImagePixel(title, x + 2 * dx, y + 2 * dy));
+            return (c - a > 24 && c - b > 24) || (a - c > 24 && b - c > 24);
+        };
+        int longest = 0, atX = 0, atY = 0;
+        for (int across = 0; across < 2; ++across) {
+            // across: runs along x of pixels that stand out from those above and below.
+            const int dx = across ? 0 : 1, dy = across ? 1 : 0;
+            for (int a = across ? 300 : 2; a < (across ? 598 : 798); ++a) {
+                int run = 0;
+                for (int b = across ? 2 : 300; b < (across ? 798 : 598); ++b) {
+                    const int x = across ? b : a, y = across ? a : b;
+                    run = lineAt(x, y, dx, dy) ? run + 1 : 0;
+                    if (run > longest) longest = run, atX = x, atY = y;
+                }
+            }
+        }
+        EXPECT_LT(longest, 30) << "a line of " << longest << " pixels ending at (" << atX << ", " << atY << ")";
+        DeleteSoftImage(title);
+    }
+    // Sheet cells, each with the rows or columns of it a text runs over.
+    struct Clear {
+        const char* what;
+        const char* sheet;
+        int x, y, w, h;    // the part of the sheet
+        bool transparent;  // true: nothing drawn there; false: the button's light face
+    };
+    const Clear clears[] = {
+        // The money coin at (684, 32) under the key hints' line at y 24 (to y 41).
+        {"top of the money cell", ".\\menu\\menuitem.png", 96, 160, 32, 10, true},
+        // The enemy icons at y 4 over the key hints' line at y 24.
+        {"bottom of the race icons", ".\\menu\\menuitem.png", 0, 338, 24 * 10, 6, true},
+        // A caption 4 in from a 64-wide button's left ("Arousal") reaches its right edge.
+        {"face of the plain 64-wide button", ".\\menu\\bo.png", 33, 6, 62, 20, false},
+        {"face of the lit 64-wide button", ".\\menu\\bo.png", 33, 38, 62, 20, false},
+    };
+    for (const Clear& c : clears) {
+        SCOPED_TRACE(c.what);
+        const int sheet = LoadSoftImageFile(c.sheet);
+        ASSERT_NE(sheet, -1);
+        int wrong = 0;
+        for (int y = c.y; y < c.y + c.h; ++y) {
+            for (int x = c.x; x < c.x + c.w; ++x) {
+                const std::uint32_t p = GetSoftImagePixel(sheet, x, y);
+                const bool ok = c.transparent ? Alpha(p) == 0 : Alpha(p) == 255 && Luminance(p) > 150;
+                if (!ok && ++wrong <= 3) ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex << p;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+        DeleteSoftImage(sheet);
+    }
+}
+
 TEST_F(StarterInterfaceTest, GeneratingAgainWritesTheSameBytes) {
     TempFolder again;
     ASSERT_TRUE(WriteStarterInterface((again.path() / "game").string()));

@@ -334,7 +334,7 @@ TEST_F(StarterRunTest, AWholeRunOnKeysPlaysAsRecorded) {
     // Down the ramp into the street.
     WaitForCooldown();
     ASSERT_TRUE(WalkTo(-4200.0f, -9500.0f, 150.0f, 300));
-    ASSERT_TRUE(WalkTo(3500.0f, -9500.0f, 150.0f, 400));
+    ASSERT_TRUE(WalkTo(4000.0f, -9500.0f, 150.0f, 400));  // past the ramp's foot
     EXPECT_NEAR(PlayerRecord.position.y, 0.0f, 1.0f);
     const int slot = FirstEnemy();
     ASSERT_GE(slot, 0);
@@ -441,7 +441,7 @@ TEST_F(StarterRunTest, AWholeRunOnKeysPlaysAsRecorded) {
         SCOPED_TRACE("the east gate into the main street");
         WaitForCooldown();
         for (int i = 0; i < 600 && lmap == 1 && smap == 10; ++i) {
-            SteerToward(10500.0f, -2000.0f, 1.0f);
+            SteerToward(9300.0f, -2000.0f, 1.0f);  // the exit by the east gate
             Frame();
         }
         ReleaseArrows();

@@ -15,16 +15,22 @@
 // round by round, so that the machine's load, which changes from second to second when it is
 // shared, weighs on both sides of a ratio alike; their median is the figure, and their
 // quartiles show how steady it was. Usage: bench-3d [rounds]
+//
+// bench-3d --hashes [frames] draws the kit's frames 0 to frames-1 (60 unless given) and prints
+// a hash of each picture instead: a saving of the renderer must leave them all as they were.
+// --always-blend (first) makes every draw blend, those whose alpha is 1 too.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include <time.h>
 
-#include "../bench-collision/stage_fixture.h"
+#include "../bench-frame/screen_hash.h"
+#include "kit_scene.h"
 #include "direct_path.h"
 #include "platform/kit_3d.h"
 #include "platform/kit_draw2d.h"
@@ -60,55 +66,37 @@ double LoadAverage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    using namespace bench_scene;
     int rounds = 40;
-    if (argc > 1) rounds = std::clamp(std::atoi(argv[1]), 1, 1000);
+    const bool alwaysBlend = argc > 1 && std::string(argv[1]) == "--always-blend";
+    if (alwaysBlend) KitDrawOpaqueUnblended(false);
+    const int given = alwaysBlend ? 2 : 1;
+    const bool hashes = argc > given && std::string(argv[given]) == "--hashes";
+    const int first = given + (hashes ? 1 : 0);
+    if (argc > first) rounds = std::clamp(std::atoi(argv[first]), 1, 1000);
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kelvane-bench-3d";
-    std::filesystem::create_directories(folder);
-    if (!WriteText((folder / "stage.mqo").string(), MakeTerrainMqo(177, 142, 40000.0f)) ||
-        !WriteText((folder / "chara.x").string(), MakeSkinnedCharacterX(24, 40, 12)))
-        return 1;
     SetGraphicsMode(800, 600, 32, 60);
     SetWindowedMode(1);
     if (InitializeLibrary() != 0) { std::printf("no GL\n"); return 1; }
-    SetGameFolder(folder.string().c_str());
-    const int stage = LoadModelFile(".\\stage.mqo");
-    int characters[10];
-    int motion[10];
-    for (int i = 0; i < 10; ++i) {
-        characters[i] = LoadModelFile(".\\chara.x");
-        if (characters[i] < 0 || stage < 0) { std::printf("models failed to load\n"); return 1; }
-        SetModelPosition(characters[i], Vec3{-1200.0f + 260.0f * i, 350.0f, 600.0f + 90.0f * (i % 3)});
-        motion[i] = AttachModelAnim(characters[i], 0, -1, 1);
+    KitScene kit;
+    if (!SetUpKitScene(folder, kit)) { std::printf("models failed to load\n"); return 1; }
+    const int stage = kit.stage, shadow = kit.shadow;
+    const int* characters = kit.characters;
+    if (hashes) {
+        for (int n = 0; n < rounds; ++n) {
+            DrawKitScene(kit, n);
+            std::printf("frame %d hash %016llx\n", n, static_cast<unsigned long long>(ScreenHash()));
+            FlipScreen();
+        }
+        ShutdownLibrary();
+        std::filesystem::remove_all(folder);
+        return 0;
     }
-    const int shadow = CreateShadowMap(2048, 2048);
-    SetShadowMapLightDirection(shadow, Vec3{0.25f, -0.5f, 0.25f});
-    SetShadowMapArea(shadow, Vec3{-5096, -1, -5096}, Vec3{5096, 5096, 5096});
-    SetFogColor(120, 130, 160);
-    SetFogRange(2000, 35000);
-    SetBackgroundColor(120, 130, 160);
-    SetCameraNearFar(50, 60000);
-    SetCameraPerspective(1.0472f);
-
-    auto pose = [&](int n) {
-        SetCameraPositionAndTarget(Vec3{0, 1400, -2600}, Vec3{0, 300, 600});
-        for (int i = 0; i < 10; ++i) SetModelAnimTime(characters[i], motion[i], static_cast<float>((n + i * 7) % 60));
-    };
+    auto pose = [&](int n) { PoseKitScene(kit, n); };
     auto kitFrame = [&](int n) {
-        SetDrawScreen(BackBufferScreen);
-        ClearDrawScreen();
-        pose(n);
-        SetFogEnabled(0);
-        BeginShadowMapDraw(shadow);
-        DrawModel(stage);
-        for (int c : characters) DrawModel(c);
-        EndShadowMapDraw();
-        SetFogEnabled(1);
-        SetUseShadowMap(0, shadow);
-        DrawModel(stage);
-        SetUseShadowMap(0, -1);
-        for (int c : characters) DrawModel(c);
+        DrawKitScene(kit, n);
         KitReadScreenPixel(400, 300);   // waits for the frame to be finished
         FlipScreen();
     };
@@ -183,8 +171,10 @@ int main(int argc, char** argv) {
         }
     }
     const double loadAfter = LoadAverage();
-    std::printf("stage triangles: %d, characters: 10 x %d skinned triangles (%d vertices each)\n", 177 * 142 * 2,
+    std::printf("stage triangles: %d, characters: 10 x %d skinned triangles (%d vertices each)\n",
+                KitSceneStageCols * KitSceneStageRows * 2,
                 24 * 40 * 2, DirectPathVertexCount(characters[0]));
+    std::printf("the stage is cut into %d runs of triangles for culling\n", KitModelCullingRuns(stage));
     std::printf("pictures of the two paths: %d of %d pixels differ by more than 2 (largest difference %d)\n",
                 differing, 800 * 600, maxDelta);
     std::printf("machine load (1-minute average): %.1f before, %.1f after; %d rounds of %d frames a side\n",

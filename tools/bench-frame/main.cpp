@@ -12,7 +12,7 @@
 //
 //   bench-frame [--frames N] [--triangles N] [--warmup N]
 //   bench-frame --entry N [--triangles N]
-//   bench-frame --busy [--single-draws] [--whole-meshes] [--whole-shadow-maps] [--frames N] [--triangles N] [--warmup N]
+//   bench-frame --busy [--single-draws] [--whole-meshes] [--whole-shadow-maps] [--whole-shadow-clears] [--always-blend] [--hashes] [--frames N] [--triangles N] [--warmup N]
 //
 // --busy makes the busiest scene: generated pictures for every start-up picture (so the
 // HUD, bullets, shots and particles draw) and a generated skinned model (1,920 triangles)
@@ -20,6 +20,15 @@
 // it prints the time of the game logic, the 3D and 2D drawing calls, the presentation and
 // the wait for the renderer, the frame's median and p95, and how often a glyph upload made
 // the renderer finish the frame's drawing so far.
+// --hashes prints, for each frame shown, a hash of its picture (the busy scene's pictures
+// must not change when a saving of the renderer goes in: compare two builds' lists, or a
+// run with --whole-shadow-clears, --always-blend, --whole-meshes or --whole-shadow-maps, which switch the
+// kit's savings off).
+// --data-dir DIR plays in a game folder of its own (the starter data, say) instead of the
+// tool's generated room, and leaves it as it is; --room AREA ROOM enters that room first, so
+// that the frames or the entries (--entry N) are that room's. --entry-every-room (with
+// --data-dir) times three entries into every room that has an object file there and fails
+// (exit 1) when one took more than 100 ms.
 // --entry times N entries into the room instead of frames of play (the stage model loaded,
 // its collision grid and the height grids built), and the height grids' build on its own.
 #include <epoxy/gl.h>
@@ -35,13 +44,15 @@
 #include <fstream>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
-#include "../bench-collision/stage_fixture.h"
+#include "busy_scene.h"
+#include "screen_hash.h"
 #include "combat/combat_state.h"
 #include "combat/enemy_data.h"
 #include "combat/enemy_spawning.h"
@@ -55,9 +66,12 @@
 #include "story/story_state.h"
 #include "world/area_entry.h"
 #include "world/area_state.h"
+#include "world/room_catalogue.h"
 #include "world/height_grids.h"
 
 namespace {
+
+using namespace bench_scene;
 
 constexpr double kFrameBudgetMs = 15.0;
 
@@ -82,6 +96,12 @@ struct Options {
     bool singleDraws = false;   // 3D stream primitives drawn one at a time (the kit's test hook)
     bool wholeMeshes = false;   // large meshes drawn whole, not by the runs the view can see
     bool wholeShadowMaps = false;   // shadow passes draw the whole map, not the texels the view can sample
+    bool wholeShadowClears = false;   // shadow passes clear all they may draw, not what the casters covered
+    bool alwaysBlend = false;   // every draw blends, 3D and 2D, those of alpha 1 too
+    bool hashes = false;   // print each shown frame's picture hash instead of the times
+    std::string dataDir;   // a game folder to play in instead of the tool's own (left as it is)
+    int roomArea = -1, roomNumber = -1;   // --room: the room to enter first
+    bool everyRoom = false;   // --entry-every-room: time the entry into each room of the folder
 };
 
 bool ParseInt(const char* text, int& out) {
@@ -103,6 +123,18 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             o.wholeShadowMaps = true;
             continue;
         }
+        if (a == "--whole-shadow-clears") {
+            o.wholeShadowClears = true;
+            continue;
+        }
+        if (a == "--always-blend") {
+            o.alwaysBlend = true;
+            continue;
+        }
+        if (a == "--hashes") {
+            o.hashes = true;
+            continue;
+        }
         if (a == "--single-draws") {
             o.singleDraws = true;
             continue;
@@ -111,160 +143,39 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             o.wholeMeshes = true;
             continue;
         }
+        if (a == "--data-dir" && i + 1 < argc) {
+            o.dataDir = argv[++i];
+            continue;
+        }
+        if (a == "--entry-every-room") {
+            o.everyRoom = true;
+            continue;
+        }
+        if (a == "--room") {
+            if (i + 2 >= argc || !ParseInt(argv[i + 1], o.roomArea) || !ParseInt(argv[i + 2], o.roomNumber)) {
+                std::fprintf(stderr, "bench-frame: --room takes an area and a room number\n");
+                return false;
+            }
+            i += 2;
+            continue;
+        }
         int* target = nullptr;
         if (a == "--frames") target = &o.frames;
         else if (a == "--triangles") target = &o.triangles;
         else if (a == "--warmup") target = &o.warmup;
         else if (a == "--entry") target = &o.entries;
         if (target == nullptr || i + 1 >= argc || !ParseInt(argv[i + 1], *target)) {
-            std::fprintf(stderr, "usage: bench-frame [--busy] [--single-draws] [--whole-meshes] [--whole-shadow-maps] [--frames N] [--triangles N] [--warmup N] | --entry N [--triangles N]\n");
+            std::fprintf(stderr, "usage: bench-frame [--data-dir DIR] [--room AREA ROOM] [--busy] [--single-draws] [--whole-meshes] [--whole-shadow-maps] [--whole-shadow-clears] [--always-blend] [--hashes] [--frames N] [--triangles N] [--warmup N] | [--data-dir DIR] [--room AREA ROOM] --entry N [--triangles N] | --data-dir DIR --entry-every-room\n");
             return false;
         }
         ++i;
     }
     if (o.frames < 1) o.frames = 1;
+    if (o.everyRoom && o.dataDir.empty()) {
+        std::fprintf(stderr, "bench-frame: --entry-every-room needs --data-dir\n");
+        return false;
+    }
     return true;
-}
-
-bool WriteFile(const std::filesystem::path& path, const std::string& bytes) {
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    std::ofstream out(path, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
-}
-
-// A rolling floor of cols x rows quads (two triangles each) centred on the origin, with a
-// low rim of walls around it, as one "main" object: the room loads it at scale 10, so the
-// floor spans `size` x 10 world units.
-std::string MakeStageMqo(int triangles, float size, int& written) {
-    const int wallQuads = 4 * 8;  // the rim: 8 wall quads a side
-    const int floorQuads = std::max(1, triangles / 2 - wallQuads);
-    const int cols = std::max(1, static_cast<int>(std::lround(std::sqrt(static_cast<double>(floorQuads)))));
-    const int rows = std::max(1, (floorQuads + cols / 2) / cols);
-    const float half = size / 2.0f;
-    auto height = [](float x, float z) {
-        return 6.0f * std::sin(x * 0.004f) * std::cos(z * 0.005f) + 2.0f * std::sin(x * 0.02f + z * 0.015f);
-    };
-
-    std::vector<std::string> vertices;
-    std::vector<std::string> faces;
-    char buf[160];
-    auto vertex = [&](float x, float y, float z) {
-        std::snprintf(buf, sizeof buf, "\t\t%.4f %.4f %.4f\n", x, y, z);
-        vertices.emplace_back(buf);
-        return static_cast<int>(vertices.size()) - 1;
-    };
-    auto tri = [&](int a, int b, int c, int material) {
-        std::snprintf(buf, sizeof buf, "\t\t3 V(%d %d %d) M(%d)\n", a, b, c, material);
-        faces.emplace_back(buf);
-    };
-    for (int r = 0; r <= rows; ++r) {
-        for (int c = 0; c <= cols; ++c) {
-            const float x = -half + size * c / cols, z = -half + size * r / rows;
-            vertex(x, height(x, z), z);
-        }
-    }
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < cols; ++c) {
-            const int v0 = r * (cols + 1) + c, v1 = v0 + 1, v2 = v0 + cols + 1, v3 = v2 + 1;
-            const int material = ((r / 8 + c / 8) % 2 == 0) ? 0 : 1;
-            tri(v0, v2, v3, material);
-            tri(v0, v3, v1, material);
-        }
-    }
-    // The rim: each side split into 8 upright quads, 60 model units tall.
-    const float wallHeight = 60.0f;
-    const float corners[5][2] = {{-half, -half}, {half, -half}, {half, half}, {-half, half}, {-half, -half}};
-    for (int side = 0; side < 4; ++side) {
-        for (int k = 0; k < 8; ++k) {
-            const float t0 = k / 8.0f, t1 = (k + 1) / 8.0f;
-            const float x0 = corners[side][0] + (corners[side + 1][0] - corners[side][0]) * t0;
-            const float z0 = corners[side][1] + (corners[side + 1][1] - corners[side][1]) * t0;
-            const float x1 = corners[side][0] + (corners[side + 1][0] - corners[side][0]) * t1;
-            const float z1 = corners[side][1] + (corners[side + 1][1] - corners[side][1]) * t1;
-            const int a = vertex(x0, -10.0f, z0), b = vertex(x1, -10.0f, z1);
-            const int c = vertex(x1, wallHeight, z1), d = vertex(x0, wallHeight, z0);
-            tri(a, b, c, 2);
-            tri(a, c, d, 2);
-        }
-    }
-
-    std::string s =
-        "Metasequoia Document\nFormat Text Ver 1.0\n\nMaterial 3 {\n"
-        "\t\"stone\" col(0.620 0.600 0.560 1.000) dif(0.800) amb(0.600) emi(0.000) spc(0.100) power(5.00)\n"
-        "\t\"moss\" col(0.420 0.560 0.360 1.000) dif(0.800) amb(0.600) emi(0.000) spc(0.000) power(5.00)\n"
-        "\t\"wall\" col(0.500 0.460 0.420 1.000) dif(0.800) amb(0.500) emi(0.000) spc(0.000) power(5.00)\n"
-        "}\nObject \"main\" {\n\tdepth 0\n";
-    std::snprintf(buf, sizeof buf, "\tvertex %zu {\n", vertices.size());
-    s += buf;
-    for (const std::string& v : vertices) s += v;
-    std::snprintf(buf, sizeof buf, "\t}\n\tface %zu {\n", faces.size());
-    s += buf;
-    for (const std::string& f : faces) s += f;
-    s += "\t}\n}\nEof\n";
-    written = static_cast<int>(faces.size());
-    return s;
-}
-
-// The first room's object file: two low boxes, a few area objects (a chest, a jump pad and
-// two spare kinds, all away from the walk so none of them ends the run), a few pieces.
-const char* const kRoomObjects =
-    "k\n"
-    "p+0001x-0800y+0000z+0600a-0600b+0030c+0800\n"
-    "p+0001x+0600y+0000z-0800a+0800b+0030c-0600\n"
-    "i\n"
-    "w+0040x+0900y+0000z+0900o+0000m+0000s+0000h+0000e\n"
-    "w+0070x-0900y+0000z-0900o+0000m+0000s+0000h+0000e\n"
-    "w+0014x+0900y+0000z-0900o+0000m+0000s+0000h+0000e\n"
-    "w+0031x-0900y+0000z+0900o+0000m+0000s+0000h+0000r+0060>+0005<+0009e\n"
-    "j\n"
-    "l\n"
-    "p+0021x+0100y+0000z+0200h+0002c+0000e\n"
-    "p+0003x-0100y+0010z+0000h+0004c+0001e\n"
-    "p+0021x+0300y+0000z-0200h+0006c+0000e\n"
-    "f\n";
-
-// The first room's grid file: 40 rows of 40 tiles, plain floor inside a ring of kind 1.
-std::string MakeGridFile() {
-    std::string s;
-    for (int row = 0; row < 40; ++row) {
-        for (int col = 0; col < 40; ++col) {
-            const bool edge = row == 0 || row == 39 || col == 0 || col == 39;
-            s += edge ? '1' : '-';
-        }
-        s += "}\n";
-    }
-    return s;
-}
-
-// Which arrow keys are held on frame n: a loop of straight runs and diagonals, with a jump
-// now and then, so that the heroine keeps moving, turning and landing.
-struct Walk {
-    bool up, down, left, right, jump;
-};
-Walk WalkAt(int n) {
-    const int phase = (n / 40) % 8;
-    Walk w{false, false, false, false, (n % 97) == 50};
-    switch (phase) {
-        case 0: w.up = true; break;
-        case 1: w.up = w.right = true; break;
-        case 2: w.right = true; break;
-        case 3: w.down = w.right = true; break;
-        case 4: w.down = true; break;
-        case 5: w.down = w.left = true; break;
-        case 6: w.left = true; break;
-        default: w.up = w.left = true; break;
-    }
-    return w;
-}
-
-void ApplyWalk(const Walk& w) {
-    KitScriptKey(KeyUp, w.up);
-    KitScriptKey(KeyDown, w.down);
-    KitScriptKey(KeyLeft, w.left);
-    KitScriptKey(KeyRight, w.right);
-    KitScriptKey(KeyC, w.jump);
 }
 
 double Percentile(std::vector<double> sorted, double p) {
@@ -294,72 +205,54 @@ void PrintSummary(const char* label, const std::vector<double>& ms) {
                 *std::max_element(ms.begin(), ms.end()), 100.0 * over / ms.size());
 }
 
-// A game path (".\\dir\\file") under the folder.
-std::filesystem::path UnderFolder(const std::filesystem::path& folder, std::string gamePath) {
-    if (gamePath.rfind(".\\", 0) == 0) gamePath = gamePath.substr(2);
-    for (char& c : gamePath)
-        if (c == '\\') c = '/';
-    return folder / gamePath;
+// " (N triangles)" for the tool's own stage; nothing for a given folder's.
+std::string TrianglesNote(bool ownFolder, int triangles) {
+    return ownFolder ? " (" + std::to_string(triangles) + " triangles)" : std::string();
 }
 
-// Pictures for every start-up picture row: each cell a soft round dot of its own colour with
-// alpha falling off to the edge (whole pictures: one dot of 256 x 256).
-bool WriteBusyPictures(const std::filesystem::path& folder) {
-    for (const StartupImageRow& row : StartupImageTable) {
-        const int w = row.count > 0 ? row.columns * row.cellW : 256, h = row.count > 0 ? row.rows * row.cellH : 256;
-        const int cw = row.count > 0 ? row.cellW : 256, ch = row.count > 0 ? row.cellH : 256;
-        const int soft = CreateSoftImage(w, h);
-        if (soft < 0) return false;
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                const float dx = (x % cw - cw * 0.5f) / (cw * 0.5f), dy = (y % ch - ch * 0.5f) / (ch * 0.5f);
-                const float r = std::sqrt(dx * dx + dy * dy);
-                const int a = r >= 1.0f ? 0 : static_cast<int>(255.0f * (1.0f - r));
-                const int cell = (y / ch) * 16 + x / cw;
-                SetSoftImagePixel(soft, x, y, 120 + (cell * 37) % 136, 80 + (cell * 53) % 176, 200, a);
-            }
-        }
-        std::error_code ec;
-        std::filesystem::create_directories(UnderFolder(folder, row.path).parent_path(), ec);
-        const bool ok = SaveSoftImagePng(row.path, soft, 1) == 0;
-        DeleteSoftImage(soft);
-        if (!ok) return false;
+// The entry into every room of the folder that has an object file (hit\\tikei<area>_<room>.txt),
+// three times each; prints each room's median and slowest and the slowest of all, and
+// returns 0 when every entry took at most 100 ms, else 1 (1 too when the folder has none).
+int TimeEveryRoomsEntry(const std::filesystem::path& folder) {
+    std::vector<std::pair<int, int>> rooms;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "hit", ec)) {
+        const std::string name = entry.path().filename().string();
+        int a = -1, r = -1;
+        char tail[8] = {};
+        if (std::sscanf(name.c_str(), "tikei%d_%d.%4s", &a, &r, tail) == 3 && std::string(tail) == "txt" && a >= 0 && r >= 0)
+            rooms.emplace_back(a, r);
     }
-    return true;
-}
-
-constexpr std::int32_t kBusyEnemyKinds[10] = {1, 2, 3, 4, 6, 7, 8, 12, 13, 14};
-
-bool WriteBusyEnemyModels(const std::filesystem::path& folder) {
-    const std::string model = MakeSkinnedCharacterX(24, 40, 12);
-    for (std::int32_t kind : kBusyEnemyKinds)
-        if (!WriteFile(UnderFolder(folder, LoadEnemyModel(kind)), model)) return false;
-    return true;
-}
-
-// Tops the scene up to 10 enemies, ~120 bullets, 50 particles and 30 shots about `at`.
-void KeepBusy(const Vec3& at, int n) {
-    int enemies = 0, bullets = 0, particles = 0, shots = 0;
-    for (int s = 0; s < kEnemySlotCount; ++s) {
-        if (EnemySlots.kind[s] > 0 && EnemySlots.hp[s] > 0) {
-            ++enemies;
-            EnemySlots.hp[s] = std::max(EnemySlots.hp[s], EnemySlots.maxHp[s]);
+    std::sort(rooms.begin(), rooms.end());
+    if (rooms.empty()) {
+        std::printf("no room object files (hit\\tikei<area>_<room>.txt) under %s\n", folder.string().c_str());
+        return 1;
+    }
+    double loadAverage[1] = {0.0};
+    if (getloadavg(loadAverage, 1) == 1)
+        std::printf("load average (1 min) %.2f on %ld cores\n", loadAverage[0], sysconf(_SC_NPROCESSORS_ONLN));
+    double slowest = 0.0;
+    std::pair<int, int> slowestRoom{-1, -1};
+    for (const auto& [a, r] : rooms) {
+        std::vector<double> ms;
+        for (int n = 0; n < 3; ++n) {
+            lmap = a;
+            smap = r;
+            const auto t0 = std::chrono::steady_clock::now();
+            EnterArea();
+            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        }
+        const double worst = *std::max_element(ms.begin(), ms.end());
+        std::printf("room %d-%d: entry median %.1f ms, slowest %.1f ms, stage %s\n", a, r, Percentile(ms, 0.5), worst,
+                    AreaModelHandles.stage >= 0 ? "loaded" : "MISSING");
+        if (worst > slowest) {
+            slowest = worst;
+            slowestRoom = {a, r};
         }
     }
-    for (int s = 0; s < kBulletSlots; ++s) bullets += BulletPool.kind[s] != 0 ? 1 : 0;
-    for (int s = 0; s < kParticleSlots; ++s) particles += ParticlePool.kind[s] != 0 ? 1 : 0;
-    for (int s = 0; s < kShotSlots; ++s) shots += ShotPool.kind[s] != 0 ? 1 : 0;
-    std::uint32_t seed = 977u * static_cast<std::uint32_t>(n) + 13u;
-    auto next = [&] { seed = seed * 1664525u + 1013904223u; return static_cast<float>((seed >> 8) % 2000) - 1000.0f; };
-    for (int k = 0; enemies < kEnemySlotCount && k < kEnemySlotCount; ++k, ++enemies)
-        SpawnEnemy(kBusyEnemyKinds[k], at.x + 1.5f * next(), at.y, at.z + 1.5f * next(), 180);
-    for (; bullets < kBulletSlots; ++bullets)
-        SpawnEnemyBullet(6, at.x + 2.0f * next(), at.y + 300.0f + 0.2f * next(), at.z + 2.0f * next(), 0,
-                         static_cast<std::int32_t>(next()) % 360, 0);
-    for (; particles < kParticleSlots; ++particles)
-        SpawnParticle(1, at.x + next(), at.y + 200.0f + 0.2f * next(), at.z + next());
-    for (; shots < kShotSlots; ++shots)
-        SpawnShot(ShotKind::FallingShard, at.x + next(), at.y + 250.0f, at.z + next(), 0, 0, 0);
+    std::printf("%zu rooms; the slowest entry %.1f ms (room %d-%d)\n", rooms.size(), slowest, slowestRoom.first,
+                slowestRoom.second);
+    return slowest <= 100.0 ? 0 : 1;
 }
 
 }  // namespace
@@ -370,22 +263,28 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);  // a driver the caller chose is kept
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 
-    // The game folder.
+    // The game folder: the tool's own, written now and removed at the end, or the one given.
+    const bool ownFolder = options.dataDir.empty();
     const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("kelvane-bench-frame-" + std::to_string(getpid()));
+        ownFolder ? std::filesystem::temp_directory_path() / ("kelvane-bench-frame-" + std::to_string(getpid()))
+                  : std::filesystem::path(options.dataDir);
     std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
+    if (ownFolder) std::filesystem::remove_all(folder, ec);
     int stageTriangles = 0;
-    const std::string stage = MakeStageMqo(options.triangles, 3000.0f, stageTriangles);
-    if (!WriteFile(folder / "hit" / "tikei1_10.txt", kRoomObjects) ||
-        !WriteFile(folder / "map" / "komono1_10.txt", MakeGridFile()) ||
-        !WriteFile(folder / "mmap" / "mati" / "mati_10.mqo", stage)) {
+    if (ownFolder && !WriteBenchRoom(folder, options.triangles, stageTriangles)) {
         std::fprintf(stderr, "cannot write the game folder %s\n", folder.string().c_str());
         return 1;
     }
+    if (!ownFolder && !std::filesystem::is_directory(folder, ec)) {
+        std::fprintf(stderr, "bench-frame: no game folder at %s\n", folder.string().c_str());
+        return 1;
+    }
+    auto removeOwnFolder = [&] {
+        if (ownFolder) std::filesystem::remove_all(folder, ec);
+    };
 
     SetGameFolder(folder.string().c_str());
-    if (options.busy && (!WriteBusyPictures(folder) || !WriteBusyEnemyModels(folder))) {
+    if (ownFolder && options.busy && (!WriteBusyPictures(folder) || !WriteBusyEnemyModels(folder))) {
         std::fprintf(stderr, "cannot write the busy scene's files under %s\n", folder.string().c_str());
         SetGameFolder(nullptr);
         return 1;
@@ -398,8 +297,22 @@ int main(int argc, char** argv) {
         KitScriptInput(false);
         KitUseVirtualClock(false);
         SetGameFolder(nullptr);
-        std::filesystem::remove_all(folder, ec);
+        removeOwnFolder();
         return 1;
+    }
+    if (options.everyRoom) {
+        const int worst = TimeEveryRoomsEntry(folder);
+        RunShutdown();
+        KitScriptInput(false);
+        KitUseVirtualClock(false);
+        SetGameFolder(nullptr);
+        return worst;
+    }
+    if (options.roomArea >= 0) {
+        // The room asked for, entered as a door into it would enter it.
+        lmap = options.roomArea;
+        smap = options.roomNumber;
+        EnterArea();
     }
     const std::int32_t area = lmap, room = smap;
     const bool stageLoaded = AreaModelHandles.stage >= 0;
@@ -428,7 +341,8 @@ int main(int argc, char** argv) {
         std::vector<double> load, collision;
         for (int n = 0; n < options.entries; ++n) {
             const auto t0 = std::chrono::steady_clock::now();
-            const int model = LoadModelFile(".\\mmap\\mati\\mati_10.mqo");
+            const BuiltInRoomRow* row = FindBuiltInRoomRow(area, room);
+            const int model = LoadModelFile(row && row->stage ? row->stage : ".\\mmap\\mati\\mati_10.mqo");
             const auto t1 = std::chrono::steady_clock::now();
             SetupModelCollision(model, -1, 32, 8, 32);
             const auto t2 = std::chrono::steady_clock::now();
@@ -436,8 +350,8 @@ int main(int argc, char** argv) {
             load.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
             collision.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
         }
-        std::printf("room %d-%d, stage %s (%d triangles), minimap %s\n", static_cast<int>(area),
-                    static_cast<int>(room), AreaModelHandles.stage >= 0 ? "loaded" : "MISSING", stageTriangles,
+        std::printf("room %d-%d, stage %s%s, minimap %s\n", static_cast<int>(area), static_cast<int>(room),
+                    AreaModelHandles.stage >= 0 ? "loaded" : "MISSING", TrianglesNote(ownFolder, stageTriangles).c_str(),
                     noMinimap == 0 ? "on" : "off");
         // The machine's load beside the figures: entry times on a shared machine follow it.
         double loadAverage[1] = {0.0};
@@ -454,18 +368,20 @@ int main(int argc, char** argv) {
         KitScriptInput(false);
         KitUseVirtualClock(false);
         SetGameFolder(nullptr);
-        std::filesystem::remove_all(folder, ec);
+        removeOwnFolder();
         return stageLoaded ? 0 : 1;
     }
 
-    // Into the room: the title page closed, a few more enemies about the heroine.
+    // Into the room: the title page closed, a few more enemies about the heroine (in the
+    // tool's own room).
     PageOpen = 0;
     CurrentPageId = 0;
     const Vec3 start = PlayerRecord.position;
+    const int ringEnemies = ownFolder && options.roomArea < 0 ? 4 : 0;
     const float ring[4][2] = {{1500.0f, 1500.0f}, {-1500.0f, 1500.0f}, {1500.0f, -1500.0f}, {-1800.0f, -1200.0f}};
     const std::int32_t kinds[4] = {1, 6, 21, 1};
     int spawned = 0;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < ringEnemies; ++i) {
         if (SpawnEnemy(kinds[i], start.x + ring[i][0], start.y, start.z + ring[i][1], 180) >= 0) ++spawned;
     }
     int enemies = 0;
@@ -479,6 +395,11 @@ int main(int argc, char** argv) {
     if (options.singleDraws) KitBatch3DStream(false);
     if (options.wholeMeshes) KitCullMeshChunks(false);
     if (options.wholeShadowMaps) KitClipShadowPass(false);
+    if (options.wholeShadowClears) KitClearShadowCastersOnly(false);
+    if (options.alwaysBlend) {
+        KitDrawOpaqueUnblended(false);
+        KitDraw2DOpaqueUnblended(false);
+    }
     auto frame = [&](int n) {
         ApplyWalk(WalkAt(n));
         // The benchmark measures frames of play: the heroine is kept alive.
@@ -530,13 +451,18 @@ int main(int argc, char** argv) {
     };
 
     for (int n = 0; n < options.warmup; ++n) frame(n);
+    double loadBefore[1] = {-1.0};
+    getloadavg(loadBefore, 1);
 
     std::vector<double> all, drawn, skipped, finishing;
     all.reserve(options.frames);
     int worldFrames = 0, worst = 0;
     float farthest = 0.0f;
     for (int n = 0; n < options.frames; ++n) {
+        const int flipsBefore = KitFlipCount();
         const auto s = frame(options.warmup + n);
+        if (options.hashes && KitFlipCount() != flipsBefore)
+            std::printf("frame %d hash %016llx\n", n, static_cast<unsigned long long>(ScreenHash()));
         const float dx = PlayerRecord.position.x - start.x, dz = PlayerRecord.position.z - start.z;
         farthest = std::max(farthest, std::sqrt(dx * dx + dz * dz));
         if (s.worldRuns) ++worldFrames;
@@ -549,12 +475,16 @@ int main(int argc, char** argv) {
     int enemiesAtEnd = 0;
     for (int s = 0; s < kEnemySlotCount; ++s) enemiesAtEnd += EnemySlots.kind[s] > 0 ? 1 : 0;
 
-    std::printf("room %d-%d, stage %s (%d triangles), %d enemies (%d spawned by the tool), %d at the end\n",
-                static_cast<int>(area), static_cast<int>(room), stageLoaded ? "loaded" : "MISSING", stageTriangles,
-                enemies, spawned, enemiesAtEnd);
+    std::printf("room %d-%d, stage %s%s, %d enemies (%d spawned by the tool), %d at the end\n",
+                static_cast<int>(area), static_cast<int>(room), stageLoaded ? "loaded" : "MISSING",
+                TrianglesNote(ownFolder, stageTriangles).c_str(), enemies, spawned, enemiesAtEnd);
     std::printf("renderer: %s; heroine walked from (%.0f, %.0f, %.0f) to (%.0f, %.0f, %.0f), %.0f units out at most; world ran %d of %d frames\n",
                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)), start.x, start.y, start.z, end.x, end.y,
                 end.z, farthest, worldFrames, options.frames);
+    double loadAfter[1] = {-1.0};
+    getloadavg(loadAfter, 1);
+    std::printf("machine load (1-minute average): %.1f before, %.1f after, on %ld cores\n", loadBefore[0], loadAfter[0],
+                sysconf(_SC_NPROCESSORS_ONLN));
     std::printf("warm-up frames (not counted): %d\n", options.warmup);
     std::printf("frames: %d\n", options.frames);
     std::printf("mean: %.2f ms\n", Mean(all));
@@ -598,6 +528,6 @@ int main(int argc, char** argv) {
     KitScriptInput(false);
     KitUseVirtualClock(false);
     SetGameFolder(nullptr);
-    std::filesystem::remove_all(folder, ec);
+    removeOwnFolder();
     return 0;
 }

@@ -64,7 +64,8 @@ bool WriteTitle() {
     FillDisc(c, 634.0f, 126.0f, 6.0f, Colour(236, 226, 196));
     Hills(c, 470.0f, 120.0f, 0.3f, Colour(40, 36, 86));
     Hills(c, 520.0f, 90.0f, 2.1f, Colour(26, 22, 60));
-    Torii(c, 150.0f, 520.0f, 1.3f, Colour(150, 40, 50));
+    // A far torii, dark against the hills: the page texts run over this side of the picture.
+    Torii(c, 150.0f, 520.0f, 1.3f, Colour(44, 26, 58));
     Hills(c, 590.0f, 50.0f, 4.0f, Colour(14, 12, 36));
     // Fireflies.
     std::uint32_t seed = 99u;
@@ -91,9 +92,8 @@ bool WriteTitle() {
     sub.align = Align::Centre;
     DrawTextOn(c, 400, 228, "零　Tarvo版", sub);
     DrawLineAa(c, 250.0f, 266.0f, 550.0f, 266.0f, 1.5f, Colour(236, 200, 112, 200));
-    // The plate behind the menu rows (the rows are drawn at x 340, y 372 to 532).
-    FillRoundRect(c, 262.0f, 358.0f, 276.0f, 210.0f, 16.0f, Colour(10, 10, 30, 150));
-    StrokeRoundRect(c, 262.0f, 358.0f, 276.0f, 210.0f, 16.0f, 1.5f, Colour(236, 200, 112, 160));
+    // No plate behind the menu rows: the title's rows and every new-game step's rows, notes and
+    // choices stand in different places over this picture, so a framed plate is crossed by them.
     return SaveCanvasPng(c, ".\\bg\\title.png");
 }
 

@@ -222,9 +222,11 @@ bool WriteMenuItemSheet() {
                   e == 6 || e == 0 ? kVermilion : kWhite);
     }
     // Money (96, 160), the skill-point tag (128, 160, 32 x 16) and the fragment tag (160, 160).
-    FillDisc(c, 112.0f, 176.0f, 13.0f, Colour(170, 120, 30));
-    FillDisc(c, 112.0f, 176.0f, 11.0f, Colour(250, 210, 80));
-    DrawTextCentred(c, 96, 160, 32, 32, "¥", Style(18, Colour(150, 100, 20), true, 0));
+    // The coin keeps to the lower right of its cell: the HUD's key hints run over the cell's top
+    // ten rows (the line at y 24 over the cell drawn at y 32).
+    FillDisc(c, 116.0f, 181.0f, 10.5f, Colour(170, 120, 30));
+    FillDisc(c, 116.0f, 181.0f, 9.0f, Colour(250, 210, 80));
+    DrawTextCentred(c, 106, 171, 21, 21, "¥", Style(14, Colour(150, 100, 20), true, 0));
     FillRoundRect(c, 129.0f, 161.0f, 30.0f, 14.0f, 4.0f, Colour(60, 90, 200));
     DrawTextCentred(c, 128, 160, 32, 16, "SP", Style(12, kWhite, true, 0));
     FillRoundRect(c, 161.0f, 167.0f, 30.0f, 18.0f, 4.0f, Colour(120, 60, 170));
@@ -287,10 +289,11 @@ bool WriteMenuItemSheet() {
         const int x = code * 32, y = code < 10 ? 256 : 288;
         DrawTile(c, x, y, 32, 32, Colour(120, 50, 60), Colour(60, 20, 30), attacks[code], 16);
     }
-    // Enemy race icons (24 x 24 at (race x 24, 320)).
+    // Enemy race icons (24 x 24 at (race x 24, 320)). The badge keeps to the top 18 rows of its
+    // cell: on the HUD the row of icons stands at y 4 over the key hints' line at y 24.
     for (std::size_t r = 0; r < EnemyRaceNames.size(); ++r) {
         const Rgba col = Mix(Colour(110, 80, 160), ElementColour(static_cast<int>(r % 8)), 0.45f);
-        DrawBadge(c, r * 24.0f, 320.0f, 24.0f, col, FirstGlyph(EnemyRaceNames[r]), 13);
+        DrawBadge(c, r * 24.0f + 3.0f, 320.0f, 18.0f, col, FirstGlyph(EnemyRaceNames[r]), 11);
     }
     // Bars of 8 px cells: rows 344 (spent), 352 (value), 360 (level); the marker (192, 344, 8 x 12).
     constexpr std::array<Rgba, 3> bars = {Colour(130, 130, 150), Colour(90, 220, 120), Colour(250, 200, 70)};
@@ -352,11 +355,13 @@ bool WriteMenuIconSheet(bool english) {
 // ---------------------------------------------------------------------------
 // ".\menu\bo.png", 512 x 192: the mouse buttons.
 // ---------------------------------------------------------------------------
+// The face reaches a pixel from the cell's edges: a caption drawn 4 in from the left runs to the
+// right edge of the button ("Arousal" fills a 64-wide one), and stays on the face.
 void ButtonFace(Canvas& c, int x, int y, int w, int h, bool lit) {
     const Rgba top = lit ? Colour(255, 250, 210) : Colour(236, 232, 220);
     const Rgba bottom = lit ? Colour(250, 200, 90) : Colour(186, 182, 176);
-    FillRoundRect(c, x + 0.5f, y + 0.5f, w - 1.0f, h - 1.0f, 6.0f, lit ? kGoldDark : Colour(90, 90, 100));
-    FillRoundRectGradient(c, x + 2.0f, y + 2.0f, w - 4.0f, h - 4.0f, 5.0f, top, bottom);
+    FillRoundRect(c, x + 0.0f, y + 0.0f, w + 0.0f, h + 0.0f, 5.0f, lit ? kGoldDark : Colour(90, 90, 100));
+    FillRoundRectGradient(c, x + 1.0f, y + 1.0f, w - 2.0f, h - 2.0f, 4.0f, top, bottom);
 }
 
 bool WriteButtonSheet() {

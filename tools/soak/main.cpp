@@ -8,9 +8,11 @@
 // writes (saves, settings) never lands in the folder itself. Frames run on the
 // kit's virtual clock, 15 ms apart. Every 10,000 frames it prints the frame count, the crashes
 // (a crash ends the run, so the count is 0 while it runs) and the resident memory. Run it in the
-// sanitizer build for the memory checks.
+// sanitizer build for the memory checks. With --player the keys come from the soak's player
+// (tools/soak/player.h), which seeks enemies and fights them with every weapon, talks, opens
+// chests and pages, shops, walks through exits and saves, instead of from random presses.
 //
-//   soak [--frames N] [--seed S] [--data-dir DIR]
+//   soak [--frames N] [--seed S] [--data-dir DIR] [--player]
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -20,6 +22,8 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
+#include <utility>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -27,14 +31,18 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include "combat/combat_state.h"
 #include "core/frame_state.h"
+#include "heroine/player_state.h"
 #include "game/frame_loop.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"
+#include "player.h"
 #include "story/new_game.h"
 #include "story/save_slots.h"
 #include "story/story_state.h"
 #include "story/title_pages.h"
+#include "world/area_state.h"
 
 namespace {
 
@@ -42,6 +50,7 @@ struct Options {
     long frames = 100000;
     unsigned seed = 1;
     std::string dataDir;   // empty: the tool's own small folder
+    bool player = false;   // keys from the soak's player instead of random presses
 };
 
 volatile long CurrentFrame = 0;
@@ -62,9 +71,13 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             o.dataDir = argv[++i];
             continue;
         }
+        if (a == "--player") {
+            o.player = true;
+            continue;
+        }
         long value = 0;
         if ((a != "--frames" && a != "--seed") || i + 1 >= argc || !ParseLong(argv[i + 1], value)) {
-            std::fprintf(stderr, "usage: soak [--frames N] [--seed S] [--data-dir DIR]\n");
+            std::fprintf(stderr, "usage: soak [--frames N] [--seed S] [--data-dir DIR] [--player]\n");
             return false;
         }
         if (a == "--frames") o.frames = value;
@@ -169,6 +182,15 @@ void StepInput(std::mt19937& random, Input& in) {
     }
 }
 
+// The HP left in the live enemy slots (a drop is damage dealt, give or take a heal).
+long LiveEnemyHp() {
+    long sum = 0;
+    for (int slot = 0; slot < kEnemySlotCount; ++slot) {
+        if (EnemySlots.kind[slot] != 0 && EnemySlots.hp[slot] > 0) sum += EnemySlots.hp[slot];
+    }
+    return sum;
+}
+
 struct Counts {
     long newGames = 0, saves = 0, loads = 0, titles = 0, quits = 0;
     unsigned savedSlots = 0;  // bit n: slot n holds a save of this run
@@ -179,6 +201,7 @@ struct Counts {
 // (no page or event) and falls back to a new game after 600 frames of waiting.
 struct Scenario {
     long nextAt = 0;
+    long spacing = 1;  // the gap between scenarios is this many times 300 to 1300 frames
     int waiting = -1;  // the save (1) or load (2) waiting for play
     long waitedSince = 0;
 };
@@ -188,7 +211,7 @@ void StepScenario(std::mt19937& random, long frame, Scenario& scenario, Counts& 
     if (pick < 0) {
         if (frame < scenario.nextAt) return;
         pick = static_cast<int>(random() % 4);
-        scenario.nextAt = frame + 300 + static_cast<long>(random() % 1000);
+        scenario.nextAt = frame + scenario.spacing * (300 + static_cast<long>(random() % 1000));
         scenario.waitedSince = frame;
     }
     const bool playing = PageOpen == 0 && EventState == 0;
@@ -295,14 +318,24 @@ int main(int argc, char** argv) {
     Counts counts;
     const auto begin = std::chrono::steady_clock::now();
     Scenario scenario;
-    scenario.nextAt = 300 + static_cast<long>(random() % 1000);
+    std::set<std::pair<int, int>> roomsSeen;  // (area, room) of every room played in
+    long dealt = 0, taken = 0;                // HP the enemies lost, HP she lost
+    // The player plays a game for a while before the next scenario cuts in.
+    scenario.spacing = options.player ? 4 : 1;
+    scenario.nextAt = scenario.spacing * (300 + static_cast<long>(random() % 1000));
     for (long frame = 1; frame <= options.frames; ++frame) {
         CurrentFrame = frame;
-        StepInput(random, input);
+        if (options.player) StepSoakPlayer(random, frame);
+        else StepInput(random, input);
         StepScenario(random, frame, scenario, counts);
         KitAdvanceTicks(15);
         FrameLoopShouldEnd();  // pumps the window messages
+        const long enemyHpBefore = LiveEnemyHp();
+        const long heroineHpBefore = PlayerHp;
         if (TryStartFrame()) RunOneFrame();
+        if (PageOpen == 0 && LiveEnemyHp() < enemyHpBefore) dealt += enemyHpBefore - LiveEnemyHp();
+        if (PageOpen == 0 && PlayerHp < heroineHpBefore && PlayerHp >= 0) taken += heroineHpBefore - PlayerHp;
+        if (PageOpen == 0) roomsSeen.insert({static_cast<int>(lmap), static_cast<int>(smap)});
         if (SceneRequest == 21) {  // the title's quit: start over on the title instead
             SceneRequest = 0;
             InitNewGame();
@@ -311,7 +344,8 @@ int main(int argc, char** argv) {
         if (frame % 10000 == 0) {
             const double seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-            std::printf("soak: frames %ld  crashes 0  rss %.1f MB  (%.0f s)\n", frame, ResidentMb(), seconds);
+            std::printf("soak: frames %ld  crashes 0  rss %.1f MB  (%.0f s)  area %d room %d\n", frame,
+                        ResidentMb(), seconds, static_cast<int>(lmap), static_cast<int>(smap));
             std::fflush(stdout);
         }
     }
@@ -324,6 +358,16 @@ int main(int argc, char** argv) {
                 "%ld new games, %ld saves, %ld loads, %ld returns to the title, %ld quits\n",
                 options.frames, seconds, startMb, endMb, counts.newGames, counts.saves, counts.loads,
                 counts.titles, counts.quits);
+    std::printf("soak: %zu rooms played in:", roomsSeen.size());
+    for (const auto& [area, room] : roomsSeen) std::printf(" %d/%d", area, room);
+    std::printf("\n");
+    std::printf("soak: enemies lost %ld HP, the heroine %ld\n", dealt, taken);
+    if (options.player) {
+        const SoakPlayerCounts& p = SoakPlayerTally();
+        std::printf("soak: the player aimed at %ld fights, %ld objects, %ld exits, %ld menus; %ld weapon "
+                    "changes, %ld cards, %ld times unstuck\n",
+                    p.fights, p.talks, p.exits, p.menus, p.weaponChanges, p.cardThrows, p.unstuck);
+    }
     std::fflush(stdout);
     return 0;
 }

@@ -80,6 +80,10 @@ struct MeshData {
         Vec3 lo, hi;
     };
     std::vector<Chunk> chunks;
+    // The box of every position (frame space; skinned: world space, of the pose the skinned
+    // buffer holds), for what a shadow pass draws; false when a position is not finite.
+    bool drawBoundsKnown = false;
+    Vec3 drawLo, drawHi;
     std::uint64_t skinnedStamp = 0;        // pose stamp the skinned buffer was built for
     std::vector<float> skinnedBuffer;      // world-space position + normal + uv per vertex
 };
