@@ -610,7 +610,9 @@ TEST_P(StarterOrdinaryFoesTest, ComesAtHerAttacksTakesEachElementAsItsLettersSay
             return seen;
         });
         EXPECT_TRUE(seen);
-        if (seen) EXPECT_EQ(code, EffectOfLetter(letters[element])) << "letter " << letters[element];
+        if (seen) {
+            EXPECT_EQ(code, EffectOfLetter(letters[element])) << "letter " << letters[element];
+        }
         for (int i = 0; i < 60 && EnemySlots.holdTimer[slot] > 0; ++i) Frame();
     }
     if (!k.brought) return;
