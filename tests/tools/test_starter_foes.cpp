@@ -138,6 +138,17 @@ protected:
         }
         KitScriptKey(KeyZ, false);
         ASSERT_EQ(PlayerControlLock, 0);
+        ResetMissingAssets();  // the room's own files were reported at its entry
+    }
+    // Every model, picture and sound the fight loaded since the room was entered was there
+    // (the room's music, which starts after its entry, is the world's to write).
+    static void ExpectNothingMissingSinceEntry() {
+        std::string names;
+        for (int i = 0; i < MissingAssetCount(); ++i) {
+            const std::string name = MissingAssetName(i);
+            if (name.rfind(".\\mmusic\\", 0) != 0) names += name + " ";
+        }
+        EXPECT_EQ(names, "");
     }
 
     void Shot(const std::string& name) {
@@ -427,6 +438,7 @@ TEST_F(StarterFoesTest, TheCourtyardOniRunsItsAttackTableHurtsHerAndFallsToEvery
         EXPECT_EQ(EnemySlots.kind[slot], 0);
         EXPECT_GE(EnemyPunishCounts[62], 1);
         EXPECT_GT(PlayerHp, 0);
+        ExpectNothingMissingSinceEntry();
     }
 }
 
@@ -615,7 +627,10 @@ TEST_P(StarterOrdinaryFoesTest, ComesAtHerAttacksTakesEachElementAsItsLettersSay
         }
         for (int i = 0; i < 60 && EnemySlots.holdTimer[slot] > 0; ++i) Frame();
     }
-    if (!k.brought) return;
+    if (!k.brought) {
+        ExpectNothingMissingSinceEntry();
+        return;
+    }
     {
         SCOPED_TRACE("it dies");
         EnemySlots.hp[slot] = EnemySlots.maxHp[slot];
@@ -663,6 +678,7 @@ TEST_P(StarterOrdinaryFoesTest, ComesAtHerAttacksTakesEachElementAsItsLettersSay
         EXPECT_EQ(EnemySlots.kind[slot], 0);
         EXPECT_GE(EnemyPunishCounts[k.kind], 1);
         EXPECT_GT(PlayerHp, 0);
+        ExpectNothingMissingSinceEntry();
     }
 }
 
