@@ -60,11 +60,15 @@ constexpr std::array<RecipeWordRow, 56> RecipeWordTable = {{
     {"enemy", Recipe::Voice, true},
 }};
 
-constexpr std::array<MusicLoopRow, 6> MusicLoopTable = {{
+constexpr std::array<MusicLoopRow, 10> MusicLoopTable = {{
     {4, 84.0f, 220.0f, false, 11u},  // the title
     {1, 104.0f, 196.0f, false, 23u},  // the town field
     {5, 92.0f, 246.94f, false, 37u},  // the field map
     {9, 96.0f, 261.63f, false, 41u},  // the field map later on
     {27, 88.0f, 207.65f, true, 53u},  // the short episode's map
     {11, 138.0f, 164.81f, true, 67u},  // battle
+    {3, 100.0f, 233.08f, true, 71u},  // the back streets
+    {6, 72.0f, 185.0f, true, 79u},  // the full moon
+    {8, 80.0f, 174.61f, true, 83u},  // the shrine, uneasy
+    {12, 144.0f, 155.56f, true, 89u},  // the second battle
 }};

@@ -23,4 +23,4 @@ struct MusicLoopRow {
     bool minor;
     std::uint32_t seed;
 };
-extern const std::array<MusicLoopRow, 6> MusicLoopTable;
+extern const std::array<MusicLoopRow, 10> MusicLoopTable;

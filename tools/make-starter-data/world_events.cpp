@@ -4,21 +4,19 @@
 #include "make-starter-data/world_files.h"
 #include "platform/kit_text.h"
 
-namespace {
-
-std::string PageLine(const EventPageRow& page) {
+std::string EventPageLine(const EventPageRow& page) {
     std::string english = page.english;
     if (english.size() % 2 != 0) english += ' ';
     return std::string(page.header) + Utf8ToSjis(page.japanese) + "rr" + english + "ee";
 }
 
-}  // namespace
-
-std::vector<std::string> OpeningEventLines() {
+std::vector<std::string> EventFileLines(std::span<const EventLineRow> rows) {
     std::vector<std::string> lines;
-    for (const EventLineRow& row : OpeningEventRows()) lines.push_back(row.label != nullptr ? row.label : PageLine(row.page));
+    for (const EventLineRow& row : rows) lines.push_back(row.label != nullptr ? row.label : EventPageLine(row.page));
     return lines;
 }
+
+std::vector<std::string> OpeningEventLines() { return EventFileLines(OpeningEventRows()); }
 
 bool WriteStarterEvents(const std::string& folder) {
     std::string text;

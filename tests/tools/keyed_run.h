@@ -1,0 +1,240 @@
+#pragma once
+// Runs on the generated starter folder through the real frame loop, moved by scripted keys
+// only: she is steered by holding the arrow keys toward a target point (turned by the view),
+// never placed. The pieces are shared by the long runs of the short episode: a new game on
+// the short episode, walking to points and through exits, talks, the pause menu's save and
+// load, the field map's cursor, and screenshots when KELVANE_* names a folder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <numbers>
+#include <string>
+
+#include "core/frame_state.h"
+#include "heroine/player_state.h"
+#include "make-starter-data/starter_data.h"
+#include "platform/kit.h"
+#include "platform/kit_test.h"
+#include "story/field_map.h"
+#include "story/message_window.h"
+#include "story/pause_menu.h"
+#include "story/story_state.h"
+#include "support/game_flow.h"
+#include "support/replay_recording.h"
+#include "support/screenshots.h"
+#include "support/temp_folder.h"
+#include "world/area_state.h"
+#include "world/room_data.h"
+
+class KeyedRunTest : public GameFixture {
+protected:
+    static void TearDownTestSuite() {
+        delete generated_;
+        generated_ = nullptr;
+    }
+    // The whole starter folder, generated once for the suite.
+    static std::filesystem::path Game() {
+        if (generated_ == nullptr) {
+            generated_ = new TempFolder;
+            written_ = WriteStarterData((generated_->path() / "game").string());
+        }
+        return generated_->path() / "game";
+    }
+    void SetUp() override {
+        const std::filesystem::path game = Game();
+        ASSERT_TRUE(written_);
+        std::filesystem::remove_all(game / "save");
+        std::filesystem::create_directories(game / "save");
+        StartGame(game);
+    }
+    void AfterFrame(int frameNumber) override { samples_.AfterFrame(frameNumber); }
+
+    // From the title: START, then language, the short episode (row 1) and the first row of
+    // the other new-game steps.
+    void StartShortEpisodeFromTitle() {
+        ASSERT_EQ(CurrentPageId, 60);
+        Tap(KeyUp);  // the title opens on LOAD
+        Tap(KeyZ);
+        ASSERT_EQ(CurrentPageId, 61);
+        Choose(0);  // language
+        Choose(1);  // the short episode
+        for (int step = 0; step < 3; ++step) Choose(0);
+        ASSERT_EQ(PageOpen, 0);
+        WaitForCooldown();
+    }
+
+    // Frames until no event, page, transition or control lock holds her (at most `frames`).
+    void WaitUntilFree(int frames = 200) {
+        for (int i = 0; i < frames && (EventState != 0 || QueuedEvent != 0 || PageOpen != 0 || TransitionType != 0 ||
+                                       PlayerControlLock > 0 || InputCooldown > 0);
+             ++i) {
+            Frame();
+        }
+    }
+    // Plays out any event that has started or is queued (decide pressed and released).
+    void ReadAnyEvent() {
+        for (int i = 0; i < 30 && EventState == 0 && QueuedEvent != 0; ++i) Frame();
+        if (EventState != 0) ReadEventThrough();
+    }
+
+    // Holds the arrow keys whose heading, turned by the view, comes nearest to (x, z) from
+    // where she stands (released, and true, when she is within `near`).
+    static bool SteerToward(float x, float z, float near) {
+        static constexpr int kKeys[8][2] = {{KeyDown, 0}, {KeyDown, KeyRight}, {KeyRight, 0}, {KeyUp, KeyRight},
+                                            {KeyUp, 0},   {KeyUp, KeyLeft},    {KeyLeft, 0},  {KeyDown, KeyLeft}};
+        ReleaseArrows();
+        const float dx = x - PlayerRecord.position.x, dz = z - PlayerRecord.position.z;
+        if (std::hypot(dx, dz) < near) return true;
+        // She moves along (-sin h, cos h) for a heading h of the keys' heading plus ViewHeading.
+        const double wanted = std::atan2(-static_cast<double>(dx), static_cast<double>(dz)) * 180.0 / std::numbers::pi;
+        const double keys = std::fmod(wanted - ViewHeading + 720.0, 360.0);
+        const auto& row = kKeys[static_cast<int>(std::lround(keys / 45.0)) % 8];
+        for (int key : row) {
+            if (key != 0) KitScriptKey(key, true);
+        }
+        return false;
+    }
+    // Steers toward (x, z); when she has not come 100 nearer in the last 40 frames (an enemy
+    // or a post in the way), she steps aside to the right of the line for 25 frames.
+    struct Steering {
+        int frame = 0, aside = 0;
+        float best = 1e30f;
+    };
+    static bool SteerAround(Steering& s, float x, float z, float near) {
+        const float dx = x - PlayerRecord.position.x, dz = z - PlayerRecord.position.z;
+        const float distance = std::hypot(dx, dz);
+        if (distance < near) {
+            ReleaseArrows();
+            return true;
+        }
+        if (s.aside > 0) {
+            --s.aside;
+            SteerToward(PlayerRecord.position.x + dz / distance * 600.0f, PlayerRecord.position.z - dx / distance * 600.0f, 1.0f);
+            return false;
+        }
+        if (++s.frame % 40 == 0) {
+            if (distance > s.best - 100.0f) s.aside = 25;
+            s.best = std::min(s.best, distance);
+        }
+        SteerToward(x, z, near);
+        return false;
+    }
+    static void ReleaseArrows() {
+        for (int key : {KeyUp, KeyDown, KeyLeft, KeyRight}) KitScriptKey(key, false);
+    }
+    // Walks her to within `near` of (x, z) in this room; false when she is not there after
+    // `frames` or the room changed on the way.
+    bool WalkTo(float x, float z, float near = 150.0f, int frames = 900) {
+        const std::int32_t area = lmap, room = smap;
+        bool there = false;
+        Steering steering;
+        for (int i = 0; i < frames && !there && lmap == area && smap == room; ++i) {
+            there = SteerAround(steering, x, z, near);
+            if (!there) Frame();
+        }
+        ReleaseArrows();
+        return there && lmap == area && smap == room;
+    }
+    // Walks her toward (x, z) until the room changes (an exit there), then lets the
+    // curtain and the arrival pass. True when she is in (area, room) then.
+    bool WalkInto(float x, float z, std::int32_t area, std::int32_t room, int frames = 900) {
+        const std::int32_t fromArea = lmap, fromRoom = smap;
+        bool moved = false;
+        Steering steering;
+        for (int i = 0; i < frames && !moved; ++i) {
+            SteerAround(steering, x, z, 1.0f);
+            Frame();
+            // The looping street takes her back into itself: the room stays, the curtain falls.
+            moved = lmap != fromArea || smap != fromRoom || SceneRequest != 0 || TransitionType != 0;
+        }
+        ReleaseArrows();
+        WaitUntilFree();
+        return moved && lmap == area && smap == room;
+    }
+    // Walks her toward (x, z) until an exit there opens the field map page. True when it is open.
+    bool WalkOntoFieldMap(float x, float z, int frames = 900) {
+        for (int i = 0; i < frames && !(PageOpen != 0 && TransitionType == 0); ++i) {
+            if (PageOpen == 0) SteerToward(x, z, 1.0f);
+            else ReleaseArrows();
+            Frame();
+        }
+        ReleaseArrows();
+        for (int i = 0; i < 60 && InputCooldown > 0; ++i) Frame();
+        return PageOpen != 0;
+    }
+    // Walks up to a conversation at (x, z), presses decide and reads it through.
+    bool TalkAt(float x, float z) {
+        if (!WalkTo(x, z, 120.0f)) return false;
+        Frames(2);
+        for (int i = 0; i < 20 && EventState == 0; ++i) {
+            KitScriptKey(KeyZ, i % 2 == 0);
+            Frame();
+        }
+        KitScriptKey(KeyZ, false);
+        if (EventState == 0) return false;
+        ReadEventThrough();
+        WaitUntilFree();
+        return true;
+    }
+
+    // Pause menu: save into slot 1 (at a save point) or load slot 1.
+    void SaveInSlotOne() {
+        WaitForCooldown();
+        Tap(KeyQ);
+        Tap(KeyDown);
+        Tap(KeyDown);
+        Tap(KeyZ);
+        ASSERT_EQ(CurrentPageId, 7);
+        Tap(KeyZ);
+        Tap(KeyX);
+        ASSERT_EQ(PageOpen, 0);
+    }
+    void LoadSlotOne() {
+        WaitForCooldown();
+        Tap(KeyQ);
+        Tap(KeyDown);
+        Tap(KeyDown);
+        Tap(KeyRight);
+        Tap(KeyZ);
+        ASSERT_EQ(CurrentPageId, 8);
+        Tap(KeyZ);
+        for (int i = 0; i < 120 && PageOpen != 0; ++i) Frame();
+        WaitUntilFree();
+    }
+
+    // On the field map page: the arrow keys move the cursor to the spot at (x, y) until it
+    // hovers there, then decide. True when the map took her into a room.
+    bool ChooseFieldMapSpot(int x, int y) {
+        for (int i = 0; i < 600 && PageOpen != 0; ++i) {
+            const int dx = x - FieldMapCursor.x, dy = y - FieldMapCursor.y;
+            KitScriptKey(KeyLeft, dx < -2);
+            KitScriptKey(KeyRight, dx > 2);
+            KitScriptKey(KeyUp, dy < -2);
+            KitScriptKey(KeyDown, dy > 2);
+            const bool onSpot = std::abs(dx) <= 2 && std::abs(dy) <= 2;
+            KitScriptKey(KeyZ, onSpot && i % 2 == 0);
+            Frame();
+        }
+        KitScriptKey(KeyZ, false);
+        ReleaseArrows();
+        WaitUntilFree();
+        return PageOpen == 0;
+    }
+
+    // The game's own frame skip, as on a slow machine, so that a long run draws only some
+    // of its frames.
+    static void DrawFewerFrames() { FpsThreshold = 1000; }
+
+    void Shot(const std::filesystem::path& folder, const std::string& name) {
+        if (!folder.empty()) SaveScreenshot(folder / name);
+    }
+
+    RunSamples samples_;
+    static TempFolder* generated_;
+    static bool written_;
+};
+inline TempFolder* KeyedRunTest::generated_ = nullptr;
+inline bool KeyedRunTest::written_ = false;

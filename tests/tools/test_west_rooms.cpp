@@ -1,0 +1,290 @@
+// The rooms of the village and the back streets on the generated starter folder: each room
+// entered through the game's own room change loads its stage with the frames the game reads,
+// the scenery its row names and its object file, and asks for no file that is not there; the
+// exits of the rooms lead to rooms that exist and arrive on floor; the event pages keep their
+// two rows. With KELVANE_WEST_SHOTS set to a folder the tour saves a picture of every room.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "combat/combat_state.h"
+#include "core/frame_state.h"
+#include "core/settings_state.h"
+#include "heroine/player_state.h"
+#include "keyed_run.h"
+#include "make-starter-data/world_events.h"
+#include "make-starter-data/world_west.h"
+#include "make-starter-data/world_west_event_table.h"
+#include "platform/kit.h"
+#include "story/story_state.h"
+#include "world/area_objects.h"
+#include "world/area_state.h"
+#include "world/room_data.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path TourFolder() {
+    const char* folder = std::getenv("KELVANE_WEST_SHOTS");
+    if (folder == nullptr || *folder == '\0') return {};
+    fs::create_directories(folder);
+    return folder;
+}
+
+class WestRoomsTest : public KeyedRunTest {
+protected:
+    // The room change a field-map spot makes: she arrives at `at` facing `facing`.
+    void EnterRoom(std::int32_t area, std::int32_t room, WorldPoint at, std::int32_t facing) {
+        WaitUntilFree();
+        lmap = area;
+        smap = room;
+        SetArrival(ArrivalKind::AtPoint);
+        ArrivalRecord.x = at.x;
+        ArrivalRecord.y = at.y;
+        ArrivalRecord.z = at.z;
+        ArrivalRecord.facing = facing;
+        RequestScene(SceneRequestKind::ChangeRoom);
+        Frames(3);
+        WaitUntilFree();
+    }
+    // A point to stand at in a room and the facing there: the first exit's arrival into it.
+    struct Standing {
+        WorldPoint at;
+        std::int32_t facing;
+    };
+    static Standing StandingPoint(const WestRoomPlan& plan) {
+        for (const WestRoomPlan& from : WestRoomPlans()) {
+            for (const RoomObject& o : WestRoomFile(from.area, from.room).objects) {
+                if (o.kind == west::kExit && o.m == plan.area && o.s == plan.room && !(from.area == 31 && from.room == 20)) {
+                    return {o.second, o.h};
+                }
+            }
+        }
+        return {{(plan.x0 + plan.x1) * 0.5f, 0.0f, (plan.z0 + plan.z1) * 0.5f}, west::kFacePlusZ};
+    }
+};
+
+TEST_F(WestRoomsTest, EveryRoomLoadsItsStageSceneryAndObjectsAndFindsEveryFile) {
+    StartShortEpisodeFromTitle();
+    ReadAnyEvent();
+    const fs::path shots = TourFolder();
+    testing::internal::CaptureStderr();
+    for (const WestRoomPlan& plan : WestRoomPlans()) {
+        SCOPED_TRACE("area " + std::to_string(plan.area) + " room " + std::to_string(plan.room));
+        const auto [at, facing] = StandingPoint(plan);
+        EnterRoom(plan.area, plan.room, at, facing);
+        ASSERT_EQ(lmap, plan.area);
+        ASSERT_EQ(smap, plan.room);
+        const int stage = AreaModelHandles.stage;
+        ASSERT_NE(stage, -1);
+        EXPECT_GE(FindModelFrame(stage, plan.frameName), 0);
+        EXPECT_EQ(RoomModelFrames.collisionFrame, FindModelFrame(stage, "atari"));
+        EXPECT_EQ(RoomModelFrames.camm_d, FindModelFrame(stage, "cam"));
+        EXPECT_GT(RoomModelFrames.lampFrame, 0);
+        // The scenery of the row: far view and prop sets (the room row decides which).
+        if (plan.area == 31 && plan.room != 2 && plan.room != 3 && plan.room != 4 && plan.room != 5 && plan.room != 6 &&
+            plan.room != 9 && plan.room != 11 && plan.room != 12 && plan.room != 14 && plan.room != 16 && plan.room != 20) {
+            EXPECT_NE(AreaModelHandles.farView, -1);
+        }
+        if (plan.area == 31 || plan.room == 0) {
+            EXPECT_NE(AreaModelHandles.propSetA, -1);
+            EXPECT_NE(AreaModelHandles.propSetB, -1);
+            EXPECT_NE(AreaModelHandles.propSetC, -1);
+        }
+        // She stands on the floor where she arrived.
+        Frames(20);
+        EXPECT_NEAR(PlayerRecord.position.y, at.y, 2.0f);
+        if (!shots.empty()) {
+            Frames(40);
+            SaveScreenshot(shots / (std::to_string(plan.area) + "_" + std::to_string(plan.room) + ".png"));
+        }
+    }
+    // The enemies' models are written by the enemy stand-ins' own generator files; every
+    // other file a room asks for is written here.
+    const std::string said = testing::internal::GetCapturedStderr();
+    std::istringstream lines(said);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("menemy\\") != std::string::npos) continue;
+        EXPECT_EQ(line.find("not found"), std::string::npos) << line;
+        EXPECT_EQ(line.find("refused"), std::string::npos) << line;
+    }
+}
+
+// The story gates of the west rooms as the rooms are entered: which exits, objects and
+// enemies a room has at a given progress of the episode.
+TEST_F(WestRoomsTest, TheStoryOpensTheWayAsTheProgressRises) {
+    StartShortEpisodeFromTitle();
+    ReadAnyEvent();
+    const auto rowsOf = [](std::int32_t kind, std::int32_t area, std::int32_t room) {
+        int n = 0;
+        for (int i = 0; i < kAreaObjectRows; ++i) {
+            n += AreaObjects.wpp[i] == kind && (area == -2 || (AreaObjects.wjm[i] == area && AreaObjects.wjs[i] == room)) ? 1 : 0;
+        }
+        return n;
+    };
+    const auto enemies = [](std::int32_t kind) {
+        int n = 0;
+        for (int slot = 0; slot < kEnemySlotCount; ++slot) n += EnemySlots.kind[slot] == kind ? 1 : 0;
+        return n;
+    };
+    struct Case {
+        std::int32_t area, room, progress;
+        WorldPoint at;
+        std::int32_t kind, toArea, toRoom;  // an object (toArea -2: any target)
+        int rows;
+    };
+    const Case cases[] = {
+        {30, 0, 19, {9000, 0, 0}, west::kExit, -1, 14, 0},   // the field map's exit: not yet
+        {30, 0, 20, {9000, 0, 0}, west::kExit, -1, 14, 1},   // once the forest has opened it
+        {31, 2, 24, {0, 0, -4800}, west::kExit, 31, 8, 0},   // the courtyard gate, sealed
+        {31, 2, 25, {0, 0, -4800}, west::kExit, 31, 8, 1},   // open after the warehouse
+        {31, 8, 26, {-3000, 0, -5000}, west::kStepExitOnceClear, 31, 20, 1},  // the oni's fight
+        {31, 8, 27, {-3000, 0, -5000}, west::kStepExitOnceClear, 31, 20, 0},  // after it
+        {31, 18, 34, {0, 0, -8000}, west::kExit, 32, 0, 0},  // the road to the shrine: not yet
+        {31, 18, 35, {0, 0, -8000}, west::kExit, 32, 0, 1},  // told at the banquet
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("room " + std::to_string(c.area) + "/" + std::to_string(c.room) + " at " + std::to_string(c.progress));
+        srpg[kDistrictShortEpisode] = static_cast<std::int8_t>(c.progress);
+        EnterRoom(c.area, c.room, c.at, west::kFacePlusZ);
+        ReadAnyEvent();
+        ASSERT_EQ(smap, c.room);
+        EXPECT_EQ(rowsOf(c.kind, c.toArea, c.toRoom), c.rows);
+        if (c.area == 31 && c.room == 8) EXPECT_EQ(enemies(62), c.progress < 27 ? 1 : 0);
+    }
+}
+
+// The boss rooms' ways on: with the room's boss gone (its slot freed, as a win frees it) the
+// courtyard takes her north into the endless street with the progress one step on (27), and
+// the onmyoji's yard takes her east into the fourth block.
+TEST_F(WestRoomsTest, ABeatenBossOpensTheWayOn) {
+    StartShortEpisodeFromTitle();
+    ReadAnyEvent();
+    struct Case {
+        std::int32_t room, progress, boss;
+        WorldPoint at;
+        std::int32_t toRoom, progressAfter;
+    };
+    const Case cases[] = {
+        {8, 26, 62, {-3000, 0, -5000}, 20, 27},
+        {11, 31, 125, {-4800, 0, 0}, 18, 31},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("room 31/" + std::to_string(c.room));
+        srpg[kDistrictShortEpisode] = static_cast<std::int8_t>(c.progress);
+        EnterRoom(31, c.room, c.at, west::kFacePlusX);
+        ReadAnyEvent();
+        ASSERT_EQ(smap, c.room);
+        int bosses = 0;
+        for (int slot = 0; slot < kEnemySlotCount; ++slot) {
+            if (EnemySlots.kind[slot] != c.boss) continue;
+            ++bosses;
+            EnemySlots.kind[slot] = 0;
+        }
+        EXPECT_EQ(bosses, 1);
+        for (int i = 0; i < 120 && smap == c.room; ++i) Frame();
+        WaitUntilFree();
+        EXPECT_EQ(lmap, 31);
+        EXPECT_EQ(smap, c.toRoom);
+        EXPECT_EQ(srpg[kDistrictShortEpisode], c.progressAfter);
+    }
+}
+
+// Back in the village at 72 (the east half's end): the episode-clear object ends the
+// episode at once: the title page, the star's byte of the settings, kept after a restart.
+TEST_F(WestRoomsTest, BackInTheVillageAt72TheEpisodeIsCleared) {
+    StartShortEpisodeFromTitle();
+    ReadAnyEvent();
+    EXPECT_EQ(SystemSettings[kSettingShortEpisodeClear], 0);
+    srpg[kDistrictShortEpisode] = 72;
+    lmap = 30;
+    smap = 0;
+    SetArrival(ArrivalKind::AtPoint);
+    ArrivalRecord.x = 2000.0f;
+    ArrivalRecord.y = 0.0f;
+    ArrivalRecord.z = -6500.0f;
+    ArrivalRecord.facing = west::kFacePlusZ;
+    RequestScene(SceneRequestKind::ChangeRoom);
+    for (int i = 0; i < 120 && CurrentPageId != 60; ++i) Frame();
+    EXPECT_EQ(CurrentPageId, 60);
+    EXPECT_EQ(PageOpen, 1);
+    EXPECT_EQ(SystemSettings[kSettingShortEpisodeClear], 1);
+    Frames(30);
+    TearDown();
+    SystemSettings[kSettingShortEpisodeClear] = 0;
+    StartGame(Game());
+    EXPECT_EQ(SystemSettings[kSettingShortEpisodeClear], 1);
+}
+
+// Every exit of a west room leads into a room that has a stage (a west room, a field-map spot
+// or the shrine's first room across the join) and arrives away from that room's exits, so
+// that no arrival takes her straight back out.
+TEST(WestRoomFiles, EveryExitArrivesOffTheExitsOfItsTargetRoom) {
+    int exits = 0;
+    for (const WestRoomPlan& plan : WestRoomPlans()) {
+        for (const RoomObject& o : WestRoomFile(plan.area, plan.room).objects) {
+            if (o.kind != west::kExit && o.kind != west::kExitOnceClear && o.kind != west::kStepExitOnceClear) continue;
+            ++exits;
+            SCOPED_TRACE("exit of " + std::to_string(plan.area) + "/" + std::to_string(plan.room) + " to " +
+                         std::to_string(o.m) + "/" + std::to_string(o.s));
+            if (o.m < 0) continue;  // the field map
+            if (o.m == 32) {
+                EXPECT_EQ(o.s, 0);
+                EXPECT_EQ(o.second.x, 0.0f);
+                EXPECT_EQ(o.second.z, -2500.0f);
+                EXPECT_EQ(o.h, west::kFacePlusZ);
+                continue;
+            }
+            const WestRoomPlan* target = FindWestRoomPlan(o.m, o.s);
+            ASSERT_NE(target, nullptr);
+            EXPECT_GT(o.second.x, target->x0);
+            EXPECT_LT(o.second.x, target->x1);
+            EXPECT_GT(o.second.z, target->z0);
+            EXPECT_LT(o.second.z, target->z1);
+            for (const RoomObject& there : WestRoomFile(o.m, o.s).objects) {
+                if (there.kind != west::kExit) continue;
+                const bool touching = std::abs(there.at.x - o.second.x) <= 400.0f && std::abs(there.at.z - o.second.z) <= 400.0f;
+                EXPECT_FALSE(touching) << "arrives on the exit at " << there.at.x << ", " << there.at.z;
+            }
+        }
+    }
+    EXPECT_GT(exits, 40);
+}
+
+// Every page of the west event files fits a stored line and shows exactly its two rows.
+TEST(WestRoomFiles, EventPagesKeepTheirTwoRows) {
+    std::set<std::int32_t> numbers;
+    for (const auto files : {VillageEventFiles(), BackstreetEventFiles()}) {
+        for (const WestEventFile& file : files) {
+            EXPECT_TRUE(numbers.insert(file.number).second);
+            EXPECT_GE(file.number, 300);
+            EXPECT_LE(file.number, 349);
+            for (const std::string& line : EventFileLines(file.rows)) {
+                SCOPED_TRACE(line);
+                EXPECT_LE(line.size(), 126u);
+                if (line.rfind("ind", 0) == 0) continue;
+                int rowMarks = 0, endAt = -1, firstRow = 0;
+                for (std::size_t at = 8; at + 1 < line.size(); at += 2) {
+                    const std::string unit = line.substr(at, 2);
+                    if (unit == "rr") ++rowMarks;
+                    if (rowMarks == 0) ++firstRow;
+                    if (unit == "ee") {
+                        endAt = static_cast<int>(at);
+                        break;
+                    }
+                }
+                EXPECT_EQ(rowMarks, 1);
+                EXPECT_EQ(endAt, static_cast<int>(line.size()) - 2);
+                EXPECT_LE(firstRow, 30);  // the first row fits the window
+                EXPECT_LE(line.size() - 8 - 2 * firstRow - 4, 62u);  // and the second
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,293 @@
+// The village and back-street pieces: materials, textures and the shapes the west stages are
+// built from (see world_west_kit.h).
+#include "make-starter-data/world_west_kit.h"
+
+#include <cstdint>
+
+#include "make-starter-data/world_files.h"
+
+namespace {
+
+// A repeatable value 0..255 of a cell.
+std::uint32_t Hash(int x, int y) {
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 2246822519u + static_cast<std::uint32_t>(y) * 3266489917u;
+    h = (h ^ (h >> 15)) * 668265263u;
+    return (h ^ (h >> 13)) & 0xFFu;
+}
+
+std::uint32_t Rgb(int r, int g, int b) {
+    const auto clamp = [](int v) { return static_cast<std::uint32_t>(v < 0 ? 0 : v > 255 ? 255 : v); };
+    return (clamp(r) << 16) | (clamp(g) << 8) | clamp(b);
+}
+int Jitter(int x, int y, int range) { return static_cast<int>(Hash(x, y) % static_cast<std::uint32_t>(range)) - range / 2; }
+
+// Packed earth with pebbles.
+std::uint32_t Road(int x, int y) {
+    const int n = Jitter(x, y, 30) + Jitter(x / 8, y / 8, 16);
+    if (Hash(x * 3, y * 5) % 61 == 0) return Rgb(120, 110, 96);
+    return Rgb(150 + n, 126 + n, 92 + n / 2);
+}
+// Grass in tufts.
+std::uint32_t Grass(int x, int y) {
+    const int n = Jitter(x, y, 40) + Jitter(x / 4, y / 4, 20);
+    return Rgb(72 + n / 2, 128 + n, 56 + n / 3);
+}
+// A flooded rice field: rows of seedlings over water.
+std::uint32_t Paddy(int x, int y) {
+    if (y % 8 < 2 && (x + y / 8) % 6 < 4) return Rgb(90, 150, 60);
+    const int n = Jitter(x, y, 14);
+    return Rgb(96 + n, 118 + n, 110 + n);
+}
+// Square stone flags.
+std::uint32_t Stone(int x, int y) {
+    if (x % 21 == 0 || y % 21 == 0) return Rgb(70, 70, 72);
+    const int n = Jitter(x / 21, y / 21, 30) + Jitter(x, y, 10);
+    return Rgb(150 + n, 148 + n, 142 + n);
+}
+// Weathered boards with grain.
+std::uint32_t Planks(int x, int y) {
+    if (x % 16 == 0) return Rgb(70, 46, 28);
+    const int n = Jitter(x / 16, y / 4, 20) + (y + x / 16 * 7) % 9;
+    return Rgb(140 + n, 98 + n, 60 + n / 2);
+}
+// Old dark wood with a lattice of slats.
+std::uint32_t DarkWood(int x, int y) {
+    if (x % 8 < 2) return Rgb(40, 24, 16);
+    const int n = Jitter(x / 8, y / 6, 16);
+    return Rgb(92 + n, 58 + n, 36 + n / 2);
+}
+// White plaster between dark posts.
+std::uint32_t Plaster(int x, int y) {
+    if (x < 4 || x >= 60 || y < 3) return Rgb(60, 38, 24);
+    const int n = Jitter(x, y, 10);
+    return Rgb(226 + n, 220 + n, 204 + n);
+}
+// Grey roof tiles in rows.
+std::uint32_t RoofTiles(int x, int y) {
+    const int row = y / 8;
+    if (y % 8 == 7) return Rgb(40, 42, 48);
+    const int shade = (x + row * 4) % 16 < 2 ? -30 : Jitter(x / 16, row, 12);
+    return Rgb(86 + shade, 90 + shade, 100 + shade);
+}
+// Tatami: straw weave with a dark border.
+std::uint32_t Tatami(int x, int y) {
+    if (y < 4 || y >= 60) return Rgb(40, 60, 36);
+    const int weave = (x % 3 == 0) ? -14 : 0;
+    return Rgb(190 + weave + Jitter(x, y, 8), 184 + weave, 120 + weave);
+}
+// Red paper of a lantern, ribs across it and a black band.
+std::uint32_t LanternPaper(int x, int y) {
+    if (y < 6 || y >= 58) return Rgb(30, 24, 20);
+    if (y % 10 == 0) return Rgb(150, 40, 30);
+    const int glow = 40 - (x - 32) * (x - 32) / 30;
+    return Rgb(220 + glow, 70 + glow, 40);
+}
+// Shoji: paper panes in a wooden grid.
+std::uint32_t Shoji(int x, int y) {
+    if (x % 16 < 2 || y % 21 < 2) return Rgb(110, 78, 48);
+    return Rgb(236, 230, 206);
+}
+// Bark.
+std::uint32_t Bark(int x, int y) {
+    const int n = Jitter(x / 3, y, 30);
+    return Rgb(88 + n, 62 + n, 40 + n / 2);
+}
+// Leaves.
+std::uint32_t Leaves(int x, int y) {
+    const int n = Jitter(x, y, 50);
+    return Rgb(40 + n / 3, 96 + n, 42 + n / 3);
+}
+// The gates of the exits: a dark way through with a lit paper sign above.
+std::uint32_t GateSign(int x, int y) {
+    if (y < 14) {
+        const bool arrow = y > 3 && y < 11 && x > 24 && x < 40 && (x - 24 > 11 - y) && (40 - x > 11 - y);
+        return arrow ? Rgb(200, 30, 20) : Rgb(244, 232, 196);
+    }
+    const int d = (x - 32) * (x - 32) / 32;
+    return Rgb(36 + d, 30 + d, 40 + d);
+}
+
+constexpr struct {
+    const char* file;
+    TexturePixel pixel;
+} kWestTextures[] = {
+    {"we_road.png", Road},     {"we_grass.png", Grass},   {"we_paddy.png", Paddy},       {"we_stone.png", Stone},
+    {"we_planks.png", Planks}, {"we_darkwood.png", DarkWood}, {"we_plaster.png", Plaster}, {"we_roof.png", RoofTiles},
+    {"we_tatami.png", Tatami}, {"we_lantern.png", LanternPaper}, {"we_shoji.png", Shoji}, {"we_bark.png", Bark},
+    {"we_leaves.png", Leaves}, {"we_gate.png", GateSign},
+};
+
+}  // namespace
+
+WestPalette AddWestPalette(MqoWriter& m) {
+    WestPalette p{};
+    const auto tex = [&](const char* name, const char* file, float emissive) {
+        return m.Material({name, 1.0f, 1.0f, 1.0f, 0.85f, 0.6f, emissive, file});
+    };
+    p.road = tex("road", "we_road.png", 0.25f);
+    p.grass = tex("grass", "we_grass.png", 0.25f);
+    p.paddy = tex("paddy", "we_paddy.png", 0.25f);
+    p.stone = tex("stone", "we_stone.png", 0.25f);
+    p.planks = tex("planks", "we_planks.png", 0.25f);
+    p.darkwood = tex("darkwood", "we_darkwood.png", 0.2f);
+    p.plaster = tex("plaster", "we_plaster.png", 0.3f);
+    p.roof = tex("roof", "we_roof.png", 0.2f);
+    p.tatami = tex("tatami", "we_tatami.png", 0.3f);
+    p.lantern = tex("lantern", "we_lantern.png", 0.9f);
+    p.glow = m.Material({"glow", 1.0f, 0.72f, 0.4f, 0.8f, 0.6f, 1.0f, nullptr, 0.7f});
+    p.shoji = tex("shoji", "we_shoji.png", 0.5f);
+    p.bark = tex("bark", "we_bark.png", 0.2f);
+    p.leaves = tex("leaves", "we_leaves.png", 0.2f);
+    p.gate = tex("gate", "we_gate.png", 0.6f);
+    p.dark = m.Material({"doorway", 0.1f, 0.08f, 0.1f, 0.8f, 0.6f, 0.05f});
+    p.collision = m.Material({"collision", 0.5f, 0.5f, 0.5f, 0.8f, 0.6f});
+    p.lamplight = m.Material({"lamplight", 1.0f, 0.7f, 0.4f, 0.8f, 0.6f, 1.0f, nullptr, 0.3f});
+    return p;
+}
+
+void WestFloor(MqoWriter& m, int material, float x0, float x1, float z0, float z1, float y) {
+    m.Panel(material, {x0, y, z0}, {0, 0, z1 - z0}, {x1 - x0, 0, 0}, kWestCell);
+}
+
+void WestOuterWalls(MqoWriter& m, int material, float x0, float x1, float z0, float z1, float height, float thick) {
+    m.Box(material, {x0 - thick, 0, z0 - thick}, {x0, height, z1 + thick}, false, kWestCell);
+    m.Box(material, {x1, 0, z0 - thick}, {x1 + thick, height, z1 + thick}, false, kWestCell);
+    m.Box(material, {x0, 0, z0 - thick}, {x1, height, z0}, false, kWestCell);
+    m.Box(material, {x0, 0, z1}, {x1, height, z1 + thick}, false, kWestCell);
+}
+
+namespace {
+
+// One house: the ground storey of dark lattice, the upper storey of plaster, a roof slab that
+// overhangs the front, and a short eave of lantern red over the door now and then.
+void House(MqoWriter& m, const WestPalette& p, WorldPoint lo, WorldPoint hi, bool alongZ, float away, int n) {
+    const float mid = lo.y + (hi.y - lo.y) * 0.5f;
+    m.Box(p.darkwood, lo, {hi.x, mid, hi.z}, false, kWestCell);
+    m.Box(p.plaster, {lo.x, mid, lo.z}, hi, false, kWestCell);
+    const float over = 500.0f;
+    WorldPoint rlo{lo.x, hi.y, lo.z}, rhi{hi.x, hi.y + 250.0f, hi.z};
+    if (alongZ) {
+        if (away > 0) rlo.x -= over; else rhi.x += over;
+    } else {
+        if (away > 0) rlo.z -= over; else rhi.z += over;
+    }
+    m.Box(p.roof, rlo, rhi, true, kWestCell);
+    // The ridge, a little higher along the middle of the roof.
+    const WorldPoint c{(lo.x + hi.x) * 0.5f, hi.y + 250.0f, (lo.z + hi.z) * 0.5f};
+    if (alongZ) m.Box(p.roof, {c.x - 400, c.y, lo.z}, {c.x + 400, c.y + 400, hi.z});
+    else m.Box(p.roof, {lo.x, c.y, c.z - 400}, {hi.x, c.y + 400, c.z + 400});
+    // A doorway curtain of shoji at the front of every second house.
+    if (n % 2 == 0) {
+        const float w = 900.0f;
+        if (alongZ) {
+            const float x = away > 0 ? lo.x - 10.0f : hi.x + 10.0f;
+            const float z = (lo.z + hi.z) * 0.5f - w * 0.5f;
+            if (away > 0) m.Panel(p.shoji, {x, 0, z}, {0, 2000, 0}, {0, 0, w});
+            else m.Panel(p.shoji, {x, 0, z}, {0, 0, w}, {0, 2000, 0});
+        } else {
+            const float z = away > 0 ? lo.z - 10.0f : hi.z + 10.0f;
+            const float x = (lo.x + hi.x) * 0.5f - w * 0.5f;
+            if (away > 0) m.Panel(p.shoji, {x, 0, z}, {0, 2000, 0}, {w, 0, 0});
+            else m.Panel(p.shoji, {x, 0, z}, {w, 0, 0}, {0, 2000, 0});
+        }
+    }
+}
+
+}  // namespace
+
+void WestHouseRow(MqoWriter& m, const WestPalette& p, bool alongZ, float front, float away, float from, float to,
+                  float depth, float height) {
+    const float width = 3000.0f;
+    int n = 0;
+    for (float a = from; a < to - 1.0f; a += width, ++n) {
+        const float b = a + width < to ? a + width : to;
+        const float h = height - 400.0f * static_cast<float>(n % 3);
+        const float f0 = away > 0 ? front : front - depth, f1 = away > 0 ? front + depth : front;
+        if (alongZ) House(m, p, {f0, 0, a}, {f1, h, b}, true, away, n);
+        else House(m, p, {a, 0, f0}, {b, h, f1}, false, away, n);
+    }
+}
+
+void WestHouseRowBlocks(MqoWriter& m, int material, bool alongZ, float front, float away, float from, float to,
+                        float depth, float height) {
+    const float f0 = away > 0 ? front : front - depth, f1 = away > 0 ? front + depth : front;
+    if (alongZ) m.Box(material, {f0, 0, from}, {f1, height, to});
+    else m.Box(material, {from, 0, f0}, {to, height, f1});
+}
+
+void WestLanternPost(MqoWriter& m, const WestPalette& p, float x, float z, float y) {
+    m.Box(p.darkwood, {x - 60, y, z - 60}, {x + 60, y + 2400, z + 60});
+    m.Box(p.darkwood, {x - 60, y + 2300, z - 60}, {x + 400, y + 2400, z + 60});
+    m.Box(p.darkwood, {x + 180, y + 2250, z - 160}, {x + 420, y + 2300, z + 160});
+}
+
+void WestLanternLight(MqoWriter& m, const WestPalette& p, float x, float z, float y) {
+    m.Box(p.lantern, {x + 150, y + 1750, z - 150}, {x + 450, y + 2250, z + 150}, true);
+}
+
+void WestTree(MqoWriter& m, const WestPalette& p, float x, float z, float size, bool pine) {
+    m.Column(p.bark, {x, 0, z}, size * 0.12f, size * 1.1f, 6);
+    if (pine) {
+        for (int k = 0; k < 3; ++k) {
+            const float r = size * (0.8f - 0.2f * static_cast<float>(k));
+            const float y = size * (0.8f + 0.55f * static_cast<float>(k));
+            m.Box(p.leaves, {x - r, y, z - r}, {x + r, y + size * 0.45f, z + r}, true);
+        }
+    } else {
+        m.Box(p.leaves, {x - size * 0.7f, size * 0.9f, z - size * 0.7f}, {x + size * 0.7f, size * 2.0f, z + size * 0.7f}, true);
+    }
+}
+
+void WestFence(MqoWriter& m, const WestPalette& p, float x0, float z0, float x1, float z1) {
+    const bool alongX = z0 == z1;
+    if (alongX) {
+        m.Box(p.planks, {x0, 500, z0 - 30}, {x1, 620, z0 + 30});
+        for (float x = x0; x <= x1; x += 1000.0f) m.Box(p.darkwood, {x - 50, 0, z0 - 50}, {x + 50, 800, z0 + 50});
+    } else {
+        m.Box(p.planks, {x0 - 30, 500, z0}, {x0 + 30, 620, z1});
+        for (float z = z0; z <= z1; z += 1000.0f) m.Box(p.darkwood, {x0 - 50, 0, z - 50}, {x0 + 50, 800, z + 50});
+    }
+}
+
+void WestGate(MqoWriter& m, const WestPalette& p, float x, float z, bool alongZ, float y) {
+    const float half = 1300.0f, h = 3000.0f;
+    if (alongZ) {
+        m.Box(p.darkwood, {x - 150, y, z - half - 250}, {x + 150, y + h, z - half});
+        m.Box(p.darkwood, {x - 150, y, z + half}, {x + 150, y + h, z + half + 250});
+        m.Box(p.roof, {x - 400, y + h, z - half - 500}, {x + 400, y + h + 300, z + half + 500}, true);
+        m.Panel(p.gate, {x - 20, y, z - half}, {0, h, 0}, {0, 0, 2 * half});
+        m.Panel(p.gate, {x + 20, y, z - half}, {0, 0, 2 * half}, {0, h, 0});
+    } else {
+        m.Box(p.darkwood, {x - half - 250, y, z - 150}, {x - half, y + h, z + 150});
+        m.Box(p.darkwood, {x + half, y, z - 150}, {x + half + 250, y + h, z + 150});
+        m.Box(p.roof, {x - half - 500, y + h, z - 400}, {x + half + 500, y + h + 300, z + 400}, true);
+        m.Panel(p.gate, {x - half, y, z - 20}, {0, h, 0}, {2 * half, 0, 0});
+        m.Panel(p.gate, {x - half, y, z + 20}, {2 * half, 0, 0}, {0, h, 0});
+    }
+}
+
+void WestCrate(MqoWriter& m, const WestPalette& p, float x, float z, float size) {
+    m.Box(p.planks, {x - size, 0, z - size}, {x + size, size * 2.0f, z + size});
+    m.Box(p.darkwood, {x - size * 0.7f, size * 2.0f, z - size * 0.7f}, {x + size * 0.5f, size * 3.2f, z + size * 0.5f});
+}
+
+void WestTable(MqoWriter& m, const WestPalette& p, float x, float z, float length) {
+    m.Box(p.darkwood, {x - length * 0.5f, 250, z - 350}, {x + length * 0.5f, 330, z + 350});
+    for (float dx : {-length * 0.5f + 100.0f, length * 0.5f - 200.0f}) {
+        for (float dz : {-300.0f, 200.0f}) m.Box(p.darkwood, {x + dx, 0, z + dz}, {x + dx + 100, 250, z + dz + 100});
+    }
+    m.Box(p.lantern, {x - 150, 330, z - 100}, {x + 50, 480, z + 100});  // a dish
+}
+
+void WestSaveStone(MqoWriter& m, const WestPalette& p, float x, float z, float y) {
+    m.Column(p.glow, {x, y, z}, 300.0f, 20.0f, 12);
+    m.Column(p.stone, {x, y, z}, 340.0f, 10.0f, 12);
+}
+
+bool WriteWestTextures(const std::string& folder, const std::string& modelFolder) {
+    bool ok = true;
+    for (const auto& row : kWestTextures) {
+        ok = WriteWorldTexture(folder, modelFolder + "\\" + row.file, 64, 64, row.pixel) && ok;
+    }
+    return ok;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The building pieces of the village and the back streets (areas 30 and 31): their materials
+// and textures, the room shell with walls thick enough for the follow camera, old wooden
+// houses, paper lanterns, trees, fences, crates and gates. Every piece is given in world units;
+// the stage writer divides them by the scale of the room row.
+#include <string>
+
+#include "make-starter-data/world_mqo.h"
+
+// The materials every west stage has, in this order.
+struct WestPalette {
+    int road, grass, paddy, stone, planks, darkwood, plaster, roof, tatami, lantern, glow, shoji, bark, leaves,
+        gate, dark, collision, lamplight;
+};
+WestPalette AddWestPalette(MqoWriter& m);
+
+constexpr float kWestCell = 1000.0f;
+
+// A floor over [x0, x1] x [z0, z1] at height y, facing up, in cells.
+void WestFloor(MqoWriter& m, int material, float x0, float x1, float z0, float z1, float y = 0.0f);
+// Four walls of boxes standing outside [x0, x1] x [z0, z1], `thick` deep and `height` tall:
+// the inner faces are the room's walls, solid behind them for the camera's line of sight.
+void WestOuterWalls(MqoWriter& m, int material, float x0, float x1, float z0, float z1, float height,
+                    float thick);
+// A row of old wooden houses along one side of a lane: blocks from `from` to `to` along the
+// side, `depth` deep from the front line `front` away from the lane (`away` +1 or -1), each
+// with a tiled roof, a plastered upper storey and a lattice front. `alongZ`: the row runs
+// along z (the front at x = front), else along x (the front at z = front).
+void WestHouseRow(MqoWriter& m, const WestPalette& p, bool alongZ, float front, float away, float from, float to,
+                  float depth, float height);
+// The same row as plain blocks (collision, camera).
+void WestHouseRowBlocks(MqoWriter& m, int material, bool alongZ, float front, float away, float from, float to,
+                        float depth, float height);
+// A paper lantern on a post: the post and the lantern's frame among the props...
+void WestLanternPost(MqoWriter& m, const WestPalette& p, float x, float z, float y = 0.0f);
+// ...and its light in the lamp frame.
+void WestLanternLight(MqoWriter& m, const WestPalette& p, float x, float z, float y = 0.0f);
+// A tree (trunk and a crown), a pine-like cone when `pine`.
+void WestTree(MqoWriter& m, const WestPalette& p, float x, float z, float size, bool pine);
+// A low fence from (x0, z0) to (x1, z1) (along x or z).
+void WestFence(MqoWriter& m, const WestPalette& p, float x0, float z0, float x1, float z1);
+// A gate where an exit leaves through a wall: two posts, a lintel and a dark opening, on the
+// wall at (x, z) facing into the room (`alongZ`: the wall runs along z).
+void WestGate(MqoWriter& m, const WestPalette& p, float x, float z, bool alongZ, float y = 0.0f);
+// A crate stack, a low table and a barrel.
+void WestCrate(MqoWriter& m, const WestPalette& p, float x, float z, float size);
+void WestTable(MqoWriter& m, const WestPalette& p, float x, float z, float length);
+// A save point's stone disc.
+void WestSaveStone(MqoWriter& m, const WestPalette& p, float x, float z, float y = 0.0f);
+
+// Writes the west textures beside a stage in the game folder `modelFolder`.
+bool WriteWestTextures(const std::string& folder, const std::string& modelFolder);

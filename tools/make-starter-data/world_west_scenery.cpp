@@ -1,0 +1,189 @@
+// The scenery of the west rooms: far views 1 (wooded hills at dusk), 8 (mountain ridges) and
+// 11 (the morning sky over the hills), the prop sets of the village (26, 25, 28) and of the
+// back streets (43, 42, 41), and the back streets' set-piece model (special 30: a falling
+// sign and the sealed gate of the first block, closed in frames 1 and 2, open in frame 3).
+#include <cmath>
+#include <numbers>
+
+#include "make-starter-data/world_files.h"
+#include "make-starter-data/world_mqo.h"
+#include "make-starter-data/world_west.h"
+
+namespace {
+
+constexpr int kRingSteps = 36;
+
+WorldPoint OnRing(int k, float radius) {
+    const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(k) / static_cast<float>(kRingSteps);
+    return {radius * std::cos(a), 0.0f, radius * std::sin(a)};
+}
+
+// A ring of hills: each step a block whose height rises and falls round the ring.
+void HillRing(MqoWriter& m, int material, float radius, float base, float rise, int seed) {
+    for (int k = 0; k < kRingSteps; ++k) {
+        const WorldPoint c = OnRing(k, radius);
+        const float h = base + rise * (0.5f + 0.5f * std::sin(static_cast<float>(k * seed) * 0.7f));
+        m.Box(material, {c.x - 3200, -2000, c.z - 3200}, {c.x + 3200, h, c.z + 3200});
+    }
+}
+
+std::string WoodedHillsFarView() {
+    MqoWriter m(40.0f);
+    const int hill = m.Material({"hill", 0.22f, 0.3f, 0.22f, 0.8f, 0.6f, 0.35f});
+    const int far = m.Material({"far", 0.42f, 0.36f, 0.44f, 0.8f, 0.6f, 0.5f});
+    const int cedar = m.Material({"cedar", 0.12f, 0.22f, 0.14f, 0.8f, 0.6f, 0.3f});
+    m.Object("sandou_e");
+    HillRing(m, far, 44000.0f, 9000.0f, 7000.0f, 3);
+    HillRing(m, hill, 33000.0f, 4000.0f, 4000.0f, 5);
+    for (int k = 0; k < kRingSteps; k += 2) {
+        const WorldPoint c = OnRing(k, 30000.0f);
+        m.Box(cedar, {c.x - 500, 0, c.z - 500}, {c.x + 500, 9000, c.z + 500});
+    }
+    return m.Text();
+}
+
+std::string RidgesFarView() {
+    MqoWriter m(40.0f);
+    const int near = m.Material({"ridge_near", 0.3f, 0.36f, 0.42f, 0.8f, 0.6f, 0.4f});
+    const int far = m.Material({"ridge_far", 0.5f, 0.56f, 0.66f, 0.8f, 0.6f, 0.55f});
+    const int snow = m.Material({"snow", 0.92f, 0.94f, 0.98f, 0.8f, 0.6f, 0.7f});
+    m.Object("eyama1");
+    HillRing(m, far, 46000.0f, 12000.0f, 9000.0f, 7);
+    HillRing(m, near, 34000.0f, 5000.0f, 5000.0f, 2);
+    for (int k = 1; k < kRingSteps; k += 6) {
+        const WorldPoint c = OnRing(k, 46000.0f);
+        m.Box(snow, {c.x - 1500, 19000, c.z - 1500}, {c.x + 1500, 21500, c.z + 1500});
+    }
+    return m.Text();
+}
+
+std::string MorningSkyFarView() {
+    MqoWriter m(40.0f);
+    const int hill = m.Material({"hill", 0.45f, 0.62f, 0.5f, 0.8f, 0.6f, 0.6f});
+    const int cloud = m.Material({"cloud", 0.96f, 0.97f, 1.0f, 0.8f, 0.6f, 0.9f});
+    const int sky = m.Material({"sky", 0.62f, 0.78f, 0.96f, 0.8f, 0.6f, 0.9f});
+    m.Object("asora_e");
+    HillRing(m, hill, 36000.0f, 3000.0f, 3000.0f, 4);
+    // A high pale ceiling of sky and clouds drifting under it.
+    m.Panel(sky, {-60000, 26000, -60000}, {120000, 0, 0}, {0, 0, 120000}, 20000.0f);
+    for (int k = 0; k < kRingSteps; k += 3) {
+        const WorldPoint c = OnRing(k, 26000.0f + 2000.0f * static_cast<float>(k % 4));
+        m.Box(cloud, {c.x - 4000, 14000, c.z - 2000}, {c.x + 4000, 15500, c.z + 2000}, true);
+    }
+    return m.Text();
+}
+
+// ---- prop sets: 40 frames, each a shape of the set's theme ----
+
+enum class PropTheme { Village, Rural, Backstreet };
+
+std::string FrameName(int n) { return std::string("p") + (n < 10 ? "0" : "") + std::to_string(n); }
+
+std::string PropSetModel(float scale, PropTheme theme) {
+    MqoWriter m(scale);
+    const int wood = m.Material({"wood", 0.5f, 0.32f, 0.18f});
+    const int dark = m.Material({"darkwood", 0.28f, 0.17f, 0.1f});
+    const int tile = m.Material({"tile", 0.34f, 0.36f, 0.42f});
+    const int white = m.Material({"plaster", 0.9f, 0.88f, 0.8f, 0.8f, 0.6f, 0.2f});
+    const int green = m.Material({"green", 0.22f, 0.45f, 0.22f});
+    const int red = m.Material({"red", 0.8f, 0.18f, 0.12f, 0.8f, 0.6f, 0.4f});
+    const int straw = m.Material({"straw", 0.82f, 0.72f, 0.42f});
+    const int stone = m.Material({"stone", 0.56f, 0.56f, 0.54f});
+    for (int n = 0; n < 40; ++n) {
+        m.Object(FrameName(n));
+        const int shape = n % 6;
+        if (theme == PropTheme::Backstreet) {
+            switch (shape) {
+                case 0:  // lantern post
+                    m.Box(dark, {-50, 0, -50}, {50, 2200, 50});
+                    m.Box(red, {-200, 1600, -200}, {200, 2100, 200}, true);
+                    break;
+                case 1:  // rice bales
+                    m.Box(straw, {-500, 0, -300}, {500, 500, 300});
+                    m.Box(straw, {-300, 500, -300}, {300, 950, 300});
+                    break;
+                case 2:  // a lattice screen
+                    m.Box(dark, {-700, 0, -40}, {700, 1800, 40});
+                    break;
+                case 3: m.Column(wood, {0, 0, 0}, 260, 800, 10); break;  // barrel
+                case 4: m.Box(wood, {-350, 0, -350}, {350, 700, 350}); break;  // crate
+                default:  // a red daruma
+                    m.Box(red, {-300, 0, -300}, {300, 700, 300});
+                    m.Box(white, {-180, 350, -310}, {180, 600, -300});
+                    break;
+            }
+        } else if (theme == PropTheme::Village) {
+            switch (shape) {
+                case 0:  // a tiled hut
+                    m.Box(wood, {-1200, 0, -1000}, {1200, 2200, 1000});
+                    m.Box(tile, {-1400, 2200, -1200}, {1400, 2600, 1200});
+                    break;
+                case 1: m.Column(dark, {0, 0, 0}, 90, 5000, 8); break;  // a utility pole
+                case 2:  // a cedar
+                    m.Column(dark, {0, 0, 0}, 150, 2500, 6);
+                    m.Box(green, {-700, 2000, -700}, {700, 6000, 700}, true);
+                    break;
+                case 3:  // a stone lantern
+                    m.Box(stone, {-200, 0, -200}, {200, 900, 200});
+                    m.Box(stone, {-350, 900, -350}, {350, 1200, 350});
+                    break;
+                case 4: m.Box(green, {-1000, 0, -150}, {1000, 900, 150}); break;  // a hedge
+                default: m.Box(white, {-1000, 0, -100}, {1000, 1600, 100}); break;  // a plastered wall
+            }
+        } else {
+            switch (shape) {
+                case 0: m.Box(straw, {-400, 0, -400}, {400, 900, 400}); break;  // a sheaf stack
+                case 1: m.Box(wood, {-800, 0, -40}, {800, 700, 40}); break;    // a broken fence
+                case 2: m.Box(stone, {-300, 0, -300}, {300, 500, 300}); break;  // a field stone
+                case 3: m.Column(green, {0, 0, 0}, 400, 600, 8); break;        // a bush
+                case 4: m.Box(dark, {-100, 0, -100}, {100, 1500, 100}); break;  // a scarecrow's post
+                default: m.Box(wood, {-600, 0, -400}, {600, 400, 400}); break;  // a cart bed
+            }
+        }
+    }
+    return m.Text();
+}
+
+// ---- special 30: frame 0 a hanging sign that falls; frames 1 and 2 the sealed gate's two
+// halves with their paper charms; frame 3 the gate posts once it is open; 4 and 5 spare. ----
+std::string SetPieceModel() {
+    MqoWriter m(5.0f);
+    const int dark = m.Material({"darkwood", 0.3f, 0.18f, 0.1f});
+    const int paper = m.Material({"charm", 0.95f, 0.92f, 0.8f, 0.8f, 0.6f, 0.6f});
+    const int red = m.Material({"red", 0.8f, 0.16f, 0.12f, 0.8f, 0.6f, 0.4f});
+    m.Object("sign");
+    m.Box(dark, {-800, 2600, -60}, {800, 3200, 60});
+    for (int k = 0; k < 2; ++k) {
+        const float x0 = k == 0 ? -1300.0f : 0.0f;
+        m.Object(k == 0 ? "seal_l" : "seal_r");
+        m.Box(dark, {x0, 0, -80}, {x0 + 1300, 3000, 80});
+        m.Box(paper, {x0 + 450, 1200, -100}, {x0 + 850, 2200, 100});
+        m.Box(red, {x0 + 550, 1500, -110}, {x0 + 750, 1900, 110});
+    }
+    m.Object("open");
+    m.Box(red, {-1600, 0, -150}, {-1300, 3400, 150});
+    m.Box(red, {1300, 0, -150}, {1600, 3400, 150});
+    m.Box(red, {-1900, 3200, -200}, {1900, 3500, 200});
+    m.Object("spare4");
+    m.Box(paper, {-100, 0, -100}, {100, 200, 100});
+    m.Object("spare5");
+    m.Box(paper, {-100, 0, -100}, {100, 200, 100});
+    return m.Text();
+}
+
+}  // namespace
+
+bool WriteWestScenery(const std::string& folder) {
+    bool ok = true;
+    ok = WriteWorldFile(folder, ".\\map\\ennkei\\sandou_e.mqo", WoodedHillsFarView()) && ok;
+    ok = WriteWorldFile(folder, ".\\map\\ennkei\\eyama1.mqo", RidgesFarView()) && ok;
+    ok = WriteWorldFile(folder, ".\\map\\ennkei\\asora_e.mqo", MorningSkyFarView()) && ok;
+    ok = WriteWorldFile(folder, ".\\mmap\\sandou\\mlage26.mqo", PropSetModel(10.0f, PropTheme::Village)) && ok;
+    ok = WriteWorldFile(folder, ".\\mmap\\sandou\\mlage25.mqo", PropSetModel(10.0f, PropTheme::Village)) && ok;
+    ok = WriteWorldFile(folder, ".\\mmap\\sandou\\mlage28.mqo", PropSetModel(2.5f, PropTheme::Rural)) && ok;
+    for (const char* path : {".\\mmap\\taiken\\mlage43.mqo", ".\\mmap\\taiken\\mlage42.mqo", ".\\mmap\\taiken\\mlage41.mqo"}) {
+        ok = WriteWorldFile(folder, path, PropSetModel(5.0f, PropTheme::Backstreet)) && ok;
+    }
+    ok = WriteWorldFile(folder, ".\\mmap\\taiken\\efctaiken.mqo", SetPieceModel()) && ok;
+    return ok;
+}
