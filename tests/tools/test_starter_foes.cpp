@@ -6,8 +6,9 @@
 // oni runs through its whole attack table, hurts her and dies to her strikes, bow and cards;
 // Yoya of the second block stands in her glow and takes no hit, as a story character.
 //
-// The rooms are the game's own (area 31, rooms 8 and 11); where the generated world has no
-// stage for them yet, the test writes a flat arena under the stage's name. With
+// The oni and Yoya are met in the game's own rooms (area 31, rooms 8 and 11) as the generated
+// world builds them (where it has no stage for one yet, the test writes a flat arena under
+// the stage's name); the ordinary kinds in a bare copy of the courtyard of their own. With
 // KELVANE_STARTER_SHOTS set to a folder the fights leave pictures of their moments there.
 #include <gtest/gtest.h>
 
@@ -92,8 +93,8 @@ protected:
         return generated_->path() / "game";
     }
 
-    void SetUp() override {
-        const fs::path game = Game();
+    void SetUp() override { StartIn(Game()); }
+    void StartIn(const fs::path& game) {
         ASSERT_TRUE(written_);
         fs::remove_all(game / "save");
         fs::create_directories(game / "save");
@@ -499,7 +500,32 @@ struct OrdinaryKind {
 };
 void PrintTo(const OrdinaryKind& k, std::ostream* out) { *out << "kind " << k.kind; }
 
-class StarterOrdinaryFoesTest : public StarterFoesTest, public ::testing::WithParamInterface<OrdinaryKind> {};
+// These fights are in a flat, bare courtyard of their own: the stage replaced by the arena and
+// the room's objects and grid taken away, so that nothing but the enemy is in her way and no
+// exit is near where she backs off.
+class StarterOrdinaryFoesTest : public StarterFoesTest, public ::testing::WithParamInterface<OrdinaryKind> {
+protected:
+    static void TearDownTestSuite() {
+        delete arena_;
+        arena_ = nullptr;
+        StarterFoesTest::TearDownTestSuite();
+    }
+    static fs::path ArenaGame() {
+        if (arena_ == nullptr) {
+            arena_ = new TempFolder;
+            const fs::path game = arena_->path() / "game";
+            written_ = WriteStarterData(game.string());
+            arena_->write("game/mmap/taiken/taiken_08b.mqo", ArenaText());
+            for (const auto& entry : fs::recursive_directory_iterator(game)) {
+                const std::string name = entry.path().filename().string();
+                if (name.rfind("tikei31_8.", 0) == 0 || name.rfind("komono31_8.", 0) == 0) fs::remove(entry.path());
+            }
+        }
+        return arena_->path() / "game";
+    }
+    void SetUp() override { StartIn(ArenaGame()); }
+    static inline TempFolder* arena_ = nullptr;
+};
 
 // Element e is set off by the card of that element pasted on it (cards 4 to 9 are fire, ice,
 // thunder, wind, earth and the exorcising element); element 0 is her blade.
@@ -678,6 +704,7 @@ TEST_P(StarterOrdinaryFoesTest, ComesAtHerAttacksTakesEachElementAsItsLettersSay
         EXPECT_EQ(EnemySlots.kind[slot], 0);
         EXPECT_GE(EnemyPunishCounts[k.kind], 1);
         EXPECT_GT(PlayerHp, 0);
+        EXPECT_EQ(smap, kCourtyard);
         ExpectNothingMissingSinceEntry();
     }
 }
