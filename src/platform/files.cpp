@@ -2,7 +2,13 @@
 // containment of data-file names and the missing-asset notes.
 #include "platform/kit_files.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <array>
 #include <cstring>
 #include <cstdio>
@@ -293,20 +299,112 @@ bool ReadFileBytes(const char* gamePath, void* out, std::size_t capacity, std::s
     return true;
 }
 
+namespace {
+
+constexpr const char* kTempEnding = ".tmp";
+bool WriteFlushes = true;
+
+bool EndsWith(const std::string& s, const char* end) {
+    const std::size_t n = std::strlen(end);
+    return s.size() >= n && s.compare(s.size() - n, n, end) == 0;
+}
+
+// The temporary name of a file: its name with ".tmp" for its ending (data01.svd: data01.tmp).
+std::string TempNameOf(const std::string& name) {
+    const std::size_t dot = name.find_last_of('.');
+    std::string temp = dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+    temp += kTempEnding;
+    return temp == name ? name + kTempEnding : temp;
+}
+
+// Whether the slashed game path lies in one of the save-folder folders (save\ and below,
+// voviva\): folders that hold only the game's own files, where a temporary file that a kill
+// left behind can be told by its ending alone.
+bool InGameOwnedFolder(const std::string& p) {
+    if (!InSaveFolder(p)) return false;
+    std::string rest = p;
+    while (rest.rfind("./", 0) == 0 || rest.rfind("/", 0) == 0) rest.erase(0, rest[0] == '.' ? 2 : 1);
+    return rest.find('/') != std::string::npos;
+}
+
+// Removes the temporary files of earlier writes that never reached their rename (the game was
+// ended between the two). Links are removed as links; folders are left alone.
+void RemoveStaleTemporaries(int folder) {
+    const int listFd = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listFd < 0) return;
+    DIR* dir = fdopendir(listFd);
+    if (!dir) {
+        close(listFd);
+        return;
+    }
+    std::vector<std::string> stale;
+    while (const dirent* e = readdir(dir)) {
+        const std::string name = e->d_name;
+        if (!EndsWith(name, kTempEnding) || name.size() == std::strlen(kTempEnding)) continue;
+        struct stat info{};
+        if (fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)))
+            stale.push_back(name);
+    }
+    closedir(dir);
+    for (const std::string& name : stale) unlinkat(folder, name.c_str(), 0);
+}
+
+bool WriteAllTo(int fd, const void* data, std::size_t count) {
+    const char* at = static_cast<const char*>(data);
+    while (count > 0) {
+        const ssize_t n = write(fd, at, count);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        at += n;
+        count -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Replaces folder/name by the bytes: a new temporary file beside it, made where no file of
+// that name is left (so never a link's target), flushed to the disk, renamed over the file,
+// and the folder flushed so that the rename itself outlives a power loss.
+bool ReplaceInFolder(int folder, const std::string& name, const void* data, std::size_t count) {
+    const std::string temp = TempNameOf(name);
+    if (unlinkat(folder, temp.c_str(), 0) != 0 && errno != ENOENT) return false;
+    const int fd = openat(folder, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    // The file keeps the permissions it had (a player's private save stays private).
+    struct stat old{};
+    if (fstatat(folder, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode)) fchmod(fd, old.st_mode & 07777);
+    bool ok = WriteAllTo(fd, data, count);
+    ok = ok && (!WriteFlushes || fsync(fd) == 0);
+    ok = (close(fd) == 0) && ok;
+    ok = ok && renameat(folder, temp.c_str(), folder, name.c_str()) == 0;
+    if (!ok) {
+        unlinkat(folder, temp.c_str(), 0);
+        return false;
+    }
+    if (WriteFlushes) fsync(folder);  // some file systems cannot flush a folder; the file itself is whole
+    return true;
+}
+
+}  // namespace
+
+void SetWriteFlushes(bool flush) { WriteFlushes = flush; }
+
 bool WriteFileBytes(const char* gamePath, const void* data, std::size_t count, bool createFolders) {
     if (!gamePath || (!data && count > 0)) return false;
-    std::string real = ResolveGameWritePath(gamePath);
+    const std::string slashed = Slashed(gamePath);
+    const fs::path real = ResolveGameWritePath(gamePath);
+    const fs::path parent = real.parent_path();
+    const std::string name = real.filename().string();
+    if (name.empty() || name == "." || name == "..") return false;
     // A save folder of its own starts empty: the folders of its files are made as needed.
-    if (createFolders || (!SaveFolder.empty() && InSaveFolder(Slashed(gamePath)))) {
+    if (createFolders || (!SaveFolder.empty() && InSaveFolder(slashed))) {
         std::error_code ec;
-        fs::path parent = fs::path(real).parent_path();
         if (!parent.empty()) fs::create_directories(parent, ec);
     }
-    std::FILE* f = std::fopen(real.c_str(), "wb");
-    if (!f) return false;
-    bool ok = count == 0 || std::fwrite(data, 1, count, f) == count;
-    ok = (std::fflush(f) == 0) && ok;
-    ok = (std::fclose(f) == 0) && ok;
+    const int folder = open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return false;
+    if (InGameOwnedFolder(slashed)) RemoveStaleTemporaries(folder);
+    const bool ok = ReplaceInFolder(folder, name, data, count);
+    close(folder);
     return ok;
 }
 

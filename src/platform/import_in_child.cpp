@@ -1,7 +1,8 @@
 // Importing in a child process. The importer library reads damaged files past their arrays
 // and through null pointers, and recurses as deep as a file nests; none of that can be caught
 // in the process that does it. The child imports, sends what it read through a pipe and ends;
-// if it dies instead, the load fails and the game goes on.
+// if it dies instead, the load fails and the game goes on. Where no child can be made, the
+// load fails too: the import never runs in the game's own process.
 #include "platform/internal/import_in_child.h"
 
 #include <fcntl.h>
@@ -187,9 +188,10 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
-// Reads until the child closes its end; false past the message limit, on an error or when
-// the end has not come within timeLimitMs.
-bool ReadAll(int fd, std::string& bytes, int timeLimitMs) {
+// Reads until the child closes its end, checking what arrives as it arrives: false as soon as
+// the message passes limitBytes or does not start with its head, on an error, or when the end
+// has not come within timeLimitMs.
+bool ReadAll(int fd, std::string& bytes, std::size_t limitBytes, int timeLimitMs) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeLimitMs);
     char chunk[1 << 16];
     for (;;) {
@@ -203,15 +205,28 @@ bool ReadAll(int fd, std::string& bytes, int timeLimitMs) {
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return false;
         if (n == 0) return true;
-        if (bytes.size() + static_cast<std::size_t>(n) > kMaxImportMessageBytes) return false;
+        if (static_cast<std::size_t>(n) > limitBytes - bytes.size()) return false;
         bytes.append(chunk, static_cast<std::size_t>(n));
+        const std::size_t head = std::min(bytes.size(), sizeof kMessageHead);
+        if (std::memcmp(bytes.data(), kMessageHead, head) != 0) return false;
     }
 }
 
+}  // namespace
+
+int ImportCpuLimitMs(std::uint64_t fileBytes);
+
+namespace {
+
 // The child ends quietly on a fault (no crash handler of the parent's runs in it), is the
 // first the system ends when memory runs out, and may not grow far past its budget.
-void PrepareChild(const std::string& realPath) {
-    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP}) std::signal(sig, SIG_DFL);
+void PrepareChild(std::uint64_t fileBytes) {
+    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGXCPU}) std::signal(sig, SIG_DFL);
+    // An importer that spins without end is ended by the system once it has had the processor
+    // for far longer than a real import takes, however busy the machine is.
+    const rlim_t seconds = static_cast<rlim_t>((ImportCpuLimitMs(fileBytes) + 999) / 1000);
+    const rlimit cpu{seconds, seconds + 1};
+    setrlimit(RLIMIT_CPU, &cpu);
 #if defined(KIT_SANITIZED)
     __sanitizer_set_death_callback(nullptr);
 #endif
@@ -219,8 +234,6 @@ void PrepareChild(const std::string& realPath) {
         std::fputs("1000", f);
         std::fclose(f);
     }
-    struct stat info{};
-    const std::uint64_t fileBytes = stat(realPath.c_str(), &info) == 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
     unsigned long long pages = 0;
     if (FILE* f = std::fopen("/proc/self/statm", "r")) {
         if (std::fscanf(f, "%llu", &pages) != 1) pages = 0;
@@ -236,16 +249,19 @@ void PrepareChild(const std::string& realPath) {
     }
 }
 
-// Children whose message has been read. Each is reaped at a later import once it has ended,
-// so that no load waits while a child's memory is given back.
-std::vector<pid_t> UnreapedChildren;
+// Ends the child (one that is still importing, or writing past its limit, does not go on)
+// and reaps it at once, so that no ended child stays behind for the rest of the run. A child
+// that sent its whole message has closed its end and is only ending.
+void EndAndReap(pid_t child, bool sentWhole) {
+    if (!sentWhole) kill(child, SIGKILL);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+}
 
-void ReapEndedChildren() {
-    std::erase_if(UnreapedChildren, [](pid_t child) {
-        int status = 0;
-        const pid_t waited = waitpid(child, &status, WNOHANG);
-        return waited == child || (waited < 0 && errno == ECHILD);
-    });
+std::uint64_t FileBytes(const std::string& realPath) {
+    struct stat info{};
+    return stat(realPath.c_str(), &info) == 0 && info.st_size > 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
 }
 
 }  // namespace
@@ -266,34 +282,51 @@ bool DecodeImportedModel(std::string_view bytes, ModelData& out) {
            std::all_of(out.meshes.begin(), out.meshes.end(), BonesNamedAreTheMeshes);
 }
 
+int ImportCpuLimitMs(std::uint64_t fileBytes) {
+    const std::uint64_t most = std::min<std::uint64_t>(fileBytes, kMaxModelFileBytes);
+    return static_cast<int>(kImportCpuBaseMs + (most >> 20) * kImportCpuMsPerMiB);
+}
+
+std::size_t ImportMessageLimit(std::uint64_t fileBytes) {
+    const std::uint64_t most = std::min<std::uint64_t>(fileBytes, kMaxModelFileBytes);
+    return static_cast<std::size_t>(kImportMessageBaseBytes + most * kImportMessageBytesPerFileByte);
+}
+
+int ImportTimeLimitMs(std::uint64_t fileBytes) {
+    const std::uint64_t most = std::min<std::uint64_t>(fileBytes, kMaxModelFileBytes);
+    return static_cast<int>(kImportBaseTimeMs + (most >> 20) * kImportTimeMsPerMiB);
+}
+
 bool ImportInChildProcess(const std::string& realPath, ModelData& out,
                           bool (*import)(const std::string& realPath, ModelData& out), int timeLimitMs) {
+    // Without a child there is no import: run here, a fault of the importer would end the game.
     int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0) return import(realPath, out);
+    if (pipe2(fds, O_CLOEXEC) != 0) return false;
+    const std::uint64_t fileBytes = FileBytes(realPath);
     const pid_t child = fork();
     if (child < 0) {
         close(fds[0]);
         close(fds[1]);
-        return import(realPath, out);
+        return false;
     }
     if (child == 0) {
         close(fds[0]);
-        PrepareChild(realPath);
+        PrepareChild(fileBytes);
         ModelData model;
         const bool ok = import(realPath, model) && WriteAll(fds[1], EncodeImportedModel(model));
         close(fds[1]);   // the message is complete before the child's memory is torn down
         _exit(ok ? 0 : 1);
     }
     close(fds[1]);
-    ReapEndedChildren();
     std::string message;
-    const bool whole = ReadAll(fds[0], message, timeLimitMs);
+    const bool whole = ReadAll(fds[0], message, ImportMessageLimit(fileBytes),
+                               timeLimitMs > 0 ? timeLimitMs : ImportTimeLimitMs(fileBytes));
     close(fds[0]);   // a child still writing past the limit ends on the closed pipe
-    if (!whole) kill(child, SIGKILL);   // nor does one that is still importing go on
-    UnreapedChildren.push_back(child);
     // Only a child that finished its import writes the message, and it ends with its own
     // tail, so a child that died while writing leaves one that does not decode.
-    return whole && DecodeImportedModel(message, out);
+    const bool decoded = whole && DecodeImportedModel(message, out);
+    EndAndReap(child, whole);
+    return decoded;
 }
 
 }  // namespace kit_internal

@@ -68,20 +68,28 @@ void ClosePad() {
     Input.joystickId = -1;
 }
 
+// Adds the mappings of one database file, read under the text files' size limit (a vast file
+// is refused unread rather than taken whole into memory).
+void AddMappingsFromFile(const char* path) {
+    std::string text;
+    if (!ReadWholeFileToString(path, text, kMaxTextFileBytes) || text.empty()) return;
+    SDL_GameControllerAddMappingsFromRW(SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())), 1);
+}
+
 // The mapping databases, each adding to SDL's own and replacing what came before for the same
 // pad: the one shipped with the game, the user's own (config folder), and last what the user
 // gives SDL itself in its environment (a file, then mapping lines), so that those always win.
+// SDL would read the environment's file itself, whole, when the pads start: the kit keeps it
+// from doing so (kit_system.cpp) and reads it here, as the others.
 void LoadControllerMappings() {
-    if (GameFileExists(".\\gamecontrollerdb.txt")) {
-        SDL_GameControllerAddMappingsFromFile(ResolveGamePath(".\\gamecontrollerdb.txt").c_str());
-    }
+    if (GameFileExists(".\\gamecontrollerdb.txt")) AddMappingsFromFile(".\\gamecontrollerdb.txt");
     const std::string config = UserConfigFolder();
     std::error_code ec;
     if (!config.empty() && std::filesystem::is_regular_file(config + "/gamecontrollerdb.txt", ec)) {
-        SDL_GameControllerAddMappingsFromFile((config + "/gamecontrollerdb.txt").c_str());
+        AddMappingsFromFile((config + "/gamecontrollerdb.txt").c_str());
     }
     const char* file = SDL_getenv("SDL_GAMECONTROLLERCONFIG_FILE");
-    if (file && file[0] != '\0') SDL_GameControllerAddMappingsFromFile(file);
+    if (file && file[0] != '\0') AddMappingsFromFile(file);
     // Mapping lines, one per line, taken whatever their platform field says (as SDL does).
     const char* lines = SDL_getenv("SDL_GAMECONTROLLERCONFIG");
     const std::string text = lines ? lines : "";

@@ -46,16 +46,27 @@ int ReadFileLine(int handle, char* buffer);
 int CloseFile(int handle);
 
 // Whole files. ReadFileBytes reads at most capacity bytes from the start into out; true when
-// the file was opened (bytesRead, when given, gets the count). WriteFileBytes creates or
-// truncates the file and writes count bytes; true only when all were written and the file
-// closed cleanly. Missing folders are created only with createFolders, or for a save-folder
-// file while a save folder is set.
+// the file was opened (bytesRead, when given, gets the count). WriteFileBytes replaces the
+// file whole by count bytes, so that it never holds a torn write, even after a kill or a power
+// loss: the bytes go to a temporary file in the file's own folder (its name with ".tmp" for its
+// ending: data01.svd is written as data01.tmp), made new (a file or a link of that name is
+// removed first, so a write never goes through a link), flushed to the disk, renamed over the
+// file (a link in the file's place is replaced, not followed) and the folder flushed. True only
+// when the file now holds the bytes; on failure the file keeps what it held and no temporary
+// file stays. A write into save\ (and below) or voviva\ also removes the temporary files
+// earlier writes there left when the game was ended before their rename. Missing folders are
+// created only with createFolders, or for a save-folder file while a save folder is set.
 bool ReadFileBytes(const char* gamePath, void* out, std::size_t capacity, std::size_t* bytesRead = nullptr);
 bool WriteFileBytes(const char* gamePath, const void* data, std::size_t count, bool createFolders = false);
+// Whether WriteFileBytes flushes the file and its folder to the disk (the default). Only the
+// fuzz targets turn it off, which write thousands of throw-away files a second: a write still
+// replaces its file whole against a kill, only not against a power loss.
+void SetWriteFlushes(bool flush);
 // The whole file into out; false when it cannot be read or holds more than maxBytes (out is
 // then left as it was).
 bool ReadWholeFileToString(const char* gamePath, std::string& out, std::size_t maxBytes = SIZE_MAX);
 // std::fopen of the resolved path (the write path when mode has w, a or +); nullptr on failure.
+// It writes in place: the game's own files are written with WriteFileBytes.
 std::FILE* OpenGameFile(const char* gamePath, const char* mode);
 
 // Folders of the user's own.

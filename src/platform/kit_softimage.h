@@ -15,7 +15,8 @@ int CreateImageFromSoftImage(int soft);
 // left (clipped to both).
 int CaptureScreenToSoftImage(int x1, int y1, int x2, int y2, int soft);
 // Writes a PNG (RGB, or RGBA when the image has an alpha channel) with the zlib level given
-// (0..9, clamped). 0 on success, -1 when the file cannot be written.
+// (0..9, clamped), replacing the file whole as WriteFileBytes does (a kill never leaves a cut
+// picture). 0 on success, -1 when the file cannot be written (it then keeps what it held).
 int SaveSoftImagePng(const char* path, int soft, int compressionLevel);
 int DeleteSoftImage(int soft);
 int DeleteAllSoftImages();

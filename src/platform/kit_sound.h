@@ -14,7 +14,12 @@ constexpr int kPlayTypeLoop = 3;    // looped, in the background
 
 // Loads a WAV or Ogg Vorbis file into memory. `voices` (1 to 16; other values are clamped) is how
 // many times the sound can play over itself at once; the third argument is accepted for callers
-// that pass it and has no effect. Returns the handle, or -1 for a missing, truncated or corrupt file.
+// that pass it and has no effect. Returns the handle, or -1 for a missing, truncated or corrupt
+// file, one of another format, or one that plays longer than kMaxSoundEffectSeconds: effects
+// are short, and that is checked before the file is decoded whole (its header, then the
+// samples as they are decoded), so a small file that would decode to gigabytes is refused. The
+// music stream decodes as it plays and has no such limit.
+constexpr double kMaxSoundEffectSeconds = 60;
 int LoadSoundFile(const char* path, int voices = 1, int unused = -1);
 
 // Starts the sound in the background and returns at once. With `fromStart` 1 a new voice starts

@@ -234,6 +234,9 @@ int InitializeLibrary() {
         std::fprintf(stderr, "kelvane: the video could not start: %s\n", SDL_GetError());
         return -1;
     }
+    // SDL would read the environment's mapping file whole here; input.cpp reads it under the
+    // text files' size limit instead.
+    SDL_SetHintWithPriority(SDL_HINT_GAMECONTROLLERCONFIG_FILE, "", SDL_HINT_OVERRIDE);
     SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER);  // no pad is fine
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);

@@ -562,6 +562,12 @@ public:
         slots_.clear();
         mask_ = 0;
     }
+    // The memory its arrays hold, and giving it all back.
+    std::size_t Bytes() const {
+        return heads_.capacity() * sizeof(Heads) + entries_.capacity() * sizeof(Entry) +
+               slots_.capacity() * sizeof(std::uint32_t);
+    }
+    void Release() { *this = CornerTable(); }
     // The mesh vertex of the key; one not seen before gets `fresh` and `added` is set.
     std::uint32_t Find(std::uint32_t mesh, std::uint32_t vertex, float u, float v, std::uint32_t fresh, bool& added) {
         Heads& heads = heads_[vertex];
@@ -804,12 +810,39 @@ bool ReadWholeFile(const std::string& realPath, std::size_t& length) {
     return true;
 }
 
+template <class T>
+std::size_t Held(const std::vector<T>& v) {
+    return v.capacity() * sizeof(T);
+}
+
+std::size_t ObjectScratchBytes() {
+    return Held(ObjectScratch.vertices) + Held(ObjectScratch.corners) + Held(ObjectScratch.uvs) +
+           Held(ObjectScratch.faces);
+}
+
+// The buffers kept for the next load give back what a file far larger than any stage made them
+// take: the largest starter stage is 0.2 MB of text and leaves 0.6 MB of buffers
+// (tools/bench-import), so the limits keep many times a real stage and not a 1 GiB file's.
+void ReleaseOversizedScratch() {
+    if (FileScratch.capacity > kMqoKeptFileBytes) FileScratch = FileText();
+    if (ObjectScratchBytes() > kMqoKeptWorkBytes) ObjectScratch = MqoObjectFaces();
+    if (CornerScratch.Bytes() + Held(CornerIndexScratch) > kMqoKeptWorkBytes) {
+        CornerScratch.Release();
+        CornerIndexScratch = std::vector<std::uint32_t>();
+    }
+}
+
 }  // namespace
+
+std::size_t MqoScratchBytes() {
+    return FileScratch.capacity + ObjectScratchBytes() + CornerScratch.Bytes() + Held(CornerIndexScratch);
+}
 
 bool LoadMqoFile(const std::string& realPath, ModelData& out) {
     std::size_t length = 0;
-    if (!ReadWholeFile(realPath, length)) return false;
-    return ParseMqoText(std::string_view(FileScratch.bytes.get(), length), out);
+    const bool ok = ReadWholeFile(realPath, length) && ParseMqoText(std::string_view(FileScratch.bytes.get(), length), out);
+    ReleaseOversizedScratch();
+    return ok;
 }
 
 }  // namespace kit_internal

@@ -37,22 +37,16 @@ int ClaimSoft(kit_internal::Pixels&& p) {
     return -1;
 }
 
-struct PngWriteState {
-    std::FILE* file = nullptr;
-    bool failed = false;
-};
-
+// The PNG is made in memory and written whole (WriteFileBytes), so that a kill while saving
+// never leaves a cut picture behind.
 void WriteData(png_structp png, png_bytep data, png_size_t length) {
-    auto* s = static_cast<PngWriteState*>(png_get_io_ptr(png));
-    if (std::fwrite(data, 1, length, s->file) != length) s->failed = true;
+    auto* bytes = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+    bytes->insert(bytes->end(), data, data + length);
 }
-void FlushData(png_structp png) {
-    auto* s = static_cast<PngWriteState*>(png_get_io_ptr(png));
-    if (std::fflush(s->file) != 0) s->failed = true;
-}
+void FlushData(png_structp) {}
 
-// Writes the PNG with libpng's own error handling; false on any failure.
-bool WritePng(std::FILE* file, const kit_internal::Pixels& p, int level) {
+// Encodes the PNG with libpng's own error handling; false on any failure.
+bool EncodePng(std::vector<std::uint8_t>& bytes, const kit_internal::Pixels& p, int level) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
@@ -60,15 +54,13 @@ bool WritePng(std::FILE* file, const kit_internal::Pixels& p, int level) {
         png_destroy_write_struct(&png, nullptr);
         return false;
     }
-    PngWriteState state;
-    state.file = file;
     int channels = p.hasAlpha ? 4 : 3;
     std::vector<png_byte> row(static_cast<std::size_t>(p.width) * channels);
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
         return false;
     }
-    png_set_write_fn(png, &state, WriteData, FlushData);
+    png_set_write_fn(png, &bytes, WriteData, FlushData);
     png_set_compression_level(png, level);
     png_set_IHDR(png, info, static_cast<png_uint_32>(p.width), static_cast<png_uint_32>(p.height), 8,
                  p.hasAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
@@ -83,7 +75,7 @@ bool WritePng(std::FILE* file, const kit_internal::Pixels& p, int level) {
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    return !state.failed;
+    return true;
 }
 
 }  // namespace
@@ -156,12 +148,11 @@ int CaptureScreenToSoftImage(int x1, int y1, int x2, int y2, int soft) {
 int SaveSoftImagePng(const char* path, int soft, int compressionLevel) {
     const kit_internal::Pixels* p = FindSoft(soft);
     if (!p || !path) return -1;
-    std::FILE* f = OpenGameFile(path, "wb");
-    if (!f) return -1;
-    bool ok = WritePng(f, *p, std::clamp(compressionLevel, 0, 9));
-    ok = (std::fclose(f) == 0) && ok;
-    if (!ok) std::remove(ResolveGameWritePath(path).c_str());  // leave no half-written picture
-    return ok ? 0 : -1;
+    std::vector<std::uint8_t> bytes;
+    // Room for the stored (level 0) picture, so that the encoder does not grow it row by row.
+    bytes.reserve(static_cast<std::size_t>(p->width) * p->height * (p->hasAlpha ? 4 : 3) + p->height * 8 + 4096);
+    if (!EncodePng(bytes, *p, std::clamp(compressionLevel, 0, 9))) return -1;
+    return WriteFileBytes(path, bytes.data(), bytes.size()) ? 0 : -1;
 }
 
 int DeleteSoftImage(int soft) {

@@ -17,7 +17,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -82,6 +84,18 @@ SoundSystem& S() {
 std::string ResolveSoundPath(const char* gamePath) { return ResolveGamePath(gamePath); }
 
 constexpr std::uint32_t kMaxWaveChannels = 8;
+
+// How long a WAV's data chunk plays at most: its frames, from the block size for the plain
+// sample formats, and for the packed ones (ADPCM) from the fewest bits a sample takes (4).
+double WaveSecondsAtMost(std::uint32_t formatTag, std::uint32_t channels, std::uint32_t rate, std::uint32_t blockAlign,
+                         std::uint32_t dataBytes) {
+    constexpr std::uint32_t kPcm = 1, kFloat = 3, kALaw = 6, kMuLaw = 7, kExtensible = 0xFFFE;
+    const bool plain = formatTag == kPcm || formatTag == kFloat || formatTag == kALaw || formatTag == kMuLaw ||
+                       formatTag == kExtensible;
+    const double frames = plain ? static_cast<double>(dataBytes / blockAlign) : 2.0 * dataBytes / channels + 2.0 * dataBytes / blockAlign;
+    return frames / rate;
+}
+
 constexpr std::uint32_t kMinWaveRate = 1000;    // Hz
 constexpr std::uint32_t kMaxWaveRate = 384000;  // Hz
 
@@ -90,12 +104,14 @@ constexpr std::uint32_t kMaxWaveRate = 384000;  // Hz
 // a sound that can be played: the decoders allocate what a chunk claims before they read it
 // (a 100-byte file claiming 4 GB), and the audio conversion divides by the channel count and
 // sizes buffers from the sample rate (no channels, or a rate of a billion, ends the program),
-// so such files are refused here. Files of other formats pass.
-bool WaveFitsAndPlays(const std::string& realPath) {
+// so such files are refused here, and so is one that plays longer than mostSeconds (when not 0).
+// Files of other formats pass.
+bool WaveFitsAndPlays(const std::string& realPath, double mostSeconds = 0) {
     std::FILE* f = std::fopen(realPath.c_str(), "rb");
     if (!f) return true;  // the decoder says why it cannot open it
     std::uint8_t head[12];
     bool fits = true;
+    std::uint32_t formatTag = 0, channels = 0, rate = 0, blockAlign = 0, dataBytes = 0;
     // Every RIFF file is walked, whatever its form type says: the music decoder picks the WAV
     // reader by the file's name and does not look at the type.
     if (std::fread(head, 1, 12, f) == 12 && std::memcmp(head, "RIFF", 4) == 0 && std::fseek(f, 0, SEEK_END) == 0) {
@@ -115,18 +131,98 @@ bool WaveFitsAndPlays(const std::string& realPath) {
             }
             std::uint8_t format[16];
             if (std::memcmp(chunk, "fmt ", 4) == 0 && length >= 16 && std::fread(format, 1, 16, f) == 16) {
-                const std::uint32_t channels = format[2] | (format[3] << 8);
-                const std::uint32_t rate = static_cast<std::uint32_t>(format[4]) | (static_cast<std::uint32_t>(format[5]) << 8) |
-                                           (static_cast<std::uint32_t>(format[6]) << 16) | (static_cast<std::uint32_t>(format[7]) << 24);
-                const std::uint32_t blockAlign = format[12] | (format[13] << 8);
+                formatTag = format[0] | (format[1] << 8);
+                channels = format[2] | (format[3] << 8);
+                rate = static_cast<std::uint32_t>(format[4]) | (static_cast<std::uint32_t>(format[5]) << 8) |
+                       (static_cast<std::uint32_t>(format[6]) << 16) | (static_cast<std::uint32_t>(format[7]) << 24);
+                blockAlign = format[12] | (format[13] << 8);
                 fits = channels >= 1 && channels <= kMaxWaveChannels && rate >= kMinWaveRate && rate <= kMaxWaveRate &&
                        blockAlign > 0;
             }
+            if (std::memcmp(chunk, "data", 4) == 0) dataBytes = std::max(dataBytes, length);
             at += 8 + static_cast<long>(length) + static_cast<long>(length & 1);
+        }
+        // How long it plays, wherever its chunks stand.
+        if (fits && mostSeconds > 0 && rate > 0 && channels > 0 && blockAlign > 0) {
+            fits = WaveSecondsAtMost(formatTag, channels, rate, blockAlign, dataBytes) <= mostSeconds;
         }
     }
     std::fclose(f);
     return fits;
+}
+
+// An Ogg Vorbis effect decoded here, so that its length is known before it is decoded and
+// the decoding stops at the limit (the mixer would decode any length whole): the stream's own
+// length first, then the samples themselves, the decoding given up as soon as they pass it.
+// The PCM goes to the mixer as a WAV in memory, to be converted to the output as any WAV.
+Mix_Chunk* LoadBoundedVorbis(const std::string& realPath, double mostSeconds) {
+    OggVorbis_File vf;
+    if (ov_fopen(realPath.c_str(), &vf) != 0) return nullptr;
+    const vorbis_info* info = ov_info(&vf, -1);
+    const ogg_int64_t total = ov_pcm_total(&vf, -1);
+    if (!info || info->channels < 1 || info->channels > static_cast<int>(kMaxWaveChannels) || info->rate < kMinWaveRate ||
+        info->rate > kMaxWaveRate || (total != OV_EINVAL && total > mostSeconds * info->rate)) {
+        ov_clear(&vf);
+        return nullptr;
+    }
+    const int channels = info->channels;
+    const long rate = info->rate;
+    const std::size_t mostBytes = static_cast<std::size_t>(mostSeconds * rate) * channels * 2;
+    std::vector<char> wave(44);
+    char piece[16384];
+    bool ok = true;
+    for (;;) {
+        int link = 0;
+        const long got = ov_read(&vf, piece, sizeof piece, 0, 2, 1, &link);
+        if (got == OV_HOLE) continue;
+        if (got < 0) {
+            ok = false;
+            break;
+        }
+        if (got == 0) break;
+        const vorbis_info* now = ov_info(&vf, link);
+        if (!now || now->channels != channels || now->rate != rate || wave.size() - 44 + got > mostBytes) {
+            ok = false;  // a later part in another format, or past the length limit
+            break;
+        }
+        wave.insert(wave.end(), piece, piece + got);
+    }
+    ov_clear(&vf);
+    const std::uint32_t dataBytes = static_cast<std::uint32_t>(wave.size() - 44);
+    if (!ok || dataBytes == 0) return nullptr;
+    auto put32 = [&](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) wave[at + i] = static_cast<char>((v >> (8 * i)) & 255);
+    };
+    auto put16 = [&](std::size_t at, std::uint32_t v) {
+        wave[at] = static_cast<char>(v & 255);
+        wave[at + 1] = static_cast<char>((v >> 8) & 255);
+    };
+    std::memcpy(&wave[0], "RIFF", 4);
+    put32(4, 36 + dataBytes);
+    std::memcpy(&wave[8], "WAVEfmt ", 8);
+    put32(16, 16);
+    put16(20, 1);
+    put16(22, static_cast<std::uint32_t>(channels));
+    put32(24, static_cast<std::uint32_t>(rate));
+    put32(28, static_cast<std::uint32_t>(rate * channels * 2));
+    put16(32, static_cast<std::uint32_t>(channels * 2));
+    put16(34, 16);
+    std::memcpy(&wave[36], "data", 4);
+    put32(40, dataBytes);
+    return Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())), 1);
+}
+
+// What kind of effect file this is by its first bytes: a WAV, an Ogg stream, or neither.
+enum class EffectFormat { Wave, Ogg, Other };
+EffectFormat EffectFormatOf(const std::string& realPath) {
+    std::FILE* f = std::fopen(realPath.c_str(), "rb");
+    if (!f) return EffectFormat::Other;
+    char head[4] = {};
+    const std::size_t n = std::fread(head, 1, 4, f);
+    std::fclose(f);
+    if (n == 4 && std::memcmp(head, "RIFF", 4) == 0) return EffectFormat::Wave;
+    if (n == 4 && std::memcmp(head, "OggS", 4) == 0) return EffectFormat::Ogg;
+    return EffectFormat::Other;
 }
 
 // The mixer opens its own audio device and does not say which one; it is the only device
@@ -262,8 +358,20 @@ int LoadSoundFile(const char* path, int voices, int unused) {
     if (slot < 0) return -1;
     std::string file = ResolveSoundPath(path);
     if (file.empty()) return -1;
-    if (!WaveFitsAndPlays(file)) return -1;
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    // Effects are WAV or Ogg Vorbis and short: one longer than kMaxSoundEffectSeconds, or of
+    // another format (which the mixer would decode whole, whatever its length), is refused.
+    Mix_Chunk* chunk = nullptr;
+    switch (EffectFormatOf(file)) {
+    case EffectFormat::Wave:
+        if (!WaveFitsAndPlays(file, kMaxSoundEffectSeconds)) return -1;
+        chunk = Mix_LoadWAV(file.c_str());
+        break;
+    case EffectFormat::Ogg:
+        chunk = LoadBoundedVorbis(file, kMaxSoundEffectSeconds);
+        break;
+    case EffectFormat::Other:
+        return -1;
+    }
     if (!chunk) return -1;
     if (chunk->alen == 0) {  // a header without samples plays nothing: treat it as unreadable
         Mix_FreeChunk(chunk);

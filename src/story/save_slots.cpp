@@ -311,11 +311,6 @@ bool ReadSlotIntoImage(int slot) {
     return true;
 }
 
-void RemoveQuietly(const std::string& realPath) {
-    std::error_code ec;
-    std::filesystem::remove(realPath, ec);
-}
-
 }  // namespace
 
 const char* SaveSlotPath(int slot) {
@@ -326,27 +321,12 @@ const char* SaveSlotPath(int slot) {
 }
 
 int SaveGameToSlot() {
-    const int slot = CurrentSaveSlot;
-    const char* slotPath = SaveSlotPath(slot);
+    const char* slotPath = SaveSlotPath(CurrentSaveSlot);
     if (slotPath == nullptr) return 0;
-    const std::string target = ResolveGameWritePath(slotPath);
-    char tempPath[32];
-    std::snprintf(tempPath, sizeof tempPath, ".\\save\\data%02d.tmp", slot + 1);
-    const std::string temp = ResolveGameWritePath(tempPath);
-
     PlayStateIntoImage();
-    // The slot is replaced only by a record that reached the disk whole.
-    if (WriteWholeFile(tempPath, SaveFileBuffer.data(), kSaveSlotBytes, /*createFolder=*/true) != 1) {
-        RemoveQuietly(temp);
-        return 0;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, target, ec);
-    if (ec) {
-        RemoveQuietly(temp);
-        return 0;
-    }
-    return 1;
+    // The slot is replaced only by a record that reached the disk whole (through data01.tmp
+    // and so on, renamed over the slot).
+    return WriteWholeFile(slotPath, SaveFileBuffer.data(), kSaveSlotBytes, /*createFolder=*/true);
 }
 
 bool LoadGameFromSlot() {

@@ -1,10 +1,10 @@
+// The settings files (system data, configuration, developer record) and the whole-file reads
+// and writes that they and the save slots share.
 #include "story/settings_files.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 #include <string>
 #include <vector>
 
@@ -47,22 +47,8 @@ int WriteWholeFile(const char* path, const std::uint8_t* image, std::size_t coun
 }
 
 int ReplaceWholeFile(const char* path, const std::uint8_t* image, std::size_t count, bool createFolder) {
-    if (path == nullptr || image == nullptr) return 0;
-    std::string tempPath = path;
-    const std::size_t dot = tempPath.find_last_of('.');
-    const std::size_t slash = tempPath.find_last_of("\\/");
-    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) tempPath.resize(dot);
-    tempPath += ".tmp";
-    const std::string temp = ResolveGameWritePath(tempPath.c_str());
-    std::error_code ec;
-    bool ok = WriteFileBytes(tempPath.c_str(), image, count, createFolder);
-    if (ok) {
-        std::filesystem::rename(temp, ResolveGameWritePath(path), ec);
-        ok = !ec;
-    }
-    if (!ok) std::filesystem::remove(temp, ec);
-    SayWriteResult(path, ok);
-    return ok ? 1 : 0;
+    // The kit's writes always go through a temporary file in the file's own folder.
+    return WriteWholeFile(path, image, count, createFolder);
 }
 
 namespace {
@@ -201,7 +187,7 @@ int SaveDeveloperRecord(int which) {
     const char* path = which == 0 ? kDeveloperRecordUserPath : which == 1 ? kDeveloperRecordDevPath : nullptr;
     if (path == nullptr) return 0;
     DeveloperStateIntoImage();
-    return ReplaceWholeFile(path, DeveloperRecordBuffer.data(), DeveloperRecordBuffer.size());
+    return ReplaceWholeFile(path, DeveloperRecordBuffer.data(), DeveloperRecordBuffer.size(), /*createFolder=*/true);
 }
 
 void ResetSettingsFiles() {

@@ -34,17 +34,13 @@ inline std::array<std::uint8_t, kDeveloperRecordBytes> DeveloperRecordBuffer{};
 // when the file was opened. A shorter file replaces only its own length; a missing one
 // leaves the image unchanged.
 bool ReadWholeFile(const char* path, std::uint8_t* image, std::size_t capacity);
-// Creates or truncates the file and writes count bytes of image; 1, or 0 when the file
-// cannot be created or written whole, which is said on standard error with the real path, once
-// until that file is written again. With createFolder a missing folder of the file is created
-// first.
+// Replaces the file by count bytes of image without ever leaving it torn (the kit's
+// WriteFileBytes: a temporary file in the file's own folder, flushed, then renamed over it);
+// 1, or 0 when the file cannot be written whole, which is said on standard error with the real
+// path, once until that file is written again. On failure the file keeps what it held. With
+// createFolder a missing folder of the file is created first.
 int WriteWholeFile(const char* path, const std::uint8_t* image, std::size_t count, bool createFolder = false);
-// Replaces the file by count bytes of image without ever leaving it torn: the bytes go to a
-// temporary file beside it (the same name ending ".tmp"), which is renamed over the file only
-// once written whole. 1 when the file now holds the bytes; 0 when they could not be written,
-// in which case the file keeps what it held, no temporary file stays behind and standard error
-// says so as for WriteWholeFile. With createFolder a missing folder of
-// the file is created first.
+// The same as WriteWholeFile (every write replaces its file whole).
 int ReplaceWholeFile(const char* path, const std::uint8_t* image, std::size_t count, bool createFolder = false);
 
 // Start-up defaults: volumes 127, language Japanese, auto-paste off, slot 0, music on,
@@ -53,8 +49,8 @@ void ApplySystemSettingsDefaults();
 // Start-up defaults of PadAssignment (functions 1-8, 9-12, 20-25, 29) and the pad type.
 void ApplyPadAssignmentDefaults();
 
-// The three writers below replace their file with ReplaceWholeFile; the save folder of the
-// system data is created when it is missing.
+// The three writers below replace their file with ReplaceWholeFile; the folders of the system
+// data (save\) and of the developer records (voviva\) are created when they are missing.
 void LoadSystemData();
 int SaveSystemData();
 // SaveSystemData when play code asked for it (SystemSettingsSaveRequested), which is cleared;

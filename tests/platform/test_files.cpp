@@ -5,10 +5,40 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <vector>
+
 #include "platform/kit_files.h"
+#include "support/ordinary_user.h"
 #include "support/temp_folder.h"
+
+// What reached the disk, in order, while RecordFlushes is on: the kit's flushes and renames
+// are taken here on their way to the system.
+namespace {
+bool RecordFlushes = false;
+std::vector<std::string> Flushes;
+}  // namespace
+
+extern "C" int fsync(int fd) {
+    if (RecordFlushes) {
+        struct stat info{};
+        fstat(fd, &info);
+        Flushes.push_back(S_ISDIR(info.st_mode) ? "folder" : "file");
+    }
+    return static_cast<int>(syscall(SYS_fsync, fd));
+}
+
+extern "C" int renameat(int fromFolder, const char* from, int toFolder, const char* to) {
+    if (RecordFlushes) Flushes.push_back(std::string("rename ") + from + " " + to);
+    return static_cast<int>(syscall(SYS_renameat, fromFolder, from, toFolder, to));
+}
 
 namespace {
 
@@ -128,6 +158,118 @@ TEST_F(GameFiles, WholeFileReadAndWrite) {
     std::fputc('k', f);
     std::fclose(f);
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "Hit" / "tikei1_0.txt"));
+}
+
+// A link planted in the game's folders never redirects a write: not one at the temporary
+// file's name (it would be written through, then moved into place), not one that leads
+// nowhere (it would make the file it names), and not one in the file's own place (it is
+// replaced by the file, and what it led to is left alone).
+TEST_F(GameFiles, AWriteNeverFollowsALink) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* gamePath;
+        const char* file;
+        const char* link;     // where the link is planted
+        bool leadsToAFile;    // else it leads to a name that does not exist
+    } cases[] = {
+        {".\\save\\data01.svd", "save/data01.svd", "save/data01.tmp", true},
+        {".\\save\\systemdata.svd", "save/systemdata.svd", "save/systemdata.tmp", false},
+        {".\\save\\svimg01.png", "save/svimg01.png", "save/svimg01.png", true},
+        {".\\configdata.svd", "configdata.svd", "configdata.tmp", true},
+        {".\\voviva\\rdata_my.svd", "voviva/rdata_my.svd", "voviva/rdata_my.svd", false},
+    };
+    TempFolder elsewhere;
+    const std::string bytes = "the new bytes";
+    for (const auto& c : cases) {
+        const fs::path target = elsewhere.path() / (std::string(c.link).substr(std::string(c.link).find('/') + 1) + ".victim");
+        if (c.leadsToAFile) elsewhere.write(target.filename().string(), "precious");
+        fs::create_directories((folder.path() / c.link).parent_path());
+        fs::create_symlink(target, folder.path() / c.link);
+
+        EXPECT_TRUE(WriteFileBytes(c.gamePath, bytes.data(), bytes.size(), true)) << c.link;
+        if (c.leadsToAFile) {
+            std::string kept;
+            std::ifstream(target) >> kept;
+            EXPECT_EQ(kept, "precious") << c.link;
+        } else {
+            EXPECT_FALSE(fs::exists(fs::symlink_status(target))) << c.link;
+        }
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.path() / c.file))) << c.file;
+        std::string got;
+        ASSERT_TRUE(ReadWholeFileToString(c.gamePath, got)) << c.file;
+        EXPECT_EQ(got, bytes) << c.file;
+        const std::string temp = std::string(c.file).substr(0, std::string(c.file).rfind('.')) + ".tmp";
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder.path() / temp))) << temp;
+    }
+}
+
+// A replaced file keeps the permissions it had; a new one gets the usual ones.
+TEST_F(GameFiles, AReplacedFileKeepsItsPermissions) {
+    namespace fs = std::filesystem;
+    const auto slot = folder.write("save/data01.svd", "old");
+    fs::permissions(slot, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(WriteFileBytes(".\\save\\data01.svd", "new", 3));
+    EXPECT_EQ(fs::status(slot).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(WriteFileBytes(".\\save\\data02.svd", "new", 3));
+    EXPECT_NE(fs::status(folder.path() / "save/data02.svd").permissions() & fs::perms::owner_read, fs::perms::none);
+}
+
+// A kill between a write and its rename leaves the temporary file: the next write in the same
+// folder of the game's own (save\\ and below, voviva\\) removes those there, and nothing else.
+TEST_F(GameFiles, AWriteRemovesTheTemporariesKillsLeftInItsFolder) {
+    namespace fs = std::filesystem;
+    for (const char* stale : {"save/data05.tmp", "save/svimg03.tmp", "save/systemdata.tmp", "save/scshot/2026.tmp",
+                              "voviva/rdata_my.tmp", "notes.tmp", "map/komono1_10.tmp"}) {
+        folder.write(stale, "half");
+    }
+    fs::create_symlink("/nonexistent", folder.path() / "save/data07.tmp");
+    fs::create_directories(folder.path() / "save/kept.tmp");
+    const struct {
+        const char* gamePath;
+        std::vector<const char*> removed, kept;
+    } writes[] = {
+        {".\\save\\data01.svd",
+         {"save/data05.tmp", "save/svimg03.tmp", "save/systemdata.tmp", "save/data07.tmp"},
+         {"save/scshot/2026.tmp", "voviva/rdata_my.tmp", "notes.tmp", "map/komono1_10.tmp", "save/kept.tmp"}},
+        {".\\voviva\\rdata_us.svd", {"voviva/rdata_my.tmp"}, {"save/scshot/2026.tmp", "notes.tmp"}},
+        {".\\save\\scshot\\2027.png", {"save/scshot/2026.tmp"}, {"notes.tmp", "map/komono1_10.tmp"}},
+        // The game folder's own files: only the file's own temporary name is taken.
+        {".\\configdata.svd", {}, {"notes.tmp"}},
+        {".\\map\\komono1_11.txt", {}, {"map/komono1_10.tmp"}},
+    };
+    for (const auto& w : writes) {
+        ASSERT_TRUE(WriteFileBytes(w.gamePath, "x", 1)) << w.gamePath;
+        for (const char* gone : w.removed) EXPECT_FALSE(fs::exists(fs::symlink_status(folder.path() / gone))) << gone;
+        for (const char* here : w.kept) EXPECT_TRUE(fs::exists(fs::symlink_status(folder.path() / here))) << here;
+    }
+}
+
+// The bytes reach the disk before the rename makes them the file, and the rename itself is
+// flushed with the folder after it, so that a power loss leaves the old file or the new one.
+TEST_F(GameFiles, AWriteIsFlushedBeforeItsRenameAndTheFolderAfter) {
+    std::filesystem::create_directories(folder.path() / "save");
+    Flushes.clear();
+    RecordFlushes = true;
+    const bool written = WriteFileBytes(".\\save\\data01.svd", "abc", 3);
+    RecordFlushes = false;
+    EXPECT_TRUE(written);
+    EXPECT_EQ(Flushes, (std::vector<std::string>{"file", "rename data01.tmp data01.svd", "folder"}));
+}
+
+// Root writes whatever the write bits say; a player does not: a folder the player cannot write
+// fails the write and leaves the file as it was.
+TEST_F(GameFiles, AWriteIntoAFolderThePlayerCannotWriteFailsAndKeepsTheFile) {
+    folder.write("save/data01.svd", "old");
+    GiveToOrdinaryUser(folder.path());
+    std::filesystem::permissions(folder.path() / "save", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const int result = RunAsOrdinaryUser([] {
+        if (WriteFileBytes(".\\save\\data01.svd", "new", 3)) return 1;
+        std::string kept;
+        if (!ReadWholeFileToString(".\\save\\data01.svd", kept) || kept != "old") return 2;
+        return WriteFileBytes(".\\configdata.svd", "new", 3) ? 0 : 3;  // the folder above is the player's
+    });
+    EXPECT_EQ(result, 0);
+    std::filesystem::permissions(folder.path() / "save", std::filesystem::perms::owner_all);
 }
 
 }  // namespace

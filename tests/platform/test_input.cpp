@@ -5,9 +5,11 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "platform/kit.h"
+#include "platform/kit_files.h"
 #include "platform/kit_test.h"
 #include "support/temp_folder.h"
 
@@ -218,6 +220,43 @@ TEST_F(Input, PadMappingsComeFromTheGameTheUsersConfigAndSdlsEnvironmentInThatOr
 
     SetGameFolder(nullptr);
     unsetenv("SDL_GAMECONTROLLERCONFIG");
+    if (keptConfig) {
+        setenv("XDG_CONFIG_HOME", kept.c_str(), 1);
+    } else {
+        unsetenv("XDG_CONFIG_HOME");
+    }
+}
+
+// Every mapping database is read under the text files' size limit: one padded past it (a
+// damaged or hostile file of a gigabyte) is refused unread, in the game folder, the user's
+// config folder or named by SDL's environment, while one of exactly the limit is read.
+TEST_F(Input, PadMappingFilesPastTheTextFileLimitAreRefusedUnread) {
+    constexpr const char* kGuid = "03000000dddd00000000000000000000";
+    const std::string line = std::string(kGuid) + ",Padded,a:b0,platform:Linux,\n";
+    const char* keptConfig = std::getenv("XDG_CONFIG_HOME");
+    const std::string kept = keptConfig ? keptConfig : "";
+    const struct {
+        const char* where;
+        const char* relative;
+    } places[] = {{"game folder", "game/gamecontrollerdb.txt"},
+                  {"config folder", "config/kelvane/gamecontrollerdb.txt"},
+                  {"environment", "elsewhere/pads.txt"}};
+    for (const auto& place : places) {
+        for (const std::uintmax_t size : {std::uintmax_t{kMaxTextFileBytes}, std::uintmax_t{kMaxTextFileBytes} + 1}) {
+            TempFolder folder;
+            const auto file = folder.write(place.relative, line);
+            std::filesystem::resize_file(file, size);  // the rest reads as zero bytes
+            ShutdownLibrary();
+            setenv("XDG_CONFIG_HOME", (folder.path() / "config").c_str(), 1);
+            setenv("SDL_GAMECONTROLLERCONFIG_FILE", std::string(place.where) == "environment" ? file.c_str() : "", 1);
+            SetGameFolder((folder.path() / "game").c_str());
+            ASSERT_EQ(InitializeLibrary(), 0);
+            GetPadCount();  // the first look for a pad reads the databases
+            EXPECT_EQ(MappingName(kGuid), size > kMaxTextFileBytes ? "" : "Padded") << place.where << " " << size;
+            SetGameFolder(nullptr);
+        }
+    }
+    unsetenv("SDL_GAMECONTROLLERCONFIG_FILE");
     if (keptConfig) {
         setenv("XDG_CONFIG_HOME", kept.c_str(), 1);
     } else {

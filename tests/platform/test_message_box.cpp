@@ -42,7 +42,9 @@ TEST(MessageBox, OnlyADesktopThatIsNotToldToDrawOffScreenGetsABox) {
         }
         EXPECT_EQ(DesktopIsThere(), c.there) << (c.driver ? c.driver : "-") << " " << (c.display ? c.display : "-")
                                              << " " << (c.wayland ? c.wayland : "-");
-        if (!c.there) EXPECT_FALSE(ShowErrorMessageBox("Kelvane", "not shown"));
+        if (!c.there) {
+            EXPECT_FALSE(ShowErrorMessageBox("Kelvane", "not shown"));
+        }
     }
     for (int i = 0; i < 3; ++i) {
         if (had[i]) {

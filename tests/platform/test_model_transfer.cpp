@@ -1,15 +1,23 @@
 // Importing in a child process: what crosses the pipe, and a child that dies.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <string>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <filesystem>
+
 #include "platform/internal/import_in_child.h"
+#include "support/ordinary_user.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -73,6 +81,22 @@ bool AbortImport(const std::string&, ModelData&) { std::abort(); }
 bool HangImport(const std::string&, ModelData&) {
     for (;;) pause();
 }
+bool SpinImport(const std::string&, ModelData&) {
+    std::atomic<std::uint64_t> turns{0};
+    for (;;) turns.fetch_add(1, std::memory_order_relaxed);
+}
+// A model whose message is 48 MB, far more than a small file can describe.
+bool VastImport(const std::string& path, ModelData& out) {
+    FillModel(path, out);
+    out.meshes[0].positions.assign(std::size_t{4} << 20, Vec3{1, 2, 3});
+    return true;
+}
+
+// Whether the test process has no child left, running or ended.
+bool NoChildLeft() {
+    int status = 0;
+    return waitpid(-1, &status, WNOHANG) < 0 && errno == ECHILD;
+}
 
 TEST(ModelTransfer, WhatTheChildImportedArrivesWhole) {
     ModelData expected, got;
@@ -105,14 +129,61 @@ TEST(ModelTransfer, AFailedOrDeadChildGivesNoModel) {
     EXPECT_TRUE(ImportInChildProcess("model.x", again, FillModel));
 }
 
-// An import that never ends is given up after its time, and the child is ended.
+// An import that never ends is given up after its time, and the child is ended; without a
+// time given, a small file's import is given up well before half a minute.
 TEST(ModelTransfer, AChildThatNeverFinishesIsGivenUp) {
     ModelData got;
-    const auto start = std::chrono::steady_clock::now();
+    auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(ImportInChildProcess("model.x", got, HangImport, 300));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    // A child that spins is ended by its processor time, one that waits by the clock.
+    for (auto* stall : {SpinImport, HangImport}) {
+        start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(ImportInChildProcess("model.x", got, stall));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    }
     ModelData again;
     EXPECT_TRUE(ImportInChildProcess("model.x", again, FillModel, 300));
+}
+
+// Where no child process can be made (out of descriptors for the pipe, out of processes for
+// the fork) the load fails instead of importing in the game's own process, where the importer's
+// fault would end the game. Run as an ordinary user: root may make processes past the limit.
+TEST(ModelTransfer, WithoutAChildProcessTheLoadFailsAndTheGameGoesOn) {
+    for (const int limit : {RLIMIT_NOFILE, RLIMIT_NPROC}) {
+        const int result = RunAsOrdinaryUser([limit] {
+            const rlimit none{0, 0};
+            if (setrlimit(limit, &none) != 0) return 1;
+            ModelData got;
+            if (ImportInChildProcess("model.x", got, FaultImport)) return 2;  // a fault here ends this process
+            return ImportInChildProcess("model.x", got, FillModel) ? 3 : 0;
+        });
+        EXPECT_EQ(result, 0) << (limit == RLIMIT_NOFILE ? "no descriptors" : "no processes");
+    }
+}
+
+// The message is bounded by what the file can describe and checked as it arrives: a child
+// that sends far more is refused, and one whose import ends (or is given up) is reaped before
+// the load returns, so no ended child stays for the rest of the run.
+TEST(ModelTransfer, AMessagePastWhatTheFileCanHoldIsRefusedAndEveryChildIsReaped) {
+    ASSERT_LT(ImportMessageLimit(0), std::size_t{48} << 20);
+    const struct {
+        bool (*import)(const std::string&, ModelData&);
+        bool loads;
+    } cases[] = {{FillModel, true}, {FailImport, false}, {FaultImport, false}, {HangImport, false}, {VastImport, false}};
+    for (const auto& c : cases) {
+        ModelData got;
+        EXPECT_EQ(ImportInChildProcess("model.x", got, c.import, 300), c.loads);
+        EXPECT_TRUE(NoChildLeft());
+    }
+    // The limit grows with the file: the same model from a file large enough to describe it loads.
+    TempFolder folder;
+    const auto big = folder.write("big.x", "");
+    std::filesystem::resize_file(big, std::size_t{1} << 20);
+    ModelData got;
+    EXPECT_TRUE(ImportInChildProcess(big.string(), got, VastImport));
+    EXPECT_EQ(got.meshes[0].positions.size(), std::size_t{4} << 20);
+    EXPECT_TRUE(NoChildLeft());
 }
 
 // A message cut anywhere, with a byte too many, with a count past what follows (refused without

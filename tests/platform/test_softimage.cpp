@@ -1,7 +1,13 @@
 // Memory images: PNG saving and loading, screen captures.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "platform/kit.h"
 #include "platform/kit_test.h"
@@ -48,6 +54,38 @@ TEST_F(SoftImages, PngSavedAndLoadedAgainIsTheSame) {
     EXPECT_EQ(GetSoftImagePixel(soft, 2, 1), 0xFFC86432u);
     EXPECT_EQ(GetSoftImagePixel(soft, 3, 0), 0u);  // outside
     EXPECT_EQ(SetSoftImagePixel(soft, -1, 0, 0, 0, 0, 0), -1);
+}
+
+// A picture is replaced whole or not at all: a save that cannot finish (here past the largest
+// file the process may write) keeps the earlier picture byte for byte and leaves no part of the
+// new one, and a link planted in its place is replaced, not written through.
+TEST_F(SoftImages, APictureIsReplacedWholeOrNotAtAll) {
+    const int soft = CreateSoftImage(120, 90);
+    ASSERT_GE(soft, 0);
+    const auto picture = folder.write("save/svimg01.png", "the earlier picture");
+    rlimit kept{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &kept), 0);
+    rlimit small = kept;
+    small.rlim_cur = 1000;  // far short of a stored 120 x 90 picture
+    const auto keptSignal = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int cut = SaveSoftImagePng(".\\save\\svimg01.png", soft, 0);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &kept), 0);
+    std::signal(SIGXFSZ, keptSignal);
+    EXPECT_EQ(cut, -1);
+    std::ifstream in(picture, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the earlier picture");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "save/svimg01.tmp"));
+
+    const auto victim = folder.write("victim.txt", "precious");
+    std::filesystem::remove(picture);
+    std::filesystem::create_symlink(victim, picture);
+    ASSERT_EQ(SaveSoftImagePng(".\\save\\svimg01.png", soft, 0), 0);
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(picture)));
+    EXPECT_EQ(std::filesystem::file_size(victim), 8u);
+    const int back = LoadSoftImageFile(".\\save\\svimg01.png");
+    EXPECT_GE(back, 0);
+    DeleteSoftImage(back);
 }
 
 TEST_F(SoftImages, AnImageWithAlphaKeepsItThroughAPngAndDrawsBlended) {

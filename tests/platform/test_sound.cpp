@@ -131,6 +131,40 @@ TEST_F(KitSound, WavChunksClaimingMoreThanTheFileAreRefusedUnread) {
     EXPECT_GT(LoadSoundFile(".\\ok\\tone.wav", 1), 0);
 }
 
+// Effects are short: a small file that plays longer than the effects' limit (a WAV by its
+// header, an Ogg stream, also under a WAV's name, by its length and its samples) is refused
+// before it is decoded whole, while the same files still stream as music.
+TEST_F(KitSound, EffectsLongerThanTheLimitAreRefusedBeforeTheyAreDecodedWhole) {
+    if (!HaveTool("oggenc")) GTEST_SKIP() << "oggenc is not installed";
+    constexpr int kRate = 8000;
+    const int longSamples = static_cast<int>((kMaxSoundEffectSeconds + 10) * kRate);
+    folder.write("long/long.wav", MakeToneWav(longSamples, kRate, 0));
+    folder.write("short/short.wav", MakeToneWav(static_cast<int>((kMaxSoundEffectSeconds - 10) * kRate), kRate, 0));
+    const std::string dir = folder.path().string();
+    ASSERT_EQ(std::system(("oggenc -Q -q 0 -o '" + dir + "/long/long.ogg' '" + dir + "/long/long.wav'").c_str()), 0);
+    std::filesystem::copy_file(folder.path() / "long/long.ogg", folder.path() / "long/ogg_named.wav");
+    ASSERT_EQ(std::system(("oggenc -Q -q 0 -o '" + dir + "/short/short.ogg' '" + dir + "/short/short.wav'").c_str()), 0);
+    const std::pair<const char*, bool> longOnes[] = {
+        {".\\long\\long.wav", true}, {".\\long\\long.ogg", true},
+        {".\\long\\ogg_named.wav", false},  // music takes the decoder its name says
+    };
+    for (const auto& [name, streams] : longOnes) {
+        SdlAllocationWatch watch;
+        EXPECT_EQ(LoadSoundFile(name, 1), -1) << name;
+        // Decoded whole at the output's rate it would take 12 MB.
+        EXPECT_LT(SdlAllocationWatch::LargestRequest(), std::size_t{4} << 20) << name;
+        if (streams) {
+            EXPECT_EQ(PlayMusicFile(name, kPlayTypeBack), 0) << name;
+        }
+        StopMusicFile();
+    }
+    for (const char* name : {".\\short\\short.wav", ".\\short\\short.ogg"}) {
+        const int sound = LoadSoundFile(name, 1);
+        EXPECT_NE(sound, -1) << name;
+        EXPECT_EQ(PlaySoundHandle(sound, kPlayTypeBack, 1), 0) << name;
+    }
+}
+
 TEST_F(KitSound, WavFormatsThatCannotPlayAreRefusedUnplayed) {
     // The format chunk's fields (at 22 channels, 24 rate, 32 block align) that the audio
     // conversion divides by or sizes its buffers from.

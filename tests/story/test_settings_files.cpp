@@ -1,6 +1,10 @@
 // The system settings, configuration and developer record files, byte for byte.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,6 +14,7 @@
 #include "platform/kit_files.h"
 #include "story/settings_files.h"
 #include "support/game_state.h"
+#include "support/ordinary_user.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -194,7 +199,9 @@ TEST_F(SettingsFilesTest, WriteThatCannotCreateTheFileReportsNotWritten) {
     // A folder in the file's place.
     std::filesystem::create_directories(folder_.path() / "configdata.svd");
     EXPECT_EQ(SaveConfigData(), 0);
-    EXPECT_EQ(SaveDeveloperRecord(1), 0);  // no voviva folder
+    // A missing voviva folder is made for the developer record, as save\ is for the system data.
+    EXPECT_EQ(SaveDeveloperRecord(1), 1);
+    EXPECT_EQ(ReadBack("voviva/rdata_my.svd").size(), 8u);
 }
 
 TEST_F(SettingsFilesTest, ARequestedSystemDataSaveIsWrittenOnceAndNothingWithoutARequest) {
@@ -221,28 +228,47 @@ TEST_F(SettingsFilesTest, SystemDataMakesTheSaveFolderOfAFreshGameFolder) {
     EXPECT_FALSE(std::filesystem::exists(folder_.path() / "save" / "systemdata.tmp"));
 }
 
-// A write that cannot finish (here the disk is full) leaves the file it would replace byte for
-// byte, leaves no temporary file and says which file was not written.
+// A write that cannot finish (here past the largest file the process may write) leaves the
+// file it would replace byte for byte, leaves no temporary file and says which file was not
+// written.
 TEST_F(SettingsFilesTest, WriteThatCannotFinishLeavesTheOldFileWholeAndSaysSo) {
     namespace fs = std::filesystem;
-    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     struct Case { const char* file; const char* temp; const char* gamePath; int (*save)(); };
     const Case cases[] = {
         {"save/systemdata.svd", "save/systemdata.tmp", ".\\save\\systemdata.svd", [] { return SaveSystemData(); }},
         {"configdata.svd", "configdata.tmp", ".\\configdata.svd", [] { return SaveConfigData(); }},
         {"voviva/rdata_us.svd", "voviva/rdata_us.tmp", ".\\voviva\\rdata_us.svd", [] { return SaveDeveloperRecord(0); }},
     };
+    rlimit kept{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &kept), 0);
+    const auto keptSignal = std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead
     for (const Case& c : cases) {
         const std::string old(40, '\x11');
         folder_.write(c.file, old);
-        fs::create_symlink("/dev/full", folder_.path() / c.temp);
         SystemSettings.fill(3);
         KeyCodeTable.fill(4);
         DeveloperRecordValue = 1234;
 
-        testing::internal::CaptureStderr();
-        EXPECT_EQ(c.save(), 0) << c.file;
-        const std::string said = testing::internal::GetCapturedStderr();
+        rlimit small = kept;
+        small.rlim_cur = 4;  // shorter than any of the three files
+        // What is said goes through a pipe, which the file size limit does not cut.
+        int saidPipe[2];
+        ASSERT_EQ(pipe(saidPipe), 0);
+        std::fflush(stderr);
+        const int keptStderr = dup(2);
+        dup2(saidPipe[1], 2);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const int result = c.save();
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &kept), 0);
+        std::fflush(stderr);
+        dup2(keptStderr, 2);
+        close(keptStderr);
+        close(saidPipe[1]);
+        char buffer[512];
+        const ssize_t got = read(saidPipe[0], buffer, sizeof buffer);
+        close(saidPipe[0]);
+        const std::string said(buffer, got > 0 ? static_cast<std::size_t>(got) : 0);
+        EXPECT_EQ(result, 0) << c.file;
         EXPECT_EQ(ReadBack(c.file), old) << c.file;
         EXPECT_FALSE(fs::exists(fs::symlink_status(folder_.path() / c.temp))) << c.file;
         EXPECT_NE(said.find(std::string("could not write ") + c.gamePath), std::string::npos) << said;
@@ -251,6 +277,48 @@ TEST_F(SettingsFilesTest, WriteThatCannotFinishLeavesTheOldFileWholeAndSaysSo) {
         EXPECT_EQ(c.save(), 1) << c.file;
         EXPECT_NE(ReadBack(c.file), old) << c.file;
     }
+    std::signal(SIGXFSZ, keptSignal);
+}
+
+// An installed game folder cannot be written by the player; with a save folder of the
+// player's own every settings file is written there, folders and all, and read back at the
+// next start. Played as an ordinary user: root would write the game folder regardless.
+TEST_F(SettingsFilesTest, AReadOnlyGameFolderWithASaveFolderKeepsEverySettingsFileAcrossARestart) {
+    namespace fs = std::filesystem;
+    TempFolder save;
+    GiveToOrdinaryUser(save.path());
+    fs::permissions(folder_.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                        fs::perms::others_read | fs::perms::others_exec);
+    SetSaveFolder(save.path().c_str());
+    const int result = RunAsOrdinaryUser([] {
+        SystemSettings[kSettingLanguage] = 1;
+        KeyCodeTable.fill(9);
+        ScreenModeSetting = 2;
+        PadAssignment[3] = 17;
+        DeveloperRecordValue = 4321;
+        if (SaveSystemData() != 1) return 1;
+        if (SaveConfigData() != 1) return 2;
+        if (SaveDeveloperRecord(0) != 1) return 3;
+        if (SaveDeveloperRecord(1) != 1) return 4;
+        // The next start: every setting back from the save folder.
+        ResetGameState();
+        ApplySystemSettingsDefaults();
+        ApplyPadAssignmentDefaults();
+        LoadSystemData();
+        LoadConfigData();
+        if (SystemSettings[kSettingLanguage] != 1) return 5;
+        if (KeyCodeTable[0] != 9 || ScreenModeSetting != 2 || PadAssignment[3] != 17) return 6;
+        return 0;
+    });
+    SetSaveFolder(nullptr);
+    EXPECT_EQ(result, 0);
+    for (const char* file : {"save/systemdata.svd", "configdata.svd", "voviva/rdata_us.svd", "voviva/rdata_my.svd"}) {
+        EXPECT_TRUE(fs::is_regular_file(save.path() / file)) << file;
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(save.path())) {
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+    }
+    EXPECT_TRUE(fs::is_empty(folder_.path()));  // nothing in the game folder
 }
 
 }  // namespace

@@ -84,6 +84,8 @@ void FuzzStartKit() {
                             "/usr/lib/x86_64-linux-gnu/dri/kms_swrast_dri.so"}) {
         dlopen(lib, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
     }
+    // The saves and settings each input writes need not reach the disk.
+    SetWriteFlushes(false);
     std::string pattern = (std::filesystem::temp_directory_path() / "kelvane-fuzz-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
         std::perror("mkdtemp");

@@ -176,6 +176,12 @@ constexpr std::size_t kMaxModelFileBytes = std::size_t{1} << 30;
 // loaded (LoadModelTextures does that).
 bool LoadModelWithImporter(const std::string& realPath, ModelData& out);
 bool LoadMqoFile(const std::string& realPath, ModelData& out);
+// The .mqo reader keeps its file buffer and working arrays from one load to the next (a stage
+// read again reuses their pages), but only up to these sizes: after a larger file they are
+// given back. MqoScratchBytes is what they hold now.
+constexpr std::size_t kMqoKeptFileBytes = std::size_t{8} << 20;
+constexpr std::size_t kMqoKeptWorkBytes = std::size_t{32} << 20;
+std::size_t MqoScratchBytes();
 bool ParseMqoText(std::string_view text, ModelData& out);
 // Finishing touches shared by the loaders: bounds, normals where missing, frame children.
 // Normals of a mesh that has none: each vertex the normalized sum of its triangles' face

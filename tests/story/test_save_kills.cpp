@@ -1,0 +1,139 @@
+// Saves and settings writes killed at random moments: every file stays whole.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "core/frame_state.h"
+#include "heroine/player_state.h"
+#include "platform/kit_files.h"
+#include "platform/kit_softimage.h"
+#include "story/save_slots.h"
+#include "story/settings_files.h"
+#include "story/story_state.h"
+#include "support/game_state.h"
+#include "support/temp_folder.h"
+#include "world/area_state.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kThumbnail = ".\\save\\svimg03.png";
+
+// One round of the files a save writes, every one marked with the round's number: the slot
+// (the heroine's hit points), its thumbnail (every pixel's red), the system data (every byte)
+// and the configuration (every key code).
+bool WriteRound(int round, int thumbnail) {
+    CurrentSaveSlot = 2;
+    lmap = 20;
+    smap = 7;
+    PlayerLevel = 12;
+    PlayerHp = round;
+    PlayerMaxHp = 1 << 30;
+    for (int y = 0; y < 90; ++y) {
+        for (int x = 0; x < 120; ++x) SetSoftImagePixel(thumbnail, x, y, round % 256, 40, 80, 255);
+    }
+    SystemSettings.fill(static_cast<std::int8_t>(round % 100));
+    KeyCodeTable.fill(static_cast<std::int8_t>(round % 100));
+    return SaveGameToSlot() == 1 && SaveSoftImagePng(kThumbnail, thumbnail, 0) == 0 && SaveSystemData() == 1 &&
+           SaveConfigData() == 1;
+}
+
+std::string ReadBack(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+bool AllBytes(const std::string& s, std::size_t from, std::size_t count, char value) {
+    if (s.size() < from + count) return false;
+    for (std::size_t i = from; i < from + count; ++i)
+        if (s[i] != value) return false;
+    return true;
+}
+
+// Which files are not whole: each must hold one round's complete content.
+std::string TornFiles(const fs::path& game) {
+    std::string torn;
+    CurrentSaveSlot = 2;
+    if (!LoadGameFromSlot() || PlayerLevel != 12 || PlayerHp < 0) torn += " slot";
+    const int picture = LoadSoftImageFile(kThumbnail);
+    int w = 0, h = 0;
+    if (picture < 0 || GetSoftImageSize(picture, &w, &h) != 0 || w != 120 || h != 90 ||
+        GetSoftImagePixel(picture, 0, 0) != GetSoftImagePixel(picture, 119, 89)) {
+        torn += " thumbnail";
+    }
+    DeleteSoftImage(picture);
+    const std::string system = ReadBack(game / "save/systemdata.svd");
+    if (system.size() != kSystemFileBytes || !AllBytes(system, 0, 29, system[0])) torn += " systemdata";
+    const std::string config = ReadBack(game / "configdata.svd");
+    if (config.size() != kConfigFileBytes || !AllBytes(config, 0, 19, config[0])) torn += " configdata";
+    return torn;
+}
+
+int Temporaries(const fs::path& game) {
+    int n = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(game)) n += entry.path().extension() == ".tmp";
+    return n;
+}
+
+// A child writes rounds until it is killed at a random moment within about two rounds; after
+// each kill every file is whole (the old round's or the new one's) and none is missing. The
+// temporary files the kills leave are gone once the next save has written. KELVANE_SAVE_KILLS
+// sets the number of kills (40 by default, so that CI stays quick).
+TEST(SaveKills, NoKillDuringASaveOrASettingsWriteLeavesATornOrLostFile) {
+    const char* asked = std::getenv("KELVANE_SAVE_KILLS");
+    const int kills = asked ? std::max(1, std::atoi(asked)) : 40;
+    TempFolder folder;
+    ResetGameState();
+    SetGameFolder(folder.path().c_str());
+    const int thumbnail = CreateSoftImage(120, 90);
+    ASSERT_GE(thumbnail, 0);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(WriteRound(0, thumbnail));
+    const auto roundTime = std::chrono::steady_clock::now() - start;
+    const auto window = std::chrono::duration_cast<std::chrono::microseconds>(roundTime * 2).count() + 200;
+
+    std::mt19937 random(12345);
+    int tornKills = 0, mostTemporaries = 0, round = 1;
+    std::string torn;
+    for (int k = 0; k < kills; ++k) {
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int r = round;; ++r) WriteRound(r, thumbnail);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % window));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        const std::string now = TornFiles(folder.path());
+        if (!now.empty()) {
+            ++tornKills;
+            torn += " [kill " + std::to_string(k) + ":" + now + "]";
+        }
+        mostTemporaries = std::max(mostTemporaries, Temporaries(folder.path()));
+        round += 1000;
+    }
+    std::printf("%d kills (window %lld us): %d with a torn or lost file, at most %d temporary files left\n", kills,
+                static_cast<long long>(window), tornKills, mostTemporaries);
+    EXPECT_EQ(tornKills, 0) << torn;
+    ASSERT_TRUE(WriteRound(round, thumbnail));
+    EXPECT_EQ(Temporaries(folder.path()), 0);
+    DeleteSoftImage(thumbnail);
+    SetGameFolder(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+// Running part of a test as an ordinary user: root ignores write bits, so a test about them
+// runs its body in a forked child that has dropped to the user "nobody".
+#include <filesystem>
+#include <functional>
+
+// Runs body in a forked child as the user nobody (as the current user when that is not root)
+// and gives what body returned; -1 when the child could not drop to that user, or ended by
+// a signal. A body returns 0 when all went as expected, else the number of the check that
+// failed, so that the test can say which.
+int RunAsOrdinaryUser(const std::function<int()>& body);
+// Gives a file or folder, and everything below it, to the user nobody.
+void GiveToOrdinaryUser(const std::filesystem::path& path);
