@@ -508,7 +508,7 @@ TEST_F(StarterHeroinePictures, TheEnemiesStandAndMove) {
     };
     const Kind kinds[] = {{".\\menemy\\stype\\hebi_c01x.x", 0.5f}, {".\\menemy\\stype\\onigawara01x.x", 0.25f},
                           {".\\menemy\\stype\\geru01x.x", 0.5f}, {".\\menemy\\stype\\mandora03x.x", 0.25f}};
-    const float poses[4][2] = {{0, 0}, {2, 16}, {4, 6}, {6, 100}};
+    const float poses[4][2] = {{0, 0}, {2, 16}, {4, 6}, {5, 50}};
     BeginPicture(Vec3{-1500.0f, 1300.0f, -3200.0f}, Vec3{0.0f, 60.0f, 0.0f});
     for (int k = 0; k < 4; ++k) {
         const int model = LoadModelFile(kinds[k].path);

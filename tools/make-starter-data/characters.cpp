@@ -3,6 +3,7 @@
 #include "make-starter-data/characters_bosses.h"
 #include "make-starter-data/characters_enemies.h"
 #include "make-starter-data/characters_equipment.h"
+#include "make-starter-data/characters_foes_rig.h"
 #include "make-starter-data/characters_heroine.h"
 
 bool WriteStarterCharacters(const std::string& folder) {
@@ -11,5 +12,8 @@ bool WriteStarterCharacters(const std::string& folder) {
     ok = WriteSecondAndThirdCharacters(folder) && ok;
     ok = WriteAreaOneEnemies(folder) && ok;
     ok = WriteShrineBosses(folder) && ok;
+    ok = WriteStreetFoes(folder) && ok;
+    ok = WriteOni(folder) && ok;
+    ok = WriteYoya(folder) && ok;
     return ok;
 }

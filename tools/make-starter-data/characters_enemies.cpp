@@ -89,7 +89,9 @@ void Tumble(float p, std::vector<JointPose>& pose) {
 }
 
 // Motion n: the state timer the enemy step gives it (the default timers, 59 19 29 59 59 59
-// 119 and 59 for motion 9) plus one, so a state ends before its motion wraps.
+// 119 and 59 for motion 9) plus one, so a state ends before its motion wraps. The enemy step
+// attaches motion 3 to its moving state and motion 5 to its death, so those two hop along and
+// roll it over into the floor.
 struct MotionRow {
     int length;
     PoseProcedure pose;
@@ -98,16 +100,16 @@ constexpr MotionRow kCreatureMotions[] = {
     {60, Idle},    // 0 standing, moving about
     {20, Hop},     // 1 a step
     {30, Lunge},   // 2 attack
-    {60, Appear},  // 3 appearing
+    {60, Hop},     // 3 moving
     {60, Recoil},  // 4 hurt
-    {60, Spin},    // 5 attack
-    {120, Fall},   // 6 going down
+    {60, Fall},    // 5 going down
+    {120, Spin},   // 6
     {60, Leap},    // 7 attack
     {60, Lunge},   // 8 attack
     {60, Idle},    // 9
     {60, Tumble},  // 10 knocked away
     {60, Idle},    // 11
-    {60, Hop},     // 12
+    {60, Appear},  // 12 appearing (rises from the floor)
     {60, Recoil},  // 13
 };
 
