@@ -8,6 +8,6 @@
 int main(int argc, char** argv) {
     CommandLineOptions options;
     if (const int status = PrepareFromCommandLine(argc, argv, options); status >= 0) return status;
-    SetListAllMissingAssets(options.missingAssets);
+    SetNameAllAssetFailures(options.missingAssets);
     return RunGame() < 0 ? 1 : 0;
 }

@@ -48,13 +48,13 @@ protected:
         fs::create_directories(game);
         SetGameFolder(game.c_str());
         ResetMissingAssets();
-        SetListAllMissingAssets(false);
+        SetNameAllAssetFailures(false);
     }
     void TearDown() override {
         DeleteAllModels();
         ShutdownLibrary();
         ResetMissingAssets();
-        SetListAllMissingAssets(false);
+        SetNameAllAssetFailures(false);
         SetGameFolder(nullptr);
     }
     TempFolder folder;
@@ -133,21 +133,21 @@ TEST_F(AssetFiles, FilesThatAreNotThereAreCountedOnceAndCorruptOnesNot) {
 
 TEST_F(AssetFiles, ReportIsOneLineWithTheCountAndTheFirstNames) {
     testing::internal::CaptureStderr();
-    EXPECT_EQ(ReportMissingAssets("start-up"), 0);  // nothing missing: nothing said
+    EXPECT_EQ(ReportAssetFailures("start-up"), 0);  // nothing missing: nothing said
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 
     for (int i = 1; i <= 7; ++i) LoadImageFile((".\\menu\\p" + std::to_string(i) + ".png").c_str());
     testing::internal::CaptureStderr();
-    EXPECT_EQ(ReportMissingAssets("area 1, room 10"), 7);
+    EXPECT_EQ(ReportAssetFailures("area 1, room 10"), 7);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "area 1, room 10: 7 asset files not found: .\\menu\\p1.png, .\\menu\\p2.png, .\\menu\\p3.png, "
               ".\\menu\\p4.png, .\\menu\\p5.png (and 2 more)\n");
     EXPECT_EQ(MissingAssetCount(), 0);  // a report starts the count again
 
-    SetListAllMissingAssets(true);
+    SetNameAllAssetFailures(true);
     for (int i = 1; i <= 7; ++i) LoadImageFile((".\\menu\\p" + std::to_string(i) + ".png").c_str());
     testing::internal::CaptureStderr();
-    ReportMissingAssets("start-up");
+    ReportAssetFailures("start-up");
     const std::string all = testing::internal::GetCapturedStderr();
     EXPECT_NE(all.find(".\\menu\\p7.png\n"), std::string::npos) << all;
     EXPECT_EQ(all.find("more"), std::string::npos) << all;
