@@ -78,12 +78,13 @@ struct FailedAssetNotes {
 FailedAssetNotes FailedAssets;
 bool NameAllAssetFailures = false;
 
-// The last write's reason, the errno it failed with, and the file whose failure was said last
-// ("" once it was written).
+// The last write's reason, the errno it failed with, and the files whose failures were said
+// and that were not written since (at most kMissingAssetsKept: past that a failure is said
+// each time).
 struct WriteFailureState {
     FileFailure last = FileFailure::None;
     int error = 0;
-    std::string said;
+    std::vector<std::string> said;
 };
 WriteFailureState WriteFailures;
 
@@ -498,15 +499,17 @@ bool WriteOutcome(const char* gamePath, const std::string& real, FileFailure out
     WriteFailures.last = outcome;
     WriteFailures.error = outcome == FileFailure::None ? 0 : error;
     const std::string name = gamePath ? gamePath : "";
+    std::vector<std::string>& said = WriteFailures.said;
+    const auto saidBefore = std::find(said.begin(), said.end(), name);
     if (outcome == FileFailure::None) {
-        if (WriteFailures.said == name) WriteFailures.said.clear();
+        if (saidBefore != said.end()) said.erase(saidBefore);
         return true;
     }
-    if (!name.empty() && WriteFailures.said != name) {
+    if (!name.empty() && saidBefore == said.end()) {
         std::string line = "kelvane: could not write " + name + " (" + real + "): " + FileFailureText(outcome);
         if (error != 0) line += std::string(" (") + std::strerror(error) + ")";
         std::fprintf(stderr, "%s\n", line.c_str());
-        WriteFailures.said = name;
+        if (static_cast<int>(said.size()) < kMissingAssetsKept) said.push_back(name);
     }
     return false;
 }

@@ -6,6 +6,7 @@
 
 #include "platform/internal/images.h"
 #include "platform/internal/model_data.h"
+#include "platform/internal/screen.h"
 #include "platform/kit_draw2d.h"
 #include "platform/kit_files.h"
 #include "platform/kit_math3d.h"
@@ -78,7 +79,9 @@ void LoadTextures(ModelData& model) {
         if (!LoadPixels(full.c_str(), pixels)) continue;   // noted; the mesh draws untextured
         tex.image = CreateImageFromPixels(pixels, false);
         tex.ownsImage = tex.image != -1;
-        if (tex.image == -1) NoteAssetFailure(full.c_str(), FileFailure::NoResource);
+        // Without a window (a headless check of a model's frames) no texture is made, and that
+        // is no fault of the file; with one, the image table is full.
+        if (tex.image == -1 && GlReady()) NoteAssetFailure(full.c_str(), FileFailure::NoResource);
     }
 }
 
