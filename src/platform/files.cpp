@@ -457,6 +457,7 @@ bool WriteAllTo(int fd, const void* data, std::size_t count) {
     while (count > 0) {
         const ssize_t n = write(fd, at, count);
         if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = EIO;  // nothing written and no error given: say it as the disk's
         if (n <= 0) return false;
         at += n;
         count -= static_cast<std::size_t>(n);
