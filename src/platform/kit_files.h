@@ -58,9 +58,10 @@ bool IsInsideGameFolder(const std::string& realPath);
 
 // The text-file reader. OpenFileForRead gives a handle, or -1 when the file cannot be opened
 // or is larger than kMaxTextFileBytes (far past any event or room file, which hold a few
-// hundred lines): such a file is refused unread, as a missing one. A text file that is there
-// but is refused or cannot be read is noted with its reason (NoteAssetFailure); one that is not
-// there is not noted, as callers ask for files that a room or an event may well not have.
+// hundred lines): such a file is refused unread. A text file that is there but is refused or
+// cannot be read is noted with its reason (NoteAssetFailure, TooLarge or Unreadable, NoResource
+// when every reader is open); one that is not there is not noted, as callers ask for files that
+// a room or an event may well not have.
 inline constexpr std::size_t kMaxTextFileBytes = std::size_t{16} << 20;
 int OpenFileForRead(const char* gamePath);
 // One line without its line break (LF or CR LF), at most 255 bytes and a terminating zero
