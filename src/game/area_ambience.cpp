@@ -571,7 +571,7 @@ void DrawSceneOverlays() {
         if ((RoomScreenOverlay == 1 && cs == 0) || (RoomScreenOverlay == 2 && cs == 1)) {
             const int image = ZoneBackdropImages[2];
             if (ZoneBackdropMode == 1) DrawImage(0, 0, image, 1);
-            if (ZoneBackdropMode == 0) DrawImageStretched(0, 0, 800, 600, image, 1);
+            if (ZoneBackdropMode == 0) DrawImageStretched(0, 0, kScreenWidth, kScreenHeight, image, 1);
         }
     }
 }

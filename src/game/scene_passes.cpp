@@ -338,7 +338,7 @@ void UpdateCameraZones() {
     if (z.ccp == 1 && !Skipped() && z.cs >= 0 && z.cs < static_cast<int>(ZoneBackdropImages.size())) {
         const int image = ZoneBackdropImages[z.cs];
         if (ZoneBackdropMode == 0) {
-            DrawImageStretched(0, 0, 800, 600, image, 0);
+            DrawImageStretched(0, 0, kScreenWidth, kScreenHeight, image, 0);
         } else if (ZoneBackdropMode == 1) {
             DrawImage(0, 0, image, 1);
         }
@@ -424,7 +424,7 @@ void RunTrapVolleys() {
 // ---------------------------------------------------------------------------
 void DispatchPagesAndWindows() {
     if (PageOpen == 1) UpdateMenus();
-    if (BlackScreenFlag == 1) DrawRectangle(0, 0, 800, 600, GetColorCode(0, 0, 0), 1);
+    if (BlackScreenFlag == 1) DrawRectangle(0, 0, kScreenWidth, kScreenHeight, GetColorCode(0, 0, 0), 1);
     if (PageOpen == 0 && EventState > 0) UpdateMessageWindow();
     if (PageOpen == 0) {
         if (DebugOverlayIs(DebugOverlay::AccessoryPage)) DrawAccessoryTuningPage();

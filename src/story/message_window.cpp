@@ -276,7 +276,7 @@ void RunShownPage(const char* line) {
         if (PageContinues == 1) {
             DrawUiSprite(UiSpriteKind::ScrollDown, 392, 566, AnimFrame);
         } else {
-            DrawUiSprite(14, 392, 558, AnimFrame);
+            DrawUiSprite(UiSpriteKind::EndMark, 392, 558, AnimFrame);
         }
     }
     if (EventState == 1 && EventWindowY == kWindowOpenY) {
