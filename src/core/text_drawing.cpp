@@ -96,6 +96,28 @@ void DrawShadowTextLocalized(int x, int y, const char* jp, const char* en) {
 
 void DrawShadowTextYellow(int x, int y, const char* text) { DrawWithDefaultFont(x, y, text, Yellow()); }
 
+void DrawScreenTexts(const ScreenTextRow* rows, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const ScreenTextRow& row = rows[i];
+        switch (row.look) {
+            case TextLook::Plain:
+                DrawText(row.x, row.y, row.en ? ChooseByLanguage(row.jp, row.en) : row.jp,
+                         GetColorCode(row.r, row.g, row.b));
+                break;
+            case TextLook::Shadow:
+                if (row.en) DrawShadowTextLocalized(row.x, row.y, row.jp, row.en);
+                else DrawShadowText(row.x, row.y, row.jp);
+                break;
+            case TextLook::ShadowYellow:
+                if (row.en) DrawShadowTextYellowLocalized(row.x, row.y, row.jp, row.en);
+                else DrawShadowTextYellow(row.x, row.y, row.jp);
+                break;
+            case TextLook::ShadowRed: DrawShadowTextRedLocalized(row.x, row.y, row.jp, row.en); break;
+            case TextLook::ShadowCyan: DrawShadowTextCyanLocalized(row.x, row.y, row.jp, row.en); break;
+        }
+    }
+}
+
 void DrawShadowTextRedLocalized(int x, int y, const char* jp, const char* en) {
     DrawWithDefaultFont(x, y, ChooseByLanguage(jp, en), Colours(255, 0, 0, 75, 0, 0));
 }

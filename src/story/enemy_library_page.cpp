@@ -5,6 +5,7 @@
 
 #include "combat/combat_state.h"
 #include "combat/enemy_data.h"
+#include "core/colours.h"
 #include "core/content_lookups.h"
 #include "core/frame_state.h"
 #include "core/text_drawing.h"
@@ -22,8 +23,8 @@ constexpr int kLastEntry = 48;
 constexpr int kElementPositions = 10;
 
 std::uint32_t StatColour() { return GetColorCode(160, 255, 200); }
-std::uint32_t White() { return GetColorCode(255, 255, 255); }
-std::uint32_t Yellowish() { return GetColorCode(255, 255, 55); }
+std::uint32_t White() { return ColourCode(kWhite); }
+std::uint32_t Yellowish() { return ColourCode(kPaleYellow); }
 
 bool KindKnown(std::int32_t kind) {
     return kind >= 0 && kind < static_cast<std::int32_t>(EnemyPunishCounts.size()) && EnemyPunishCounts[kind] > 0;
@@ -139,7 +140,7 @@ void UpdateEnemyLibraryPage() {
     DrawWindowFrame(24, 360, 17, 3);
     DrawUiSprite(UiSpriteKind::LeftCursor, 400, 192, AnimFrame);
     DrawUiSprite(UiSpriteKind::Cursor, 768, 192, AnimFrame);
-    DrawText(440, 40, ChooseByLanguage("今までに戦った事のある魔物の一覧です", "Library of enemies"), GetColorCode(125, 125, 255));
+    DrawText(440, 40, ChooseByLanguage("今までに戦った事のある魔物の一覧です", "Library of enemies"), ColourCode(kTitleBlue));
     if (PageCursor < 0 || PageCursor >= kRowsPerPage) PageCursor = 0;
     if (PageStep < 0 || PageStep >= kLibraryPages) PageStep = 0;
     DrawUiSprite(UiSpriteKind::Cursor, 420, 24 * PageCursor + 80, AnimFrame);
@@ -153,7 +154,7 @@ void UpdateEnemyLibraryPage() {
         return;
     }
     StepCursors();
-    DrawFormattedText(680, 60, GetColorCode(200, 200, 200), "page %d/5", PageStep + 1);
+    DrawFormattedText(680, 60, ColourCode(kLightGrey), "page %d/5", PageStep + 1);
 
     for (int i = 0; i < kRowsPerPage; ++i) {
         const int n = kRowsPerPage * PageStep + i;

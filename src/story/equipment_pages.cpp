@@ -1,6 +1,7 @@
 // The equipment page.
 #include "story/equipment_pages.h"
 
+#include "core/colours.h"
 #include "core/content_lookups.h"
 #include "core/frame_state.h"
 #include "core/text_drawing.h"
@@ -10,6 +11,7 @@
 #include "heroine/player_stats.h"
 #include "platform/kit.h"
 #include "story/equipment_ids.h"
+#include "story/equipment_pages_texts_table.h"
 #include "story/pages.h"
 #include "story/story_state.h"
 
@@ -109,13 +111,7 @@ void DrawFrame() {
     DrawWindowFrame(80, 80, 9, 6);
     DrawWindowFrame(400, 80, 10, 9);
     DrawWindowFrame(16, 472, 23, 3);
-    DrawShadowTextCyanLocalized(120, 100, "武器", "Arm");
-    DrawShadowTextCyanLocalized(440, 100, "飾り（現在の形態に適用）", "Accessary(now style)");
-    DrawShadowTextCyanLocalized(432, 140, "頭", "Head");
-    DrawShadowTextCyanLocalized(432, 180, "上衣", "Body");
-    DrawShadowTextCyanLocalized(432, 220, "袴", "Skirt");
-    DrawShadowTextCyanLocalized(432, 260, "履物", "Shoes");
-    DrawShadowTextCyanLocalized(432, 300, "下衣", "Under");
+    DrawScreenTexts(EquipmentSlotLabels);
     DrawSpecialLines();
 }
 
@@ -153,7 +149,7 @@ void DrawChooser() {
 
 void UpdateEquipmentPage() {
     NormalizeCursors();
-    DrawText(240, 40, "装備を変更します", GetColorCode(125, 125, 255));
+    DrawText(240, 40, "装備を変更します", ColourCode(kTitleBlue));
     const bool inChooser = PageAuxC == 1;
 
     if (!inChooser && PageCancelPressed()) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/colours.h"
 #include "core/frame_state.h"
 #include "core/input_poll.h"
 #include "core/text_drawing.h"
@@ -93,7 +94,7 @@ void DrawMessageBacklog() {
     if (DebugOverlayIs(DebugOverlay::Readouts)) {
         DrawFormattedText(16, 80, GetColorCode(255, 0, 255), "mny:%d", static_cast<int>(PageCursor));
         for (int row = firstRow; row <= lastRow; ++row) {
-            DrawFormattedText(64, BacklogScroll + 488 - kRowStep * row, GetColorCode(255, 255, 255), "no:%d",
+            DrawFormattedText(64, BacklogScroll + 488 - kRowStep * row, ColourCode(kWhite), "no:%d",
                               RowEntry(row));
         }
     }

@@ -1,6 +1,7 @@
 // The shop tabs: items, cards and equipment bought from ShopStock with Money.
 #include "story/shop_pages.h"
 
+#include "core/colours.h"
 #include "core/content_lookups.h"
 #include "core/frame_state.h"
 #include "core/popups.h"
@@ -10,6 +11,7 @@
 #include "story/deck_pages.h"
 #include "story/pages.h"
 #include "story/shop_pages_table.h"
+#include "story/shop_pages_texts_table.h"
 #include "story/story_state.h"
 #include "world/area_state.h"
 
@@ -23,8 +25,8 @@ constexpr std::int32_t kSoundIdPurchase = SoundNumber(SoundId::Mshop);
 constexpr float kNoticeX = 320.0f;
 constexpr float kNoticeY = 200.0f;
 
-std::uint32_t PriceColour() { return GetColorCode(255, 255, 55); }
-std::uint32_t White() { return GetColorCode(255, 255, 255); }
+std::uint32_t PriceColour() { return ColourCode(kPaleYellow); }
+std::uint32_t White() { return ColourCode(kWhite); }
 
 // Left and right move the column over 0 to columns - 1, wrapping.
 bool StepColumn(std::int8_t& column, int columns) {
@@ -129,11 +131,7 @@ void DrawShopFrame() {
     if (PageIs(PageId::CardShop)) DrawUiSprite(UiSpriteKind::TabHighlight, 616, 120, 0);
     if (PageIs(PageId::ItemShop)) DrawUiSprite(UiSpriteKind::TabHighlight, 616, 160, 0);
     if (PageIs(PageId::EquipmentShop)) DrawUiSprite(UiSpriteKind::TabHighlight, 616, 200, 0);
-    DrawShadowTextLocalized(632, 120, "お札購入", "Buy - Card");
-    DrawShadowTextLocalized(632, 160, "アイテム購入", "Buy - Item");
-    DrawShadowTextLocalized(632, 200, "装備購入", "Buy - Equipment");
-    DrawShadowTextCyanLocalized(400, 436, "【Ｚ】購入【Ｘ】出る【←、→】選択", "[Z]:Buy  [X]:leave  [Left,Right]:select");
-    DrawShadowTextCyanLocalized(400, 456, "【↑、↓】購入品目切替", "[Up]or[Down]:items select");
+    DrawScreenTexts(ShopTabLabels);
 }
 
 void DrawShopStockStrip() {
