@@ -6,6 +6,7 @@
 
 #include "combat/chains.h"
 #include "combat/combat_state.h"
+#include "core/colours.h"
 #include "core/frame_state.h"
 #include "core/line_effects.h"
 #include "core/maths.h"
@@ -61,7 +62,7 @@ void RunMeshReveal() {
 }
 
 void DrawChains() {
-    const std::uint32_t yellow = GetColorCode(255, 255, 0);
+    const std::uint32_t yellow = ColourCode(kYellow);
     for (int slot = 0; slot < kChainSlots; ++slot) {
         const std::size_t s = static_cast<std::size_t>(slot);
         if (ChainPool.kind[s] <= 0) continue;
