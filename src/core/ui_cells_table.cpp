@@ -107,3 +107,10 @@ constexpr std::array<UiCellRow, 2> ActionIconCells = {{
     {0, 0, 9, kEither, kItem, 0, 32, 256, 0, 32, 32, 0, 0, 0, 1, 0},
     {0, 10, 19, kEither, kItem, 0, 32, 288, 0, 32, 32, 0, 0, 0, 1, 0},
 }};
+
+// kind, paramFrom, paramTo, lit, sheet, srcX, +/param, srcY, +/param, w, h, dx, dy, +/param, transparent, mirrored
+constexpr std::array<UiCellRow, 3> GaugeBadgeCells = {{
+    {-20, kLo, kHi, kEither, kItem, 64, 0, 224, 0, 32, 16, 0, 0, 0, 1, 0},
+    {-21, kLo, kHi, kEither, kItem, 64, 0, 240, 0, 32, 16, 0, 0, 0, 1, 0},
+    {-22, kLo, kHi, kEither, kItem, 32, 0, 240, 0, 32, 16, 0, 0, 0, 1, 0},
+}};

@@ -53,3 +53,7 @@ extern const std::array<UiCellRow, 3> CardEffectCells;
 // Menu icons 100-115 come from the language's icon sheet, four to a row.
 extern const std::array<UiCellRow, 2> MenuIconCells;
 extern const std::array<UiCellRow, 2> ActionIconCells;
+// DrawGaugeIcon's badges by their value (-20 to -22), whatever the row; the param is unused.
+inline constexpr std::int32_t kGaugeBadgeLowest = -22;
+inline constexpr std::int32_t kGaugeBadgeHighest = -20;
+extern const std::array<UiCellRow, 3> GaugeBadgeCells;

@@ -229,11 +229,10 @@ void DrawDigitSprite(std::int32_t x, std::int32_t y, std::int32_t digit, std::in
 
 void DrawGaugeIcon(std::int32_t row, std::int32_t x, std::int32_t y, std::int32_t value) {
     const int sheet = UiSheets.menuItem;
-    switch (value) {
-        case -20: Cut(sheet, 64, 224, 32, 16, x, y); return;
-        case -21: Cut(sheet, 64, 240, 32, 16, x, y); return;
-        case -22: Cut(sheet, 32, 240, 32, 16, x, y); return;
-        default: break;
+    // The three badges are drawn by their value alone.
+    if (value >= kGaugeBadgeLowest && value <= kGaugeBadgeHighest) {
+        DrawCells(GaugeBadgeCells, value, 0, false, x, y);
+        return;
     }
     int column;
     if (value < 48) column = 0;

@@ -48,10 +48,7 @@ void CursorStepped() {
 
 void DrawCardDetails(std::int32_t card) {
     GetCardInfo(card);
-    DrawShadowText(40, 490, LookupResult.text1);
-    DrawShadowText(96, 520, LookupResult.text2);
-    DrawShadowText(96, 540, LookupResult.text3);
-    DrawShadowText(96, 560, LookupResult.text4);
+    DrawDescriptionLines(CardDescriptionLines);
     DrawUiSprite(UiSpriteKind::Element, 40, 530, LookupResult.statA);
 }
 

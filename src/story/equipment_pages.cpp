@@ -75,11 +75,7 @@ void KeepDefaults() {
 void DrawDetails(std::int32_t id) {
     GetEquipmentInfo(id);
     DrawUiSprite(UiSpriteKind::ItemIcon, 32, 490, LookupResult.value);
-    DrawShadowText(80, 490, LookupResult.text1);
-    DrawShadowText(80, 515, LookupResult.text2);
-    DrawShadowText(80, 535, LookupResult.text3);
-    DrawShadowText(80, 555, LookupResult.text4);
-    DrawShadowText(80, 575, LookupResult.text5);
+    DrawDescriptionLines(EquipmentDescriptionLines);
 }
 
 void DrawSlotEntry(std::int32_t id, int iconX, int nameX, int row) {

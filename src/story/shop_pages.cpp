@@ -116,10 +116,7 @@ void DrawPrice(std::int32_t price) {
 }
 
 void DrawCardTexts() {
-    DrawShadowText(40, 490, LookupResult.text1);
-    DrawShadowText(96, 520, LookupResult.text2);
-    DrawShadowText(96, 540, LookupResult.text3);
-    DrawShadowText(96, 560, LookupResult.text4);
+    DrawDescriptionLines(CardDescriptionLines);
     DrawUiSprite(UiSpriteKind::Element, 40, 530, LookupResult.statA);
 }
 
@@ -157,9 +154,7 @@ void UpdateItemShopPage() {
         DrawFormattedText(240, 400, White(), ChooseByLanguage("持っている数　%d/10", "this item in hand  %d/10"),
                           ItemCounts[item]);
         DrawMenuIcon(item, 48, 506);
-        DrawShadowText(96, 490, LookupResult.text1);
-        DrawShadowText(96, 530, LookupResult.text2);
-        DrawShadowText(96, 560, LookupResult.text3);
+        DrawDescriptionLines(ItemDescriptionLines);
         if (PageDecidePressed()) {
             if (ItemCounts[item] >= kItemHoldLimit) {
                 Refuse(HudNoticeId::ItemFull);
@@ -218,11 +213,7 @@ void UpdateEquipmentShopPage() {
         DrawUiSprite(UiSpriteKind::ItemIcon, 32 * i + 32, 348, LookupResult.value);
         if (i != shown) continue;
         DrawUiSprite(UiSpriteKind::ItemIcon, 32, 490, LookupResult.value);
-        DrawShadowText(80, 490, LookupResult.text1);
-        DrawShadowText(80, 515, LookupResult.text2);
-        DrawShadowText(80, 535, LookupResult.text3);
-        DrawShadowText(80, 555, LookupResult.text4);
-        DrawShadowText(80, 575, LookupResult.text5);
+        DrawDescriptionLines(EquipmentDescriptionLines);
     }
 
     if (PageCancelPressed()) CloseShop();
