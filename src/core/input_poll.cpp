@@ -12,6 +12,7 @@
 #include "platform/kit_text.h"
 #include "story/story_state.h"
 #include "world/area_state.h"
+#include "world/room_ids.h"
 
 namespace {
 
@@ -364,7 +365,7 @@ void MakeHeadingCameraRelative() {
         MoveInput.heading += ViewHeading;
     } else if (CameraZones.ccp >= 1) {
         MoveInput.heading += 180.0f;
-        if (AreaIs(AreaId::UlvarenGlassCorridor) && smap == 2) MoveInput.heading -= 90.0f;
+        if (AreaIs(AreaId::UlvarenGlassCorridor) && smap == kGlassCorridorRoom2) MoveInput.heading -= 90.0f;
     }
     if (MoveInput.heading < 0.0f) MoveInput.heading += 360.0f;
     if (MoveInput.heading >= 360.0f) MoveInput.heading -= 360.0f;

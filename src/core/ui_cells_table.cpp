@@ -114,3 +114,11 @@ constexpr std::array<UiCellRow, 3> GaugeBadgeCells = {{
     {-21, kLo, kHi, kEither, kItem, 64, 0, 240, 0, 32, 16, 0, 0, 0, 1, 0},
     {-22, kLo, kHi, kEither, kItem, 32, 0, 240, 0, 32, 16, 0, 0, 0, 1, 0},
 }};
+
+// kind, left, top, right, +/param, bottom, r, g, b
+constexpr std::array<UiBoxRow, 4> UiSpriteBoxes = {{
+    {9, 0, -4, 160, 0, 28, 30, 160, 160},
+    {50, 0, 0, 160, 0, 160, 0, 0, 0},
+    {181, -1, 35, 0, 1, 39, 255, 50, 50},
+    {182, -1, 35, 0, 1, 39, 50, 50, 255},
+}};

@@ -57,3 +57,12 @@ extern const std::array<UiCellRow, 2> ActionIconCells;
 inline constexpr std::int32_t kGaugeBadgeLowest = -22;
 inline constexpr std::int32_t kGaugeBadgeHighest = -20;
 extern const std::array<UiCellRow, 3> GaugeBadgeCells;
+
+// DrawUiSprite's filled boxes by UiSpriteKind: the rectangle from (x + left, y + top) to
+// (x + right + rightPerParam * param, y + bottom), filled in (r, g, b).
+struct UiBoxRow {
+    std::int32_t kind;
+    std::int32_t left, top, right, rightPerParam, bottom;
+    int r, g, b;
+};
+extern const std::array<UiBoxRow, 4> UiSpriteBoxes;

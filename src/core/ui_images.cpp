@@ -357,10 +357,13 @@ void DrawHeroinePortrait(std::int32_t pose, std::int32_t x, std::int32_t y, std:
 void DrawUiSprite(std::int32_t kind, std::int32_t x, std::int32_t y, std::int32_t param) {
     const bool readsThreeAsOne = IsUiSprite(kind, UiSpriteKind::LargeCursor) || IsUiSprite(kind, UiSpriteKind::WideCursor);
     DrawCells(UiSpriteCells, kind, readsThreeAsOne && param == 3 ? 1 : param, false, x, y);
+    for (const UiBoxRow& box : UiSpriteBoxes) {
+        if (box.kind != kind) continue;
+        DrawRectangle(x + box.left, y + box.top, x + box.right + box.rightPerParam * param, y + box.bottom,
+                      Rgb(box.r, box.g, box.b), 1);
+    }
     const int item = UiSheets.menuItem;
     switch (kind) {
-        case UiSpriteNumber(UiSpriteKind::TabHighlight): DrawRectangle(x, y - 4, x + 160, y + 28, Rgb(30, 160, 160), 1); return;
-        case UiSpriteNumber(UiSpriteKind::BlackBox): DrawRectangle(x, y, x + 160, y + 160, Rgb(0, 0, 0), 1); return;
         case UiSpriteNumber(UiSpriteKind::MinimapCell):
             if (param >= 0 && param <= 15) {
                 const int grey = 150 - 10 * param;
@@ -390,8 +393,6 @@ void DrawUiSprite(std::int32_t kind, std::int32_t x, std::int32_t y, std::int32_
                 Cut(UiSheets.itemSheet, 32 * (param % 10), 32 * (param / 10), 32, 32, x, y);
             }
             return;
-        case UiSpriteNumber(UiSpriteKind::RedUnderline): DrawRectangle(x - 1, y + 35, x + param, y + 39, Rgb(255, 50, 50), 1); return;
-        case UiSpriteNumber(UiSpriteKind::BlueUnderline): DrawRectangle(x - 1, y + 35, x + param, y + 39, Rgb(50, 50, 255), 1); return;
         case UiSpriteNumber(UiSpriteKind::ButtonGlyph): Cut(item, param * 32, English() ? 432 : 368, 32, 32, x, y); return;
         case UiSpriteNumber(UiSpriteKind::WidePulsingBox):
         case UiSpriteNumber(UiSpriteKind::TallPulsingBox): {

@@ -15,6 +15,7 @@
 #include "heroine/player_state.h"
 #include "platform/kit.h"
 #include "world/area_state.h"
+#include "world/room_ids.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void DrawPlayableCharacter() {
     const int model = PlayerRecord.model;
     if (PlayerMeshShowTimer != 0) UpdatePlayerPropVisibility(PlayerRecord.pl_State, 0);
     // The developer mirror of area 20, room 23.
-    if (AreaIs(AreaId::Ulvaren) && smap == 23 && DebugOverlayOn()) {
+    if (AreaIs(AreaId::Ulvaren) && smap == kUlvarenQueensTowerEntrance && DebugOverlayOn()) {
         const Vec3 p = PlayerRecord.position;
         SetBackfaceCulling(1);
         SetModelPosition(model, Vec3{p.x, -p.y, p.z});

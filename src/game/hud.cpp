@@ -159,7 +159,7 @@ void DrawHpLine() {
 
 bool WearsBattleClock() {
     for (const auto& set : EquipmentSets) {
-        if (set[2] == kBattleClockEquipment) return true;
+        if (set[kEquipHead] == kBattleClockEquipment) return true;
     }
     return false;
 }

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kWeaponRows = 3;
 constexpr int kWearRows = 5;
-constexpr int kFirstWearEntry = 2;
+constexpr int kFirstWearEntry = kEquipHead;
 constexpr int kChooserSide = 10;
 constexpr std::int32_t kDefaultWeapon = EquipmentNumber(EquipmentId::Maigami);
 constexpr int kNoFitVariant = 7;
@@ -88,9 +88,9 @@ void DrawSpecialLines() {
     int y = 400;
     bool exp0 = false, spectacles = false, timer = false;
     for (const auto& set : EquipmentSets) {
-        exp0 = exp0 || IsEquipment(set[5], EquipmentId::GoldStrawSandals);
-        spectacles = spectacles || IsEquipment(set[2], EquipmentId::Spectacles);
-        timer = timer || IsEquipment(set[2], EquipmentId::ClockRabbitHairOrnament);
+        exp0 = exp0 || IsEquipment(set[kEquipShoes], EquipmentId::GoldStrawSandals);
+        spectacles = spectacles || IsEquipment(set[kEquipHead], EquipmentId::Spectacles);
+        timer = timer || IsEquipment(set[kEquipHead], EquipmentId::ClockRabbitHairOrnament);
     }
     if (exp0) {
         DrawShadowTextYellowLocalized(416, y, "特殊効果：取得経験値０　お金２倍", "Special: EXP=0 and YENx2");
