@@ -82,8 +82,7 @@ void RunBoxList() {
     const std::int32_t sel = EditorSelectedPiece;
     for (std::int32_t i = 0; i <= LastListedBox(); ++i) {
         if (PageStep == 0) {
-            const std::int32_t x = i == sel ? 640 : 716;
-            const std::int32_t y = 64 + 32 * i - 300 * PageCursor;
+            const auto [x, y] = EditorListRow(i, sel, PageCursor);
             const std::int32_t click = EditorButton(ButtonType::Long, x, y, "");
             if (BoxVolumes.kind[i] > 0) DrawFormattedText(x + 32, y, Black(), "%d", BoxVolumes.kind[i]);
             if (click == 1) {
@@ -241,8 +240,7 @@ void DrawPieceLabel(std::int32_t x, std::int32_t y, std::int32_t kind) {
 void RunPieceList() {
     const std::int32_t sel = EditorSelectedPiece;
     for (std::int32_t i = 0; i <= LastListedPiece(); ++i) {
-        const std::int32_t x = i == sel ? 640 : 716;
-        const std::int32_t y = 64 + 32 * i - 300 * PageCursor;
+        const auto [x, y] = EditorListRow(i, sel, PageCursor);
         const std::int32_t click = EditorButton(ButtonType::Long, x, y, "");
         const std::int32_t kind = PlacedPieces.kind[i];
         if (kind > 0) {

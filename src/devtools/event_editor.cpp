@@ -16,6 +16,7 @@
 #include "devtools/derived_map_rebuild.h"
 #include "devtools/editor_state.h"
 #include "devtools/event_editor_table.h"
+#include "devtools/map_editor.h"
 #include "platform/kit.h"
 #include "story/event_files.h"
 #include "story/lookup_result.h"
@@ -89,8 +90,7 @@ void RunEventPreview(std::int32_t sel) {
 
 void RunObjectList(std::int32_t& sel) {
     for (int i = 0; i < kAreaObjectRows; ++i) {
-        const std::int32_t x = i == sel ? 640 : 716;
-        const std::int32_t y = 64 + 32 * i - 300 * PageCursor;
+        const auto [x, y] = EditorListRow(i, sel, PageCursor);
         if (PageButton(ButtonType::Long, x, y, "") == 1) {
             sel = i;
             EditorSelectedPiece = i;

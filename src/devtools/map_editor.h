@@ -31,6 +31,16 @@ inline std::int32_t EditorButton(ButtonType type, std::int32_t x, std::int32_t y
                                  std::int32_t picture = 0) {
     return EditorButton(ButtonNumber(type), x, y, caption, picture);
 }
+// The place of row i of an editor list (the boxes, the pieces, the area objects): a column of
+// long buttons 32 px apart from y 64, the selected row standing out to the left, PageCursor
+// scrolling the list by 300 px a page.
+struct EditorListPlace {
+    std::int32_t x, y;
+};
+inline EditorListPlace EditorListRow(int i, std::int32_t sel, std::int32_t page) {
+    constexpr std::int32_t kColumnX = 716, kSelectedX = 640, kTop = 64, kRowStep = 32, kPageStep = 300;
+    return {i == sel ? kSelectedX : kColumnX, kTop + kRowStep * i - kPageStep * page};
+}
 // The bookkeeping of an action: the sound request and the cooldown.
 void EditorActed(std::int32_t sound, std::int32_t cooldown);
 // A line drawn twice: in the shadow colour at (x + 2, y + 2), then in the main colour.
