@@ -96,23 +96,22 @@ void DrawDetails(std::int32_t kind) {
     if (english) {
         DrawShadowText(40, 144, enemy.text3);
         DrawShadowText(40, 164, enemy.text1);
-        DrawFormattedText(16, 200, White(), "Punishment:%d", defeated);
-        DrawFormattedText(16, 230, StatColour(), "HP    :%d", enemy.value);
-        DrawFormattedText(16, 250, StatColour(), "STR   :%d", enemy.enemyAttack);
-        DrawFormattedText(16, 280, StatColour(), "EXP   :%d", enemy.enemyExp);
-        if (money > 0) DrawFormattedText(16, 300, StatColour(), "YEN:%d～%d", money, money + 15);
-        else DrawFormattedText(16, 300, StatColour(), "YEN:%d", money);
-        DrawText(16, 320, "ITEM:", StatColour());
     } else {
         DrawShadowText(40, 144, enemy.text1);
-        DrawFormattedText(16, 200, White(), "おしおきした回数:%d", defeated);
-        DrawFormattedText(16, 230, StatColour(), "ＨＰ　:%d", enemy.value);
-        DrawFormattedText(16, 250, StatColour(), "攻撃力:%d", enemy.enemyAttack);
-        DrawFormattedText(16, 280, StatColour(), "経験値:%d", enemy.enemyExp);
-        if (money > 0) DrawFormattedText(16, 300, StatColour(), "所持金:%d～%d", money, money + 15);
-        else DrawFormattedText(16, 300, StatColour(), "所持金:%d", money);
-        DrawText(16, 320, "所持品:", StatColour());
     }
+    for (const EnemyStatLineRow& row : EnemyStatLines) {
+        const char* format = english ? row.en : row.jp;
+        switch (row.stat) {
+            case EnemyStat::Punished: DrawFormattedText(row.x, row.y, White(), format, defeated); break;
+            case EnemyStat::Hp: DrawFormattedText(row.x, row.y, StatColour(), format, enemy.value); break;
+            case EnemyStat::Attack: DrawFormattedText(row.x, row.y, StatColour(), format, enemy.enemyAttack); break;
+            case EnemyStat::Exp: DrawFormattedText(row.x, row.y, StatColour(), format, enemy.enemyExp); break;
+        }
+    }
+    const EnemyMoneyLineRow& m = EnemyMoneyLine;
+    if (money > 0) DrawFormattedText(m.x, m.y, StatColour(), english ? m.rangeEn : m.rangeJp, money, money + m.spread);
+    else DrawFormattedText(m.x, m.y, StatColour(), english ? m.singleEn : m.singleJp, money);
+    DrawText(m.x, m.itemY, english ? m.itemEn : m.itemJp, StatColour());
     DrawDrop(drop);
 }
 
