@@ -204,25 +204,32 @@ void TurnFollowCamera() {
     }
     if (CameraRecentre.active != 0) return;
     const auto& in = InputCodes;
-    const bool shifted = in[2] == kButtonCamera;
-    if (!(shifted || in[3] > 0 || in[12] != 0 || in[13] != 0)) return;
+    constexpr std::int8_t kLeft = DirectionNumber(DirectionCode::Left);
+    constexpr std::int8_t kRight = DirectionNumber(DirectionCode::Right);
+    constexpr std::int8_t kUp = DirectionNumber(DirectionCode::Up);
+    constexpr std::int8_t kDown = DirectionNumber(DirectionCode::Down);
+    const bool shifted = in[kInputButton] == kButtonCamera;
+    const std::int8_t deck = in[kInputDeck];
+    const std::int8_t stickX = in[kInputCameraHorizontal];
+    const std::int8_t stickY = in[kInputCameraVertical];
+    if (!(shifted || deck > 0 || stickX != 0 || stickY != 0)) return;
     const bool invertX = SystemSettings[kSettingPadCameraX] == 1;
     const bool invertY = SystemSettings[kSettingPadCameraY] == 1;
     float& yaw = CameraYawPitch.yaw;
     float& pitch = CameraYawPitch.pitch;
-    if ((in[0] == 6 && shifted) || in[3] == 23 || in[12] == (invertX ? 4 : 6)) {
+    if ((in[kInputHorizontal] == kRight && shifted) || deck == kActionLeftDeck || stickX == (invertX ? kLeft : kRight)) {
         yaw -= kManualTurnStep;
         WrapYaw(yaw);
     }
-    if ((in[0] == 4 && shifted) || in[3] == 5 || in[12] == (invertX ? 6 : 4)) {
+    if ((in[kInputHorizontal] == kLeft && shifted) || deck == kActionRightDeck || stickX == (invertX ? kRight : kLeft)) {
         yaw += kManualTurnStep;
         WrapYaw(yaw);
     }
-    if ((in[1] == 8 && shifted) || in[13] == (invertY ? 8 : 2)) {
+    if ((in[kInputVertical] == kUp && shifted) || stickY == (invertY ? kUp : kDown)) {
         pitch -= kManualTurnStep;
         ClampPitch(pitch);
     }
-    if ((in[1] == 2 && shifted) || in[13] == (invertY ? 2 : 8)) {
+    if ((in[kInputVertical] == kDown && shifted) || stickY == (invertY ? kDown : kUp)) {
         pitch += kManualTurnStep;
         ClampPitch(pitch);
     }

@@ -9,6 +9,10 @@
 #include "core/transition_kind.h"
 #include "platform/kit_types.h"
 
+// The game's screen, in pixels; every 2D position is on it.
+inline constexpr int kScreenWidth = 800;
+inline constexpr int kScreenHeight = 600;
+
 // ---------------------------------------------------------------------------
 // Request words, served once at the end of the frame (the last writer wins).
 // ---------------------------------------------------------------------------

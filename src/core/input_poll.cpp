@@ -6,41 +6,25 @@
 #include "core/frame_state.h"
 #include "core/key_code_defaults.h"
 #include "core/maths.h"
+#include "core/pad_order_table.h"
 #include "core/ui_images.h"
 #include "platform/kit_draw2d.h"
 #include "platform/kit_text.h"
 #include "story/story_state.h"
 #include "world/area_state.h"
+#include "world/room_ids.h"
 
 namespace {
 
 constexpr float kDegreesPerRadian = 57.29578f;
 
-// Codes of the DirectInput-style POV hat 0 at the four exact positions (0 none).
+// The pad code of the DirectInput-style POV hat 0 at one of its four exact positions (0 none).
 int PovPadCode(std::int32_t pov) {
-    switch (pov) {
-        case 0: return 22;      // up
-        case 9000: return 21;   // right
-        case 18000: return 23;  // down
-        case 27000: return 20;  // left
-        default: return 0;
+    for (const PovPadCodeRow& row : kPovPadCodes) {
+        if (row.pov == pov) return row.padCode;
     }
+    return 0;
 }
-
-// XInput-style inputs in the pad page's order, with their pad codes; the triggers are the
-// two pseudo-buttons 16 and 17.
-constexpr int kXLeftTrigger = 16;
-constexpr int kXRightTrigger = 17;
-struct XPadInput {
-    int button;
-    int padCode;
-};
-constexpr XPadInput kXPadOrder[] = {
-    {15, 2}, {13, 4}, {14, 1}, {12, 3}, {8, 5}, {9, 6}, {kXLeftTrigger, 7}, {kXRightTrigger, 8},
-    {4, 9},  {5, 10}, {6, 24}, {7, 25}, {0, 22}, {3, 21}, {1, 23},          {2, 20},
-};
-// DirectInput-style buttons in the pad page's order (the pad code is the button number).
-constexpr int kDirectPadOrder[] = {1, 2, 4, 5, 6, 9, 10, 3, 7, 8, 11, 12};
 
 bool XInputHeld(const PadXInputState& pad, int button) {
     if (button == kXLeftTrigger) return pad.leftTrigger > kXTriggerThreshold;
@@ -127,10 +111,10 @@ void ReadAnalogMove(int padType) {
 
     const auto in = [r](float low, float high) { return r > low && r <= high; };        // (low, high]
     const auto inClosedLow = [r](float low, float high) { return r >= low && r < high; };  // [low, high)
-    if (in(-75, 75) || in(345, 375) || inClosedLow(-435, -285)) MoveDirV = 8;
-    if (in(15, 165) || inClosedLow(-345, -195)) MoveDirH = 6;
-    if (in(105, 255) || inClosedLow(-255, -105)) MoveDirV = 2;
-    if (in(195, 345) || inClosedLow(-165, -15)) MoveDirH = 4;
+    if (in(-75, 75) || in(345, 375) || inClosedLow(-435, -285)) MoveDirV = DirectionNumber(DirectionCode::Up);
+    if (in(15, 165) || inClosedLow(-345, -195)) MoveDirH = DirectionNumber(DirectionCode::Right);
+    if (in(105, 255) || inClosedLow(-255, -105)) MoveDirV = DirectionNumber(DirectionCode::Down);
+    if (in(195, 345) || inClosedLow(-165, -15)) MoveDirH = DirectionNumber(DirectionCode::Left);
 }
 
 // Step 8: held game functions to actions and the button code (later lines win the code).
@@ -263,11 +247,11 @@ void ReadDeckOrButtonKey(int key, std::int8_t code) {
 // Step 11 (part): the on-screen move buttons of mouse play.
 void ReadOnScreenMoveButtons(int buttons) {
     const bool leftHeld = (buttons & MouseButtonLeft) != 0;
-    const bool overW = DrawHoverButton(2, 368, 80, 0, " Ｗ") == 3;
-    const bool overA = DrawHoverButton(2, 288, 120, 0, " Ａ") == 3;
-    const bool overD = DrawHoverButton(2, 448, 120, 0, " Ｄ") == 3;
-    const bool overS = DrawHoverButton(2, 368, 440, 0, " Ｓ") == 3;
-    const bool overJump = DrawHoverButton(2, 368, 120, 0, "JUMP") == 3;
+    const bool overW = DrawHoverButton(ButtonType::Wide, 368, 80, 0, " Ｗ") == 3;
+    const bool overA = DrawHoverButton(ButtonType::Wide, 288, 120, 0, " Ａ") == 3;
+    const bool overD = DrawHoverButton(ButtonType::Wide, 448, 120, 0, " Ｄ") == 3;
+    const bool overS = DrawHoverButton(ButtonType::Wide, 368, 440, 0, " Ｓ") == 3;
+    const bool overJump = DrawHoverButton(ButtonType::Wide, 368, 120, 0, "JUMP") == 3;
     if (!leftHeld) {
         if (overW) SetInputCode(kInputVertical, DirectionCode::Up);
         if (overA) SetInputCode(kInputHorizontal, DirectionCode::Left);
@@ -381,7 +365,7 @@ void MakeHeadingCameraRelative() {
         MoveInput.heading += ViewHeading;
     } else if (CameraZones.ccp >= 1) {
         MoveInput.heading += 180.0f;
-        if (AreaIs(AreaId::UlvarenGlassCorridor) && smap == 2) MoveInput.heading -= 90.0f;
+        if (AreaIs(AreaId::UlvarenGlassCorridor) && smap == kGlassCorridorRoom2) MoveInput.heading -= 90.0f;
     }
     if (MoveInput.heading < 0.0f) MoveInput.heading += 360.0f;
     if (MoveInput.heading >= 360.0f) MoveInput.heading -= 360.0f;

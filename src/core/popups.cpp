@@ -71,7 +71,7 @@ void DrawNoticeLine(std::int32_t id, int y, std::int32_t param) {
             break;
         case NoticeLineExtra::Equipment:
             GetEquipmentInfo(param);
-            DrawUiSprite(90, 240, y, LookupResult.value);
+            DrawUiSprite(UiSpriteKind::ItemIcon, 240, y, LookupResult.value);
             DrawShadowTextYellow(288, y, LookupResult.text1);
             break;
         case NoticeLineExtra::Consumable:

@@ -5,6 +5,7 @@
 
 #include "core/frame_state.h"
 #include "core/settings_state.h"
+#include "core/shadow_colours_table.h"
 #include "core/text_drawing_table.h"
 #include "core/ui_images.h"
 #include "platform/kit.h"
@@ -37,17 +38,21 @@ void DrawWithGameFont(int x, int y, const char* text, ShadowColours c) {
     DrawTextWithFont(x, y, text, c.main, GameFont, 0);
 }
 
-ShadowColours White() { return Colours(255, 255, 255, 75, 75, 75); }
-ShadowColours Yellow() { return Colours(255, 255, 0, 75, 75, 0); }
+ShadowColours Look(ShadowLook look) {
+    const ShadowLookRow& row = ShadowLooks[static_cast<std::size_t>(look)];
+    return Colours(row.r, row.g, row.b, row.shadowR, row.shadowG, row.shadowB);
+}
+ShadowColours White() { return Look(ShadowLook::White); }
+ShadowColours Yellow() { return Look(ShadowLook::Yellow); }
 
 // TextColourCode of the coloured created-font members; false for a code without colours.
 bool ColourOfCode(int code, ShadowColours& out) {
-    switch (code) {
-        case 6: out = Colours(255, 255, 50, 75, 75, 25); return true;
-        case 5: out = Colours(50, 255, 255, 25, 75, 75); return true;
-        case 2: out = Colours(255, 50, 50, 75, 25, 25); return true;
-        default: return false;
+    for (const TextColourCodeRow& row : TextColourCodes) {
+        if (row.code != code) continue;
+        out = Look(row.look);
+        return true;
     }
+    return false;
 }
 
 // A banner line centred on x = 384 for the 24 px font, k px above the lowest place.
@@ -96,12 +101,34 @@ void DrawShadowTextLocalized(int x, int y, const char* jp, const char* en) {
 
 void DrawShadowTextYellow(int x, int y, const char* text) { DrawWithDefaultFont(x, y, text, Yellow()); }
 
+void DrawScreenTexts(const ScreenTextRow* rows, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const ScreenTextRow& row = rows[i];
+        switch (row.look) {
+            case TextLook::Plain:
+                DrawText(row.x, row.y, row.en ? ChooseByLanguage(row.jp, row.en) : row.jp,
+                         GetColorCode(row.r, row.g, row.b));
+                break;
+            case TextLook::Shadow:
+                if (row.en) DrawShadowTextLocalized(row.x, row.y, row.jp, row.en);
+                else DrawShadowText(row.x, row.y, row.jp);
+                break;
+            case TextLook::ShadowYellow:
+                if (row.en) DrawShadowTextYellowLocalized(row.x, row.y, row.jp, row.en);
+                else DrawShadowTextYellow(row.x, row.y, row.jp);
+                break;
+            case TextLook::ShadowRed: DrawShadowTextRedLocalized(row.x, row.y, row.jp, row.en); break;
+            case TextLook::ShadowCyan: DrawShadowTextCyanLocalized(row.x, row.y, row.jp, row.en); break;
+        }
+    }
+}
+
 void DrawShadowTextRedLocalized(int x, int y, const char* jp, const char* en) {
-    DrawWithDefaultFont(x, y, ChooseByLanguage(jp, en), Colours(255, 0, 0, 75, 0, 0));
+    DrawWithDefaultFont(x, y, ChooseByLanguage(jp, en), Look(ShadowLook::Red));
 }
 
 void DrawShadowTextCyanLocalized(int x, int y, const char* jp, const char* en) {
-    DrawWithDefaultFont(x, y, ChooseByLanguage(jp, en), Colours(0, 255, 255, 0, 75, 75));
+    DrawWithDefaultFont(x, y, ChooseByLanguage(jp, en), Look(ShadowLook::Cyan));
 }
 
 void DrawShadowTextYellowLocalized(int x, int y, const char* jp, const char* en) {

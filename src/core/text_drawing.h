@@ -4,7 +4,11 @@
 // an English text and draw the English one when the language byte of SystemSettings is 1.
 // Also the digit writers, the notice banners, the centred banner and the location texts.
 // A null text draws nothing.
+#include <array>
+#include <cstddef>
 #include <cstdint>
+
+#include "core/screen_text_row.h"
 
 // With the game's created font (GameFont).
 void DrawShadowTextFont(int x, int y, const char* text);
@@ -22,6 +26,13 @@ void DrawShadowTextYellowLocalized(int x, int y, const char* jp, const char* en)
 
 // The text of a pair that the language byte chooses.
 const char* ChooseByLanguage(const char* jp, const char* en);
+
+// Draws each row of a table of fixed lines, in its order, as its look says.
+void DrawScreenTexts(const ScreenTextRow* rows, std::size_t count);
+template <std::size_t N>
+void DrawScreenTexts(const std::array<ScreenTextRow, N>& rows) {
+    DrawScreenTexts(rows.data(), N);
+}
 
 // Four small digits (12 x 16) 16 px apart, right-aligned on x + 48: thousands at x when
 // value >= 1000 or pad is 1, hundreds when value >= 100 or pad is 1, tens when value > 9 or

@@ -23,10 +23,10 @@ constexpr std::uint32_t kBlack = 0x000000;
 
 void DrawStripeCurtain(int counter) {
     if (counter >= 15) {
-        DrawRectangle(0, 0, 800, 600, kBlack, 1);
+        DrawRectangle(0, 0, kScreenWidth, kScreenHeight, kBlack, 1);
         return;
     }
-    for (int i = 0; i < 20; ++i) DrawRectangle(40 * i, 0, 40 * i + 3 * counter, 600, kBlack, 1);
+    for (int i = 0; i < 20; ++i) DrawRectangle(40 * i, 0, 40 * i + 3 * counter, kScreenHeight, kBlack, 1);
 }
 
 const char* FormatDigits(std::int32_t value, std::int32_t cap, int width) {
@@ -57,7 +57,7 @@ void RunScreenTransition(int transitionType, int phase) {
     if (phase == 20) {
         if (kind != TransitionKind::CaptureForSwirl && kind != TransitionKind::CaptureForStill) return;
         if (WorkScreenA == -1 || WorkScreenB == -1) return;
-        CopyScreenToImage(0, 0, 800, 600, WorkScreenA);
+        CopyScreenToImage(0, 0, kScreenWidth, kScreenHeight, WorkScreenA);
         SetDrawScreen(WorkScreenB);
         DrawImage(0, 0, WorkScreenA, kOpaque);
         SetDrawScreen(BackBufferScreen);
@@ -78,7 +78,7 @@ void RunScreenTransition(int transitionType, int phase) {
 }
 
 void DrawScreenTransitions() {
-    if (AfterEventAction == 7) DrawRectangle(0, 0, 800, 600, kBlack, 1);
+    if (AfterEventAction == 7) DrawRectangle(0, 0, kScreenWidth, kScreenHeight, kBlack, 1);
     if (TransitionType <= 0) return;
     if (!TransitionIs(TransitionKind::EventCurtain) || (EventWindowY == 320 && EventState > 0)) TransitionCounter -= 1;
     if (TransitionCounter <= 0) {
@@ -125,9 +125,9 @@ void MakeScreenshotName(std::int32_t) {
 std::int32_t SaveScreenshot() {
     const char* path = LookupResult.text1;
     if (path == nullptr || path[0] == '\0') return -1;
-    CopyScreenToImage(0, 0, 800, 600, WorkScreenA);
+    CopyScreenToImage(0, 0, kScreenWidth, kScreenHeight, WorkScreenA);
     SetDrawScreen(WorkScreenA);
-    CaptureScreenToSoftImage(0, 0, 800, 600, UiSheets.screenshotSoft);
+    CaptureScreenToSoftImage(0, 0, kScreenWidth, kScreenHeight, UiSheets.screenshotSoft);
     SetDrawScreen(BackBufferScreen);
     std::error_code error;
     std::filesystem::create_directories(ResolveGameWritePath(kScreenshotFolder), error);

@@ -56,10 +56,13 @@ enum class UiSpriteKind : std::int32_t {
     WideCursor = 7,
     BoxCorners = 8,  // the four corners of a 64 x 64 box
     TabHighlight = 9,
+    HpLabel = 12,
+    EndMark = 14,  // the end of an event's page, moved down by the param
     Element = 15,
     ElementOrCompanion = 16,
     EnemyIcon = 40,  // param: the enemy's race
     BlackBox = 50,
+    MinimapCell = 51,  // param: the height 0-15 (darker the higher), or 90
     WaterPicture = 77,
     NoticeIcon = 79,
     SkillFloorBar = 82,    // param: the backed-up level, below which the level cannot go

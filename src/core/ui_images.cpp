@@ -1,11 +1,13 @@
 // Start-up pictures, cell drawers, buttons, caches, the fog fill, the FPS counter and the
 // save thumbnails.
+#include "core/colours.h"
 #include "core/ui_images.h"
 
 #include <cstdio>
 
 #include "core/frame_state.h"
 #include "core/settings_state.h"
+#include "core/ui_cells_table.h"
 #include "core/ui_images_table.h"
 #include "heroine/player_state.h"
 #include "platform/kit.h"
@@ -28,6 +30,34 @@ void FreeHandle(int& handle) {
 }
 
 std::uint32_t Rgb(int r, int g, int b) { return GetColorCode(r, g, b); }
+
+int SheetHandle(UiSheet sheet) {
+    switch (sheet) {
+        case UiSheet::Digit: return UiSheets.digit;
+        case UiSheet::MenuItem: return UiSheets.menuItem;
+        case UiSheet::ItemSheet: return UiSheets.itemSheet;
+        case UiSheet::Button: return UiSheets.button;
+        case UiSheet::CardEffect: return UiSheets.cardEffect;
+        case UiSheet::Cursor: return CursorImage;
+        case UiSheet::MenuPicture: return MenuPicture.handle;
+    }
+    return -1;
+}
+
+bool LitMatches(UiCellLit rowLit, bool lit) {
+    return rowLit == UiCellLit::Either || (rowLit == UiCellLit::Lit) == lit;
+}
+
+// Draws every row of the kind whose param range holds the param, in the table's order.
+template <std::size_t N>
+void DrawCells(const std::array<UiCellRow, N>& cells, std::int32_t kind, std::int32_t param, bool lit,
+               std::int32_t x, std::int32_t y) {
+    for (const UiCellRow& row : cells) {
+        if (row.kind != kind || param < row.paramFrom || param > row.paramTo || !LitMatches(row.lit, lit)) continue;
+        Cut(SheetHandle(row.sheet), row.srcX + row.srcXPerParam * param, row.srcY + row.srcYPerParam * param,
+            row.w, row.h, x + row.dx, y + row.dy + row.dyPerParam * param, row.transparent, row.mirrored);
+    }
+}
 
 }  // namespace
 
@@ -77,10 +107,10 @@ void LoadStartupImages() {
     UiSheets.seaSoft = LoadSoftImageFile(kSeaPicturePath);
     UiSheets.seaPicture = CreateImageFromSoftImage(UiSheets.seaSoft);
     UiSheets.thumbnailSoft = CreateSoftImage(120, 90);
-    UiSheets.screenshotSoft = CreateSoftImage(800, 600);
+    UiSheets.screenshotSoft = CreateSoftImage(kScreenWidth, kScreenHeight);
     SetCreateDrawableImages(1);
-    WorkScreenA = MakeImage(800, 600);
-    WorkScreenB = MakeImage(800, 600);
+    WorkScreenA = MakeImage(kScreenWidth, kScreenHeight);
+    WorkScreenB = MakeImage(kScreenWidth, kScreenHeight);
     ThumbnailScreen = MakeImage(120, 90);
     SetCreateDrawableImages(0);
 }
@@ -124,7 +154,7 @@ void LoadBackgroundImage(std::int32_t id) {
 void FillFogBackground(std::int32_t preset) {
     for (const FogFillRow& row : FogFillTable) {
         if (row.preset == preset) {
-            DrawRectangle(0, 0, 800, 600, Rgb(row.r, row.g, row.b), 1);
+            DrawRectangle(0, 0, kScreenWidth, kScreenHeight, Rgb(row.r, row.g, row.b), 1);
             return;
         }
     }
@@ -143,7 +173,7 @@ const char* SaveThumbnailPath(std::int32_t slot) {
 std::int32_t SaveSlotThumbnail(std::int32_t slot) {
     const char* path = SaveThumbnailPath(slot);
     if (path == nullptr) return -1;
-    CopyScreenToImage(0, 0, 800, 600, WorkScreenA);
+    CopyScreenToImage(0, 0, kScreenWidth, kScreenHeight, WorkScreenA);
     SetDrawScreen(ThumbnailScreen);
     DrawImageStretched(0, 0, 120, 90, WorkScreenA, kOpaque);
     CaptureScreenToSoftImage(0, 0, 120, 90, UiSheets.thumbnailSoft);
@@ -183,7 +213,7 @@ void DrawFpsCounter() {
     const std::int32_t rate = FpsCounter.rate;
     const bool low = rate < 40;
     if (FrameSkip.skipBudget <= 0) {
-        DrawFormattedText(0, 0, low ? Rgb(255, 55, 55) : Rgb(255, 255, 255), "FPS:%d", static_cast<int>(rate));
+        DrawFormattedText(0, 0, low ? Rgb(255, 55, 55) : ColourCode(kWhite), "FPS:%d", static_cast<int>(rate));
     } else {
         DrawFormattedText(0, 0, low ? Rgb(255, 55, 55) : Rgb(255, 255, 120), "FPS:%d",
                           static_cast<int>(rate / 2));
@@ -194,35 +224,15 @@ void DrawFpsCounter() {
 // Cell drawers.
 // ---------------------------------------------------------------------------
 void DrawDigitSprite(std::int32_t x, std::int32_t y, std::int32_t digit, std::int32_t kind) {
-    const int sheet = UiSheets.digit;
-    const bool isDigit = digit >= 0 && digit <= 9;
-    switch (kind) {
-        case 0: case 1: case 2: case 3:
-            if (isDigit) Cut(sheet, digit * 32, kind * 48, 32, 48, x, y);
-            return;
-        case 40:
-            if (isDigit) Cut(sheet, digit * 12, 224, 12, 16, x, y);
-            return;
-        case 5: Cut(sheet, 0, 192, 128, 24, x, y); return;
-        case 6: Cut(sheet, 160, 192, 112, 48, x, y); return;
-        case 7: Cut(sheet, 160, 240, 112, 48, x, y); return;
-        case 8: Cut(sheet, 272, 240, 112, 48, x, y); return;
-        case 9: Cut(sheet, 48, 240, 112, 48, x, y); return;
-        case 10: Cut(sheet, 48, 288, 112, 48, x, y); return;
-        case 30: Cut(sheet, 320, 160, 40, 32, x, y); return;
-        case 31: Cut(sheet, 320, 192, 40, 32, x, y); return;
-        case 32: Cut(sheet, 288, 192, 32, 32, x, y); return;
-        default: return;
-    }
+    DrawCells(DigitSpriteCells, kind, digit, false, x, y);
 }
 
 void DrawGaugeIcon(std::int32_t row, std::int32_t x, std::int32_t y, std::int32_t value) {
     const int sheet = UiSheets.menuItem;
-    switch (value) {
-        case -20: Cut(sheet, 64, 224, 32, 16, x, y); return;
-        case -21: Cut(sheet, 64, 240, 32, 16, x, y); return;
-        case -22: Cut(sheet, 32, 240, 32, 16, x, y); return;
-        default: break;
+    // The three badges are drawn by their value alone.
+    if (value >= kGaugeBadgeLowest && value <= kGaugeBadgeHighest) {
+        DrawCells(GaugeBadgeCells, value, 0, false, x, y);
+        return;
     }
     int column;
     if (value < 48) column = 0;
@@ -243,7 +253,7 @@ void DrawCardIcon(std::int32_t card, std::int32_t x, std::int32_t y) {
     if (card != -1 && card != -2) return;
     const int phase = static_cast<int>(FramePhase);
     SetBlendMode(BlendAlpha, (card == -1 ? 128 : 255) - phase);
-    DrawRectangle(x, y, x + 32, y + 48, Rgb(255, 255, 255), 1);
+    DrawRectangle(x, y, x + 32, y + 48, ColourCode(kWhite), 1);
     SetBlendMode(BlendNone, 0);
 }
 
@@ -253,11 +263,8 @@ void DrawCardRotated(std::int32_t card, std::int32_t x, std::int32_t y, float an
 }
 
 void DrawMenuIcon(std::int32_t id, std::int32_t x, std::int32_t y) {
-    if (id >= 0 && id <= 9) {
-        Cut(UiSheets.menuItem, id * 32, 0, 32, 48, x, y);
-    } else if (id == -1) {
-        Cut(UiSheets.menuItem, 96, 208, 32, 48, x, y);
-    } else if (id >= 100 && id <= 115) {
+    DrawCells(MenuIconCells, 0, id, false, x, y);
+    if (id >= 100 && id <= 115) {
         const int i = id - 100;
         Cut(English() ? UiSheets.menuIconEn : UiSheets.menuIconJp, (i % 4) * 64, (i / 4) * 64, 64, 64, x, y);
     }
@@ -279,13 +286,11 @@ void DrawHpGauge(std::int32_t, std::int32_t fill, std::int32_t, std::int32_t x, 
 }
 
 void DrawActionIcon(std::int32_t code, std::int32_t x, std::int32_t y) {
-    if (code >= 0 && code <= 9) Cut(UiSheets.menuItem, code * 32, 256, 32, 32, x, y);
-    else if (code >= 10 && code <= 19) Cut(UiSheets.menuItem, code * 32, 288, 32, 32, x, y);
+    DrawCells(ActionIconCells, 0, code, false, x, y);
 }
 
 void DrawCardEffectFrame(std::int32_t kind, std::int32_t x, std::int32_t y, std::int32_t frame) {
-    if (kind == 1 || kind == 2) Cut(UiSheets.cardEffect, frame * 48, (kind - 1) * 64, 48, 64, x, y);
-    else if (kind == 5) Cut(UiSheets.menuItem, 128 + frame * 32, 224, 32, 32, x, y);
+    DrawCells(CardEffectCells, kind, frame, false, x, y);
 }
 
 void DrawMessageWindow(std::int32_t visible, std::int32_t y) {
@@ -350,43 +355,16 @@ void DrawHeroinePortrait(std::int32_t pose, std::int32_t x, std::int32_t y, std:
 }
 
 void DrawUiSprite(std::int32_t kind, std::int32_t x, std::int32_t y, std::int32_t param) {
-    const int digit = UiSheets.digit;
+    const bool readsThreeAsOne = IsUiSprite(kind, UiSpriteKind::LargeCursor) || IsUiSprite(kind, UiSpriteKind::WideCursor);
+    DrawCells(UiSpriteCells, kind, readsThreeAsOne && param == 3 ? 1 : param, false, x, y);
+    for (const UiBoxRow& box : UiSpriteBoxes) {
+        if (box.kind != kind) continue;
+        DrawRectangle(x + box.left, y + box.top, x + box.right + box.rightPerParam * param, y + box.bottom,
+                      Rgb(box.r, box.g, box.b), 1);
+    }
     const int item = UiSheets.menuItem;
-    const std::int32_t p = param == 3 ? 1 : param;  // kinds 5 and 7 read 3 as 1
     switch (kind) {
-        case 1: Cut(digit, param * 16 + 320, 16, 16, 16, x, y); return;
-        case 2: Cut(digit, param * 16 + 320, 32, 16, 16, x, y); return;
-        case 3: Cut(digit, param * 16 + 320, 48, 16, 16, x, y); return;
-        case 4: Cut(digit, param * 16 + 320, 320, 16, 16, x, y); return;
-        case 5: Cut(digit, 384, p * 48 + 96, 32, 48, x, y); return;
-        case 6: Cut(digit, 368, 128, 16, 16, x, y); return;
-        case 7:
-            Cut(digit, p * 16 + 320, 64, 16, 32, x, y);
-            Cut(digit, p * 16 + 368, 64, 16, 32, x + 16, y);
-            return;
-        case 8: {
-            const int e = param * 16;
-            Cut(digit, e + 320, 64, 16, 16, x, y);
-            Cut(digit, e + 368, 64, 16, 16, x + 48, y);
-            Cut(digit, e + 320, 80, 16, 16, x, y + 48);
-            Cut(digit, e + 368, 80, 16, 16, x + 48, y + 48);
-            return;
-        }
-        case 9: DrawRectangle(x, y - 4, x + 160, y + 28, Rgb(30, 160, 160), 1); return;
-        case 10: Cut(item, 128, 208, 32, 16, x, y); return;
-        case 12: Cut(digit, 320, 144, 32, 16, x, y); return;
-        case 13: Cut(item, 160, 208, 16, 16, x, y); return;
-        case 14: Cut(item, 176, 208, 16, 16, x, y + param); return;
-        case 15: Cut(item, param * 32, 128, 32, 32, x, y); return;
-        case 16:
-            if (param >= 1 && param <= 7) Cut(item, param * 32, 128, 32, 32, x, y);
-            else if (param == 0) Cut(item, 96, 64, 32, 32, x, y);
-            else if (param == 8) Cut(item, 0, 64, 32, 32, x, y);
-            else if (param == 9) Cut(item, 32, 64, 32, 32, x, y);
-            return;
-        case 40: Cut(item, param * 24, 320, 24, 24, x, y); return;
-        case 50: DrawRectangle(x, y, x + 160, y + 160, Rgb(0, 0, 0), 1); return;
-        case 51:
+        case UiSpriteNumber(UiSpriteKind::MinimapCell):
             if (param >= 0 && param <= 15) {
                 const int grey = 150 - 10 * param;
                 DrawRectangle(x, y, x + 2, y + 2, Rgb(grey, grey, grey), 1);
@@ -394,17 +372,10 @@ void DrawUiSprite(std::int32_t kind, std::int32_t x, std::int32_t y, std::int32_
                 DrawRectangle(x, y, x + 2, y + 2, Rgb(130, 130, 150), 1);
             }
             return;
-        case 77: DrawImage(0, 0, UiSheets.seaPicture, kTransparent); return;
-        case 79: Cut(item, param * 16 + 96, 192, 16, 16, x, y); return;
-        case 80:
-            if (param == 0) Cut(item, 96, 160, 32, 32, x, y);
-            else if (param == 1) Cut(item, 128, 160, 32, 16, x, y);
-            else if (param == 2) Cut(item, 160, 160, 32, 32, x, y);
-            return;
-        case 81: Cut(item, param * 32 + 192, 160, 32, 32, x, y); return;
-        case 82:
-        case 83:
-        case 86: {
+        case UiSpriteNumber(UiSpriteKind::WaterPicture): DrawImage(0, 0, UiSheets.seaPicture, kTransparent); return;
+        case UiSpriteNumber(UiSpriteKind::SkillFloorBar):
+        case UiSpriteNumber(UiSpriteKind::SkillHighestBar):
+        case UiSpriteNumber(UiSpriteKind::SkillLevelBar): {
             const int row = IsUiSprite(kind, UiSpriteKind::SkillFloorBar)     ? 344
                             : IsUiSprite(kind, UiSpriteKind::SkillHighestBar) ? 352
                                                                                : 360;
@@ -417,23 +388,14 @@ void DrawUiSprite(std::int32_t kind, std::int32_t x, std::int32_t y, std::int32_
             if (length > 0) Cut(item, 0, row, length * 8, 8, x, y);
             return;
         }
-        case 84: Cut(item, param * 32, 64, 32, 32, x, y); return;
-        case 85: Cut(item, 192, 344, 8, 12, x - 8, y - 2); return;
-        case 90:
+        case UiSpriteNumber(UiSpriteKind::ItemIcon):
             if (param >= 0 && param <= 77 && param % 10 <= 7) {
                 Cut(UiSheets.itemSheet, 32 * (param % 10), 32 * (param / 10), 32, 32, x, y);
             }
             return;
-        case 181: DrawRectangle(x - 1, y + 35, x + param, y + 39, Rgb(255, 50, 50), 1); return;
-        case 182: DrawRectangle(x - 1, y + 35, x + param, y + 39, Rgb(50, 50, 255), 1); return;
-        case 221:
-            if (param >= 0 && param <= 3) Cut(CursorImage, param * 32, 64, 32, 32, x, y);
-            else if (param >= 4 && param <= 7) Cut(CursorImage, param * 32 - 128, 96, 32, 32, x, y);
-            return;
-        case 230: Cut(item, param * 32, English() ? 432 : 368, 32, 32, x, y); return;
-        case 231: Cut(item, param * 32, 400, 32, 32, x, y); return;
-        case 235:
-        case 236: {
+        case UiSpriteNumber(UiSpriteKind::ButtonGlyph): Cut(item, param * 32, English() ? 432 : 368, 32, 32, x, y); return;
+        case UiSpriteNumber(UiSpriteKind::WidePulsingBox):
+        case UiSpriteNumber(UiSpriteKind::TallPulsingBox): {
             const int a = AnimFrame;
             const bool wide = IsUiSprite(kind, UiSpriteKind::WidePulsingBox);
             const int w = wide ? 168 : 64;
@@ -441,9 +403,7 @@ void DrawUiSprite(std::int32_t kind, std::int32_t x, std::int32_t y, std::int32_
             DrawRectangle(x, y, x + w, y + h, Rgb(10 * a + 30, 10 * a + 160, 10 * a + 160), 1);
             return;
         }
-        case 260: Cut(item, 440, 48, 40, 40, x, y); return;
-        case 280: Cut(MenuPicture.handle, 0, param * 140, 200, 140, x, y); return;
-        case 281: DrawImage(x, y, MenuPicture.handle, kOpaque); return;
+        case UiSpriteNumber(UiSpriteKind::WholeMenuPicture): DrawImage(x, y, MenuPicture.handle, kOpaque); return;
         default: return;
     }
 }
@@ -453,42 +413,10 @@ void DrawUiSprite(std::int32_t kind, std::int32_t x, std::int32_t y, std::int32_
 // ---------------------------------------------------------------------------
 void DrawButtonSprite(std::int32_t type, std::int32_t x, std::int32_t y, std::int32_t variant,
                       std::int32_t state) {
-    const int sheet = UiSheets.button;
-    const bool lit = state == 1;
-    switch (type) {
-        case 1:
-            if (lit) Cut(sheet, 0, 32, 32, 32, x, y);
-            else Cut(sheet, 0, 0, 32, 32, x, y, kOpaque);
-            return;
-        case 2: Cut(sheet, 32, lit ? 32 : 0, 64, 32, x, y); return;
-        case 4: Cut(sheet, 128, 0, 128, 32, x, y); return;
-        case 5:
-            if (lit) Cut(sheet, 0, 32, 32, 32, x, y, kOpaque);
-            else Cut(sheet, variant * 32, 64, 32, 32, x, y);
-            return;
-        case 6:
-            if (lit) Cut(sheet, 0, 32, 32, 32, x, y, kOpaque);
-            else Cut(sheet, variant * 32, 96, 32, 32, x, y, kOpaque);
-            return;
-        case 10: Cut(sheet, 0, 128, 8, 8, x, y, kOpaque); return;
-        case 11: Cut(sheet, 8, 128, 8, 8, x, y, kOpaque); return;
-        case 20:
-        case 22: {
-            const std::int32_t v = (variant < 0 || variant > 19) ? 10 : variant;
-            if (lit) Cut(sheet, 0, 32, 16, 16, x, y, kTransparent, type == 20 ? 1 : 0);
-            else Cut(sheet, v * 16, type == 20 ? 144 : 160, 16, 16, x, y, kTransparent, type == 22 ? 1 : 0);
-            return;
-        }
-        case 24:
-            if (variant < 30) {
-                Cut(sheet, variant * 16, 128, 16, 16, x, y, kOpaque);
-            } else if (variant <= 39) {
-                Cut(sheet, 32, 128, 16, 16, x, y, kOpaque);
-                DrawDigitSprite(x + 2, y, variant - 30, 40);
-            }
-            return;
-        default: return;
-    }
+    // The arrow buttons draw a variant outside 0-19 as 10.
+    const bool arrow = type == 20 || type == 22;
+    DrawCells(ButtonSpriteCells, type, arrow && (variant < 0 || variant > 19) ? 10 : variant, state == 1, x, y);
+    if (type == 24 && variant >= 30 && variant <= 39) DrawDigitSprite(x + 2, y, variant - 30, 40);
 }
 
 ButtonExtent MouseButtonExtent(std::int32_t type) {

@@ -173,6 +173,14 @@ inline void DrawUiSprite(UiSpriteKind kind, std::int32_t x, std::int32_t y, std:
 // ---------------------------------------------------------------------------
 // Buttons.
 // ---------------------------------------------------------------------------
+// The button types the pages draw with a caption; DrawButtonSprite draws the other types
+// (5, 6, 10, 11, 20, 22, 24) by number.
+enum class ButtonType : std::int32_t {
+    Square = 1,  // 32 x 32
+    Wide = 2,    // 64 x 32
+    Long = 4,    // 128 x 32, the rows of the editor's lists
+};
+inline constexpr std::int32_t ButtonNumber(ButtonType type) { return static_cast<std::int32_t>(type); }
 // State 1 is the highlighted look.
 void DrawButtonSprite(std::int32_t type, std::int32_t x, std::int32_t y, std::int32_t variant,
                       std::int32_t state);
@@ -191,3 +199,11 @@ std::int32_t DrawButtonWithMouse(std::int32_t type, std::int32_t x, std::int32_t
 // The same without buttons: 3 and highlighted while the mouse is over it, else 0.
 std::int32_t DrawHoverButton(std::int32_t type, std::int32_t x, std::int32_t y, std::int32_t variant,
                              const char* caption);
+inline std::int32_t DrawButtonWithMouse(ButtonType type, std::int32_t x, std::int32_t y, std::int32_t variant,
+                                        const char* caption) {
+    return DrawButtonWithMouse(ButtonNumber(type), x, y, variant, caption);
+}
+inline std::int32_t DrawHoverButton(ButtonType type, std::int32_t x, std::int32_t y, std::int32_t variant,
+                                    const char* caption) {
+    return DrawHoverButton(ButtonNumber(type), x, y, variant, caption);
+}

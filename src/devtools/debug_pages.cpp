@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "combat/combat_state.h"
+#include "core/colours.h"
 #include "core/frame_state.h"
 #include "core/settings_state.h"
 #include "core/ui_images.h"
@@ -19,7 +20,7 @@ constexpr float kPi = std::numbers::pi_v<float>;
 constexpr std::int32_t kSoundBack = SoundNumber(BaseSoundId::Nonocan);
 
 // The mouse button held over the button (1 left, 2 right) while InputCooldown is 0, else 0.
-int PageButton(std::int32_t type, std::int32_t x, std::int32_t y, const char* caption) {
+int PageButton(ButtonType type, std::int32_t x, std::int32_t y, const char* caption) {
     const std::int32_t click = DrawButtonWithMouse(type, x, y, 0, caption);
     if (InputCooldown != 0) return 0;
     return (click == 1 || click == 2) ? click : 0;
@@ -37,7 +38,7 @@ void ShadowedLine(int x, int y, std::uint32_t main, std::uint32_t shadow, const 
 
 // "16～": the material list scroll, 15 rows a step, 0..45.
 void RunListScrollButton() {
-    const int click = PageButton(2, 320, 0, "16～");
+    const int click = PageButton(ButtonType::Wide, 320, 0, "16～");
     if (click == 1) {
         PageAuxC = static_cast<std::int8_t>(PageAuxC + 15 > 45 ? 45 : PageAuxC + 15);
         Acted(16);
@@ -51,8 +52,8 @@ std::int32_t MaterialRowY(int material) { return 20 + 64 * material - 32 * PageA
 
 // The number, name and four colour swatches of one material row.
 void DrawMaterialRow(int model, int material, std::int32_t y) {
-    DrawFormattedText(520, y, GetColorCode(0, 255, 255), "材:%d", material);
-    ShadowedLine(540, y + 32, GetColorCode(255, 255, 255), GetColorCode(0, 0, 0),
+    DrawFormattedText(520, y, ColourCode(kCyan), "材:%d", material);
+    ShadowedLine(540, y + 32, ColourCode(kWhite), GetColorCode(0, 0, 0),
                  GetModelMaterialName(model, material));
     const ColorF colours[4] = {
         GetModelMaterialDiffuse(model, material), GetModelMaterialAmbient(model, material),
@@ -96,14 +97,14 @@ std::uint32_t MaterialSwatchColour(ColorF colour) {
 void DrawAccessoryTuningPage() {
     if (!IsDeveloperMode()) return;
     DrawWindowFrame(8, 8, 7, 20);
-    const std::uint32_t white = GetColorCode(255, 255, 255);
+    const std::uint32_t white = ColourCode(kWhite);
     for (int s = 0; s < kTunedAttachmentSlots; ++s) {
         const std::int32_t y = 20 + 80 * s;
         DrawText(520, y, kAttachmentSlotLabels[s].label, white);
 
         bool changed = false;
         auto step = [&](std::int32_t x, const char* caption, auto apply) {
-            const int click = PageButton(1, x, y, caption);
+            const int click = PageButton(ButtonType::Square, x, y, caption);
             if (click == 0) return;
             apply(click == 1 ? 1 : -1);
             Acted(6);
@@ -122,7 +123,7 @@ void DrawAccessoryTuningPage() {
                       static_cast<int>(AttachmentParams.x[s]), static_cast<int>(AttachmentParams.y[s]),
                       static_cast<int>(AttachmentParams.z[s]));
         ShadowedLine(458, 50 + 80 * s, white, GetColorCode(0, 0, 0), line);
-        DrawFormattedText(420, 76 + 80 * s, GetColorCode(155, 155, 255), "ha:%f hb:%f hc:%f",
+        DrawFormattedText(420, 76 + 80 * s, ColourCode(kLavender), "ha:%f hb:%f hc:%f",
                           AttachmentParams.ha[s], AttachmentParams.hb[s], AttachmentParams.hc[s]);
 
         if (changed) {
@@ -138,12 +139,12 @@ void DrawPlayerMaterialPage() {
     const int model = PlayerRecord.model;
     RunListScrollButton();
     const int count = GetModelMaterialCount(model);
-    DrawFormattedText(16, 180, GetColorCode(200, 200, 200), "材質数:%d", count);
+    DrawFormattedText(16, 180, ColourCode(kLightGrey), "材質数:%d", count);
     for (int m = 0; m < count; ++m) {
         const std::int32_t y = MaterialRowY(m);
         // Materials past the class table have no class: they are listed without one.
         const bool hasClass = m < kPlayerMaterialSlots;
-        const int click = PageButton(4, 640, y, "");
+        const int click = PageButton(ButtonType::Long, 640, y, "");
         if (hasClass && click != 0) {
             PlayerMaterialClass[m] = static_cast<std::int8_t>(PlayerMaterialClass[m] + (click == 1 ? 1 : -1));
             Acted(8);
@@ -159,8 +160,8 @@ void DrawPlayerMaterialPage() {
     // A class change shows a few frames after the click, once the cooldown runs down to 2.
     if (InputCooldown == 2) ApplyPlayerMaterialColors();
 
-    const int meshView = PageButton(2, 8, 320, "ﾒｯｼｭ");
-    const int frameView = meshView ? 0 : PageButton(2, 168, 320, "ﾌﾚｰﾑ");
+    const int meshView = PageButton(ButtonType::Wide, 8, 320, "ﾒｯｼｭ");
+    const int frameView = meshView ? 0 : PageButton(ButtonType::Wide, 168, 320, "ﾌﾚｰﾑ");
     if (meshView || frameView) {
         PageAuxA = static_cast<std::int8_t>(meshView ? 11 : 20);
         SetCameraMode(CameraModeKind::Follow);
@@ -176,10 +177,10 @@ void DrawCharacterMeshPage() {
     const int model = CharacterSlots.model[0];
     RunListScrollButton();
     const int count = GetModelMaterialCount(model);
-    DrawFormattedText(16, 180, GetColorCode(200, 200, 200), "材質数:%d", count);
+    DrawFormattedText(16, 180, ColourCode(kLightGrey), "材質数:%d", count);
     for (int m = 0; m < count; ++m) {
         const std::int32_t y = MaterialRowY(m);
-        if (PageButton(4, 640, y, "") == 1) {
+        if (PageButton(ButtonType::Long, 640, y, "") == 1) {
             SetModelMaterialDiffuse(model, m, MakeColorF(1.0f, 0.1f, 0.1f, 1.0f));
             SetModelMaterialEmissive(model, m, MakeColorF(1.0f, 0.1f, 0.1f, 0.5f));
             SetModelMaterialSpecular(model, m, MakeColorF(0.0f, 0.0f, 0.0f, 0.0f));
@@ -188,12 +189,12 @@ void DrawCharacterMeshPage() {
         DrawMaterialRow(model, m, y);
     }
 
-    DrawFormattedText(250, 460, GetColorCode(0, 255, 255), "裏:%d", PageCursor);
-    if (const int click = PageButton(2, 340, 460, "裏+-")) {
+    DrawFormattedText(250, 460, ColourCode(kCyan), "裏:%d", PageCursor);
+    if (const int click = PageButton(ButtonType::Wide, 340, 460, "裏+-")) {
         PageCursor = static_cast<std::int8_t>(PageCursor + (click == 1 ? 1 : -1));
         Acted(8);
     }
-    if (const int click = PageButton(2, 340, 500, "裏面")) {
+    if (const int click = PageButton(ButtonType::Wide, 340, 500, "裏面")) {
         SetModelMeshBackfaceCulling(model, PageCursor, click == 1 ? 0 : 1);
         Acted(8);
     }

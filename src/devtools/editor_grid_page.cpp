@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/colours.h"
 #include "core/frame_state.h"
 #include "core/ui_images.h"
 #include "devtools/editor_grid_page_table.h"
@@ -78,25 +79,25 @@ void RunGridView() {
 }
 
 void RunBrushButtons() {
-    if (const std::int32_t c = EditorButton(2, 0, 400, "モード")) {
+    if (const std::int32_t c = EditorButton(ButtonType::Wide, 0, 400, "モード")) {
         EditorGridMode = WrapInto(EditorGridMode + (c == 1 ? 1 : -1), 0, EditorGridNumber(EditorGrid::BlockHeights));
         EditorActed(kEditorSoundBack, 24);
     }
     switch (static_cast<EditorGrid>(EditorGridMode)) {
         case EditorGrid::Tiles:
-            if (const std::int32_t c = EditorButton(2, 0, 240, "物+1")) {
+            if (const std::int32_t c = EditorButton(ButtonType::Wide, 0, 240, "物+1")) {
                 EditorBrushTile = WrapInto(EditorBrushTile + (c == 1 ? 1 : -1), 0, kTileKindLast);
                 EditorActed(kEditorSoundBack, 24);
             }
-            if (const std::int32_t c = EditorButton(2, 80, 240, "物+10")) {
+            if (const std::int32_t c = EditorButton(ButtonType::Wide, 80, 240, "物+10")) {
                 EditorBrushTile = WrapInto(EditorBrushTile + (c == 1 ? 10 : -10), 0, kTileKindLast);
                 EditorActed(kEditorSoundBack, 24);
             }
-            if (const std::int32_t c = EditorButton(2, 0, 280, "向")) {
+            if (const std::int32_t c = EditorButton(ButtonType::Wide, 0, 280, "向")) {
                 EditorBrushTurn = WrapInto(EditorBrushTurn + (c == 1 ? 2 : -2), 0, 6);
                 EditorActed(kEditorSoundBack, 24);
             }
-            if (EditorButton(2, 0, 120, "ALL消") == 1) {
+            if (EditorButton(ButtonType::Wide, 0, 120, "ALL消") == 1) {
                 for (std::int32_t a = 0; a < kGridRowsUsed; ++a) {
                     for (std::int32_t b = 0; b < kGridRowsUsed; ++b) {
                         TileKindGrid[a][b] = 0;
@@ -107,15 +108,15 @@ void RunBrushButtons() {
             }
             break;
         case EditorGrid::BlockKinds:
-            if (const std::int32_t c = EditorButton(2, 0, 240, "床+1")) {
+            if (const std::int32_t c = EditorButton(ButtonType::Wide, 0, 240, "床+1")) {
                 EditorBrushFloor = WrapInto(EditorBrushFloor + (c == 1 ? 1 : -1), 0, kFloorKindLast);
                 EditorActed(kEditorSoundBack, 4);
             }
-            if (const std::int32_t c = EditorButton(2, 80, 240, "床+10")) {
+            if (const std::int32_t c = EditorButton(ButtonType::Wide, 80, 240, "床+10")) {
                 EditorBrushFloor = WrapInto(EditorBrushFloor + (c == 1 ? 10 : -10), 0, kFloorKindLast);
                 EditorActed(kEditorSoundBack, 4);
             }
-            if (EditorButton(2, 0, 120, "ALL穴") == 1) {
+            if (EditorButton(ButtonType::Wide, 0, 120, "ALL穴") == 1) {
                 for (std::int32_t i = 0; i < kBlockGridUsed; ++i) {
                     for (std::int32_t j = 0; j < kBlockGridUsed; ++j) {
                         BlockGridKind[i][j] = 0;
@@ -127,12 +128,12 @@ void RunBrushButtons() {
             }
             break;
         default:
-            if (const std::int32_t c = EditorButton(1, 0, 240, "高さ")) {
+            if (const std::int32_t c = EditorButton(ButtonType::Square, 0, 240, "高さ")) {
                 if (c == 1) EditorBrushHeight = EditorBrushHeight + 1 > kHeightLast ? 0 : EditorBrushHeight + 1;
                 else EditorBrushHeight = EditorBrushHeight - 1 < 0 ? 1 : EditorBrushHeight - 1;
                 EditorActed(kEditorSoundBack, 24);
             }
-            if (EditorButton(2, 0, 120, "ALL平") == 1) {
+            if (EditorButton(ButtonType::Wide, 0, 120, "ALL平") == 1) {
                 for (std::int32_t i = 0; i < kBlockGridUsed; ++i) {
                     for (std::int32_t j = 0; j < kBlockGridUsed; ++j) BlockGridHeight[i][j] = 0;
                 }
@@ -147,36 +148,36 @@ void DrawGridTexts() {
     DrawFormattedText(0, 440, GetColorCode(m.r, m.g, m.b), "%s", m.name);
     switch (static_cast<EditorGrid>(EditorGridMode)) {
         case EditorGrid::Tiles:
-            DrawFormattedText(0, 320, GetColorCode(255, 255, 255), "物:%d　向:%d", EditorBrushTile, EditorBrushTurn);
+            DrawFormattedText(0, 320, ColourCode(kWhite), "物:%d　向:%d", EditorBrushTile, EditorBrushTurn);
             break;
         case EditorGrid::BlockKinds:
-            DrawFormattedText(16, 280, GetColorCode(0, 255, 255), "meitio:%d", EditorBrushFloor);
+            DrawFormattedText(16, 280, ColourCode(kCyan), "meitio:%d", EditorBrushFloor);
             break;
         default:
-            DrawFormattedText(16, 280, GetColorCode(255, 255, 0), "迷路床高さ:%d", EditorBrushHeight);
+            DrawFormattedText(16, 280, ColourCode(kYellow), "迷路床高さ:%d", EditorBrushHeight);
             break;
     }
 }
 
 // The buttons of both views; true when the page was left.
 bool RunCommonButtons() {
-    if (EditorButton(2, 32, 80, "save") == 1) {
+    if (EditorButton(ButtonType::Wide, 32, 80, "save") == 1) {
         SaveRoomGridFile();
         EditorActed(kEditorSoundDecide, 32);
     }
-    if (EditorButton(2, 32, 40, "戻る") == 1 || EditorCancelPressed()) {
+    if (EditorButton(ButtonType::Wide, 32, 40, "戻る") == 1 || EditorCancelPressed()) {
         ReturnToModeSelect(1);
         return true;
     }
-    if (EditorButton(2, 0, 360, "表示") == 1) {
+    if (EditorButton(ButtonType::Wide, 0, 360, "表示") == 1) {
         PageStep = static_cast<std::int8_t>(PageStep == 0 ? 1 : 0);
         EditorActed(kEditorSoundBack, 24);
     }
-    if (const std::int32_t c = EditorButton(1, 8, 520, "Y")) {
+    if (const std::int32_t c = EditorButton(ButtonType::Square, 8, 520, "Y")) {
         EditorGridScrollY += c == 1 ? 120 : -120;
         EditorActed(kEditorSoundBack, 16);
     }
-    if (const std::int32_t c = EditorButton(1, 8, 560, "X")) {
+    if (const std::int32_t c = EditorButton(ButtonType::Square, 8, 560, "X")) {
         EditorGridScrollX += c == 1 ? 120 : -120;
         EditorActed(kEditorSoundBack, 16);
     }

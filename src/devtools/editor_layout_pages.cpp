@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/colours.h"
 #include "core/frame_state.h"
 #include "core/input_poll.h"
 #include "devtools/editor_layout_pages_table.h"
@@ -22,9 +23,9 @@
 
 namespace {
 
-std::uint32_t White() { return GetColorCode(255, 255, 255); }
+std::uint32_t White() { return ColourCode(kWhite); }
 std::uint32_t Black() { return GetColorCode(0, 0, 0); }
-std::uint32_t TitleBlue() { return GetColorCode(125, 125, 255); }
+std::uint32_t TitleBlue() { return ColourCode(kTitleBlue); }
 
 // Wraps v into first..last (one step past an end lands on the other end).
 std::int32_t WrapInto(std::int32_t v, std::int32_t first, std::int32_t last) {
@@ -81,45 +82,44 @@ void RunBoxList() {
     const std::int32_t sel = EditorSelectedPiece;
     for (std::int32_t i = 0; i <= LastListedBox(); ++i) {
         if (PageStep == 0) {
-            const std::int32_t x = i == sel ? 640 : 716;
-            const std::int32_t y = 64 + 32 * i - 300 * PageCursor;
-            const std::int32_t click = EditorButton(4, x, y, "");
+            const auto [x, y] = EditorListRow(i, sel, PageCursor);
+            const std::int32_t click = EditorButton(ButtonType::Long, x, y, "");
             if (BoxVolumes.kind[i] > 0) DrawFormattedText(x + 32, y, Black(), "%d", BoxVolumes.kind[i]);
             if (click == 1) {
                 EditorSelectedPiece = i;
                 EditorActed(kEditorSoundBack, 24);
             }
         } else {
-            DrawBoxLine(200, 80 + 20 * i - 300 * PageCursor, i == sel ? White() : GetColorCode(155, 155, 155), i);
+            DrawBoxLine(200, 80 + 20 * i - 300 * PageCursor, i == sel ? White() : ColourCode(kGrey), i);
         }
     }
 }
 
 // The buttons of the page; true when the page was left.
 bool RunBoxButtons() {
-    if (EditorButton(2, 32, 40, "戻る") == 1 || EditorCancelPressed()) {
+    if (EditorButton(ButtonType::Wide, 32, 40, "戻る") == 1 || EditorCancelPressed()) {
         ReturnToModeSelect(0);
         return true;
     }
     const std::int32_t sel = EditorSelectedPiece;
-    if (EditorButton(1, 400, 8, "消") == 1) {
+    if (EditorButton(ButtonType::Square, 400, 8, "消") == 1) {
         if (BoxSelected()) BoxVolumes.kind[sel] = 0;
         EditorActed(kEditorSoundErase, 32);
     }
-    if (const std::int32_t c = EditorButton(2, 200, 480, "壁+1")) {
+    if (const std::int32_t c = EditorButton(ButtonType::Wide, 200, 480, "壁+1")) {
         if (BoxSelected()) BoxVolumes.kind[sel] = WrapInto(BoxVolumes.kind[sel] + (c == 1 ? 1 : -1), 0, kBoxKindLast);
         EditorActed(kEditorSoundBack, 8);
     }
-    if (const std::int32_t c = EditorButton(1, 280, 480, "+10")) {
+    if (const std::int32_t c = EditorButton(ButtonType::Square, 280, 480, "+10")) {
         if (BoxSelected()) BoxVolumes.kind[sel] = WrapInto(BoxVolumes.kind[sel] + (c == 1 ? 10 : -10), 0, kBoxKindLast);
         EditorActed(kEditorSoundBack, 8);
     }
-    if (const std::int32_t c = EditorButton(1, 520, 8, "20～")) {
+    if (const std::int32_t c = EditorButton(ButtonType::Square, 520, 8, "20～")) {
         const std::int32_t page = std::min(PageCursor + (c == 1 ? 1 : -1), 4);
         PageCursor = static_cast<std::int8_t>(page);
         EditorActed(kEditorSoundBack, 16);
     }
-    if (EditorButton(2, 320, 8, "作成") == 1) {
+    if (EditorButton(ButtonType::Wide, 320, 8, "作成") == 1) {
         const std::int32_t n = FirstFreeBox();
         if (n >= 0) {
             SetBox(n, 1, 0, 0, 0, 1000, 500, 1000);
@@ -129,7 +129,7 @@ bool RunBoxButtons() {
             EditorActed(kEditorSoundBack, 32);  // the list is full
         }
     }
-    if (EditorButton(2, 480, 64, "コピ-") == 1) {
+    if (EditorButton(ButtonType::Wide, 480, 64, "コピ-") == 1) {
         const std::int32_t n = BoxSelected() ? FirstFreeBox() : -1;
         if (n >= 0) {
             SetBox(n, BoxVolumes.kind[sel], BoxVolumes.x1[sel] + 500, BoxVolumes.y1[sel], BoxVolumes.z1[sel],
@@ -140,15 +140,15 @@ bool RunBoxButtons() {
             EditorActed(kEditorSoundBack, 32);
         }
     }
-    if (EditorButton(2, 32, 80, "save") == 1) {
+    if (EditorButton(ButtonType::Wide, 32, 80, "save") == 1) {
         SaveRoomObjectFile();
         EditorActed(kEditorSoundDecide, 24);
     }
-    if (EditorButton(2, 32, 560, "読込") == 1) {
+    if (EditorButton(ButtonType::Wide, 32, 560, "読込") == 1) {
         LoadRoomObjectFile();
         EditorActed(kEditorSoundBack, 24);
     }
-    if (EditorButton(2, 144, 560, "数値") == 1) {
+    if (EditorButton(ButtonType::Wide, 144, 560, "数値") == 1) {
         PageStep = static_cast<std::int8_t>(PageStep == 0 ? 1 : 0);
         EditorActed(kEditorSoundBack, 24);
     }
@@ -159,7 +159,7 @@ void RunBoxGeometry() {
     if (SelectedBoxKind() <= 0) return;
     const std::int32_t sel = EditorSelectedPiece;
     for (const BoxMoveButton& b : kBoxMoveButtons) {
-        if (EditorButton(2, b.x, b.y, b.caption) != 1) continue;
+        if (EditorButton(ButtonType::Wide, b.x, b.y, b.caption) != 1) continue;
         BoxVolumes.x1[sel] += b.dx1;
         BoxVolumes.y1[sel] += b.dy1;
         BoxVolumes.z1[sel] += b.dz1;
@@ -168,15 +168,15 @@ void RunBoxGeometry() {
         BoxVolumes.z2[sel] += b.dz2;
         EditorActed(kEditorSoundBack, 5);
     }
-    if (EditorButton(2, 0, 420, "ALL_Y") == 1) {
+    if (EditorButton(ButtonType::Wide, 0, 420, "ALL_Y") == 1) {
         for (std::int32_t i = 0; i <= LastWalkedBox(); ++i) BoxVolumes.y1[i] = BoxVolumes.y1[sel];
         EditorActed(kEditorSoundBack, 8);
     }
-    if (EditorButton(2, 72, 420, "ALL_LY") == 1) {
+    if (EditorButton(ButtonType::Wide, 72, 420, "ALL_LY") == 1) {
         for (std::int32_t i = 0; i <= LastWalkedBox(); ++i) BoxVolumes.y2[i] = BoxVolumes.y2[sel];
         EditorActed(kEditorSoundBack, 8);
     }
-    if (EditorButton(2, 0, 460, "地面") == 1) {
+    if (EditorButton(ButtonType::Wide, 0, 460, "地面") == 1) {
         BoxVolumes.y1[sel] = -500;
         BoxVolumes.y2[sel] = 0;
         EditorActed(kEditorSoundBack, 8);
@@ -240,15 +240,14 @@ void DrawPieceLabel(std::int32_t x, std::int32_t y, std::int32_t kind) {
 void RunPieceList() {
     const std::int32_t sel = EditorSelectedPiece;
     for (std::int32_t i = 0; i <= LastListedPiece(); ++i) {
-        const std::int32_t x = i == sel ? 640 : 716;
-        const std::int32_t y = 64 + 32 * i - 300 * PageCursor;
-        const std::int32_t click = EditorButton(4, x, y, "");
+        const auto [x, y] = EditorListRow(i, sel, PageCursor);
+        const std::int32_t click = EditorButton(ButtonType::Long, x, y, "");
         const std::int32_t kind = PlacedPieces.kind[i];
         if (kind > 0) {
             DrawFormattedText(x + 8, y, Black(), "[%d]:%d", i, kind);
             DrawPieceLabel(x, y, kind);
         }
-        if (PlacedPieces.editorMark[i] != 0) DrawFormattedText(x - 16, y, GetColorCode(255, 255, 0), "%s", "◆");
+        if (PlacedPieces.editorMark[i] != 0) DrawFormattedText(x - 16, y, ColourCode(kYellow), "%s", "◆");
         if (click == 1) {
             EditorSelectedPiece = i;
             EditorActed(kEditorSoundBack, 24);
@@ -260,32 +259,32 @@ void RunPieceList() {
 }
 
 bool RunPieceButtons() {
-    if (EditorButton(2, 32, 40, "戻る") == 1 || EditorCancelPressed()) {
+    if (EditorButton(ButtonType::Wide, 32, 40, "戻る") == 1 || EditorCancelPressed()) {
         ReturnToModeSelect(2);
         return true;
     }
-    if (const std::int32_t c = EditorButton(1, 560, 8, "20～")) {
+    if (const std::int32_t c = EditorButton(ButtonType::Square, 560, 8, "20～")) {
         PageCursor = static_cast<std::int8_t>(std::max(PageCursor + (c == 1 ? 1 : -1), 0));
         EditorActed(kEditorSoundBack, 16);
     }
-    if (const std::int32_t c = EditorButton(2, 160, 8, "ALLz")) {
+    if (const std::int32_t c = EditorButton(ButtonType::Wide, 160, 8, "ALLz")) {
         for (std::int32_t i = 0; i < kPlacedPieceSlots; ++i) {
             if (PlacedPieces.kind[i] > 0) PlacedPieces.z[i] += c == 1 ? 10000.0f : -10000.0f;
         }
         EditorActed(kEditorSoundPlace, 32);
     }
-    if (EditorButton(1, 520, 8, "解除") == 1) {
+    if (EditorButton(ButtonType::Square, 520, 8, "解除") == 1) {
         for (std::int32_t i = 0; i < kPlacedPieceSlots; ++i) PlacedPieces.editorMark[i] = 0;
         EditorActed(kEditorSoundBack, 16);
     }
-    if (EditorButton(2, 320, 8, "作成") == 1 && PlaceNewPiece(1, 0.0f, 0.0f, 0.0f, 8, 0)) {
+    if (EditorButton(ButtonType::Wide, 320, 8, "作成") == 1 && PlaceNewPiece(1, 0.0f, 0.0f, 0.0f, 8, 0)) {
         EditorActed(kEditorSoundPlace, 32);
     }
-    if (EditorButton(2, 32, 80, "save") == 1) {
+    if (EditorButton(ButtonType::Wide, 32, 80, "save") == 1) {
         SaveRoomObjectFile();
         EditorActed(kEditorSoundDecide, 24);
     }
-    if (EditorButton(2, 32, 560, "読込") == 1) {
+    if (EditorButton(ButtonType::Wide, 32, 560, "読込") == 1) {
         LoadRoomObjectFile();
         EditorActed(kEditorSoundBack, 24);
     }
@@ -323,46 +322,46 @@ void MovePiece(std::int32_t i, float dx, float dy, float dz) {
 void RunSelectedPieceButtons() {
     if (SelectedPieceKind() <= 0) return;
     const std::int32_t sel = EditorSelectedPiece;
-    if (EditorButton(2, 440, 8, "コピ-") == 1 &&
+    if (EditorButton(ButtonType::Wide, 440, 8, "コピ-") == 1 &&
         PlaceNewPiece(PlacedPieces.kind[sel], PlacedPieces.x[sel], PlacedPieces.y[sel], PlacedPieces.z[sel],
                       PlacedPieces.facing[sel], PlacedPieces.visibilityMode[sel])) {
         EditorActed(kEditorSoundPlace, 32);
     }
     // The copy may have moved the selection to the new piece.
     const std::int32_t n = EditorSelectedPiece;
-    if (const std::int32_t c = EditorButton(2, 8, 320, "p+1")) {
+    if (const std::int32_t c = EditorButton(ButtonType::Wide, 8, 320, "p+1")) {
         if (c == 1) ++PlacedPieces.kind[n];
         else if (PlacedPieces.kind[n] > 1) --PlacedPieces.kind[n];
         EditorActed(kEditorSoundPlace, 4);
     }
-    if (const std::int32_t c = EditorButton(2, 8, 360, "h向")) {
+    if (const std::int32_t c = EditorButton(ButtonType::Wide, 8, 360, "h向")) {
         PlacedPieces.facing[n] = StepDirectionFacing(PlacedPieces.facing[n], c == 1);
         EditorActed(kEditorSoundPlace, 8);
     }
-    if (const std::int32_t c = EditorButton(2, 96, 360, "斜置")) {
+    if (const std::int32_t c = EditorButton(ButtonType::Wide, 96, 360, "斜置")) {
         PlacedPieces.facing[n] = StepAngleFacing(PlacedPieces.facing[n], c == 1);
         EditorActed(kEditorSoundPlace, 8);
     }
-    if (const std::int32_t c = EditorButton(2, 8, 400, "c向")) {
+    if (const std::int32_t c = EditorButton(ButtonType::Wide, 8, 400, "c向")) {
         std::int32_t d = PlacedPieces.visibilityMode[n] + (c == 1 ? 2 : -2);
         if (d > 8) d = 0;
         if (d < 0) d = 8;
         PlacedPieces.visibilityMode[n] = static_cast<std::int8_t>(d);
         EditorActed(kEditorSoundPlace, 8);
     }
-    if (const std::int32_t c = EditorButton(2, 96, 400, "当無")) {
+    if (const std::int32_t c = EditorButton(ButtonType::Wide, 96, 400, "当無")) {
         const std::int32_t d = PlacedPieces.visibilityMode[n];
         if (c == 1 && d >= 0) PlacedPieces.visibilityMode[n] = static_cast<std::int8_t>(d == 0 ? -10 : -d);
         if (c == 2 && d < 0) PlacedPieces.visibilityMode[n] = static_cast<std::int8_t>(d == -10 ? 0 : -d);
         EditorActed(kEditorSoundPlace, 8);
     }
-    if (EditorButton(2, 8, 480, "DEL") == 1) {
+    if (EditorButton(ButtonType::Wide, 8, 480, "DEL") == 1) {
         PlacedPieces.kind[n] = 0;
         EditorActed(kEditorSoundPlace, 4);
     }
     const bool group = InputCodes[kInputButton] == kButtonCamera;
     for (const PieceMoveButton& b : kPieceMoveButtons) {
-        if (EditorButton(2, b.x, b.y, b.caption) != 1) continue;
+        if (EditorButton(ButtonType::Wide, b.x, b.y, b.caption) != 1) continue;
         if (group) {
             for (std::int32_t i = 0; i <= LastListedPiece(); ++i) {
                 if (PlacedPieces.editorMark[i] != 0) MovePiece(i, b.dx, b.dy, b.dz);
@@ -374,7 +373,7 @@ void RunSelectedPieceButtons() {
     }
     if (group) return;
     for (const PieceMoveButton& b : kPieceFineButtons) {
-        const std::int32_t c = EditorButton(2, b.x, b.y, b.caption);
+        const std::int32_t c = EditorButton(ButtonType::Wide, b.x, b.y, b.caption);
         if (c == 0) continue;
         const float sign = c == 1 ? -1.0f : 1.0f;
         MovePiece(n, sign * b.dx, sign * b.dy, sign * b.dz);

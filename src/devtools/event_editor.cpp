@@ -6,6 +6,7 @@
 #include <string>
 
 #include "combat/enemy_data.h"
+#include "core/colours.h"
 #include "core/content_lookups.h"
 #include "core/frame_state.h"
 #include "core/input_poll.h"
@@ -15,6 +16,7 @@
 #include "devtools/derived_map_rebuild.h"
 #include "devtools/editor_state.h"
 #include "devtools/event_editor_table.h"
+#include "devtools/map_editor.h"
 #include "platform/kit.h"
 #include "story/event_files.h"
 #include "story/lookup_result.h"
@@ -32,7 +34,7 @@ constexpr std::int32_t kSoundBack = SoundNumber(BaseSoundId::Nonocan);
 constexpr std::int32_t kSoundPlace = SoundNumber(BaseSoundId::Porin);
 
 // The mouse button held over the button (1 left, 2 right) while InputCooldown is 0, else 0.
-int PageButton(std::int32_t type, std::int32_t x, std::int32_t y, const char* caption) {
+int PageButton(ButtonType type, std::int32_t x, std::int32_t y, const char* caption) {
     const std::int32_t click = DrawButtonWithMouse(type, x, y, 0, caption);
     if (InputCooldown != 0) return 0;
     return (click == 1 || click == 2) ? click : 0;
@@ -79,18 +81,17 @@ void RunEventPreview(std::int32_t sel) {
     DrawWindowFrame(420, 420, 16, 8);
     std::int32_t s = 0;
     if (entry > 0) FindEventEntry(entry, s);
-    DrawFormattedText(440, 440, Colour(255, 155, 155), "ind:%d", entry);
+    DrawFormattedText(440, 440, ColourCode(kSalmon), "ind:%d", entry);
     for (int k = 0; k < 4; ++k) {
         // Lines past slot 150 read as empty.
-        DrawText(440, 460 + 20 * k, LineForScreen(s + 2 + k).c_str(), Colour(255, 255, 0));
+        DrawText(440, 460 + 20 * k, LineForScreen(s + 2 + k).c_str(), ColourCode(kYellow));
     }
 }
 
 void RunObjectList(std::int32_t& sel) {
     for (int i = 0; i < kAreaObjectRows; ++i) {
-        const std::int32_t x = i == sel ? 640 : 716;
-        const std::int32_t y = 64 + 32 * i - 300 * PageCursor;
-        if (PageButton(4, x, y, "") == 1) {
+        const auto [x, y] = EditorListRow(i, sel, PageCursor);
+        if (PageButton(ButtonType::Long, x, y, "") == 1) {
             sel = i;
             EditorSelectedPiece = i;
             Acted(kSoundBack, 24);
@@ -106,12 +107,18 @@ void SetKind(std::int32_t sel, std::int32_t kind) {
 
 // A button that adds step (left) or subtracts it (right) from value.
 template <typename T>
-void StepButton(std::int32_t type, std::int32_t x, std::int32_t y, const char* caption, T& value, T step,
+void StepButton(ButtonType type, std::int32_t x, std::int32_t y, const char* caption, T& value, T step,
                 std::int32_t cooldown = 8) {
     const int click = PageButton(type, x, y, caption);
     if (click == 0) return;
     value = static_cast<T>(value + step * Sign(click));
     Acted(kSoundBack, cooldown);
+}
+
+// A table's step buttons, in its order, on the selected object's fields.
+template <typename Row, std::size_t N>
+void RunStepButtons(const std::array<Row, N>& rows, std::int32_t sel) {
+    for (const Row& row : rows) StepButton(row.type, row.x, row.y, row.caption, (AreaObjects.*row.field)[sel], row.step);
 }
 
 void CopyObject(std::int32_t& sel) {
@@ -144,7 +151,7 @@ void RunConditions(std::int32_t sel) {
     auto& type = AreaObjects.condType[sel];
     auto& low = AreaObjects.condMin[sel];
     auto& high = AreaObjects.condMax[sel];
-    if (PageButton(2, 8, 200, "条件") == 1) {
+    if (PageButton(ButtonType::Wide, 8, 200, "条件") == 1) {
         for (int j = 0; j < kConditionsPerObject; ++j) {
             if (type[j] != 0) continue;
             type[j] = 1;
@@ -158,16 +165,16 @@ void RunConditions(std::int32_t sel) {
         if (type[j] <= 0) continue;
         const std::int32_t y = 80 + 32 * j;
         if (type[j] == kConditionTypeProgress) {
-            DrawFormattedText(112, y, Colour(255, 0, 0), "発 RPG(%d) %d～%d", type[j], low[j], high[j]);
+            DrawFormattedText(112, y, ColourCode(kRed), "発 RPG(%d) %d～%d", type[j], low[j], high[j]);
         } else if (type[j] <= 49) {
-            DrawFormattedText(112, y, Colour(255, 0, 0), "発 SRPG[%d] %d～%d", type[j], low[j], high[j]);
+            DrawFormattedText(112, y, ColourCode(kRed), "発 SRPG[%d] %d～%d", type[j], low[j], high[j]);
         }
-        if (PageButton(1, 460, y - 4, "消") == 1) {
+        if (PageButton(ButtonType::Square, 460, y - 4, "消") == 1) {
             type[j] = 0;
             Acted(kSoundBack, 24);
             continue;
         }
-        if (const int click = PageButton(1, 320, y - 4, "RP")) {
+        if (const int click = PageButton(ButtonType::Square, 320, y - 4, "RP")) {
             if (click == 1) {
                 ++type[j];
             } else if (type[j] > 1) {
@@ -175,18 +182,18 @@ void RunConditions(std::int32_t sel) {
             }
             Acted(kSoundBack, 4);
         }
-        if (const int click = PageButton(1, 280, y, "60")) {
+        if (const int click = PageButton(ButtonType::Square, 280, y, "60")) {
             type[j] = click == 1 ? 60 : 1;
             Acted(kSoundBack, 4);
         }
-        StepButton(1, 360, y - 4, "下", low[j], 1, 4);
-        StepButton(1, 400, y - 4, "上", high[j], 1, 4);
+        StepButton(ButtonType::Square, 360, y - 4, "下", low[j], 1, 4);
+        StepButton(ButtonType::Square, 400, y - 4, "上", high[j], 1, 4);
     }
 }
 
 void DrawParameterLines(std::int32_t sel) {
     const std::int32_t kind = AreaObjects.wpp[sel];
-    const std::uint32_t cyan = Colour(0, 255, 255);
+    const std::uint32_t cyan = ColourCode(kCyan);
     for (const AreaObjectParamLineRow& row : kAreaObjectParamLines) {
         if (kind < row.first || kind > row.last) continue;
         if (row.showsWjs) {
@@ -205,9 +212,9 @@ void DrawParameterLines(std::int32_t sel) {
     DrawFormattedText(160, 544, pale, "元値 jX:%d jY:%d jZ:%d", FileObjectList.a[sel], FileObjectList.b[sel],
                       FileObjectList.c[sel]);
     if (const char* label = AreaObjectKindLabel(kind)) {
-        DrawText(160, 400, label, Colour(255, 255, 0));
+        DrawText(160, 400, label, ColourCode(kYellow));
     } else {
-        DrawFormattedText(160, 400, Colour(255, 255, 0), "　%d", kind);
+        DrawFormattedText(160, 400, ColourCode(kYellow), "　%d", kind);
     }
 }
 
@@ -222,7 +229,7 @@ void DrawContentName(std::int32_t sel) {
         GetEnemyData(AreaObjects.wjm[sel]);
         name = LookupResult.text1;
     }
-    if (name) DrawText(400, 440, name, Colour(255, 255, 0));
+    if (name) DrawText(400, 440, name, ColourCode(kYellow));
 }
 
 void RunCameraPreview(std::int32_t sel) {
@@ -248,11 +255,11 @@ void LeaveObjectPage() {
 }
 
 void RunObjectPageFrame(std::int32_t sel) {
-    if (PageButton(2, 32, 40, "戻る") == 1 || CancelPressed()) {
+    if (PageButton(ButtonType::Wide, 32, 40, "戻る") == 1 || CancelPressed()) {
         LeaveObjectPage();
         return;
     }
-    if (const int click = PageButton(1, 520, 8, "20～")) {
+    if (const int click = PageButton(ButtonType::Square, 520, 8, "20～")) {
         if (click == 1) {
             PageCursor = static_cast<std::int8_t>(PageCursor + 1);
         } else {
@@ -260,11 +267,11 @@ void RunObjectPageFrame(std::int32_t sel) {
         }
         Acted(kSoundBack, 16);
     }
-    if (PageButton(2, 32, 80, "save") == 1) {
+    if (PageButton(ButtonType::Wide, 32, 80, "save") == 1) {
         WriteAreaObjectFile();  // a file that cannot be written is left as it was
         Acted(kSoundDecide, 24);
     }
-    if (PageButton(2, 32, 560, "読込") == 1) {
+    if (PageButton(ButtonType::Wide, 32, 560, "読込") == 1) {
         BuildAreaFilePath(0, lmap, smap);
         LoadAreaObjectFile();
         ImportEditorPlacements();
@@ -298,51 +305,32 @@ void UpdateEventPlacementPage() {
     if (EditorSelectedPiece < 0 || EditorSelectedPiece >= kAreaObjectRows) EditorSelectedPiece = 0;
     std::int32_t sel = EditorSelectedPiece;
 
-    DrawText(240, 40, "イベント配置", Colour(125, 125, 255));
+    DrawText(240, 40, "イベント配置", ColourCode(kTitleBlue));
     RunEventPreview(sel);
     RunObjectList(sel);
 
-    if (const int click = PageButton(2, 8, 240, "wpp1")) {
+    if (const int click = PageButton(ButtonType::Wide, 8, 240, "wpp1")) {
         SetKind(sel, AreaObjects.wpp[sel] + Sign(click));
         Acted(kSoundBack, 8);
     }
-    if (const int click = PageButton(2, 80, 240, "wpp10")) {
+    if (const int click = PageButton(ButtonType::Wide, 80, 240, "wpp10")) {
         SetKind(sel, AreaObjects.wpp[sel] + 10 * Sign(click));
         Acted(kSoundBack, 8);
     }
 
     if (AreaObjects.wpp[sel] >= 1) {
-        DrawText(160, 400, "★", Colour(255, 255, 0));
-        StepButton(2, 8, 280, "x250", AreaObjects.wpx[sel], 250.0f);
-        StepButton(2, 80, 280, "x1000", AreaObjects.wpx[sel], 1000.0f);
-        StepButton(2, 8, 320, "y250", AreaObjects.wpy[sel], 250.0f);
-        StepButton(2, 80, 320, "y50", AreaObjects.wpy[sel], 50.0f);
-        StepButton(2, 8, 360, "z250", AreaObjects.wpz[sel], 250.0f);
-        StepButton(2, 80, 360, "z1000", AreaObjects.wpz[sel], 1000.0f);
+        DrawText(160, 400, "★", ColourCode(kYellow));
+        RunStepButtons(ObjectPointStepButtons, sel);
+        RunStepButtons(ObjectParameterStepButtons, sel);
 
-        StepButton(1, 8, 400, "Ｍ", AreaObjects.wjm[sel], 1);
-        StepButton(1, 48, 400, "Ｓ", AreaObjects.wjs[sel], 1);
-        StepButton(1, 88, 400, "Ｈ", AreaObjects.wjh[sel], 1);
-        StepButton(1, 128, 400, "no", AreaObjects.wpno[sel], 1);
-        StepButton(1, 8, 440, "M20", AreaObjects.wjm[sel], 20);
-        StepButton(1, 48, 440, "S10", AreaObjects.wjs[sel], 10);
-        StepButton(1, 88, 440, "H10", AreaObjects.wjh[sel], 10);
-
-        if (PageButton(2, 48, 480, "コピ-") == 1) {
+        if (PageButton(ButtonType::Wide, 48, 480, "コピ-") == 1) {
             CopyObject(sel);  // nothing when all 60 slots are taken
             Acted(kSoundPlace, 32);
         }
 
-        if (HasSecondPointButtons(sel)) {
-            StepButton(2, 480, 280, "jx250", AreaObjects.jx[sel], 250.0f);
-            StepButton(2, 553, 280, "jx1000", AreaObjects.jx[sel], 1000.0f);
-            StepButton(2, 480, 320, "jy250", AreaObjects.jy[sel], 250.0f);
-            StepButton(2, 553, 320, "jy50", AreaObjects.jy[sel], 50.0f);
-            StepButton(2, 480, 360, "jz250", AreaObjects.jz[sel], 250.0f);
-            StepButton(2, 552, 360, "jz1000", AreaObjects.jz[sel], 1000.0f);
-        }
+        if (HasSecondPointButtons(sel)) RunStepButtons(SecondPointStepButtons, sel);
 
-        const std::uint32_t red = Colour(255, 0, 0);
+        const std::uint32_t red = ColourCode(kRed);
         DrawFormattedText(160, 424, red, "i:%d  wpp[]:%d wpno[]:%d", sel, AreaObjects.wpp[sel], AreaObjects.wpno[sel]);
         DrawFormattedText(160, 448, red, "座標 X:%d Y:%d Z:%d", static_cast<int>(AreaObjects.wpx[sel]),
                           static_cast<int>(AreaObjects.wpy[sel]), static_cast<int>(AreaObjects.wpz[sel]));
@@ -357,12 +345,12 @@ void UpdateEventPlacementPage() {
 
 void UpdateEventFilePage() {
     if (!IsDeveloperMode()) return;
-    DrawText(128, 32, "編集するイベントを選択", Colour(255, 255, 0));
+    DrawText(128, 32, "編集するイベントを選択", ColourCode(kYellow));
     for (int i = 0; i < 10; ++i) {
         for (int j = 0; j < 8; ++j) {
             const std::int32_t x = 48 + 80 * j;
             const std::int32_t y = 80 + 40 * i;
-            const int click = PageButton(2, x, y, "　　");
+            const int click = PageButton(ButtonType::Wide, x, y, "　　");
             DrawFormattedText(x, y, Colour(0, 0, 255), "ev:%d", 10 * j + i);
             if (click == 1) {
                 EditorEventNumber = 10 * j + i;
@@ -382,7 +370,7 @@ void UpdateEventFilePage() {
         LoadEventText();
         return;
     }
-    if (PageButton(2, 720, 560, "戻る") == 1 || CancelPressed()) {
+    if (PageButton(ButtonType::Wide, 720, 560, "戻る") == 1 || CancelPressed()) {
         ShowPage(PageId::EditorModeSelect);
         PageCursor = 5;
         Acted(kSoundBack, 16);
@@ -416,15 +404,15 @@ void UpdateEventTextPage() {
     const bool typeNow = PageAuxA == 1;
 
     DrawWindowFrame(120, 0, 12, 3);
-    DrawFormattedText(136, 16, Colour(255, 255, 0), "編集中ev:%d", EditorEventNumber);
+    DrawFormattedText(136, 16, ColourCode(kYellow), "編集中ev:%d", EditorEventNumber);
     DrawShadowText(136, 40, LookupResult.eventFilePath.c_str());
     DrawWindowFrame(0, 64, 16, 16);
 
     for (int i = 0; i < kEditorEventShownLines; ++i) {
         const std::int32_t y = 80 + 24 * i;
-        DrawFormattedText(32, y, Colour(255, 255, 255), "行:%d", i);
+        DrawFormattedText(32, y, ColourCode(kWhite), "行:%d", i);
         DrawShadowText(160, y, LineForScreen(i + 1).c_str());
-        if (!typeNow && PageButton(1, 72, y, "編") == 1) {
+        if (!typeNow && PageButton(ButtonType::Square, 72, y, "編") == 1) {
             PageCursor = static_cast<std::int8_t>(i);
             PageAuxA = 1;
             Acted(kSoundDecide, 16);
@@ -434,7 +422,7 @@ void UpdateEventTextPage() {
     if (typeNow) {
         DrawWindowFrame(0, 504, 25, 3);
         DrawUiSprite(UiSpriteKind::Cursor, 16, 80 + 24 * PageCursor, AnimFrame);
-        DrawText(32, 528, "文字入力", Colour(255, 255, 255));
+        DrawText(32, 528, "文字入力", ColourCode(kWhite));
         char* work = EventLines[0].data();
         const int result = InputTextLine(32, 544, kEditorTypedLineBytes, work, 0);
         PageAuxA = 0;
@@ -456,12 +444,12 @@ void UpdateEventTextPage() {
         }
     }
 
-    if (PageButton(2, 720, 80, "save") == 1) {
+    if (PageButton(ButtonType::Wide, 720, 80, "save") == 1) {
         SaveEditedEvent();
-    } else if (PageButton(2, 720, 120, "sv戻") == 1) {
+    } else if (PageButton(ButtonType::Wide, 720, 120, "sv戻") == 1) {
         SaveEditedEvent();
         ReturnToEventFilePage();
-    } else if (PageButton(2, 720, 560, "戻る") == 1) {
+    } else if (PageButton(ButtonType::Wide, 720, 560, "戻る") == 1) {
         ReturnToEventFilePage();
         Acted(kSoundBack, 16);
     }

@@ -1,4 +1,4 @@
-// The area-object page's texts.
+// The area-object page's texts and step buttons.
 #include "devtools/event_editor_table.h"
 
 const AreaObjectKindLabelRow kAreaObjectKindLabels[kAreaObjectKindLabelRows] = {
@@ -62,3 +62,34 @@ const AreaObjectParamLineRow kAreaObjectParamLines[kAreaObjectParamLineRows] = {
     {170, 179, true, "cam番:%d  ｷｬﾗ:%d  plview:%d", "注視点 X:%d Y:%d Z:%d"},
     {200, 201, true, "ｵﾌﾞｼﾞｪ:%d  s:%d  向き:%d", "移動先 X:%d Y:%d Z:%d"},
 };
+
+// type, x, y, caption, field, step
+constexpr std::array<ObjectPointStepRow, 6> ObjectPointStepButtons = {{
+    {ButtonType::Wide, 8, 280, "x250", &AreaObjectArrays::wpx, 250.0f},
+    {ButtonType::Wide, 80, 280, "x1000", &AreaObjectArrays::wpx, 1000.0f},
+    {ButtonType::Wide, 8, 320, "y250", &AreaObjectArrays::wpy, 250.0f},
+    {ButtonType::Wide, 80, 320, "y50", &AreaObjectArrays::wpy, 50.0f},
+    {ButtonType::Wide, 8, 360, "z250", &AreaObjectArrays::wpz, 250.0f},
+    {ButtonType::Wide, 80, 360, "z1000", &AreaObjectArrays::wpz, 1000.0f},
+}};
+
+// type, x, y, caption, field, step
+constexpr std::array<ObjectParameterStepRow, 7> ObjectParameterStepButtons = {{
+    {ButtonType::Square, 8, 400, "Ｍ", &AreaObjectArrays::wjm, 1},
+    {ButtonType::Square, 48, 400, "Ｓ", &AreaObjectArrays::wjs, 1},
+    {ButtonType::Square, 88, 400, "Ｈ", &AreaObjectArrays::wjh, 1},
+    {ButtonType::Square, 128, 400, "no", &AreaObjectArrays::wpno, 1},
+    {ButtonType::Square, 8, 440, "M20", &AreaObjectArrays::wjm, 20},
+    {ButtonType::Square, 48, 440, "S10", &AreaObjectArrays::wjs, 10},
+    {ButtonType::Square, 88, 440, "H10", &AreaObjectArrays::wjh, 10},
+}};
+
+// type, x, y, caption, field, step
+constexpr std::array<ObjectPointStepRow, 6> SecondPointStepButtons = {{
+    {ButtonType::Wide, 480, 280, "jx250", &AreaObjectArrays::jx, 250.0f},
+    {ButtonType::Wide, 553, 280, "jx1000", &AreaObjectArrays::jx, 1000.0f},
+    {ButtonType::Wide, 480, 320, "jy250", &AreaObjectArrays::jy, 250.0f},
+    {ButtonType::Wide, 553, 320, "jy50", &AreaObjectArrays::jy, 50.0f},
+    {ButtonType::Wide, 480, 360, "jz250", &AreaObjectArrays::jz, 250.0f},
+    {ButtonType::Wide, 552, 360, "jz1000", &AreaObjectArrays::jz, 1000.0f},
+}};

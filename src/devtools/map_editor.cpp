@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "core/colours.h"
 #include "core/frame_state.h"
 #include "core/input_poll.h"
 #include "core/settings_state.h"
@@ -57,7 +58,7 @@ void DrawEventWorkLine() {
 void RunModeSelectPage() {
     if (FramePhase == 30.0f) BuildAreaFilePath(0, lmap, smap);
     DrawFormattedText(240, 480, GetColorCode(255, 111, 111), "%s", LookupResult.areaFilePath.c_str());
-    DrawFormattedText(240, 40, GetColorCode(125, 125, 255), "%s", "エディットモード");
+    DrawFormattedText(240, 40, ColourCode(kTitleBlue), "%s", "エディットモード");
     for (int row = 0; row < kEditorModeRows; ++row) {
         DrawFormattedText(80, 80 + 40 * row, White(), "%s", kEditorModeRowTable[row].label);
     }
@@ -88,7 +89,7 @@ void RunModeSelectPage() {
             OpenModeRow(PageCursor);
         }
     }
-    if (EditorButton(2, 240, 160, "オブ") == 1) OpenModeRow(2);
+    if (EditorButton(ButtonType::Wide, 240, 160, "オブ") == 1) OpenModeRow(2);
 }
 
 }  // namespace
@@ -128,30 +129,30 @@ void ReturnToModeSelect(std::int8_t cursor) {
 bool EditorCancelPressed() { return InputCooldown == 0 && InputCodes[kInputButton] == kButtonCancel; }
 
 void RunEditorCameraBar() {
-    if (EditorButton(2, 320, 560, "カメT") == 1) {
+    if (EditorButton(ButtonType::Wide, 320, 560, "カメT") == 1) {
         PageAuxA = static_cast<std::int8_t>(PageAuxA + 1 > 2 ? 0 : PageAuxA + 1);
         EditorActed(kEditorSoundBack, 24);
     }
-    if (const std::int32_t c = EditorButton(2, 400, 560, "カメX")) {
+    if (const std::int32_t c = EditorButton(ButtonType::Wide, 400, 560, "カメX")) {
         TopDownCentre.x += c == 1 ? 5000.0f : -5000.0f;
         EditorActed(kEditorSoundBack, 8);
     }
-    if (const std::int32_t c = EditorButton(2, 480, 560, "カメZ")) {
+    if (const std::int32_t c = EditorButton(ButtonType::Wide, 480, 560, "カメZ")) {
         TopDownCentre.z += c == 1 ? 5000.0f : -5000.0f;
         EditorActed(kEditorSoundBack, 8);
     }
-    if (EditorButton(2, 560, 560, "カメR") == 1) {
+    if (EditorButton(ButtonType::Wide, 560, 560, "カメR") == 1) {
         TopDownCentre = {};
         EditorActed(kEditorSoundBack, 24);
     }
     const std::int32_t sel = EditorSelectedPiece;
-    if (PageIs(PageId::EditorObjects) && EditorButton(2, 640, 560, "カメwpp") == 1) {
+    if (PageIs(PageId::EditorObjects) && EditorButton(ButtonType::Wide, 640, 560, "カメwpp") == 1) {
         if (sel >= 0 && sel < kAreaObjectRows && AreaObjects.wpp[sel] > 0) {
             TopDownCentre = {AreaObjects.wpx[sel], AreaObjects.wpz[sel]};
         }
         EditorActed(kEditorSoundBack, 24);
     }
-    if (PageIs(PageId::EditorPieces) && EditorButton(2, 640, 560, "カメlojp") == 1) {
+    if (PageIs(PageId::EditorPieces) && EditorButton(ButtonType::Wide, 640, 560, "カメlojp") == 1) {
         if (sel >= 0 && sel < kPlacedPieceSlots && PlacedPieces.kind[sel] > 0) {
             TopDownCentre = {PlacedPieces.x[sel], PlacedPieces.z[sel]};
         }

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "core/frame_state.h"  // PageId
+#include "core/ui_images.h"   // ButtonType
 
 // Draws and runs the open editor page (CurrentPageId 40..49) for one frame; called by the
 // page driver from the frame's drawing while PageOpen is 1. Outside developer mode it draws
@@ -26,6 +27,20 @@ inline constexpr std::int32_t kEditorSoundPick = SoundNumber(BaseSoundId::Thunde
 // none is held over it or InputCooldown is not yet 0.
 std::int32_t EditorButton(std::int32_t type, std::int32_t x, std::int32_t y, const char* caption,
                           std::int32_t picture = 0);
+inline std::int32_t EditorButton(ButtonType type, std::int32_t x, std::int32_t y, const char* caption,
+                                 std::int32_t picture = 0) {
+    return EditorButton(ButtonNumber(type), x, y, caption, picture);
+}
+// The place of row i of an editor list (the boxes, the pieces, the area objects): a column of
+// long buttons 32 px apart from y 64, the selected row standing out to the left, PageCursor
+// scrolling the list by 300 px a page.
+struct EditorListPlace {
+    std::int32_t x, y;
+};
+inline EditorListPlace EditorListRow(int i, std::int32_t sel, std::int32_t page) {
+    constexpr std::int32_t kColumnX = 716, kSelectedX = 640, kTop = 64, kRowStep = 32, kPageStep = 300;
+    return {i == sel ? kSelectedX : kColumnX, kTop + kRowStep * i - kPageStep * page};
+}
 // The bookkeeping of an action: the sound request and the cooldown.
 void EditorActed(std::int32_t sound, std::int32_t cooldown);
 // A line drawn twice: in the shadow colour at (x + 2, y + 2), then in the main colour.

@@ -6,6 +6,7 @@
 
 #include "combat/chains.h"
 #include "combat/combat_state.h"
+#include "core/colours.h"
 #include "core/frame_state.h"
 #include "core/line_effects.h"
 #include "core/maths.h"
@@ -14,6 +15,7 @@
 #include "heroine/player_state.h"
 #include "platform/kit.h"
 #include "world/area_state.h"
+#include "world/room_ids.h"
 
 namespace {
 
@@ -26,7 +28,7 @@ void DrawPlayableCharacter() {
     const int model = PlayerRecord.model;
     if (PlayerMeshShowTimer != 0) UpdatePlayerPropVisibility(PlayerRecord.pl_State, 0);
     // The developer mirror of area 20, room 23.
-    if (AreaIs(AreaId::Ulvaren) && smap == 23 && DebugOverlayOn()) {
+    if (AreaIs(AreaId::Ulvaren) && smap == kUlvarenQueensTowerEntrance && DebugOverlayOn()) {
         const Vec3 p = PlayerRecord.position;
         SetBackfaceCulling(1);
         SetModelPosition(model, Vec3{p.x, -p.y, p.z});
@@ -61,7 +63,7 @@ void RunMeshReveal() {
 }
 
 void DrawChains() {
-    const std::uint32_t yellow = GetColorCode(255, 255, 0);
+    const std::uint32_t yellow = ColourCode(kYellow);
     for (int slot = 0; slot < kChainSlots; ++slot) {
         const std::size_t s = static_cast<std::size_t>(slot);
         if (ChainPool.kind[s] <= 0) continue;

@@ -20,6 +20,7 @@
 #include "story/story_state.h"
 #include "world/area_state.h"
 #include "world/room_data.h"
+#include "world/room_ids.h"
 
 namespace {
 
@@ -493,7 +494,7 @@ void RunAreaAmbience() {
     if (HpGaugeCycle > 319) HpGaugeCycle = 0;
     if (PageOpen != 0 || EventState != 0) return;
     const float hz = PlayerFramePosition.z;
-    if (AreaIs(AreaId::Ulvaren) && (smap == 35 || smap == 36) && PhaseMultipleOf(10)) {
+    if (AreaIs(AreaId::Ulvaren) && (smap == kUlvarenThirdFloorCorridor || smap == kUlvarenThirdFloorCorridorB) && PhaseMultipleOf(10)) {
         if (hz < -2000.0f) SpawnEnemyBullet(BulletRequest::Scattered, 0.0f, 500.0f, -1000.0f, 0, 0, -5);
         if (hz > 2000.0f) SpawnEnemyBullet(BulletRequest::Scattered, 0.0f, 500.0f, 1000.0f, 0, 0, -5);
     }
@@ -571,7 +572,7 @@ void DrawSceneOverlays() {
         if ((RoomScreenOverlay == 1 && cs == 0) || (RoomScreenOverlay == 2 && cs == 1)) {
             const int image = ZoneBackdropImages[2];
             if (ZoneBackdropMode == 1) DrawImage(0, 0, image, 1);
-            if (ZoneBackdropMode == 0) DrawImageStretched(0, 0, 800, 600, image, 1);
+            if (ZoneBackdropMode == 0) DrawImageStretched(0, 0, kScreenWidth, kScreenHeight, image, 1);
         }
     }
 }

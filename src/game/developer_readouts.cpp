@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "core/colours.h"
 #include "core/frame_state.h"
 #include "core/input_poll.h"
 #include "core/settings_state.h"
@@ -34,7 +35,7 @@ void DrawDeveloperGridReadout() {
     GetEditorMapTile(PlayerRecord.position.x, PlayerRecord.position.z);
     const std::int32_t tile = ScratchInt;
     const GridCellData cell = GridQueryCell;
-    const std::uint32_t white = Rgb(255, 255, 255);
+    const std::uint32_t white = ColourCode(kWhite);
     DrawFormattedText(320, 560, white, "向き:ahhb 壁:%d 床:%d,x:%d z:%d", BlockEdgeAt(cell.x, cell.z), tile,
                       cell.x, cell.z);
     DrawFormattedText(320, 530, white, "カメラ:x:%d z:%d", TruncToInt((CameraTarget.x - CameraPosition.x) * 10.0),
@@ -49,9 +50,9 @@ void DrawDeveloperReadouts() {
     if (!IsDeveloperMode() || !DebugOverlayIs(DebugOverlay::Readouts) || EventState != 0 || PageOpen != 0) {
         return;
     }
-    const std::uint32_t white = Rgb(255, 255, 255);
-    const std::uint32_t grey = Rgb(200, 200, 200);
-    const std::uint32_t pink = Rgb(255, 200, 200);
+    const std::uint32_t white = ColourCode(kWhite);
+    const std::uint32_t grey = ColourCode(kLightGrey);
+    const std::uint32_t pink = ColourCode(kPink);
     const std::uint32_t green = Rgb(200, 255, 200);
 
     DrawFormattedText(600, 20, white, "lmap:%d smap:%d", lmap, smap);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "core/colours.h"
 #include "core/frame_state.h"
 #include "core/ui_images.h"
 #include "game/hud_district_labels_table.h"
@@ -23,10 +24,9 @@ constexpr std::int32_t kRecordCooldown = 24;
 constexpr std::int32_t kPanelSound = SoundNumber(BaseSoundId::Nonocan);
 constexpr std::int32_t kRecordSound = SoundNumber(BaseSoundId::Decide1);
 
-std::uint32_t Rgb(int r, int g, int b) { return GetColorCode(r, g, b); }
 
 // The click of a panel button this frame: 0 while the cooldown runs.
-std::int32_t PanelButton(std::int32_t type, std::int32_t x, std::int32_t y, const char* caption) {
+std::int32_t PanelButton(ButtonType type, std::int32_t x, std::int32_t y, const char* caption) {
     const std::int32_t click = DrawButtonWithMouse(type, x, y, 0, caption);
     return InputCooldown == 0 ? click : 0;
 }
@@ -61,43 +61,43 @@ void RunStoryButtons(std::uint32_t colour) {
     DrawFormattedText(480, 540, colour, "camm_d:%d ", RoomModelFrames.camm_d);
 
     DrawFormattedText(340, 8, colour, "hardmode:%d ", HardMode);
-    const std::int32_t hard = PanelButton(2, 300, 8, "hard");
+    const std::int32_t hard = PanelButton(ButtonType::Wide, 300, 8, "hard");
     if (hard == kClickLeft || hard == kClickRight) {
         HardMode = hard == kClickLeft ? 1 : 0;
         Acted(kStepCooldown);
     }
 
     DrawFormattedText(640, 16, colour, "rpg:%d ", rpg);
-    const std::int32_t step = PanelButton(1, 600, 16, "+-");
+    const std::int32_t step = PanelButton(ButtonType::Square, 600, 16, "+-");
     if (step == kClickLeft || step == kClickRight) {
         rpg = StepWrapped(rpg, step == kClickLeft ? 1 : -1);
         Acted(kStepCooldown);
         RefreshAreaObjectVisibility();
     }
-    if (PanelButton(1, 760, 16, "ﾘｾ") == kClickLeft) {
+    if (PanelButton(ButtonType::Square, 760, 16, "ﾘｾ") == kClickLeft) {
         rpg = 0;
         Acted(kResetCooldown);
         RefreshAreaObjectVisibility();
     }
 
     DrawFormattedText(320, 80, colour, "宝物:%d %d %d", RoomFlagCodes[48], RoomFlagCodes[49], RoomFlagCodes[50]);
-    if (PanelButton(2, 400, 32, "宝ﾘｾ") == kClickLeft) {
+    if (PanelButton(ButtonType::Wide, 400, 32, "宝ﾘｾ") == kClickLeft) {
         RoomFlagCodes = {};
         Acted(kResetCooldown);
     }
 
-    if (PanelButton(2, 30, 180, "普通") == kClickLeft) WriteDeveloperRecord(NormalModeRecordValue(), 0);
-    if (PanelButton(2, 40, 240, "管理") == kClickLeft) WriteDeveloperRecord(DeveloperAccessCode, 1);
+    if (PanelButton(ButtonType::Wide, 30, 180, "普通") == kClickLeft) WriteDeveloperRecord(NormalModeRecordValue(), 0);
+    if (PanelButton(ButtonType::Wide, 40, 240, "管理") == kClickLeft) WriteDeveloperRecord(DeveloperAccessCode, 1);
 
     for (int i = 0; i < static_cast<int>(srpg.size()); ++i) {
         const int y = 80 + 24 * i;
         DrawFormattedText(640, y, colour, "srpg[%d]:%d ", i, srpg[i]);
-        const std::int32_t click = PanelButton(1, 600, y, "+-");
+        const std::int32_t click = PanelButton(ButtonType::Square, 600, y, "+-");
         if (click == kClickLeft || click == kClickRight) {
             srpg[i] = static_cast<std::int8_t>(srpg[i] + (click == kClickLeft ? 1 : -1));
             Acted(kStepCooldown);
         }
-        if (PanelButton(1, 760, y, "ﾘｾ") == kClickLeft) {
+        if (PanelButton(ButtonType::Square, 760, y, "ﾘｾ") == kClickLeft) {
             srpg[i] = 0;
             Acted(kResetCooldown);
         }
@@ -125,7 +125,7 @@ void RunFrameInspector() {
             default: break;
         }
     }
-    const std::uint32_t white = Rgb(255, 255, 255);
+    const std::uint32_t white = ColourCode(kWhite);
     DrawFormattedText(0, 80, white, "フレーム数 %d/%d ", InspectedFrameIndex, InspectedFrameCount);
     const Mat4 m = GetModelFrameMatrix(model, InspectedFrameIndex);
     for (int r = 0; r < 4; ++r) {
@@ -138,7 +138,7 @@ void RunFrameInspector() {
     p.x = m.m[0][0] + m.m[1][0] + m.m[2][0] + m.m[3][0];
     p.y = m.m[0][1] + m.m[1][1] + m.m[2][1] + m.m[3][1];
     p.z = m.m[0][2] + m.m[1][2] + m.m[2][2] + m.m[3][2];
-    const std::uint32_t yellow = Rgb(255, 255, 0);
+    const std::uint32_t yellow = ColourCode(kYellow);
     DrawSphere3D(p, 10.0f, 8, yellow, yellow, 0);
     DrawFormattedText(0, 240, white, "基本壁の高さbasekabey %d", BoxParameter);
 }
@@ -153,6 +153,6 @@ std::int32_t NormalModeRecordValue() {
 
 void DrawDeveloperPanel() {
     if (!IsDeveloperMode() || PageOpen != 0 || !DebugOverlayIs(DebugOverlay::Panel)) return;
-    RunStoryButtons(Rgb(255, 155, 155));
+    RunStoryButtons(ColourCode(kSalmon));
     RunFrameInspector();
 }

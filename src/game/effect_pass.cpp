@@ -166,7 +166,7 @@ void DrawEarlyGradeFrame() {
 
 bool DamageReadoutWorn() {
     for (const auto& set : EquipmentSets) {
-        if (IsEquipment(set[2], EquipmentId::Spectacles)) return true;
+        if (IsEquipment(set[kEquipHead], EquipmentId::Spectacles)) return true;
     }
     return false;
 }

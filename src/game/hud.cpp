@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "combat/combat_state.h"
+#include "core/colours.h"
 #include "core/frame_state.h"
 #include "core/maths.h"
 #include "core/popups.h"
@@ -14,6 +15,7 @@
 #include "core/settings_state.h"
 #include "core/text_drawing.h"
 #include "core/ui_images.h"
+#include "game/hud_layout_table.h"
 #include "game/hud_texts_table.h"
 #include "heroine/player_state.h"
 #include "heroine/player_stats.h"
@@ -36,6 +38,25 @@ constexpr std::int32_t kLevelUpSound = SoundNumber(BaseSoundId::Levelup);
 bool English() { return LookupLanguageIsEnglish(); }
 
 std::uint32_t Rgb(int r, int g, int b) { return GetColorCode(r, g, b); }
+
+// Draws at one of the HUD's fixed places.
+void SpriteAt(std::int32_t kind, HudSpot spot, std::int32_t param) {
+    const HudSpotRow& at = HudSpotAt(spot);
+    DrawUiSprite(kind, at.x, at.y, param);
+}
+void SpriteAt(UiSpriteKind kind, HudSpot spot, std::int32_t param) { SpriteAt(UiSpriteNumber(kind), spot, param); }
+void NumberAt(HudSpot spot, std::int32_t value, std::int32_t pad) {
+    const HudSpotRow& at = HudSpotAt(spot);
+    DrawNumberSmall(at.x, at.y, value, pad);
+}
+void ShadowTextAt(HudSpot spot, const char* text) {
+    const HudSpotRow& at = HudSpotAt(spot);
+    DrawShadowText(at.x, at.y, text);
+}
+void YellowTextAt(HudSpot spot, const char* text) {
+    const HudSpotRow& at = HudSpotAt(spot);
+    DrawShadowTextYellow(at.x, at.y, text);
+}
 
 // An 8 x 8 dot of the menu-item sheet.
 void DrawMinimapDot(int srcX, int x, int y) { DrawImageRegion(x, y, srcX, 224, 8, 8, UiSheets.menuItem, kTransparent); }
@@ -94,26 +115,26 @@ void DrawLockOnPanel() {
         e += 1;
         if (e > 4) e = 0;
     }
-    DrawUiSprite(10, 223, 58, 0);
+    SpriteAt(10, HudSpot::AttackWheelMark, 0);
 
     // 3, 4. Its icon and its names.
-    DrawUiSprite(UiSpriteKind::EnemyIcon, 12, 72, EnemySlots.race[t]);
+    SpriteAt(UiSpriteKind::EnemyIcon, HudSpot::TargetIcon, EnemySlots.race[t]);
     if (English()) {
-        DrawShadowText(12, 104, TargetNameEn);
-        DrawShadowText(12, 128, TargetNameJp);
+        ShadowTextAt(HudSpot::TargetNameFirst, TargetNameEn);
+        ShadowTextAt(HudSpot::TargetNameSecond, TargetNameJp);
     } else {
-        DrawShadowText(12, 104, TargetNameJp);
+        ShadowTextAt(HudSpot::TargetNameFirst, TargetNameJp);
     }
 
     // 5. HP, in two groups of four digits above 9999.
     const std::int32_t hp = EnemySlots.hp[t];
     if (hp > 9999) {
-        DrawNumberSmall(44, 80, hp / 10000, 0);
-        DrawNumberSmall(108, 80, hp % 10000, 1);
+        NumberAt(HudSpot::TargetHpHigh, hp / 10000, 0);
+        NumberAt(HudSpot::TargetHpLow, hp % 10000, 1);
     } else {
-        DrawNumberSmall(84, 80, hp, 0);
+        NumberAt(HudSpot::TargetHp, hp, 0);
     }
-    DrawUiSprite(12, 52, 80, 0);
+    SpriteAt(UiSpriteKind::HpLabel, HudSpot::TargetHpLabel, 0);
 }
 
 // ---------------------------------------------------------------------------
@@ -121,34 +142,37 @@ void DrawLockOnPanel() {
 // ---------------------------------------------------------------------------
 void DrawSaveHint() {
     if (MapPointFlags[kMapPointSaved] != 1 || PageOpen != 0) return;
-    const std::uint32_t cyan = Rgb(0, 255, 255);
+    const std::uint32_t cyan = ColourCode(kCyan);
     const HudTextPair& second = SaveHintTable[EscapeLock == 2 ? 2 : 1];
-    DrawFormattedText(200, 160, cyan, "%s", English() ? SaveHintTable[0].en : SaveHintTable[0].jp);
-    DrawFormattedText(200, 192, cyan, "%s", English() ? second.en : second.jp);
+    const HudSpotRow& firstAt = HudSpotAt(HudSpot::SaveHintFirst);
+    const HudSpotRow& secondAt = HudSpotAt(HudSpot::SaveHintSecond);
+    DrawFormattedText(firstAt.x, firstAt.y, cyan, "%s", English() ? SaveHintTable[0].en : SaveHintTable[0].jp);
+    DrawFormattedText(secondAt.x, secondAt.y, cyan, "%s", English() ? second.en : second.jp);
 }
 
 void DrawHpLine() {
-    DrawUiSprite(12, 200, 576, 0);
-    DrawHpGauge(PlayerHp, HpGaugeFill(PlayerHp, PlayerMaxHp), PlayerMaxHp, 240, 564);
-    DrawNumberSmall(224, 576, PlayerHp, 0);
+    SpriteAt(UiSpriteKind::HpLabel, HudSpot::HpLabel, 0);
+    const HudSpotRow& gauge = HudSpotAt(HudSpot::HpGauge);
+    DrawHpGauge(PlayerHp, HpGaugeFill(PlayerHp, PlayerMaxHp), PlayerMaxHp, gauge.x, gauge.y);
+    NumberAt(HudSpot::HpDigits, PlayerHp, 0);
 }
 
 bool WearsBattleClock() {
     for (const auto& set : EquipmentSets) {
-        if (set[2] == kBattleClockEquipment) return true;
+        if (set[kEquipHead] == kBattleClockEquipment) return true;
     }
     return false;
 }
 
 void DrawMoneyOrTime() {
     if (BattleTimerRun == 0 || PageOpen != 0) {
-        DrawUiSprite(80, 684, 32, 0);
-        DrawNumberSmall(732, 40, Money, 0);
+        SpriteAt(80, HudSpot::MoneyIcon, 0);
+        NumberAt(HudSpot::MoneyDigits, Money, 0);
     } else if (BattleTimerRun == 1 && WearsBattleClock()) {
-        DrawShadowText(670, 32, kBattleTimeText);
-        DrawNumberSmall(690, 32, BattleTimer.seconds, 0);
+        ShadowTextAt(HudSpot::BattleTimeText, kBattleTimeText);
+        NumberAt(HudSpot::BattleSeconds, BattleTimer.seconds, 0);
         const std::int32_t hundredths = static_cast<std::int32_t>(BattleTimer.frames / 60.0f * 100.0f);
-        DrawNumberSmall(730, 32, hundredths, 2);
+        NumberAt(HudSpot::BattleHundredths, hundredths, 2);
     }
 }
 
@@ -174,20 +198,21 @@ void DrawItemPanel() {
 
 void DrawCombo() {
     if (ComboCount <= 0) return;
-    DrawNumberLarge(628, 120, ComboCount, 1);
-    DrawUiSprite(260, 756, 128, 0);
+    const HudSpotRow& digits = HudSpotAt(HudSpot::ComboDigits);
+    DrawNumberLarge(digits.x, digits.y, ComboCount, 1);
+    SpriteAt(260, HudSpot::ComboLabel, 0);
     // The bar shrinks as the time since the last hit grows, and is gone once used up.
     const int right = 765 - static_cast<int>(ComboIdleFrames * 0.25);
-    if (right > 720) DrawRectangle(720, 180, right, 188, Rgb(255, 0, 0), 1);
+    if (right > 720) DrawRectangle(720, 180, right, 188, ColourCode(kRed), 1);
 }
 
 void DrawBuffTexts() {
     const std::int8_t status = PlayerStatusBytes[kStatusEffectItem];
     const bool strong = IsConsumableIn(status, {ConsumableId::PowerPotion, ConsumableId::UltimatePotion});
-    if (BuffTimer > 0) DrawShadowTextYellow(376, 528, strong ? kBuffStrongText : kBuffText);
-    if (strong && BuffTimer < 1) DrawShadowTextYellow(376, 528, kBuffText);
+    if (BuffTimer > 0) YellowTextAt(HudSpot::BuffText, strong ? kBuffStrongText : kBuffText);
+    if (strong && BuffTimer < 1) YellowTextAt(HudSpot::BuffText, kBuffText);
     if (IsConsumableIn(status, {ConsumableId::MagicPotion, ConsumableId::UltimatePotion}))
-        DrawShadowTextYellow(456, 528, kMagicBuffText);
+        YellowTextAt(HudSpot::MagicBuffText, kMagicBuffText);
 }
 
 // Last card first, so the next card to be used (slot 0) lies on top and bobs.
@@ -206,19 +231,19 @@ void DrawDeckFan() {
 
 // The element icon and, for a companion of -1, 8 or 9, its second icon.
 void DrawElementPair(std::int32_t element, std::int32_t companion) {
-    DrawUiSprite(UiSpriteKind::ElementOrCompanion, 520, 520, element);
-    if (companion == -1) DrawUiSprite(UiSpriteKind::ElementOrCompanion, 560, 520, 0);
-    else if (companion == 8 || companion == 9) DrawUiSprite(UiSpriteKind::ElementOrCompanion, 560, 520, companion);
+    SpriteAt(UiSpriteKind::ElementOrCompanion, HudSpot::WeaponIcon, element);
+    if (companion == -1) SpriteAt(UiSpriteKind::ElementOrCompanion, HudSpot::CompanionIcon, 0);
+    else if (companion == 8 || companion == 9) SpriteAt(UiSpriteKind::ElementOrCompanion, HudSpot::CompanionIcon, companion);
 }
 
 void DrawWeaponIcon() {
     if (WeaponStyleIs(WeaponMode::CardStyle)) {
-        DrawUiSprite(UiSpriteKind::WeaponStyle, 520, 520, 2);
+        SpriteAt(UiSpriteKind::WeaponStyle, HudSpot::WeaponIcon, 2);
     } else if (WeaponStyleIs(WeaponMode::Bow)) {
-        DrawUiSprite(UiSpriteKind::WeaponStyle, 520, 520, 1);
+        SpriteAt(UiSpriteKind::WeaponStyle, HudSpot::WeaponIcon, 1);
     } else if (WeaponStyleIs(WeaponMode::Melee)) {
         if (AttackAlternation == 1) {
-            DrawUiSprite(UiSpriteKind::WeaponStyle, 520, 520, 3);
+            SpriteAt(UiSpriteKind::WeaponStyle, HudSpot::WeaponIcon, 3);
         } else if (AttackAlternation == 0) {
             const bool enhanced = ArousalActive >= 1 || ComboCount >= WeaponParams[kWeaponComboThreshold] || MeleeCharge >= 60;
             if (enhanced) DrawElementPair(WeaponParams[kWeaponEnhancedElement], WeaponParams[kWeaponEnhancedCompanion]);
@@ -243,7 +268,8 @@ void DrawArousalBar() {
 void DrawStatusIcon() {
     const std::int8_t status = PlayerStatusBytes[kStatusEffectItem];
     if (status <= 0) return;
-    DrawMenuIcon(status, 516, 468);
+    const HudSpotRow& icon = HudSpotAt(HudSpot::StatusIcon);
+    DrawMenuIcon(status, icon.x, icon.y);
     const int timer = static_cast<std::uint8_t>(PlayerStatusBytes[kStatusEffectTimer]);
     DrawRectangle(552, 500, 553 + timer / 2, 507, Rgb(0, 127, 255), 1);
 }
@@ -252,7 +278,7 @@ void DrawStatusIcon() {
 
 void DrawHudMouseButtons() {
     if (MouseMoveEnabled != 1 || PageOpen != 0 || EventState != 0) return;
-    for (const HudMouseButtonRow& b : HudMouseButtonTable) DrawHoverButton(2, b.x, b.y, 0, b.caption);
+    for (const HudMouseButtonRow& b : HudMouseButtonTable) DrawHoverButton(ButtonType::Wide, b.x, b.y, 0, b.caption);
 }
 
 void DrawHudEnemyPanel() {
@@ -294,8 +320,8 @@ void DrawPlayerHud() {
 
 void DrawHudRoomName() {
     if (CurrentPageId >= PageNumber(PageId::FieldMap) || PageIs(PageId::PadManual)) return;
-    const std::uint32_t grey = Rgb(200, 200, 200);
-    const std::uint32_t white = Rgb(255, 255, 255);
+    const std::uint32_t grey = ColourCode(kLightGrey);
+    const std::uint32_t white = ColourCode(kWhite);
     if (English()) {
         if (RoomNameEn == nullptr) return;
         const int n = SjisByteLength(std::string_view(RoomNameEn));

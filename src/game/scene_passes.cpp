@@ -23,6 +23,7 @@
 #include "world/height_grids.h"
 #include "world/placed_pieces.h"
 #include "world/room_data.h"
+#include "world/room_ids.h"
 #include "world/scenery_models.h"
 
 namespace {
@@ -320,7 +321,7 @@ void UpdateCameraZones() {
         if (AreaIs(AreaId::Cave) && smap == 1) {
             z.ccx[0] = p.x, z.ccy[0] = 2500.0f, z.ccz[0] = p.z;
             z.crx[0] = p.x, z.crz[0] = p.z;
-        } else if (AreaIs(AreaId::Cave) && smap >= 10) {
+        } else if (AreaIs(AreaId::Cave) && smap >= kCaveSteppingStonesFirst) {
             z.cs = 0;
             z.ccx[0] = p.x, z.ccy[0] = 2000.0f, z.ccz[0] = p.z - 3000.0f;
             z.crx[0] = p.x + 20.0f, z.cry[0] = -5.0f, z.crz[0] = p.z;
@@ -328,7 +329,7 @@ void UpdateCameraZones() {
             z.cs = 0;
             z.ccx[0] = 0.0f, z.ccy[0] = 5000.0f, z.ccz[0] = -2500.0f;
             z.crx[0] = 0.05f, z.cry[0] = 0.0f, z.crz[0] = 0.0f;
-        } else if (AreaIs(AreaId::Ulvaren) && (smap == 19 || smap == 9)) {
+        } else if (AreaIs(AreaId::Ulvaren) && (smap == kUlvarenEastConnectingCorridor || smap == kUlvarenWestConnectingCorridor)) {
             z.cs = 0;
             z.ccx[0] = p.x, z.ccy[0] = p.y + 400.0f, z.ccz[0] = -3000.0f;
             z.crx[0] = p.x + 20.0f, z.cry[0] = p.y + 200.0f, z.crz[0] = 2000.0f;
@@ -338,7 +339,7 @@ void UpdateCameraZones() {
     if (z.ccp == 1 && !Skipped() && z.cs >= 0 && z.cs < static_cast<int>(ZoneBackdropImages.size())) {
         const int image = ZoneBackdropImages[z.cs];
         if (ZoneBackdropMode == 0) {
-            DrawImageStretched(0, 0, 800, 600, image, 0);
+            DrawImageStretched(0, 0, kScreenWidth, kScreenHeight, image, 0);
         } else if (ZoneBackdropMode == 1) {
             DrawImage(0, 0, image, 1);
         }
@@ -424,7 +425,7 @@ void RunTrapVolleys() {
 // ---------------------------------------------------------------------------
 void DispatchPagesAndWindows() {
     if (PageOpen == 1) UpdateMenus();
-    if (BlackScreenFlag == 1) DrawRectangle(0, 0, 800, 600, GetColorCode(0, 0, 0), 1);
+    if (BlackScreenFlag == 1) DrawRectangle(0, 0, kScreenWidth, kScreenHeight, GetColorCode(0, 0, 0), 1);
     if (PageOpen == 0 && EventState > 0) UpdateMessageWindow();
     if (PageOpen == 0) {
         if (DebugOverlayIs(DebugOverlay::AccessoryPage)) DrawAccessoryTuningPage();

@@ -30,6 +30,7 @@
 #include "story/consumable_ids.h"
 #include "story/story_state.h"
 #include "world/area_state.h"
+#include "world/room_ids.h"
 #include "world/terrain_queries.h"
 #include "story/card_ids.h"
 
@@ -641,7 +642,7 @@ void PullEnd() {
 // Step 22.
 void DownPrompt() {
     const bool battleRoom =
-        BattleTimerRun == 1 || (AreaIs(AreaId::Dojo) && smap == 0) || (AreaIs(AreaId::Ulvaren) && smap == 27);
+        BattleTimerRun == 1 || (AreaIs(AreaId::Dojo) && smap == 0) || (AreaIs(AreaId::Ulvaren) && smap == kUlvarenQueensTowerMiddle);
     if (State() == Downed && pltime < 5 && PlayerHp < 1 && QueuedEvent == 0 && battleRoom) {
         PageOpen = 1;
         ShowPage(PageId::Continue);

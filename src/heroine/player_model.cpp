@@ -222,10 +222,10 @@ int ChoosePlayerAccessories(std::array<AccessoryDraw, kMaxAccessoryDraws>& out) 
     int n = 0;
     const std::array<std::int32_t, 10>& set = CurrentStyleSet();
 
-    if (set[2] > 0) {
+    if (set[kEquipHead] > 0) {
         int mesh = 0;
         for (const OrnamentMeshRow& row : OrnamentMeshRows) {
-            if (row.id == set[2]) mesh = row.mesh;
+            if (row.id == set[kEquipHead]) mesh = row.mesh;
         }
         Add(out, n, PlayerRecord.ribbonModel, 0, mesh, 0);
     }

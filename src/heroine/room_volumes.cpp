@@ -19,6 +19,7 @@
 #include "world/area_state.h"
 #include "world/height_grids.h"
 #include "world/room_data.h"
+#include "world/room_ids.h"
 #include "world/terrain_queries.h"
 #include "story/card_ids.h"
 
@@ -380,7 +381,7 @@ void CollideWithTileWalls(Position& pos, Vec3 o) {
 
 void ApplySpecialFloors(Position& pos) {
     PlayerRecordData& pr = PlayerRecord;
-    if (AreaIs(AreaId::UlvarenInnermost) && smap == 5 && pos.n.y < -500.0f) {
+    if (AreaIs(AreaId::UlvarenInnermost) && smap == kInnermostRoom5 && pos.n.y < -500.0f) {
         pr.verticalSpeed = 240.0f;
         RequestSound(BaseSoundId::TamaW);
         SetPlayerMotion(HeroineMotion::Jump);

@@ -25,6 +25,7 @@
 #include "world/area_objects.h"
 #include "world/area_state.h"
 #include "world/room_data.h"
+#include "world/room_ids.h"
 
 using enum PlayerStateId;
 
@@ -272,7 +273,7 @@ void RunTouched(int row, Vec3 p) {
                 SetWarpRow(row);
                 PendingEntry.entryIndex = row;
                 PendingEntry.pendingCode = row + 1000;
-                if (AreaIs(AreaId::Ulvaren) && smap == 36) {
+                if (AreaIs(AreaId::Ulvaren) && smap == kUlvarenThirdFloorCorridorB) {
                     SpawnHudNotice(HudNoticeId::ReturnedToEntrance, 320.0f, 240.0f, 0);
                 }
             }
@@ -308,7 +309,7 @@ void RunTouched(int row, Vec3 p) {
             return;
         case StoryChoice:
             AttackSuppressFrames = 16;
-            if (AreaIs(AreaId::Shrine) && smap == 30) TouchedObjectCode = -14;
+            if (AreaIs(AreaId::Shrine) && smap == kShrineEnding) TouchedObjectCode = -14;
             return;
         default:
             return;

@@ -3,12 +3,14 @@
 
 #include <cstdio>
 
+#include "core/colours.h"
 #include "core/frame_state.h"
 #include "core/sound_layer.h"
 #include "core/text_drawing.h"
 #include "core/ui_images.h"
 #include "platform/kit.h"
 #include "story/config_pages_table.h"
+#include "story/config_pages_texts_table.h"
 #include "story/pages.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
@@ -33,8 +35,8 @@ int RowY(int row) { return 32 * row + 120; }
 // Every change is written at once; the page says when the file could not be.
 void WriteSettings() { SettingsWriteFailedNotice = SaveSystemData() ? 0 : 1; }
 
-std::uint32_t Grey() { return GetColorCode(155, 155, 155); }
-std::uint32_t White() { return GetColorCode(255, 255, 255); }
+std::uint32_t Grey() { return ColourCode(kGrey); }
+std::uint32_t White() { return ColourCode(kWhite); }
 
 bool English() { return LookupLanguageIsEnglish(); }
 
@@ -98,10 +100,7 @@ void DrawRows() {
 
 void DrawHeader() {
     DrawWindowFrame(160, 20, 17, 17);
-    DrawShadowTextLocalized(200, 40, "コンフィグ", "CONFIG");
-    DrawShadowTextCyanLocalized(200, 60, "＊フルスクリーンモードと　ゲームパッドの設定は",
-                                "* about [Full screen] and [Game controller] setting,");
-    DrawShadowTextCyanLocalized(200, 80, "　タイトル画面で設定してください。", "  Please return to title.");
+    DrawScreenTexts(ConfigHeaderTexts);
     if (SettingsWriteFailedNotice == 1) DrawShadowTextRedLocalized(200, 100, "セーブできませんでした", "Could not save.");
 }
 

@@ -10,6 +10,7 @@
 #include "core/ui_images.h"
 #include "heroine/player_stats.h"
 #include "platform/kit.h"
+#include "story/deck_pages_texts_table.h"
 #include "story/pages.h"
 #include "story/shop_pages.h"
 #include "story/story_state.h"
@@ -47,10 +48,7 @@ void CursorStepped() {
 
 void DrawCardDetails(std::int32_t card) {
     GetCardInfo(card);
-    DrawShadowText(40, 490, LookupResult.text1);
-    DrawShadowText(96, 520, LookupResult.text2);
-    DrawShadowText(96, 540, LookupResult.text3);
-    DrawShadowText(96, 560, LookupResult.text4);
+    DrawDescriptionLines(CardDescriptionLines);
     DrawUiSprite(UiSpriteKind::Element, 40, 530, LookupResult.statA);
 }
 
@@ -58,16 +56,13 @@ void DrawDeckPanel() {
     DrawWindowFrame(16, 32, 10, 10);
     DrawShadowTextCyanLocalized(40, 48, "持っている御札", "Card(Amulet)");
     DrawWindowFrame(400, 200, 11, 5);
-    DrawShadowTextCyanLocalized(400, 16, "デッキの御札を入れ替えます", "Card setting");
-    DrawShadowTextCyanLocalized(400, 32, "入れ替え後は次のリロードから", ">These are applied in next reload.");
-    DrawShadowTextCyanLocalized(400, 48, "デッキの内容が反映されます", " ");
+    DrawScreenTexts(DeckPageNotes);
     if (BattleTimerRun == 1) {
         DrawShadowTextRedLocalized(400, 72 + AnimFrame, "エンカウント及びボスバトル中は", "Boss or Encount battle");
         DrawShadowTextRedLocalized(400, 88 + AnimFrame, "次の入れ替えが出来るまで時間がかかります",
                                    ">This card setting have cool down time.");
     }
-    DrawShadowTextCyanLocalized(440, 220, "Ｒデッキ　pad【→】key【Ｅ】でリロード", "R Deck  pad[right] key[E]  reload");
-    DrawShadowTextCyanLocalized(440, 300, "Ｌデッキ　pad【←】key【Ｗ】でリロード", "L Deck  pad[left]  key[W]  reload");
+    DrawScreenTexts(DeckReloadLabels);
     if (FramePhase < 40.0f) DrawShadowTextCyanLocalized(738, DeckSelector == 1 ? 332 : 252, "使用", "use");
     for (int i = 0; i < kDeckSlots; ++i) {
         DrawCardIcon(RightDeck[i], 700 - 32 * i, 240);

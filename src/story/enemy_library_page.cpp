@@ -5,6 +5,7 @@
 
 #include "combat/combat_state.h"
 #include "combat/enemy_data.h"
+#include "core/colours.h"
 #include "core/content_lookups.h"
 #include "core/frame_state.h"
 #include "core/text_drawing.h"
@@ -22,8 +23,8 @@ constexpr int kLastEntry = 48;
 constexpr int kElementPositions = 10;
 
 std::uint32_t StatColour() { return GetColorCode(160, 255, 200); }
-std::uint32_t White() { return GetColorCode(255, 255, 255); }
-std::uint32_t Yellowish() { return GetColorCode(255, 255, 55); }
+std::uint32_t White() { return ColourCode(kWhite); }
+std::uint32_t Yellowish() { return ColourCode(kPaleYellow); }
 
 bool KindKnown(std::int32_t kind) {
     return kind >= 0 && kind < static_cast<std::int32_t>(EnemyPunishCounts.size()) && EnemyPunishCounts[kind] > 0;
@@ -95,23 +96,22 @@ void DrawDetails(std::int32_t kind) {
     if (english) {
         DrawShadowText(40, 144, enemy.text3);
         DrawShadowText(40, 164, enemy.text1);
-        DrawFormattedText(16, 200, White(), "Punishment:%d", defeated);
-        DrawFormattedText(16, 230, StatColour(), "HP    :%d", enemy.value);
-        DrawFormattedText(16, 250, StatColour(), "STR   :%d", enemy.enemyAttack);
-        DrawFormattedText(16, 280, StatColour(), "EXP   :%d", enemy.enemyExp);
-        if (money > 0) DrawFormattedText(16, 300, StatColour(), "YEN:%d～%d", money, money + 15);
-        else DrawFormattedText(16, 300, StatColour(), "YEN:%d", money);
-        DrawText(16, 320, "ITEM:", StatColour());
     } else {
         DrawShadowText(40, 144, enemy.text1);
-        DrawFormattedText(16, 200, White(), "おしおきした回数:%d", defeated);
-        DrawFormattedText(16, 230, StatColour(), "ＨＰ　:%d", enemy.value);
-        DrawFormattedText(16, 250, StatColour(), "攻撃力:%d", enemy.enemyAttack);
-        DrawFormattedText(16, 280, StatColour(), "経験値:%d", enemy.enemyExp);
-        if (money > 0) DrawFormattedText(16, 300, StatColour(), "所持金:%d～%d", money, money + 15);
-        else DrawFormattedText(16, 300, StatColour(), "所持金:%d", money);
-        DrawText(16, 320, "所持品:", StatColour());
     }
+    for (const EnemyStatLineRow& row : EnemyStatLines) {
+        const char* format = english ? row.en : row.jp;
+        switch (row.stat) {
+            case EnemyStat::Punished: DrawFormattedText(row.x, row.y, White(), format, defeated); break;
+            case EnemyStat::Hp: DrawFormattedText(row.x, row.y, StatColour(), format, enemy.value); break;
+            case EnemyStat::Attack: DrawFormattedText(row.x, row.y, StatColour(), format, enemy.enemyAttack); break;
+            case EnemyStat::Exp: DrawFormattedText(row.x, row.y, StatColour(), format, enemy.enemyExp); break;
+        }
+    }
+    const EnemyMoneyLineRow& m = EnemyMoneyLine;
+    if (money > 0) DrawFormattedText(m.x, m.y, StatColour(), english ? m.rangeEn : m.rangeJp, money, money + m.spread);
+    else DrawFormattedText(m.x, m.y, StatColour(), english ? m.singleEn : m.singleJp, money);
+    DrawText(m.x, m.itemY, english ? m.itemEn : m.itemJp, StatColour());
     DrawDrop(drop);
 }
 
@@ -139,7 +139,7 @@ void UpdateEnemyLibraryPage() {
     DrawWindowFrame(24, 360, 17, 3);
     DrawUiSprite(UiSpriteKind::LeftCursor, 400, 192, AnimFrame);
     DrawUiSprite(UiSpriteKind::Cursor, 768, 192, AnimFrame);
-    DrawText(440, 40, ChooseByLanguage("今までに戦った事のある魔物の一覧です", "Library of enemies"), GetColorCode(125, 125, 255));
+    DrawText(440, 40, ChooseByLanguage("今までに戦った事のある魔物の一覧です", "Library of enemies"), ColourCode(kTitleBlue));
     if (PageCursor < 0 || PageCursor >= kRowsPerPage) PageCursor = 0;
     if (PageStep < 0 || PageStep >= kLibraryPages) PageStep = 0;
     DrawUiSprite(UiSpriteKind::Cursor, 420, 24 * PageCursor + 80, AnimFrame);
@@ -153,7 +153,7 @@ void UpdateEnemyLibraryPage() {
         return;
     }
     StepCursors();
-    DrawFormattedText(680, 60, GetColorCode(200, 200, 200), "page %d/5", PageStep + 1);
+    DrawFormattedText(680, 60, ColourCode(kLightGrey), "page %d/5", PageStep + 1);
 
     for (int i = 0; i < kRowsPerPage; ++i) {
         const int n = kRowsPerPage * PageStep + i;

@@ -1,6 +1,7 @@
 // The equipment page.
 #include "story/equipment_pages.h"
 
+#include "core/colours.h"
 #include "core/content_lookups.h"
 #include "core/frame_state.h"
 #include "core/text_drawing.h"
@@ -10,6 +11,7 @@
 #include "heroine/player_stats.h"
 #include "platform/kit.h"
 #include "story/equipment_ids.h"
+#include "story/equipment_pages_texts_table.h"
 #include "story/pages.h"
 #include "story/story_state.h"
 
@@ -17,7 +19,7 @@ namespace {
 
 constexpr int kWeaponRows = 3;
 constexpr int kWearRows = 5;
-constexpr int kFirstWearEntry = 2;
+constexpr int kFirstWearEntry = kEquipHead;
 constexpr int kChooserSide = 10;
 constexpr std::int32_t kDefaultWeapon = EquipmentNumber(EquipmentId::Maigami);
 constexpr int kNoFitVariant = 7;
@@ -73,11 +75,7 @@ void KeepDefaults() {
 void DrawDetails(std::int32_t id) {
     GetEquipmentInfo(id);
     DrawUiSprite(UiSpriteKind::ItemIcon, 32, 490, LookupResult.value);
-    DrawShadowText(80, 490, LookupResult.text1);
-    DrawShadowText(80, 515, LookupResult.text2);
-    DrawShadowText(80, 535, LookupResult.text3);
-    DrawShadowText(80, 555, LookupResult.text4);
-    DrawShadowText(80, 575, LookupResult.text5);
+    DrawDescriptionLines(EquipmentDescriptionLines);
 }
 
 void DrawSlotEntry(std::int32_t id, int iconX, int nameX, int row) {
@@ -90,9 +88,9 @@ void DrawSpecialLines() {
     int y = 400;
     bool exp0 = false, spectacles = false, timer = false;
     for (const auto& set : EquipmentSets) {
-        exp0 = exp0 || IsEquipment(set[5], EquipmentId::GoldStrawSandals);
-        spectacles = spectacles || IsEquipment(set[2], EquipmentId::Spectacles);
-        timer = timer || IsEquipment(set[2], EquipmentId::ClockRabbitHairOrnament);
+        exp0 = exp0 || IsEquipment(set[kEquipShoes], EquipmentId::GoldStrawSandals);
+        spectacles = spectacles || IsEquipment(set[kEquipHead], EquipmentId::Spectacles);
+        timer = timer || IsEquipment(set[kEquipHead], EquipmentId::ClockRabbitHairOrnament);
     }
     if (exp0) {
         DrawShadowTextYellowLocalized(416, y, "特殊効果：取得経験値０　お金２倍", "Special: EXP=0 and YENx2");
@@ -109,13 +107,7 @@ void DrawFrame() {
     DrawWindowFrame(80, 80, 9, 6);
     DrawWindowFrame(400, 80, 10, 9);
     DrawWindowFrame(16, 472, 23, 3);
-    DrawShadowTextCyanLocalized(120, 100, "武器", "Arm");
-    DrawShadowTextCyanLocalized(440, 100, "飾り（現在の形態に適用）", "Accessary(now style)");
-    DrawShadowTextCyanLocalized(432, 140, "頭", "Head");
-    DrawShadowTextCyanLocalized(432, 180, "上衣", "Body");
-    DrawShadowTextCyanLocalized(432, 220, "袴", "Skirt");
-    DrawShadowTextCyanLocalized(432, 260, "履物", "Shoes");
-    DrawShadowTextCyanLocalized(432, 300, "下衣", "Under");
+    DrawScreenTexts(EquipmentSlotLabels);
     DrawSpecialLines();
 }
 
@@ -153,7 +145,7 @@ void DrawChooser() {
 
 void UpdateEquipmentPage() {
     NormalizeCursors();
-    DrawText(240, 40, "装備を変更します", GetColorCode(125, 125, 255));
+    DrawText(240, 40, "装備を変更します", ColourCode(kTitleBlue));
     const bool inChooser = PageAuxC == 1;
 
     if (!inChooser && PageCancelPressed()) {

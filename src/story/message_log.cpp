@@ -4,8 +4,10 @@
 #include <cstring>
 #include <string>
 
+#include "core/colours.h"
 #include "core/frame_state.h"
 #include "core/input_poll.h"
+#include "core/shadow_colours_table.h"
 #include "core/text_drawing.h"
 #include "core/ui_images.h"
 #include "platform/kit.h"
@@ -54,11 +56,12 @@ void AppendMessageLog(const char* line, std::int32_t flag) {
 void DrawLogEntry(std::int32_t entry, std::int32_t y) {
     const char* line = MessageLog.lines[WrapEntry(entry)].data();
     std::int32_t icon = -1;
-    DecodeSpeaker(line[2], line[3], line[4], line[5], line[6], line[7], icon);
+    DecodeSpeakerOfLine(line, icon);
     DrawWindowFrame(16, y - 28, 23, 3);
     if (icon >= 0) DrawUiSprite(UiSpriteKind::MouseCursor, 8, y - 28, icon);
     DrawShadowTextCyanLocalized(48, y - 20, SpeakerName, SpeakerName);
-    const int colour = (line[2] == 'y' && line[3] == 'y') ? 6 : (line[2] == 'b' && line[3] == 'b') ? 5 : 0;
+    const char kind = line[kHeaderPlateLetter], kindB = line[kHeaderPlateDigit];
+    const int colour = (kind == 'y' && kindB == 'y') ? kTextColourYellow : (kind == 'b' && kindB == 'b') ? kTextColourCyan : 0;
     int row2Units = -1;  // -1 while on row 1
     for (int taken = 0; taken < kUnitsShown; ++taken) {
         const int unit = 4 + taken;
@@ -93,7 +96,7 @@ void DrawMessageBacklog() {
     if (DebugOverlayIs(DebugOverlay::Readouts)) {
         DrawFormattedText(16, 80, GetColorCode(255, 0, 255), "mny:%d", static_cast<int>(PageCursor));
         for (int row = firstRow; row <= lastRow; ++row) {
-            DrawFormattedText(64, BacklogScroll + 488 - kRowStep * row, GetColorCode(255, 255, 255), "no:%d",
+            DrawFormattedText(64, BacklogScroll + 488 - kRowStep * row, ColourCode(kWhite), "no:%d",
                               RowEntry(row));
         }
     }

@@ -9,6 +9,7 @@
 #include "core/frame_state.h"
 #include "core/input_poll.h"
 #include "core/popups.h"
+#include "core/shadow_colours_table.h"
 #include "core/text_drawing.h"
 #include "core/ui_images.h"
 #include "heroine/player_state.h"
@@ -63,7 +64,8 @@ void SetSpeaker(std::int8_t side, const char* name) {
 
 // The speaker and picture codes of header bytes 4-7, each match overriding earlier ones.
 void DecodeSpeakerFields(const char* line) {
-    const char l = line[4], lp = line[5], r = line[6], rp = line[7];
+    const char l = line[kHeaderLeftLetter], lp = line[kHeaderLeftPose], r = line[kHeaderRightLetter],
+               rp = line[kHeaderRightPose];
     const std::int8_t left = kPlateSideLeft, right = kPlateSideRight;
     constexpr EventFigureKind whole = EventFigureKind::MenuPicture, face = EventFigureKind::MenuPictureFace;
     using enum PortraitId;
@@ -190,7 +192,7 @@ void DrawPagePictures() {
 // Step 8: the header's speaker, portraits and figures, then their drawing.
 void DecodeAndDrawHeader(const char* line) {
     std::int32_t icon = -1;
-    DecodeSpeaker(line[2], line[3], line[4], line[5], line[6], line[7], icon);
+    DecodeSpeakerOfLine(line, icon);
     NamePlateSide = kPlateSideLeft;
     if (line[0] == 't' || line[1] == 't') return;
     DecodeSpeakerFields(line);
@@ -214,7 +216,8 @@ void DrawUnit(int x, int y, char first, char second, std::int8_t colour) {
 
 // The page's text typed out to PageCharCounter units (at most 60, one more drawn).
 void DrawPageText(const char* line) {
-    EventTextColour = LineKindIs(line + 2, 'y', 'y') ? 6 : LineKindIs(line + 2, 'b', 'b') ? 5 : 0;
+    const char* kind = line + kHeaderPlateLetter;
+    EventTextColour = LineKindIs(kind, 'y', 'y') ? kTextColourYellow : LineKindIs(kind, 'b', 'b') ? kTextColourCyan : 0;
     const std::int32_t n = PageCharCounter < kTypedUnitsMax ? PageCharCounter : kTypedUnitsMax;
     int row2Units = -1;  // -1 while on row 1
     for (int taken = 0; taken <= n; ++taken) {
@@ -276,7 +279,7 @@ void RunShownPage(const char* line) {
         if (PageContinues == 1) {
             DrawUiSprite(UiSpriteKind::ScrollDown, 392, 566, AnimFrame);
         } else {
-            DrawUiSprite(14, 392, 558, AnimFrame);
+            DrawUiSprite(UiSpriteKind::EndMark, 392, 558, AnimFrame);
         }
     }
     if (EventState == 1 && EventWindowY == kWindowOpenY) {
@@ -289,7 +292,8 @@ void RunShownPage(const char* line) {
             if (PageCharCounter == 0) PageCharCounter = 1;
         }
         if (PageCharCounter > 0 && !panAwaited) DrawPageText(line);
-        const bool narration = LineKindIs(line + 2, 'y', 'y') || LineKindIs(line + 2, 'b', 'b');
+        const char* kind = line + kHeaderPlateLetter;
+        const bool narration = LineKindIs(kind, 'y', 'y') || LineKindIs(kind, 'b', 'b');
         if (!narration && !panAwaited) {
             if (NamePlateSide == kPlateSideLeft) {
                 DrawWindowFrame(32, 384, 5, 1);

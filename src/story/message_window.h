@@ -64,6 +64,19 @@ void UpdateMessageWindow();
 // pose) into SpeakerName, and its log icon (-1 none).
 void DecodeSpeaker(char plateLetter, char plateDigit, char leftLetter, char leftPose, char rightLetter,
                    char rightPose, std::int32_t& icon);
+// The header bytes of an event line: the name plate's letter and digit (also the line's kind:
+// "yy" yellow text, "bb" cyan), then the left and the right figure's letter and pose.
+inline constexpr int kHeaderPlateLetter = 2;
+inline constexpr int kHeaderPlateDigit = 3;
+inline constexpr int kHeaderLeftLetter = 4;
+inline constexpr int kHeaderLeftPose = 5;
+inline constexpr int kHeaderRightLetter = 6;
+inline constexpr int kHeaderRightPose = 7;
+// DecodeSpeaker on the header bytes of a line.
+inline void DecodeSpeakerOfLine(const char* line, std::int32_t& icon) {
+    DecodeSpeaker(line[kHeaderPlateLetter], line[kHeaderPlateDigit], line[kHeaderLeftLetter], line[kHeaderLeftPose],
+                  line[kHeaderRightLetter], line[kHeaderRightPose], icon);
+}
 // Ends the event: EventState 2, sound 14, cooldown 16, the follow camera.
 void EndEvent();
 

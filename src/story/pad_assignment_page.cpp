@@ -3,12 +3,14 @@
 
 #include <cstdio>
 
+#include "core/colours.h"
 #include "core/frame_state.h"
 #include "core/input_poll.h"
 #include "core/text_drawing.h"
 #include "core/ui_images.h"
 #include "platform/kit.h"
 #include "story/pad_assignment_page_table.h"
+#include "story/pad_assignment_page_texts_table.h"
 #include "story/pages.h"
 #include "story/settings_files.h"
 #include "world/area_state.h"
@@ -42,10 +44,7 @@ const PadFunctionRow* SelectedRow() {
 }
 
 void DrawHeader() {
-    DrawShadowText(80, 0, "この画面は　マウスで操作します");
-    DrawShadowText(80, 16, "Please use mouse in this setting.");
-    DrawShadowText(80, 32, "右下のDoneをクリック　またはキーボードの【Ｘ】で確定して戻ります");
-    DrawShadowText(80, 48, "Done: push [Done] or Key board [X]");
+    DrawScreenTexts(PadPageUsage);
     DrawWindowFrame(16, 64, 21, 14);
     DrawShadowTextLocalized(80, 80, "パッド設定（アナログレバーがあるパッド専用の設定)", "Analog laver game controller");
     DrawUiSprite(231, 48, 80, 3);
@@ -83,18 +82,13 @@ void LeavePage() {
 }
 
 void NothingSelected() {
-    DrawShadowTextCyanLocalized(80, 100, "　①マウスを使用して変更するボタンを選択", "Step1: Plese choice and click about button.");
-    DrawShadowTextLocalized(80, 120, "　②実際に使用するボタンを押す→画面下のOKボタンを押す",
-                            "Step2: Plese push game controller button. --> [OK]");
-    DrawShadowTextRedLocalized(480, 464, "設定を保存して戻る（Ｘキー）", "Done(X key)");
+    DrawScreenTexts(PadStepsNothingSelected);
     const bool done = Clicked(kTypeWide, 480, 480, "Done");
     if (done || (InputCooldown == 0 && InputCodes[kInputButton] == kButtonCancel)) LeavePage();
 }
 
 void FunctionSelected() {
-    DrawShadowTextLocalized(80, 100, "　①マウスを使用して変更するボタンを選択", "Step1: Plese choice and click about button.");
-    DrawShadowTextCyanLocalized(80, 120, "　②実際に使用するボタンを押す→画面下のOKボタンを押す",
-                                "Step2: Plese push game controller button. --> [OK]");
+    DrawScreenTexts(PadStepsFunctionSelected);
     DrawShadowTextYellowLocalized(360, 512 + AnimFrame, "確定", "Confirm");
     if (Clicked(kTypeWide, 360, 480, "OK")) {
         SoundEffectRequest = kSoundDecide;
@@ -113,7 +107,7 @@ void FunctionSelected() {
 void DeveloperReadout() {
     GetPressedPadCode();
     DrawNumberSmall(160, 400, ScratchInt, 0);
-    const std::uint32_t colour = Rgb(255, 255, 55);
+    const std::uint32_t colour = ColourCode(kPaleYellow);
     for (int f = kFunctionFirst; f <= kFunctionLast; ++f) {
         DrawFormattedText(720, 20 * f + 40, colour, "押[%d]%d", f, static_cast<int>(PadFunctionHeld[f]));
         DrawFormattedText(0, 20 * f + 40, colour, "pus[%d]%d", f, static_cast<int>(PadCodeHeld[f]));
@@ -121,8 +115,7 @@ void DeveloperReadout() {
 }
 
 void Presets() {
-    DrawShadowTextYellowLocalized(80, 464, "配置を初期化する", "DEFAULT initialization");
-    DrawShadowTextYellowLocalized(80, 484, "(Xbox360以外)", "(another Xbox360 controller)");
+    DrawScreenTexts(PadPresetLabels);
     for (int preset = 0; preset < 2; ++preset) {
         if (Clicked(kTypeWide, 80 + 80 * preset, 504, preset == 0 ? "E type" : "PStype")) {
             SoundEffectRequest = kSoundDecide;
@@ -134,11 +127,9 @@ void Presets() {
 }
 
 void PadType() {
-    const std::uint32_t green = Rgb(55, 255, 55);
-    DrawText(600, 100, "Xbox360", green);
-    DrawText(600, 120, "controller", green);
+    DrawScreenTexts(PadTypeLabels);
     const bool clicked = Clicked(kTypeSquare, 608, 140, "　");
-    DrawText(644, 148, PadOptions[kPadOptionType] == kPadTypeX ? "Yes" : "No", Rgb(255, 255, 255));
+    DrawText(644, 148, PadOptions[kPadOptionType] == kPadTypeX ? "Yes" : "No", ColourCode(kWhite));
     if (!clicked) return;
     SoundEffectRequest = kSoundDecide;
     InputCooldown = kCooldownOption;
@@ -151,9 +142,7 @@ void PadType() {
 }
 
 void PadUse() {
-    DrawShadowTextYellowLocalized(40, 548, "↓パッドそのものを使用するか？", "↓Effectiveness about Game controller");
-    DrawShadowTextYellowLocalized(72, 572, "（通常はONに設定。Joy to key使用時はOFFに設定してください）",
-                                  "Normol--> ON     Using[Joy to key]--> OFF");
+    DrawScreenTexts(PadUseLabels);
     const bool clicked = Clicked(kTypeSquare, 32, 564, "　");
     const bool off = PadOptions[kPadOptionOff] == 1;
     DrawText(off ? 34 : 38, 572, off ? "OFF" : "ON", Rgb(0, 0, 0));
@@ -164,8 +153,7 @@ void PadUse() {
 }
 
 void Language() {
-    DrawShadowText(672, 2, "language");
-    DrawShadowTextCyanLocalized(672, 18, "Japanese", "English");
+    DrawScreenTexts(PadLanguageLabels);
     if (!Clicked(kTypeSquare, 640, 4, "　")) return;
     SoundEffectRequest = kSoundDecide;
     InputCooldown = kCooldownAction;

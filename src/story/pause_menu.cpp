@@ -5,6 +5,7 @@
 
 #include "combat/combat_state.h"
 #include "combat/enemy_data.h"
+#include "core/colours.h"
 #include "core/frame_state.h"
 #include "core/input_poll.h"
 #include "core/popups.h"
@@ -18,6 +19,7 @@
 #include "story/item_pages.h"
 #include "story/lookup_result.h"
 #include "story/pages.h"
+#include "story/pause_menu_texts_table.h"
 #include "story/picture_pages.h"
 #include "story/prompt_pages.h"
 #include "story/save_load_pages.h"
@@ -108,16 +110,14 @@ void DrawGrid() {
     DrawMenuIcon(109, 240, 256);
 
     if (DeckEditWait > 0) {
-        DrawFormattedText(240, 56 + AnimFrame, Rgb(255, 155, 155), ChooseByLanguage("あと%d秒", "wait %ds"),
+        DrawFormattedText(240, 56 + AnimFrame, ColourCode(kSalmon), ChooseByLanguage("あと%d秒", "wait %ds"),
                           DeckWaitSeconds(DeckEditWait));
     }
     if (AtSavePoint()) DrawShadowTextCyanLocalized(160, 56 + AnimFrame, "再振分OK", "Reset OK");
 }
 
 void DrawHints() {
-    DrawShadowTextYellowLocalized(80, 4, "【Ｚ】決定 【Ｘ】戻る", "[Z]:decide  [X]:return");
-    DrawShadowTextYellowLocalized(80, 20, "【Ｃ】(ｼﾞｬﾝﾌﾟ) 会話バックログ　　【Ａ】(念じる) パッド操作説明",
-                                  "[C](Jump):log  [A](Wish):pad operating manual");
+    DrawScreenTexts(PauseMenuKeys);
 }
 
 void DrawGridCursor() {
@@ -139,7 +139,7 @@ void DrawStatusPanel() {
     DrawShadowText(120, 440, line);
     std::snprintf(line, sizeof line, "　　　 NEXT %d", static_cast<int>(NextLevelExperience(PlayerLevel)));
     DrawShadowText(120, 460, line);
-    DrawFormattedText(120, 480, Rgb(255, 255, 55), "所持金 ￥　 %d", static_cast<int>(Money));
+    DrawFormattedText(120, 480, ColourCode(kPaleYellow), "所持金 ￥　 %d", static_cast<int>(Money));
     if (HardMode == 1) {
         DrawShadowTextRedLocalized(104, 324, "難易度：ＨＡＲＤ", "Difficulty: HARD");
     } else if (HardMode == 0) {

@@ -1,6 +1,7 @@
 // The mission chest (29), the continue page (35) and the pond choice (36).
 #include "story/prompt_pages.h"
 
+#include "core/colours.h"
 #include "core/content_lookups.h"
 #include "core/frame_state.h"
 #include "core/input_poll.h"
@@ -14,6 +15,7 @@
 #include "platform/kit.h"
 #include "story/pages.h"
 #include "story/prompt_pages_table.h"
+#include "story/prompt_texts_table.h"
 #include "story/story_state.h"
 #include "world/area_state.h"
 #include "world/room_data.h"
@@ -25,8 +27,7 @@ constexpr int kChestSkillPoint = 43;
 constexpr int kChestEquipment = 44;
 constexpr int kBgmTitle = 4;
 
-std::uint32_t Rgb(int r, int g, int b) { return GetColorCode(r, g, b); }
-std::uint32_t White() { return Rgb(255, 255, 255); }
+std::uint32_t White() { return ColourCode(kWhite); }
 
 void ClosePage() {
     PageOpen = 0;
@@ -90,21 +91,19 @@ void DrawChestReward(std::int32_t kind, std::int32_t reward) {
     } else if (kind == kChestSkillPoint) {
         text = "技Ｐ　１個";
     }
-    DrawText(400, 288, text, Rgb(255, 255, 55));
+    DrawText(400, 288, text, ColourCode(kPaleYellow));
 }
 
 void DrawChestPrompt() {
     DrawWindowFrame(16, 80, 23, 7);
     DrawWindowFrame(320, 384, 4, 2);
-    DrawText(376, 408, "開ける", White());
-    DrawText(376, 440, "開けない", White());
-    DrawText(320, 96, "◆ミッション宝箱◆", Rgb(255, 255, 55));
+    DrawScreenTexts(ChestPromptTexts);
     if (ChestRowValid()) {
         GetMissionInfo(AreaObjects.wjm[TouchedObjectRow]);
         DrawText(32, 140, LookupResult.text4, White());
         DrawText(32, 168, LookupResult.text1, White());
-        DrawText(32, 220, LookupResult.text2, Rgb(255, 200, 200));
-        DrawText(240, 288, "もらえるもの：", Rgb(155, 255, 255));
+        DrawText(32, 220, LookupResult.text2, ColourCode(kPink));
+        DrawScreenTexts(ChestRewardLabel);
         DrawChestReward(AreaObjects.wpp[TouchedObjectRow], AreaObjects.wjh[TouchedObjectRow]);
     }
     DrawUiSprite(UiSpriteKind::Cursor, 344, 32 * PageCursor + 408, AnimFrame);
@@ -116,14 +115,7 @@ void DrawChestPrompt() {
 void DrawContinuePage() {
     DrawWindowFrame(16, 80, 23, 7);
     DrawWindowFrame(128, 384, 12, 4);
-    DrawShadowTextYellowLocalized(320, 96, "◆コンティニュー◆", "◆Continue◆");
-    DrawShadowTextLocalized(64, 120, "力尽き倒れてしまった…", "I ran out of energy...");
-    DrawShadowTextRedLocalized(80, 240, "特定の戦闘では　その場ですぐにリトライできます。", "Boss battle Retry");
-    DrawShadowTextRedLocalized(80, 260, "ペナルティはありません。使用したアイテムは復活します。", ">Your used item is recovery.");
-    DrawShadowTextRedLocalized(80, 280, "敵は戦闘開始前の状態に戻ります。", ">You return before this battle without penalties.");
-    DrawShadowTextLocalized(160, 400, "あきらめずに立ち上がる！", "Retry!");
-    DrawShadowTextLocalized(160, 424, "………", "......");
-    DrawShadowTextLocalized(160, 448, "少し休みたい（タイトルへ戻る）", "rest... (retuun to title)");
+    DrawScreenTexts(ContinuePageTexts);
     DrawUiSprite(UiSpriteKind::Cursor, 144, 24 * PageCursor + 400, AnimFrame);
 }
 
@@ -167,24 +159,10 @@ void RestAtTitle() {
 // Pond.
 // ---------------------------------------------------------------------------
 void DrawPondChoice() {
-    DrawRectangle(0, 0, 800, 600, White(), 1);
+    DrawRectangle(0, 0, kScreenWidth, kScreenHeight, White(), 1);
     DrawWindowFrame(16, 80, 23, 7);
     DrawWindowFrame(128, 384, 12, 4);
-    DrawText(320, 96, "◆？？？？？◆", Rgb(255, 255, 55));
-    DrawText(64, 120, "池を眺めていたら　どこかなつかしい雰囲気を感じた…", White());
-    DrawText(64, 140, "ふとゴモリーの言葉が頭をよぎった…", White());
-    DrawText(64, 160, "この先　苦難な未来が待ち受けているかもしれない…", White());
-    DrawText(64, 180, "わたしは　このまま巫女として進んでも　よいのだろうか…", White());
-    DrawText(64, 200, "もし　ずっと今のままでいられるのならば…", White());
-    const std::uint32_t pink = Rgb(255, 200, 200);
-    DrawText(80, 240, "引き継ぎでは　スキルやアイテムはそのままに最初からスタートします。", pink);
-    DrawText(80, 260, "変身形態も最初から使えます。宝箱なども再度入手できます。", pink);
-    DrawText(80, 280, "先にセーブしてから　エンディングを見ておくのもよいでしょう。", pink);
-    DrawText(160, 400, "みんなの所へ戻る", White());
-    DrawText(160, 424, "Ulvaren撃破前に戻りたい", White());
-    DrawText(160, 448, "zuv突入直前に戻ってもう一度暴れたい", White());
-    DrawText(160, 472, "引き継ぎ＋ノーマルモードで　やりなおす", Rgb(200, 200, 255));
-    DrawText(160, 496, "引き継ぎ＋ハード難易度固定でやりなおす", pink);
+    DrawScreenTexts(PondChoiceTexts);
     DrawUiSprite(UiSpriteKind::Cursor, 144, 24 * PageCursor + 400, AnimFrame);
 }
 

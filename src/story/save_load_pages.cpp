@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/cameras.h"
+#include "core/colours.h"
 #include "core/frame_state.h"
 #include "core/popups.h"
 #include "core/ranges_and_angles.h"
@@ -15,6 +16,7 @@
 #include "platform/kit.h"
 #include "story/message_log.h"
 #include "story/pages.h"
+#include "story/save_load_pages_texts_table.h"
 #include "story/save_slots.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
@@ -52,8 +54,7 @@ void DrawHeader(int page) {
 
 void DrawHelp() {
     DrawWindowFrame(0, 8, 6, 1);
-    DrawShadowTextYellowLocalized(16, 24, "←→↑↓：カーソル移動", "ArrowKey: select");
-    DrawShadowTextYellowLocalized(16, 40, "Z:決定　X:キャンセル", "Z: ok  X: back");
+    DrawScreenTexts(SaveLoadHelp);
 }
 
 void LoadDueThumbnail() {
@@ -69,14 +70,14 @@ void DrawSlot(int page, int slot) {
     const int top = 128 * (k % kRowsPerColumn);
     DrawWindowFrame(72 + xOffset, top + 68, 9, 3);
     if (page != PageNumber(PageId::LoadFromTitle) && slot == CurrentSaveSlot) {
-        DrawFormattedText(xOffset + 80, top + 80 + AnimFrame, GetColorCode(155, 155, 255), "FILE:%d", slot + 1);
+        DrawFormattedText(xOffset + 80, top + 80 + AnimFrame, ColourCode(kLavender), "FILE:%d", slot + 1);
     } else {
-        DrawFormattedText(xOffset + 80, top + 80, GetColorCode(125, 125, 255), "FILE:%d", slot + 1);
+        DrawFormattedText(xOffset + 80, top + 80, ColourCode(kTitleBlue), "FILE:%d", slot + 1);
     }
     if (!SlotUsed(slot)) return;
 
     const int x = xOffset + 208;
-    DrawFormattedText(x, top + 100, GetColorCode(255, 255, 255), "LV:%d  HP:%d",
+    DrawFormattedText(x, top + 100, ColourCode(kWhite), "LV:%d  HP:%d",
                       static_cast<int>(SaveSlotSummaries.level[slot]), static_cast<int>(SaveSlotSummaries.maxHp[slot]));
     LookupAreaName(0, 0, SaveSlotSummaries.area[slot]);
     DrawShadowTextLocalized(x, top + 120, LocationTextSlots[kLocationName], LocationTextSlots[kLocationNameEnglish]);

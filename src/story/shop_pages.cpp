@@ -1,6 +1,7 @@
 // The shop tabs: items, cards and equipment bought from ShopStock with Money.
 #include "story/shop_pages.h"
 
+#include "core/colours.h"
 #include "core/content_lookups.h"
 #include "core/frame_state.h"
 #include "core/popups.h"
@@ -10,6 +11,7 @@
 #include "story/deck_pages.h"
 #include "story/pages.h"
 #include "story/shop_pages_table.h"
+#include "story/shop_pages_texts_table.h"
 #include "story/story_state.h"
 #include "world/area_state.h"
 
@@ -23,8 +25,8 @@ constexpr std::int32_t kSoundIdPurchase = SoundNumber(SoundId::Mshop);
 constexpr float kNoticeX = 320.0f;
 constexpr float kNoticeY = 200.0f;
 
-std::uint32_t PriceColour() { return GetColorCode(255, 255, 55); }
-std::uint32_t White() { return GetColorCode(255, 255, 255); }
+std::uint32_t PriceColour() { return ColourCode(kPaleYellow); }
+std::uint32_t White() { return ColourCode(kWhite); }
 
 // Left and right move the column over 0 to columns - 1, wrapping.
 bool StepColumn(std::int8_t& column, int columns) {
@@ -114,10 +116,7 @@ void DrawPrice(std::int32_t price) {
 }
 
 void DrawCardTexts() {
-    DrawShadowText(40, 490, LookupResult.text1);
-    DrawShadowText(96, 520, LookupResult.text2);
-    DrawShadowText(96, 540, LookupResult.text3);
-    DrawShadowText(96, 560, LookupResult.text4);
+    DrawDescriptionLines(CardDescriptionLines);
     DrawUiSprite(UiSpriteKind::Element, 40, 530, LookupResult.statA);
 }
 
@@ -129,11 +128,7 @@ void DrawShopFrame() {
     if (PageIs(PageId::CardShop)) DrawUiSprite(UiSpriteKind::TabHighlight, 616, 120, 0);
     if (PageIs(PageId::ItemShop)) DrawUiSprite(UiSpriteKind::TabHighlight, 616, 160, 0);
     if (PageIs(PageId::EquipmentShop)) DrawUiSprite(UiSpriteKind::TabHighlight, 616, 200, 0);
-    DrawShadowTextLocalized(632, 120, "お札購入", "Buy - Card");
-    DrawShadowTextLocalized(632, 160, "アイテム購入", "Buy - Item");
-    DrawShadowTextLocalized(632, 200, "装備購入", "Buy - Equipment");
-    DrawShadowTextCyanLocalized(400, 436, "【Ｚ】購入【Ｘ】出る【←、→】選択", "[Z]:Buy  [X]:leave  [Left,Right]:select");
-    DrawShadowTextCyanLocalized(400, 456, "【↑、↓】購入品目切替", "[Up]or[Down]:items select");
+    DrawScreenTexts(ShopTabLabels);
 }
 
 void DrawShopStockStrip() {
@@ -159,9 +154,7 @@ void UpdateItemShopPage() {
         DrawFormattedText(240, 400, White(), ChooseByLanguage("持っている数　%d/10", "this item in hand  %d/10"),
                           ItemCounts[item]);
         DrawMenuIcon(item, 48, 506);
-        DrawShadowText(96, 490, LookupResult.text1);
-        DrawShadowText(96, 530, LookupResult.text2);
-        DrawShadowText(96, 560, LookupResult.text3);
+        DrawDescriptionLines(ItemDescriptionLines);
         if (PageDecidePressed()) {
             if (ItemCounts[item] >= kItemHoldLimit) {
                 Refuse(HudNoticeId::ItemFull);
@@ -220,11 +213,7 @@ void UpdateEquipmentShopPage() {
         DrawUiSprite(UiSpriteKind::ItemIcon, 32 * i + 32, 348, LookupResult.value);
         if (i != shown) continue;
         DrawUiSprite(UiSpriteKind::ItemIcon, 32, 490, LookupResult.value);
-        DrawShadowText(80, 490, LookupResult.text1);
-        DrawShadowText(80, 515, LookupResult.text2);
-        DrawShadowText(80, 535, LookupResult.text3);
-        DrawShadowText(80, 555, LookupResult.text4);
-        DrawShadowText(80, 575, LookupResult.text5);
+        DrawDescriptionLines(EquipmentDescriptionLines);
     }
 
     if (PageCancelPressed()) CloseShop();

@@ -1,6 +1,7 @@
 // The skill-point page.
 #include "story/skill_pages.h"
 
+#include "core/colours.h"
 #include "core/content_lookups.h"
 #include "core/frame_state.h"
 #include "core/text_drawing.h"
@@ -8,6 +9,7 @@
 #include "heroine/player_stats.h"
 #include "platform/kit.h"
 #include "story/pages.h"
+#include "story/skill_pages_texts_table.h"
 #include "story/story_state.h"
 #include "world/area_state.h"
 
@@ -28,10 +30,7 @@ void Act(int sound, std::int32_t cooldown) {
 
 void DrawHeader() {
     DrawImageRegion(40, 20, 0, 64, 32, 32, CursorImage, 1);
-    const std::uint32_t colour = GetColorCode(125, 125, 255);
-    DrawText(80, 20, ChooseByLanguage("技Ｐを振り分けて　基礎ステータスの強化や", "You can grade up action skil"), colour);
-    DrawText(80, 40, ChooseByLanguage("アクションの習得を行います。確定後も", "at [Skil P]. And you can grade down"), colour);
-    DrawText(80, 60, ChooseByLanguage("セーブポイント上なら再振り分け可能です。", "only on the [Save spot]."), colour);
+    DrawScreenTexts(SkillPageHelp);
     DrawWindowFrame(420, 0, 4, 2);
     DrawUiSprite(81, 472, 12, 0);
     DrawUiSprite(80, 440, 20, 1);
@@ -45,11 +44,11 @@ void DrawColumnsAndHints(int o, int last) {
     for (int c = 0; c <= last; ++c) DrawWindowFrame(o + 40 + 240 * c, 80, 7, 11);
     DrawWindowFrame(16, 472, 23, 3);
     DrawText(80, 460, ChooseByLanguage("【Ｚ】強化　【Ｃ】(ｼﾞｬﾝﾌﾟ) 減らす　【Ｘ】確定して戻る", "[Z]:up  [C](Jump):down  [X] done"),
-             GetColorCode(255, 255, 0));
+             ColourCode(kYellow));
     if (OnRedistributionPoint() && FramePhase < 45.0f) {
-        DrawText(480, 460, ChooseByLanguage("再振り分け可能エリア", "grade down OK."), GetColorCode(0, 255, 255));
+        DrawText(480, 460, ChooseByLanguage("再振り分け可能エリア", "grade down OK."), ColourCode(kCyan));
     }
-    const std::uint32_t title = GetColorCode(155, 155, 255);
+    const std::uint32_t title = ColourCode(kLavender);
     DrawText(o + 120, 96, ChooseByLanguage("基礎能力", "Basic ability"), title);
     DrawText(o + 360, 96, ChooseByLanguage("薙刀 スキル", "Halberd style"), title);
     if (last >= 2) DrawText(o + 600, 96, ChooseByLanguage(" 弓  スキル", "Archer style"), title);
@@ -57,7 +56,7 @@ void DrawColumnsAndHints(int o, int last) {
 }
 
 void DrawBasicValues(int o) {
-    const std::uint32_t white = GetColorCode(255, 255, 255);
+    const std::uint32_t white = ColourCode(kWhite);
     const int magic = SkillLevels[kSkillMagic] >= 10 ? 13 + (SkillLevels[kSkillMagic] - 10) / 2 : SkillLevels[kSkillMagic] + 3;
     DrawFormattedText(o + 120, 120, white, "　　　　 :%d", 5 * SkillLevels[kSkillMaxHp] + 30);
     DrawFormattedText(o + 120, 160, white, "　　　　 :%d", ShownStrength(SkillLevels[kSkillStrength]));
@@ -93,9 +92,9 @@ void DrawCell(int c, int r, int o, bool underCursor) {
         DrawLevelMark(c, learned, x + 80, y + 120);
         if (underCursor) DrawLevelMark(c, learned, 48, 500);
     }
-    DrawText(x + 120, y + 120, LookupResult.text1, learned ? GetColorCode(255, 255, 255) : GetColorCode(125, 125, 125));
+    DrawText(x + 120, y + 120, LookupResult.text1, learned ? ColourCode(kWhite) : GetColorCode(125, 125, 125));
     if (!underCursor) return;
-    const std::uint32_t body = learned ? GetColorCode(255, 255, 255) : GetColorCode(155, 155, 155);
+    const std::uint32_t body = learned ? ColourCode(kWhite) : ColourCode(kGrey);
     const std::uint32_t lastLine = learned ? GetColorCode(175, 175, 255) : GetColorCode(95, 95, 155);
     DrawText(88, 490, LookupResult.text1, body);
     DrawText(96, 515, LookupResult.text2, body);

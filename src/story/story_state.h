@@ -78,6 +78,12 @@ inline constexpr int kSkillHomingThrow = 34;
 // One equipment set per weapon style: entry 0 the weapon, 2..6 ornaments and clothes.
 inline std::array<std::array<std::int32_t, 10>, 3> EquipmentSets{};
 inline constexpr int kEquipWeapon = 0;  // the entry of a set that holds its weapon
+// The entries of the worn pieces, in the equipment page's order.
+inline constexpr int kEquipHead = 2;
+inline constexpr int kEquipBody = 3;
+inline constexpr int kEquipSkirt = 4;
+inline constexpr int kEquipShoes = 5;
+inline constexpr int kEquipUnder = 6;
 // The weapon of a style's set (0 none).
 inline std::int32_t& EquippedWeapon(WeaponMode style) { return EquipmentSets[WeaponModeNumber(style)][kEquipWeapon]; }
 

@@ -32,6 +32,7 @@
 #include "world/room_data.h"
 #include "world/room_definitions.h"
 #include "world/room_files.h"
+#include "world/room_ids.h"
 #include "world/scenery_models.h"
 #include "world/surface_scroll.h"
 
@@ -336,7 +337,7 @@ void FindRoomModelFrames() {
         HideFrame(stage, f.lampFrame);
     }
 
-    if (AreaIs(AreaId::Cave) && smap >= 10) {
+    if (AreaIs(AreaId::Cave) && smap >= kCaveSteppingStonesFirst) {
         SetupStageModelFrames();
     } else {
         if (f.camm_d >= 0) {
@@ -377,7 +378,7 @@ namespace {
 // ---------------------------------------------------------------------------
 bool IsRestingRoom() {
     return (AreaIs(AreaId::Shrine) && smap == 0) || (AreaIs(AreaId::DojoStoreroom) && smap == 0) || (AreaIs(AreaId::Konkondou) && smap == 0) ||
-           (AreaIs(AreaId::TsukumoYokochou) && smap == 11);
+           (AreaIs(AreaId::TsukumoYokochou) && smap == kYokochouSecondBlock);
 }
 
 // Box count and kind flags. Every slot a room file can fill is counted (the editor writes

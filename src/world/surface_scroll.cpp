@@ -1,6 +1,7 @@
 // The special surfaces: set-up at area entry and the per-frame drawing.
 #include "world/surface_scroll.h"
 
+#include "core/colours.h"
 #include "core/frame_state.h"
 #include "core/ui_images.h"
 #include "platform/kit_draw2d.h"
@@ -80,9 +81,9 @@ void DrawSurfaceTriangles(int kind, float, float, float) {
     const SurfaceTriangleTable& table = SurfaceTriangles[kind];
     const bool uga = IsSurfaceKind(kind, SurfaceKind::Uga);
     const bool overlay = uga && DebugOverlayOn();
-    if (overlay) DrawFormattedText(600, 324, GetColorCode(255, 255, 55), "uga_max:%d", table.count);
+    if (overlay) DrawFormattedText(600, 324, ColourCode(kPaleYellow), "uga_max:%d", table.count);
     const int image = uga ? WaterSurfaceImage : WindSurfaceImage;
-    const unsigned int white = GetColorCode(255, 255, 255);
+    const unsigned int white = ColourCode(kWhite);
     for (int i = 0; i < kSurfaceTriangleCap && i < table.count; ++i) {
         const auto& tri = table.triangles[i];
         for (int k = 0; k < 3; ++k) {
