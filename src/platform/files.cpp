@@ -471,6 +471,14 @@ bool WriteAllTo(int fd, const void* data, std::size_t count) {
 // holds the bytes, else the step that failed (errno says how).
 FileFailure ReplaceInFolder(int folder, const std::string& name, const void* data, std::size_t count) {
     const std::string temp = TempNameOf(name);
+    // Only a file (or a link, which the file replaces) is ever replaced: a pipe, a device or a
+    // socket in the file's place stays as it is.
+    struct stat standing{};
+    if (fstatat(folder, name.c_str(), &standing, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(standing.st_mode) &&
+        !S_ISLNK(standing.st_mode) && !S_ISDIR(standing.st_mode)) {
+        errno = EEXIST;
+        return FileFailure::CreateFailed;
+    }
     if (unlinkat(folder, temp.c_str(), 0) != 0 && errno != ENOENT) return FileFailure::CreateFailed;
     const int fd = openat(folder, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return FileFailure::CreateFailed;

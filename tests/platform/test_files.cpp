@@ -211,6 +211,20 @@ TEST_F(GameFiles, AWriteNeverFollowsALink) {
     }
 }
 
+// A write never replaces what is not a file: a pipe, a device or a socket standing in the
+// file's place stays what it is (a save folder whose slot names the system's null device
+// would otherwise swap the device for a file), and the write says it could not be made.
+TEST_F(GameFiles, AWriteLeavesAPipeInTheFilesPlaceAsItIs) {
+    namespace fs = std::filesystem;
+    fs::create_directories(folder.path() / "save");
+    const fs::path pipe = folder.path() / "save" / "data01.svd";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0666), 0);
+    EXPECT_FALSE(WriteFileBytes(".\\save\\data01.svd", "new", 3));
+    EXPECT_EQ(LastWriteFailure(), FileFailure::CreateFailed);
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder.path() / "save" / "data01.tmp")));
+}
+
 // A replaced file keeps the permissions it had; a new one gets the usual ones.
 TEST_F(GameFiles, AReplacedFileKeepsItsPermissions) {
     namespace fs = std::filesystem;
