@@ -48,6 +48,7 @@ struct BatchState {
     bool anyOpaque = false, anySolid = false, anyImage = false;
     bool alphaOne = true;           // every quad is opaque or solid, at alpha 255
     bool opaqueUnblended = true;    // such batches drawn without blending (a test hook)
+    bool imageAlphaFacts = true;    // images of alpha 255 throughout drawn as opaque (a test hook)
     GLuint vao = 0;
     GLuint vbo = 0;
     GLuint ebo = 0;
@@ -537,10 +538,12 @@ void ShutdownDraw2D() {
     }
     int mode = Batch.blendMode, param = Batch.blendParam;
     const bool opaqueUnblended = Batch.opaqueUnblended;
+    const bool imageAlphaFacts = Batch.imageAlphaFacts;
     Batch = {};
     Batch.blendMode = mode;
     Batch.blendParam = param;
     Batch.opaqueUnblended = opaqueUnblended;
+    Batch.imageAlphaFacts = imageAlphaFacts;
 }
 
 std::uint32_t GetColorCode(int r, int g, int b) {
@@ -582,7 +585,8 @@ void QueueImageQuad(const ImageEntry& e, float sx, float sy, float w, float h, c
     q.u[2] = u1; q.v[2] = v1;
     q.u[3] = u0; q.v[3] = v1;
     q.argb = kit_internal::BlendTint(0xFFFFFF);
-    kit_internal::QueueQuad(e.texture, transparent ? QuadFill::Transparent : QuadFill::Opaque, q);
+    const bool keepAlpha = transparent && !kit_internal::ImageKnownOpaque(e);
+    kit_internal::QueueQuad(e.texture, keepAlpha ? QuadFill::Transparent : QuadFill::Opaque, q);
 }
 
 void QueueAxisQuad(const ImageEntry& e, float sx, float sy, float w, float h, float x1, float y1, float x2,
@@ -590,6 +594,25 @@ void QueueAxisQuad(const ImageEntry& e, float sx, float sy, float w, float h, fl
     const float xs[4] = {x1, x2, x2, x1};
     const float ys[4] = {y1, y1, y2, y2};
     QueueImageQuad(e, sx, sy, w, h, xs, ys, transparent, mirrored);
+}
+
+// The source rectangle [sx0, sx1) x [sy0, sy1) of the image at scale 1, its top left corner at
+// the whole pixel (x, y). Drawn with its transparency, only the part holding texels of alpha
+// above 0 is drawn: each pixel samples the centre of the texel it did before, and the
+// texels of alpha 0 left out would leave the target as it is under every blend.
+void QueueUnscaled(const ImageEntry& e, long long x, long long y, int sx0, int sy0, int sx1, int sy1, bool transparent) {
+    if (transparent && e.inkKnown && kit_internal::ImageAlphaFactsOn()) {
+        const int tx0 = std::max(sx0, e.inkX0), ty0 = std::max(sy0, e.inkY0);
+        const int tx1 = std::min(sx1, e.inkX1), ty1 = std::min(sy1, e.inkY1);
+        if (tx1 <= tx0 || ty1 <= ty0) return;
+        x += tx0 - sx0;
+        y += ty0 - sy0;
+        sx0 = tx0; sy0 = ty0; sx1 = tx1; sy1 = ty1;
+    }
+    QueueAxisQuad(e, static_cast<float>(sx0), static_cast<float>(sy0), static_cast<float>(sx1 - sx0),
+                  static_cast<float>(sy1 - sy0), static_cast<float>(x), static_cast<float>(y),
+                  static_cast<float>(x) + static_cast<float>(sx1 - sx0), static_cast<float>(y) + static_cast<float>(sy1 - sy0),
+                  transparent, false);
 }
 
 void QueueSolid(float x1, float y1, float x2, float y2, std::uint32_t color) {
@@ -608,9 +631,7 @@ void QueueSolid(float x1, float y1, float x2, float y2, std::uint32_t color) {
 int DrawImage(int x, int y, int image, int transparent) {
     const ImageEntry* e = kit_internal::FindImage(image);
     if (!e) return -1;
-    QueueAxisQuad(*e, 0, 0, static_cast<float>(e->width), static_cast<float>(e->height), static_cast<float>(x),
-                  static_cast<float>(y), static_cast<float>(x + e->width), static_cast<float>(y + e->height),
-                  transparent != 0, false);
+    QueueUnscaled(*e, x, y, 0, 0, e->width, e->height, transparent != 0);
     return 0;
 }
 
@@ -621,6 +642,11 @@ int DrawImageRegion(int x, int y, int srcX, int srcY, int w, int h, int image, i
     int sx0 = std::max(srcX, 0), sy0 = std::max(srcY, 0);
     int sx1 = std::min(srcX + w, e->width), sy1 = std::min(srcY + h, e->height);
     if (sx1 <= sx0 || sy1 <= sy0) return 0;
+    if (!mirrored) {
+        QueueUnscaled(*e, static_cast<long long>(x) + sx0 - srcX, static_cast<long long>(y) + sy0 - srcY, sx0, sy0, sx1, sy1,
+                      transparent != 0);
+        return 0;
+    }
     float left = static_cast<float>(mirrored ? x + (srcX + w - sx1) : x + (sx0 - srcX));
     float top = static_cast<float>(y + (sy0 - srcY));
     QueueAxisQuad(*e, static_cast<float>(sx0), static_cast<float>(sy0), static_cast<float>(sx1 - sx0),
@@ -758,6 +784,14 @@ void KitDraw2DOpaqueUnblended(bool on) {
     kit_internal::Flush2D();
     Batch.opaqueUnblended = on;
 }
+
+void KitUseImageAlphaFacts(bool on) {
+    kit_internal::Flush2D();
+    Batch.imageAlphaFacts = on;
+}
+
+bool kit_internal::ImageAlphaFactsOn() { return Batch.imageAlphaFacts; }
+bool kit_internal::ImageKnownOpaque(const ImageEntry& e) { return Batch.imageAlphaFacts && e.everyAlphaOne; }
 
 void KitTimeDrawing(bool on) {
     Timing = DrawTiming{};

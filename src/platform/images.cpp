@@ -73,6 +73,28 @@ GLuint MakeTexture(int w, int h, const std::uint8_t* rgba) {
     return t;
 }
 
+// The alpha facts of the w x h texels at (x, y) of an RGBA8 picture `stride` texels wide:
+// whether every alpha is 255 and the rectangle of those that are not 0. `keyed`: pure black
+// texels count as alpha 0 (as a picture without alpha is keyed).
+void NoteAlphaFacts(ImageEntry& e, const std::uint8_t* rgba, int stride, int x, int y, int w, int h, bool keyed) {
+    bool everyOne = true;
+    int x0 = w, y0 = h, x1 = 0, y1 = 0;
+    for (int j = 0; j < h; ++j) {
+        const std::uint8_t* p = rgba + (static_cast<std::size_t>(y + j) * stride + x) * 4;
+        for (int i = 0; i < w; ++i, p += 4) {
+            const int a = keyed && p[0] == 0 && p[1] == 0 && p[2] == 0 ? 0 : p[3];
+            everyOne = everyOne && a == 255;
+            if (a == 0) continue;
+            x0 = std::min(x0, i); x1 = std::max(x1, i + 1);
+            y0 = std::min(y0, j); y1 = std::max(y1, j + 1);
+        }
+    }
+    e.everyAlphaOne = everyOne;
+    e.inkKnown = true;
+    if (x1 <= x0) x0 = y0 = x1 = y1 = 0;   // nothing shows
+    e.inkX0 = x0; e.inkY0 = y0; e.inkX1 = x1; e.inkY1 = y1;
+}
+
 void ReleaseGl(ImageEntry& e) {
     if (!kit_internal::GlReady()) return;
     if (e.drawable) {
@@ -250,6 +272,7 @@ int kit_internal::CreateImageFromPixels(const Pixels& pixels, bool keyBlack) {
     e.texture = MakeTexture(pixels.width, pixels.height, data);
     e.textureWidth = e.width = pixels.width;
     e.textureHeight = e.height = pixels.height;
+    NoteAlphaFacts(e, pixels.rgba.data(), pixels.width, 0, 0, pixels.width, pixels.height, keyBlack && !pixels.hasAlpha);
     return Claim(e);
 }
 
@@ -325,6 +348,7 @@ int LoadImageFileDivided(const char* path, int count, int columns, int rows, int
         cell.width = cellW;
         cell.height = cellH;
         cell.ownsTexture = false;
+        NoteAlphaFacts(cell, pixels.rgba.data(), pixels.width, cell.x, cell.y, cellW, cellH, !pixels.hasAlpha);
         int h = Claim(cell);
         Images.sheet[h] = sheetHandle;
         ++Images.cells[sheetHandle];
@@ -343,6 +367,9 @@ int MakeImage(int w, int h) {
         std::vector<std::uint8_t> black(static_cast<std::size_t>(w) * h * 4, 0);
         for (std::size_t i = 3; i < black.size(); i += 4) black[i] = 255;
         e.texture = MakeTexture(w, h, black.data());
+        e.everyAlphaOne = e.inkKnown = true;
+        e.inkX1 = w;
+        e.inkY1 = h;
         return Claim(e);
     }
     kit_internal::Flush2D();
@@ -411,6 +438,7 @@ int CopyScreenToImage(int x1, int y1, int x2, int y2, int image) {
     int ex = std::min(x2, src.width), ey = std::min(y2, src.height);
     int w = std::min(ex - sx, e->width), h = std::min(ey - sy, e->height);
     if (w <= 0 || h <= 0) return 0;
+    e->everyAlphaOne = e->inkKnown = false;   // the target's alpha is not known here
     glBindFramebuffer(GL_READ_FRAMEBUFFER, src.fbo);
     if (!src.bottomUp) {
         // Both keep the top row at GL row 0, so rows copy straight.

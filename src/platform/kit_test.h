@@ -46,6 +46,11 @@ void KitLeaveOutZeroSpecular(bool on);
 // 2D batches whose every quad is an opaque image or a solid quad at alpha 255, blended over,
 // are drawn without blending (on at start); off, every batch blends. The same picture.
 void KitDraw2DOpaqueUnblended(bool on);
+// Pictures whose every texel has alpha 255 are drawn as opaque even when asked to be drawn
+// with their transparency (2D images, billboards, polygon lists and model textures), so that
+// the savings for opaque draws apply to them (on at start); off, they are drawn with their
+// alpha. The same picture either way.
+void KitUseImageAlphaFacts(bool on);
 // A shadow pass clears and draws only the texels of its map that draws under the camera of
 // that moment can sample (on at start); off, it draws the whole map.
 void KitClipShadowPass(bool on);

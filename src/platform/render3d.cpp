@@ -1131,7 +1131,8 @@ void DrawMeshNow(ModelData& model, int meshIndex) {
         const TextureData& t = model.textures[mat.texture];
         float a, b, c, d;
         texture = ImageTexture(t.image, a, b, c, d);
-        texAlpha = t.transparent;
+        const ImageEntry* e = FindImage(t.image);
+        texAlpha = t.transparent && !(e && ImageKnownOpaque(*e));
     }
     // The specular term adds exactly zero unless the power is above zero (as the program tests)
     // and some of the specular colour is not zero (one that is not a number counts).
@@ -1533,7 +1534,7 @@ int DrawBillboard(Vec3 pos, float cx, float cy, float size, float angle, int ima
     PushVertex(v, tl, n, u0, v0, white); PushVertex(v, br, n, u1, v1, white); PushVertex(v, bl, n, u0, v1, white);
     const int saveCull = Render3D.culling;
     Render3D.culling = 0;
-    DrawStream(GL_TRIANGLES, v, nullptr, tex, transparent != 0);
+    DrawStream(GL_TRIANGLES, v, nullptr, tex, transparent != 0 && !ImageKnownOpaque(*e));
     Render3D.culling = saveCull;
     return 0;
 }
@@ -1556,7 +1557,8 @@ int DrawPolygonsIndexed3D(const Vertex3D* vertices, int vertexCount, const unsig
         const ColorF c{x.diffuse.r / 255.0f, x.diffuse.g / 255.0f, x.diffuse.b / 255.0f, x.diffuse.a / 255.0f};
         PushVertex(v, x.position, x.normal, u0 + x.u * (u1 - u0), v0 + x.v * (v1 - v0), c);
     }
-    DrawStream(GL_TRIANGLES, v, &idx, tex, transparent != 0);
+    const ImageEntry* e = FindImage(image);
+    DrawStream(GL_TRIANGLES, v, &idx, tex, transparent != 0 && !(e && ImageKnownOpaque(*e)));
     return 0;
 }
 

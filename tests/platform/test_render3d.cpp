@@ -186,10 +186,11 @@ TEST_F(Render3dTest, StreamPrimitivesDrawnInRunsGiveTheSamePicture) {
     EXPECT_EQ(differing, 0);
     EXPECT_GT(drawn, 20000);   // the frame is busy
     EXPECT_EQ(singleCalls, 160 + 7 + 5 + 1);
-    // One draw a stretch of equal state: the billboards' picture, transparency, blend and fog
-    // changes, the model and the rectangle between them, and each line and triangle with the
-    // billboard run it splits.
-    EXPECT_EQ(runCalls, 43);
+    // One draw a stretch of equal state: the billboards' picture, blend and fog changes, the
+    // model and the rectangle between them, and each line and triangle with the billboard run
+    // it splits. The pictures have no alpha channel (every texel's alpha is 255), so asking
+    // for their transparency or not draws the same and splits no run (43 runs when it did).
+    EXPECT_EQ(runCalls, 40);
 }
 
 // A cols x rows grid of quads over `width` x `depth` units (two triangles each, in rows), its

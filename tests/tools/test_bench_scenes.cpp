@@ -27,6 +27,7 @@ void RendererSavings(bool on) {
     KitDrawOpaqueUnblended(on);
     KitLeaveOutZeroSpecular(on);
     KitDraw2DOpaqueUnblended(on);
+    KitUseImageAlphaFacts(on);
 }
 
 struct SavingsBackOn {

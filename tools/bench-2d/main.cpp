@@ -3,7 +3,8 @@
 //
 // Workload per frame: 2,000 sprite cells with alpha from one sheet and 100 text lines;
 // 300 frames, drawn in turns of up to ten rounds by each side. Both draw at 800 x 600 and
-// present every frame. Usage: bench-2d [frames]
+// present every frame. Usage: bench-2d [--image-alpha-unknown] [frames]; the switch makes the
+// kit draw pictures with their alpha everywhere, not only where it is above 0 (to compare).
 #include <SDL.h>
 #include <dlfcn.h>
 
@@ -91,7 +92,9 @@ double CpuSeconds() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 300;
+    const bool alphaUnknown = argc > 1 && std::string(argv[1]) == "--image-alpha-unknown";
+    const int given = alphaUnknown ? 2 : 1;
+    int frames = argc > given ? std::max(1, std::atoi(argv[given])) : 300;
     if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     // Keep the GL driver mapped after SDL closes it, so a sanitizer build can name what it keeps.
     for (const char* lib : {"libEGL_mesa.so.0", "libGLX_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
@@ -117,6 +120,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench-2d: the kit could not start\n");
         return 1;
     }
+    if (alphaUnknown) KitUseImageAlphaFacts(false);
     // The sheet: nested squares on black (black is transparent), saved as PNG, loaded as cells.
     SetCreateDrawableImages(1);
     int sheetScreen = MakeImage(kCell * 4, kCell * 4);

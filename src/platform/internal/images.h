@@ -15,10 +15,22 @@ struct ImageEntry {
     bool ownsTexture = true;  // false for cells cut from a sheet
     bool drawable = false;    // made by MakeImage while drawable images were on
     RenderTarget target;      // the framebuffer of a drawable image
+    // Every texel of its rectangle has alpha 255, so drawing it "transparent" blends nothing:
+    // known for loaded and made pictures, never for drawable images or after a copy into it.
+    bool everyAlphaOne = false;
+    // The smallest rectangle (in the image's own pixels, x0 y0 inclusive, x1 y1 exclusive)
+    // holding every texel whose alpha is not 0; drawn with its transparency at scale 1 on
+    // whole pixels, the rest leaves the target as it is. Known under the same terms.
+    bool inkKnown = false;
+    int inkX0 = 0, inkY0 = 0, inkX1 = 0, inkY1 = 0;
 };
 
 // The entry of a live image handle, or nullptr for -1, a deleted or an unknown handle.
 ImageEntry* FindImage(int handle);
+// Whether drawing the image with its alpha gives the picture of drawing it as opaque: every
+// texel has alpha 255 and the kit uses that fact (KitUseImageAlphaFacts, on at start).
+bool ImageKnownOpaque(const ImageEntry& e);
+bool ImageAlphaFactsOn();
 
 }  // namespace kit_internal
 
