@@ -41,6 +41,7 @@
 #include "game/frame_loop.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"
+#include "enemy_hp.h"
 #include "player.h"
 #include "story/new_game.h"
 #include "story/save_slots.h"
@@ -184,15 +185,6 @@ void StepInput(std::mt19937& random, Input& in) {
         in.pad.leftTrigger = static_cast<std::uint8_t>(random() % 256);
         KitScriptPadXInput(&in.pad);
     }
-}
-
-// The HP left in the live enemy slots (a drop is damage dealt, give or take a heal).
-long LiveEnemyHp() {
-    long sum = 0;
-    for (int slot = 0; slot < kEnemySlotCount; ++slot) {
-        if (EnemySlots.kind[slot] != 0 && EnemySlots.hp[slot] > 0) sum += EnemySlots.hp[slot];
-    }
-    return sum;
 }
 
 struct Counts {
@@ -341,13 +333,12 @@ int main(int argc, char** argv) {
         if (!options.player) StepScenario(random, frame, scenario, counts);
         KitAdvanceTicks(15);
         FrameLoopShouldEnd();  // pumps the window messages
-        const long enemyHpBefore = LiveEnemyHp();
+        const EnemyHpSnapshot enemiesBefore = TakeEnemyHpSnapshot();
         const long heroineHpBefore = PlayerHp;
         if (TryStartFrame()) RunOneFrame();
-        if (PageOpen == 0 && LiveEnemyHp() < enemyHpBefore) {
-            dealt += enemyHpBefore - LiveEnemyHp();
-            if (inBossRoom()) bossRoomDealt += enemyHpBefore - LiveEnemyHp();
-        }
+        const long lost = PageOpen == 0 ? EnemyHpLost(enemiesBefore, TakeEnemyHpSnapshot()) : 0;
+        dealt += lost;
+        if (inBossRoom()) bossRoomDealt += lost;
         if (PageOpen == 0 && EpisodeChoice == 1) highestStory = std::max<std::int32_t>(highestStory, srpg[kDistrictShortEpisode]);
         if (firstEpisodeClearAt == 0 && highestStory >= 72 && PageOpen != 0 && PageIs(PageId::Title)) {
             firstEpisodeClearAt = frame;

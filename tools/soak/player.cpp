@@ -283,6 +283,7 @@ struct RoadMind {
     long fightQuietSince = -1;
     Vec3 lastFramePosition{};
     bool stepStarted = false;
+    int tracedPage = -2;
     bool trace = false;  // KELVANE_SOAK_TRACE set: each step of the road said on stderr
     std::vector<bool> onceDone;
     std::filesystem::path saveFile;
@@ -464,6 +465,11 @@ bool StepRoad(std::mt19937& random, long frame) {
         Road.onceDone[rowIndex] = true;
     }
     if (!Road.stepStarted && Road.trace) {
+        int live = 0;
+        for (int slot = 0; slot < kEnemySlotCount; ++slot) live += EnemySlots.kind[slot] != 0 && EnemySlots.hp[slot] > 0;
+        const int near = NearestLiveEnemy();
+        std::fprintf(stderr, "soak road: frame %ld  %d enemies, nearest %.0f away\n", frame, live,
+                     near < 0 ? -1.0 : static_cast<double>(FlatDistance(PlayerRecord.position, {EnemySlots.x[near], 0.0f, EnemySlots.z[near]})));
         std::fprintf(stderr, "soak road: frame %ld  %d/%d  story %d  loop %d  step %d of %d (row %zu)  at %.0f, %.0f\n", frame,
                      static_cast<int>(lmap), static_cast<int>(smap), static_cast<int>(srpg[kDistrictShortEpisode]),
                      static_cast<int>(LoopRoomState), Road.step + 1, Road.leg.count, rowIndex,
@@ -472,7 +478,9 @@ bool StepRoad(std::mt19937& random, long frame) {
     Road.stepStarted = true;
 
     // On the way: an enemy near the road is fought for a while, then the road again.
-    const bool walking = row.step == RoadStep::Walk || row.step == RoadStep::Into || row.step == RoadStep::UntilEvent;
+    // Not in the endless street, where a step off the line after a foe can be a turn.
+    const bool walking = (row.step == RoadStep::Walk || row.step == RoadStep::Into || row.step == RoadStep::UntilEvent) &&
+                         LoopRoomState == 0;
     if (walking && frame >= Road.detourCooldownUntil) {
         if (Road.detourUntil == 0) {
             const int enemy = NearestLiveEnemy();
@@ -580,6 +588,14 @@ void NoteMovement(long frame) {
 
 void StepSoakPlayer(std::mt19937& random, long frame) {
     WantNow.fill(false);
+    if (Road.trace) {
+        const int page = PageOpen != 0 ? CurrentPageId : -1;
+        if (page != Road.tracedPage) {
+            std::fprintf(stderr, "soak road: frame %ld  page %d  hp %d  %d/%d\n", frame, page, static_cast<int>(PlayerHp),
+                         static_cast<int>(lmap), static_cast<int>(smap));
+            Road.tracedPage = page;
+        }
+    }
     if (StepMacro(frame)) {
         // taps on a page run to their end
     } else if (EventState != 0) {
@@ -595,6 +611,9 @@ void StepSoakPlayer(std::mt19937& random, long frame) {
             StartMacro(MacroKind::NewGame, {KeyZ, KeyDown, KeyZ, KeyZ, KeyZ, KeyZ}, frame);
         } else if (PageIs(PageId::FieldMap)) {
             OnFieldMap(frame);
+        } else if (PageIs(PageId::Continue)) {
+            // Beaten: the room again (the first row), as a player tries the fight once more.
+            if (InputCooldown == 0 && frame % 3 == 0) Want(PageCursor != 0 ? KeyUp : KeyZ);
         } else {
             OnPage(random, frame);
         }
