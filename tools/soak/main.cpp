@@ -15,7 +15,10 @@
 // scenarios below do not cut in then. At the end it names the rooms, the highest story value
 // of the episode reached, the HP lost on both sides and what the player did.
 //
-//   soak [--frames N] [--seed S] [--data-dir DIR] [--player]
+// With --fewer-draws the game's own frame skip runs as on a slow machine (it draws only some
+// frames; every frame's game logic still runs), which makes a long run several times quicker.
+//
+//   soak [--frames N] [--seed S] [--data-dir DIR] [--player] [--fewer-draws]
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -56,6 +59,7 @@ struct Options {
     unsigned seed = 1;
     std::string dataDir;   // empty: the tool's own small folder
     bool player = false;   // keys from the soak's player instead of random presses
+    bool fewerDraws = false;  // the game's own frame skip, as on a slow machine
 };
 
 volatile long CurrentFrame = 0;
@@ -80,9 +84,13 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             o.player = true;
             continue;
         }
+        if (a == "--fewer-draws") {
+            o.fewerDraws = true;
+            continue;
+        }
         long value = 0;
         if ((a != "--frames" && a != "--seed") || i + 1 >= argc || !ParseLong(argv[i + 1], value)) {
-            std::fprintf(stderr, "usage: soak [--frames N] [--seed S] [--data-dir DIR] [--player]\n");
+            std::fprintf(stderr, "usage: soak [--frames N] [--seed S] [--data-dir DIR] [--player] [--fewer-draws]\n");
             return false;
         }
         if (a == "--frames") o.frames = value;
@@ -331,6 +339,7 @@ int main(int argc, char** argv) {
         if (options.player) StepSoakPlayer(random, frame);
         else StepInput(random, input);
         if (!options.player) StepScenario(random, frame, scenario, counts);
+        if (options.fewerDraws) FpsThreshold = 1000;  // a new game sets it back
         KitAdvanceTicks(15);
         FrameLoopShouldEnd();  // pumps the window messages
         const EnemyHpSnapshot enemiesBefore = TakeEnemyHpSnapshot();
