@@ -284,6 +284,7 @@ struct RoadMind {
     Vec3 lastFramePosition{};
     bool stepStarted = false;
     int tracedPage = -2;
+    std::int32_t beatenArea = -1, beatenRoom = -1;  // the room she was last beaten in
     bool trace = false;  // KELVANE_SOAK_TRACE set: each step of the road said on stderr
     std::vector<bool> onceDone;
     std::filesystem::path saveFile;
@@ -549,6 +550,10 @@ bool StepRoad(std::mt19937& random, long frame) {
             NextStep(frame);
             break;
         case RoadStep::Fight: {
+            if (row.frames > 0 && Road.beatenArea == lmap && Road.beatenRoom == smap) {
+                NextStep(frame);
+                break;
+            }
             const bool fought = FightNearest(random, frame, 1e9f);
             if (fought) {
                 Road.stepSince = frame;
@@ -612,7 +617,9 @@ void StepSoakPlayer(std::mt19937& random, long frame) {
         } else if (PageIs(PageId::FieldMap)) {
             OnFieldMap(frame);
         } else if (PageIs(PageId::Continue)) {
-            // Beaten: the room again (the first row), as a player tries the fight once more.
+            // Beaten: the room again (the first row); a fight she may slip past is not tried again.
+            Road.beatenArea = lmap;
+            Road.beatenRoom = smap;
             if (InputCooldown == 0 && frame % 3 == 0) Want(PageCursor != 0 ? KeyUp : KeyZ);
         } else {
             OnPage(random, frame);
