@@ -63,6 +63,8 @@ struct Options {
 };
 
 volatile long CurrentFrame = 0;
+volatile std::sig_atomic_t StopAsked = 0;  // SIGTERM or SIGINT: the run ends after this frame, with its report
+void OnStop(int) { StopAsked = 1; }
 unsigned CurrentSeed = 0;
 
 bool ParseLong(const char* text, long& out) {
@@ -313,6 +315,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "soak: the game cannot start (no offscreen GL?)\n");
         return 2;
     }
+    // After start-up, so that the video library's own handler (which only queues a quit the
+    // soak never reads) does not swallow them.
+    std::signal(SIGTERM, OnStop);
+    std::signal(SIGINT, OnStop);
     const double startMb = ResidentMb();
     std::printf("soak: seed %u, %ld frames, rss at start %.1f MB\n", options.seed, options.frames, startMb);
     std::fflush(stdout);
@@ -334,7 +340,9 @@ int main(int argc, char** argv) {
         return (area == 31 && (room == 8 || room == 11)) || (area == 32 && room == 4) || (area == 33 && room == 4) ||
                area == 34 || area == 35;
     };
-    for (long frame = 1; frame <= options.frames; ++frame) {
+    long framesRun = 0;
+    for (long frame = 1; frame <= options.frames && StopAsked == 0; ++frame) {
+        framesRun = frame;
         CurrentFrame = frame;
         if (options.player) StepSoakPlayer(random, frame);
         else StepInput(random, input);
@@ -372,7 +380,8 @@ int main(int argc, char** argv) {
     RunShutdown();
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
-    std::printf("soak: done: %ld frames in %.0f s, 0 crashes; rss at start %.1f MB, at end %.1f MB; ", options.frames,
+    if (framesRun < options.frames) std::printf("soak: stopped by a signal after frame %ld\n", framesRun);
+    std::printf("soak: done: %ld frames in %.0f s, 0 crashes; rss at start %.1f MB, at end %.1f MB; ", framesRun,
                 seconds, startMb, endMb);
     if (options.player) {
         std::printf("no scenarios (the player begins, saves and loads by keys)\n");
