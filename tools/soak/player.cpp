@@ -276,6 +276,7 @@ struct RoadMind {
     long bestCheckAt = 0;
     long asideUntil = 0;
     long detourUntil = 0, detourCooldownUntil = 0;
+    int detoursThisStep = 0;
     long lostUntil = 0;    // falling back to the aims until this frame
     long titleRetryAt = 0, newGameRetryAt = 0;
     long nextBrowseAt = 0;
@@ -405,6 +406,7 @@ void NextStep(long frame) {
     Road.talkPressedAt = -1;
     Road.fightQuietSince = -1;
     Road.stepStarted = false;
+    Road.detoursThisStep = 0;
 }
 
 // Picks the leg again when the room, the story value or the loop's state changed, or when she
@@ -448,8 +450,8 @@ bool StepRoad(std::mt19937& random, long frame) {
     if (Road.step >= Road.leg.count) {  // the leg is walked: the aims until something changes
         return false;
     }
-    // Lost on a step for a long while: the aims for a time, then the leg from its start.
-    if (frame - Road.stepSince > 3600) {
+    // Lost on a step for 36 seconds: the aims for a time, then the leg from its start.
+    if (frame - Road.stepSince > 2400) {
         ++Tally.lost;
         Road.lostUntil = frame + 900;
         Road.area = -1;  // chosen again after that
@@ -483,19 +485,19 @@ bool StepRoad(std::mt19937& random, long frame) {
     const bool walking = (row.step == RoadStep::Walk || row.step == RoadStep::Into || row.step == RoadStep::UntilEvent) &&
                          LoopRoomState == 0;
     if (walking && frame >= Road.detourCooldownUntil) {
-        if (Road.detourUntil == 0) {
+        if (Road.detourUntil == 0 && Road.detoursThisStep < 2) {
             const int enemy = NearestLiveEnemy();
             if (enemy >= 0 &&
                 FlatDistance(PlayerRecord.position, {EnemySlots.x[enemy], 0.0f, EnemySlots.z[enemy]}) < 2500.0f) {
                 Road.detourUntil = frame + 300 + static_cast<long>(random() % 400);
+                ++Road.detoursThisStep;
                 ++Tally.detours;
             }
         }
         if (Road.detourUntil != 0) {
-            if (frame < Road.detourUntil && FightNearest(random, frame, 3500.0f)) {
-                Road.stepSince = frame;  // the fight is not being lost on the road
-                return true;
-            }
+            // Two fights a step at most, and their frames count toward being lost: an enemy she
+            // cannot reach (on a roof, across a wall) does not hold her there for good.
+            if (frame < Road.detourUntil && FightNearest(random, frame, 3500.0f)) return true;
             Road.detourUntil = 0;
             Road.detourCooldownUntil = frame + 400;
             Road.best = 1e30f;
@@ -529,7 +531,9 @@ bool StepRoad(std::mt19937& random, long frame) {
             }
             break;
         case RoadStep::Save:
-            if (RoadSteer(random, frame, row.x, row.z, 80.0f)) {
+            // On the save point's ground as soon as the game says so (walking onto an exact
+            // point with eight headings can circle it).
+            if (AtSavePoint() || RoadSteer(random, frame, row.x, row.z, 150.0f)) {
                 if (Road.talkPressedAt < 0) Road.talkPressedAt = frame;
                 if (!AtSavePoint()) {
                     if (frame - Road.talkPressedAt > 30) NextStep(frame);
