@@ -3,11 +3,9 @@
 // standard error), 2 for a bad command line.
 #include "game/command_line.h"
 #include "game/frame_loop.h"
-#include "platform/kit_files.h"
 
 int main(int argc, char** argv) {
     CommandLineOptions options;
     if (const int status = PrepareFromCommandLine(argc, argv, options); status >= 0) return status;
-    SetListAllMissingAssets(options.missingAssets);
     return RunGame() < 0 ? 1 : 0;
 }

@@ -4,8 +4,9 @@
 # user (nobody, when run as root: root ignores write bits), with a fresh home and no XDG
 # variables, headless.
 #   title    PROGRAM DATA ROOT: it must reach the title (end cleanly when told to close) with
-#            DATA as the installed game folder, the user's data folder for the saves and no
-#            missing-asset line, and write no file under ROOT, the working folder or the home
+#            DATA as the installed game folder, the user's data folder for the saves, no line
+#            of missing assets or of ones that could not be loaded, and write no file under
+#            ROOT, the working folder or the home
 #            outside ~/.local/share/kelvane.
 #   no-data  PROGRAM: with no game data anywhere it must end with status 1 and say where it
 #            looked and how to make the starter data.
@@ -49,6 +50,7 @@ case "$mode" in
     grep -qF "kelvane: game folder $data (installed with the program), save folder $home/.local/share/kelvane (the user's data folder)" \
       "$scratch/err" || fail "the start-up line does not name the installed data and the user's data folder"
     if grep -q "not found" "$scratch/err"; then fail "assets are missing"; fi
+    if grep -q "could not be loaded" "$scratch/err"; then fail "assets could not be loaded: $(cat "$scratch/err")"; fi
     written="$(find "$root" "$work" "$home" -newer "$scratch/before" \
       ! -path "$home" ! -path "$home/.local" ! -path "$home/.local/share" ! -path "$home/.local/share/kelvane" \
       ! -path "$home/.local/share/kelvane/*" 2>/dev/null)"

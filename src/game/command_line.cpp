@@ -25,7 +25,9 @@ constexpr const char* kHelp =
     "\n"
     "  --data-dir DIR     the game folder, which holds the asset folders\n"
     "  --save-dir DIR     where save/, the settings files and the screenshots go\n"
-    "  --missing-assets   list every missing asset on standard error\n"
+    "  --asset-failures   name on standard error every asset file that is missing or\n"
+    "                     could not be loaded, each with why\n"
+    "  --missing-assets   the same as --asset-failures\n"
     "  --help             show this help and exit\n"
     "  --version          show the version and exit\n"
     "\n"
@@ -97,8 +99,8 @@ CommandLineAction ParseCommandLine(int argc, const char* const* argv, CommandLin
         const std::string_view arg = argv[i] ? argv[i] : "";
         if (arg == "--help" || arg == "-h") return CommandLineAction::Help;
         if (arg == "--version") return CommandLineAction::Version;
-        if (arg == "--missing-assets") {
-            options.missingAssets = true;
+        if (arg == "--asset-failures" || arg == "--missing-assets") {
+            options.nameAllAssetFailures = true;
             continue;
         }
         bool matched = false;
@@ -258,5 +260,7 @@ int PrepareFromCommandLine(int argc, const char* const* argv, CommandLineOptions
     const SaveFolderChoice save = probe.source == SaveFolderSource::UserData
                                       ? ChooseSaveFolder(options, data.source, writable, UserDataFolder())
                                       : probe;
-    return ApplyGameFolders(data, save) ? -1 : 1;
+    if (!ApplyGameFolders(data, save)) return 1;
+    SetNameAllAssetFailures(options.nameAllAssetFailures);
+    return -1;
 }

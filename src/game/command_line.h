@@ -1,7 +1,9 @@
 #pragma once
 // The program's command line and the folders it picks.
 //
-//   kelvane [--data-dir DIR] [--save-dir DIR] [--missing-assets] | --help | --version
+//   kelvane [--data-dir DIR] [--save-dir DIR] [--asset-failures] | --help | --version
+//
+// --missing-assets is the older name of --asset-failures and does the same.
 //
 // Options take their value as the next argument or after '=' (--data-dir=DIR). Anything else,
 // a positional argument among them, is an error.
@@ -11,7 +13,9 @@
 struct CommandLineOptions {
     std::string dataDir;         // --data-dir: the game folder; "" when not given
     std::string saveDir;         // --save-dir: where the player's files go; "" when not given
-    bool missingAssets = false;  // --missing-assets: list every asset that is missing
+    // --asset-failures (or --missing-assets): the reports of the asset files that could not be
+    // loaded name every file, each with why, not only the first few.
+    bool nameAllAssetFailures = false;
 };
 
 enum class CommandLineAction { Run, Help, Version, Error };
@@ -81,7 +85,7 @@ SaveFolderChoice ChooseSaveFolder(const CommandLineOptions& options, DataFolderS
 bool ApplyGameFolders(const DataFolderChoice& data, const SaveFolderChoice& save);
 
 // Everything before the game: reads the command line, answers --help and --version on standard
-// output, finds and applies the folders. -1 when the game is to run, else the exit status (0
+// output, finds and applies the folders and how the asset reports name their files. -1 when the game is to run, else the exit status (0
 // after --help or --version, 1 when there is no game data or the folders cannot be used, 2 for
 // a bad command line, said on standard error; no game data is also shown in a box when a
 // desktop is there).

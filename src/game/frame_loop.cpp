@@ -237,7 +237,7 @@ int RunStartup() {
     // 14-16. The first room, the camera, the fog.
     ahhb = 0;
     RequestScene(SceneRequestKind::None);
-    ReportMissingAssets("start-up");  // what steps 1-13 did not find; the room reports its own
+    ReportAssetFailures("start-up");  // what steps 1-13 could not load; the room reports its own
     EnterArea();
     ResetCameraYaw();
     SetFogEnabled(1);
@@ -249,7 +249,7 @@ int RunStartup() {
     LoadBackgroundImage(BackgroundImageId::Title);
     CursorImage = LoadImageFile(".\\menu\\m_casol.png");
     SparkImage = LoadImageFile(".\\efect\\hibana.png");
-    ReportMissingAssets("start-up");
+    ReportAssetFailures("start-up");
     return 0;
 }
 

@@ -1,5 +1,5 @@
 // Game files: path resolution, the text-file reader, whole-file reads and writes, the
-// containment of data-file names and the missing-asset notes.
+// containment of data-file names and the notes of the assets that failed to load.
 #include "platform/kit_files.h"
 
 #include <dirent.h>
@@ -66,9 +66,27 @@ ReaderArrays Readers;
 struct MissingAssetNotes {
     int count = 0;                   // distinct names noted since the reset
     std::vector<std::string> names;  // the first kMissingAssetsKept of them, in order
-    bool listAll = false;
 };
 MissingAssetNotes MissingAssets;
+
+// Files that are there but failed to load, with their reasons (parallel, in order).
+struct FailedAssetNotes {
+    int count = 0;
+    std::vector<std::string> names;  // the first kMissingAssetsKept of them
+    std::vector<FileFailure> reasons;
+};
+FailedAssetNotes FailedAssets;
+bool NameAllAssetFailures = false;
+
+// The last write's reason, the errno it failed with, and the files whose failures were said
+// and that were not written since (at most kMissingAssetsKept: past that a failure is said
+// each time).
+struct WriteFailureState {
+    FileFailure last = FileFailure::None;
+    int error = 0;
+    std::vector<std::string> said;
+};
+WriteFailureState WriteFailures;
 
 }  // namespace
 
@@ -181,12 +199,45 @@ bool IsInsideGameFolder(const std::string& realPath) {
     return true;
 }
 
+const char* FileFailureText(FileFailure reason) {
+    switch (reason) {
+        case FileFailure::None: return "no failure";
+        case FileFailure::Missing: return "not found";
+        case FileFailure::TooLarge: return "larger than its limit";
+        case FileFailure::Unreadable: return "could not be opened or read";
+        case FileFailure::RefusedHeader: return "refused by its header check";
+        case FileFailure::DecoderError: return "decoder error";
+        case FileFailure::OutsideGameFolder: return "outside the game folder";
+        case FileFailure::NoResource: return "no free handle, device or process";
+        case FileFailure::CreateFailed: return "could not create the file";
+        case FileFailure::WriteFailed: return "could not write the bytes";
+        case FileFailure::FlushFailed: return "could not flush to the disk";
+        case FileFailure::RenameFailed: return "could not rename over the file";
+    }
+    return "unknown failure";
+}
+
 void NoteMissingAsset(const char* gamePath) {
     if (!gamePath || !*gamePath) return;
     const std::string name(gamePath);
     if (std::find(MissingAssets.names.begin(), MissingAssets.names.end(), name) != MissingAssets.names.end()) return;
     ++MissingAssets.count;
     if (static_cast<int>(MissingAssets.names.size()) < kMissingAssetsKept) MissingAssets.names.push_back(name);
+}
+
+void NoteAssetFailure(const char* gamePath, FileFailure reason) {
+    if (reason == FileFailure::None || !gamePath || !*gamePath) return;
+    if (reason == FileFailure::Missing) {
+        NoteMissingAsset(gamePath);
+        return;
+    }
+    const std::string name(gamePath);
+    if (std::find(FailedAssets.names.begin(), FailedAssets.names.end(), name) != FailedAssets.names.end()) return;
+    ++FailedAssets.count;
+    if (static_cast<int>(FailedAssets.names.size()) < kMissingAssetsKept) {
+        FailedAssets.names.push_back(name);
+        FailedAssets.reasons.push_back(reason);
+    }
 }
 
 int MissingAssetCount() { return MissingAssets.count; }
@@ -196,23 +247,59 @@ const char* MissingAssetName(int index) {
     return MissingAssets.names[index].c_str();
 }
 
-void ResetMissingAssets() {
-    MissingAssets.count = 0;
-    MissingAssets.names.clear();
+int AssetFailureCount() { return FailedAssets.count; }
+
+const char* AssetFailureName(int index) {
+    if (index < 0 || index >= static_cast<int>(FailedAssets.names.size())) return "";
+    return FailedAssets.names[index].c_str();
 }
 
-void SetListAllMissingAssets(bool all) { MissingAssets.listAll = all; }
+FileFailure AssetFailureReason(int index) {
+    if (index < 0 || index >= static_cast<int>(FailedAssets.reasons.size())) return FileFailure::None;
+    return FailedAssets.reasons[index];
+}
 
-int ReportMissingAssets(const char* when) {
-    const int count = MissingAssets.count;
-    if (count == 0) return 0;
-    const int kept = static_cast<int>(MissingAssets.names.size());
-    const int named = MissingAssets.listAll ? kept : std::min(kept, kMissingAssetsNamed);
+FileFailure AssetFailureOf(const char* gamePath) {
+    if (!gamePath) return FileFailure::None;
+    const std::string name(gamePath);
+    if (std::find(MissingAssets.names.begin(), MissingAssets.names.end(), name) != MissingAssets.names.end())
+        return FileFailure::Missing;
+    const auto at = std::find(FailedAssets.names.begin(), FailedAssets.names.end(), name);
+    return at == FailedAssets.names.end() ? FileFailure::None : FailedAssets.reasons[at - FailedAssets.names.begin()];
+}
+
+void ResetMissingAssets() {
+    MissingAssets = {};
+    FailedAssets = {};
+}
+
+void SetNameAllAssetFailures(bool all) { NameAllAssetFailures = all; }
+
+namespace {
+
+// One report line: "<when>: N asset files <what>: a, b, ... (and M more)"; each name followed by
+// its reason when reasons are given.
+void ReportLine(const char* when, int count, const char* what, const std::vector<std::string>& names,
+                const std::vector<FileFailure>* reasons) {
+    if (count == 0) return;
+    const int kept = static_cast<int>(names.size());
+    const int named = NameAllAssetFailures ? kept : std::min(kept, kMissingAssetsNamed);
     std::string line = std::string(when && *when ? when : "assets") + ": " + std::to_string(count) +
-                       (count == 1 ? " asset file not found: " : " asset files not found: ");
-    for (int i = 0; i < named; ++i) line += (i ? ", " : "") + MissingAssets.names[i];
+                       (count == 1 ? " asset file " : " asset files ") + what + ": ";
+    for (int i = 0; i < named; ++i) {
+        line += (i ? ", " : "") + names[i];
+        if (reasons) line += std::string(" (") + FileFailureText((*reasons)[i]) + ")";
+    }
     if (count > named) line += " (and " + std::to_string(count - named) + " more)";
     std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+}  // namespace
+
+int ReportAssetFailures(const char* when) {
+    const int count = MissingAssets.count + FailedAssets.count;
+    ReportLine(when, MissingAssets.count, "not found", MissingAssets.names, nullptr);
+    ReportLine(when, FailedAssets.count, "could not be loaded", FailedAssets.names, &FailedAssets.reasons);
     ResetMissingAssets();
     return count;
 }
@@ -223,24 +310,35 @@ bool GameFileExists(const char* gamePath) {
     return fs::is_regular_file(ResolveGamePath(gamePath), ec);
 }
 
-bool ReadWholeFileToString(const char* gamePath, std::string& out, std::size_t maxBytes) {
-    if (!gamePath) return false;
+namespace {
+
+bool ReadFailed(FileFailure* why, FileFailure reason) {
+    if (why) *why = reason;
+    return false;
+}
+
+}  // namespace
+
+bool ReadWholeFileToString(const char* gamePath, std::string& out, std::size_t maxBytes, FileFailure* why) {
+    if (why) *why = FileFailure::None;
+    if (!gamePath) return ReadFailed(why, FileFailure::Missing);
     std::string real = ResolveGamePath(gamePath);
     std::error_code ec;
-    if (!fs::is_regular_file(real, ec)) return false;
+    if (!fs::is_regular_file(real, ec)) return ReadFailed(why, FileFailure::Missing);
     const std::uintmax_t size = fs::file_size(real, ec);
-    if (ec || size > maxBytes) return false;
+    if (ec) return ReadFailed(why, FileFailure::Unreadable);
+    if (size > maxBytes) return ReadFailed(why, FileFailure::TooLarge);
     std::ifstream in(real, std::ios::binary);
-    if (!in) return false;
+    if (!in) return ReadFailed(why, FileFailure::Unreadable);
     // Read by pieces up to the limit, so that a file that grows meanwhile is refused as well.
     std::string data;
     std::array<char, 64 * 1024> piece;
     while (in.read(piece.data(), piece.size()) || in.gcount() > 0) {
         const auto got = static_cast<std::size_t>(in.gcount());
-        if (got > maxBytes - data.size()) return false;
+        if (got > maxBytes - data.size()) return ReadFailed(why, FileFailure::TooLarge);
         data.append(piece.data(), got);
     }
-    if (in.bad()) return false;
+    if (in.bad()) return ReadFailed(why, FileFailure::Unreadable);
     out = std::move(data);
     return true;
 }
@@ -249,13 +347,18 @@ int OpenFileForRead(const char* gamePath) {
     for (int h = 0; h < ReaderArrays::kCount; ++h) {
         if (Readers.used[h]) continue;
         std::string data;
-        if (!ReadWholeFileToString(gamePath, data, kMaxTextFileBytes)) return -1;
+        FileFailure why = FileFailure::None;
+        if (!ReadWholeFileToString(gamePath, data, kMaxTextFileBytes, &why)) {
+            if (why != FileFailure::Missing) NoteAssetFailure(gamePath, why);
+            return -1;
+        }
         Readers.used[h] = true;
         Readers.data[h] = std::move(data);
         Readers.pos[h] = 0;
         return h;
     }
-    return -1;  // too many open files
+    NoteAssetFailure(gamePath, FileFailure::NoResource);  // too many open files
+    return -1;
 }
 
 int ReadFileLine(int handle, char* buffer) {
@@ -354,6 +457,7 @@ bool WriteAllTo(int fd, const void* data, std::size_t count) {
     while (count > 0) {
         const ssize_t n = write(fd, at, count);
         if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = EIO;  // nothing written and no error given: say it as the disk's
         if (n <= 0) return false;
         at += n;
         count -= static_cast<std::size_t>(n);
@@ -363,49 +467,81 @@ bool WriteAllTo(int fd, const void* data, std::size_t count) {
 
 // Replaces folder/name by the bytes: a new temporary file beside it, made where no file of
 // that name is left (so never a link's target), flushed to the disk, renamed over the file,
-// and the folder flushed so that the rename itself outlives a power loss.
-bool ReplaceInFolder(int folder, const std::string& name, const void* data, std::size_t count) {
+// and the folder flushed so that the rename itself outlives a power loss. None when the file
+// holds the bytes, else the step that failed (errno says how).
+FileFailure ReplaceInFolder(int folder, const std::string& name, const void* data, std::size_t count) {
     const std::string temp = TempNameOf(name);
-    if (unlinkat(folder, temp.c_str(), 0) != 0 && errno != ENOENT) return false;
+    if (unlinkat(folder, temp.c_str(), 0) != 0 && errno != ENOENT) return FileFailure::CreateFailed;
     const int fd = openat(folder, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
+    if (fd < 0) return FileFailure::CreateFailed;
     // The file keeps the permissions it had (a player's private save stays private).
     struct stat old{};
     if (fstatat(folder, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode)) fchmod(fd, old.st_mode & 07777);
-    bool ok = WriteAllTo(fd, data, count);
-    ok = ok && (!WriteFlushes || fsync(fd) == 0);
-    ok = (close(fd) == 0) && ok;
-    ok = ok && renameat(folder, temp.c_str(), folder, name.c_str()) == 0;
-    if (!ok) {
+    FileFailure failed = FileFailure::None;
+    if (!WriteAllTo(fd, data, count)) failed = FileFailure::WriteFailed;
+    else if (WriteFlushes && fsync(fd) != 0) failed = FileFailure::FlushFailed;
+    const int keptErrno = errno;
+    // A close that fails reports a write the system had deferred.
+    if (close(fd) != 0 && failed == FileFailure::None) failed = FileFailure::WriteFailed;
+    else errno = keptErrno;
+    if (failed == FileFailure::None && renameat(folder, temp.c_str(), folder, name.c_str()) != 0) failed = FileFailure::RenameFailed;
+    if (failed != FileFailure::None) {
+        const int reason = errno;
         unlinkat(folder, temp.c_str(), 0);
-        return false;
+        errno = reason;
+        return failed;
     }
     if (WriteFlushes) fsync(folder);  // some file systems cannot flush a folder; the file itself is whole
-    return true;
+    return FileFailure::None;
+}
+
+// Keeps the write's outcome; a failure is said once for its file, until the file is written.
+bool WriteOutcome(const char* gamePath, const std::string& real, FileFailure outcome, int error) {
+    WriteFailures.last = outcome;
+    WriteFailures.error = outcome == FileFailure::None ? 0 : error;
+    const std::string name = gamePath ? gamePath : "";
+    std::vector<std::string>& said = WriteFailures.said;
+    const auto saidBefore = std::find(said.begin(), said.end(), name);
+    if (outcome == FileFailure::None) {
+        if (saidBefore != said.end()) said.erase(saidBefore);
+        return true;
+    }
+    if (!name.empty() && saidBefore == said.end()) {
+        std::string line = "kelvane: could not write " + name + " (" + real + "): " + FileFailureText(outcome);
+        if (error != 0) line += std::string(" (") + std::strerror(error) + ")";
+        std::fprintf(stderr, "%s\n", line.c_str());
+        if (static_cast<int>(said.size()) < kMissingAssetsKept) said.push_back(name);
+    }
+    return false;
 }
 
 }  // namespace
 
 void SetWriteFlushes(bool flush) { WriteFlushes = flush; }
 
+FileFailure LastWriteFailure() { return WriteFailures.last; }
+
+void ForgetSaidWriteFailures() { WriteFailures.said.clear(); }
+
 bool WriteFileBytes(const char* gamePath, const void* data, std::size_t count, bool createFolders) {
-    if (!gamePath || (!data && count > 0)) return false;
+    if (!gamePath || (!data && count > 0)) return WriteOutcome(gamePath, "", FileFailure::WriteFailed, EINVAL);
     const std::string slashed = Slashed(gamePath);
     const fs::path real = ResolveGameWritePath(gamePath);
     const fs::path parent = real.parent_path();
     const std::string name = real.filename().string();
-    if (name.empty() || name == "." || name == "..") return false;
+    if (name.empty() || name == "." || name == "..") return WriteOutcome(gamePath, real, FileFailure::CreateFailed, EISDIR);
     // A save folder of its own starts empty: the folders of its files are made as needed.
     if (createFolders || (!SaveFolder.empty() && InSaveFolder(slashed))) {
         std::error_code ec;
         if (!parent.empty()) fs::create_directories(parent, ec);
     }
     const int folder = open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) return false;
+    if (folder < 0) return WriteOutcome(gamePath, real, FileFailure::CreateFailed, errno);
     if (InGameOwnedFolder(slashed)) RemoveStaleTemporaries(folder);
-    const bool ok = ReplaceInFolder(folder, name, data, count);
+    const FileFailure outcome = ReplaceInFolder(folder, name, data, count);
+    const int error = errno;
     close(folder);
-    return ok;
+    return WriteOutcome(gamePath, real, outcome, error);
 }
 
 std::FILE* OpenGameFile(const char* gamePath, const char* mode) {

@@ -105,11 +105,11 @@ std::uint32_t Le32(const std::uint8_t* p) {
 }
 std::uint16_t Le16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 
-// Whether a BMP's header asks for no more than the kit's limit and, for uncompressed pixels,
-// no more rows than the file holds. The image library sizes the picture by the header alone,
-// so this is decided before the bytes are handed to it.
-bool BmpHeaderFits(const std::uint8_t* data, std::size_t size) {
-    if (size < 26) return false;
+// Whether a BMP's header asks for no more than the kit's limit (else TooLarge) and, for
+// uncompressed pixels, no more rows than the file holds (else RefusedHeader). The image library
+// sizes the picture by the header alone, so this is decided before the bytes are handed to it.
+FileFailure BmpHeaderCheck(const std::uint8_t* data, std::size_t size) {
+    if (size < 26) return FileFailure::RefusedHeader;
     const std::uint32_t headerSize = Le32(data + 14);
     long long width = 0, height = 0;
     std::uint32_t bits = 0, compression = 0;
@@ -118,54 +118,56 @@ bool BmpHeaderFits(const std::uint8_t* data, std::size_t size) {
         height = Le16(data + 20);
         bits = Le16(data + 24);
     } else {
-        if (headerSize < 16 || size < 34) return false;
+        if (headerSize < 16 || size < 34) return FileFailure::RefusedHeader;
         width = static_cast<std::int32_t>(Le32(data + 18));
         height = static_cast<std::int32_t>(Le32(data + 22));
         if (height < 0) height = -height;  // rows stored top first
         bits = Le16(data + 28);
         compression = headerSize >= 20 ? Le32(data + 30) : 0;
     }
-    if (!SizeWithinLimit(width, height)) return false;
+    if (width <= 0 || height <= 0) return FileFailure::RefusedHeader;
+    if (!SizeWithinLimit(width, height)) return FileFailure::TooLarge;
     const bool runLength = compression == 1 || compression == 2;  // RLE8, RLE4
-    if (runLength || bits == 0 || bits > 32) return true;         // the library judges the rest
+    if (runLength || bits == 0 || bits > 32) return FileFailure::None;  // the library judges the rest
     const long long rowBytes = (width * bits + 31) / 32 * 4;
-    return rowBytes * height <= static_cast<long long>(size);
+    return rowBytes * height <= static_cast<long long>(size) ? FileFailure::None : FileFailure::RefusedHeader;
 }
 
-bool DecodePng(const std::uint8_t* data, std::size_t size, Pixels& out) {
+FileFailure DecodePng(const std::uint8_t* data, std::size_t size, Pixels& out) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, data, size)) {
         png_image_free(&image);
-        return false;
+        return FileFailure::RefusedHeader;
     }
     if (!SizeWithinLimit(image.width, image.height)) {
         png_image_free(&image);
-        return false;
+        return image.width > 0 && image.height > 0 ? FileFailure::TooLarge : FileFailure::RefusedHeader;
     }
     bool alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
     image.format = PNG_FORMAT_RGBA;
     std::vector<std::uint8_t> rgba(PNG_IMAGE_SIZE(image));
     if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
         png_image_free(&image);
-        return false;
+        return FileFailure::DecoderError;
     }
     out.width = static_cast<int>(image.width);
     out.height = static_cast<int>(image.height);
     out.hasAlpha = alpha;
     out.rgba = std::move(rgba);
     png_image_free(&image);
-    return true;
+    return FileFailure::None;
 }
 
-bool DecodeBmp(const std::uint8_t* data, std::size_t size, Pixels& out) {
-    if (!BmpHeaderFits(data, size)) return false;
+FileFailure DecodeBmp(const std::uint8_t* data, std::size_t size, Pixels& out) {
+    if (const FileFailure header = BmpHeaderCheck(data, size); header != FileFailure::None) return header;
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
-    if (!rw) return false;
+    if (!rw) return FileFailure::NoResource;
     SDL_Surface* loaded = SDL_LoadBMP_RW(rw, 1);
-    if (!loaded) return false;
-    bool ok = false;
+    if (!loaded) return FileFailure::DecoderError;
+    FileFailure failed = FileFailure::TooLarge;
     if (SizeWithinLimit(loaded->w, loaded->h)) {
+        failed = FileFailure::DecoderError;
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
         if (rgba) {
             out.width = rgba->w;
@@ -181,11 +183,11 @@ bool DecodeBmp(const std::uint8_t* data, std::size_t size, Pixels& out) {
             }
             SDL_UnlockSurface(rgba);
             SDL_FreeSurface(rgba);
-            ok = true;
+            failed = FileFailure::None;
         }
     }
     SDL_FreeSurface(loaded);
-    return ok;
+    return failed;
 }
 
 }  // namespace
@@ -208,21 +210,25 @@ void kit_internal::DefineBgraTexture(GLuint t, int w, int h, const std::uint8_t*
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-bool kit_internal::DecodeImage(const std::uint8_t* data, std::size_t size, Pixels& out) {
-    if (!data || size < 8) return false;
+bool kit_internal::DecodeImage(const std::uint8_t* data, std::size_t size, Pixels& out, FileFailure* why) {
     static const std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    if (std::memcmp(data, kPngSignature, 8) == 0) return DecodePng(data, size, out);
-    if (data[0] == 'B' && data[1] == 'M' && size <= 0x7FFFFFFF) return DecodeBmp(data, size, out);
-    return false;
+    FileFailure failed = FileFailure::RefusedHeader;  // neither a PNG nor a BMP
+    if (data && size >= 8 && std::memcmp(data, kPngSignature, 8) == 0) failed = DecodePng(data, size, out);
+    else if (data && size >= 8 && data[0] == 'B' && data[1] == 'M')
+        failed = size <= 0x7FFFFFFF ? DecodeBmp(data, size, out) : FileFailure::TooLarge;
+    if (why) *why = failed;
+    return failed == FileFailure::None;
 }
 
 bool kit_internal::LoadPixels(const char* gamePath, Pixels& out) {
     std::string bytes;
-    if (!ReadWholeFileToString(gamePath, bytes, kMaxPictureFileBytes)) {
-        if (gamePath && *gamePath && !GameFileExists(gamePath)) NoteMissingAsset(gamePath);
+    FileFailure why = FileFailure::None;
+    if (!ReadWholeFileToString(gamePath, bytes, kMaxPictureFileBytes, &why) ||
+        !DecodeImage(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), out, &why)) {
+        NoteAssetFailure(gamePath, why);
         return false;
     }
-    return DecodeImage(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), out);
+    return true;
 }
 
 int kit_internal::CreateImageFromPixels(const Pixels& pixels, bool keyBlack) {
@@ -283,7 +289,9 @@ int LoadImageFile(const char* path, int) {
     if (!kit_internal::GlReady()) return -1;
     Pixels pixels;
     if (!kit_internal::LoadPixels(path, pixels)) return -1;
-    return kit_internal::CreateImageFromPixels(pixels, true);
+    const int image = kit_internal::CreateImageFromPixels(pixels, true);
+    if (image < 0) NoteAssetFailure(path, FileFailure::NoResource);  // the image table is full
+    return image;
 }
 
 int LoadImageFileDivided(const char* path, int count, int columns, int rows, int cellW, int cellH, int* handles) {
@@ -300,9 +308,11 @@ int LoadImageFileDivided(const char* path, int count, int columns, int rows, int
     }
     int free = 0;
     for (int i = 0; i < ImageTableArrays::kCount; ++i) free += Images.used[i] ? 0 : 1;
-    if (free < count + 1) return -1;
-    int sheetHandle = kit_internal::CreateImageFromPixels(pixels, true);
-    if (sheetHandle < 0) return -1;
+    int sheetHandle = free < count + 1 ? -1 : kit_internal::CreateImageFromPixels(pixels, true);
+    if (sheetHandle < 0) {
+        NoteAssetFailure(path, FileFailure::NoResource);  // the image table has no room for the cells
+        return -1;
+    }
     Images.hidden[sheetHandle] = true;
     const ImageEntry& sheet = Images.entry[sheetHandle];
     for (int i = 0; i < count; ++i) {

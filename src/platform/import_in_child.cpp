@@ -298,7 +298,9 @@ int ImportTimeLimitMs(std::uint64_t fileBytes) {
 }
 
 bool ImportInChildProcess(const std::string& realPath, ModelData& out,
-                          bool (*import)(const std::string& realPath, ModelData& out), int timeLimitMs) {
+                          bool (*import)(const std::string& realPath, ModelData& out), int timeLimitMs,
+                          FileFailure* why) {
+    if (why) *why = FileFailure::NoResource;
     // Without a child there is no import: run here, a fault of the importer would end the game.
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) return false;
@@ -326,6 +328,7 @@ bool ImportInChildProcess(const std::string& realPath, ModelData& out,
     // tail, so a child that died while writing leaves one that does not decode.
     const bool decoded = whole && DecodeImportedModel(message, out);
     EndAndReap(child, whole);
+    if (why) *why = decoded ? FileFailure::None : FileFailure::DecoderError;
     return decoded;
 }
 

@@ -14,6 +14,28 @@
 #include <cstdio>
 #include <string>
 
+// Why a file could not be loaded or written. A failed load still gives -1 (or false) and a
+// failed write false; the reason is kept beside: the loaders note it (NoteAssetFailure, below),
+// WriteFileBytes keeps it as LastWriteFailure and says it on standard error.
+enum class FileFailure : std::uint8_t {
+    None,               // no failure
+    Missing,            // not there at all (a folder in a file's place counts as none)
+    TooLarge,           // past its limit: the file's bytes, a picture's size, a sound's length
+    Unreadable,         // there, but it could not be opened or read
+    RefusedHeader,      // refused by its header check: another format, or a header that claims
+                        // more than the file holds or than can be played
+    DecoderError,       // its body could not be decoded (corrupt or truncated; an importer that
+                        // gave up or died on it)
+    OutsideGameFolder,  // a name inside a data file that leads out of the game folder: not opened
+    NoResource,         // no free handle, no sound device, no process for the importer
+    CreateFailed,       // a write: the folder or the temporary file could not be made
+    WriteFailed,        // a write: the bytes could not all be written (a full disk, a size limit)
+    FlushFailed,        // a write: the bytes could not be flushed to the disk
+    RenameFailed,       // a write: the temporary file could not be renamed over the file
+};
+// The reason in a few words for the reports ("not found", "refused by its header check", ...).
+const char* FileFailureText(FileFailure reason);
+
 // The folder game paths resolve under; nullptr or "" is the working directory (the default).
 void SetGameFolder(const char* folder);
 const std::string& GetGameFolder();
@@ -36,7 +58,10 @@ bool IsInsideGameFolder(const std::string& realPath);
 
 // The text-file reader. OpenFileForRead gives a handle, or -1 when the file cannot be opened
 // or is larger than kMaxTextFileBytes (far past any event or room file, which hold a few
-// hundred lines): such a file is refused unread, as a missing one.
+// hundred lines): such a file is refused unread. A text file that is there but is refused or
+// cannot be read is noted with its reason (NoteAssetFailure, TooLarge or Unreadable, NoResource
+// when every reader is open); one that is not there is not noted, as callers ask for files that
+// a room or an event may well not have.
 inline constexpr std::size_t kMaxTextFileBytes = std::size_t{16} << 20;
 int OpenFileForRead(const char* gamePath);
 // One line without its line break (LF or CR LF), at most 255 bytes and a terminating zero
@@ -56,15 +81,27 @@ int CloseFile(int handle);
 // file stays. A write into save\ (and below) or voviva\ also removes the temporary files
 // earlier writes there left when the game was ended before their rename. Missing folders are
 // created only with createFolders, or for a save-folder file while a save folder is set.
+//
+// A failed write keeps its reason (LastWriteFailure) and says it in one line on standard error:
+//   "kelvane: could not write .\save\data01.svd (/real/path/save/data01.svd): could not create
+//    the file (Permission denied)"
+// once for a file until that file is written again (a game that saves every few seconds into a
+// full disk says it once).
 bool ReadFileBytes(const char* gamePath, void* out, std::size_t capacity, std::size_t* bytesRead = nullptr);
 bool WriteFileBytes(const char* gamePath, const void* data, std::size_t count, bool createFolders = false);
+// Why the last WriteFileBytes failed (CreateFailed, WriteFailed, FlushFailed or RenameFailed);
+// None when it succeeded.
+FileFailure LastWriteFailure();
+// Forgets which failed writes were said, so that the next failure of each is said again.
+void ForgetSaidWriteFailures();
 // Whether WriteFileBytes flushes the file and its folder to the disk (the default). Only the
 // fuzz targets turn it off, which write thousands of throw-away files a second: a write still
 // replaces its file whole against a kill, only not against a power loss.
 void SetWriteFlushes(bool flush);
 // The whole file into out; false when it cannot be read or holds more than maxBytes (out is
-// then left as it was).
-bool ReadWholeFileToString(const char* gamePath, std::string& out, std::size_t maxBytes = SIZE_MAX);
+// then left as it was, and why, when given, says which: Missing, TooLarge or Unreadable).
+bool ReadWholeFileToString(const char* gamePath, std::string& out, std::size_t maxBytes = SIZE_MAX,
+                           FileFailure* why = nullptr);
 // std::fopen of the resolved path (the write path when mode has w, a or +); nullptr on failure.
 // It writes in place: the game's own files are written with WriteFileBytes.
 std::FILE* OpenGameFile(const char* gamePath, const char* mode);
@@ -79,21 +116,33 @@ std::string UserDataFolder();
 // ~/.config/kelvane; "" when neither is known. Not created.
 std::string UserConfigFolder();
 
-// Missing assets. The kit's loaders of models (and of the textures a model names), images,
-// sounds and music note here every file that is not there at all; a file that is there but
-// cannot be read, is corrupt or truncated, or is refused (past a size limit, outside the game
-// folder) is not counted. Each name counts once until the next reset; at most
-// kMissingAssetsKept names are kept, the count goes on past that.
+// Asset failures. The kit's loaders of models (and of the textures a model names), images,
+// sounds, music and text files note here every file they could not load, with its reason:
+// missing files in one record, files that are there but could not be read, were refused or
+// would not decode in another. Each name counts once in its record until the next reset (the
+// first reason stays); at most kMissingAssetsKept names are kept in each, the counts go on past
+// that.
 inline constexpr int kMissingAssetsKept = 1024;
 inline constexpr int kMissingAssetsNamed = 5;  // names in a report unless all are asked for
+// A Missing reason goes to the missing record (as NoteMissingAsset), None is not noted.
+void NoteAssetFailure(const char* gamePath, FileFailure reason);
 void NoteMissingAsset(const char* gamePath);
 int MissingAssetCount();
 // The index-th name noted (in order), "" past the end.
 const char* MissingAssetName(int index);
+// The files that are there but failed, in the order noted: their count, the index-th name ("" past
+// the end) and its reason (None past the end).
+int AssetFailureCount();
+const char* AssetFailureName(int index);
+FileFailure AssetFailureReason(int index);
+// The reason noted for a name since the last reset: Missing, another reason, or None.
+FileFailure AssetFailureOf(const char* gamePath);
+// Empties both records.
 void ResetMissingAssets();
-// true: reports name every missing file kept; false (the default): the first kMissingAssetsNamed.
-void SetListAllMissingAssets(bool all);
-// When files were noted since the last reset, one line on standard error:
+// true: reports name every file kept; false (the default): the first kMissingAssetsNamed of each.
+void SetNameAllAssetFailures(bool all);
+// When files were noted since the last reset, up to two lines on standard error:
 //   "<when>: N asset files not found: .\a.x, .\b.png, ... (and M more)"
-// then the notes are reset. Gives the count reported (0: nothing was printed).
-int ReportMissingAssets(const char* when);
+//   "<when>: N asset files could not be loaded: .\c.png (refused by its header check), ..."
+// then both records are reset. Gives the count of files reported (0: nothing was printed).
+int ReportAssetFailures(const char* when);

@@ -4,7 +4,11 @@
 // Files: .x (text, binary and compressed) and the formats the importer reads (.gltf, .glb,
 // .fbx, .obj, ...), and .mqo through the kit's own reader. A path the kit cannot read (for
 // example a .mv1 file) is retried with the endings .x, .mqo, .gltf, .glb, .fbx, .obj beside it;
-// with none readable, -1. Paths use the game's form (".\dir\file").
+// with none readable, -1, and the path is noted (kit_files.h's NoteAssetFailure) with the reason
+// of the first of those files that is there (Missing when none is; TooLarge past
+// kMaxModelFileBytes; RefusedHeader for an .mqo without its header; DecoderError for a body the
+// reader or the importer gives up or dies on). A texture a model names is noted by its path when
+// it cannot be loaded, or leads outside the game folder. Paths use the game's form (".\dir\file").
 //
 // Numbering, fixed per file:
 // - Frames in file order, depth first (a parent before its children, siblings in file order).

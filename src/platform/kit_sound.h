@@ -18,7 +18,10 @@ constexpr int kPlayTypeLoop = 3;    // looped, in the background
 // file, one of another format, or one that plays longer than kMaxSoundEffectSeconds: effects
 // are short, and that is checked before the file is decoded whole (its header, then the
 // samples as they are decoded), so a small file that would decode to gigabytes is refused. The
-// music stream decodes as it plays and has no such limit.
+// music stream decodes as it plays and has no such limit. Every failure of a file that is named
+// is noted with its reason (kit_files.h's NoteAssetFailure): Missing, TooLarge (past the
+// length), RefusedHeader (another format, a chunk longer than the file, a format that cannot
+// play), DecoderError, Unreadable, NoResource (no sound device, every sound slot taken).
 constexpr double kMaxSoundEffectSeconds = 60;
 int LoadSoundFile(const char* path, int voices = 1, int unused = -1);
 
@@ -42,7 +45,8 @@ int DeleteAllSounds();
 
 // Streams one music file (Ogg Vorbis, WAV or MP3) in place of whatever music played before.
 // playType kPlayTypeLoop loops it, any other value plays it once; never blocks.
-// Returns 0, or -1 (and silence) when the file is missing or cannot be decoded.
+// Returns 0, or -1 (and silence) when the file is missing or cannot be decoded (noted with its
+// reason as a sound's load is).
 int PlayMusicFile(const char* path, int playType = kPlayTypeLoop);
 int StopMusicFile();
 // 1 while the music stream plays, else 0.

@@ -6,6 +6,7 @@
 
 #include "platform/internal/images.h"
 #include "platform/internal/model_data.h"
+#include "platform/internal/screen.h"
 #include "platform/kit_draw2d.h"
 #include "platform/kit_files.h"
 #include "platform/kit_math3d.h"
@@ -40,17 +41,22 @@ std::string WithoutExtension(const std::string& path) {
     return path.substr(0, dot);
 }
 
-bool ReadModelAt(const std::string& gamePath, ModelData& out) {
-    if (!GameFileExists(gamePath.c_str())) return false;
+// Reads one model file: None, or why it could not be read (Missing when it is not there).
+FileFailure ReadModelAt(const std::string& gamePath, ModelData& out) {
+    if (!GameFileExists(gamePath.c_str())) return FileFailure::Missing;
     const std::string real = ResolveGamePath(gamePath.c_str());
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(real, ec)) return false;
+    if (!std::filesystem::is_regular_file(real, ec)) return FileFailure::Missing;
+    const std::uintmax_t size = std::filesystem::file_size(real, ec);
+    if (ec) return FileFailure::Unreadable;
+    if (size > kMaxModelFileBytes) return FileFailure::TooLarge;  // the importer would refuse it too
     out = ModelData{};
-    const bool ok = LowerExtension(real) == ".mqo" ? LoadMqoFile(real, out)
-                                                   : LoadModelWithImporter(real, out);
-    if (!ok) return false;
+    FileFailure why = FileFailure::None;
+    const bool ok = LowerExtension(real) == ".mqo" ? LoadMqoFile(real, out, &why)
+                                                   : LoadModelWithImporter(real, out, &why);
+    if (!ok) return why == FileFailure::None ? FileFailure::DecoderError : why;
     out.path = real;
-    return true;
+    return FileFailure::None;
 }
 
 // The texture files named beside the model. A name is taken from the model's folder and must
@@ -63,13 +69,19 @@ void LoadTextures(ModelData& model) {
         if (tex.file.empty()) continue;
         std::string name = tex.file;
         std::replace(name.begin(), name.end(), '\\', '/');
-        if (std::filesystem::path(name).is_absolute()) continue;
-        const std::string full = (folder / name).lexically_normal().string();
-        if (!IsInsideGameFolder(full)) continue;
+        const bool absolute = std::filesystem::path(name).is_absolute();
+        const std::string full = (absolute ? std::filesystem::path(name) : folder / name).lexically_normal().string();
+        if (absolute || !IsInsideGameFolder(full)) {
+            NoteAssetFailure(full.c_str(), FileFailure::OutsideGameFolder);  // not opened
+            continue;
+        }
         Pixels pixels;
-        if (!LoadPixels(full.c_str(), pixels)) continue;   // missing: the mesh draws untextured
+        if (!LoadPixels(full.c_str(), pixels)) continue;   // noted; the mesh draws untextured
         tex.image = CreateImageFromPixels(pixels, false);
         tex.ownsImage = tex.image != -1;
+        // Without a window (a headless check of a model's frames) no texture is made, and that
+        // is no fault of the file; with one, the image table is full.
+        if (tex.image == -1 && GlReady()) NoteAssetFailure(full.c_str(), FileFailure::NoResource);
     }
 }
 
@@ -217,38 +229,35 @@ MaterialData* MaterialOf(int model, int material) {
 }  // namespace
 
 namespace {
-// Whether the named file, or a converted copy under one of the fallback endings, is there.
 constexpr const char* kModelEndings[] = {".x", ".mqo", ".gltf", ".glb", ".fbx", ".obj"};
-bool AnyModelFileAt(const std::string& named) {
-    if (GameFileExists(named.c_str())) return true;
-    const std::string stem = WithoutExtension(named);
-    for (const char* ending : kModelEndings)
-        if (GameFileExists((stem + ending).c_str())) return true;
-    return false;
-}
 }  // namespace
 
 int LoadModelFile(const char* path) {
     if (!path || !*path) return -1;
     auto data = std::make_unique<ModelData>();
     const std::string named = path;
-    bool ok = ReadModelAt(named, *data);
-    if (!ok) {
+    // The reason kept is that of the first of the files that is there: the named one, else
+    // the first converted copy beside it; Missing when none is.
+    FileFailure why = ReadModelAt(named, *data);
+    if (why != FileFailure::None) {
         // A converted copy beside a file the kit cannot read serves in its place.
         const std::string stem = WithoutExtension(named);
         const std::string ext = LowerExtension(named);
         for (const char* ending : kModelEndings) {
             if (ext == ending) continue;
-            if (ReadModelAt(stem + ending, *data)) { ok = true; break; }
+            const FileFailure copy = ReadModelAt(stem + ending, *data);
+            if (copy == FileFailure::None || why == FileFailure::Missing) why = copy;
+            if (copy == FileFailure::None) break;
         }
     }
-    if (!ok) {
-        if (!AnyModelFileAt(named)) NoteMissingAsset(path);
+    if (why != FileFailure::None) {
+        NoteAssetFailure(path, why);
         return -1;
     }
     FinishModel(*data);
     LoadTextures(*data);
     const int handle = RegisterModel(std::move(data));
+    if (handle < 0) NoteAssetFailure(path, FileFailure::NoResource);  // the model table is full
     return handle;
 }
 

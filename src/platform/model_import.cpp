@@ -312,8 +312,8 @@ bool ImportHere(const std::string& realPath, ModelData& out) {
 // The importer library faults on some damaged files (reads and writes past its arrays, null
 // pointers, recursion as deep as the file nests), so it runs in a child process that only a
 // finished import leaves alive.
-bool LoadModelWithImporter(const std::string& realPath, ModelData& out) {
-    return ImportInChildProcess(realPath, out, ImportHere);
+bool LoadModelWithImporter(const std::string& realPath, ModelData& out, FileFailure* why) {
+    return ImportInChildProcess(realPath, out, ImportHere, 0, why);
 }
 
 }  // namespace kit_internal

@@ -768,18 +768,18 @@ struct FileText {
 };
 FileText FileScratch;
 
-// The whole file into FileScratch: false when it cannot be opened or read, or is larger than
-// kMaxModelFileBytes. The size the file has now is read in one go; a file that grows meanwhile is
-// read to its end as well.
-bool ReadWholeFile(const std::string& realPath, std::size_t& length) {
+// The whole file into FileScratch: None, or Unreadable when it cannot be opened or read,
+// TooLarge when it is larger than kMaxModelFileBytes. The size the file has now is read in one
+// go; a file that grows meanwhile is read to its end as well.
+FileFailure ReadWholeFile(const std::string& realPath, std::size_t& length) {
     const int fd = ::open(realPath.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) return FileFailure::Unreadable;
     struct stat info {};
     std::size_t expected = 0;
     if (::fstat(fd, &info) == 0 && info.st_size > 0) {
         if (static_cast<std::uintmax_t>(info.st_size) > kMaxModelFileBytes) {
             ::close(fd);
-            return false;
+            return FileFailure::TooLarge;
         }
         expected = static_cast<std::size_t>(info.st_size);
     }
@@ -790,7 +790,7 @@ bool ReadWholeFile(const std::string& realPath, std::size_t& length) {
         if (length == FileScratch.capacity) {
             if (length > kMaxModelFileBytes) {
                 ::close(fd);
-                return false;
+                return FileFailure::TooLarge;
             }
             FileText bigger;
             bigger.Reserve(FileScratch.capacity * 2);
@@ -801,13 +801,20 @@ bool ReadWholeFile(const std::string& realPath, std::size_t& length) {
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
             ::close(fd);
-            return false;
+            return FileFailure::Unreadable;
         }
         if (got == 0) break;
         length += static_cast<std::size_t>(got);
     }
     ::close(fd);
-    return true;
+    return FileFailure::None;
+}
+
+// Whether the text opens as every .mqo file does ("Metasequoia Document"), the reader's
+// header check.
+bool OpensAsMqo(std::string_view text) {
+    Cursor c(text);
+    return c.TokenView() == "Metasequoia" && c.TokenView() == "Document";
 }
 
 template <class T>
@@ -838,11 +845,16 @@ std::size_t MqoScratchBytes() {
     return FileScratch.capacity + ObjectScratchBytes() + CornerScratch.Bytes() + Held(CornerIndexScratch);
 }
 
-bool LoadMqoFile(const std::string& realPath, ModelData& out) {
+bool LoadMqoFile(const std::string& realPath, ModelData& out, FileFailure* why) {
     std::size_t length = 0;
-    const bool ok = ReadWholeFile(realPath, length) && ParseMqoText(std::string_view(FileScratch.bytes.get(), length), out);
+    FileFailure failed = ReadWholeFile(realPath, length);
+    if (failed == FileFailure::None) {
+        const std::string_view text(FileScratch.bytes.get(), length);
+        if (!ParseMqoText(text, out)) failed = OpensAsMqo(text) ? FileFailure::DecoderError : FileFailure::RefusedHeader;
+    }
     ReleaseOversizedScratch();
-    return ok;
+    if (why) *why = failed;
+    return failed == FileFailure::None;
 }
 
 }  // namespace kit_internal

@@ -104,11 +104,11 @@ constexpr std::uint32_t kMaxWaveRate = 384000;  // Hz
 // a sound that can be played: the decoders allocate what a chunk claims before they read it
 // (a 100-byte file claiming 4 GB), and the audio conversion divides by the channel count and
 // sizes buffers from the sample rate (no channels, or a rate of a billion, ends the program),
-// so such files are refused here, and so is one that plays longer than mostSeconds (when not 0).
-// Files of other formats pass.
-bool WaveFitsAndPlays(const std::string& realPath, double mostSeconds = 0) {
+// so such files are refused here (RefusedHeader), and so is one that plays longer than
+// mostSeconds (when not 0: TooLarge). Files of other formats pass (None).
+FileFailure WaveCheck(const std::string& realPath, double mostSeconds = 0) {
     std::FILE* f = std::fopen(realPath.c_str(), "rb");
-    if (!f) return true;  // the decoder says why it cannot open it
+    if (!f) return FileFailure::None;  // the decoder says why it cannot open it
     std::uint8_t head[12];
     bool fits = true;
     std::uint32_t formatTag = 0, channels = 0, rate = 0, blockAlign = 0, dataBytes = 0;
@@ -143,28 +143,35 @@ bool WaveFitsAndPlays(const std::string& realPath, double mostSeconds = 0) {
             at += 8 + static_cast<long>(length) + static_cast<long>(length & 1);
         }
         // How long it plays, wherever its chunks stand.
-        if (fits && mostSeconds > 0 && rate > 0 && channels > 0 && blockAlign > 0) {
-            fits = WaveSecondsAtMost(formatTag, channels, rate, blockAlign, dataBytes) <= mostSeconds;
+        if (fits && mostSeconds > 0 && rate > 0 && channels > 0 && blockAlign > 0 &&
+            WaveSecondsAtMost(formatTag, channels, rate, blockAlign, dataBytes) > mostSeconds) {
+            std::fclose(f);
+            return FileFailure::TooLarge;
         }
     }
     std::fclose(f);
-    return fits;
+    return fits ? FileFailure::None : FileFailure::RefusedHeader;
 }
 
 // An Ogg Vorbis effect decoded here, so that its length is known before it is decoded and
 // the decoding stops at the limit (the mixer would decode any length whole): the stream's own
 // length first, then the samples themselves, the decoding given up as soon as they pass it.
 // The PCM goes to the mixer as a WAV in memory, to be converted to the output as any WAV.
-Mix_Chunk* LoadBoundedVorbis(const std::string& realPath, double mostSeconds) {
+// why says how a load failed: RefusedHeader (not a Vorbis stream, or one that cannot be
+// played), TooLarge (past mostSeconds) or DecoderError.
+Mix_Chunk* LoadBoundedVorbis(const std::string& realPath, double mostSeconds, FileFailure& why) {
     OggVorbis_File vf;
+    why = FileFailure::RefusedHeader;
     if (ov_fopen(realPath.c_str(), &vf) != 0) return nullptr;
     const vorbis_info* info = ov_info(&vf, -1);
     const ogg_int64_t total = ov_pcm_total(&vf, -1);
     if (!info || info->channels < 1 || info->channels > static_cast<int>(kMaxWaveChannels) || info->rate < kMinWaveRate ||
         info->rate > kMaxWaveRate || (total != OV_EINVAL && total > mostSeconds * info->rate)) {
+        if (info && total != OV_EINVAL && total > mostSeconds * info->rate) why = FileFailure::TooLarge;
         ov_clear(&vf);
         return nullptr;
     }
+    why = FileFailure::DecoderError;
     const int channels = info->channels;
     const long rate = info->rate;
     const std::size_t mostBytes = static_cast<std::size_t>(mostSeconds * rate) * channels * 2;
@@ -183,6 +190,7 @@ Mix_Chunk* LoadBoundedVorbis(const std::string& realPath, double mostSeconds) {
         const vorbis_info* now = ov_info(&vf, link);
         if (!now || now->channels != channels || now->rate != rate || wave.size() - 44 + got > mostBytes) {
             ok = false;  // a later part in another format, or past the length limit
+            if (now && now->channels == channels && now->rate == rate) why = FileFailure::TooLarge;
             break;
         }
         wave.insert(wave.end(), piece, piece + got);
@@ -209,14 +217,17 @@ Mix_Chunk* LoadBoundedVorbis(const std::string& realPath, double mostSeconds) {
     put16(34, 16);
     std::memcpy(&wave[36], "data", 4);
     put32(40, dataBytes);
-    return Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())), 1);
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())), 1);
+    if (chunk) why = FileFailure::None;
+    return chunk;
 }
 
-// What kind of effect file this is by its first bytes: a WAV, an Ogg stream, or neither.
-enum class EffectFormat { Wave, Ogg, Other };
+// What kind of effect file this is by its first bytes: a WAV, an Ogg stream, or neither (or
+// one that cannot be opened).
+enum class EffectFormat { Wave, Ogg, Other, Unopened };
 EffectFormat EffectFormatOf(const std::string& realPath) {
     std::FILE* f = std::fopen(realPath.c_str(), "rb");
-    if (!f) return EffectFormat::Other;
+    if (!f) return EffectFormat::Unopened;
     char head[4] = {};
     const std::size_t n = std::fread(head, 1, 4, f);
     std::fclose(f);
@@ -339,14 +350,53 @@ void FreeMusic() {
 
 }  // namespace
 
+namespace {
+
+// The effect file decoded into a chunk, or nullptr and why not.
+Mix_Chunk* DecodeEffect(const std::string& file, FileFailure& why) {
+    // Effects are WAV or Ogg Vorbis and short: one longer than kMaxSoundEffectSeconds, or of
+    // another format (which the mixer would decode whole, whatever its length), is refused.
+    Mix_Chunk* chunk = nullptr;
+    why = FileFailure::DecoderError;
+    switch (EffectFormatOf(file)) {
+    case EffectFormat::Wave:
+        why = WaveCheck(file, kMaxSoundEffectSeconds);
+        if (why != FileFailure::None) return nullptr;
+        why = FileFailure::DecoderError;
+        chunk = Mix_LoadWAV(file.c_str());
+        break;
+    case EffectFormat::Ogg:
+        chunk = LoadBoundedVorbis(file, kMaxSoundEffectSeconds, why);
+        break;
+    case EffectFormat::Other:
+        why = FileFailure::RefusedHeader;
+        return nullptr;
+    case EffectFormat::Unopened:
+        why = FileFailure::Unreadable;
+        return nullptr;
+    }
+    if (!chunk) return nullptr;
+    if (chunk->alen == 0) {  // a header without samples plays nothing: treat it as unreadable
+        Mix_FreeChunk(chunk);
+        why = FileFailure::DecoderError;
+        return nullptr;
+    }
+    why = FileFailure::None;
+    return chunk;
+}
+
+int FailedLoad(const char* path, FileFailure why) {
+    NoteAssetFailure(path, why);
+    return -1;
+}
+
+}  // namespace
+
 int LoadSoundFile(const char* path, int voices, int unused) {
     (void)unused;
     if (!path || !*path) return -1;
-    if (!GameFileExists(path)) {
-        NoteMissingAsset(path);
-        return -1;
-    }
-    if (!EnsureOpen()) return -1;
+    if (!GameFileExists(path)) return FailedLoad(path, FileFailure::Missing);
+    if (!EnsureOpen()) return FailedLoad(path, FileFailure::NoResource);  // no sound device
     SoundSystem& s = S();
     int slot = -1;
     for (int i = 0; i < kMaxSounds; ++i) {
@@ -355,28 +405,12 @@ int LoadSoundFile(const char* path, int voices, int unused) {
             break;
         }
     }
-    if (slot < 0) return -1;
+    if (slot < 0) return FailedLoad(path, FileFailure::NoResource);  // every sound slot is taken
     std::string file = ResolveSoundPath(path);
-    if (file.empty()) return -1;
-    // Effects are WAV or Ogg Vorbis and short: one longer than kMaxSoundEffectSeconds, or of
-    // another format (which the mixer would decode whole, whatever its length), is refused.
-    Mix_Chunk* chunk = nullptr;
-    switch (EffectFormatOf(file)) {
-    case EffectFormat::Wave:
-        if (!WaveFitsAndPlays(file, kMaxSoundEffectSeconds)) return -1;
-        chunk = Mix_LoadWAV(file.c_str());
-        break;
-    case EffectFormat::Ogg:
-        chunk = LoadBoundedVorbis(file, kMaxSoundEffectSeconds);
-        break;
-    case EffectFormat::Other:
-        return -1;
-    }
-    if (!chunk) return -1;
-    if (chunk->alen == 0) {  // a header without samples plays nothing: treat it as unreadable
-        Mix_FreeChunk(chunk);
-        return -1;
-    }
+    if (file.empty()) return FailedLoad(path, FileFailure::Missing);
+    FileFailure why = FileFailure::None;
+    Mix_Chunk* chunk = DecodeEffect(file, why);
+    if (!chunk) return FailedLoad(path, why);
     int generation = s.nextGeneration[slot] % kMaxGeneration + 1;
     s.nextGeneration[slot] = generation;
     SoundEntry& e = s.sounds[slot];
@@ -445,20 +479,17 @@ int DeleteAllSounds() {
 int PlayMusicFile(const char* path, int playType) {
     FreeMusic();
     if (!path || !*path) return -1;
-    if (!GameFileExists(path)) {
-        NoteMissingAsset(path);
-        return -1;
-    }
-    if (!EnsureOpen()) return -1;
+    if (!GameFileExists(path)) return FailedLoad(path, FileFailure::Missing);
+    if (!EnsureOpen()) return FailedLoad(path, FileFailure::NoResource);  // no sound device
     std::string file = ResolveSoundPath(path);
-    if (file.empty()) return -1;
-    if (!WaveFitsAndPlays(file)) return -1;
+    if (file.empty()) return FailedLoad(path, FileFailure::Missing);
+    if (const FileFailure why = WaveCheck(file); why != FileFailure::None) return FailedLoad(path, why);
     Mix_Music* music = Mix_LoadMUS(file.c_str());
-    if (!music) return -1;
+    if (!music) return FailedLoad(path, FileFailure::DecoderError);
     // Mix_PlayMusic's loops: -1 forever, 0 once.
     if (Mix_PlayMusic(music, playType == kPlayTypeLoop ? -1 : 0) != 0) {
         Mix_FreeMusic(music);
-        return -1;
+        return FailedLoad(path, FileFailure::DecoderError);
     }
     MusicState& m = S().music;
     m.music = music;

@@ -31,7 +31,7 @@ constexpr int kBgmTitle = 4;
 int RowY(int row) { return 32 * row + 120; }
 
 // Every change is written at once; the page says when the file could not be.
-void WriteSettings() { SettingsWriteFailedNotice = SaveSystemData() == 1 ? 0 : 1; }
+void WriteSettings() { SettingsWriteFailedNotice = SaveSystemData() ? 0 : 1; }
 
 std::uint32_t Grey() { return GetColorCode(155, 155, 155); }
 std::uint32_t White() { return GetColorCode(255, 255, 255); }

@@ -97,7 +97,7 @@ void DrawSlot(int page, int slot) {
 void SaveIntoSlot(int slot) {
     const std::int8_t previousSlot = CurrentSaveSlot;
     CurrentSaveSlot = static_cast<std::int8_t>(slot);
-    if (SaveGameToSlot() != 1) {
+    if (!SaveGameToSlot()) {
         // Nothing was replaced: the slot keeps its old file, the last slot stays as it was, and
         // the page says so instead of returning as if the game were saved.
         CurrentSaveSlot = previousSlot;

@@ -320,9 +320,9 @@ const char* SaveSlotPath(int slot) {
     return path;
 }
 
-int SaveGameToSlot() {
+bool SaveGameToSlot() {
     const char* slotPath = SaveSlotPath(CurrentSaveSlot);
-    if (slotPath == nullptr) return 0;
+    if (slotPath == nullptr) return false;
     PlayStateIntoImage();
     // The slot is replaced only by a record that reached the disk whole (through data01.tmp
     // and so on, renamed over the slot).

@@ -40,9 +40,11 @@ inline std::int8_t JumpStartFlag = 0;
 const char* SaveSlotPath(int slot);
 
 // Writes the play state into the file of CurrentSaveSlot, creating the save folder when it is
-// missing. 1 when the slot file now holds the new record; 0 when it could not be written (full
-// disk, a name taken, slot out of range), in which case the slot's previous file is left as it was.
-int SaveGameToSlot();
+// missing. True when the slot file now holds the new record; false when it could not be written
+// (full disk, a name taken, slot out of range), in which case the slot's previous file is left as
+// it was, and the kit says on standard error which file and why (a slot out of range has no file
+// and nothing is said).
+bool SaveGameToSlot();
 // Restores the play state from the file of CurrentSaveSlot and clears the transient state.
 // False, with the play state untouched, when the slot is empty (missing or short file, slot
 // out of range).

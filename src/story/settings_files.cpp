@@ -11,10 +11,6 @@
 #include "core/frame_state.h"
 #include "platform/kit_files.h"
 
-namespace {
-std::string LastFailedWritePath;  // the game path whose write failed last, "" after a success
-}  // namespace
-
 bool ReadWholeFile(const char* path, std::uint8_t* image, std::size_t capacity) {
     if (path == nullptr || image == nullptr) return false;
     // Read into a scratch copy so that the image keeps every byte the file does not hold.
@@ -25,30 +21,10 @@ bool ReadWholeFile(const char* path, std::uint8_t* image, std::size_t capacity) 
     return true;
 }
 
-namespace {
-
-// A failure is said once on standard error, and again only after that file was written.
-void SayWriteResult(const char* path, bool ok) {
-    if (!ok && LastFailedWritePath != path) {
-        std::fprintf(stderr, "kelvane: could not write %s (%s)\n", path, ResolveGameWritePath(path).c_str());
-        LastFailedWritePath = path;
-    } else if (ok && LastFailedWritePath == path) {
-        LastFailedWritePath.clear();
-    }
-}
-
-}  // namespace
-
-int WriteWholeFile(const char* path, const std::uint8_t* image, std::size_t count, bool createFolder) {
-    if (path == nullptr || image == nullptr) return 0;
-    const bool ok = WriteFileBytes(path, image, count, createFolder);
-    SayWriteResult(path, ok);
-    return ok ? 1 : 0;
-}
-
-int ReplaceWholeFile(const char* path, const std::uint8_t* image, std::size_t count, bool createFolder) {
-    // The kit's writes always go through a temporary file in the file's own folder.
-    return WriteWholeFile(path, image, count, createFolder);
+bool WriteWholeFile(const char* path, const std::uint8_t* image, std::size_t count, bool createFolder) {
+    if (path == nullptr || image == nullptr) return false;
+    // The kit keeps the reason of a failure and says it on standard error.
+    return WriteFileBytes(path, image, count, createFolder);
 }
 
 namespace {
@@ -146,9 +122,9 @@ void LoadSystemData() {
     CopyFromImage(SystemFileBuffer, 0, SystemSettings);
 }
 
-int SaveSystemData() {
+bool SaveSystemData() {
     CopyIntoImage(SystemFileBuffer, 0, SystemSettings);
-    return ReplaceWholeFile(kSystemDataPath, SystemFileBuffer.data(), SystemFileBuffer.size(), true);
+    return WriteWholeFile(kSystemDataPath, SystemFileBuffer.data(), SystemFileBuffer.size(), true);
 }
 
 void SaveSystemDataWhenRequested() {
@@ -166,9 +142,9 @@ void LoadConfigData() {
     CopyFromImage(ConfigFileBuffer, kConfigPadOptions, PadOptions);
 }
 
-int SaveConfigData() {
+bool SaveConfigData() {
     ConfigStateIntoImage();
-    return ReplaceWholeFile(kConfigDataPath, ConfigFileBuffer.data(), ConfigFileBuffer.size());
+    return WriteWholeFile(kConfigDataPath, ConfigFileBuffer.data(), ConfigFileBuffer.size());
 }
 
 void LoadDeveloperRecord() {
@@ -183,11 +159,11 @@ void LoadDeveloperRecord() {
     DeveloperRecordByte = static_cast<std::int8_t>(DeveloperRecordBuffer[4]);
 }
 
-int SaveDeveloperRecord(int which) {
+bool SaveDeveloperRecord(int which) {
     const char* path = which == 0 ? kDeveloperRecordUserPath : which == 1 ? kDeveloperRecordDevPath : nullptr;
-    if (path == nullptr) return 0;
+    if (path == nullptr) return false;
     DeveloperStateIntoImage();
-    return ReplaceWholeFile(path, DeveloperRecordBuffer.data(), DeveloperRecordBuffer.size(), /*createFolder=*/true);
+    return WriteWholeFile(path, DeveloperRecordBuffer.data(), DeveloperRecordBuffer.size(), /*createFolder=*/true);
 }
 
 void ResetSettingsFiles() {
@@ -195,5 +171,5 @@ void ResetSettingsFiles() {
     SystemFileBuffer = {};
     ConfigFileBuffer = {};
     DeveloperRecordBuffer = {};
-    LastFailedWritePath.clear();
+    ForgetSaidWriteFailures();
 }

@@ -5,8 +5,8 @@
 // Each file is a raw little-endian image of fixed size with no header. A read fills the
 // file's image and the state is copied out of it field by field; a write copies the state
 // into the image and writes the image whole. A missing file leaves the state as it was; a
-// short file replaces only the bytes it holds; a file that cannot be created is not written
-// and the writer reports 0.
+// short file replaces only the bytes it holds; a file that cannot be written whole keeps what it
+// held, and the writer gives false (the kit says why on standard error).
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -36,12 +36,11 @@ inline std::array<std::uint8_t, kDeveloperRecordBytes> DeveloperRecordBuffer{};
 bool ReadWholeFile(const char* path, std::uint8_t* image, std::size_t capacity);
 // Replaces the file by count bytes of image without ever leaving it torn (the kit's
 // WriteFileBytes: a temporary file in the file's own folder, flushed, then renamed over it);
-// 1, or 0 when the file cannot be written whole, which is said on standard error with the real
-// path, once until that file is written again. On failure the file keeps what it held. With
-// createFolder a missing folder of the file is created first.
-int WriteWholeFile(const char* path, const std::uint8_t* image, std::size_t count, bool createFolder = false);
-// The same as WriteWholeFile (every write replaces its file whole).
-int ReplaceWholeFile(const char* path, const std::uint8_t* image, std::size_t count, bool createFolder = false);
+// false when the file cannot be written whole, which the kit says on standard error with the
+// real path and the reason (LastWriteFailure keeps it), once until that file is written again.
+// On failure the file keeps what it held. With createFolder a missing folder of the file is
+// created first.
+bool WriteWholeFile(const char* path, const std::uint8_t* image, std::size_t count, bool createFolder = false);
 
 // Start-up defaults: volumes 127, language Japanese, auto-paste off, slot 0, music on,
 // camera options and clear marks 0 (other bytes keep their values).
@@ -49,21 +48,22 @@ void ApplySystemSettingsDefaults();
 // Start-up defaults of PadAssignment (functions 1-8, 9-12, 20-25, 29) and the pad type.
 void ApplyPadAssignmentDefaults();
 
-// The three writers below replace their file with ReplaceWholeFile; the folders of the system
-// data (save\) and of the developer records (voviva\) are created when they are missing.
+// The three writers below replace their file with WriteWholeFile and give its result; the
+// folders of the system data (save\) and of the developer records (voviva\) are created when
+// they are missing.
 void LoadSystemData();
-int SaveSystemData();
+bool SaveSystemData();
 // SaveSystemData when play code asked for it (SystemSettingsSaveRequested), which is cleared;
 // the play step calls it after the character's frame.
 void SaveSystemDataWhenRequested();
 void LoadConfigData();
-int SaveConfigData();
+bool SaveConfigData();
 // Reads the developer record and the developer access code.
 void LoadDeveloperRecord();
 // Writes the record to rdata_us.svd (which 0) or rdata_my.svd (which 1); any other value
-// writes nothing. Returns the write's result, 0 for nothing written.
-int SaveDeveloperRecord(int which);
+// writes nothing. Returns the write's result, false for nothing written.
+bool SaveDeveloperRecord(int which);
 
 // Puts the settings, the configuration images and the developer record back to their
-// program-start values (all zero, no access code, no failed write).
+// program-start values (all zero, no access code; every failed write is said again).
 void ResetSettingsFiles();

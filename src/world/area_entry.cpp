@@ -446,12 +446,13 @@ void FinishEntry() {
 }  // namespace
 
 namespace {
-// A room whose models or pictures are not installed shows little or nothing; one line on
-// standard error says which files were not found while it was built.
-void ReportEntryMissingAssets() {
+// A room whose models or pictures are not installed, or cannot be read, shows little or
+// nothing; a line on standard error says which files were not found while it was built, and
+// another which could not be loaded and why.
+void ReportEntryAssetFailures() {
     char when[64];
     std::snprintf(when, sizeof when, "area %d, room %d", static_cast<int>(lmap), static_cast<int>(smap));
-    ReportMissingAssets(when);
+    ReportAssetFailures(when);
 }
 }  // namespace
 
@@ -473,7 +474,7 @@ void EnterArea() {
     PlaceHeroine();
     FindRoomModelFrames();
     FinishEntry();
-    ReportEntryMissingAssets();
+    ReportEntryAssetFailures();
 }
 
 void ApplyAreaFog(int fogPreset) {

@@ -13,6 +13,7 @@
 #include "game/command_line.h"
 #include "heroine/player_state.h"
 #include "platform/kit_files.h"
+#include "platform/kit_model.h"
 #include "story/save_slots.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
@@ -44,7 +45,7 @@ TEST(CommandLine, EachOptionUnknownOnesAndMissingValues) {
         A action;
         const char* dataDir;
         const char* saveDir;
-        bool missingAssets;
+        bool nameAllAssetFailures;
         const char* error;
     } cases[] = {
         {{}, A::Run, "", "", false, ""},
@@ -55,6 +56,8 @@ TEST(CommandLine, EachOptionUnknownOnesAndMissingValues) {
         {{"--save-dir", "saves"}, A::Run, "", "saves", false, ""},
         {{"--save-dir=saves", "--missing-assets"}, A::Run, "", "saves", true, ""},
         {{"--missing-assets", "--data-dir", "a", "--save-dir", "b"}, A::Run, "a", "b", true, ""},
+        {{"--asset-failures"}, A::Run, "", "", true, ""},
+        {{"--asset-failures=all"}, A::Error, "", "", false, "unknown option '--asset-failures=all' (see kelvane --help)"},
         {{"--data-dir", "a", "--help"}, A::Help, "a", "", false, ""},
         {{"--bogus"}, A::Error, "", "", false, "unknown option '--bogus' (see kelvane --help)"},
         {{"-x"}, A::Error, "", "", false, "unknown option '-x' (see kelvane --help)"},
@@ -71,7 +74,7 @@ TEST(CommandLine, EachOptionUnknownOnesAndMissingValues) {
         EXPECT_EQ(p.action, c.action) << shown;
         EXPECT_EQ(p.options.dataDir, c.dataDir) << shown;
         EXPECT_EQ(p.options.saveDir, c.saveDir) << shown;
-        EXPECT_EQ(p.options.missingAssets, c.missingAssets) << shown;
+        EXPECT_EQ(p.options.nameAllAssetFailures, c.nameAllAssetFailures) << shown;
         EXPECT_EQ(p.error, c.error) << shown;
         EXPECT_EQ(p.error.find('\n'), std::string::npos) << shown;
     }
@@ -332,6 +335,42 @@ TEST_F(ReadOnlyGameFolder, SettingsAndSlotsGoToTheUsersFolderAndStartUpSaysWhere
     EXPECT_TRUE(LoadGameFromSlot());
     EXPECT_EQ(lmap, 1);
     EXPECT_EQ(smap, 10);
+}
+
+// With --asset-failures (or its older name) the asset reports name every file that could not
+// be loaded, each with why; without it, the first few.
+TEST_F(ReadOnlyGameFolder, AssetFailuresNamesEveryFileThatCouldNotBeLoadedWithWhy) {
+    for (int i = 1; i <= 7; ++i) game_.write("map/note" + std::to_string(i) + ".mqo", "a note, not a model\n");
+    const std::string dataDir = game_.path().string(), saveDir = user_.path().string();
+    const auto reportAfterLoads = [&](std::vector<const char*> args) {
+        args.insert(args.begin(), {"kelvane", "--data-dir", dataDir.c_str(), "--save-dir", saveDir.c_str()});
+        CommandLineOptions options;
+        testing::internal::CaptureStderr();
+        const int status = PrepareFromCommandLine(static_cast<int>(args.size()), args.data(), options);
+        testing::internal::GetCapturedStderr();  // the folders line
+        EXPECT_EQ(status, -1);
+        ResetMissingAssets();
+        LoadModelFile(".\\map\\none.mqo");
+        for (int i = 1; i <= 7; ++i) LoadModelFile((".\\map\\note" + std::to_string(i) + ".mqo").c_str());
+        testing::internal::CaptureStderr();
+        ReportAssetFailures("start-up");
+        return testing::internal::GetCapturedStderr();
+    };
+    for (const char* option : {"--asset-failures", "--missing-assets"}) {
+        const std::string all = reportAfterLoads({option});
+        EXPECT_EQ(all.rfind("start-up: 1 asset file not found: .\\map\\none.mqo\nstart-up: 7 asset files could not be "
+                            "loaded: .\\map\\note1.mqo (refused by its header check), ",
+                            0),
+                  0u)
+            << option << ": " << all;
+        EXPECT_NE(all.find(".\\map\\note7.mqo (refused by its header check)\n"), std::string::npos) << all;
+        EXPECT_EQ(all.find("more"), std::string::npos) << all;
+    }
+    const std::string some = reportAfterLoads({});
+    EXPECT_NE(some.find(".\\map\\note5.mqo (refused by its header check) (and 2 more)\n"), std::string::npos) << some;
+    EXPECT_EQ(some.find("note6"), std::string::npos) << some;
+    const std::string help = CommandLineHelp();
+    EXPECT_NE(help.find("--asset-failures"), std::string::npos) << help;
 }
 
 TEST_F(ReadOnlyGameFolder, StartUpSaysWhenNothingCanBeSaved) {

@@ -1,14 +1,18 @@
 // Game paths, the text-file reader and whole-file reads and writes.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -20,17 +24,21 @@
 #include "support/temp_folder.h"
 
 // What reached the disk, in order, while RecordFlushes is on: the kit's flushes and renames
-// are taken here on their way to the system.
+// are taken here on their way to the system. While FailFileFlushes is on, a file's flush fails
+// as a disk that gives an I/O error does.
 namespace {
 bool RecordFlushes = false;
+bool FailFileFlushes = false;
 std::vector<std::string> Flushes;
 }  // namespace
 
 extern "C" int fsync(int fd) {
-    if (RecordFlushes) {
-        struct stat info{};
-        fstat(fd, &info);
-        Flushes.push_back(S_ISDIR(info.st_mode) ? "folder" : "file");
+    struct stat info{};
+    fstat(fd, &info);
+    if (RecordFlushes) Flushes.push_back(S_ISDIR(info.st_mode) ? "folder" : "file");
+    if (FailFileFlushes && S_ISREG(info.st_mode)) {
+        errno = EIO;
+        return -1;
     }
     return static_cast<int>(syscall(SYS_fsync, fd));
 }
@@ -270,6 +278,114 @@ TEST_F(GameFiles, AWriteIntoAFolderThePlayerCannotWriteFailsAndKeepsTheFile) {
     });
     EXPECT_EQ(result, 0);
     std::filesystem::permissions(folder.path() / "save", std::filesystem::perms::owner_all);
+}
+
+// What fd 2 receives while body runs, through a pipe (which a file size limit does not cut,
+// and which works in a forked child too).
+std::string SaidOnStandardError(const std::function<void()>& body) {
+    int said[2];
+    if (pipe(said) != 0) return "(no pipe)";
+    std::fflush(stderr);
+    const int kept = dup(2);
+    dup2(said[1], 2);
+    body();
+    std::fflush(stderr);
+    dup2(kept, 2);
+    close(kept);
+    close(said[1]);
+    std::string out;
+    char buffer[4096];
+    for (ssize_t got; (got = read(said[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<std::size_t>(got));
+    close(said[0]);
+    return out;
+}
+
+// A write that fails keeps the step that failed and says it in one line on standard error:
+// the file as the game names it, where it is, the step, and the system's words for it.
+TEST_F(GameFiles, AFailedWriteSaysTheFileAndTheStepThatFailed) {
+    namespace fs = std::filesystem;
+    fs::create_directories(folder.path() / "save");
+    const struct {
+        const char* gamePath;
+        const char* file;           // below the game folder
+        std::function<void()> obstacle;  // set up before the write
+        std::function<void()> clear;     // taken away after it
+        FileFailure reason;
+        const char* said;  // the step and the system's words
+    } cases[] = {
+        {".\\map\\komono1_10.txt", "map/komono1_10.txt", [] {}, [] {}, FileFailure::CreateFailed,
+         "could not create the file (No such file or directory)"},  // no folder, none made
+        {".\\save\\data01.svd", "save/data01.svd", [&] { fs::create_directories(folder.path() / "save/data01.tmp/busy"); },
+         [&] { fs::remove_all(folder.path() / "save/data01.tmp"); }, FileFailure::CreateFailed,
+         "could not create the file (Is a directory)"},  // the temporary file's name is taken
+        {".\\save\\data02.svd", "save/data02.svd",
+         [] {
+             std::signal(SIGXFSZ, SIG_IGN);
+             const rlimit small{4, RLIM_INFINITY};
+             setrlimit(RLIMIT_FSIZE, &small);
+         },
+         [] {
+             const rlimit none{RLIM_INFINITY, RLIM_INFINITY};
+             setrlimit(RLIMIT_FSIZE, &none);
+             std::signal(SIGXFSZ, SIG_DFL);
+         },
+         FileFailure::WriteFailed, "could not write the bytes (File too large)"},
+        {".\\save\\data03.svd", "save/data03.svd", [] { FailFileFlushes = true; }, [] { FailFileFlushes = false; },
+         FileFailure::FlushFailed, "could not flush to the disk (Input/output error)"},
+        {".\\save\\data04.svd", "save/data04.svd", [&] { fs::create_directories(folder.path() / "save/data04.svd/busy"); },
+         [&] { fs::remove_all(folder.path() / "save/data04.svd"); }, FileFailure::RenameFailed,
+         "could not rename over the file (Is a directory)"},
+    };
+    for (const auto& c : cases) {
+        bool written = true;
+        const std::string said = SaidOnStandardError([&] {
+            c.obstacle();
+            written = WriteFileBytes(c.gamePath, "0123456789", 10);
+            c.clear();
+        });
+        EXPECT_FALSE(written) << c.gamePath;
+        EXPECT_EQ(LastWriteFailure(), c.reason) << c.gamePath;
+        EXPECT_EQ(said, std::string("kelvane: could not write ") + c.gamePath + " (" + Under(c.file) + "): " + c.said + "\n");
+        const std::string temp = Under(c.file).substr(0, Under(c.file).size() - 4) + ".tmp";
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temp))) << c.gamePath;  // no temporary file stays
+    }
+    // A file failing again is not said again, whatever failed in between, until the file was
+    // written or the game's reset forgets what was said.
+    const auto failAgain = [] { return SaidOnStandardError([] { WriteFileBytes(".\\map\\komono1_10.txt", "x", 1); }); };
+    EXPECT_EQ(failAgain(), "");
+    EXPECT_FALSE(WriteFileBytes(".\\save\\data05.svd\\x", "x", 1));  // another file, said once
+    EXPECT_EQ(failAgain(), "");
+    EXPECT_EQ(LastWriteFailure(), FileFailure::CreateFailed);  // kept, though not said
+    ForgetSaidWriteFailures();
+    EXPECT_NE(failAgain(), "");
+    EXPECT_EQ(failAgain(), "");
+    EXPECT_TRUE(WriteFileBytes(".\\map\\komono1_10.txt", "x", 1, true));
+    EXPECT_EQ(LastWriteFailure(), FileFailure::None);
+    fs::remove_all(folder.path() / "map");
+    EXPECT_NE(failAgain(), "");
+}
+
+// A player's write into a folder the player cannot write fails at its first step, and says so.
+TEST_F(GameFiles, AWriteIntoAFolderThePlayerCannotWriteSaysItCouldNotCreateTheFile) {
+    folder.write("save/data01.svd", "old");
+    GiveToOrdinaryUser(folder.path());
+    std::filesystem::permissions(folder.path() / "save", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    int said[2];
+    ASSERT_EQ(pipe(said), 0);
+    const int result = RunAsOrdinaryUser([&] {
+        dup2(said[1], 2);
+        if (WriteFileBytes(".\\save\\data01.svd", "new", 3)) return 1;
+        return LastWriteFailure() == FileFailure::CreateFailed ? 0 : 2;
+    });
+    close(said[1]);
+    char buffer[1024];
+    const ssize_t got = read(said[0], buffer, sizeof buffer);
+    close(said[0]);
+    std::filesystem::permissions(folder.path() / "save", std::filesystem::perms::owner_all);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(std::string(buffer, got > 0 ? static_cast<std::size_t>(got) : 0),
+              "kelvane: could not write .\\save\\data01.svd (" + Under("save/data01.svd") +
+                  "): could not create the file (Permission denied)\n");
 }
 
 }  // namespace

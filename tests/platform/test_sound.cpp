@@ -39,6 +39,7 @@ protected:
         KitCloseSound();
         KitHoldSoundOutput(false);
         SetGameFolder(nullptr);
+        ResetMissingAssets();
     }
     // Encodes wave/kihon/tone.wav with a command line ("%in" and "%out" replaced); false on failure.
     bool Encode(const std::string& tool, const std::string& args, const std::string& out) {
@@ -124,6 +125,7 @@ TEST_F(KitSound, WavChunksClaimingMoreThanTheFileAreRefusedUnread) {
         EXPECT_EQ(LoadSoundFile((std::string(".\\") + name).c_str(), 1), -1) << name;
         EXPECT_EQ(PlayMusicFile((std::string(".\\") + name).c_str(), kPlayTypeBack), -1) << name;
         EXPECT_LT(SdlAllocationWatch::LargestRequest(), std::size_t{1} << 20) << name;
+        EXPECT_EQ(AssetFailureOf((std::string(".\\") + name).c_str()), FileFailure::RefusedHeader) << name;
     }
     EXPECT_EQ(KitLiveSoundCount(), 0);
     // The same tone with honest chunks loads.
@@ -153,6 +155,7 @@ TEST_F(KitSound, EffectsLongerThanTheLimitAreRefusedBeforeTheyAreDecodedWhole) {
         EXPECT_EQ(LoadSoundFile(name, 1), -1) << name;
         // Decoded whole at the output's rate it would take 12 MB.
         EXPECT_LT(SdlAllocationWatch::LargestRequest(), std::size_t{4} << 20) << name;
+        EXPECT_EQ(AssetFailureOf(name), FileFailure::TooLarge) << name;  // by its length
         if (streams) {
             EXPECT_EQ(PlayMusicFile(name, kPlayTypeBack), 0) << name;
         }
@@ -188,6 +191,7 @@ TEST_F(KitSound, WavFormatsThatCannotPlayAreRefusedUnplayed) {
         folder.write(name, bytes);
         EXPECT_EQ(LoadSoundFile((std::string(".\\") + name).c_str(), 1), -1) << name;
         EXPECT_EQ(PlayMusicFile((std::string(".\\") + name).c_str(), kPlayTypeBack), -1) << name;
+        EXPECT_EQ(AssetFailureOf((std::string(".\\") + name).c_str()), FileFailure::RefusedHeader) << name;
     }
     EXPECT_EQ(KitLiveSoundCount(), 0);
     folder.write("ok/tone.wav", tone);

@@ -554,11 +554,22 @@ TEST_F(SaveSlotsTest, FailedSaveLeavesTheOldSlotWholeAndSaysSo) {
     const std::string old = ReadBack("save/data03.svd");
     ASSERT_EQ(old.size(), kRecord);
 
+    // Each failure says on standard error which slot file was not written, and why.
+    const auto saveSays = [](const char* slotFile, const char* why) {
+        testing::internal::CaptureStderr();
+        const bool saved = SaveGameToSlot();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(saved) << slotFile;
+        EXPECT_EQ(said.rfind(std::string("kelvane: could not write .\\save\\") + slotFile + " (", 0), 0u) << said;
+        EXPECT_NE(said.find(std::string("): ") + why + "\n"), std::string::npos) << said;
+    };
+
     // The temporary record cannot be created: something else holds its name.
     fs::create_directories(folder_.path() / "save" / "data03.tmp" / "busy");
     Money = 1;
     PlayerLevel = 99;
-    EXPECT_EQ(SaveGameToSlot(), 0);
+    saveSays("data03.svd", "could not create the file (Is a directory)");
+    EXPECT_EQ(LastWriteFailure(), FileFailure::CreateFailed);
     EXPECT_EQ(ReadBack("save/data03.svd"), old);
     fs::remove_all(folder_.path() / "save" / "data03.tmp");
 
@@ -566,14 +577,16 @@ TEST_F(SaveSlotsTest, FailedSaveLeavesTheOldSlotWholeAndSaysSo) {
     // written, but the save still fails and leaves no temporary file behind.
     fs::create_directories(folder_.path() / "save" / "data04.svd" / "busy");
     CurrentSaveSlot = 3;
-    EXPECT_EQ(SaveGameToSlot(), 0);
+    saveSays("data04.svd", "could not rename over the file (Is a directory)");
+    EXPECT_EQ(LastWriteFailure(), FileFailure::RenameFailed);
     EXPECT_FALSE(fs::exists(folder_.path() / "save" / "data04.tmp"));
 
     // With a file where the save folder should be, the folder cannot be made: nothing is written.
     fs::remove_all(folder_.path() / "save");
     std::ofstream(folder_.path() / "save") << "not a folder";
     CurrentSaveSlot = 2;
-    EXPECT_EQ(SaveGameToSlot(), 0);
+    ForgetSaidWriteFailures();  // data03.svd's failure was said above
+    saveSays("data03.svd", "could not create the file (Not a directory)");
     EXPECT_FALSE(fs::is_directory(folder_.path() / "save"));
 
     // With the save folder gone it is made again, and the next save replaces the slot.

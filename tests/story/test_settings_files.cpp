@@ -233,7 +233,7 @@ TEST_F(SettingsFilesTest, SystemDataMakesTheSaveFolderOfAFreshGameFolder) {
 // written.
 TEST_F(SettingsFilesTest, WriteThatCannotFinishLeavesTheOldFileWholeAndSaysSo) {
     namespace fs = std::filesystem;
-    struct Case { const char* file; const char* temp; const char* gamePath; int (*save)(); };
+    struct Case { const char* file; const char* temp; const char* gamePath; bool (*save)(); };
     const Case cases[] = {
         {"save/systemdata.svd", "save/systemdata.tmp", ".\\save\\systemdata.svd", [] { return SaveSystemData(); }},
         {"configdata.svd", "configdata.tmp", ".\\configdata.svd", [] { return SaveConfigData(); }},
@@ -258,7 +258,7 @@ TEST_F(SettingsFilesTest, WriteThatCannotFinishLeavesTheOldFileWholeAndSaysSo) {
         const int keptStderr = dup(2);
         dup2(saidPipe[1], 2);
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const int result = c.save();
+        const bool result = c.save();
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &kept), 0);
         std::fflush(stderr);
         dup2(keptStderr, 2);
@@ -268,13 +268,17 @@ TEST_F(SettingsFilesTest, WriteThatCannotFinishLeavesTheOldFileWholeAndSaysSo) {
         const ssize_t got = read(saidPipe[0], buffer, sizeof buffer);
         close(saidPipe[0]);
         const std::string said(buffer, got > 0 ? static_cast<std::size_t>(got) : 0);
-        EXPECT_EQ(result, 0) << c.file;
+        EXPECT_FALSE(result) << c.file;
         EXPECT_EQ(ReadBack(c.file), old) << c.file;
         EXPECT_FALSE(fs::exists(fs::symlink_status(folder_.path() / c.temp))) << c.file;
         EXPECT_NE(said.find(std::string("could not write ") + c.gamePath), std::string::npos) << said;
+        // With the reason: the bytes did not all go (the file is past the size limit).
+        EXPECT_NE(said.find(": could not write the bytes (File too large)\n"), std::string::npos) << said;
+        EXPECT_EQ(LastWriteFailure(), FileFailure::WriteFailed) << c.file;
 
         // Without the obstacle the same write replaces the file whole.
-        EXPECT_EQ(c.save(), 1) << c.file;
+        EXPECT_TRUE(c.save()) << c.file;
+        EXPECT_EQ(LastWriteFailure(), FileFailure::None) << c.file;
         EXPECT_NE(ReadBack(c.file), old) << c.file;
     }
     std::signal(SIGXFSZ, keptSignal);

@@ -26,6 +26,8 @@ ImageEntry* FindImage(int handle);
 #include <string>
 #include <vector>
 
+#include "platform/kit_files.h"
+
 namespace kit_internal {
 
 // Decoded pixels: RGBA8, top row first.
@@ -35,9 +37,11 @@ struct Pixels {
     bool hasAlpha = false;   // false for BMP and PNGs without an alpha channel
     std::vector<std::uint8_t> rgba;
 };
-// Decodes a PNG or BMP held in memory; false (and out untouched) when it is corrupt.
-bool DecodeImage(const std::uint8_t* data, std::size_t size, Pixels& out);
-// Reads and decodes a game path (".\dir\file"); false when missing or corrupt.
+// Decodes a PNG or BMP held in memory; false (and out untouched) when it is corrupt, and why,
+// when given, says how (RefusedHeader, TooLarge, DecoderError; None on success).
+bool DecodeImage(const std::uint8_t* data, std::size_t size, Pixels& out, FileFailure* why = nullptr);
+// Reads and decodes a game path (".\dir\file"); false when missing or corrupt, which is noted
+// with its reason (NoteAssetFailure).
 bool LoadPixels(const char* gamePath, Pixels& out);
 // Gives texture t (bound to the active unit) w x h BGRA texels, or undefined ones when bgra is
 // null, sampled nearest and clamped at the edges, as every texture of the 2D path is.

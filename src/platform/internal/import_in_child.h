@@ -36,11 +36,12 @@ int ImportTimeLimitMs(std::uint64_t fileBytes);
 // Runs `import` on realPath in a child process and takes what it read into `out`. False when
 // the import fails, the child dies (a fault, a signal, memory past its limit), its message
 // is incomplete or past its limit, it has not ended within timeLimitMs (0: ImportTimeLimitMs
-// of the file's size; it is ended then), or no child can be started (the import is then not
-// run at all). The child is reaped before this returns.
+// of the file's size; it is ended then): why, when given, is then DecoderError; or when no
+// child can be started (the import is then not run at all): NoResource. The child is reaped
+// before this returns.
 bool ImportInChildProcess(const std::string& realPath, ModelData& out,
                           bool (*import)(const std::string& realPath, ModelData& out),
-                          int timeLimitMs = 0);
+                          int timeLimitMs = 0, FileFailure* why = nullptr);
 
 // The part of a model an importer fills (frames, meshes, materials, texture names, motions)
 // as one message, and back. Decoding checks every count against the bytes that follow and

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/kit_collision.h"
+#include "platform/kit_files.h"
 #include "platform/kit_model.h"
 #include "platform/kit_types.h"
 
@@ -172,10 +173,10 @@ int RegisterModel(std::unique_ptr<ModelData> data);
 // is refused unread instead of sizing memory by it.
 constexpr std::size_t kMaxModelFileBytes = std::size_t{1} << 30;
 
-// Loaders: fill `out` from a real file path; false when unreadable. Textures are named, not
-// loaded (LoadModelTextures does that).
-bool LoadModelWithImporter(const std::string& realPath, ModelData& out);
-bool LoadMqoFile(const std::string& realPath, ModelData& out);
+// Loaders: fill `out` from a real file path; false when unreadable, and why, when given, says
+// how (kit_files.h's FileFailure). Textures are named, not loaded (LoadModelTextures does that).
+bool LoadModelWithImporter(const std::string& realPath, ModelData& out, FileFailure* why = nullptr);
+bool LoadMqoFile(const std::string& realPath, ModelData& out, FileFailure* why = nullptr);
 // The .mqo reader keeps its file buffer and working arrays from one load to the next (a stage
 // read again reuses their pages), but only up to these sizes: after a larger file they are
 // given back. MqoScratchBytes is what they hold now.
