@@ -9,10 +9,17 @@
 // kit's virtual clock, 15 ms apart. Every 10,000 frames it prints the frame count, the crashes
 // (a crash ends the run, so the count is 0 while it runs) and the resident memory. Run it in the
 // sanitizer build for the memory checks. With --player the keys come from the soak's player
-// (tools/soak/player.h), which seeks enemies and fights them with every weapon, talks, opens
-// chests and pages, shops, walks through exits and saves, instead of from random presses.
+// (tools/soak/player.h) instead of from random presses: it starts the short episode from the
+// title and follows its road room by room, fighting the enemies on the way and the bosses with
+// every weapon, talking, opening the pages, buying, saving and loading, all by keys; the
+// scenarios below do not cut in then. At the end it names the rooms, the highest story value
+// of the episode reached, the HP lost on both sides and what the player did.
 //
-//   soak [--frames N] [--seed S] [--data-dir DIR] [--player]
+// With --fewer-draws the game's own frame skip runs as on a slow machine (it draws only some
+// frames; every frame's game logic still runs), which makes a long run several times quicker.
+//
+//   soak [--frames N] [--seed S] [--data-dir DIR] [--player] [--fewer-draws]
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -37,6 +44,7 @@
 #include "game/frame_loop.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"
+#include "enemy_hp.h"
 #include "player.h"
 #include "story/new_game.h"
 #include "story/save_slots.h"
@@ -51,9 +59,12 @@ struct Options {
     unsigned seed = 1;
     std::string dataDir;   // empty: the tool's own small folder
     bool player = false;   // keys from the soak's player instead of random presses
+    bool fewerDraws = false;  // the game's own frame skip, as on a slow machine
 };
 
 volatile long CurrentFrame = 0;
+volatile std::sig_atomic_t StopAsked = 0;  // SIGTERM or SIGINT: the run ends after this frame, with its report
+void OnStop(int) { StopAsked = 1; }
 unsigned CurrentSeed = 0;
 
 bool ParseLong(const char* text, long& out) {
@@ -75,9 +86,13 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             o.player = true;
             continue;
         }
+        if (a == "--fewer-draws") {
+            o.fewerDraws = true;
+            continue;
+        }
         long value = 0;
         if ((a != "--frames" && a != "--seed") || i + 1 >= argc || !ParseLong(argv[i + 1], value)) {
-            std::fprintf(stderr, "usage: soak [--frames N] [--seed S] [--data-dir DIR] [--player]\n");
+            std::fprintf(stderr, "usage: soak [--frames N] [--seed S] [--data-dir DIR] [--player] [--fewer-draws]\n");
             return false;
         }
         if (a == "--frames") o.frames = value;
@@ -180,15 +195,6 @@ void StepInput(std::mt19937& random, Input& in) {
         in.pad.leftTrigger = static_cast<std::uint8_t>(random() % 256);
         KitScriptPadXInput(&in.pad);
     }
-}
-
-// The HP left in the live enemy slots (a drop is damage dealt, give or take a heal).
-long LiveEnemyHp() {
-    long sum = 0;
-    for (int slot = 0; slot < kEnemySlotCount; ++slot) {
-        if (EnemySlots.kind[slot] != 0 && EnemySlots.hp[slot] > 0) sum += EnemySlots.hp[slot];
-    }
-    return sum;
 }
 
 struct Counts {
@@ -309,6 +315,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "soak: the game cannot start (no offscreen GL?)\n");
         return 2;
     }
+    // After start-up, so that the video library's own handler (which only queues a quit the
+    // soak never reads) does not swallow them.
+    std::signal(SIGTERM, OnStop);
+    std::signal(SIGINT, OnStop);
     const double startMb = ResidentMb();
     std::printf("soak: seed %u, %ld frames, rss at start %.1f MB\n", options.seed, options.frames, startMb);
     std::fflush(stdout);
@@ -320,20 +330,36 @@ int main(int argc, char** argv) {
     Scenario scenario;
     std::set<std::pair<int, int>> roomsSeen;  // (area, room) of every room played in
     long dealt = 0, taken = 0;                // HP the enemies lost, HP she lost
-    // The player plays a game for a while before the next scenario cuts in.
-    scenario.spacing = options.player ? 4 : 1;
-    scenario.nextAt = scenario.spacing * (300 + static_cast<long>(random() % 1000));
-    for (long frame = 1; frame <= options.frames; ++frame) {
+    scenario.nextAt = 300 + static_cast<long>(random() % 1000);
+    if (options.player) StartSoakPlayer(folder / "save");
+    std::int32_t highestStory = 0;  // srpg[7], the short episode's story value
+    long bossRoomDealt = 0;         // HP the enemies lost in the rooms of the bosses
+    long firstEpisodeClearAt = 0;
+    const auto inBossRoom = [] {
+        const int area = lmap, room = smap;
+        return (area == 31 && (room == 8 || room == 11)) || (area == 32 && room == 4) || (area == 33 && room == 4) ||
+               area == 34 || area == 35;
+    };
+    long framesRun = 0;
+    for (long frame = 1; frame <= options.frames && StopAsked == 0; ++frame) {
+        framesRun = frame;
         CurrentFrame = frame;
         if (options.player) StepSoakPlayer(random, frame);
         else StepInput(random, input);
-        StepScenario(random, frame, scenario, counts);
+        if (!options.player) StepScenario(random, frame, scenario, counts);
+        if (options.fewerDraws) FpsThreshold = 1000;  // a new game sets it back
         KitAdvanceTicks(15);
         FrameLoopShouldEnd();  // pumps the window messages
-        const long enemyHpBefore = LiveEnemyHp();
+        const EnemyHpSnapshot enemiesBefore = TakeEnemyHpSnapshot();
         const long heroineHpBefore = PlayerHp;
         if (TryStartFrame()) RunOneFrame();
-        if (PageOpen == 0 && LiveEnemyHp() < enemyHpBefore) dealt += enemyHpBefore - LiveEnemyHp();
+        const long lost = PageOpen == 0 ? EnemyHpLost(enemiesBefore, TakeEnemyHpSnapshot()) : 0;
+        dealt += lost;
+        if (inBossRoom()) bossRoomDealt += lost;
+        if (PageOpen == 0 && EpisodeChoice == 1) highestStory = std::max<std::int32_t>(highestStory, srpg[kDistrictShortEpisode]);
+        if (firstEpisodeClearAt == 0 && highestStory >= 72 && PageOpen != 0 && PageIs(PageId::Title)) {
+            firstEpisodeClearAt = frame;
+        }
         if (PageOpen == 0 && PlayerHp < heroineHpBefore && PlayerHp >= 0) taken += heroineHpBefore - PlayerHp;
         if (PageOpen == 0) roomsSeen.insert({static_cast<int>(lmap), static_cast<int>(smap)});
         if (SceneRequest == 21) {  // the title's quit: start over on the title instead
@@ -354,16 +380,29 @@ int main(int argc, char** argv) {
     RunShutdown();
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
-    std::printf("soak: done: %ld frames in %.0f s, 0 crashes; rss at start %.1f MB, at end %.1f MB; "
-                "%ld new games, %ld saves, %ld loads, %ld returns to the title, %ld quits\n",
-                options.frames, seconds, startMb, endMb, counts.newGames, counts.saves, counts.loads,
-                counts.titles, counts.quits);
+    if (framesRun < options.frames) std::printf("soak: stopped by a signal after frame %ld\n", framesRun);
+    std::printf("soak: done: %ld frames in %.0f s, 0 crashes; rss at start %.1f MB, at end %.1f MB; ", framesRun,
+                seconds, startMb, endMb);
+    if (options.player) {
+        std::printf("no scenarios (the player begins, saves and loads by keys)\n");
+    } else {
+        std::printf("%ld new games, %ld saves, %ld loads, %ld returns to the title, %ld quits\n", counts.newGames,
+                    counts.saves, counts.loads, counts.titles, counts.quits);
+    }
     std::printf("soak: %zu rooms played in:", roomsSeen.size());
     for (const auto& [area, room] : roomsSeen) std::printf(" %d/%d", area, room);
     std::printf("\n");
-    std::printf("soak: enemies lost %ld HP, the heroine %ld\n", dealt, taken);
+    std::printf("soak: enemies lost %ld HP (%ld of it in the rooms of the bosses), the heroine %ld\n", dealt,
+                bossRoomDealt, taken);
     if (options.player) {
         const SoakPlayerCounts& p = SoakPlayerTally();
+        std::printf("soak: the short episode's story value reached %d", static_cast<int>(highestStory));
+        if (firstEpisodeClearAt > 0) std::printf(", the episode cleared at frame %ld", firstEpisodeClearAt);
+        std::printf("\nsoak: the player began %ld new games, took %ld legs of the road (lost %ld times), fought "
+                    "%ld times on the way, %ld frames at a boss; %ld saves, %ld loads, %ld purchases in %ld shop "
+                    "visits\n",
+                    p.newGames, p.legs, p.lost, p.detours, p.bossFightFrames, p.saves, p.loads, p.purchases,
+                    p.shopVisits);
         std::printf("soak: the player aimed at %ld fights, %ld objects, %ld exits, %ld menus; %ld weapon "
                     "changes, %ld cards, %ld times unstuck\n",
                     p.fights, p.talks, p.exits, p.menus, p.weaponChanges, p.cardThrows, p.unstuck);

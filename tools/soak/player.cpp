@@ -5,13 +5,23 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <numbers>
+#include <string>
+#include <system_error>
+#include <vector>
 
 #include "combat/combat_state.h"
 #include "core/frame_state.h"
 #include "heroine/player_state.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"
+#include "road.h"
+#include "story/pause_menu.h"
 #include "story/story_state.h"
+#include "world/area_state.h"
 #include "world/room_data.h"
 
 namespace {
@@ -236,6 +246,346 @@ void OnPage(std::mt19937& random, long frame) {
     }
 }
 
+// ---- The road: the episode's legs from road_table.cpp, steered by the view's heading. ----
+
+// A run of taps on pages: each key pressed for one frame and let go for one, each press
+// waiting until the page's input cooldown has run out. `page` is the page the press at
+// `checkAt` must find open (the save or the load page), or -1.
+enum class MacroKind { None, Save, Load, Title, NewGame, Shop };
+struct Macro {
+    MacroKind kind = MacroKind::None;
+    std::array<int, 8> keys{};
+    int count = 0, index = 0;
+    bool pressed = false;
+    long startedAt = 0;
+    int checkAt = -1, page = -1;
+    bool pageSeen = false;
+    std::int32_t moneyBefore = 0;
+};
+Macro Running;
+
+struct RoadMind {
+    bool on = false;
+    // The leg being walked: what it was chosen for, and the step reached.
+    std::int32_t area = -1, room = -1, story = -1, loop = -1;
+    RoadLeg leg;
+    int step = 0;
+    long stepSince = 0;
+    long legSince = 0;
+    float best = 1e30f;  // nearest she came to the step's point in this stretch
+    long bestCheckAt = 0;
+    long asideUntil = 0;
+    long detourUntil = 0, detourCooldownUntil = 0;
+    int detoursThisStep = 0;
+    long lostUntil = 0;    // falling back to the aims until this frame
+    long titleRetryAt = 0, newGameRetryAt = 0;
+    long nextBrowseAt = 0;
+    long talkPressedAt = -1;
+    long fightQuietSince = -1;
+    Vec3 lastFramePosition{};
+    bool stepStarted = false;
+    int tracedPage = -2;
+    std::int32_t beatenArea = -1, beatenRoom = -1;  // the room she was last beaten in
+    bool trace = false;  // KELVANE_SOAK_TRACE set: each step of the road said on stderr
+    std::vector<bool> onceDone;
+    std::filesystem::path saveFile;
+};
+RoadMind Road;
+
+void StartMacro(MacroKind kind, std::initializer_list<int> keys, long frame, int checkAt = -1, int page = -1) {
+    Running = Macro{};
+    Running.kind = kind;
+    for (int key : keys) Running.keys[static_cast<std::size_t>(Running.count++)] = key;
+    Running.startedAt = frame;
+    Running.checkAt = checkAt;
+    Running.page = page;
+    Running.moneyBefore = Money;
+}
+
+std::filesystem::file_time_type SaveFileTime() {
+    std::error_code ec;
+    const auto t = std::filesystem::last_write_time(Road.saveFile, ec);
+    return ec ? std::filesystem::file_time_type::min() : t;
+}
+std::filesystem::file_time_type SaveTimeBefore = std::filesystem::file_time_type::min();
+
+// What a finished run of taps did, counted only when the game shows it happened.
+void FinishMacro() {
+    switch (Running.kind) {
+        case MacroKind::Save:
+            if (Running.pageSeen && SaveFileTime() != SaveTimeBefore) ++Tally.saves;
+            break;
+        case MacroKind::Load:
+            if (Running.pageSeen) ++Tally.loads;
+            break;
+        case MacroKind::Shop:
+            if (Money < Running.moneyBefore) ++Tally.purchases;
+            break;
+        case MacroKind::NewGame: ++Tally.newGames; break;
+        default: break;
+    }
+    Running.kind = MacroKind::None;
+}
+
+// One frame of the running taps; false when none runs.
+bool StepMacro(long frame) {
+    if (Running.kind == MacroKind::None) return false;
+    if (frame - Running.startedAt > 600) {  // the page never came: give up, the pages close
+        Running.kind = MacroKind::None;
+        return false;
+    }
+    if (Running.pressed) {
+        Running.pressed = false;
+        ++Running.index;
+        return true;
+    }
+    if (Running.index >= Running.count) {
+        // A load ends once its page has closed; the others at once.
+        if (Running.kind == MacroKind::Load && PageOpen != 0) return true;
+        FinishMacro();
+        return false;
+    }
+    if (InputCooldown > 0) return true;
+    if (Running.index == Running.checkAt) {
+        if (CurrentPageId != Running.page || PageOpen == 0) {  // not the page meant: stop here
+            Running.kind = MacroKind::None;
+            return false;
+        }
+        Running.pageSeen = true;
+    }
+    Want(Running.keys[static_cast<std::size_t>(Running.index)]);
+    Running.pressed = true;
+    return true;
+}
+
+// The arrow keys whose heading, turned by the view, comes nearest to (x, z) from where she
+// stands: she moves along (-sin h, cos h) for the keys' heading plus ViewHeading.
+void HeadToward(float x, float z) {
+    static constexpr int kKeys[8][2] = {{KeyDown, 0}, {KeyDown, KeyRight}, {KeyRight, 0}, {KeyUp, KeyRight},
+                                        {KeyUp, 0},   {KeyUp, KeyLeft},    {KeyLeft, 0},  {KeyDown, KeyLeft}};
+    const float dx = x - PlayerRecord.position.x, dz = z - PlayerRecord.position.z;
+    if (std::hypot(dx, dz) < 1.0f) return;
+    const double wanted = std::atan2(-static_cast<double>(dx), static_cast<double>(dz)) * 180.0 / std::numbers::pi;
+    const double keys = std::fmod(wanted - ViewHeading + 720.0, 360.0);
+    const auto& row = kKeys[static_cast<int>(std::lround(keys / 45.0)) % 8];
+    for (int key : row) {
+        if (key != 0) Want(key);
+    }
+}
+
+// Toward (x, z); when she has not come 100 nearer in 40 frames (a post or an enemy in the
+// way) she steps aside to the right of the line for 25 frames, now and then with a jump.
+// True when she is within `near`.
+bool RoadSteer(std::mt19937& random, long frame, float x, float z, float near) {
+    const float dx = x - PlayerRecord.position.x, dz = z - PlayerRecord.position.z;
+    const float distance = std::hypot(dx, dz);
+    if (distance < near) return true;
+    if (frame < Road.asideUntil) {
+        HeadToward(PlayerRecord.position.x + dz / distance * 600.0f, PlayerRecord.position.z - dx / distance * 600.0f);
+        return false;
+    }
+    if (frame >= Road.bestCheckAt) {
+        if (distance > Road.best - 100.0f) {
+            Road.asideUntil = frame + 25;
+            if (random() % 3 == 0) Want(KeyC);
+        }
+        Road.best = std::min(Road.best, distance);
+        Road.bestCheckAt = frame + 40;
+    }
+    HeadToward(x, z);
+    return false;
+}
+
+const RoadRow& CurrentRow() { return RoadRows()[static_cast<std::size_t>(Road.leg.first + Road.step)]; }
+
+void NextStep(long frame) {
+    ++Road.step;
+    Road.stepSince = frame;
+    Road.best = 1e30f;
+    Road.bestCheckAt = frame + 40;
+    Road.talkPressedAt = -1;
+    Road.fightQuietSince = -1;
+    Road.stepStarted = false;
+    Road.detoursThisStep = 0;
+}
+
+// Picks the leg again when the room, the story value or the loop's state changed, or when she
+// was moved across the room (the looping street's arrival).
+void ChooseLeg(long frame) {
+    const bool jumped = FlatDistance(PlayerRecord.position, Road.lastFramePosition) > 1500.0f;
+    Road.lastFramePosition = PlayerRecord.position;
+    const std::int32_t story = srpg[kDistrictShortEpisode];
+    if (!jumped && lmap == Road.area && smap == Road.room && story == Road.story && LoopRoomState == Road.loop) return;
+    Road.area = lmap;
+    Road.room = smap;
+    Road.story = story;
+    Road.loop = LoopRoomState;
+    Road.leg = FindRoadLeg(lmap, smap, story, LoopRoomState);
+    Road.step = -1;
+    Road.legSince = frame;
+    NextStep(frame);
+    if (Road.leg.count > 0) ++Tally.legs;
+}
+
+bool IsBossKind(std::int32_t kind) { return kind == 62 || kind == 91 || kind == 125 || kind == 129 || kind == 130; }
+
+// The fight of a step or a detour: the nearest live enemy, fought as the aims fight it.
+bool FightNearest(std::mt19937& random, long frame, float within) {
+    const int enemy = NearestLiveEnemy();
+    if (enemy < 0) return false;
+    const Vec3 at{EnemySlots.x[enemy], EnemySlots.y[enemy], EnemySlots.z[enemy]};
+    if (FlatDistance(PlayerRecord.position, at) > within) return false;
+    if (Mind.enemySlot != enemy) ++Tally.fights;
+    Mind.enemySlot = enemy;
+    Fight(random, frame);
+    if (IsBossKind(EnemySlots.kind[enemy])) ++Tally.bossFightFrames;
+    return true;
+}
+
+// One frame on the road; false when the road has nothing for this room (the aims take over).
+bool StepRoad(std::mt19937& random, long frame) {
+    ChooseLeg(frame);
+    if (frame < Road.lostUntil) return false;
+    if (Road.leg.count == 0) return false;
+    if (Road.step >= Road.leg.count) {  // the leg is walked: the aims until something changes
+        return false;
+    }
+    // Lost on a step for 36 seconds: the aims for a time, then the leg from its start.
+    if (frame - Road.stepSince > 2400) {
+        ++Tally.lost;
+        Road.lostUntil = frame + 900;
+        Road.area = -1;  // chosen again after that
+        Mind.aim = Aim::None;
+        return false;
+    }
+    const RoadRow& row = CurrentRow();
+    const std::size_t rowIndex = static_cast<std::size_t>(Road.leg.first + Road.step);
+    if (row.once && !Road.stepStarted) {
+        if (Road.onceDone[rowIndex]) {
+            NextStep(frame);
+            return true;
+        }
+        Road.onceDone[rowIndex] = true;
+    }
+    if (!Road.stepStarted && Road.trace) {
+        int live = 0;
+        for (int slot = 0; slot < kEnemySlotCount; ++slot) live += EnemySlots.kind[slot] != 0 && EnemySlots.hp[slot] > 0;
+        const int near = NearestLiveEnemy();
+        std::fprintf(stderr, "soak road: frame %ld  %d enemies, nearest %.0f away\n", frame, live,
+                     near < 0 ? -1.0 : static_cast<double>(FlatDistance(PlayerRecord.position, {EnemySlots.x[near], 0.0f, EnemySlots.z[near]})));
+        std::fprintf(stderr, "soak road: frame %ld  %d/%d  story %d  loop %d  step %d of %d (row %zu)  at %.0f, %.0f\n", frame,
+                     static_cast<int>(lmap), static_cast<int>(smap), static_cast<int>(srpg[kDistrictShortEpisode]),
+                     static_cast<int>(LoopRoomState), Road.step + 1, Road.leg.count, rowIndex,
+                     static_cast<double>(PlayerRecord.position.x), static_cast<double>(PlayerRecord.position.z));
+    }
+    Road.stepStarted = true;
+
+    // On the way: an enemy near the road is fought for a while, then the road again.
+    // Not in the endless street, where a step off the line after a foe can be a turn.
+    const bool walking = (row.step == RoadStep::Walk || row.step == RoadStep::Into || row.step == RoadStep::UntilEvent) &&
+                         LoopRoomState == 0;
+    if (walking && frame >= Road.detourCooldownUntil) {
+        if (Road.detourUntil == 0 && Road.detoursThisStep < 2) {
+            const int enemy = NearestLiveEnemy();
+            if (enemy >= 0 &&
+                FlatDistance(PlayerRecord.position, {EnemySlots.x[enemy], 0.0f, EnemySlots.z[enemy]}) < 2500.0f) {
+                Road.detourUntil = frame + 300 + static_cast<long>(random() % 400);
+                ++Road.detoursThisStep;
+                ++Tally.detours;
+            }
+        }
+        if (Road.detourUntil != 0) {
+            // Two fights a step at most, and their frames count toward being lost: an enemy she
+            // cannot reach (on a roof, across a wall) does not hold her there for good.
+            if (frame < Road.detourUntil && FightNearest(random, frame, 3500.0f)) return true;
+            Road.detourUntil = 0;
+            Road.detourCooldownUntil = frame + 400;
+            Road.best = 1e30f;
+        }
+    }
+
+    switch (row.step) {
+        case RoadStep::Walk:
+            if (RoadSteer(random, frame, row.x, row.z, 150.0f)) NextStep(frame);
+            break;
+        case RoadStep::Into:
+            RoadSteer(random, frame, row.x, row.z, 1.0f);
+            break;
+        case RoadStep::HoldUp: Want(KeyUp); break;
+        case RoadStep::UntilEvent:
+            RoadSteer(random, frame, row.x, row.z, 1.0f);
+            break;
+        case RoadStep::Talk:
+            if (RoadSteer(random, frame, row.x, row.z, 120.0f)) {
+                if (Road.talkPressedAt < 0) Road.talkPressedAt = frame;
+                if (frame - Road.talkPressedAt > 40) NextStep(frame);  // nobody answered
+                else if ((frame - Road.talkPressedAt) % 2 == 0) Want(KeyZ);
+            }
+            break;
+        case RoadStep::Shop:
+            if (RoadSteer(random, frame, row.x, row.z, 120.0f)) {
+                // Decide opens the shop; decide buys the first item of the stock; cancel leaves.
+                StartMacro(MacroKind::Shop, {KeyZ, KeyZ, KeyX}, frame, 1, PageNumber(PageId::ItemShop));
+                ++Tally.shopVisits;
+                NextStep(frame);
+            }
+            break;
+        case RoadStep::Save:
+            // On the save point's ground as soon as the game says so (walking onto an exact
+            // point with eight headings can circle it).
+            if (AtSavePoint() || RoadSteer(random, frame, row.x, row.z, 150.0f)) {
+                if (Road.talkPressedAt < 0) Road.talkPressedAt = frame;
+                if (!AtSavePoint()) {
+                    if (frame - Road.talkPressedAt > 30) NextStep(frame);
+                    break;
+                }
+                // The pause menu's save cell, the save page's first slot, then back.
+                SaveTimeBefore = SaveFileTime();
+                StartMacro(MacroKind::Save, {KeyQ, KeyDown, KeyDown, KeyZ, KeyZ, KeyX}, frame, 4,
+                           PageNumber(PageId::Save));
+                NextStep(frame);
+            }
+            break;
+        case RoadStep::Load:
+            if (std::filesystem::exists(Road.saveFile)) {
+                StartMacro(MacroKind::Load, {KeyQ, KeyDown, KeyDown, KeyRight, KeyZ, KeyZ}, frame, 5,
+                           PageNumber(PageId::LoadFromPause));
+            }
+            NextStep(frame);
+            break;
+        case RoadStep::Fight: {
+            if (row.frames > 0 && Road.beatenArea == lmap && Road.beatenRoom == smap) {
+                NextStep(frame);
+                break;
+            }
+            const bool fought = FightNearest(random, frame, 1e9f);
+            if (fought) {
+                Road.stepSince = frame;
+                Road.fightQuietSince = -1;
+            } else {
+                if (Road.fightQuietSince < 0) Road.fightQuietSince = frame;
+                RoadSteer(random, frame, row.x, row.z, 300.0f);  // the middle of the room
+                if (row.frames > 0 && frame - Road.fightQuietSince > 120) NextStep(frame);
+            }
+            if (row.frames > 0 && frame - Road.legSince > row.frames) NextStep(frame);
+            break;
+        }
+    }
+    return true;
+}
+
+// On the field map the road's spot: the cursor moved by the arrows until it hovers there, then
+// decide.
+void OnFieldMap(long frame) {
+    const FieldMapTarget spot = RoadFieldMapSpot(srpg[kDistrictShortEpisode]);
+    const int dx = spot.x - FieldMapCursor.x, dy = spot.y - FieldMapCursor.y;
+    if (dx < -2) Want(KeyLeft);
+    if (dx > 2) Want(KeyRight);
+    if (dy < -2) Want(KeyUp);
+    if (dy > 2) Want(KeyDown);
+    if (std::abs(dx) <= 2 && std::abs(dy) <= 2 && frame % 2 == 0) Want(KeyZ);
+}
+
 void NoteMovement(long frame) {
     if (FlatDistance(PlayerRecord.position, Mind.lastPosition) > 60.0f) {
         Mind.lastPosition = PlayerRecord.position;
@@ -247,33 +597,71 @@ void NoteMovement(long frame) {
 
 void StepSoakPlayer(std::mt19937& random, long frame) {
     WantNow.fill(false);
-    if (EventState != 0) {
-        Mind.pageSince = -1;
-        TapEvery(frame, 8, KeyZ);
+    if (Road.trace) {
+        const int page = PageOpen != 0 ? CurrentPageId : -1;
+        if (page != Road.tracedPage) {
+            std::fprintf(stderr, "soak road: frame %ld  page %d  hp %d  %d/%d\n", frame, page, static_cast<int>(PlayerHp),
+                         static_cast<int>(lmap), static_cast<int>(smap));
+            Road.tracedPage = page;
+        }
+    }
+    if (StepMacro(frame)) {
+        // taps on a page run to their end
+    } else if (EventState != 0) {
+        if ((frame / 2) % 2 == 0) Want(KeyZ);
     } else if (PageOpen != 0) {
-        OnPage(random, frame);
+        // The title and the new-game steps: START, then the language, the short episode and the
+        // first row of the other steps; tried again after a while if the page is still there.
+        if (PageIs(PageId::Title) && frame >= Road.titleRetryAt) {
+            Road.titleRetryAt = frame + 400;
+            StartMacro(MacroKind::Title, {KeyUp, KeyZ}, frame);
+        } else if (PageIs(PageId::NewGame) && frame >= Road.newGameRetryAt) {
+            Road.newGameRetryAt = frame + 400;
+            StartMacro(MacroKind::NewGame, {KeyZ, KeyDown, KeyZ, KeyZ, KeyZ, KeyZ}, frame);
+        } else if (PageIs(PageId::FieldMap)) {
+            OnFieldMap(frame);
+        } else if (PageIs(PageId::Continue)) {
+            // Beaten: the room again (the first row); a fight she may slip past is not tried again.
+            Road.beatenArea = lmap;
+            Road.beatenRoom = smap;
+            if (InputCooldown == 0 && frame % 3 == 0) Want(PageCursor != 0 ? KeyUp : KeyZ);
+        } else {
+            OnPage(random, frame);
+        }
     } else {
         Mind.pageSince = -1;
         NoteMovement(frame);
-        if (Mind.aim == Aim::None || frame >= Mind.aimUntil) ChooseAim(random, frame);
-        // Held against a wall for three seconds: a jump and a new aim.
-        if (Mind.aim != Aim::Browse && frame - Mind.lastMovedAt > 200) {
+        const int enemy = NearestLiveEnemy();
+        const bool foeNear = enemy >= 0 && FlatDistance(PlayerRecord.position,
+                                                        {EnemySlots.x[enemy], 0.0f, EnemySlots.z[enemy]}) < 3000.0f;
+        if (frame >= Road.nextBrowseAt && !foeNear && InputCooldown == 0 && PlayerControlLock == 0) {
+            // Now and then the menu, its pages looked through and left.
+            Road.nextBrowseAt = frame + 2000 + static_cast<long>(random() % 3000);
+            Want(KeyQ);
+            ++Tally.menus;
+        } else if (StepRoad(random, frame)) {
             Mind.lastMovedAt = frame;
-            ++Tally.unstuck;
-            Want(KeyC);
-            Mind.aim = Aim::Wander;
-            Mind.aimUntil = frame + 120;
-            Mind.target = {PlayerRecord.position.x + static_cast<float>(static_cast<int>(random() % 4001) - 2000),
-                           PlayerRecord.position.y,
-                           PlayerRecord.position.z + static_cast<float>(static_cast<int>(random() % 4001) - 2000)};
-        }
-        switch (Mind.aim) {
-            case Aim::Fight: Fight(random, frame); break;
-            case Aim::UseObject:
-            case Aim::Leave: UseOrLeave(frame); break;
-            case Aim::Browse: TapEvery(frame, 30, KeyQ); break;
-            case Aim::Wander: SteerToward(Mind.target); break;
-            case Aim::None: break;
+        } else {
+            if (Mind.aim == Aim::None || frame >= Mind.aimUntil) ChooseAim(random, frame);
+            // Held against a wall for three seconds: a jump and a new aim.
+            if (Mind.aim != Aim::Browse && frame - Mind.lastMovedAt > 200) {
+                Mind.lastMovedAt = frame;
+                ++Tally.unstuck;
+                Want(KeyC);
+                Mind.aim = Aim::Wander;
+                Mind.aimUntil = frame + 120;
+                Mind.target = {PlayerRecord.position.x + static_cast<float>(static_cast<int>(random() % 4001) - 2000),
+                               PlayerRecord.position.y,
+                               PlayerRecord.position.z + static_cast<float>(static_cast<int>(random() % 4001) - 2000)};
+            }
+            switch (Mind.aim) {
+                case Aim::Fight: Fight(random, frame); break;
+                case Aim::UseObject:
+                case Aim::Leave: UseOrLeave(frame); break;
+                case Aim::Browse: TapEvery(frame, 30, KeyQ); break;
+                case Aim::Wander: SteerToward(Mind.target); break;
+                case Aim::None: break;
+            }
         }
     }
     for (std::size_t i = 0; i < kPlayerKeys.size(); ++i) {
@@ -282,12 +670,22 @@ void StepSoakPlayer(std::mt19937& random, long frame) {
     }
 }
 
+void StartSoakPlayer(const std::filesystem::path& saveFolder) {
+    Road = RoadMind{};
+    Road.onceDone.assign(RoadRows().size(), false);
+    Road.saveFile = saveFolder / "data01.svd";
+    Road.nextBrowseAt = 3000;
+    const char* trace = std::getenv("KELVANE_SOAK_TRACE");
+    Road.trace = trace != nullptr && *trace != '\0';
+}
+
 void ReleaseSoakPlayerKeys() {
     for (std::size_t i = 0; i < kPlayerKeys.size(); ++i) {
         if (HeldNow[i]) KitScriptKey(kPlayerKeys[i], false);
         HeldNow[i] = false;
     }
     Mind = PlayerMind{};
+    Running = Macro{};
 }
 
 const SoakPlayerCounts& SoakPlayerTally() { return Tally; }
