@@ -21,6 +21,7 @@
 #include "make-starter-data/world_west_event_table.h"
 #include "platform/kit.h"
 #include "story/story_state.h"
+#include "support/event_pages.h"
 #include "world/area_objects.h"
 #include "world/area_state.h"
 #include "world/room_data.h"
@@ -268,20 +269,11 @@ TEST(WestRoomFiles, EventPagesKeepTheirTwoRows) {
                 SCOPED_TRACE(line);
                 EXPECT_LE(line.size(), 126u);
                 if (line.rfind("ind", 0) == 0) continue;
-                int rowMarks = 0, endAt = -1, firstRow = 0;
-                for (std::size_t at = 8; at + 1 < line.size(); at += 2) {
-                    const std::string unit = line.substr(at, 2);
-                    if (unit == "rr") ++rowMarks;
-                    if (rowMarks == 0) ++firstRow;
-                    if (unit == "ee") {
-                        endAt = static_cast<int>(at);
-                        break;
-                    }
-                }
-                EXPECT_EQ(rowMarks, 1);
-                EXPECT_EQ(endAt, static_cast<int>(line.size()) - 2);
-                EXPECT_LE(firstRow, 30);  // the first row fits the window
-                EXPECT_LE(line.size() - 8 - 2 * firstRow - 4, 62u);  // and the second
+                const EventPageMarks marks = MarksOfEventLine(line);
+                EXPECT_EQ(marks.rowMarks, 1);
+                EXPECT_EQ(marks.endAt, static_cast<int>(line.size()) - 2);
+                EXPECT_LE(marks.firstRowUnits, 30);  // the first row fits the window
+                EXPECT_LE(line.size() - 8 - 2 * marks.firstRowUnits - 4, 62u);  // and the second
             }
         }
     }
