@@ -89,6 +89,21 @@ void GameFixture::Tap(int key) {
     Press(key);
 }
 
+void GameFixture::OpenSavePage() {
+    Tap(KeyQ);
+    Tap(KeyDown);
+    Tap(KeyDown);
+    Tap(KeyZ);
+}
+
+void GameFixture::OpenLoadPage() {
+    Tap(KeyQ);
+    Tap(KeyDown);
+    Tap(KeyDown);
+    Tap(KeyRight);
+    Tap(KeyZ);
+}
+
 void GameFixture::Choose(int row) {
     if (row == 1) Tap(KeyDown);
     Tap(KeyZ);

@@ -47,6 +47,10 @@ protected:
     void Choose(int row);
     void HoldKeyFor(int key, int frames);
 
+    // From the field: the pause menu, then its save cell (column 0, row 2) or its load cell
+    // (column 1, row 2) decided, which opens the save page (7) or the load page (8).
+    void OpenSavePage();
+    void OpenLoadPage();
     // From the title: START, then the first row of every new-game step.
     void StartNewGameFromTitle();
     // Decide pressed and released until the running event ends.

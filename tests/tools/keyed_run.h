@@ -152,10 +152,7 @@ protected:
     // Pause menu: save into slot 1 (at a save point) or load slot 1.
     void SaveInSlotOne() {
         WaitForCooldown();
-        Tap(KeyQ);
-        Tap(KeyDown);
-        Tap(KeyDown);
-        Tap(KeyZ);
+        OpenSavePage();
         ASSERT_EQ(CurrentPageId, 7);
         Tap(KeyZ);
         Tap(KeyX);
@@ -163,11 +160,7 @@ protected:
     }
     void LoadSlotOne() {
         WaitForCooldown();
-        Tap(KeyQ);
-        Tap(KeyDown);
-        Tap(KeyDown);
-        Tap(KeyRight);
-        Tap(KeyZ);
+        OpenLoadPage();
         ASSERT_EQ(CurrentPageId, 8);
         Tap(KeyZ);
         for (int i = 0; i < 120 && PageOpen != 0; ++i) Frame();

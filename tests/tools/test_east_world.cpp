@@ -228,11 +228,7 @@ TEST(EastWorldFiles, EventPagesKeepTheirTwoRows) {
         ASSERT_FALSE(lines.empty()) << number;
         for (const std::string& line : lines) {
             SCOPED_TRACE(line);
-            EXPECT_LE(line.size(), 126u);
-            if (line.rfind("ind", 0) == 0) continue;
-            const EventPageMarks marks = MarksOfEventLine(line);
-            EXPECT_EQ(marks.rowMarks, 1);
-            EXPECT_EQ(marks.endAt, static_cast<int>(line.size()) - 2);
+            ExpectTwoRowPage(line);
         }
     }
 }

@@ -279,10 +279,7 @@ TEST_F(StarterRunTest, AWholeRunOnKeysPlaysAsRecorded) {
         ASSERT_TRUE(WalkTo(-6500.0f, -8000.0f, 100.0f, 300));
         Frames(3);
         ASSERT_TRUE(AtSavePoint());
-        Tap(KeyQ);
-        Tap(KeyDown);
-        Tap(KeyDown);
-        Tap(KeyZ);
+        OpenSavePage();
         ASSERT_EQ(CurrentPageId, 7);
         Tap(KeyZ);  // slot 1
         Tap(KeyX);
@@ -419,11 +416,7 @@ TEST_F(StarterRunTest, AWholeRunOnKeysPlaysAsRecorded) {
         EXPECT_NE(before.hp, saved.hp);
         EXPECT_NE(before.money, saved.money);
         WaitForCooldown();
-        Tap(KeyQ);
-        Tap(KeyDown);
-        Tap(KeyDown);
-        Tap(KeyRight);
-        Tap(KeyZ);
+        OpenLoadPage();
         ASSERT_EQ(CurrentPageId, 8);
         Tap(KeyZ);  // slot 1
         for (int i = 0; i < 120 && (PageOpen != 0 || lmap != saved.area || smap != saved.room); ++i) Frame();

@@ -239,11 +239,7 @@ TEST(StarterWorldFiles, AFolderThatCannotBeWrittenReportsFailure) {
 TEST(StarterWorldFiles, OpeningEventPagesKeepTheirTwoRows) {
     for (const std::string& line : OpeningEventLines()) {
         SCOPED_TRACE(line);
-        EXPECT_LE(line.size(), 126u);
-        if (line.rfind("ind", 0) == 0) continue;
-        const EventPageMarks marks = MarksOfEventLine(line);
-        EXPECT_EQ(marks.rowMarks, 1);
-        EXPECT_EQ(marks.endAt, static_cast<int>(line.size()) - 2);
+        ExpectTwoRowPage(line);
     }
 }
 

@@ -267,13 +267,10 @@ TEST(WestRoomFiles, EventPagesKeepTheirTwoRows) {
             EXPECT_LE(file.number, 349);
             for (const std::string& line : EventFileLines(file.rows)) {
                 SCOPED_TRACE(line);
-                EXPECT_LE(line.size(), 126u);
-                if (line.rfind("ind", 0) == 0) continue;
-                const EventPageMarks marks = MarksOfEventLine(line);
-                EXPECT_EQ(marks.rowMarks, 1);
-                EXPECT_EQ(marks.endAt, static_cast<int>(line.size()) - 2);
-                EXPECT_LE(marks.firstRowUnits, 30);  // the first row fits the window
-                EXPECT_LE(line.size() - 8 - 2 * marks.firstRowUnits - 4, 62u);  // and the second
+                const auto marks = ExpectTwoRowPage(line);
+                if (!marks) continue;
+                EXPECT_LE(marks->firstRowUnits, 30);  // the first row fits the window
+                EXPECT_LE(line.size() - 8 - 2 * marks->firstRowUnits - 4, 62u);  // and the second
             }
         }
     }
