@@ -1,7 +1,8 @@
 #pragma once
 // The generated starter folder, written once per test program by the first test that asks for
-// it and removed when the program ends, for the tools tests (which link the generator).
-// Tests may empty its save folder; they leave its other files as the generator wrote them.
+// it and removed when the program ends. A header alone: only the tools tests link the
+// generator. What a test adds or changes there besides the save folder, every later test of
+// the program sees, so the tests leave the generated files as they are.
 #include <filesystem>
 #include <string>
 
