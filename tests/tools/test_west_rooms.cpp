@@ -156,7 +156,9 @@ TEST_F(WestRoomsTest, TheStoryOpensTheWayAsTheProgressRises) {
         ReadAnyEvent();
         ASSERT_EQ(smap, c.room);
         EXPECT_EQ(rowsOf(c.kind, c.toArea, c.toRoom), c.rows);
-        if (c.area == 31 && c.room == 8) EXPECT_EQ(enemies(62), c.progress < 27 ? 1 : 0);
+        if (c.area == 31 && c.room == 8) {
+            EXPECT_EQ(enemies(62), c.progress < 27 ? 1 : 0);
+        }
     }
 }
 
