@@ -11,8 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <numbers>
 #include <ostream>
@@ -31,6 +33,7 @@
 #include "support/game_flow.h"
 #include "support/screenshots.h"
 #include "support/starter_folder.h"
+#include "tools/foe_fight.h"
 #include "world/area_state.h"
 
 namespace {
@@ -49,6 +52,7 @@ struct Fight {
     std::vector<Seen> seen;
     int damageBy[3] = {0, 0, 0};  // by Weapon
     bool died = false;
+    bool heroineDown = false;  // she went down before it did
     int frames = 0;
     bool Has(const std::string& what) const {
         return std::any_of(seen.begin(), seen.end(), [&](const Seen& s) { return s.what == what; });
@@ -76,21 +80,10 @@ void Note(Fight& fight, int slot, const std::string& what) {
     fight.seen.push_back(Seen{what, percent});
 }
 
-// The files a fight looked for and did not find, other than music (the episode's music loops
-// belong to its rooms, not to the fights).
-std::vector<std::string> MissingFightAssets() {
-    std::vector<std::string> out;
-    for (int i = 0; i < MissingAssetCount() && i < kMissingAssetsKept; ++i) {
-        const std::string name = MissingAssetName(i);
-        if (name.find("music\\") == std::string::npos) out.push_back(name);
-    }
-    return out;
-}
-
 // Where she comes into each boss room: south of its middle, facing north.
 constexpr Vec3 kArrival{0.0f, 0.0f, -2500.0f};
 
-class StarterBossTest : public GameFixture {
+class StarterBossTest : public FoeFightTest {
 protected:
     static fs::path Game() { return StarterFolder(); }
 
@@ -130,31 +123,10 @@ protected:
         return -1;
     }
 
-    static void ReleaseArrows() {
-        for (int key : {KeyUp, KeyDown, KeyLeft, KeyRight}) KitScriptKey(key, false);
-    }
-    static void ReleaseAll() {
-        ReleaseArrows();
-        for (int key : {KeyZ, KeyS, KeyF, KeyV, KeyC}) KitScriptKey(key, false);
-    }
-    // Holds the arrow keys whose heading, turned by the view, comes nearest to (x, z).
-    static void SteerToward(float x, float z) {
-        static constexpr int kKeys[8][2] = {{KeyDown, 0}, {KeyDown, KeyRight}, {KeyRight, 0}, {KeyUp, KeyRight},
-                                            {KeyUp, 0},   {KeyUp, KeyLeft},    {KeyLeft, 0},  {KeyDown, KeyLeft}};
-        ReleaseArrows();
-        const float dx = x - PlayerRecord.position.x, dz = z - PlayerRecord.position.z;
-        const double wanted = std::atan2(-static_cast<double>(dx), static_cast<double>(dz)) * 180.0 / std::numbers::pi;
-        const double keys = std::fmod(wanted - ViewHeading + 720.0, 360.0);
-        for (int key : kKeys[static_cast<int>(std::lround(keys / 45.0)) % 8])
-            if (key != 0) KitScriptKey(key, true);
-    }
-    static float DistanceTo(int slot) {
-        return std::hypot(EnemySlots.x[slot] - PlayerRecord.position.x, EnemySlots.z[slot] - PlayerRecord.position.z);
-    }
 
     // One frame of play against the boss in `slot` with the weapon of the moment: the blade
-    // (close in, charged strikes), the cards (thrown from a little way off) or the bow (drawn
-    // and let go). Draws only every sixtieth frame unless a picture is wanted.
+    // (close in, charged strikes), the cards (thrown from a little way off, then set off by
+    // her wish) or the bow (drawn and let go). Draws only every sixtieth frame unless a picture is wanted.
     enum class Weapon { Blade, Cards, Bow };
     void PlayFrame(int slot, Weapon weapon, int tick) {
         const float distance = DistanceTo(slot);
@@ -169,7 +141,9 @@ protected:
         } else {
             ReleaseArrows();
             if (weapon == Weapon::Blade) KitScriptKey(KeyZ, tick % 90 < 60);
-            if (weapon == Weapon::Cards) KitScriptKey(KeyS, tick % 6 < 3);
+            // Cards thrown paste themselves on the boss; her wish sets the pasted ones off.
+            if (weapon == Weapon::Cards) KitScriptKey(KeyS, tick % 60 < 40 && tick % 6 < 3);
+            if (weapon == Weapon::Cards) KitScriptKey(KeyA, tick % 60 >= 44 && tick % 60 < 52);
             if (weapon == Weapon::Bow) KitScriptKey(KeyZ, tick % 40 < 25);
         }
         FrameSkip.skipFlag = tick % 60 != 0 && !pictureWanted_ ? 1 : 0;
@@ -186,11 +160,13 @@ protected:
     // The heroine as the episode has her by its bosses: the bow, a deck of element cards and
     // the skill points of a player who has fought the way there (life 100, strength and magic
     // 60 unless given).
-    static void EpisodeHeroine(std::int8_t life = 100, std::int8_t power = 60) {
+    static constexpr std::array<std::int32_t, 10> kElementDeck = {4, 5, 6, 7, 8, 9, 14, 15, 16, 17};
+    static void EpisodeHeroine(std::int8_t life = 100, std::int8_t power = 60,
+                               const std::array<std::int32_t, 10>& deck = kElementDeck) {
         SkillLevels[0] = life;
         SkillLevels[1] = power;
         SkillLevels[2] = power;
-        RightDeck = {4, 5, 6, 7, 8, 9, 14, 15, 16, 17};
+        std::copy(deck.begin(), deck.end(), RightDeck.begin());
         CardDeck = RightDeck;
         RecomputePlayerStats();
         PlayerHp = PlayerMaxHp;
@@ -205,15 +181,18 @@ protected:
     Fight FightBoss(int slot, const std::vector<int>& phaseLines, Watcher watch, const std::string& prefix, int limit,
                     const std::vector<std::string>& openers = {}) {
         Fight fight;
-        const std::int32_t kind = EnemySlots.kind[slot];
+        const std::int32_t kind = EnemySlots.kind[slot], maxHp = EnemySlots.maxHp[slot];
         const Weapon weapons[] = {Weapon::Blade, Weapon::Cards, Weapon::Bow};
         std::int32_t lastEffect = 0, lastHp = EnemySlots.hp[slot], heroineHp = PlayerHp;
         std::size_t linesPassed = 0;
         bool hurtThisUse = false;
-        int pictures = 0;
-        pictureWanted_ = true;
+        int pictures = 0, pictureAt = 0;
         std::string pictureName = "start";
-        for (int tick = 0; tick < limit && EnemySlots.kind[slot] == kind && EnemySlots.hp[slot] > 0; ++tick) {
+        // She is going down once her HP is out or her death motion runs (a pasted card that the
+        // chain sets off in the frame of the last blow may give back what it absorbs).
+        const auto goingDown = [&] { return EnemySlots.hp[slot] <= 0 || CharacterSlots.motionState[slot] == 5; };
+        bool fell = false;
+        for (int tick = 0; tick < limit && EnemySlots.kind[slot] == kind && !fell; ++tick) {
             const int inRound = tick % 1000;
             int w = inRound < 300 ? 0 : inRound < 500 ? 1 : 2;
             const bool waiting = tick < 3000 && std::any_of(openers.begin(), openers.end(),
@@ -221,15 +200,20 @@ protected:
             if (waiting) w = 0;
             const std::size_t before = fight.seen.size();
             const int flips = KitFlipCount();
+            if (pictureAt >= 0 && tick >= pictureAt) pictureWanted_ = !shots_.empty();
             PlayFrame(slot, weapons[w], tick);
-            if (pictureWanted_ && KitFlipCount() != flips)
+            if (pictureWanted_ && KitFlipCount() != flips) {
                 Shot(prefix + "-" + std::to_string(pictures++) + "-" + pictureName + ".png");
+                pictureAt = -1;
+            }
             fight.frames = tick + 1;
             if (EnemySlots.hp[slot] < lastHp) fight.damageBy[w] += lastHp - EnemySlots.hp[slot];
             lastHp = EnemySlots.hp[slot];
             if (FieldEffect != lastEffect && FieldEffect > 0) {
                 Note(fight, slot, "skill " + std::to_string(FieldEffect));
-                fight.seen.back().framePhase = static_cast<int>(FramePhase);
+                // The skill was chosen in the frame's world step, before the frame's drawing
+                // moved the phase on by one.
+                fight.seen.back().framePhase = (static_cast<int>(FramePhase) + 59) % 60;
                 hurtThisUse = false;
             }
             lastEffect = FieldEffect;
@@ -242,25 +226,33 @@ protected:
             while (linesPassed < phaseLines.size() && percent < phaseLines[linesPassed])
                 Note(fight, slot, "below " + std::to_string(phaseLines[linesPassed++]));
             watch(slot, fight);
+            fell = goingDown();
+            if (PlayerHp <= 0) {
+                fight.heroineDown = true;
+                break;
+            }
             // A picture of each phase the first time it shows.
             for (std::size_t i = before; i < fight.seen.size(); ++i) {
                 const std::string& what = fight.seen[i].what;
                 if (what.rfind("hurt by", 0) == 0 || std::count_if(fight.seen.begin(), fight.seen.end(),
                                                                    [&](const Seen& s) { return s.what == what; }) > 1)
                     continue;
-                pictureWanted_ = !shots_.empty();
+                // A skill is seen once its volleys are out, a little after its notice.
+                pictureAt = tick + (what.rfind("skill", 0) == 0 ? 24 : 1);
                 pictureName = what;
                 std::replace(pictureName.begin(), pictureName.end(), ' ', '-');
             }
         }
         ReleaseAll();
         // Its fall, to its end.
-        fight.died = EnemySlots.hp[slot] <= 0;
+        fight.died = fell;
         for (int i = 0; i < 80 && EnemySlots.kind[slot] == kind; ++i) {
             Frame();
             if (i == 20) Shot(prefix + "-" + std::to_string(pictures) + "-falls.png");
         }
         fight.died = fight.died && EnemySlots.kind[slot] != kind;
+        std::printf("[ fight    ] %s: %d frames, HP %d taken by the blade %d, the cards %d, the bow %d\n", prefix.c_str(),
+                    fight.frames, maxHp, fight.damageBy[0], fight.damageBy[1], fight.damageBy[2]);
         return fight;
     }
 
@@ -297,6 +289,7 @@ TEST_P(TokihaFight, SheGoesThroughHerPhasesHurtsHerAndFalls) {
     EpisodeHeroine();
     const Fight fight = FightBoss(slot, {75, 60, 50, 30}, WatchTokiha, r.pictures, 12000);
     SCOPED_TRACE(fight.Text());
+    EXPECT_FALSE(fight.heroineDown) << "after " << fight.frames << " frames";
     EXPECT_TRUE(fight.died) << "after " << fight.frames << " frames, HP " << EnemySlots.hp[slot];
     // Every named attack, each in the HP band her rules give it.
     for (const char* skill : {"skill 22", "skill 29", "skill 23", "skill 24"}) EXPECT_TRUE(fight.Has(skill)) << skill;
@@ -305,6 +298,21 @@ TEST_P(TokihaFight, SheGoesThroughHerPhasesHurtsHerAndFalls) {
     ASSERT_FALSE(fight.At("skill 23").empty());
     EXPECT_GE(fight.At("skill 23").front(), 60);  // she opens with Kaen Temari
     EXPECT_LT(fight.At("skill 24").back(), 30);
+    // Which of each pair she chose, by the frame's phase at the choice and her HP: action 5
+    // Wind ball before phase 30, Kagari Fuda from it; action 6 the Hi-Hi-iro Sword below 60 %
+    // on phases up to 30 and always below 30 %, else Kaen Temari.
+    for (const Seen& e : fight.seen) {
+        const std::string at = e.what + " at " + std::to_string(e.hpPercent) + "/" + std::to_string(e.framePhase);
+        if (e.what == "skill 22") {
+            EXPECT_LT(e.framePhase, 30) << at;
+        } else if (e.what == "skill 29") {
+            EXPECT_GE(e.framePhase, 30) << at;
+        } else if (e.what == "skill 23") {
+            EXPECT_TRUE(e.hpPercent >= 60 || e.framePhase > 30) << at;
+        } else if (e.what == "skill 24") {
+            EXPECT_TRUE(e.hpPercent < 30 || e.framePhase <= 30) << at;
+        }
+    }
     // The healing phase: only above half her HP, and only until she falls below it.
     ASSERT_TRUE(fight.Has("blows heal"));
     for (int hp : fight.At("blows heal")) EXPECT_GT(hp, 50);
@@ -355,9 +363,12 @@ TEST_F(StarterBossTest, TheDarkGoddessGoesThroughHerPhasesHurtsHerAndFallsOnTheL
     EnemySlots.kind[waiting] = 0;
     const int slot = SpawnEnemy(EnemyKindNumber(EnemyKind::KagariTokiyomiHime), at.x, at.y, at.z, 180);
     ASSERT_GE(slot, 0);
-    EpisodeHeroine(127, 127);
+    // Her deck without the fire and dark cards, which the goddess absorbs (a player reads it off
+    // the first fire card that heals her): ice and the exorcising element are her weak ones.
+    EpisodeHeroine(127, 127, {5, 6, 7, 8, 9, 15, 16, 17, 5, 9});
     const Fight fight = FightBoss(slot, {50, 40, 33}, WatchTokiyomiHime, "92", 20000, {"skill 25", "skill 28"});
     SCOPED_TRACE(fight.Text());
+    EXPECT_FALSE(fight.heroineDown) << "after " << fight.frames << " frames";
     EXPECT_TRUE(fight.died) << "after " << fight.frames << " frames, HP " << EnemySlots.hp[slot];
     for (const char* skill : {"skill 25", "skill 28", "skill 26", "skill 27", "fan motion", "copied", "centuria",
                               "symbol change", "high-speed run"})
@@ -366,7 +377,9 @@ TEST_F(StarterBossTest, TheDarkGoddessGoesThroughHerPhasesHurtsHerAndFallsOnTheL
     for (int hp : fight.At("symbol change")) EXPECT_LE(hp, 33);
     EXPECT_EQ(fight.At("symbol change").size(), 1u);
     for (int hp : fight.At("high-speed run")) EXPECT_LE(hp, 33);
-    EXPECT_EQ(fight.At("copied").size(), 1u);  // searched for once, then cast as itself
+    // Searched for, then cast as itself; searched for again only after her wish's chain of
+    // pasted cards has run out, which clears the boss counter the copy is kept in.
+    EXPECT_GE(fight.At("copied").size(), 1u);
     // The order her rules give: the copy only below half, the run only after the change.
     const auto first = [&](const std::string& what) {
         const auto it = std::find_if(fight.seen.begin(), fight.seen.end(), [&](const Seen& e) { return e.what == what; });
@@ -428,6 +441,17 @@ TEST_F(StarterBossTest, EachBossKindSpawnsWithTheMeshesAndMotionsItsStatesUse) {
         EXPECT_EQ(EnemySlots.radius[slot], 250.0f);
         EXPECT_EQ(EnemySlots.height[slot], 500.0f);
     }
+    EXPECT_EQ(MissingFightAssets(), std::vector<std::string>{});
+}
+
+// What the stone stage's fights draw from its special model (30): the marker that follows her
+// draws frame 4, Kaen Temari's slow-spiral fire balls frames 5 and 6.
+TEST_F(StarterBossTest, TheStoneStageSpecialModelHoldsEveryFrameItsBulletsDraw) {
+    IntoBossRoom(32, 4, 40);
+    ASSERT_EQ(CachedModelId(ModelCacheEntry::Special), 30);
+    const int special = AreaModelHandles.special;
+    ASSERT_NE(special, -1);
+    EXPECT_GT(GetModelFrameCount(special), 6);
     EXPECT_EQ(MissingFightAssets(), std::vector<std::string>{});
 }
 

@@ -42,6 +42,7 @@
 #include "support/screenshots.h"
 #include "support/starter_folder.h"
 #include "support/temp_folder.h"
+#include "tools/foe_fight.h"
 #include "world/area_state.h"
 
 namespace {
@@ -61,6 +62,9 @@ std::int32_t EffectOfLetter(char letter) {
         default: return 0;
     }
 }
+// Whether her blade (element 0) hurts it in full: a plain letter or a weak one; a metal body
+// ('c') takes 1 or nothing from it, whatever its letter's code says.
+bool BladeHurtsInFull(char letter) { return letter == '0' || letter == '-' || EffectOfLetter(letter) == 1; }
 const EnemyRow& RowOf(std::int32_t kind) {
     for (const EnemyRow& row : EnemyRows)
         if (row.kind == kind) return row;
@@ -78,7 +82,7 @@ std::string ArenaText() {
     return text;
 }
 
-class StarterFoesTest : public GameFixture {
+class StarterFoesTest : public FoeFightTest {
 protected:
     static fs::path Game() {
         const fs::path& game = StarterFolder();
@@ -138,43 +142,15 @@ protected:
     }
     // Every model, picture and sound the fight loaded since the room was entered was there
     // (the room's music, which starts after its entry, is the world's to write).
-    static void ExpectNothingMissingSinceEntry() {
-        std::string names;
-        for (int i = 0; i < MissingAssetCount(); ++i) {
-            const std::string name = MissingAssetName(i);
-            if (name.rfind(".\\mmusic\\", 0) != 0) names += name + " ";
-        }
-        EXPECT_EQ(names, "");
-    }
+    static void ExpectNothingMissingSinceEntry() { EXPECT_EQ(MissingFightAssets(), std::vector<std::string>{}); }
 
     void Shot(const std::string& name) {
         if (!shots_.empty()) SaveScreenshot(shots_ / name);
     }
 
-    static float DistanceTo(int slot) {
-        return std::hypot(EnemySlots.x[slot] - PlayerRecord.position.x, EnemySlots.z[slot] - PlayerRecord.position.z);
-    }
-    // Holds the arrow keys whose heading, turned by the view, comes nearest to (x, z).
-    static void SteerToward(float x, float z) {
-        static constexpr int kKeys[8][2] = {{KeyDown, 0}, {KeyDown, KeyRight}, {KeyRight, 0}, {KeyUp, KeyRight},
-                                            {KeyUp, 0},   {KeyUp, KeyLeft},    {KeyLeft, 0},  {KeyDown, KeyLeft}};
-        ReleaseArrows();
-        const float dx = x - PlayerRecord.position.x, dz = z - PlayerRecord.position.z;
-        const double wanted = std::atan2(-static_cast<double>(dx), static_cast<double>(dz)) * 180.0 / std::numbers::pi;
-        const double keys = std::fmod(wanted - ViewHeading + 720.0, 360.0);
-        for (int key : kKeys[static_cast<int>(std::lround(keys / 45.0)) % 8])
-            if (key != 0) KitScriptKey(key, true);
-    }
     // While an enemy's attack entry is 3 it blocks her blows and each blocked blow starts the
     // entry over: a player holds back until it lowers its guard.
     static bool Guarding(int slot) { return EnemySlots.attackTable[slot][EnemySlots.attackIndex[slot] % 5] == 3; }
-    static void ReleaseArrows() {
-        for (int key : {KeyUp, KeyDown, KeyLeft, KeyRight}) KitScriptKey(key, false);
-    }
-    static void ReleaseAll() {
-        ReleaseArrows();
-        for (int key : {KeyZ, KeyS, KeyF, KeyV}) KitScriptKey(key, false);
-    }
     // One frame of keeping `slot` between `near` and `far`: toward it or away, else still.
     // True when she stands in the band.
     static bool KeepAt(int slot, float near, float far) {
@@ -346,7 +322,7 @@ TEST_F(StarterFoesTest, TheCourtyardOniRunsItsAttackTableHurtsHerAndFallsToEvery
         for (int i = 0; i < 1500 && log.attacks.size() < 6; ++i) {
             KeepAt(slot, 500.0f, 800.0f);
             const std::int32_t before = PlayerHp;
-            Frame();
+            FightFrame();
             log.Watch(slot, before);
             KeepHerUp();
             const std::int32_t m = CharacterSlots.motionState[slot];
@@ -383,7 +359,7 @@ TEST_F(StarterFoesTest, TheCourtyardOniRunsItsAttackTableHurtsHerAndFallsToEvery
         SCOPED_TRACE(w.name);
         for (int i = 0; i < 60 && WeaponStyle != w.style; ++i) {
             KitScriptKey(KeyV, i % 4 == 0);
-            Frame();
+            FightFrame();
         }
         KitScriptKey(KeyV, false);
         ASSERT_EQ(WeaponStyle, w.style);
@@ -395,7 +371,7 @@ TEST_F(StarterFoesTest, TheCourtyardOniRunsItsAttackTableHurtsHerAndFallsToEvery
             KitScriptKey(w.key, there && i % w.period < w.held);
             KitScriptKey(KeyE, CardDeck[0] == 0 && i % 2 == 0);  // the right deck again when it is used up
             const std::int32_t before = PlayerHp;
-            Frame();
+            FightFrame();
             log.Watch(slot, before);
             KeepHerUp();
         }
@@ -407,7 +383,7 @@ TEST_F(StarterFoesTest, TheCourtyardOniRunsItsAttackTableHurtsHerAndFallsToEvery
         SCOPED_TRACE("the last arrows");
         for (int i = 0; i < 60 && WeaponStyle != 1; ++i) {
             KitScriptKey(KeyV, i % 4 == 0);
-            Frame();
+            FightFrame();
         }
         KitScriptKey(KeyV, false);
         bool pictured = false;
@@ -416,7 +392,7 @@ TEST_F(StarterFoesTest, TheCourtyardOniRunsItsAttackTableHurtsHerAndFallsToEvery
             KitScriptKey(KeyF, EnemySlots.hp[slot] > 0);
             KitScriptKey(KeyZ, there && i % 16 < 8);
             const std::int32_t before = PlayerHp;
-            Frame();
+            FightFrame();
             log.Watch(slot, before);
             KeepHerUp();
             if (!pictured && CharacterSlots.motionState[slot] == 5 && EnemySlots.holdTimer[slot] == 30) {
@@ -458,7 +434,7 @@ TEST_F(StarterFoesTest, YoyaInTheSecondBlockStandsInHerGlowAndTakesNoHit) {
         SCOPED_TRACE(w.name);
         for (int i = 0; i < 60 && WeaponStyle != w.style; ++i) {
             KitScriptKey(KeyV, i % 4 == 0);
-            Frame();
+            FightFrame();
         }
         KitScriptKey(KeyV, false);
         ASSERT_EQ(WeaponStyle, w.style);
@@ -468,7 +444,7 @@ TEST_F(StarterFoesTest, YoyaInTheSecondBlockStandsInHerGlowAndTakesNoHit) {
             KitScriptKey(w.key, there && i % 16 < 8);
             KitScriptKey(KeyE, CardDeck[0] == 0 && i % 2 == 0);
             const std::int32_t before = PlayerHp;
-            Frame();
+            FightFrame();
             log.Watch(slot, before);
             if (i == 150) Shot(std::string("yoya-1-") + (w.style == 1 ? "bow" : w.key == KeyS ? "cards" : "strikes") + ".png");
         }
@@ -487,7 +463,6 @@ struct OrdinaryKind {
     std::int32_t kind;
     bool walks;       // it comes at her (a standing kind turns to her instead)
     bool namedAttack; // its attack table holds action 5 (its named attack)
-    bool brought = true;  // she brings it down within the fight's frames
 };
 void PrintTo(const OrdinaryKind& k, std::ostream* out) { *out << "kind " << k.kind; }
 
@@ -540,7 +515,7 @@ TEST_P(StarterOrdinaryFoesTest, ComesAtHerAttacksTakesEachElementAsItsLettersSay
         for (int i = 0; i < 400 && nearest > from - 400.0f; ++i) {
             if (!k.walks) SteerToward(-1200.0f, -900.0f);
             const std::int32_t before = PlayerHp;
-            Frame();
+            FightFrame();
             log.Watch(slot, before);
             nearest = std::min(nearest, DistanceTo(slot));
             if (i == 60) Shot(name + "-0-coming.png");
@@ -563,7 +538,7 @@ TEST_P(StarterOrdinaryFoesTest, ComesAtHerAttacksTakesEachElementAsItsLettersSay
         for (int i = 0; i < 1500 && (timesHurt_ == 0 || (k.namedAttack && !log.namedAttack)); ++i) {
             KeepAt(slot, 300.0f, 550.0f);
             const std::int32_t before = PlayerHp;
-            Frame();
+            FightFrame();
             log.Watch(slot, before);
             KeepHerUp();
             if (!pictured && CharacterSlots.motionState[slot] == 2 && EnemySlots.motionTimer[slot] ==
@@ -585,10 +560,14 @@ TEST_P(StarterOrdinaryFoesTest, ComesAtHerAttacksTakesEachElementAsItsLettersSay
     auto closeAndUse = [&](int key, const std::function<bool()>& done) {
         const int hold = key == KeyZ ? 70 : 8;
         float last = 1e9f;
+        int stalled = 0;
         for (int i = 0, held = 0; i < 800 && !done(); ++i) {
             const bool alive = EnemySlots.hp[slot] > 0 && EnemySlots.kind[slot] != 0;
             const float d = DistanceTo(slot);
-            const bool close = d < 300.0f || (d < 600.0f && last - d < 1.0f);  // as near as its body lets her
+            // As near as its body lets her: she has come no nearer for a while (a single still
+            // frame is only her turning or setting off toward a kind that stands).
+            stalled = last - d < 1.0f ? stalled + 1 : 0;
+            const bool close = d < 300.0f || (d < 600.0f && stalled >= 10);
             last = d;
             if (held == 0 && alive && (Guarding(slot) || !close)) {
                 if (!close) SteerToward(EnemySlots.x[slot], EnemySlots.z[slot]);
@@ -596,11 +575,11 @@ TEST_P(StarterOrdinaryFoesTest, ComesAtHerAttacksTakesEachElementAsItsLettersSay
                 ReleaseArrows();
                 held = (held + 1) % 110;
             }
-            KitScriptKey(KeyF, alive);
+            KitScriptKey(KeyF, alive && d < 1000.0f);  // locked on only near it: from afar she runs
             KitScriptKey(key, held > 0 && held <= hold);
             const std::int32_t before = PlayerHp;
             CardHitResult.effectiveness = 99;  // nothing hit it yet this frame
-            Frame();
+            FightFrame();
             log.Watch(slot, before);
             KeepHerUp();
         }
@@ -615,9 +594,10 @@ TEST_P(StarterOrdinaryFoesTest, ComesAtHerAttacksTakesEachElementAsItsLettersSay
             DeckOf(card);
             for (int i = 0; i < 800 && Pasted(slot, card) == 0; ++i) {
                 const bool there = KeepAt(slot, 350.0f, 600.0f) && !Guarding(slot);
+                KitScriptKey(KeyF, DistanceTo(slot) < 1000.0f);  // her throws go to what she is locked on
                 KitScriptKey(KeyS, there && i % 16 < 8);
                 const std::int32_t before = PlayerHp;
-                Frame();
+                FightFrame();
                 log.Watch(slot, before);
                 KeepHerUp();
             }
@@ -642,11 +622,7 @@ TEST_P(StarterOrdinaryFoesTest, ComesAtHerAttacksTakesEachElementAsItsLettersSay
         if (seen) {
             EXPECT_EQ(code, EffectOfLetter(letters[element])) << "letter " << letters[element];
         }
-        for (int i = 0; i < 60 && EnemySlots.holdTimer[slot] > 0; ++i) Frame();
-    }
-    if (!k.brought) {
-        ExpectNothingMissingSinceEntry();
-        return;
+        for (int i = 0; i < 60 && EnemySlots.holdTimer[slot] > 0; ++i) FightFrame();
     }
     {
         SCOPED_TRACE("it dies");
@@ -655,7 +631,7 @@ TEST_P(StarterOrdinaryFoesTest, ComesAtHerAttacksTakesEachElementAsItsLettersSay
         // the cards of its weakest element in her deck (a drawn arrow carries the card's element).
         std::int32_t card = 0;
         for (std::size_t e = 1; e < kCardOfElement.size(); ++e)
-            if (EffectOfLetter(letters[e]) == 1 && EffectOfLetter(letters[0]) != 0) card = kCardOfElement[e];
+            if (EffectOfLetter(letters[e]) == 1 && !BladeHurtsInFull(letters[0])) card = kCardOfElement[e];
         bool pictured = false;
         auto falling = [&] {
             if (!pictured && CharacterSlots.motionState[slot] == 5 && EnemySlots.holdTimer[slot] == 30) {
@@ -670,7 +646,7 @@ TEST_P(StarterOrdinaryFoesTest, ComesAtHerAttacksTakesEachElementAsItsLettersSay
             DeckOf(card);
             for (int i = 0; i < 60 && WeaponStyle != 1; ++i) {
                 KitScriptKey(KeyV, i % 4 == 0);
-                Frame();
+                FightFrame();
             }
             KitScriptKey(KeyV, false);
             ASSERT_EQ(WeaponStyle, 1);
@@ -681,14 +657,14 @@ TEST_P(StarterOrdinaryFoesTest, ComesAtHerAttacksTakesEachElementAsItsLettersSay
                 KitScriptKey(KeyF, alive);
                 KitScriptKey(KeyZ, there && i % 16 < 8);
                 const std::int32_t before = PlayerHp;
-                Frame();
+                FightFrame();
                 log.Watch(slot, before);
                 KeepHerUp();
             }
             ReleaseAll();
         }
         for (int i = 0; i < 120 && EnemySlots.kind[slot] != 0; ++i) {
-            Frame();
+            FightFrame();
             log.Watch(slot, PlayerHp);
         }
         EXPECT_TRUE(log.Saw(5));
@@ -700,15 +676,13 @@ TEST_P(StarterOrdinaryFoesTest, ComesAtHerAttacksTakesEachElementAsItsLettersSay
     }
 }
 
-// Not in this table yet (their models are checked above): the treant and the mushroom folk
-// (kinds 22 and 23), which stand where they grew, where her blade and her wish do not yet
-// reach them reliably from where their bodies stop her. The undine (35) comes at her,
-// attacks and takes each element as the others do, but her thunder arrows and cards do not
-// yet bring it down within the fight's frames, so its row stops before the death.
+// The treant and the mushroom folk (kinds 22 and 23) stand where they grew and turn to her;
+// the undine's (35) body is metal to her blade, so arrows of its weak element bring it down.
 INSTANTIATE_TEST_SUITE_P(BackStreetsAndShrineRoad, StarterOrdinaryFoesTest,
                          ::testing::Values(OrdinaryKind{1, true, false}, OrdinaryKind{4, true, true},
                                            OrdinaryKind{6, true, false}, OrdinaryKind{21, true, false},
+                                           OrdinaryKind{22, false, false}, OrdinaryKind{23, false, true},
                                            OrdinaryKind{25, true, false}, OrdinaryKind{31, true, true},
-                                           OrdinaryKind{35, true, true, false}));
+                                           OrdinaryKind{35, true, true}));
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "make-starter-data/characters_boss_rig.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -21,8 +22,7 @@ void Move(std::vector<JointPose>& pose, int frame, float x, float y, float z) {
 }
 const HumanoidJoints& J() { return PoseJoints; }
 
-}  // namespace
-
+// Adds the skeleton (frames 0 Root, 1 Body holding the meshes, 2 Hips, ...).
 BossSkeleton AddBossSkeleton(Rig& rig) {
     BossSkeleton s;
     HumanoidJoints& j = s.j;
@@ -54,8 +54,9 @@ BossSkeleton AddBossSkeleton(Rig& rig) {
     return s;
 }
 
-void AddBossMesh(Rig& rig, const char* name, RigMaterial colour, std::vector<RigBox> boxes) {
-    colour.name = name;
+void AddBossMesh(Rig& rig, BossMesh mesh) {
+    RigMaterial& colour = mesh.colour;
+    colour.name = mesh.name;
     // A faint glow of its own colour, so that a boss seen against the light stays in colour.
     if (colour.er == 0 && colour.eg == 0 && colour.eb == 0) {
         colour.er = 0.35f * colour.r;
@@ -63,7 +64,7 @@ void AddBossMesh(Rig& rig, const char* name, RigMaterial colour, std::vector<Rig
         colour.eb = 0.35f * colour.b;
     }
     rig.materials.push_back(colour);
-    rig.meshes.push_back(RigMesh{name, static_cast<int>(rig.materials.size()) - 1, std::move(boxes)});
+    rig.meshes.push_back(RigMesh{mesh.name, static_cast<int>(rig.materials.size()) - 1, std::move(mesh.boxes)});
 }
 
 void AddBossMotions(Rig& rig, const BossSkeleton& s, const BossMotionRow (&rows)[kBossMotionCount]) {
@@ -73,6 +74,17 @@ void AddBossMotions(Rig& rig, const BossSkeleton& s, const BossMotionRow (&rows)
                     s.hem, s.back};
     PoseJoints = j;
     for (const BossMotionRow& row : rows) rig.motions.push_back(RigMotion{row.length, row.pose});
+}
+
+}  // namespace
+
+Rig MakeBossRig(float unit, BossMeshes meshes, const BossMotionRow (&motions)[kBossMotionCount]) {
+    Rig rig;
+    rig.unit = unit;
+    const BossSkeleton s = AddBossSkeleton(rig);
+    for (BossMesh& mesh : meshes(s, rig)) AddBossMesh(rig, std::move(mesh));
+    AddBossMotions(rig, s, motions);
+    return rig;
 }
 
 void PoseBossFloat(float p, std::vector<JointPose>& pose) {

@@ -19,21 +19,27 @@ struct BossSkeleton {
     int blade = -1;  // along the right hand's grip, toward -z
 };
 
-// Adds the skeleton (frames 0 Root, 1 Body holding the meshes, 2 Hips, ...).
-BossSkeleton AddBossSkeleton(Rig& rig);
-
-// Adds a mesh with a material of its own (mesh n has material n); a colour given without a
-// glow glows faintly in its own colour.
-void AddBossMesh(Rig& rig, const char* name, RigMaterial colour, std::vector<RigBox> boxes);
-
 // Motion n of a boss: its length in play frames and its pose.
 struct BossMotionRow {
     int length;
     PoseProcedure pose;
 };
 inline constexpr int kBossMotionCount = 14;
-// Sets the animated frames and the motions (PoseJoints is set to the skeleton first).
-void AddBossMotions(Rig& rig, const BossSkeleton& s, const BossMotionRow (&rows)[kBossMotionCount]);
+
+// One mesh of a boss with a material of its own; a colour given without a glow glows faintly
+// in its own colour.
+struct BossMesh {
+    const char* name;
+    RigMaterial colour;
+    std::vector<RigBox> boxes;
+};
+// A boss's meshes in order (mesh n has material n), boxed on her skeleton (`rig` holds its
+// frames, so that a limb can run from one joint to the next).
+using BossMeshes = std::vector<BossMesh> (*)(const BossSkeleton& s, const Rig& rig);
+
+// A whole boss: the skeleton (frames 0 Root, 1 Body holding the meshes, 2 Hips, ...) at
+// `unit`, her meshes, the animated frames and her motions.
+Rig MakeBossRig(float unit, BossMeshes meshes, const BossMotionRow (&motions)[kBossMotionCount]);
 
 // Poses of the bosses alone (phase 0..1; the looping ones end where they start).
 void PoseBossFloat(float p, std::vector<JointPose>& pose);    // hovering, hands folded

@@ -32,66 +32,66 @@ const BossMotionRow kMotions[kBossMotionCount] = {
     {60, PoseBossSweep},     // 13
 };
 
-}  // namespace
-
-Rig TokihaRig() {
-    Rig rig;
-    rig.unit = 1.75f;
-    const BossSkeleton s = AddBossSkeleton(rig);
+// Her meshes on the boss skeleton, in the order the game counts them.
+std::vector<BossMesh> TokihaMeshes(const BossSkeleton& s, const Rig& rig) {
     const HumanoidJoints& j = s.j;
     auto at = [&rig](int frame) { return rig.frames[frame].at; };
+    std::vector<BossMesh> meshes;
     const RigMaterial glow{"", 1.0f, 0.95f, 0.7f, 1, 0.6f, 0.55f, 0.3f};
-    AddBossMesh(rig, "kimono", {"", 0.95f, 0.5f, 0.12f},
+    meshes.push_back({"kimono", {"", 0.95f, 0.5f, 0.12f},
                 {CentredBox(j.spine, {0, 2.85f, 0}, {0.36f, 0.33f, 0.24f}),
-                 CentredBox(j.chest, {0, 3.5f, 0}, {0.46f, 0.3f, 0.26f})});
-    AddBossMesh(rig, "hakama", {"", 0.7f, 0.08f, 0.12f},
+                 CentredBox(j.chest, {0, 3.5f, 0}, {0.46f, 0.3f, 0.26f})}});
+    meshes.push_back({"hakama", {"", 0.7f, 0.08f, 0.12f},
                 {CentredBox(j.hips, {0, 2.05f, 0}, {0.5f, 0.4f, 0.34f}),
-                 CentredBox(s.hem, {0, 1.05f, 0}, {0.62f, 0.65f, 0.4f})});
-    AddBossMesh(rig, "obi", {"", 0.95f, 0.8f, 0.2f, 1, 0.15f, 0.1f, 0},
+                 CentredBox(s.hem, {0, 1.05f, 0}, {0.62f, 0.65f, 0.4f})}});
+    meshes.push_back({"obi", {"", 0.95f, 0.8f, 0.2f, 1, 0.15f, 0.1f, 0},
                 {CentredBox(j.spine, {0, 2.55f, 0}, {0.4f, 0.12f, 0.28f}),
-                 CentredBox(j.spine, {0, 2.6f, 0.36f}, {0.35f, 0.22f, 0.1f})});
-    AddBossMesh(rig, "skin", {"", 1.0f, 0.85f, 0.72f},
+                 CentredBox(j.spine, {0, 2.6f, 0.36f}, {0.35f, 0.22f, 0.1f})}});
+    meshes.push_back({"skin", {"", 1.0f, 0.85f, 0.72f},
                 {CentredBox(j.head, {0, 4.28f, 0}, {0.3f, 0.32f, 0.3f}),
                  LimbBox(j.neck, at(j.neck), at(j.head), 0.1f),
                  CentredBox(s.lHand, {0.55f, 2.1f, 0}, {0.08f, 0.12f, 0.1f}),
-                 CentredBox(s.rHand, {-0.55f, 2.1f, 0}, {0.08f, 0.12f, 0.1f})});
-    AddBossMesh(rig, "ribbons", {"", 0.45f, 0.9f, 0.55f},
+                 CentredBox(s.rHand, {-0.55f, 2.1f, 0}, {0.08f, 0.12f, 0.1f})}});
+    meshes.push_back({"ribbons", {"", 0.45f, 0.9f, 0.55f},
                 {CentredBox(s.back, {0.35f, 2.6f, 0.45f}, {0.12f, 0.9f, 0.01f}),
-                 CentredBox(s.back, {-0.35f, 2.6f, 0.45f}, {0.12f, 0.9f, 0.01f})});
-    AddBossMesh(rig, "hair", {"", 0.1f, 0.45f, 0.5f},
+                 CentredBox(s.back, {-0.35f, 2.6f, 0.45f}, {0.12f, 0.9f, 0.01f})}});
+    meshes.push_back({"hair", {"", 0.1f, 0.45f, 0.5f},
                 {CentredBox(j.head, {0, 4.55f, 0.03f}, {0.34f, 0.14f, 0.34f}),
                  CentredBox(j.head, {0, 4.2f, 0.28f}, {0.33f, 0.35f, 0.07f}),
                  CentredBox(j.head, {0.36f, 4.05f, 0}, {0.06f, 0.35f, 0.2f}),
-                 CentredBox(j.head, {-0.36f, 4.05f, 0}, {0.06f, 0.35f, 0.2f})});
+                 CentredBox(j.head, {-0.36f, 4.05f, 0}, {0.06f, 0.35f, 0.2f})}});
     // The clock ring stands behind her, centred above her shoulders so that it shows round her
     // head from the front: a face of three crossed plates and a rim of four bars.
     const RigVec clock{0, 4.35f, 0.55f};
-    AddBossMesh(rig, "clockFace", glow,
+    meshes.push_back({"clockFace", glow,
                 {CentredBox(s.back, clock, {1.15f, 0.5f, 0.03f}), CentredBox(s.back, clock, {0.5f, 1.15f, 0.03f}),
-                 CentredBox(s.back, clock, {0.85f, 0.85f, 0.03f})});
-    AddBossMesh(rig, "clockRim", {"", 0.55f, 0.35f, 0.12f, 1, 0.1f, 0.05f, 0},
+                 CentredBox(s.back, clock, {0.85f, 0.85f, 0.03f})}});
+    meshes.push_back({"clockRim", {"", 0.55f, 0.35f, 0.12f, 1, 0.1f, 0.05f, 0},
                 {CentredBox(s.back, {clock.x, clock.y + 1.2f, clock.z + 0.05f}, {0.6f, 0.1f, 0.05f}),
                  CentredBox(s.back, {clock.x, clock.y - 1.2f, clock.z + 0.05f}, {0.6f, 0.1f, 0.05f}),
                  CentredBox(s.back, {clock.x + 1.2f, clock.y, clock.z + 0.05f}, {0.1f, 0.6f, 0.05f}),
                  CentredBox(s.back, {clock.x - 1.2f, clock.y, clock.z + 0.05f}, {0.1f, 0.6f, 0.05f}),
                  CentredBox(s.back, {clock.x, clock.y + 0.35f, clock.z - 0.05f}, {0.04f, 0.4f, 0.02f}),
-                 CentredBox(s.back, {clock.x + 0.25f, clock.y, clock.z - 0.05f}, {0.3f, 0.04f, 0.02f})});
-    AddBossMesh(rig, "sleeves", {"", 1.0f, 0.7f, 0.3f},
+                 CentredBox(s.back, {clock.x + 0.25f, clock.y, clock.z - 0.05f}, {0.3f, 0.04f, 0.02f})}});
+    meshes.push_back({"sleeves", {"", 1.0f, 0.7f, 0.3f},
                 {LimbBox(j.lShoulder, at(j.lShoulder), at(j.lElbow), 0.17f),
                  LimbBox(j.rShoulder, at(j.rShoulder), at(j.rElbow), 0.17f),
                  CentredBox(j.lElbow, {0.6f, 2.35f, 0.05f}, {0.14f, 0.45f, 0.22f}),
-                 CentredBox(j.rElbow, {-0.6f, 2.35f, 0.05f}, {0.14f, 0.45f, 0.22f})});
-    AddBossMesh(rig, "spiritLamps", glow,
+                 CentredBox(j.rElbow, {-0.6f, 2.35f, 0.05f}, {0.14f, 0.45f, 0.22f})}});
+    meshes.push_back({"spiritLamps", glow,
                 {CentredBox(s.back, {1.15f, 4.9f, 0.2f}, {0.16f, 0.2f, 0.16f}),
-                 CentredBox(s.back, {-1.15f, 4.9f, 0.2f}, {0.16f, 0.2f, 0.16f})});
-    AddBossMesh(rig, "legs", {"", 0.95f, 0.95f, 0.92f},
+                 CentredBox(s.back, {-1.15f, 4.9f, 0.2f}, {0.16f, 0.2f, 0.16f})}});
+    meshes.push_back({"legs", {"", 0.95f, 0.95f, 0.92f},
                 {LimbBox(j.lKnee, at(j.lKnee), at(j.lAnkle), 0.11f), LimbBox(j.rKnee, at(j.rKnee), at(j.rAnkle), 0.11f),
                  CentredBox(j.lAnkle, {0.26f, 0.08f, -0.08f}, {0.14f, 0.09f, 0.24f}),
-                 CentredBox(j.rAnkle, {-0.26f, 0.08f, -0.08f}, {0.14f, 0.09f, 0.24f})});
-    AddBossMesh(rig, "sword", {"", 1.0f, 0.15f, 0.08f, 1, 0.6f, 0.1f, 0.02f},
+                 CentredBox(j.rAnkle, {-0.26f, 0.08f, -0.08f}, {0.14f, 0.09f, 0.24f})}});
+    meshes.push_back({"sword", {"", 1.0f, 0.15f, 0.08f, 1, 0.6f, 0.1f, 0.02f},
                 {CentredBox(s.rHand, {-0.55f, 2.08f, -0.1f}, {0.06f, 0.06f, 0.22f}),
                  CentredBox(s.rHand, {-0.55f, 2.08f, -0.34f}, {0.05f, 0.2f, 0.04f}),
-                 LimbBox(s.blade, {-0.55f, 2.08f, -0.4f}, {-0.55f, 2.08f, -2.6f}, 0.05f)});
-    AddBossMotions(rig, s, kMotions);
-    return rig;
+                 LimbBox(s.blade, {-0.55f, 2.08f, -0.4f}, {-0.55f, 2.08f, -2.6f}, 0.05f)}});
+    return meshes;
 }
+
+}  // namespace
+
+Rig TokihaRig() { return MakeBossRig(1.75f, TokihaMeshes, kMotions); }

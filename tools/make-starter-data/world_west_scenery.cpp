@@ -157,7 +157,8 @@ std::string PropSetModel(float scale, PropTheme theme) {
 }
 
 // ---- special 30: frame 0 a hanging sign that falls; frames 1 and 2 the sealed gate's two
-// halves with their paper charms; frame 3 the gate posts once it is open; 4 and 5 spare. ----
+// halves with their paper charms; frame 3 the gate posts once it is open; 4 the marker that
+// follows her; 5 and 6 the shrine's slow-spiral fire balls (a glowing core in a ring of flame). ----
 std::string SetPieceModel() {
     MqoWriter m(5.0f);
     const int dark = m.Material({"darkwood", 0.3f, 0.18f, 0.1f});
@@ -178,8 +179,15 @@ std::string SetPieceModel() {
     m.Box(red, {-1900, 3200, -200}, {1900, 3500, 200});
     m.Object("spare4");
     m.Box(paper, {-100, 0, -100}, {100, 200, 100});
-    m.Object("spare5");
-    m.Box(paper, {-100, 0, -100}, {100, 200, 100});
+    const int flame = m.Material({"flame", 1.0f, 0.45f, 0.1f, 0.8f, 0.6f, 0.9f});
+    m.Object("fireball");
+    m.Box(flame, {-60, -60, -60}, {60, 60, 60});
+    m.Object("fireball_ring");
+    for (int k = 0; k < 4; ++k) {
+        const float a = std::numbers::pi_v<float> * static_cast<float>(k) / 4.0f, c = 110.0f * std::cos(a), s = 110.0f * std::sin(a);
+        m.Box(red, {c - 20, -20, s - 20}, {c + 20, 20, s + 20});
+        m.Box(red, {-c - 20, -20, -s - 20}, {-c + 20, 20, -s + 20});
+    }
     return m.Text();
 }
 
