@@ -333,11 +333,7 @@ TEST_F(GameFlowTest, SavingAtASavePointAndLoadingItBackRestoresThePlay) {
     Money = 77;
     PlayerHp = 5;
 
-    Tap(KeyQ);
-    Tap(KeyDown);
-    Tap(KeyDown);
-    Tap(KeyRight);  // the load cell, column 1 row 2
-    Tap(KeyZ);
+    OpenLoadPage();
     ASSERT_EQ(CurrentPageId, 8);
     Tap(KeyZ);  // slot 1, as the cursor stands on the last slot used
     EXPECT_EQ(PageOpen, 0);
@@ -395,11 +391,7 @@ TEST_F(GameFlowTest, ASaveInARoomOnlyTheRoomFilesKnowLoadsBackIntoThatRoom) {
     while (EntryLockTimer != 0 && framesRun_ < 4000) Frame();
     Money = 77;
 
-    Tap(KeyQ);
-    Tap(KeyDown);
-    Tap(KeyDown);
-    Tap(KeyRight);  // the load cell
-    Tap(KeyZ);
+    OpenLoadPage();
     ASSERT_EQ(CurrentPageId, 8);
     Tap(KeyZ);
     EXPECT_EQ(PageOpen, 0);

@@ -44,10 +44,7 @@ TEST_F(ReplayTest, ANewGameWalkFightSaveLoadAndExitPlaysAsRecorded) {
     Frames(20);
 
     // Save in slot 1.
-    Tap(KeyQ);
-    Tap(KeyDown);
-    Tap(KeyDown);
-    Tap(KeyZ);
+    OpenSavePage();
     ASSERT_EQ(CurrentPageId, 7);
     Tap(KeyZ);
     Tap(KeyX);
@@ -68,11 +65,7 @@ TEST_F(ReplayTest, ANewGameWalkFightSaveLoadAndExitPlaysAsRecorded) {
     HoldKeyFor(KeyUp, 30);
     HoldKeyFor(KeyLeft, 20);
     HoldKeyFor(KeyDown, 30);
-    Tap(KeyQ);
-    Tap(KeyDown);
-    Tap(KeyDown);
-    Tap(KeyRight);
-    Tap(KeyZ);
+    OpenLoadPage();
     ASSERT_EQ(CurrentPageId, 8);
     Tap(KeyZ);
     EXPECT_EQ(PageOpen, 0);

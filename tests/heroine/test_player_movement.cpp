@@ -16,6 +16,7 @@
 #include "platform/kit_files.h"
 #include "platform/kit_model.h"
 #include "story/story_state.h"
+#include "support/game_flow.h"
 #include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
@@ -24,34 +25,10 @@
 
 namespace {
 
-struct Quad {
-    float v[4][3];
-};
-Quad Floor(float y, float x0, float x1, float z0, float z1) {
-    return Quad{{{x0, y, z0}, {x0, y, z1}, {x1, y, z1}, {x1, y, z0}}};
-}
 // A wall across x = x0 from z0 to z1 and y0 to y1, facing +x (or -x).
 Quad WallX(float x0, float z0, float z1, float y0, float y1, bool facesMinusX = false) {
     if (facesMinusX) return Quad{{{x0, y0, z1}, {x0, y1, z1}, {x0, y1, z0}, {x0, y0, z0}}};
     return Quad{{{x0, y0, z0}, {x0, y1, z0}, {x0, y1, z1}, {x0, y0, z1}}};
-}
-
-std::string StageText(const std::vector<Quad>& quads) {
-    std::ostringstream s;
-    s << "Metasequoia Document\nFormat Text Ver 1.0\n\n"
-      << "Material 1 {\n\t\"grey\" shader(3) col(0.5 0.5 0.5 1.0) dif(0.8) amb(0.6) emi(0.0) "
-         "spc(0.0) power(5.00)\n}\n";
-    s << "Object \"atari\" {\n\tdepth 0\n\tvisible 15\n\tvertex " << quads.size() * 4 << " {\n";
-    for (const Quad& q : quads) {
-        for (const auto& v : q.v) s << "\t\t" << v[0] << ' ' << v[1] << ' ' << v[2] << '\n';
-    }
-    s << "\t}\n\tface " << quads.size() << " {\n";
-    for (std::size_t k = 0; k < quads.size(); ++k) {
-        s << "\t\t4 V(" << 4 * k << ' ' << 4 * k + 1 << ' ' << 4 * k + 2 << ' ' << 4 * k + 3
-          << ") M(0)\n";
-    }
-    s << "\t}\n}\nEof\n";
-    return s.str();
 }
 
 constexpr float kWallX = 1000.0f;

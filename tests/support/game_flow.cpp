@@ -17,20 +17,25 @@ Quad WallFacingMinusX(float x0, float z0, float z1, float y0, float y1) {
     return Quad{{{x0, y0, z1}, {x0, y1, z1}, {x0, y1, z0}, {x0, y0, z0}}};
 }
 
-std::string StageText(const std::vector<Quad>& quads) {
+std::string StageText(const std::vector<Quad>& quads) { return StageText({{"atari", quads}}); }
+
+std::string StageText(const std::vector<std::pair<std::string, std::vector<Quad>>>& objects) {
     std::ostringstream s;
     s << "Metasequoia Document\nFormat Text Ver 1.0\n\n"
       << "Material 1 {\n\t\"grey\" shader(3) col(0.5 0.5 0.5 1.0) dif(0.8) amb(0.6) emi(0.0) "
          "spc(0.0) power(5.00)\n}\n";
-    s << "Object \"atari\" {\n\tdepth 0\n\tvisible 15\n\tvertex " << quads.size() * 4 << " {\n";
-    for (const Quad& q : quads) {
-        for (const auto& v : q.v) s << "\t\t" << v[0] << ' ' << v[1] << ' ' << v[2] << '\n';
+    for (const auto& [name, quads] : objects) {
+        s << "Object \"" << name << "\" {\n\tdepth 0\n\tvisible 15\n\tvertex " << quads.size() * 4 << " {\n";
+        for (const Quad& q : quads) {
+            for (const auto& v : q.v) s << "\t\t" << v[0] << ' ' << v[1] << ' ' << v[2] << '\n';
+        }
+        s << "\t}\n\tface " << quads.size() << " {\n";
+        for (std::size_t k = 0; k < quads.size(); ++k) {
+            s << "\t\t4 V(" << 4 * k << ' ' << 4 * k + 1 << ' ' << 4 * k + 2 << ' ' << 4 * k + 3 << ") M(0)\n";
+        }
+        s << "\t}\n}\n";
     }
-    s << "\t}\n\tface " << quads.size() << " {\n";
-    for (std::size_t k = 0; k < quads.size(); ++k) {
-        s << "\t\t4 V(" << 4 * k << ' ' << 4 * k + 1 << ' ' << 4 * k + 2 << ' ' << 4 * k + 3 << ") M(0)\n";
-    }
-    s << "\t}\n}\nEof\n";
+    s << "Eof\n";
     return s.str();
 }
 
@@ -82,6 +87,21 @@ void GameFixture::Press(int key) {
 void GameFixture::Tap(int key) {
     WaitForCooldown();
     Press(key);
+}
+
+void GameFixture::OpenSavePage() {
+    Tap(KeyQ);
+    Tap(KeyDown);
+    Tap(KeyDown);
+    Tap(KeyZ);
+}
+
+void GameFixture::OpenLoadPage() {
+    Tap(KeyQ);
+    Tap(KeyDown);
+    Tap(KeyDown);
+    Tap(KeyRight);
+    Tap(KeyZ);
 }
 
 void GameFixture::Choose(int row) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/temp_folder.h"
@@ -18,6 +19,8 @@ Quad Floor(float y, float x0, float x1, float z0, float z1);
 Quad WallFacingMinusX(float x0, float z0, float z1, float y0, float y1);
 // A stage model whose one frame is the collision frame "atari".
 std::string StageText(const std::vector<Quad>& quads);
+// A stage model with one frame per (name, quads) entry, in order, all at depth 0.
+std::string StageText(const std::vector<std::pair<std::string, std::vector<Quad>>>& objects);
 
 // Where a new game puts her in the first room.
 inline constexpr float kArrivalX = -9000.0f;
@@ -44,6 +47,10 @@ protected:
     void Choose(int row);
     void HoldKeyFor(int key, int frames);
 
+    // From the field: the pause menu, then its save cell (column 0, row 2) or its load cell
+    // (column 1, row 2) decided, which opens the save page (7) or the load page (8).
+    void OpenSavePage();
+    void OpenLoadPage();
     // From the title: START, then the first row of every new-game step.
     void StartNewGameFromTitle();
     // Decide pressed and released until the running event ends.

@@ -22,32 +22,21 @@
 #include "story/message_window.h"
 #include "story/pause_menu.h"
 #include "story/story_state.h"
+#include "support/arrow_steering.h"
 #include "support/game_flow.h"
 #include "support/replay_recording.h"
 #include "support/screenshots.h"
-#include "support/temp_folder.h"
+#include "support/starter_folder.h"
 #include "world/area_state.h"
 #include "world/room_data.h"
 
 class KeyedRunTest : public GameFixture {
 protected:
-    static void TearDownTestSuite() {
-        delete generated_;
-        generated_ = nullptr;
-    }
-    // The whole starter folder, generated once for the suite.
-    static std::filesystem::path Game() {
-        if (generated_ == nullptr) {
-            generated_ = new TempFolder;
-            written_ = WriteStarterData((generated_->path() / "game").string());
-        }
-        return generated_->path() / "game";
-    }
+    // The whole starter folder, generated once for the test program.
+    static std::filesystem::path Game() { return StarterFolder(); }
     void SetUp() override {
-        const std::filesystem::path game = Game();
-        ASSERT_TRUE(written_);
-        std::filesystem::remove_all(game / "save");
-        std::filesystem::create_directories(game / "save");
+        const std::filesystem::path game = StarterFolderWithoutSaves();
+        ASSERT_FALSE(game.empty()) << "the starter folder was not written";
         StartGame(game);
     }
     void AfterFrame(int frameNumber) override { samples_.AfterFrame(frameNumber); }
@@ -80,23 +69,6 @@ protected:
         if (EventState != 0) ReadEventThrough();
     }
 
-    // Holds the arrow keys whose heading, turned by the view, comes nearest to (x, z) from
-    // where she stands (released, and true, when she is within `near`).
-    static bool SteerToward(float x, float z, float near) {
-        static constexpr int kKeys[8][2] = {{KeyDown, 0}, {KeyDown, KeyRight}, {KeyRight, 0}, {KeyUp, KeyRight},
-                                            {KeyUp, 0},   {KeyUp, KeyLeft},    {KeyLeft, 0},  {KeyDown, KeyLeft}};
-        ReleaseArrows();
-        const float dx = x - PlayerRecord.position.x, dz = z - PlayerRecord.position.z;
-        if (std::hypot(dx, dz) < near) return true;
-        // She moves along (-sin h, cos h) for a heading h of the keys' heading plus ViewHeading.
-        const double wanted = std::atan2(-static_cast<double>(dx), static_cast<double>(dz)) * 180.0 / std::numbers::pi;
-        const double keys = std::fmod(wanted - ViewHeading + 720.0, 360.0);
-        const auto& row = kKeys[static_cast<int>(std::lround(keys / 45.0)) % 8];
-        for (int key : row) {
-            if (key != 0) KitScriptKey(key, true);
-        }
-        return false;
-    }
     // Steers toward (x, z); when she has not come 100 nearer in the last 40 frames (an enemy
     // or a post in the way), she steps aside to the right of the line for 25 frames.
     struct Steering {
@@ -121,9 +93,6 @@ protected:
         }
         SteerToward(x, z, near);
         return false;
-    }
-    static void ReleaseArrows() {
-        for (int key : {KeyUp, KeyDown, KeyLeft, KeyRight}) KitScriptKey(key, false);
     }
     // Walks her to within `near` of (x, z) in this room; false when she is not there after
     // `frames` or the room changed on the way.
@@ -183,10 +152,7 @@ protected:
     // Pause menu: save into slot 1 (at a save point) or load slot 1.
     void SaveInSlotOne() {
         WaitForCooldown();
-        Tap(KeyQ);
-        Tap(KeyDown);
-        Tap(KeyDown);
-        Tap(KeyZ);
+        OpenSavePage();
         ASSERT_EQ(CurrentPageId, 7);
         Tap(KeyZ);
         Tap(KeyX);
@@ -194,11 +160,7 @@ protected:
     }
     void LoadSlotOne() {
         WaitForCooldown();
-        Tap(KeyQ);
-        Tap(KeyDown);
-        Tap(KeyDown);
-        Tap(KeyRight);
-        Tap(KeyZ);
+        OpenLoadPage();
         ASSERT_EQ(CurrentPageId, 8);
         Tap(KeyZ);
         for (int i = 0; i < 120 && PageOpen != 0; ++i) Frame();
@@ -233,8 +195,4 @@ protected:
     }
 
     RunSamples samples_;
-    static TempFolder* generated_;
-    static bool written_;
 };
-inline TempFolder* KeyedRunTest::generated_ = nullptr;
-inline bool KeyedRunTest::written_ = false;

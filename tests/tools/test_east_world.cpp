@@ -15,15 +15,15 @@
 #include "combat/combat_state.h"
 #include "core/frame_state.h"
 #include "heroine/player_state.h"
-#include "make-starter-data/starter_data.h"
 #include "make-starter-data/world_east_events.h"
 #include "make-starter-data/world_east_rooms.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"
 #include "story/story_state.h"
+#include "support/event_pages.h"
 #include "support/game_flow.h"
 #include "support/screenshots.h"
-#include "support/temp_folder.h"
+#include "support/starter_folder.h"
 #include "world/area_objects.h"
 #include "world/area_state.h"
 #include "world/room_data.h"
@@ -34,22 +34,10 @@ namespace fs = std::filesystem;
 
 class EastWorldTest : public GameFixture {
 protected:
-    static void TearDownTestSuite() {
-        delete generated_;
-        generated_ = nullptr;
-    }
-    static fs::path Game() {
-        if (generated_ == nullptr) {
-            generated_ = new TempFolder;
-            written_ = WriteStarterData((generated_->path() / "game").string());
-        }
-        return generated_->path() / "game";
-    }
+    static fs::path Game() { return StarterFolder(); }
     void SetUp() override {
-        const fs::path game = Game();
-        ASSERT_TRUE(written_);
-        fs::remove_all(game / "save");
-        fs::create_directories(game / "save");
+        const fs::path game = StarterFolderWithoutSaves();
+        ASSERT_FALSE(game.empty()) << "the starter folder was not written";
         testing::internal::CaptureStderr();
         capturing_ = true;
         StartGame(game);
@@ -79,12 +67,8 @@ protected:
         for (int i = 0; i < 40 && (TransitionType != 0 || PlayerControlLock > 0); ++i) Frame();
     }
 
-    static TempFolder* generated_;
-    static bool written_;
     bool capturing_ = false;
 };
-TempFolder* EastWorldTest::generated_ = nullptr;
-bool EastWorldTest::written_ = false;
 
 // Where each room is entered for the check: every arrival the road gives (the join from the
 // west into 32/0, the field map's spot 18 into 32/1), with the story value of that moment.
@@ -244,19 +228,7 @@ TEST(EastWorldFiles, EventPagesKeepTheirTwoRows) {
         ASSERT_FALSE(lines.empty()) << number;
         for (const std::string& line : lines) {
             SCOPED_TRACE(line);
-            EXPECT_LE(line.size(), 126u);
-            if (line.rfind("ind", 0) == 0) continue;
-            int rowMarks = 0, endAt = -1;
-            for (std::size_t at = 8; at + 1 < line.size(); at += 2) {
-                const std::string unit = line.substr(at, 2);
-                if (unit == "rr") ++rowMarks;
-                if (unit == "ee") {
-                    endAt = static_cast<int>(at);
-                    break;
-                }
-            }
-            EXPECT_EQ(rowMarks, 1);
-            EXPECT_EQ(endAt, static_cast<int>(line.size()) - 2);
+            ExpectTwoRowPage(line);
         }
     }
 }

@@ -16,8 +16,8 @@
 
 #include "heroine/player_state.h"
 #include "make-starter-data/fill_gaps.h"
-#include "make-starter-data/starter_data.h"
 #include "support/game_flow.h"
+#include "support/starter_folder.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -50,10 +50,10 @@ std::string Lower(std::string s) {
 
 // The starter folder as the normal mode writes it, made once.
 const Snapshot& NormalFolder() {
-    static const TempFolder folder;
     static const Snapshot files = [] {
-        EXPECT_TRUE(WriteStarterData(folder.path().string()));
-        return Take(folder.path());
+        const fs::path& folder = StarterFolder();
+        EXPECT_FALSE(folder.empty());
+        return folder.empty() ? Snapshot() : Take(folder);
     }();
     return files;
 }

@@ -32,7 +32,7 @@
 #include "story/story_state.h"
 #include "support/game_flow.h"
 #include "support/screenshots.h"
-#include "support/temp_folder.h"
+#include "support/starter_folder.h"
 #include "tools/foe_fight.h"
 #include "world/area_state.h"
 
@@ -85,24 +85,11 @@ constexpr Vec3 kArrival{0.0f, 0.0f, -2500.0f};
 
 class StarterBossTest : public FoeFightTest {
 protected:
-    static void TearDownTestSuite() {
-        delete generated_;
-        generated_ = nullptr;
-    }
-    static fs::path Game() {
-        if (generated_ == nullptr) {
-            generated_ = new TempFolder;
-            const fs::path game = generated_->path() / "game";
-            written_ = WriteStarterData(game.string());
-        }
-        return generated_->path() / "game";
-    }
+    static fs::path Game() { return StarterFolder(); }
 
     void SetUp() override {
-        const fs::path game = Game();
-        ASSERT_TRUE(written_);
-        fs::remove_all(game / "save");
-        fs::create_directories(game / "save");
+        const fs::path game = StarterFolderWithoutSaves();
+        ASSERT_FALSE(game.empty()) << "the starter folder was not written";
         StartGame(game);
         shots_ = ScreenshotFolder();
     }
@@ -269,14 +256,9 @@ protected:
         return fight;
     }
 
-    static TempFolder* generated_;
-    static bool written_;
     fs::path shots_;
     bool pictureWanted_ = false;
 };
-TempFolder* StarterBossTest::generated_ = nullptr;
-bool StarterBossTest::written_ = false;
-
 
 // Tokiha (kind 91) on the stone stage: she opens with Kaen Temari while above 60 % of her HP
 // and turns to the Hi-Hi-iro Sword below 30 %; her action-5 skills are Wind ball and Kagari

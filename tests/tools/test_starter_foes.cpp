@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <numbers>
@@ -39,6 +40,7 @@
 #include "support/game_flow.h"
 #include "support/game_state.h"
 #include "support/screenshots.h"
+#include "support/starter_folder.h"
 #include "support/temp_folder.h"
 #include "tools/foe_fight.h"
 #include "world/area_state.h"
@@ -82,19 +84,12 @@ std::string ArenaText() {
 
 class StarterFoesTest : public FoeFightTest {
 protected:
-    static void TearDownTestSuite() {
-        delete generated_;
-        generated_ = nullptr;
-    }
     static fs::path Game() {
-        if (generated_ == nullptr) {
-            generated_ = new TempFolder;
-            const fs::path game = generated_->path() / "game";
-            written_ = WriteStarterData(game.string());
-            for (const char* stage : {"mmap/taiken/taiken_08b.mqo", "mmap/taiken/taiken_11b.mqo"})
-                if (!fs::exists(game / stage)) generated_->write((fs::path("game") / stage).string(), ArenaText());
-        }
-        return generated_->path() / "game";
+        const fs::path& game = StarterFolder();
+        written_ = !game.empty();
+        for (const char* stage : {"mmap/taiken/taiken_08b.mqo", "mmap/taiken/taiken_11b.mqo"})
+            if (written_ && !fs::exists(game / stage)) std::ofstream(game / stage, std::ios::binary) << ArenaText();
+        return game;
     }
 
     void SetUp() override { StartIn(Game()); }
@@ -188,8 +183,7 @@ protected:
         lastHp_ = PlayerHp;
     }
 
-    static TempFolder* generated_;
-    static bool written_;
+    static inline bool written_ = false;
     const fs::path shots_ = ScreenshotFolder();
     // Fills her decks with one card, as a player sets them on the deck page.
     static void DeckOf(std::int32_t card) {
@@ -204,9 +198,6 @@ protected:
     std::int32_t lastHp_ = 0;
     int timesHurt_ = 0;
 };
-TempFolder* StarterFoesTest::generated_ = nullptr;
-bool StarterFoesTest::written_ = false;
-
 
 // Each kind of these rooms as the spawn loads it from the generated folder.
 TEST(StarterFoeModels, EachKindLoadsWithItsMotionsInsideItsBodyAndLooksItsOwn) {

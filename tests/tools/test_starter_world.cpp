@@ -22,6 +22,7 @@
 #include "platform/kit_test.h"
 #include "story/message_window.h"
 #include "story/story_state.h"
+#include "support/event_pages.h"
 #include "support/game_flow.h"
 #include "support/temp_folder.h"
 #include "world/area_objects.h"
@@ -238,19 +239,7 @@ TEST(StarterWorldFiles, AFolderThatCannotBeWrittenReportsFailure) {
 TEST(StarterWorldFiles, OpeningEventPagesKeepTheirTwoRows) {
     for (const std::string& line : OpeningEventLines()) {
         SCOPED_TRACE(line);
-        EXPECT_LE(line.size(), 126u);
-        if (line.rfind("ind", 0) == 0) continue;
-        int rowMarks = 0, endAt = -1;
-        for (std::size_t at = 8; at + 1 < line.size(); at += 2) {
-            const std::string unit = line.substr(at, 2);
-            if (unit == "rr") ++rowMarks;
-            if (unit == "ee") {
-                endAt = static_cast<int>(at);
-                break;
-            }
-        }
-        EXPECT_EQ(rowMarks, 1);
-        EXPECT_EQ(endAt, static_cast<int>(line.size()) - 2);
+        ExpectTwoRowPage(line);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "make-starter-data/world_west_event_table.h"
 #include "platform/kit.h"
 #include "story/story_state.h"
+#include "support/event_pages.h"
 #include "world/area_objects.h"
 #include "world/area_state.h"
 #include "world/room_data.h"
@@ -155,7 +156,9 @@ TEST_F(WestRoomsTest, TheStoryOpensTheWayAsTheProgressRises) {
         ReadAnyEvent();
         ASSERT_EQ(smap, c.room);
         EXPECT_EQ(rowsOf(c.kind, c.toArea, c.toRoom), c.rows);
-        if (c.area == 31 && c.room == 8) EXPECT_EQ(enemies(62), c.progress < 27 ? 1 : 0);
+        if (c.area == 31 && c.room == 8) {
+            EXPECT_EQ(enemies(62), c.progress < 27 ? 1 : 0);
+        }
     }
 }
 
@@ -266,22 +269,10 @@ TEST(WestRoomFiles, EventPagesKeepTheirTwoRows) {
             EXPECT_LE(file.number, 349);
             for (const std::string& line : EventFileLines(file.rows)) {
                 SCOPED_TRACE(line);
-                EXPECT_LE(line.size(), 126u);
-                if (line.rfind("ind", 0) == 0) continue;
-                int rowMarks = 0, endAt = -1, firstRow = 0;
-                for (std::size_t at = 8; at + 1 < line.size(); at += 2) {
-                    const std::string unit = line.substr(at, 2);
-                    if (unit == "rr") ++rowMarks;
-                    if (rowMarks == 0) ++firstRow;
-                    if (unit == "ee") {
-                        endAt = static_cast<int>(at);
-                        break;
-                    }
-                }
-                EXPECT_EQ(rowMarks, 1);
-                EXPECT_EQ(endAt, static_cast<int>(line.size()) - 2);
-                EXPECT_LE(firstRow, 30);  // the first row fits the window
-                EXPECT_LE(line.size() - 8 - 2 * firstRow - 4, 62u);  // and the second
+                const auto marks = ExpectTwoRowPage(line);
+                if (!marks) continue;
+                EXPECT_LE(marks->firstRowUnits, 30);  // the first row fits the window
+                EXPECT_LE(line.size() - 8 - 2 * marks->firstRowUnits - 4, 62u);  // and the second
             }
         }
     }

@@ -13,6 +13,7 @@
 #include "platform/kit_collision.h"
 #include "platform/kit_files.h"
 #include "platform/kit_model.h"
+#include "support/game_flow.h"
 #include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
@@ -22,39 +23,9 @@
 
 namespace {
 
-// One quad of the stage model: four corners in order.
-struct Quad {
-    float v[4][3];
-};
-Quad Floor(float y, float x0, float x1, float z0, float z1) {
-    return Quad{{{x0, y, z0}, {x0, y, z1}, {x1, y, z1}, {x1, y, z0}}};
-}
 // A wall across x = x0 from z0 to z1, from y0 to y1.
 Quad WallX(float x0, float z0, float z1, float y0, float y1) {
     return Quad{{{x0, y0, z0}, {x0, y1, z0}, {x0, y1, z1}, {x0, y0, z1}}};
-}
-
-// A Metasequoia text model with one object per (name, quads) entry, all at depth 0.
-std::string StageText(const std::vector<std::pair<std::string, std::vector<Quad>>>& objects) {
-    std::ostringstream s;
-    s << "Metasequoia Document\nFormat Text Ver 1.0\n\n"
-      << "Material 1 {\n\t\"grey\" shader(3) col(0.5 0.5 0.5 1.0) dif(0.8) amb(0.6) emi(0.0) "
-         "spc(0.0) power(5.00)\n}\n";
-    for (const auto& [name, quads] : objects) {
-        s << "Object \"" << name << "\" {\n\tdepth 0\n\tvisible 15\n\tvertex " << quads.size() * 4
-          << " {\n";
-        for (const Quad& q : quads) {
-            for (const auto& v : q.v) s << "\t\t" << v[0] << ' ' << v[1] << ' ' << v[2] << '\n';
-        }
-        s << "\t}\n\tface " << quads.size() << " {\n";
-        for (std::size_t k = 0; k < quads.size(); ++k) {
-            s << "\t\t4 V(" << 4 * k << ' ' << 4 * k + 1 << ' ' << 4 * k + 2 << ' ' << 4 * k + 3
-              << ") M(0)\n";
-        }
-        s << "\t}\n}\n";
-    }
-    s << "Eof\n";
-    return s.str();
 }
 
 class TerrainQueriesTest : public ::testing::Test {

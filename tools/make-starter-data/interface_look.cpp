@@ -35,6 +35,19 @@ Rgba Shade(Rgba c, float f) {
     return Mix(c, kWhite, std::min(1.0f, f - 1.0f));
 }
 
+namespace {
+// A badge's or a tile's glyph: bold, in `colour`, with a one-pixel `outline`.
+TextStyle OutlinedGlyph(int size, Rgba colour, Rgba outline) {
+    TextStyle t;
+    t.size = size;
+    t.bold = true;
+    t.colour = colour;
+    t.outline = 1;
+    t.outlineColour = outline;
+    return t;
+}
+}  // namespace
+
 void DrawBadge(Canvas& c, float x, float y, float size, Rgba colour, const std::string& glyph, int glyphSize,
                Rgba glyphColour) {
     const float r = size * 0.5f;
@@ -42,14 +55,9 @@ void DrawBadge(Canvas& c, float x, float y, float size, Rgba colour, const std::
     FillDisc(c, x + r, y + r, r - 2.0f, colour);
     FillDisc(c, x + r - r * 0.25f, y + r - r * 0.3f, r * 0.35f, Colour(255, 255, 255, 70));
     if (!glyph.empty()) {
-        TextStyle t;
-        t.size = glyphSize;
-        t.bold = true;
-        t.colour = glyphColour;
-        t.outline = 1;
-        t.outlineColour = Shade(colour, 0.3f);
         const int box = static_cast<int>(size);
-        DrawTextCentred(c, static_cast<int>(x), static_cast<int>(y), box, box, glyph, t);
+        DrawTextCentred(c, static_cast<int>(x), static_cast<int>(y), box, box, glyph,
+                        OutlinedGlyph(glyphSize, glyphColour, Shade(colour, 0.3f)));
     }
 }
 
@@ -59,13 +67,7 @@ void DrawTile(Canvas& c, int x, int y, int w, int h, Rgba top, Rgba bottom, cons
     FillRoundRectGradient(c, x + 2.0f, y + 2.0f, w - 4.0f, h - 4.0f, 6.0f, top, bottom);
     StrokeRoundRect(c, x + 1.0f, y + 1.0f, w - 2.0f, h - 2.0f, 7.0f, 1.5f, kGold);
     if (!glyph.empty()) {
-        TextStyle t;
-        t.size = glyphSize;
-        t.bold = true;
-        t.colour = glyphColour;
-        t.outline = 1;
-        t.outlineColour = Shade(bottom, 0.35f);
-        DrawTextCentred(c, x, y, w, h, glyph, t);
+        DrawTextCentred(c, x, y, w, h, glyph, OutlinedGlyph(glyphSize, glyphColour, Shade(bottom, 0.35f)));
     }
 }
 

@@ -4,6 +4,8 @@
 // x = 0; the arenas are flat and walled at the room limits their rows set.
 #include "make-starter-data/world_shrine_stages.h"
 
+#include <vector>
+
 #include "make-starter-data/world_east_kit.h"
 
 namespace {
@@ -48,6 +50,63 @@ void CedarRowAlongX(MqoWriter& m, const EastPalette& p, float z, float edge, flo
 void CedarRowAlongZ(MqoWriter& m, const EastPalette& p, float x, float z0, float z1, float height) {
     for (float z = z0; z <= z1; z += 2400.0f) Cedar(m, p, x, z, height);
 }
+// The places from `first` to `last`, `step` apart.
+std::vector<float> Every(float first, float last, float step) {
+    std::vector<float> out;
+    for (float z = first; z <= last; z += step) out.push_back(z);
+    return out;
+}
+// Stone lanterns in pairs either side of the path, at -x and x for each z, and the pools of
+// their light on the ground at -poolX and poolX for each poolZ.
+struct LanternPairs {
+    std::vector<float> z;
+    float x;
+    std::vector<float> poolZ;
+    float poolX;
+};
+void Lanterns(MqoWriter& m, const EastPalette& p, const LanternPairs& l) {
+    for (float z : l.z) {
+        StoneLantern(m, p, -l.x, z);
+        StoneLantern(m, p, l.x, z);
+    }
+}
+// The "lamp" frame with the lanterns' lights, then the "grade" frame with their pools.
+void LampAndGrade(MqoWriter& m, const EastPalette& p, const LanternPairs& l) {
+    m.Object("lamp");
+    for (float z : l.z) {
+        StoneLanternLight(m, p, -l.x, z);
+        StoneLanternLight(m, p, l.x, z);
+    }
+    m.Object("grade");
+    for (float z : l.poolZ) {
+        LightPool(m, p, -l.poolX, z);
+        LightPool(m, p, l.poolX, z);
+    }
+}
+// Camera pillars round the lanterns; and round the two pillars of a torii `half` off the path.
+void LanternCams(MqoWriter& m, const EastPalette& p, const LanternPairs& l) {
+    for (float z : l.z) {
+        CamPillar(m, p, -l.x, z, 380, 2100);
+        CamPillar(m, p, l.x, z, 380, 2100);
+    }
+}
+void ToriiCams(MqoWriter& m, const EastPalette& p, float z, float half) {
+    CamPillar(m, p, -half, z, 280, 6000);
+    CamPillar(m, p, half, z, 280, 6000);
+}
+// The flat arenas' camera walls and floor frames, 50 outside their limits |x| <= x, south..north.
+void ArenaFrames(MqoWriter& m, const EastPalette& p, float x, float south, float north) {
+    WalledFloorFrames(m, p, {-x - 50, 0, south - 50}, {x + 50, 0, north + 50}, 3000, 800);
+}
+
+// 33/1-3, the corrupted grounds: their limits, and the fences along them with walls at the ends.
+constexpr float kCorruptedX = 4900, kCorruptedSouth = -16400, kCorruptedNorth = 8800;
+void CorruptedBounds(MqoWriter& m, const EastPalette& p) {
+    FenceAlongZ(m, p, -kCorruptedX - 220, kCorruptedSouth, kCorruptedNorth, 900);
+    FenceAlongZ(m, p, kCorruptedX + 220, kCorruptedSouth, kCorruptedNorth, 900);
+    EndWall(m, p, kCorruptedSouth - 50, false, 12000, 3500);
+    EndWall(m, p, kCorruptedNorth + 50, true, 12000, 3500);
+}
 
 // ---------------------------------------------------------------------------
 // 32/0: the great torii. The fixed camera shows the backdrop picture; the stage is what she
@@ -61,23 +120,12 @@ std::string GreatToriiStage() {
     m.Object("sandou_6r");
     WalkGround(m, p, 1500, 6000, 12000, -4000, 8000);
     Torii(m, p, 2500, 2200, 8000);
-    for (float z : {-1500.0f, 1000.0f, 4000.0f}) {
-        StoneLantern(m, p, -2600, z);
-        StoneLantern(m, p, 2600, z);
-    }
+    const LanternPairs lanterns{{-1500.0f, 1000.0f, 4000.0f}, 2600, {-1500.0f, 1000.0f, 4000.0f}, 2600};
+    Lanterns(m, p, lanterns);
     CedarRowAlongZ(m, p, -7000, -3000, 8000, 9000);
     CedarRowAlongZ(m, p, 7000, -3000, 8000, 9000);
     GateAtEnd(m, p, 5500, true, 3000);
-    m.Object("lamp");
-    for (float z : {-1500.0f, 1000.0f, 4000.0f}) {
-        StoneLanternLight(m, p, -2600, z);
-        StoneLanternLight(m, p, 2600, z);
-    }
-    m.Object("grade");
-    for (float z : {-1500.0f, 1000.0f, 4000.0f}) {
-        LightPool(m, p, -2600, z);
-        LightPool(m, p, 2600, z);
-    }
+    LampAndGrade(m, p, lanterns);
     WalledFloorFrames(m, p, {-1500, 0, -3000}, {1500, 0, 5500}, 3000, 800);
     return m.Text();
 }
@@ -95,10 +143,9 @@ std::string ShrineApproachStage() {
     FenceAlongZ(m, p, -1680, kSouth, kNorth, 600);
     FenceAlongZ(m, p, 1680, kSouth, kNorth, 600);
     for (float z : {-13000.0f, -5000.0f, 3000.0f, 11000.0f}) Torii(m, p, z, 1850, 5500);
-    for (float z = -15000.0f; z <= 14000.0f; z += 3000.0f) {
-        StoneLantern(m, p, -2400, z);
-        StoneLantern(m, p, 2400, z);
-    }
+    const std::vector<float> rows = Every(-15000.0f, 14000.0f, 3000.0f);
+    const LanternPairs lanterns{rows, 2400, rows, 1800};
+    Lanterns(m, p, lanterns);
     CedarRowAlongZ(m, p, -5000, kSouth, kNorth, 8000);
     CedarRowAlongZ(m, p, 5000, kSouth + 1200, kNorth, 9000);
     CedarRowAlongZ(m, p, -8000, kSouth + 600, kNorth, 10000);
@@ -106,16 +153,7 @@ std::string ShrineApproachStage() {
     // The ends: a plastered wall with a gate at each.
     EndWall(m, p, kSouth, false, 9000, 3500);
     EndWall(m, p, kNorth, true, 9000, 3500);
-    m.Object("lamp");
-    for (float z = -15000.0f; z <= 14000.0f; z += 3000.0f) {
-        StoneLanternLight(m, p, -2400, z);
-        StoneLanternLight(m, p, 2400, z);
-    }
-    m.Object("grade");
-    for (float z = -15000.0f; z <= 14000.0f; z += 3000.0f) {
-        LightPool(m, p, -1800, z);
-        LightPool(m, p, 1800, z);
-    }
+    LampAndGrade(m, p, lanterns);
     WalledFloorFrames(m, p, {-1500, 0, kSouth}, {1500, 0, kNorth}, 3000, 800);
     return m.Text();
 }
@@ -142,10 +180,9 @@ std::string ShrineCompoundStage() {
     m.Box(p.wood, {2500, 700, -8300}, {2600, 2400, -8200});
     m.Box(p.wood, {3800, 700, -7000}, {3900, 2400, -6900});
     m.Box(p.roof, {2300, 2400, -8500}, {4100, 2600, -6700}, true);
-    for (float z = -8000.0f; z <= 4000.0f; z += 4000.0f) {
-        StoneLantern(m, p, -1900, z);
-        StoneLantern(m, p, 1900, z);
-    }
+    const std::vector<float> rows = Every(-8000.0f, 4000.0f, 4000.0f);
+    const LanternPairs lanterns{rows, 1900, rows, 1900};
+    Lanterns(m, p, lanterns);
     // The compound walls: plaster under a tiled cap, the gate in the south wall.
     for (float x : {-kEdge, kEdge}) {
         m.Box(p.plaster, {x - 200, 0, kSouth}, {x + 200, 2600, kNorth}, false, kEastCell);
@@ -159,26 +196,13 @@ std::string ShrineCompoundStage() {
     GateAtEnd(m, p, kSouth + 205, false, 3000);
     CedarRowAlongZ(m, p, -7000, kSouth, kNorth + 6000, 10000);
     CedarRowAlongZ(m, p, 7000, kSouth, kNorth + 6000, 10000);
-    m.Object("lamp");
-    for (float z = -8000.0f; z <= 4000.0f; z += 4000.0f) {
-        StoneLanternLight(m, p, -1900, z);
-        StoneLanternLight(m, p, 1900, z);
-    }
-    m.Object("grade");
-    for (float z = -8000.0f; z <= 4000.0f; z += 4000.0f) {
-        LightPool(m, p, -1900, z);
-        LightPool(m, p, 1900, z);
-    }
+    LampAndGrade(m, p, lanterns);
     WalledFloorFrames(m, p, {-kEdge + 200, 0, kSouth + 200}, {kEdge - 200, 0, kNorth - 200}, 3000, 800);
-    for (float z = -8000.0f; z <= 4000.0f; z += 4000.0f) {
-        CamPillar(m, p, -1900, z, 380, 2100);
-        CamPillar(m, p, 1900, z, 380, 2100);
-    }
+    LanternCams(m, p, lanterns);
     CamBox(m, p, -4700, 1150, -2350, 4150, 5000);
     CamBox(m, p, 2350, -4550, 4700, -1450, 5000);
     CamBox(m, p, 2250, -8550, 4150, -6650, 2700);
-    CamPillar(m, p, -1750, -6500, 280, 6000);
-    CamPillar(m, p, 1750, -6500, 280, 6000);
+    ToriiCams(m, p, -6500, 1750);
     return m.Text();
 }
 
@@ -201,24 +225,13 @@ std::string StoneStageArena() {
     FenceAlongX(m, p, kSouth - 220, -kX, kX, 700);
     FenceAlongX(m, p, kNorth + 220, -kX, kX, 700);
     ShrineHall(m, p, {-4000, 4500, 11500}, {4000, 4500, 15500});
-    for (float z : {kSouth, 3000.0f, kNorth}) {
-        StoneLantern(m, p, -kX - 900, z);
-        StoneLantern(m, p, kX + 900, z);
-    }
+    const LanternPairs lanterns{{kSouth, 3000.0f, kNorth}, kX + 900, {kSouth + 600, 3000.0f, kNorth - 600}, kX - 600};
+    Lanterns(m, p, lanterns);
     CedarRowAlongZ(m, p, -9000, kSouth - 4000, kNorth + 6000, 11000);
     CedarRowAlongZ(m, p, 9000, kSouth - 4000, kNorth + 6000, 11000);
     CedarRowAlongX(m, p, kSouth - 6000, 9000, 10000);
-    m.Object("lamp");
-    for (float z : {kSouth, 3000.0f, kNorth}) {
-        StoneLanternLight(m, p, -kX - 900, z);
-        StoneLanternLight(m, p, kX + 900, z);
-    }
-    m.Object("grade");
-    for (float z : {kSouth + 600, 3000.0f, kNorth - 600}) {
-        LightPool(m, p, -kX + 600, z);
-        LightPool(m, p, kX - 600, z);
-    }
-    WalledFloorFrames(m, p, {-kX - 50, 0, kSouth - 50}, {kX + 50, 0, kNorth + 50}, 3000, 800);
+    LampAndGrade(m, p, lanterns);
+    ArenaFrames(m, p, kX, kSouth, kNorth);
     return m.Text();
 }
 
@@ -230,43 +243,24 @@ std::string StoneStageArena() {
 std::string CorruptedPathStage() {
     MqoWriter m(10.0f);
     const EastPalette p = AddEastPalette(m, EastLook::Corrupted);
-    constexpr float kX = 4900, kSouth = -16400, kNorth = 8800;
+    constexpr float kX = kCorruptedX, kSouth = kCorruptedSouth, kNorth = kCorruptedNorth;
     m.Object("taiken_25");
     WalkGround(m, p, 1500, kX, 14000, kSouth - 2000, kNorth + 4000);
     for (float z : {-11000.0f, -3000.0f, 5000.0f}) Torii(m, p, z, 3000, 5500, true);
-    for (float z = -14000.0f; z <= 7000.0f; z += 4200.0f) {
-        StoneLantern(m, p, -3900, z);
-        StoneLantern(m, p, 3900, z);
-    }
-    FenceAlongZ(m, p, -kX - 220, kSouth, kNorth, 900);
-    FenceAlongZ(m, p, kX + 220, kSouth, kNorth, 900);
-    EndWall(m, p, kSouth - 50, false, 12000, 3500);
-    EndWall(m, p, kNorth + 50, true, 12000, 3500);
+    const std::vector<float> rows = Every(-14000.0f, 7000.0f, 4200.0f);
+    const LanternPairs lanterns{rows, 3900, rows, 3300};
+    Lanterns(m, p, lanterns);
+    CorruptedBounds(m, p);
     // Dead cedars: bare trunks, a few thin tiers.
     for (float z = kSouth; z <= kNorth; z += 2600.0f) {
         m.Column(p.cedar, {-7000, 0, z}, 200, 9000, 6);
         m.Column(p.cedar, {7200, 0, z + 1300}, 200, 8000, 6);
         m.Box(p.leaves, {-7600, 6000, z - 600}, {-6400, 6800, z + 600}, true);
     }
-    m.Object("lamp");
-    for (float z = -14000.0f; z <= 7000.0f; z += 4200.0f) {
-        StoneLanternLight(m, p, -3900, z);
-        StoneLanternLight(m, p, 3900, z);
-    }
-    m.Object("grade");
-    for (float z = -14000.0f; z <= 7000.0f; z += 4200.0f) {
-        LightPool(m, p, -3300, z);
-        LightPool(m, p, 3300, z);
-    }
-    WalledFloorFrames(m, p, {-kX - 50, 0, kSouth - 50}, {kX + 50, 0, kNorth + 50}, 3000, 800);
-    for (float z : {-11000.0f, -3000.0f, 5000.0f}) {
-        CamPillar(m, p, -3000, z, 280, 6000);
-        CamPillar(m, p, 3000, z, 280, 6000);
-    }
-    for (float z = -14000.0f; z <= 7000.0f; z += 4200.0f) {
-        CamPillar(m, p, -3900, z, 380, 2100);
-        CamPillar(m, p, 3900, z, 380, 2100);
-    }
+    LampAndGrade(m, p, lanterns);
+    ArenaFrames(m, p, kX, kSouth, kNorth);
+    for (float z : {-11000.0f, -3000.0f, 5000.0f}) ToriiCams(m, p, z, 3000);
+    LanternCams(m, p, lanterns);
     return m.Text();
 }
 
@@ -277,41 +271,24 @@ std::string CorruptedPathStage() {
 std::string CorruptedPondStage() {
     MqoWriter m(10.0f);
     const EastPalette p = AddEastPalette(m, EastLook::Corrupted);
-    constexpr float kX = 4900, kSouth = -16400, kNorth = 8800;
+    constexpr float kX = kCorruptedX, kSouth = kCorruptedSouth, kNorth = kCorruptedNorth;
     m.Object("taiken_26");
     Floor(m, p.paving, -2000, kSouth - 2000, 2000, kNorth + 4000);
     Floor(m, p.water, -kX, kSouth, -2000, kNorth, 5);
     Floor(m, p.water, 2000, kSouth, kX, kNorth, 5);
     Floor(m, p.moss, -14000, kSouth - 2000, -kX, kNorth + 4000);
     Floor(m, p.moss, kX, kSouth - 2000, 14000, kNorth + 4000);
-    for (float z = -14000.0f; z <= 7000.0f; z += 3500.0f) {
-        StoneLantern(m, p, -3500, z);
-        StoneLantern(m, p, 3500, z);
-    }
+    const std::vector<float> rows = Every(-14000.0f, 7000.0f, 3500.0f);
+    const LanternPairs lanterns{rows, 3500, rows, 3500};
+    Lanterns(m, p, lanterns);
     ShrineHall(m, p, {-10000, 3000, -9000}, {-7000, 3000, -5000});
     ShrineHall(m, p, {7000, 3000, -1000}, {10000, 3000, 3000});
     Torii(m, p, 0, 2300, 6000, true);
-    FenceAlongZ(m, p, -kX - 220, kSouth, kNorth, 900);
-    FenceAlongZ(m, p, kX + 220, kSouth, kNorth, 900);
-    EndWall(m, p, kSouth - 50, false, 12000, 3500);
-    EndWall(m, p, kNorth + 50, true, 12000, 3500);
-    m.Object("lamp");
-    for (float z = -14000.0f; z <= 7000.0f; z += 3500.0f) {
-        StoneLanternLight(m, p, -3500, z);
-        StoneLanternLight(m, p, 3500, z);
-    }
-    m.Object("grade");
-    for (float z = -14000.0f; z <= 7000.0f; z += 3500.0f) {
-        LightPool(m, p, -3500, z);
-        LightPool(m, p, 3500, z);
-    }
-    WalledFloorFrames(m, p, {-kX - 50, 0, kSouth - 50}, {kX + 50, 0, kNorth + 50}, 3000, 800);
-    for (float z = -14000.0f; z <= 7000.0f; z += 3500.0f) {
-        CamPillar(m, p, -3500, z, 380, 2100);
-        CamPillar(m, p, 3500, z, 380, 2100);
-    }
-    CamPillar(m, p, -2300, 0, 280, 6000);
-    CamPillar(m, p, 2300, 0, 280, 6000);
+    CorruptedBounds(m, p);
+    LampAndGrade(m, p, lanterns);
+    ArenaFrames(m, p, kX, kSouth, kNorth);
+    LanternCams(m, p, lanterns);
+    ToriiCams(m, p, 0, 2300);
     return m.Text();
 }
 

@@ -27,34 +27,46 @@ void HillRing(MqoWriter& m, int material, float radius, float base, float rise, 
     }
 }
 
-std::string WoodedHillsFarView() {
+// A far view of a far ring of hills, a near one inside it and a ring of blocks standing on
+// them (cedars on the hills, snow on the ridges): every `step`-th step of the ring from
+// `first`, `half` each side of its point, from `bottom` to `top`.
+struct HillsOnRing {
+    float radius, base, rise;
+    int seed;
+};
+struct BlocksOnRing {
+    int first, step;
+    float radius, half, bottom, top;
+};
+std::string TwoRingsFarView(const char* object, const MqoMaterialSpec& nearLook, const MqoMaterialSpec& farLook,
+                            const MqoMaterialSpec& blockLook, HillsOnRing farHills, HillsOnRing nearHills,
+                            BlocksOnRing blocks) {
     MqoWriter m(40.0f);
-    const int hill = m.Material({"hill", 0.22f, 0.3f, 0.22f, 0.8f, 0.6f, 0.35f});
-    const int far = m.Material({"far", 0.42f, 0.36f, 0.44f, 0.8f, 0.6f, 0.5f});
-    const int cedar = m.Material({"cedar", 0.12f, 0.22f, 0.14f, 0.8f, 0.6f, 0.3f});
-    m.Object("sandou_e");
-    HillRing(m, far, 44000.0f, 9000.0f, 7000.0f, 3);
-    HillRing(m, hill, 33000.0f, 4000.0f, 4000.0f, 5);
-    for (int k = 0; k < kRingSteps; k += 2) {
-        const WorldPoint c = OnRing(k, 30000.0f);
-        m.Box(cedar, {c.x - 500, 0, c.z - 500}, {c.x + 500, 9000, c.z + 500});
+    const int near = m.Material(nearLook);
+    const int far = m.Material(farLook);
+    const int block = m.Material(blockLook);
+    m.Object(object);
+    HillRing(m, far, farHills.radius, farHills.base, farHills.rise, farHills.seed);
+    HillRing(m, near, nearHills.radius, nearHills.base, nearHills.rise, nearHills.seed);
+    for (int k = blocks.first; k < kRingSteps; k += blocks.step) {
+        const WorldPoint c = OnRing(k, blocks.radius);
+        m.Box(block, {c.x - blocks.half, blocks.bottom, c.z - blocks.half}, {c.x + blocks.half, blocks.top, c.z + blocks.half});
     }
     return m.Text();
 }
 
+std::string WoodedHillsFarView() {
+    return TwoRingsFarView("sandou_e", {"hill", 0.22f, 0.3f, 0.22f, 0.8f, 0.6f, 0.35f},
+                           {"far", 0.42f, 0.36f, 0.44f, 0.8f, 0.6f, 0.5f}, {"cedar", 0.12f, 0.22f, 0.14f, 0.8f, 0.6f, 0.3f},
+                           {44000.0f, 9000.0f, 7000.0f, 3}, {33000.0f, 4000.0f, 4000.0f, 5},
+                           {0, 2, 30000.0f, 500.0f, 0.0f, 9000.0f});
+}
+
 std::string RidgesFarView() {
-    MqoWriter m(40.0f);
-    const int near = m.Material({"ridge_near", 0.3f, 0.36f, 0.42f, 0.8f, 0.6f, 0.4f});
-    const int far = m.Material({"ridge_far", 0.5f, 0.56f, 0.66f, 0.8f, 0.6f, 0.55f});
-    const int snow = m.Material({"snow", 0.92f, 0.94f, 0.98f, 0.8f, 0.6f, 0.7f});
-    m.Object("eyama1");
-    HillRing(m, far, 46000.0f, 12000.0f, 9000.0f, 7);
-    HillRing(m, near, 34000.0f, 5000.0f, 5000.0f, 2);
-    for (int k = 1; k < kRingSteps; k += 6) {
-        const WorldPoint c = OnRing(k, 46000.0f);
-        m.Box(snow, {c.x - 1500, 19000, c.z - 1500}, {c.x + 1500, 21500, c.z + 1500});
-    }
-    return m.Text();
+    return TwoRingsFarView("eyama1", {"ridge_near", 0.3f, 0.36f, 0.42f, 0.8f, 0.6f, 0.4f},
+                           {"ridge_far", 0.5f, 0.56f, 0.66f, 0.8f, 0.6f, 0.55f}, {"snow", 0.92f, 0.94f, 0.98f, 0.8f, 0.6f, 0.7f},
+                           {46000.0f, 12000.0f, 9000.0f, 7}, {34000.0f, 5000.0f, 5000.0f, 2},
+                           {1, 6, 46000.0f, 1500.0f, 19000.0f, 21500.0f});
 }
 
 std::string MorningSkyFarView() {
