@@ -5,6 +5,7 @@
 
 #include "combat/boss_skills_table.h"
 #include "combat/combat_state.h"
+#include "combat/enemy_skill_ids.h"
 #include "combat/enemy_spawning.h"
 #include "combat/pool_spawns.h"
 #include "core/frame_state.h"
@@ -18,10 +19,12 @@
 
 namespace {
 
+using S = EnemySkillId;
+
 // Everything one call of a skill works with.
 struct SkillCall {
     int slot;
-    std::int32_t id;
+    EnemySkillId id;
     float x, y, z;
     std::int32_t a;     // straight ahead, degrees
     std::int32_t phase; // FramePhase 0..59
@@ -93,13 +96,13 @@ void RunStart(const SkillCall& c, const BossSkillRow& row) {
     }
 
     // The evolving skills name themselves by their use counters.
-    if (c.id == 10) {
+    if (c.id == S::Impact) {
         std::int32_t& uses = SkillUseCounters[1];
         if (uses == 1 || (uses == 0 && EnemySlots.hp[s] < EnemySlots.maxHp[s] * 0.7f)) ++uses;
         ShowNoticeBannerText(uses == 0   ? "　　　インパクト　　　"
                : uses == 1 ? "　インパクトを変化！　"
                            : "センチュリアインパクト");
-    } else if (c.id == 11) {
+    } else if (c.id == S::FireBlast) {
         std::int32_t& uses = SkillUseCounters[2];
         if (uses < 20) ++uses;
         if (uses < 4) ShowNoticeBannerText("　ファイアブラスト");
@@ -107,14 +110,14 @@ void RunStart(const SkillCall& c, const BossSkillRow& row) {
         else if (uses < 15) ShowNoticeBannerText("　アグニッシュブラスト");
         if (uses == 15) ShowNoticeBannerText("アグニッシュブラストを超強化！");
         if (uses > 14) ShowNoticeBannerText("真アグニッシュブラスト");
-    } else if (c.id == 27) {
+    } else if (c.id == S::CenturiaImpact) {
         if (SkillUseCounters[3] > 0) {
             SkillUseCounters[3] = 2;
             ShowNoticeBannerTexts("センチュリアインパクト", "Centuria Impact");
         } else {
             ShowNoticeBannerTexts("新たな術式を検索…", "New Card... Searching...");
         }
-    } else if (c.id == 43) {
+    } else if (c.id == S::PrecisionShot) {
         if (!c.hard) SpawnParticle(ParticleKind::WarningSigil, PlayerFramePosition.x, 4.0f, PlayerFramePosition.z);
     }
 
@@ -123,7 +126,7 @@ void RunStart(const SkillCall& c, const BossSkillRow& row) {
     if (row.soundIdRequest != 0) SoundIdRequest = row.soundIdRequest;
     if (row.soundId != 0) PlaySoundById(row.soundId);
 
-    if (c.id == 80 || c.id == 81) {
+    if (c.id == S::FriendSummon || c.id == S::AvatarSummon) {
         CameraShakeTimer = 24;
         const std::int32_t k = Roll(1, 0);
         const float px = 200.0f * static_cast<float>(Roll(-16, 5));
@@ -131,7 +134,7 @@ void RunStart(const SkillCall& c, const BossSkillRow& row) {
         SpawnParticle(ParticleKind::WarningSigil, px, 4.0f, pz);
         // Skill 80 calls the avatar of Vepar or of Decarabia (the next kind), 81 that of Bune.
         const std::int32_t kind =
-            c.id == 80 ? EnemyKindNumber(EnemyKind::AvatarOfVepar) + k : EnemyKindNumber(EnemyKind::AvatarOfBune);
+            c.id == S::FriendSummon ? EnemyKindNumber(EnemyKind::AvatarOfVepar) + k : EnemyKindNumber(EnemyKind::AvatarOfBune);
         SpawnEnemy(kind, px, 0.0f, pz, c.a);
     }
     if (row.baseSound != 0) PlayBaseSound(row.baseSound);
@@ -144,10 +147,10 @@ void EmitSummon(const SkillCall& c) {
     CameraShakeTimer = 24;
     EnemyKind kind = EnemyKind::GreenGel;
     Vec3 at{500.0f, 0.0f, 0.0f};
-    if (c.id == 2) {
+    if (c.id == S::SummonLittleDryad) {
         kind = EnemyKind::LittleDryad;
         at = Vec3{0.0f, 0.0f, 500.0f};
-    } else if (c.id == 3) {
+    } else if (c.id == S::SummonUndine) {
         kind = EnemyKind::Undine;
         at = Vec3{0.0f, 0.0f, 0.0f};
     }
@@ -157,7 +160,7 @@ void EmitSummon(const SkillCall& c) {
     PlayBaseSound(BaseSoundId::MagicCard);
 }
 
-void Emit10(const SkillCall& c) {
+void EmitImpact(const SkillCall& c) {
     const std::int32_t uses = SkillUseCounters[1];
     const std::int32_t t = EnemySlots.skillTimer[c.slot];
     auto volley = [&](float x, float y, float z) {
@@ -174,7 +177,7 @@ void Emit10(const SkillCall& c) {
     }
 }
 
-void Emit11(const SkillCall& c) {
+void EmitFireBlast(const SkillCall& c) {
     const std::int32_t uses = SkillUseCounters[2];
     if (EnemySlots.skillTimer[c.slot] <= 0 || uses == 4 || uses == 15) return;
     if (uses < 4) {
@@ -195,10 +198,10 @@ void Emit11(const SkillCall& c) {
     RepeatByMinions(volley);
 }
 
-void Emit12To15(const SkillCall& c) {
+void EmitTimedFieldSkill(const SkillCall& c) {
     const std::int32_t t = FieldEffectTimer;
     switch (c.id) {
-    case 12:
+    case S::NemuneDetonation:
         if (t == -30) {
             ShowCentreBanner("ねむねデトネイション");
             RequestSound(BaseSoundId::MagicCard);
@@ -210,7 +213,7 @@ void Emit12To15(const SkillCall& c) {
             Ring(BulletRequest::Spiral, c.x, c.y, c.z, 6, c.a, 1, 0);
         }
         break;
-    case 13:
+    case S::WindFan:
         if (t == 0) RequestSound(BaseSoundId::MagicCard);
         if (t > 59 && Every(c, 10)) {
             RequestSound(BaseSoundId::TamaW);
@@ -218,7 +221,7 @@ void Emit12To15(const SkillCall& c) {
             for (int i = -2; i <= 2; ++i) Bullet(BulletRequest::RandomSpray, c.x, c.y, c.z, 2, c.a + 30 * i, 4);
         }
         break;
-    case 14:
+    case S::IceAndFireDance:
         if (t == -58) {
             RequestSound(BaseSoundId::TamaI);
             ShowCentreBanner("　　　氷と炎の舞　　　");
@@ -236,7 +239,7 @@ void Emit12To15(const SkillCall& c) {
             for (int i = -2; i <= 2; ++i) Bullet(BulletRequest::FlatSpray, c.x, c.y, c.z, 4, c.a + 20 * i, 1);
         }
         break;
-    case 15:
+    case S::FireWheel:
         if (t == -30) {
             RequestSound(BaseSoundId::MagicCard);
             FourPointParticles(ParticleKind::SmallFireHit, c.x, c.y, c.z);
@@ -265,7 +268,7 @@ void EmitScatter(const SkillCall& c, BulletRequest type, std::int32_t damage, bo
     }
 }
 
-void Emit25(const SkillCall& c) {
+void EmitDarkMagicImpact(const SkillCall& c) {
     const std::int32_t t = EnemySlots.skillTimer[c.slot];
     if (t == 61) PlaySoundById(SoundId::Xwind);
     if (Every(c, 6) && ((t > 0 && t < 31) || (t > 40 && t < 61))) {
@@ -287,7 +290,7 @@ void Emit25(const SkillCall& c) {
     }
 }
 
-void Emit26(const SkillCall& c) {
+void EmitWindAndSnowFan(const SkillCall& c) {
     const std::int32_t t = EnemySlots.skillTimer[c.slot];
     if (!Every(c, 4) || t <= 0 || t >= 61) return;
     const Vec3 f = FrontPoint(c);
@@ -301,7 +304,7 @@ void Emit26(const SkillCall& c) {
     }
 }
 
-void Emit27(const SkillCall& c) {
+void EmitCenturiaImpact(const SkillCall& c) {
     const std::int32_t t = EnemySlots.skillTimer[c.slot];
     if (SkillUseCounters[3] < 2) {
         if (t == 5) {
@@ -333,7 +336,7 @@ void EmitHeatBeam(const SkillCall& c, std::int32_t outer, std::int32_t core, std
     if (!c.sealed) Bullet(BulletRequest::FastSinkingOutward, f.x, f.y, f.z, c.hard ? hardCore : core, c.a, 3);
 }
 
-void Emit41(const SkillCall& c) {
+void EmitDarkZapper(const SkillCall& c) {
     if (!Every(c, 3)) return;
     const Vec3 f = FrontPoint(c);
     RequestSound(BaseSoundId::TamaW);
@@ -355,7 +358,7 @@ void Emit41(const SkillCall& c) {
     }
 }
 
-void Emit42(const SkillCall& c) {
+void EmitHomingDarkZapper(const SkillCall& c) {
     const std::int32_t fc = EnemySlots.frameCounter[c.slot];
     if (!(fc == 30 || (!c.sealed && (fc == 25 || fc == 35)))) return;
     PlaySoundById(SoundId::Mgunmiu);
@@ -366,7 +369,7 @@ void Emit42(const SkillCall& c) {
     }
 }
 
-void Emit43(const SkillCall& c) {
+void EmitPrecisionShot(const SkillCall& c) {
     if (FieldEffectTimer <= 20) return;
     const Vec3 f = FrontPoint(c);
     if (Every(c, 6) && !c.sealed) {
@@ -380,7 +383,7 @@ void Emit43(const SkillCall& c) {
     }
 }
 
-void Emit45(const SkillCall& c) {
+void EmitFafnirBitSystem(const SkillCall& c) {
     const std::int32_t t = FieldEffectTimer;
     if (t != 20 && t != 40 && t != 60) return;
     const Vec3 f = FrontPoint(c);
@@ -392,7 +395,7 @@ void Emit45(const SkillCall& c) {
     if (room && t == 60) SpawnEnemy(EnemyKindNumber(EnemyKind::FafnirMare), 2500.0f, 0.0f, 0.0f, 180);
 }
 
-void Emit60(const SkillCall& c) {
+void EmitGomoryBeam(const SkillCall& c) {
     const std::int32_t s = SkillUseCounters[2];
     if (s <= 0 || !Every(c, 3)) return;
     const float v = static_cast<float>(1 + Roll(4, 0));
@@ -403,7 +406,7 @@ void Emit60(const SkillCall& c) {
     Bullet(BulletRequest::TossedUp, bx, c.y, c.z - 1700.0f, damage, c.a, 4);
 }
 
-void Emit70(const SkillCall& c) {
+void EmitYggdraBeam(const SkillCall& c) {
     const std::int32_t t = EnemySlots.skillTimer[c.slot];
     if (t == 400 || t == 380) {
         SpawnParticle(ParticleKind::WarpSigil, c.x, c.y + (t == 400 ? 1004.0f : 2004.0f), c.z);
@@ -435,7 +438,7 @@ void EmitSlicer(const SkillCall& c, float rise, std::int32_t damage) {
     Bullet(BulletRequest::SlowLongShot, c.x, c.y + rise, c.z, damage, -2 * t, 5);
 }
 
-void Emit87(const SkillCall& c) {
+void EmitMysteryRay(const SkillCall& c) {
     const std::int32_t t = EnemySlots.motionTimer[c.slot];
     if (!Every(c, 8) || t < 20 || t > 100) return;
     RequestSound(BaseSoundId::Tama1b);
@@ -447,7 +450,7 @@ void Emit87(const SkillCall& c) {
     Bullet(BulletRequest::SlowDroppingShot, c.x, c.y + 300.0f, c.z, damage, a - 5, 3);
 }
 
-void Emit96(const SkillCall& c) {
+void EmitLightReflection(const SkillCall& c) {
     if (EnemySlots.skillTimer[c.slot] != 15) return;
     for (int i = 0; i < kShotSlots; ++i) {
         if (!ShotKindIs(i, ShotKind::BouncingCard)) continue;
@@ -458,7 +461,7 @@ void Emit96(const SkillCall& c) {
     CameraShakeTimer = 16;
 }
 
-void Emit100(const SkillCall& c) {
+void EmitLightning(const SkillCall& c) {
     const int s = c.slot;
     const std::int32_t t = EnemySlots.skillTimer[s];
     const float sx = EnemySlots.x[s], sy = EnemySlots.y[s], sz = EnemySlots.z[s];
@@ -475,7 +478,7 @@ void Emit100(const SkillCall& c) {
     if (Every(c, 6)) RequestSound(BaseSoundId::Tama1b);
 }
 
-void Emit5(const SkillCall& c) {
+void EmitFireBowl(const SkillCall& c) {
     if (Every(c, 10)) {
         RequestSound(BaseSoundId::Tama1b);
         const std::int32_t a = c.a + 8 * Roll(-16, 0);
@@ -487,7 +490,7 @@ void Emit5(const SkillCall& c) {
     }
 }
 
-void Emit6(const SkillCall& c) {
+void EmitIceCrash(const SkillCall& c) {
     if (!c.hard && Every(c, 10)) {
         RequestSound(BaseSoundId::TamaI);
         Ring(BulletRequest::Lobbed, c.x, c.y + 250.0f, c.z, 6, c.a, 2, 2);
@@ -497,7 +500,7 @@ void Emit6(const SkillCall& c) {
     }
 }
 
-void Emit20(const SkillCall& c) {
+void EmitWindPressure(const SkillCall& c) {
     if (FieldEffectTimer == 5) {
         RequestSound(BaseSoundId::TamaW);
         for (int i = 0; i < 7; ++i) Bullet(BulletRequest::RandomSpray, c.x, c.y, c.z, 3, c.a, 4);
@@ -508,7 +511,7 @@ void Emit20(const SkillCall& c) {
 }
 
 // The slow wheel in normal mode, the fast and heavy one in hard mode.
-void Emit21(const SkillCall& c) {
+void EmitTornadoWheel(const SkillCall& c) {
     if (!c.hard && Every(c, 10)) {
         RequestSound(BaseSoundId::TamaW);
         Ring(BulletRequest::SlowSpiral, c.x, c.y, c.z, 6, c.a, 5, 4);
@@ -518,7 +521,7 @@ void Emit21(const SkillCall& c) {
     }
 }
 
-void Emit22(const SkillCall& c) {
+void EmitWindBall(const SkillCall& c) {
     if (FieldEffectTimer == 5) {
         RequestSound(BaseSoundId::TamaW);
         const int n = c.sealed ? 3 : 7;
@@ -526,14 +529,14 @@ void Emit22(const SkillCall& c) {
     }
 }
 
-void Emit23(const SkillCall& c) {
+void EmitKaenTemari(const SkillCall& c) {
     if (Every(c, c.sealed ? 20 : 10)) {
         RequestSound(BaseSoundId::TamaW);
         Ring(BulletRequest::SlowSpiral, c.x, c.y, c.z, 6, c.a, 4 * c.m, 1);
     }
 }
 
-void Emit24(const SkillCall& c) {
+void EmitHihiiroSword(const SkillCall& c) {
     const int s = c.slot;
     if (FieldEffectTimer == 8) {
         SpawnParticle(ParticleKind::Whirl, EnemySlots.x[s], EnemySlots.y[s] + 250.0f, EnemySlots.z[s]);
@@ -548,14 +551,14 @@ void Emit24(const SkillCall& c) {
     }
 }
 
-void Emit28(const SkillCall& c) {
+void EmitNarakuWisp(const SkillCall& c) {
     const int s = c.slot;
     const std::int32_t t = EnemySlots.skillTimer[s];
     if (t == 370) PlaySoundById(SoundId::Suzu1);
     EmitScatter(c, BulletRequest::BurstMarker, 10 * c.m, false);
 }
 
-void Emit29(const SkillCall& c) {
+void EmitKagariFuda(const SkillCall& c) {
     const int s = c.slot;
     const std::int32_t t = EnemySlots.skillTimer[s];
     if (t >= 5 && t <= 45 && t % 10 == 5) {
@@ -566,7 +569,7 @@ void Emit29(const SkillCall& c) {
     }
 }
 
-void Emit40(const SkillCall& c) {
+void EmitTerrorBlizzard(const SkillCall& c) {
     if (Every(c, 3)) {
         RequestSound(BaseSoundId::TamaI);
         if (Every(c, 15)) {
@@ -579,7 +582,7 @@ void Emit40(const SkillCall& c) {
     }
 }
 
-void Emit46(const SkillCall& c) {
+void EmitFafnir(const SkillCall& c) {
     if (c.phase == 20 || c.phase == 40) {
         const Vec3 f = FrontPoint(c);
         RequestSound(BaseSoundId::TamaW);
@@ -588,7 +591,7 @@ void Emit46(const SkillCall& c) {
     }
 }
 
-void Emit47(const SkillCall& c) {
+void EmitGomoryBeamAnima(const SkillCall& c) {
     if (Every(c, 3)) {
         if (Every(c, 6)) {
             RequestSound(BaseSoundId::TamaW);
@@ -601,58 +604,58 @@ void Emit47(const SkillCall& c) {
     }
 }
 
-void Emit95(const SkillCall& c) {
+void EmitGatheringPower(const SkillCall& c) {
     const int s = c.slot;
     const std::int32_t t = EnemySlots.skillTimer[s];
     if (t < 11) {
         EnemySlots.attackUsed[s] = 0;
         EnemySlots.namedAttackActive[s] = 0;
-        FieldEffect = 47;
+        FieldEffect = EnemySkillNumber(S::GomoryBeamAnima);
         FieldEffectTimer = 0;
     }
 }
 
 void RunEmission(const SkillCall& c) {
     switch (c.id) {
-    case 1:
-    case 2:
-    case 3: EmitSummon(c); break;
-    case 5: Emit5(c); break;
-    case 6: Emit6(c); break;
-    case 10: Emit10(c); break;
-    case 11: Emit11(c); break;
-    case 12:
-    case 13:
-    case 14:
-    case 15: Emit12To15(c); break;
-    case 20: Emit20(c); break;
-    case 21: Emit21(c); break;
-    case 22: Emit22(c); break;
-    case 23: Emit23(c); break;
-    case 24: Emit24(c); break;
-    case 25: Emit25(c); break;
-    case 26: Emit26(c); break;
-    case 27: Emit27(c); break;
-    case 28: Emit28(c); break;
-    case 29: Emit29(c); break;
-    case 36: EmitHeatBeam(c, 3, 8, 32); break;
-    case 37: EmitHeatBeam(c, 1, 4, 16); break;
-    case 40: Emit40(c); break;
-    case 41: Emit41(c); break;
-    case 42: Emit42(c); break;
-    case 43: Emit43(c); break;
-    case 45: Emit45(c); break;
-    case 46: Emit46(c); break;
-    case 47: Emit47(c); break;
-    case 60: Emit60(c); break;
-    case 70: Emit70(c); break;
-    case 74: EmitSlicer(c, 150.0f, c.hard ? 30 : 5); break;
-    case 75: EmitScatter(c, BulletRequest::ColumnMarker, c.hard ? 50 : 5, true); break;
-    case 87: Emit87(c); break;
-    case 94: EmitSlicer(c, -100.0f, c.hard ? 120 : 20); break;
-    case 95: Emit95(c); break;
-    case 96: Emit96(c); break;
-    case 100: Emit100(c); break;
+    case S::SummonGreenGel:
+    case S::SummonLittleDryad:
+    case S::SummonUndine: EmitSummon(c); break;
+    case S::FireBowl: EmitFireBowl(c); break;
+    case S::IceCrash: EmitIceCrash(c); break;
+    case S::Impact: EmitImpact(c); break;
+    case S::FireBlast: EmitFireBlast(c); break;
+    case S::NemuneDetonation:
+    case S::WindFan:
+    case S::IceAndFireDance:
+    case S::FireWheel: EmitTimedFieldSkill(c); break;
+    case S::WindPressure: EmitWindPressure(c); break;
+    case S::TornadoWheel: EmitTornadoWheel(c); break;
+    case S::WindBall: EmitWindBall(c); break;
+    case S::KaenTemari: EmitKaenTemari(c); break;
+    case S::HihiiroSword: EmitHihiiroSword(c); break;
+    case S::DarkMagicImpact: EmitDarkMagicImpact(c); break;
+    case S::WindAndSnowFan: EmitWindAndSnowFan(c); break;
+    case S::CenturiaImpact: EmitCenturiaImpact(c); break;
+    case S::NarakuWisp: EmitNarakuWisp(c); break;
+    case S::KagariFuda: EmitKagariFuda(c); break;
+    case S::HeatBeam: EmitHeatBeam(c, 3, 8, 32); break;
+    case S::SmallHeatBeam: EmitHeatBeam(c, 1, 4, 16); break;
+    case S::TerrorBlizzard: EmitTerrorBlizzard(c); break;
+    case S::DarkZapper: EmitDarkZapper(c); break;
+    case S::HomingDarkZapper: EmitHomingDarkZapper(c); break;
+    case S::PrecisionShot: EmitPrecisionShot(c); break;
+    case S::FafnirBitSystem: EmitFafnirBitSystem(c); break;
+    case S::Fafnir: EmitFafnir(c); break;
+    case S::GomoryBeamAnima: EmitGomoryBeamAnima(c); break;
+    case S::GomoryBeam: EmitGomoryBeam(c); break;
+    case S::YggdraBeam: EmitYggdraBeam(c); break;
+    case S::EarthSlicer: EmitSlicer(c, 150.0f, c.hard ? 30 : 5); break;
+    case S::GrandBeat: EmitScatter(c, BulletRequest::ColumnMarker, c.hard ? 50 : 5, true); break;
+    case S::MysteryRay: EmitMysteryRay(c); break;
+    case S::LowEarthSlicer: EmitSlicer(c, -100.0f, c.hard ? 120 : 20); break;
+    case S::GatheringPower: EmitGatheringPower(c); break;
+    case S::LightReflection: EmitLightReflection(c); break;
+    case S::Lightning: EmitLightning(c); break;
     default: break;
     }
 }
@@ -669,7 +672,7 @@ void ExecuteEnemySkill(int slot, std::int32_t skillId, float x, float y, float z
 
     SkillCall c{};
     c.slot = slot;
-    c.id = skillId;
+    c.id = static_cast<EnemySkillId>(skillId);
     c.x = x;
     c.y = y;
     c.z = z;

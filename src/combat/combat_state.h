@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "combat/enemy_states.h"
 #include "combat/shot_kinds.h"
 #include "platform/kit_types.h"
 #include "core/value_sets.h"
@@ -200,6 +201,10 @@ struct EnemySlotArrays {
     PerSlot<std::int32_t> drawValue{};  // slot 0: the attack wheel's rotation offset
 };
 inline EnemySlotArrays EnemySlots;
+// The length in frames of one motion state of the slot (its motionFrames entry).
+inline std::int32_t MotionLength(int slot, EnemyMotionState m) {
+    return EnemySlots.motionFrames[static_cast<std::size_t>(slot)][static_cast<std::size_t>(EnemyMotionNumber(m))];
+}
 
 // Character models: entries 0..9 belong to the enemy slots.
 inline constexpr int kCharacterSlotCount = 22;
