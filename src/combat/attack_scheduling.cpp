@@ -354,7 +354,7 @@ void RunFafnirMareRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc)
             e.airborne[s] = 1;
         }
     }
-    if (lmap == 24 && EnemySlots.hp[0] < 1) e.hp[s] = 0;
+    if (AreaIs(AreaId::UlvarenInnermost) && EnemySlots.hp[0] < 1) e.hp[s] = 0;
 }
 
 void RunStoneOgreOfIzuAreaRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {

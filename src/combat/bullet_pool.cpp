@@ -471,7 +471,7 @@ void StepFlying(int b, const Vec3& start) {
             p.life[b] = 0;
         } else if (p.vy[b] < 0.0f) {
             p.vy[b] = -0.25f * p.vy[b];
-            if (lmap == 24 && smap == 5) RequestSound(BaseSoundId::HokouM);
+            if (AreaIs(AreaId::UlvarenInnermost) && smap == 5) RequestSound(BaseSoundId::HokouM);
             p.vx[b] = static_cast<float>(Roll(16, 1) - 8);
             p.vz[b] = static_cast<float>(Roll(16, 1) - 8);
             if (p.vy[b] < 4.0f) p.life[b] = 0;
@@ -841,7 +841,7 @@ void StepBullet(int b) {
     if (IsBulletKindIn(p.kind[b], {BulletKind::RestingOrb, BulletKind::ReverseRestingOrb})) StepRestingOrb(b);
     if (IsBulletKindIn(p.kind[b], {BulletKind::MovingOrb, BulletKind::ReverseMovingOrb})) StepMovingOrb(b);
     if (!HasOwnStep(p.kind[b])) StepStandingBullet(b);
-    if (p.kind[b] > 0 && p.subKind[b] != kHeavy && WallMethod != 30) {
+    if (p.kind[b] > 0 && p.subKind[b] != kHeavy && !WallMethodIs(WallMethodKind::EditorTileMap)) {
         int touched = 0;
         ProbePlacedPieces(p.x[b], p.y[b], p.z[b], 25, touched);
         if (touched != 0) p.kind[b] = 0;

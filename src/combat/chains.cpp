@@ -117,7 +117,7 @@ void Float(int slot) {
 
 // In editor-made tile rooms the links rest on the tiles; a tip sunk deep collapses the chain.
 void FloorCheck(int slot) {
-    if (WallMethod != 30) return;
+    if (!WallMethodIs(WallMethodKind::EditorTileMap)) return;
     auto& p = ChainPool.points[slot];
     for (int i = 1; i < kChainPoints; ++i) {
         GetEditorMapTile(p[i].position.x, p[i].position.z);

@@ -107,8 +107,8 @@ bool WithinPickUp(int d) {
     return distance < kPickUpReach;
 }
 
-float UpperX() { return RoomLimits[5] == -1.0f ? RoomLimits[3] : RoomLimits[5]; }
-float UpperZ() { return RoomLimits[6] == -1.0f ? RoomLimits[4] : RoomLimits[6]; }
+float UpperX() { return RoomLimits[kLimitUpperX] == -1.0f ? RoomLimits[kLimitX] : RoomLimits[kLimitUpperX]; }
+float UpperZ() { return RoomLimits[kLimitUpperZ] == -1.0f ? RoomLimits[kLimitZ] : RoomLimits[kLimitUpperZ]; }
 
 void MoveFallingDrop(int d) {
     auto& p = DropPool;
@@ -138,9 +138,9 @@ void MoveFallingDrop(int d) {
     }
     p.x[d] += p.vx[d];
     p.z[d] += p.vz[d];
-    p.x[d] = std::max(p.x[d], -RoomLimits[3]);
+    p.x[d] = std::max(p.x[d], -RoomLimits[kLimitX]);
     p.x[d] = std::min(p.x[d], UpperX());
-    p.z[d] = std::max(p.z[d], -RoomLimits[4]);
+    p.z[d] = std::max(p.z[d], -RoomLimits[kLimitZ]);
     p.z[d] = std::min(p.z[d], UpperZ());
 }
 

@@ -530,14 +530,14 @@ void RunClosingRules(const Step9& c) {
          std::fabs(PlayerFramePosition.z - p.z) > kLostDistance))
         e.kind[s] = 0;
     if (e.kind[s] > 0 && p.y < kFallLimit) {
-        if (lmap == 5 && smap > 9) {
+        if (AreaIs(AreaId::Cave) && smap > 9) {
             e.kind[s] = 0;
         } else {
             e.hp[s] = 0;
             RequestSound(BaseSoundId::Fall05);
         }
     }
-    if (WallMethod == 7) {
+    if (WallMethodIs(WallMethodKind::CornerClamp)) {
         if (p.x > 0.0f && p.y > 450.0f) p.x = 0.0f;
         if (p.z < -4000.0f) p.z = -4000.0f;
         if (p.x > 4000.0f) p.x = 4000.0f;

@@ -70,7 +70,7 @@ void EndOfChainStep(int slot) {
     if (e.cardIndex[slot] > 9 || e.cardIndex[slot] < 0) {
         e.hitThisSwing[slot] = 0;
         e.cardIndex[slot] = 0;
-        if (lmap == 32 && smap == 4 && SkillUseCounters[3] > 2) srpg[kDistrictShortEpisode] = 49;
+        if (AreaIs(AreaId::TokiyomiShrine) && smap == 4 && SkillUseCounters[3] > 2) srpg[kDistrictShortEpisode] = 49;
         SkillUseCounters[3] = 0;
     }
 }
@@ -108,7 +108,7 @@ void ApplyFiredCardEffect(int slot, EnemyFrameLocals& frame) {
             if (vy == 0.0f) SpawnParticle(ParticleKind::Freezing, p.x, p.y, p.z);
             break;
         case CardNumber(CardId::IllusionBreak):
-            if (lmap == 32 && smap == 4) {
+            if (AreaIs(AreaId::TokiyomiShrine) && smap == 4) {
                 RequestSound(SoundId::Xwind);
                 CameraShakeTimer = 32;
                 SpawnParticle(ParticleKind::Gust, p.x, p.y + 50.0f, p.z);
