@@ -8,6 +8,7 @@
 #include "combat/enemy_skill_ids.h"
 #include "combat/enemy_spawning.h"
 #include "combat/pool_spawns.h"
+#include "combat/skill_fans_table.h"
 #include "core/frame_state.h"
 #include "core/maths.h"
 #include "core/ranges_and_angles.h"
@@ -51,10 +52,16 @@ void Bullet(BulletRequest type, float x, float y, float z, std::int32_t damage, 
     SpawnEnemyBullet(type, x, y, z, damage, angle, attackType);
 }
 
-void Ring(BulletRequest type, float x, float y, float z, int n, std::int32_t a,
-          std::int32_t damage, std::int32_t attackType) {
-    for (int i = 0; i < n; ++i) Bullet(type, x, y, z, damage, a + (360 / n) * i, attackType);
+// Fires fan `part` of the call's skill (skill_fans_table.cpp) from (x, y, z) about `angle`.
+void Fan(const SkillCall& c, std::int32_t part, float x, float y, float z, std::int32_t angle) {
+    const SkillFanRow* f = FindSkillFanRow(c.id, part);
+    if (f == nullptr) return;
+    const float fy = f->rise == 0.0f ? y : y + f->rise;  // a zero rise keeps y, its sign too
+    const std::int32_t damage = c.hard ? f->hardDamage : f->damage;
+    for (int i = 0; i < f->count; ++i)
+        Bullet(f->type, x, fy, z, damage, angle + f->firstTurn + f->turnStep * i, f->attackType);
 }
+void Fan(const SkillCall& c, std::int32_t part, const Vec3& at, std::int32_t angle) { Fan(c, part, at.x, at.y, at.z, angle); }
 
 void FourPointParticles(ParticleKind kind, float x, float y, float z) {
     SpawnParticle(kind, x + 400.0f, y, z);
@@ -165,7 +172,7 @@ void EmitImpact(const SkillCall& c) {
     const std::int32_t t = EnemySlots.skillTimer[c.slot];
     auto volley = [&](float x, float y, float z) {
         RequestSound(SoundId::Mgunmiu);
-        Ring(BulletRequest::Spiral, x, y + 200.0f, z, 6, c.a, 2, 0);
+        Fan(c, 0, x, y, z, c.a);
     };
     if (uses == 0) {
         if (Every(c, 10) && t > 0 && t < 61) volley(c.x, c.y, c.z);
@@ -184,14 +191,14 @@ void EmitFireBlast(const SkillCall& c) {
         if (!Every(c, 20)) return;
         RequestSound(BaseSoundId::Gou);
         FourPointParticles(ParticleKind::SmallFireHit, c.x, c.y + 200.0f, c.z);
-        for (int i = -1; i <= 5; ++i) Bullet(BulletRequest::RandomSpray, c.x, c.y + 200.0f, c.z, 6 * c.m, c.a + 10 * i, 1);
+        Fan(c, 0, c.x, c.y, c.z, c.a);
         return;
     }
     if (!Every(c, 10)) return;
-    const std::int32_t damage = (uses < 15 ? 12 : 24) * c.m;
+    const std::int32_t part = uses < 15 ? 1 : 2;
     auto volley = [&](float x, float y, float z) {
         FourPointParticles(ParticleKind::SmallFireHit, x, y + 200.0f, z);
-        for (int i = -1; i <= 5; ++i) Bullet(BulletRequest::RandomSpray, x, y + 200.0f, z, damage, c.a + 20 * i, 1);
+        Fan(c, part, x, y, z, c.a);
     };
     RequestSound(BaseSoundId::Gou);
     volley(c.x, c.y, c.z);
@@ -210,7 +217,7 @@ void EmitTimedFieldSkill(const SkillCall& c) {
         }
         if (t >= 0 && Every(c, 5)) {
             RequestSound(SoundId::Mgunmiu);
-            Ring(BulletRequest::Spiral, c.x, c.y, c.z, 6, c.a, 1, 0);
+            Fan(c, 0, c.x, c.y, c.z, c.a);
         }
         break;
     case S::WindFan:
@@ -218,7 +225,7 @@ void EmitTimedFieldSkill(const SkillCall& c) {
         if (t > 59 && Every(c, 10)) {
             RequestSound(BaseSoundId::TamaW);
             FourPointParticles(ParticleKind::SmallWindHit, c.x, c.y, c.z);
-            for (int i = -2; i <= 2; ++i) Bullet(BulletRequest::RandomSpray, c.x, c.y, c.z, 2, c.a + 30 * i, 4);
+            Fan(c, 0, c.x, c.y, c.z, c.a);
         }
         break;
     case S::IceAndFireDance:
@@ -226,17 +233,17 @@ void EmitTimedFieldSkill(const SkillCall& c) {
             RequestSound(BaseSoundId::TamaI);
             ShowCentreBanner("　　　氷と炎の舞　　　");
             FourPointParticles(ParticleKind::SmallIceHit, c.x, c.y, c.z);
-            for (int i = -1; i <= 5; ++i) Bullet(BulletRequest::RisingSpray, c.x, c.y, c.z, 0, 60 * i, 2);
+            Fan(c, 0, c.x, c.y, c.z, 0);
         }
         if (t == -28) {
             RequestSound(BaseSoundId::TamaI);
             FourPointParticles(ParticleKind::SmallIceHit, c.x, c.y, c.z);
-            Bullet(BulletRequest::Rising, c.x, c.y, c.z, 0, c.a, 2);
+            Fan(c, 1, c.x, c.y, c.z, c.a);
         }
         if (t >= -30 && t <= 60 && Every(c, 6)) {
             RequestSound(BaseSoundId::Gou);
             FourPointParticles(ParticleKind::SmallFireHit, c.x, c.y, c.z);
-            for (int i = -2; i <= 2; ++i) Bullet(BulletRequest::FlatSpray, c.x, c.y, c.z, 4, c.a + 20 * i, 1);
+            Fan(c, 2, c.x, c.y, c.z, c.a);
         }
         break;
     case S::FireWheel:
@@ -246,7 +253,7 @@ void EmitTimedFieldSkill(const SkillCall& c) {
         }
         if (t >= 0 && Every(c, 20)) {
             RequestSound(BaseSoundId::Gou);
-            Ring(BulletRequest::HighArc, c.x, c.y, c.z, 12, c.a, 3, 1);
+            Fan(c, 0, c.x, c.y, c.z, c.a);
         }
         break;
     default: break;
@@ -254,17 +261,16 @@ void EmitTimedFieldSkill(const SkillCall& c) {
 }
 
 // Skills 28 and 75: falling hazards at random spots, the last ones on the heroine.
-void EmitScatter(const SkillCall& c, BulletRequest type, std::int32_t damage, bool withSound) {
+void EmitScatter(const SkillCall& c, bool withSound) {
     const std::int32_t t = EnemySlots.skillTimer[c.slot];
     if (!Every(c, 15) || t >= 361) return;
     const std::int32_t r4 = Roll(-16, 4);
     const std::int32_t r5 = Roll(-16, 5);
     if (withSound) RequestSound(BaseSoundId::TamaW);
     if (c.phase == 30 && t < 61) {
-        Bullet(type, PlayerFramePosition.x, 0.0f, PlayerFramePosition.z, damage, -2 * t, 0);
+        Fan(c, 0, PlayerFramePosition.x, 0.0f, PlayerFramePosition.z, -2 * t);
     } else {
-        Bullet(type, 250.0f * static_cast<float>(r4), 0.0f, 250.0f * static_cast<float>(r5), damage,
-               -2 * t, 0);
+        Fan(c, 0, 250.0f * static_cast<float>(r4), 0.0f, 250.0f * static_cast<float>(r5), -2 * t);
     }
 }
 
@@ -274,7 +280,7 @@ void EmitDarkMagicImpact(const SkillCall& c) {
     if (Every(c, 6) && ((t > 0 && t < 31) || (t > 40 && t < 61))) {
         const std::int32_t turn = (t < 31 ? -2 : 2) * c.phase;
         RequestSound(SoundId::Suzu2);
-        for (int i = 0; i < 6; ++i) Bullet(BulletRequest::LongFlash, c.x, c.y, c.z, 2 * c.m, c.a + 60 * i + turn, 7);
+        Fan(c, 0, c.x, c.y, c.z, c.a + turn);
     }
     if (c.hard && t == 80) {
         RequestSound(BaseSoundId::TamaW);
@@ -296,12 +302,9 @@ void EmitWindAndSnowFan(const SkillCall& c) {
     const Vec3 f = FrontPoint(c);
     RequestSound(BaseSoundId::TamaI);
     SpawnParticle(ParticleKind::MediumIceHit, f.x, f.y, f.z);
-    if (!c.sealed) Bullet(BulletRequest::SlowSinkingLoop, f.x, f.y, f.z, 4, c.a, 2);
-    Bullet(BulletRequest::SlowSinkingOutward, f.x, f.y, f.z, c.m, c.a, 2);
-    if (c.hard) {
-        Bullet(BulletRequest::SlowSinkingLoop, f.x, f.y, f.z, 4, c.a - 20, 2);
-        Bullet(BulletRequest::SlowSinkingLoop, f.x, f.y, f.z, 4, c.a + 20, 2);
-    }
+    if (!c.sealed) Fan(c, 0, f, c.a);
+    Fan(c, 1, f, c.a);
+    if (c.hard) Fan(c, 2, f, c.a);
 }
 
 void EmitCenturiaImpact(const SkillCall& c) {
@@ -318,22 +321,19 @@ void EmitCenturiaImpact(const SkillCall& c) {
     if (t == 61) PlaySoundById(SoundId::Xwind);
     if (Every(c, 5) && t > 5 && t < 66) {
         RequestSound(SoundId::Mgunmiu);
-        Ring(BulletRequest::Spiral, c.x, c.y, c.z, 6, c.a, 2 * c.m, 0);
+        Fan(c, 0, c.x, c.y, c.z, c.a);
     }
 }
 
 // Skills 36 and 37: the heat beam with its piercing core.
-void EmitHeatBeam(const SkillCall& c, std::int32_t outer, std::int32_t core, std::int32_t hardCore) {
+void EmitHeatBeam(const SkillCall& c) {
     if (!Every(c, 4)) return;
     const Vec3 f = FrontPoint(c);
     RequestSound(BaseSoundId::TamaW);
     SpawnParticle(ParticleKind::MediumFireHit, f.x, f.y, f.z);
-    Bullet(BulletRequest::FastSinkingLoop, f.x, f.y, f.z, outer, c.a, 1);
-    if (c.hard) {
-        Bullet(BulletRequest::FastSinkingLoop, f.x, f.y, f.z, outer, c.a - 30, 1);
-        Bullet(BulletRequest::FastSinkingLoop, f.x, f.y, f.z, outer, c.a + 30, 1);
-    }
-    if (!c.sealed) Bullet(BulletRequest::FastSinkingOutward, f.x, f.y, f.z, c.hard ? hardCore : core, c.a, 3);
+    Fan(c, 0, f, c.a);
+    if (c.hard) Fan(c, 1, f, c.a);
+    if (!c.sealed) Fan(c, 2, f, c.a);
 }
 
 void EmitDarkZapper(const SkillCall& c) {
@@ -342,20 +342,14 @@ void EmitDarkZapper(const SkillCall& c) {
     RequestSound(BaseSoundId::TamaW);
     SpawnParticle(ParticleKind::MediumFireHit, f.x, f.y, f.z);
     if (!c.sealed) {
-        Bullet(BulletRequest::DriftingSpiral, f.x, f.y, f.z, 5, c.a, 1);
-        if (c.hard) {
-            Bullet(BulletRequest::DriftingSpiral, f.x, f.y, f.z, 5, c.a + 45, 1);
-            Bullet(BulletRequest::DriftingSpiral, f.x, f.y, f.z, 5, c.a - 45, 1);
-        }
+        Fan(c, 0, f, c.a);
+        if (c.hard) Fan(c, 1, f, c.a);
         return;
     }
-    Bullet(BulletRequest::DriftingSpiral, f.x, f.y, f.z, 2, c.a, 1);
+    Fan(c, 2, f, c.a);
     // Sealed in hard mode the side bullets stay, thinned to the sealed damage and turned 50
     // and -40 degrees off the line: a bullet never carries a negative damage.
-    if (c.hard) {
-        Bullet(BulletRequest::DriftingSpiral, f.x, f.y, f.z, 2, c.a + 50, 1);
-        Bullet(BulletRequest::DriftingSpiral, f.x, f.y, f.z, 2, c.a - 40, 1);
-    }
+    if (c.hard) Fan(c, 3, f, c.a);
 }
 
 void EmitHomingDarkZapper(const SkillCall& c) {
@@ -375,11 +369,11 @@ void EmitPrecisionShot(const SkillCall& c) {
     if (Every(c, 6) && !c.sealed) {
         RequestSound(BaseSoundId::TamaW);
         SpawnParticle(ParticleKind::Burst, f.x, f.y, f.z);
-        Bullet(BulletRequest::FastAimed, c.x, c.y, c.z, 5 * c.m, 0, 7);
+        Fan(c, 0, c.x, c.y, c.z, 0);
     }
     if (Every(c, 10)) {
         SpawnParticle(ParticleKind::Burst, f.x, f.y, f.z);
-        Bullet(BulletRequest::FastAimed, c.x, c.y, c.z, 4 * c.m, 0, 0);
+        Fan(c, 1, c.x, c.y, c.z, 0);
     }
 }
 
@@ -389,7 +383,7 @@ void EmitFafnirBitSystem(const SkillCall& c) {
     const Vec3 f = FrontPoint(c);
     RequestSound(BaseSoundId::TamaW);
     SpawnParticle(ParticleKind::MediumPlainHit, f.x, f.y, f.z);
-    Bullet(BulletRequest::MovingOrb, f.x, f.y, f.z, 10, 4 * t, 9);
+    Fan(c, 0, f, 4 * t);
     const bool room = EnemySlots.kind[1] == 0 || EnemySlots.kind[2] == 0 || c.hard;
     if (room && t == 20) SpawnEnemy(EnemyKindNumber(EnemyKind::FafnirMare), -2500.0f, 0.0f, 0.0f, 180);
     if (room && t == 60) SpawnEnemy(EnemyKindNumber(EnemyKind::FafnirMare), 2500.0f, 0.0f, 0.0f, 180);
@@ -399,11 +393,10 @@ void EmitGomoryBeam(const SkillCall& c) {
     const std::int32_t s = SkillUseCounters[2];
     if (s <= 0 || !Every(c, 3)) return;
     const float v = static_cast<float>(1 + Roll(4, 0));
-    const std::int32_t damage = c.hard ? 28 : 7;
     const float bx = s > 49 ? c.x + 1500.0f - 30.0f * static_cast<float>(s)
                             : c.x - 1500.0f + 30.0f * static_cast<float>(s + 50);
     SpawnParticle(ParticleKind::MediumWindHit, bx, c.y + 10.0f * v, c.z - 1700.0f + 20.0f * v);
-    Bullet(BulletRequest::TossedUp, bx, c.y, c.z - 1700.0f, damage, c.a, 4);
+    Fan(c, 0, bx, c.y, c.z - 1700.0f, c.a);
 }
 
 void EmitYggdraBeam(const SkillCall& c) {
@@ -423,19 +416,19 @@ void EmitYggdraBeam(const SkillCall& c) {
     if (Every(c, 4)) {
         RequestSound(BaseSoundId::Thunder2);
         CameraShakeTimer = 16;
-        Bullet(BulletRequest::Plunging, c.x, c.y + 2500.0f, c.z, c.hard ? 40 : 8, 2 * t, 4);
+        Fan(c, 0, c.x, c.y, c.z, 2 * t);
     }
 }
 
 // Skills 74 and 94: the earth slicer, at `rise` above (or below) the call.
-void EmitSlicer(const SkillCall& c, float rise, std::int32_t damage) {
+void EmitSlicer(const SkillCall& c) {
     const std::int32_t t = EnemySlots.skillTimer[c.slot];
     if (!Every(c, 2) || t >= 361) return;
     if (Every(c, 4)) {
         RequestSound(BaseSoundId::Gou);
-        SpawnParticle(ParticleKind::Burst, c.x, c.y + rise, c.z);
+        SpawnParticle(ParticleKind::Burst, c.x, c.y + FindSkillFanRow(c.id, 0)->rise, c.z);
     }
-    Bullet(BulletRequest::SlowLongShot, c.x, c.y + rise, c.z, damage, -2 * t, 5);
+    Fan(c, 0, c.x, c.y, c.z, -2 * t);
 }
 
 void EmitMysteryRay(const SkillCall& c) {
@@ -443,11 +436,7 @@ void EmitMysteryRay(const SkillCall& c) {
     if (!Every(c, 8) || t < 20 || t > 100) return;
     RequestSound(BaseSoundId::Tama1b);
     const std::int32_t a = c.a + t - 60;
-    const std::int32_t damage = 2 * c.m;
-    Bullet(BulletRequest::SlowDroppingShot, c.x, c.y + 340.0f, c.z, damage, a + 7, 2);
-    Bullet(BulletRequest::SlowDroppingShot, c.x, c.y + 340.0f, c.z, damage, a - 7, 1);
-    Bullet(BulletRequest::SlowDroppingShot, c.x, c.y + 300.0f, c.z, damage, a + 5, 4);
-    Bullet(BulletRequest::SlowDroppingShot, c.x, c.y + 300.0f, c.z, damage, a - 5, 3);
+    for (std::int32_t part = 0; part < 4; ++part) Fan(c, part, c.x, c.y, c.z, a);
 }
 
 void EmitLightReflection(const SkillCall& c) {
@@ -455,7 +444,7 @@ void EmitLightReflection(const SkillCall& c) {
     for (int i = 0; i < kShotSlots; ++i) {
         if (!ShotKindIs(i, ShotKind::BouncingCard)) continue;
         SetShotKind(i, ShotKind::Free);
-        Bullet(BulletRequest::FastSparking, c.x, c.y, c.z, 16 * c.m, c.a + Roll(-16, 0), 7);
+        Fan(c, 0, c.x, c.y, c.z, c.a + Roll(-16, 0));
     }
     PlayBaseSound(BaseSoundId::Thunder);
     CameraShakeTimer = 16;
@@ -467,13 +456,13 @@ void EmitLightning(const SkillCall& c) {
     const float sx = EnemySlots.x[s], sy = EnemySlots.y[s], sz = EnemySlots.z[s];
     if (t >= 10 && t <= 30 && t % 5 == 0) {
         RequestSound(BaseSoundId::Tama1b);
-        for (float rise : {50.0f, 1000.0f}) {
-            Bullet(BulletRequest::NearWaveMarker, sx, sy + rise, sz, 0, c.a + t, 0);
-            Bullet(BulletRequest::NearWaveMarker, sx, sy + rise, sz, 0, c.a - t, 0);
+        for (std::int32_t part : {0, 1}) {
+            Fan(c, part, sx, sy, sz, c.a + t);
+            Fan(c, part, sx, sy, sz, c.a - t);
         }
     } else if (t == 5) {
-        Bullet(BulletRequest::NearWaveMarker, sx, sy + 50.0f, sz, 0, c.a, 0);
-        Bullet(BulletRequest::NearWaveMarker, sx, sy + 1000.0f, sz, 0, c.a, 0);
+        Fan(c, 0, sx, sy, sz, c.a);
+        Fan(c, 1, sx, sy, sz, c.a);
     }
     if (Every(c, 6)) RequestSound(BaseSoundId::Tama1b);
 }
@@ -482,31 +471,26 @@ void EmitFireBowl(const SkillCall& c) {
     if (Every(c, 10)) {
         RequestSound(BaseSoundId::Tama1b);
         const std::int32_t a = c.a + 8 * Roll(-16, 0);
-        Bullet(BulletRequest::Straight, c.x, c.y + 250.0f, c.z, 3 * c.m, a, 1);
-        if (c.hard) {
-            Bullet(BulletRequest::Straight, c.x, c.y + 250.0f, c.z, 3 * c.m, a - 20, 1);
-            Bullet(BulletRequest::Straight, c.x, c.y + 250.0f, c.z, 3 * c.m, a + 20, 1);
-        }
+        Fan(c, 0, c.x, c.y, c.z, a);
+        if (c.hard) Fan(c, 1, c.x, c.y, c.z, a);
     }
 }
 
 void EmitIceCrash(const SkillCall& c) {
     if (!c.hard && Every(c, 10)) {
         RequestSound(BaseSoundId::TamaI);
-        Ring(BulletRequest::Lobbed, c.x, c.y + 250.0f, c.z, 6, c.a, 2, 2);
+        Fan(c, 0, c.x, c.y, c.z, c.a);
     } else if (c.hard && Every(c, 4)) {
         RequestSound(BaseSoundId::TamaI);
-        Ring(BulletRequest::Lobbed, c.x, c.y + 250.0f, c.z, 24, c.a, 8, 2);
+        Fan(c, 1, c.x, c.y, c.z, c.a);
     }
 }
 
 void EmitWindPressure(const SkillCall& c) {
     if (FieldEffectTimer == 5) {
         RequestSound(BaseSoundId::TamaW);
-        for (int i = 0; i < 7; ++i) Bullet(BulletRequest::RandomSpray, c.x, c.y, c.z, 3, c.a, 4);
-        if (c.hard) {
-            for (int i = 0; i < 10; ++i) Bullet(BulletRequest::RandomSpray, c.x, c.y, c.z, 12, c.a, 4);
-        }
+        Fan(c, 0, c.x, c.y, c.z, c.a);
+        if (c.hard) Fan(c, 1, c.x, c.y, c.z, c.a);
     }
 }
 
@@ -514,25 +498,24 @@ void EmitWindPressure(const SkillCall& c) {
 void EmitTornadoWheel(const SkillCall& c) {
     if (!c.hard && Every(c, 10)) {
         RequestSound(BaseSoundId::TamaW);
-        Ring(BulletRequest::SlowSpiral, c.x, c.y, c.z, 6, c.a, 5, 4);
+        Fan(c, 0, c.x, c.y, c.z, c.a);
     } else if (c.hard && Every(c, 4)) {
         RequestSound(BaseSoundId::TamaW);
-        Ring(BulletRequest::SlowSpiral, c.x, c.y, c.z, 6, c.a, 10, 4);
+        Fan(c, 1, c.x, c.y, c.z, c.a);
     }
 }
 
 void EmitWindBall(const SkillCall& c) {
     if (FieldEffectTimer == 5) {
         RequestSound(BaseSoundId::TamaW);
-        const int n = c.sealed ? 3 : 7;
-        for (int i = 0; i < n; ++i) Bullet(BulletRequest::RandomSpray, c.x, c.y, c.z, 2 * c.m, c.a, 4);
+        Fan(c, c.sealed ? 1 : 0, c.x, c.y, c.z, c.a);
     }
 }
 
 void EmitKaenTemari(const SkillCall& c) {
     if (Every(c, c.sealed ? 20 : 10)) {
         RequestSound(BaseSoundId::TamaW);
-        Ring(BulletRequest::SlowSpiral, c.x, c.y, c.z, 6, c.a, 4 * c.m, 1);
+        Fan(c, 0, c.x, c.y, c.z, c.a);
     }
 }
 
@@ -547,7 +530,7 @@ void EmitHihiiroSword(const SkillCall& c) {
         const Vec3 f = FrontPoint(c);
         RequestSound(BaseSoundId::Tama1b);
         SpawnParticle(ParticleKind::MediumThunderHit, f.x, f.y, f.z);
-        if (!c.sealed || c.phase == 0 || c.phase == 30) Bullet(BulletRequest::FieldArc, c.x, c.y, c.z, c.m, c.a, 3);
+        if (!c.sealed || c.phase == 0 || c.phase == 30) Fan(c, 0, c.x, c.y, c.z, c.a);
     }
 }
 
@@ -555,7 +538,7 @@ void EmitNarakuWisp(const SkillCall& c) {
     const int s = c.slot;
     const std::int32_t t = EnemySlots.skillTimer[s];
     if (t == 370) PlaySoundById(SoundId::Suzu1);
-    EmitScatter(c, BulletRequest::BurstMarker, 10 * c.m, false);
+    EmitScatter(c, false);
 }
 
 void EmitKagariFuda(const SkillCall& c) {
@@ -564,8 +547,8 @@ void EmitKagariFuda(const SkillCall& c) {
     if (t >= 5 && t <= 45 && t % 10 == 5) {
         RequestSound(BaseSoundId::TamaW);
         const std::int32_t a = 4 * t + c.a;
-        Bullet(BulletRequest::FollowingMarker, EnemySlots.x[s], 2.0f, EnemySlots.z[s], 0, a, 0);
-        if (c.hard) Bullet(BulletRequest::FollowingMarker, EnemySlots.x[s], 2.0f, EnemySlots.z[s], 0, a - 180, 0);
+        Fan(c, 0, EnemySlots.x[s], 2.0f, EnemySlots.z[s], a);
+        if (c.hard) Fan(c, 1, EnemySlots.x[s], 2.0f, EnemySlots.z[s], a);
     }
 }
 
@@ -578,7 +561,7 @@ void EmitTerrorBlizzard(const SkillCall& c) {
             const Vec3 f = FrontPoint(c);
             SpawnParticle(ParticleKind::MediumIceHit, f.x, f.y, f.z);
         }
-        Bullet(BulletRequest::FieldSpread, c.x, c.y, c.z, c.sealed ? 8 : 16, c.a, 2);
+        Fan(c, c.sealed ? 1 : 0, c.x, c.y, c.z, c.a);
     }
 }
 
@@ -587,7 +570,7 @@ void EmitFafnir(const SkillCall& c) {
         const Vec3 f = FrontPoint(c);
         RequestSound(BaseSoundId::TamaW);
         SpawnParticle(ParticleKind::MediumPlainHit, f.x, f.y, f.z);
-        Bullet(BulletRequest::MovingOrb, f.x, f.y, f.z, 10, c.phase, 9);
+        Fan(c, 0, f, c.phase);
     }
 }
 
@@ -600,7 +583,7 @@ void EmitGomoryBeamAnima(const SkillCall& c) {
         const Vec3 f = FrontPoint(c);
         SpawnParticle(ParticleKind::MediumWindHit, f.x, f.y, f.z);
         const std::int32_t r = Roll(-16, 0);
-        Bullet(BulletRequest::FastSparking, c.x, c.y, c.z, 32 * c.m, c.a + r, c.phase < 50 ? 4 : 7);
+        Fan(c, c.phase < 50 ? 0 : 1, c.x, c.y, c.z, c.a + r);
     }
 }
 
@@ -638,8 +621,8 @@ void RunEmission(const SkillCall& c) {
     case S::CenturiaImpact: EmitCenturiaImpact(c); break;
     case S::NarakuWisp: EmitNarakuWisp(c); break;
     case S::KagariFuda: EmitKagariFuda(c); break;
-    case S::HeatBeam: EmitHeatBeam(c, 3, 8, 32); break;
-    case S::SmallHeatBeam: EmitHeatBeam(c, 1, 4, 16); break;
+    case S::HeatBeam:
+    case S::SmallHeatBeam: EmitHeatBeam(c); break;
     case S::TerrorBlizzard: EmitTerrorBlizzard(c); break;
     case S::DarkZapper: EmitDarkZapper(c); break;
     case S::HomingDarkZapper: EmitHomingDarkZapper(c); break;
@@ -649,10 +632,10 @@ void RunEmission(const SkillCall& c) {
     case S::GomoryBeamAnima: EmitGomoryBeamAnima(c); break;
     case S::GomoryBeam: EmitGomoryBeam(c); break;
     case S::YggdraBeam: EmitYggdraBeam(c); break;
-    case S::EarthSlicer: EmitSlicer(c, 150.0f, c.hard ? 30 : 5); break;
-    case S::GrandBeat: EmitScatter(c, BulletRequest::ColumnMarker, c.hard ? 50 : 5, true); break;
+    case S::EarthSlicer: EmitSlicer(c); break;
+    case S::GrandBeat: EmitScatter(c, true); break;
     case S::MysteryRay: EmitMysteryRay(c); break;
-    case S::LowEarthSlicer: EmitSlicer(c, -100.0f, c.hard ? 120 : 20); break;
+    case S::LowEarthSlicer: EmitSlicer(c); break;
     case S::GatheringPower: EmitGatheringPower(c); break;
     case S::LightReflection: EmitLightReflection(c); break;
     case S::Lightning: EmitLightning(c); break;
