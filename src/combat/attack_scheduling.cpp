@@ -466,7 +466,7 @@ void RunSitriRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
 void RunTokihaAndKagariTokiyomiHimeRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
     const int s = c.slot;
     EnemySlotArrays& e = EnemySlots;
-    if (IsKind(c, EnemyKind::Tokiha) && c.m >= M::Attack && !HpAtMost(s, 0.5f) && c.act == A::Grab) {
+    if (IsKind(c, EnemyKind::Tokiha) && c.m >= M::Attack && !HpAtMost(s, 0.5f) && c.act == A::Guard) {
         if (e.affinity[s][0] == 0) Particle(c, ParticleKind::ChargingAura, 0.0f);
         e.affinity[s][0] = 120;
     } else {

@@ -204,9 +204,9 @@ void PlaceModel(int slot, float x, float y, float z, std::int8_t scaleClass) {
 // Kinds without a notice motion wait in motion 3, and so does kind 126 in area 2 by the
 // story's progress, the room and the frame phase.
 void StartWaitingMotion(int slot, std::int32_t kind) {
-    if (EnemySlots.motionFrames[slot][1] == 0) SetEnemyMotion(3, slot);
+    if (MotionLength(slot, EnemyMotionState::Notice) == 0) SetEnemyMotion(EnemyMotionState::Move, slot);
     if (IsEnemyKind(kind, EnemyKind::KagariKomoriHime126) && AreaIs(AreaId::Shrine)) {
-        if ((rpg >= 73 && FramePhase < 40.0f && smap != 30) || rpg < 73) SetEnemyMotion(3, slot);
+        if ((rpg >= 73 && FramePhase < 40.0f && smap != 30) || rpg < 73) SetEnemyMotion(EnemyMotionState::Move, slot);
     }
 }
 

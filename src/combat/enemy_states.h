@@ -33,8 +33,8 @@ enum class EnemyActionCode : std::int32_t {
     None = 0,         // roam, or leap when the kind has a leap motion
     Strike = 1,       // close in and strike
     HeavyStrike = 2,  // a strike of doubled power
-    Grab = 3,
-    SecondGrab = 4,
+    Guard = 3,        // 3 and 4, the grabs: the grab motion, guarding the heroine's blows
+    Reflect = 4,      // or sending them back (a barrier that the barrier-break card breaks)
     FirstNamed = 5,   // 5 to 9: the kind's named attacks and skills
     SecondNamed = 6,
     ThirdNamed = 7,

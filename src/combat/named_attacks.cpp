@@ -249,7 +249,7 @@ void RunStarts(const Step9& c) {
         RunMeleeStart(c);
     } else if (fc >= 4 && fc <= 50 && c.act >= A::FirstNamed && c.act <= A::FifthNamed) {
         StartMotion(c, M::Attack);
-    } else if (fc == 4 && (c.act == A::Grab || c.act == A::SecondGrab)) {
+    } else if (fc == 4 && (c.act == A::Guard || c.act == A::Reflect)) {
         const bool guardHolds = IsGuardBreakerMove(CurrentGuardMode());
         if (e.airborne[s] == 0 && WithinOnXZ(c.f.position, kReach + e.radius[s]) && !guardHolds)
             StartMotion(c, M::Grab);

@@ -81,8 +81,8 @@ void ApplyFiredCardEffect(int slot, EnemyFrameLocals& frame) {
     const Vec3 p = frame.position;
     EnemyTargetPoint = p;
     if (e.hp[slot] > 0 && CardHitResult.effectiveness >= 0) {
-        SetEnemyMotion(4, slot);
-        frame.motionState = 4;
+        SetEnemyMotion(EnemyMotionState::HitReaction, slot);
+        frame.motionState = EnemyMotionNumber(EnemyMotionState::HitReaction);
         FinishAnimBlend(slot);
     }
     if (e.kind[slot] >= 82) BulletPool.kind.fill(0);
@@ -160,7 +160,7 @@ double FireCard(int slot, int i, std::int32_t card, const Vec3& at) {
         e.attackValues[slot] = static_cast<float>(PlayerMag * (MagicPotionInEffect() ? 2 : 1));
     }
     const double v = e.attackValues[slot] * m;
-    e.holdTimer[slot] = e.motionFrames[slot][4];
+    e.holdTimer[slot] = MotionLength(slot, EnemyMotionState::HitReaction);
     WorkVector = WorldToScreen(at);
 
     if (IsCardIn(card, {CardId::Thunder, CardId::ThunderCrack})) AddSwingTrailPoint(at);
@@ -222,7 +222,7 @@ void ApplyCardAfterEffects(int slot, std::int32_t card, std::int32_t d) {
     if (IsCardIn(card, {CardId::DoubleEdgeCard, CardId::HighDoubleEdgeCard})) ChargeHeroineForCard(d);
     if (IsCard(card, CardId::BarrierBreak) && d > 99) {
         std::int32_t* entry = CurrentAttackEntry(slot);
-        if (entry != nullptr && *entry == 4) {
+        if (entry != nullptr && IsEnemyAction(*entry, EnemyActionCode::Reflect)) {
             RequestSound(BaseSoundId::Bajyogon2);
             *entry = 0;
             SpawnHudNotice(5, 224.0f, 40.0f, 0);
