@@ -111,7 +111,7 @@ void HitByBlow(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     SpawnParticle(ParticleKind::Clash, ShotPool.x[j], ShotPool.y[j], ShotPool.z[j]);
     e.hp[slot] -= 10;
     CardHitResult.effectiveness = 0;
-    ShowDamagePopupAt(PopupMidpoint(j, at), -64, -80, 10, false);
+    ShowDamagePopupAt(PopupMidpoint(j, at), kHitNumberDx, kHitNumberDy, 10, false);
     if (e.sealTimer[slot] == 0) FlinchSlot(slot, frame.motionState, false);
     RemoveShot(j);
     LockOnHitSlot(slot);
@@ -268,7 +268,7 @@ void HitByCardShot(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     const std::int32_t element = ApplyCardShotElements(slot, kind, extra, card, d);
     SpawnCardShotBurst(kind, extra, element, ShotPoint(j));
     if (d > 0) CountCardShotHit(kind, extra);
-    ShowDamagePopupAt(PopupMidpoint(j, at), -64, -80, d, true);
+    ShowDamagePopupAt(PopupMidpoint(j, at), kHitNumberDx, kHitNumberDy, d, true);
     if (IsCardIn(card, {CardId::DoubleEdgeCard, CardId::HighDoubleEdgeCard})) ChargeHeroineForCard(d);
     ReelFromCardShot(slot, d, frame);
     ApplyDamageToSlot(slot, d);
@@ -289,7 +289,7 @@ void HitByBouncingCardArea(int slot, int j, const Vec3& at, EnemyFrameLocals& fr
     CardHitResult.effectiveness = 0;
     ApplyElementByCard(slot, ShotPool.card[j], 0, d);
     if (d > 0) RequestSound(BaseSoundId::Thunder2);
-    ShowDamagePopupAt(PopupMidpoint(j, at), -64, -80, d, true);
+    ShowDamagePopupAt(PopupMidpoint(j, at), kHitNumberDx, kHitNumberDy, d, true);
     if (IsEnemyMotion(frame.motionState, EnemyMotionState::Idle)) FlinchSlot(slot, frame.motionState, true);
     ShotPool.life[j] -= 15.0f;
     ApplyDamageToSlot(slot, d);
@@ -323,7 +323,7 @@ void HitBySweeper(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
         AddHitToCombo();
         AddHitToArousal();
     }
-    ShowDamagePopupAt(PopupMidpoint(j, at), -64, -80, d, true);
+    ShowDamagePopupAt(PopupMidpoint(j, at), kHitNumberDx, kHitNumberDy, d, true);
     if ((d > 0 && e.sealTimer[slot] == 0 && CardHitResult.effectiveness >= 1) ||
         IsEnemyMotion(frame.motionState, EnemyMotionState::Idle))
         FlinchSlot(slot, frame.motionState, true);
@@ -371,7 +371,7 @@ void HitByBowCard(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
         AddHitToCombo();
         AddHitToArousal();
     }
-    ShowDamagePopupAt(PopupMidpoint(j, at), -64, -80, d, true);
+    ShowDamagePopupAt(PopupMidpoint(j, at), kHitNumberDx, kHitNumberDy, d, true);
     if (IsCardIn(card, {CardId::DoubleEdgeCard, CardId::HighDoubleEdgeCard})) ChargeHeroineForCard(d);
     if ((e.sealTimer[slot] == 0 && CardHitResult.effectiveness >= 0) || IsEnemyMotion(frame.motionState, EnemyMotionState::Idle))
         FlinchSlot(slot, frame.motionState, true);
@@ -402,7 +402,7 @@ void HitByDroppedCard(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) 
     CardHitResult.damageAmount = d;
     CardHitResult.effectiveness = 0;
     ApplyElementAffinity(slot, d, ElementNumber(ElementId::Physical), 0, d);
-    ShowDamagePopupAt(EnemyTargetPoint, -64, -80, d, true);
+    ShowDamagePopupAt(EnemyTargetPoint, kHitNumberDx, kHitNumberDy, d, true);
     ApplyDamageToSlot(slot, d);
     RemoveShot(j);
     LockOnHitSlot(slot);
@@ -443,7 +443,7 @@ void HitByCardBlast(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     ApplyDamageToSlot(slot, d);
     if (CardHitResult.effectiveness >= 0 || IsEnemyMotion(frame.motionState, EnemyMotionState::Idle))
         FlinchSlot(slot, frame.motionState, false);
-    ShowDamagePopupAt(PopupMidpoint(j, at), -64, -80, d, true);
+    ShowDamagePopupAt(PopupMidpoint(j, at), kHitNumberDx, kHitNumberDy, d, true);
     if (IsCardIn(card, {CardId::DoubleEdgeCard, CardId::HighDoubleEdgeCard})) ChargeHeroineForCard(d);
     if (d > 0) {
         AddHitToCombo();

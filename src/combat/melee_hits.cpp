@@ -234,7 +234,7 @@ void GuardedHit(const MeleeHit& h, std::int32_t& damage) {
             const auto sx = static_cast<std::int32_t>(WorkVector.x);
             const auto sy = static_cast<std::int32_t>(WorkVector.y);
             SpawnPopup(sx, sy, 0, PopupKind::Word);
-            SpawnPopup(sx - 64, sy - 80, 0, PopupKind::Number);
+            SpawnPopup(sx + kHitNumberDx, sy + kHitNumberDy, 0, PopupKind::Number);
         }
         if (IsEnemyKind(kind, EnemyKind::Nagi) && IsEnemyMotion(h.motionState, EnemyMotionState::Grab) && FieldEffect == 0 && e.motionTimer[slot] < 90) {
             FieldEffect = EnemySkillNumber(EnemySkillId::CounterGravity);
@@ -305,7 +305,7 @@ void OpenHit(const MeleeHit& h, std::int32_t& damage) {
     if (elem >= 0) ApplyElementAffinity(slot, damage, elem, second, damage);
     if (OnScreen()) {
         ShowHitEffectivenessPopup();
-        SpawnPopup(static_cast<std::int32_t>(WorkVector.x) - 64, static_cast<std::int32_t>(WorkVector.y) - 80, damage,
+        SpawnPopup(static_cast<std::int32_t>(WorkVector.x) + kHitNumberDx, static_cast<std::int32_t>(WorkVector.y) + kHitNumberDy, damage,
                    CardHitResult.effectiveness == kAbsorbed ? PopupKind::NumberSecondColour : PopupKind::Number);
     }
     if (e.sealTimer[slot] > 0) {

@@ -204,7 +204,7 @@ std::int32_t CardDamage(int slot, std::int32_t card, double v) {
 void ShowCardDamage(std::int32_t d) {
     if (!(WorkVector.z > 0.0f && WorkVector.z < 1.0f)) return;
     ShowHitEffectivenessPopup();
-    SpawnPopup(static_cast<std::int32_t>(WorkVector.x) - 64, static_cast<std::int32_t>(WorkVector.y) - 80, d,
+    SpawnPopup(static_cast<std::int32_t>(WorkVector.x) + kHitNumberDx, static_cast<std::int32_t>(WorkVector.y) + kHitNumberDy, d,
                CardHitResult.effectiveness == kAbsorbed ? PopupKind::NumberSecondColour : PopupKind::Number);
 }
 
