@@ -83,6 +83,11 @@ void HitObject(const Pattern& c, BulletRequest type, float rise, std::int32_t da
     SpawnEnemyBullet(type, c.p.x, c.p.y + rise, c.p.z, damage, angle, -1);
 }
 
+// Fan `part` of `kind`'s volleys from the result position.
+void Fan(const Pattern& c, EnemyKind kind, std::int32_t part, std::int32_t angle) {
+    SpawnKindFan(kind, part, c.p.x, c.p.y, c.p.z, angle);
+}
+
 void Particle(const Pattern& c, ParticleKind kind, float rise) {
     SpawnParticle(kind, c.p.x, c.p.y + rise, c.p.z);
 }
@@ -213,7 +218,7 @@ void RunWanderedEvilSwordRows(Pattern& c, std::int32_t ap, bool alive, std::int3
         ShowNoticeBannerTexts("回転ブレード", "Rolling blade");
         RequestSound(BaseSoundId::TamaW);
         Particle(c, ParticleKind::SpinningRing, 0.0f);
-        for (int i = 0; i < 6; ++i) HitObject(c, BulletRequest::Flash, 150.0f, 4, 60 * i);
+        Fan(c, EnemyKind::WanderedEvilSword, 0, 0);
     }
 }
 
@@ -226,8 +231,7 @@ void RunTimeCounterRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc
             BannerTextEn = "Ether wave";
         }
         RequestSound(BaseSoundId::Thunder2);
-        for (int i = 0; i < 6; ++i)
-            SpawnEnemyBullet(BulletRequest::SlowSpiral, c.p.x, c.p.y + 150.0f, c.p.z, 2, 60 * i, 3);
+        Fan(c, EnemyKind::TimeCounter, 0, 0);
     }
 }
 
@@ -239,13 +243,11 @@ void RunIllusionOfGreenwichRows(Pattern& c, std::int32_t ap, bool alive, std::in
                 BannerTextJp = "　　　　寒波　　　　　";
             }
             if (fc == 40) RequestSound(BaseSoundId::Ice);
-            for (int i = 0; i < 6; ++i)
-                SpawnEnemyBullet(BulletRequest::SlowSpiral, c.p.x, c.p.y + 50.0f, c.p.z, 4, 60 * i, 2);
+            Fan(c, EnemyKind::IllusionOfGreenwich, 0, 0);
         }
         if (fc == 30) {
             RequestSound(BaseSoundId::TamaW);
-            for (int i = 0; i < 6; ++i)
-                SpawnEnemyBullet(BulletRequest::SlowSpiral, c.p.x, c.p.y + 150.0f, c.p.z, 3, 60 * i, 4);
+            Fan(c, EnemyKind::IllusionOfGreenwich, 1, 0);
         }
     }
 }
@@ -379,7 +381,7 @@ void RunGlasyaLabolasRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t 
             CameraShakeTimer = 32;
         }
         if (c.t == 9)
-            for (int i = 0; i < 6; ++i) HitObject(c, BulletRequest::Flash, 150.0f, 8, 60 * i);
+            Fan(c, EnemyKind::GlasyaLabolas, 1, 0);
     }
 }
 

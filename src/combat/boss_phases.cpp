@@ -84,6 +84,12 @@ void Bullet(const BossCall& c, BulletRequest type, float rise, std::int32_t dama
     SpawnEnemyBullet(type, p.x, p.y + rise, p.z, damage, angle, attackType);
 }
 
+// Fan `part` of `kind`'s volleys from the working position.
+void Fan(const BossCall& c, EnemyKind kind, std::int32_t part, std::int32_t angle) {
+    const Vec3& p = c.frame.position;
+    SpawnKindFan(kind, part, p.x, p.y, p.z, angle);
+}
+
 void StartHitReaction(const BossCall& c) {
     const int s = c.slot;
     EnemySlots.holdTimer[s] = MotionLength(s, M::HitReaction);
@@ -164,8 +170,8 @@ void RunMasterTreantPhases(const BossCall& c) {
             CameraShakeTimer = 32;
         }
         if (Active(c) && c.fc >= 5 && Every(c, 5)) {
-            Bullet(c, BulletRequest::TossedUp, 2500.0f, 4, 0, 7);
-            Bullet(c, BulletRequest::TossedUp, 2500.0f, 4, 0, 4);
+            Fan(c, EnemyKind::MasterTreant, 0, 0);
+            Fan(c, EnemyKind::MasterTreant, 1, 0);
             PlayBaseSound(BaseSoundId::TamaW);
         }
     } else if (c.act == A::SecondNamed && SkillUseCounters[0] == 0) {
@@ -177,7 +183,7 @@ void RunMasterTreantPhases(const BossCall& c) {
             Seal(c, 0);
         }
         if (Active(c) && c.fc >= 30 && Every(c, 5)) {
-            Bullet(c, BulletRequest::FastAimed, 2500.0f, 2, 0, 2);
+            Fan(c, EnemyKind::MasterTreant, 2, 0);
             PlayBaseSound(BaseSoundId::TamaI);
         }
     } else if (c.act == A::SecondNamed && SkillUseCounters[0] == 1) {
@@ -276,9 +282,9 @@ void RunBuneThunderWall(const BossCall& c) {
     const bool isSealed = EnemySlots.sealedThisCycle[c.slot] != 0;
     if (!c.hard && Every(c, isSealed ? 12 : 3)) {
         RequestSound(BaseSoundId::Tama1b);
-        Bullet(c, BulletRequest::DroppingSpiral, 50.0f, 9, Roll(32, 0), 3);
+        Fan(c, EnemyKind::Bune, 0, Roll(32, 0));
     } else if (c.hard && !isSealed) {
-        Bullet(c, BulletRequest::DroppingSpiral, 50.0f, 18, Roll(32, 0), 3);
+        Fan(c, EnemyKind::Bune, 0, Roll(32, 0));
         if (Every(c, 3)) RequestSound(BaseSoundId::Tama1b);
     }
 }
@@ -289,7 +295,7 @@ void RunBuneAimedThunder(const BossCall& c) {
     if (Start(c, 20, 1)) ShowNoticeBannerText("　　これはどうかしら？　");
     if (Active(c) && Every(c, 3)) {
         RequestSound(BaseSoundId::Tama1b);
-        Bullet(c, BulletRequest::Aimed, 1200.0f, 7, Roll(32, 0), 1);
+        Fan(c, EnemyKind::Bune, 1, Roll(32, 0));
     }
 }
 
@@ -668,7 +674,7 @@ void RunCirclingLap(const BossCall& c) {
     p = Vec3{2500.0f * std::cos(a), EnemyWorkPosition.y, 2500.0f * std::sin(a)};
     if (Every(c, 15) && turns > 0 && !card47) {
         RequestSound(BaseSoundId::Tama1b);
-        Bullet(c, BulletRequest::Straight, 250.0f, 2, 0, 1);
+        Fan(c, EnemyKind::KagariTokiyomiHime, 0, 0);
     }
     if (c.framePhase == 22 && p.y <= 2.0f && turns > 1 && !card47) {
         SpawnEnemyBullet(BulletRequest::FollowingMarker, p.x, 2.0f, p.z, 0,
@@ -786,8 +792,8 @@ void RunBiggestMonsterBirdPhases(const BossCall& c) {
             Seal(c, 0);
         }
         if (Active(c) && Every(c, 3)) {
-            Bullet(c, BulletRequest::Arcing, 1500.0f, 2, 6 * c.framePhase, 2);
-            if (c.hard) Bullet(c, BulletRequest::Arcing, 1500.0f, 8, 6 * c.framePhase + 30, 7);
+            Fan(c, EnemyKind::BiggestMonsterBird, 0, 6 * c.framePhase);
+            if (c.hard) Fan(c, EnemyKind::BiggestMonsterBird, 1, 6 * c.framePhase);
         }
     } else if (c.act == A::SecondNamed) {
         if (Start(c, 20, 1)) {

@@ -7,6 +7,7 @@
 #include "combat/bullet_kinds.h"
 #include "combat/bullet_pool_table.h"
 #include "combat/combat_state.h"
+#include "combat/kind_fans_table.h"
 #include "combat/pool_spawns.h"
 #include "core/frame_state.h"
 #include "core/maths.h"
@@ -883,4 +884,13 @@ void UpdateBulletPool() {
     for (int b = 0; b < kBulletSlots; ++b) {
         if (BulletPool.kind[b] > 0) StepBullet(b);
     }
+}
+
+void SpawnKindFan(EnemyKind kind, std::int32_t part, float x, float y, float z, std::int32_t angle) {
+    const KindFanRow* f = FindKindFanRow(kind, part);
+    if (f == nullptr) return;
+    const float fy = f->rise == 0.0f ? y : y + f->rise;  // a zero rise keeps y, its sign too
+    const std::int32_t damage = HardMode == 1 ? f->hardDamage : f->damage;
+    for (int i = 0; i < f->count; ++i)
+        SpawnEnemyBullet(f->type, x, fy, z, damage, angle + f->firstTurn + f->turnStep * i, f->attackType);
 }

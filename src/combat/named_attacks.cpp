@@ -98,6 +98,12 @@ void Bullet(BulletRequest type, float rise, std::int32_t damage, std::int32_t an
     SpawnEnemyBullet(type, p.x, p.y + rise, p.z, damage, angle, attackType);
 }
 
+// Fan `part` of `kind`'s volleys from the working position.
+void Fan(EnemyKind kind, std::int32_t part, std::int32_t angle) {
+    const Vec3& p = EnemyTargetPoint;
+    SpawnKindFan(kind, part, p.x, p.y, p.z, angle);
+}
+
 void Particle(std::int32_t kind, float rise) {
     const Vec3& p = EnemyTargetPoint;
     SpawnParticle(kind, p.x, p.y + rise, p.z);
@@ -297,12 +303,12 @@ void RunKokeshiVolleys(const Step9& c) {
     if (!NamedAttackActive(c)) return;
     if (c.fc == 15) SoundNear(BaseSoundId::Arrow01M);
     if (c.fc == 35) SoundNear(SoundId::Mgunmiu);
-    if (c.fc == 35 || c.fc == 39) Bullet(BulletRequest::Lobbed, 400.0f, 4, c.facing, 0);
+    if (c.fc == 35 || c.fc == 39) Fan(EnemyKind::Kokeshi, 0, c.facing);
 }
 
 void RunUnnamed74Volleys(const Step9& c) {
     if (c.fc != 20) return;
-    for (int i = 0; i < 3; ++i) Bullet(BulletRequest::FlatSpray, 250.0f, 3, c.facing + 20 * i, 4);
+    Fan(EnemyKind::Unnamed74, 0, c.facing);
     RequestSound(BaseSoundId::TamaW);
 }
 
@@ -316,13 +322,13 @@ void RunUnnamed73Volleys(const Step9& c) {
     if (e.skillTimer[s] >= 11 && e.skillTimer[s] <= 59 && Roll(32, s) < 4) {
         const std::int32_t r = Roll(16, s);
         Roll(4, s);  // Chosen: drawn and not used; dropping it shifts every later roll.
-        Bullet(BulletRequest::Lobbed, 200.0f, 4, c.facing + r - 8, 0);
+        Fan(EnemyKind::Unnamed73, 0, c.facing + r);
     }
 }
 
 void RunPrincessOfCrescentVolleys(const Step9& c) {
     if (!NamedAttackActive(c) || (c.fc != 24 && c.fc != 40)) return;
-    Bullet(BulletRequest::Straight, 300.0f, 1, 0, 3);
+    Fan(EnemyKind::PrincessOfCrescent, 0, 0);
     RequestSound(BaseSoundId::Thunder);
 }
 
@@ -334,8 +340,7 @@ void RunAvatarOfAmonVolleys(const Step9& c) {
 void RunDaughterOfCrescentVolleys(const Step9& c) {
     if (!NamedAttackActive(c) || c.fc != 40) return;
     RequestSound(BaseSoundId::Thunder);
-    for (const std::int32_t turn : {60, 90, 120})
-        Bullet(BulletRequest::Outward, 300.0f, 6, static_cast<std::int32_t>(EnemySlots.angle[c.slot]) + turn, 3);
+    Fan(EnemyKind::DaughterOfCrescent, 0, static_cast<std::int32_t>(EnemySlots.angle[c.slot]));
 }
 
 // Its start has no table row: the trap is laid at frame 5 and goes off when its timer reaches 30.
@@ -352,49 +357,49 @@ void RunOnisBarrierVolleys(const Step9& c) {
     }
     if (e.skillTimer[s] == 30) {
         RequestSound(BaseSoundId::Thunder);
-        Bullet(BulletRequest::Lobbed, 400.0f, 5, c.facing, 3);
-        Bullet(BulletRequest::Lobbed, 400.0f, 4, c.facing - 30, 3);
-        Bullet(BulletRequest::Lobbed, 400.0f, 4, c.facing - 60, 3);
+        Fan(EnemyKind::OnisBarrier, 0, c.facing);
+        Fan(EnemyKind::OnisBarrier, 1, c.facing);
     }
 }
 
 void RunAvatarOfDecarabiaVolleys(const Step9& c) {
     if (!NamedAttackActive(c) || c.fc <= 14 || !Every(5)) return;
-    Bullet(BulletRequest::Lobbed, 250.0f, 5, c.facing, 1);
+    Fan(EnemyKind::AvatarOfDecarabia, 0, c.facing);
     SoundNear(BaseSoundId::Gou);
 }
 
 // Kinds 14 and 22 share their wind.
 void RunYggdrasillFruitVolleys(const Step9& c) {
     if (!NamedAttackActive(c)) return;
-    if (c.fc == 20 || c.fc == 40) Bullet(BulletRequest::Aimed, 550.0f, 18, 0, 2);
-    if (c.fc == 30) Bullet(BulletRequest::Aimed, 550.0f, 18, 0, 4);
+    if (c.fc == 20 || c.fc == 40) Fan(EnemyKind::YggdrasillFruit, 0, 0);
+    if (c.fc == 30) Fan(EnemyKind::YggdrasillFruit, 1, 0);
 }
 
 void RunSpotOfAFluorescentLightVolleys(const Step9& c) {
     if (!NamedAttackActive(c) || c.fc != 40) return;
-    Bullet(BulletRequest::Straight, 150.0f, 8, 0, 3);
+    Fan(EnemyKind::SpotOfAFluorescentLight, 0, 0);
     if (c.hard) {
-        Bullet(BulletRequest::Straight, 250.0f, 8, 0, 3);
-        Bullet(BulletRequest::Straight, 350.0f, 8, 0, 3);
+        Fan(EnemyKind::SpotOfAFluorescentLight, 1, 0);
+        Fan(EnemyKind::SpotOfAFluorescentLight, 2, 0);
     }
 }
 
 void RunMaikoNidVolleys(const Step9& c) {
     if (!NamedAttackActive(c)) return;
-    if (c.fc == 20) Bullet(BulletRequest::Straight, 350.0f, 3, 0, 4);
+    if (c.fc == 20) Fan(EnemyKind::MaikoNid, 0, 0);
     if (c.hard && c.fc > 20 && Every(5)) {
         RequestSound(BaseSoundId::TamaW);
-        for (int i = 0; i < 6; ++i) Bullet(BulletRequest::SlowSpiral, 150.0f, 3, 60 * i, 4);
+        Fan(EnemyKind::MaikoNid, 1, 0);
     }
 }
 
 void RunGhostVolleys(const Step9& c) {
     if (!NamedAttackActive(c) || c.fc != 20) return;
-    Bullet(BulletRequest::Lobbed, 200.0f, 12, c.facing, 2);
-    if (c.hard)
-        for (const std::int32_t turn : {60, 120, 30, 150})
-            Bullet(BulletRequest::Lobbed, 200.0f, 12, static_cast<std::int32_t>(EnemySlots.angle[c.slot]) + turn, 2);
+    Fan(EnemyKind::Ghost, 0, c.facing);
+    if (c.hard) {
+        Fan(EnemyKind::Ghost, 1, static_cast<std::int32_t>(EnemySlots.angle[c.slot]));
+        Fan(EnemyKind::Ghost, 2, static_cast<std::int32_t>(EnemySlots.angle[c.slot]));
+    }
     SoundNear(BaseSoundId::TamaI);
 }
 
@@ -424,7 +429,7 @@ void RunFafnirMareVolleys(const Step9& c) {
 
 void RunUndineVolleys(const Step9& c) {
     if (!NamedAttackActive(c) || c.fc <= 29 || !Every(8)) return;
-    Bullet(BulletRequest::TossedUp, 300.0f, 2, 0, 2);
+    Fan(EnemyKind::Undine, 0, 0);
     SoundNear(BaseSoundId::TamaI);
 }
 
@@ -457,8 +462,7 @@ void RunOrdinaryNamedAttack(const Step9& c) {
 }
 
 // The counter of kinds 22 and 41 while they reel from a hit.
-void RunCounterAttack(const Step9& c, const char* jp, const char* en, std::int32_t damage,
-                      std::int32_t attackType) {
+void RunCounterAttack(const Step9& c, const char* jp, const char* en) {
     EnemySlotArrays& e = EnemySlots;
     const int s = c.slot;
     if (e.holdTimer[s] <= 0 || e.hp[s] <= 0 || e.sealTimer[s] != 0) return;
@@ -468,7 +472,7 @@ void RunCounterAttack(const Step9& c, const char* jp, const char* en, std::int32
         ShowCentreBanner(jp);
         if (en != nullptr) BannerTextEn = en;
     }
-    if (r < 6 && e.sealTimer[s] == 0) Bullet(BulletRequest::TossedUp, 700.0f, damage, 0, attackType);
+    if (r < 6 && e.sealTimer[s] == 0) Fan(static_cast<EnemyKind>(c.kind), 0, 0);
 }
 
 void RunRulesOutsideActions(const Step9& c) {
@@ -483,7 +487,7 @@ void RunRulesOutsideActions(const Step9& c) {
             ShowNoticeBannerLocalized();
             e.kind[s] = 0;
             PlaySoundById(SoundId::Mgunmiu);
-            for (int i = 0; i < 12; ++i) Bullet(BulletRequest::Spiral, 100.0f, 2, 30 * i, 0);
+            Fan(EnemyKind::MetalRabbit, 0, 0);
         }
         break;
     case EnemyKind::GlasyaLabolas:
@@ -494,12 +498,11 @@ void RunRulesOutsideActions(const Step9& c) {
                 CameraShakeTimer = 16;
             }
             if (Every(10))
-                for (const std::int32_t turn : {30, 90, 150})
-                    Bullet(BulletRequest::TossedHigh, 90.0f, 5, static_cast<std::int32_t>(e.angle[s]) + turn, 0);
+                Fan(EnemyKind::GlasyaLabolas, 0, static_cast<std::int32_t>(e.angle[s]));
         }
         break;
-    case EnemyKind::Treant: RunCounterAttack(c, "　　反撃　舞い落ち葉　　", "Counter leaf fall", 3, 4); break;
-    case EnemyKind::AvatarOfVepar: RunCounterAttack(c, "　　　反撃　闇の水　　　", nullptr, 1, 2); break;
+    case EnemyKind::Treant: RunCounterAttack(c, "　　反撃　舞い落ち葉　　", "Counter leaf fall"); break;
+    case EnemyKind::AvatarOfVepar: RunCounterAttack(c, "　　　反撃　闇の水　　　", nullptr); break;
     default: break;
     }
 }
