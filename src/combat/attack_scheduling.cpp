@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "combat/attack_pattern_table.h"
+#include "combat/boss_phases.h"
 #include "combat/combat_state.h"
 #include "combat/enemy_skill_ids.h"
 #include "combat/enemy_slots.h"
@@ -386,7 +387,7 @@ void RunGlasyaLabolasRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t 
 }
 
 void RunGomoryRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
-    if (SkillUseCounters[0] == 11) Step(c, 40.0f, c.theta);
+    if (IsGomoryPhase(SkillUseCounters[0], GomoryPhase::WaitAfterMissedStrike)) Step(c, 40.0f, c.theta);
 }
 
 void RunMugenGomoryRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {

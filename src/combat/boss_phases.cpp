@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "combat/attack_scheduling.h"
+#include "combat/boss_phases_table.h"
 #include "combat/boss_skills.h"
 #include "combat/combat_state.h"
 #include "combat/enemy_hits.h"
@@ -61,8 +62,8 @@ std::int64_t MaxHpTimes(int slot, std::int32_t percent) {
     return static_cast<std::int64_t>(EnemySlots.maxHp[slot]) * percent;
 }
 
-void RewriteTable(int slot, const std::int32_t (&table)[5]) {
-    for (std::size_t i = 0; i < 5; ++i) EnemySlots.attackTable[slot][i] = table[i];
+void RewriteTable(int slot, const BossAttackTable& table) {
+    for (std::size_t i = 0; i < table.size(); ++i) EnemySlots.attackTable[slot][i] = table[i];
 }
 
 std::int32_t Roll(int mode, int slot) {
@@ -218,7 +219,8 @@ void RunGakutoHatsushimaPhases(const BossCall& c) {
         } else if (k1 == 0) {
             BeginFieldEffect(S::SummonGreenGel, 0);
             ShowNoticeBannerText("　グリーンゲル召喚　");
-        } else if ((k1 == 6 && k2 == 21) || (k1 == 21 && k2 == 6)) {
+        } else if ((IsEnemyKind(k1, EnemyKind::GreenGel) && IsEnemyKind(k2, EnemyKind::LittleDryad)) ||
+                   (IsEnemyKind(k1, EnemyKind::LittleDryad) && IsEnemyKind(k2, EnemyKind::GreenGel))) {
             BeginFieldEffect(S::SummonUndine, 0);
             ShowNoticeBannerText("２体生贄にウンディーネ召喚");
         }
@@ -253,8 +255,7 @@ void RunNagiPhases(const BossCall& c) {
     if (SkillUseCounters[0] == 0 && (EnemySlots.kind[1] == 0 || HpRatio(s) < 0.8f)) {
         SkillUseCounters[0] = 1;
         ShowNoticeBannerText("ほう？　やるやないか！");
-        constexpr std::int32_t table[5] = {2, 3, 0, 5, 1};
-        for (int i = 0; i < 5; ++i) EnemySlots.attackTable[s][i] = table[i];
+        RewriteTable(s, kNagiRousedTable);
     }
 }
 
@@ -398,25 +399,25 @@ void RunDarkHatsushimaPhases(const BossCall& c) {
 // Kind 88: counter [0] is its phase, [1] the phase's timer, [2] the sweep of its lunge. Its
 // strike in the front of the hall (z below 5000) is started by the melee start of the attack
 // step; the phases below carry it to the back of the hall and down again.
-std::int32_t& GomoryPhase() { return SkillUseCounters[0]; }
+std::int32_t& GomoryPhaseCounter() { return SkillUseCounters[0]; }
 std::int32_t& GomoryTimer() { return SkillUseCounters[1]; }
 
-void EnterGomoryPhase(std::int32_t phase, std::int32_t timer) {
-    GomoryPhase() = phase;
+void EnterGomoryPhase(GomoryPhase phase, std::int32_t timer) {
+    GomoryPhaseCounter() = GomoryPhaseNumber(phase);
     GomoryTimer() = timer;
 }
 
-void ChangeGomorySymbol(int slot, const std::int32_t (&table)[5]) {
+void ChangeGomorySymbol(int slot, const BossAttackTable& table) {
     RewriteTable(slot, table);
     RequestSound(BaseSoundId::Reonn2);
     ShowNoticeBannerText("シンボルチェンジ最適化");
 }
 
 void ChooseGomorySkill(const BossCall& c) {
-    const std::int32_t phase = GomoryPhase();
+    const std::int32_t phase = GomoryPhaseCounter();
     if (c.m == M::Attack && FieldEffect == 0 && (c.act == A::FirstNamed || c.act == A::SecondNamed)) {
         std::int32_t id = EnemySkillNumber(c.act == A::FirstNamed ? S::TerrorBlizzard : S::HomingDarkZapper) + Roll(1, 0);
-        if ((phase == 3 || phase == 4) && c.frame.position.z > 5000.0f) id = EnemySkillNumber(S::GomoryBeamAnima);
+        if ((IsGomoryPhase(phase, GomoryPhase::TurnForTheWayDown) || IsGomoryPhase(phase, GomoryPhase::ComeDown)) && c.frame.position.z > 5000.0f) id = EnemySkillNumber(S::GomoryBeamAnima);
         BeginFieldEffect(id, 0);
         if (!IsEnemySkill(id, S::GomoryBeamAnima) && AttackUsed(c.slot) == 0) Seal(c, 1);
     }
@@ -444,17 +445,17 @@ void RestAndRollGomory(const BossCall& c) {
     if (timer > 0 || HpTimes100(s) < MaxHpTimes(s, 30)) return;
     timer = 575;
     const std::int32_t r = Roll(32, 0);
-    if (r > 19) EnterGomoryPhase(15, 10);
-    if (r < 4 || (r < 10 && HpTimes100(s) < MaxHpTimes(s, 60))) ChangeGomorySymbol(s, {5, 1, 3, 5, 6});
+    if (r > 19) EnterGomoryPhase(GomoryPhase::ChangeEntry, 10);
+    if (r < 4 || (r < 10 && HpTimes100(s) < MaxHpTimes(s, 60))) ChangeGomorySymbol(s, kGomoryOptimisedTable);
 }
 
 // Phase 0 below 30% HP takes its final table once.
 void OptimiseGomoryFinally(const BossCall& c) {
     const int s = c.slot;
-    if (GomoryTimer() > 0 || HpTimes100(s) >= MaxHpTimes(s, 30) || EnemySlots.attackTable[s][0] == 7) return;
+    if (GomoryTimer() > 0 || HpTimes100(s) >= MaxHpTimes(s, 30) || EnemySlots.attackTable[s][0] == kGomoryFinalTable[0]) return;
     GomoryTimer() = 255;
     RequestSound(BaseSoundId::Reonn2);
-    RewriteTable(s, {7, 1, 3, 6, 6});
+    RewriteTable(s, kGomoryFinalTable);
     ShowNoticeBannerText("　　シンボル最終最適化　");
 }
 
@@ -463,13 +464,13 @@ void JumpFromTheBackOfTheHall(const BossCall& c) {
     if (c.frame.position.z <= 4000.0f) return;
     c.frame.verticalSpeed = 80.0f;
     EnemySlots.airborne[c.slot] = 1;
-    EnterGomoryPhase(4, 10);
+    EnterGomoryPhase(GomoryPhase::ComeDown, 10);
 }
 
 // Phase 11: the wait after a missed strike.
 void WaitAfterMissedStrike() {
     --GomoryTimer();
-    if (GomoryTimer() < 0) EnterGomoryPhase(0, 255);
+    if (GomoryTimer() < 0) EnterGomoryPhase(GomoryPhase::Rest, 255);
 }
 
 // Phase 1: the climb to the back of the hall, toward the heroine's x but never leaving
@@ -477,7 +478,7 @@ void WaitAfterMissedStrike() {
 void ClimbTowardTheHeroine(const BossCall& c, const Vec3& saved) {
     Vec3& p = c.frame.position;
     if (p.z >= 8000.0f) {
-        EnterGomoryPhase(2, 20);
+        EnterGomoryPhase(GomoryPhase::RiseAtTheBack, 20);
         return;
     }
     float x = saved.x;
@@ -491,7 +492,7 @@ void ClimbTowardTheHeroine(const BossCall& c, const Vec3& saved) {
 void RiseAtTheBack(const BossCall& c) {
     std::int32_t& timer = GomoryTimer();
     if (timer <= 0) {
-        EnterGomoryPhase(3, 10);
+        EnterGomoryPhase(GomoryPhase::TurnForTheWayDown, 10);
         return;
     }
     --timer;
@@ -501,15 +502,15 @@ void RiseAtTheBack(const BossCall& c) {
 // Phase 3: the turn for the way down, optimising the table above 20% HP.
 void OptimiseOnTheWayDown(const BossCall& c) {
     const int s = c.slot;
-    if (GomoryTimer() == 10 && EnemySlots.attackTable[s][0] != 7 && HpTimes100(s) > MaxHpTimes(s, 20))
-        ChangeGomorySymbol(s, {0, 1, 3, 5, 6});
-    EnterGomoryPhase(4, 10);
+    if (GomoryTimer() == 10 && EnemySlots.attackTable[s][0] != kGomoryFinalTable[0] && HpTimes100(s) > MaxHpTimes(s, 20))
+        ChangeGomorySymbol(s, kGomoryWayDownTable);
+    EnterGomoryPhase(GomoryPhase::ComeDown, 10);
 }
 
 // Phase 4: down the hall to z 2000.
 void ComeDownTheHall(const BossCall& c) {
     if (c.frame.position.z <= 2000.0f) {
-        EnterGomoryPhase(15, 10);
+        EnterGomoryPhase(GomoryPhase::ChangeEntry, 10);
         return;
     }
     c.frame.position.z -= 20.0f;
@@ -519,15 +520,13 @@ void ComeDownTheHall(const BossCall& c) {
 // rule that matches, unless the final table holds.
 void ChangeTheEntryBeforeTheCurrent(const BossCall& c) {
     const int s = c.slot;
-    EnterGomoryPhase(0, 600);
-    if (EnemySlots.attackTable[s][0] == 7) return;
+    EnterGomoryPhase(GomoryPhase::Rest, 600);
+    if (EnemySlots.attackTable[s][0] == kGomoryFinalTable[0]) return;
     const std::size_t before = (EnemySlots.attackIndex[s] % 5u + 4u) % 5u;
     std::int32_t& entry = EnemySlots.attackTable[s][before];
-    constexpr std::int32_t from[5] = {4, 3, 1, 5, 6};
-    constexpr std::int32_t to[5] = {6, 4, 5, 3, 1};
-    for (int i = 0; i < 5; ++i) {
-        if (entry != from[i]) continue;
-        entry = to[i];
+    for (std::size_t i = 0; i < kGomoryEntryChangeFrom.size(); ++i) {
+        if (entry != kGomoryEntryChangeFrom[i]) continue;
+        entry = kGomoryEntryChangeTo[i];
         RequestSound(BaseSoundId::Reonn2);
         ShowNoticeBannerText("　　シンボルチェンジ　　");
         break;
@@ -543,16 +542,16 @@ void RunGomoryPhases(const BossCall& c) {
     if (FieldEffect >= EnemySkillNumber(S::TerrorBlizzard)) RunSkill(c, FieldEffect, 1600.0f);
 
     const Vec3 saved = EnemyWorkPosition;
-    const std::int32_t& phase = GomoryPhase();
-    if (phase == 0) RestAndRollGomory(c);
-    if (phase == 0) OptimiseGomoryFinally(c);
-    if (phase == 0) JumpFromTheBackOfTheHall(c);
-    if (phase == 11) WaitAfterMissedStrike();
-    if (phase == 1) ClimbTowardTheHeroine(c, saved);
-    if (phase == 2) RiseAtTheBack(c);
-    if (phase == 3) OptimiseOnTheWayDown(c);
-    if (phase == 4) ComeDownTheHall(c);
-    if (phase == 15) ChangeTheEntryBeforeTheCurrent(c);
+    const std::int32_t& phase = GomoryPhaseCounter();
+    if (IsGomoryPhase(phase, GomoryPhase::Rest)) RestAndRollGomory(c);
+    if (IsGomoryPhase(phase, GomoryPhase::Rest)) OptimiseGomoryFinally(c);
+    if (IsGomoryPhase(phase, GomoryPhase::Rest)) JumpFromTheBackOfTheHall(c);
+    if (IsGomoryPhase(phase, GomoryPhase::WaitAfterMissedStrike)) WaitAfterMissedStrike();
+    if (IsGomoryPhase(phase, GomoryPhase::Climb)) ClimbTowardTheHeroine(c, saved);
+    if (IsGomoryPhase(phase, GomoryPhase::RiseAtTheBack)) RiseAtTheBack(c);
+    if (IsGomoryPhase(phase, GomoryPhase::TurnForTheWayDown)) OptimiseOnTheWayDown(c);
+    if (IsGomoryPhase(phase, GomoryPhase::ComeDown)) ComeDownTheHall(c);
+    if (IsGomoryPhase(phase, GomoryPhase::ChangeEntry)) ChangeTheEntryBeforeTheCurrent(c);
 }
 
 // The bouncing cards in flight, plain or thrown in Arousal.
@@ -597,13 +596,13 @@ void ServeTeleport(const BossCall& c) {
     const float theta = HeadingToHeroine(p.x, p.z);
     float distance = 0.0f, turn = 0.0f;
     switch (SkillUseCounters[2]) {
-    case 5:
+    case 5:  // above her
         SkillUseCounters[2] = 0;
         p = Vec3{PlayerFramePosition.x, PlayerFramePosition.y + 500.0f, PlayerFramePosition.z};
         return;
-    case 8: distance = 1280.0f; break;
-    case 4: distance = 320.0f, turn = 90.0f; break;
-    case 6: distance = 320.0f, turn = 270.0f; break;
+    case DirectionNumber(DirectionCode::Up): distance = 1280.0f; break;
+    case DirectionNumber(DirectionCode::Left): distance = 320.0f, turn = 90.0f; break;
+    case DirectionNumber(DirectionCode::Right): distance = 320.0f, turn = 270.0f; break;
     default: return;
     }
     SkillUseCounters[2] = 0;
@@ -717,11 +716,11 @@ void PauseAfterSymbolChange() {
 
 void ChangeSymbolAtAThird(const BossCall& c) {
     const int s = c.slot;
-    if (HpTimes100(s) > MaxHpTimes(s, 33) || EnemySlots.attackTable[s][4] == 7) return;
+    if (HpTimes100(s) > MaxHpTimes(s, 33) || IsEnemyAction(EnemySlots.attackTable[s][4], A::ThirdNamed)) return;
     RequestSound(BaseSoundId::Reonn2);
     SkillUseCounters[0] = 3;
     SkillUseCounters[1] = 0;
-    EnemySlots.attackTable[s][4] = 7;
+    EnemySlots.attackTable[s][4] = EnemyActionNumber(A::ThirdNamed);
     ShowNoticeBannerTexts("　　シンボルチェンジ　　", "Symbol change");
 }
 

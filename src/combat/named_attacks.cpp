@@ -172,12 +172,13 @@ bool StartHallMachineStrike(const Step9& c) {
     const float hp = static_cast<float>(e.hp[s]);
     const float maxHp = static_cast<float>(e.maxHp[s]);
     const std::int32_t phase = SkillUseCounters[0];
-    if (hp > 0.2f * maxHp && hp < 0.5f * maxHp && phase != 2 && phase != 3 && phase != 4) {
-        SkillUseCounters[0] = 2;
+    if (hp > 0.2f * maxHp && hp < 0.5f * maxHp && !IsGomoryPhase(phase, GomoryPhase::RiseAtTheBack) && !IsGomoryPhase(phase, GomoryPhase::TurnForTheWayDown) &&
+        !IsGomoryPhase(phase, GomoryPhase::ComeDown)) {
+        SkillUseCounters[0] = GomoryPhaseNumber(GomoryPhase::RiseAtTheBack);
         SkillUseCounters[1] = 120;
     }
     if (SkillUseCounters[0] == 0) {
-        SkillUseCounters[0] = 11;
+        SkillUseCounters[0] = GomoryPhaseNumber(GomoryPhase::WaitAfterMissedStrike);
         SkillUseCounters[1] = 120;
     }
     return false;
