@@ -227,8 +227,7 @@ void RunTimeCounterRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc
     if (c.m == M::Move || c.m == M::Attack) Step(c, 20.0f, c.theta + (c.act == A::None ? 60.0f : 90.0f));
     if (c.act == A::FirstNamed && fc == 30 && c.m >= M::Attack && alive) {
         if (BannerTimer == 0) {
-            BannerTimer = 90;
-            BannerTextJp = "　　エーテルウエーブ　";
+            ShowCentreBanner("　　エーテルウエーブ　");
             BannerTextEn = "Ether wave";
         }
         RequestSound(BaseSoundId::Thunder2);
@@ -240,8 +239,7 @@ void RunIllusionOfGreenwichRows(Pattern& c, std::int32_t ap, bool alive, std::in
     if (c.act == A::FirstNamed) {
         if (fc == 40 || fc == 20) {
             if (BannerTimer == 0) {
-                BannerTimer = 90;
-                BannerTextJp = "　　　　寒波　　　　　";
+                ShowCentreBanner("　　　　寒波　　　　　");
             }
             if (fc == 40) RequestSound(BaseSoundId::Ice);
             Fan(c, EnemyKind::IllusionOfGreenwich, 0, 0);
@@ -587,9 +585,9 @@ void RunEnemyAttackCycle(int slot, EnemyFrameLocals& frame) {
     }
     if (e.skillTimer[slot] > 0) {
         e.skillTimer[slot] -= 1;
-        if (e.frameCounter[slot] > 119) e.frameCounter[slot] = 119;
+        if (e.frameCounter[slot] > kLastAttackCycleFrame) e.frameCounter[slot] = kLastAttackCycleFrame;
     }
-    if (e.frameCounter[slot] <= 119 || e.skillTimer[slot] != 0) return;
+    if (e.frameCounter[slot] <= kLastAttackCycleFrame || e.skillTimer[slot] != 0) return;
 
     e.frameCounter[slot] = 0;
     e.namedAttackActive[slot] = 0;

@@ -22,6 +22,12 @@ namespace {
 
 using S = EnemySkillId;
 
+// Fire Blast's use counter (SkillUseCounters[2]): the 4th use changes it into Agnish Blast, the
+// 15th strengthens that; the counter stops at 20.
+constexpr std::int32_t kFireBlastChangeUse = 4;
+constexpr std::int32_t kAgnishStrengthenedUse = 15;
+constexpr std::int32_t kFireBlastLastUse = 20;
+
 // Everything one call of a skill works with.
 struct SkillCall {
     int slot;
@@ -111,12 +117,12 @@ void RunStart(const SkillCall& c, const BossSkillRow& row) {
                            : "センチュリアインパクト");
     } else if (c.id == S::FireBlast) {
         std::int32_t& uses = SkillUseCounters[2];
-        if (uses < 20) ++uses;
-        if (uses < 4) ShowNoticeBannerText("　ファイアブラスト");
-        else if (uses == 4) ShowNoticeBannerText("ファイアブラストを変化！");
-        else if (uses < 15) ShowNoticeBannerText("　アグニッシュブラスト");
-        if (uses == 15) ShowNoticeBannerText("アグニッシュブラストを超強化！");
-        if (uses > 14) ShowNoticeBannerText("真アグニッシュブラスト");
+        if (uses < kFireBlastLastUse) ++uses;
+        if (uses < kFireBlastChangeUse) ShowNoticeBannerText("　ファイアブラスト");
+        else if (uses == kFireBlastChangeUse) ShowNoticeBannerText("ファイアブラストを変化！");
+        else if (uses < kAgnishStrengthenedUse) ShowNoticeBannerText("　アグニッシュブラスト");
+        if (uses == kAgnishStrengthenedUse) ShowNoticeBannerText("アグニッシュブラストを超強化！");
+        if (uses >= kAgnishStrengthenedUse) ShowNoticeBannerText("真アグニッシュブラスト");
     } else if (c.id == S::CenturiaImpact) {
         if (SkillUseCounters[3] > 0) {
             SkillUseCounters[3] = 2;
@@ -186,8 +192,9 @@ void EmitImpact(const SkillCall& c) {
 
 void EmitFireBlast(const SkillCall& c) {
     const std::int32_t uses = SkillUseCounters[2];
-    if (EnemySlots.skillTimer[c.slot] <= 0 || uses == 4 || uses == 15) return;
-    if (uses < 4) {
+    // The uses that change or strengthen it only show their banner.
+    if (EnemySlots.skillTimer[c.slot] <= 0 || uses == kFireBlastChangeUse || uses == kAgnishStrengthenedUse) return;
+    if (uses < kFireBlastChangeUse) {
         if (!Every(c, 20)) return;
         RequestSound(BaseSoundId::Gou);
         FourPointParticles(ParticleKind::SmallFireHit, c.x, c.y + 200.0f, c.z);
@@ -195,7 +202,7 @@ void EmitFireBlast(const SkillCall& c) {
         return;
     }
     if (!Every(c, 10)) return;
-    const std::int32_t part = uses < 15 ? 1 : 2;
+    const std::int32_t part = uses < kAgnishStrengthenedUse ? 1 : 2;
     auto volley = [&](float x, float y, float z) {
         FourPointParticles(ParticleKind::SmallFireHit, x, y + 200.0f, z);
         Fan(c, part, x, y, z, c.a);

@@ -145,6 +145,10 @@ inline constexpr bool IsEnemyRaceIn(std::int32_t race, std::initializer_list<Ene
 }
 
 inline constexpr int kEnemySlotCount = 10;
+// Every live slot's attack cycle: frameCounter counts its frames, and past the last one the
+// cycle steps to its next attack-table entry.
+inline constexpr std::int32_t kAttackCycleFrames = 120;
+inline constexpr std::int32_t kLastAttackCycleFrame = kAttackCycleFrames - 1;
 
 // The ten enemy slots; slot 0 is the boss or main enemy.
 struct EnemySlotArrays {

@@ -16,6 +16,7 @@
 #include "combat/enemy_slots.h"
 #include "combat/enemy_spawning.h"
 #include "combat/pool_spawns.h"
+#include "core/text_drawing.h"
 #include "core/frame_state.h"
 #include "core/maths.h"
 #include "core/ranges_and_angles.h"
@@ -113,7 +114,7 @@ void StartMotion(int slot, EnemyFrameLocals& f, EnemyMotionState motion) {
 void RunFrameTimers(int slot, EnemyFrameLocals& f, float dx, float dy, float dz) {
     EnemySlotArrays& e = EnemySlots;
     if (e.targetedTimer[slot] > 0) --e.targetedTimer[slot];
-    if (e.frameCounter[slot] > 120) e.frameCounter[slot] = 120;
+    if (e.frameCounter[slot] > kAttackCycleFrames) e.frameCounter[slot] = kAttackCycleFrames;
     if (e.holdTimer[slot] == 0)
         f.position = Vec3{f.oldPosition.x + dx, f.oldPosition.y + dy, f.oldPosition.z + dz};
     if (e.flinchTimer[slot] > 0) --e.flinchTimer[slot];
@@ -645,8 +646,7 @@ void FinishDeath(int slot, EnemyFrameLocals& f) {
     }
     if (IsEnemyKind(kind, EnemyKind::MikoMatagi)) {
         LockedBoxId = -1;
-        BannerTextJp = kMikomatagiBanner;
-        BannerTimer = 90;
+        ShowCentreBanner(kMikomatagiBanner);
     }
     if (kind >= kFirstBossKind) {
         if (IsEnemyRaceIn(race, {EnemyRaceId::Mugen, EnemyRaceId::GenYoku})) {

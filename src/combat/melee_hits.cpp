@@ -11,6 +11,7 @@
 #include "combat/enemy_motion.h"
 #include "combat/pasted_cards.h"
 #include "combat/pool_spawns.h"
+#include "core/text_drawing.h"
 #include "core/frame_state.h"
 #include "core/maths.h"
 #include "core/popups.h"
@@ -41,9 +42,8 @@ constexpr const char* kAngerJp = "ちょっと怒ったで／攻撃力上昇";
 constexpr const char* kJetShockJp = "　　　反撃　漆黒の衝撃　　";
 
 void ShowCentreBanner(const char* jp, const char* en) {
-    BannerTextJp = jp;
+    ::ShowCentreBanner(jp);
     if (en != nullptr) BannerTextEn = en;
-    BannerTimer = 90;
 }
 
 bool HeavyWeapon() {
