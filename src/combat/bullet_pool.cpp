@@ -737,12 +737,12 @@ void Capture(int b) {
     PreviousLocation.directionCode = PlayerDirectionCode;
     PreviousLocation.cameraYaw = CameraYawPitch.yaw;
     PreviousLocation.cameraPitch = CameraYawPitch.pitch;
-    ArrivalRecord.kind = 1;
-    ArrivalRecord.facing = 8;
+    SetArrival(ArrivalKind::AtPoint);
+    ArrivalRecord.facing = DirectionNumber(DirectionCode::Up);
     ArrivalRecord.x = ArrivalRecord.y = ArrivalRecord.z = 0.0f;
     PlayerControlLock = 32;
     RequestScene(SceneRequestKind::ChangeRoom);
-    lmap = 20;
+    lmap = AreaNumber(AreaId::Ulvaren);
     smap = 40;
     DemoState.demoCycle = 0;
     BulletPool.kind[b] = 0;

@@ -318,6 +318,7 @@ inline ParticlePoolArrays ParticlePool;
 
 inline constexpr int kChainSlots = 16;
 inline constexpr int kChainPoints = 20;
+inline constexpr int kChainTip = kChainPoints - 1;  // the link at the free end; link 0 is at her hand
 // What a chain slot is doing, as ChainPoolArrays.kind holds it.
 enum class ChainKind : std::int32_t {
     Free = 0,

@@ -50,8 +50,8 @@ void CreditFragment() {
     if (SkillFragments > kFragmentsPerPoint) {
         SkillFragments = static_cast<std::int8_t>(SkillFragments - kFragmentsPerPoint);
         ++SkillPoints;
-        SpawnHudNotice(410, 320.0f, 200.0f, 0);
-        SpawnHudNotice(301, 320.0f, 200.0f, 0);
+        SpawnHudNotice(HudNoticeId::FragmentsMadeSkillPoint, 320.0f, 200.0f, 0);
+        SpawnHudNotice(HudNoticeId::SkillPointMark, 320.0f, 200.0f, 0);
     }
     SkillPoints = std::min(SkillPoints, kSkillPointCap);
     ItemPanelSlide = -2;
@@ -60,20 +60,20 @@ void CreditFragment() {
 // The card, consumable or equipment of an item box, with its notice.
 void CreditItemBox(std::int32_t item) {
     if (InRange(item, 1, 59)) {
-        SpawnHudNotice(400, 320.0f, 200.0f, item);
+        SpawnHudNotice(HudNoticeId::GotCard, 320.0f, 200.0f, item);
         const int owned = OwnedCardCounts[item] + 1;
         OwnedCardCounts[item] = static_cast<std::int8_t>(std::min(owned, kCardCountCap));
     } else if (InRange(item, 100, 119)) {
         const std::int32_t c = item - 100;
         ItemCounts[c] = std::min(ItemCounts[c] + 1, kItemCountCap);
-        SpawnHudNotice(406, 320.0f, 200.0f, c);
+        SpawnHudNotice(HudNoticeId::GotItem, 320.0f, 200.0f, c);
     } else if (item >= 1000) {
         const std::int32_t e = item - 1000;
         if (std::find(OwnedEquipment.begin(), OwnedEquipment.end(), e) == OwnedEquipment.end()) {
             auto empty = std::find(OwnedEquipment.begin(), OwnedEquipment.end(), 0);
             if (empty != OwnedEquipment.end()) *empty = e;
         }
-        SpawnHudNotice(405, 320.0f, 200.0f, e);
+        SpawnHudNotice(HudNoticeId::GotEquipment, 320.0f, 200.0f, e);
     }
 }
 
@@ -86,7 +86,7 @@ void CollectDrop(int d) {
         Money += p.item[d];
         Vec3 screen;
         if (InFrontOfCamera(Vec3{p.x[d], p.y[d], p.z[d]}, screen)) {
-            SpawnHudNotice(200 + CoinSpriteOfValue(p.item[d]), screen.x, screen.y, 0);
+            SpawnHudNotice(HudNoticeNumber(HudNoticeId::GlidingIcon) + CoinSpriteOfValue(p.item[d]), screen.x, screen.y, 0);
         }
     } else if (IsFragmentDrop(kind)) {
         PlaySoundById(SoundId::OrvH);

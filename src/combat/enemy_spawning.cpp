@@ -27,9 +27,9 @@ int FindFreeSlot() {
 }
 
 float FacingToAngle(std::int32_t facing) {
-    if (facing == 2) return 180.0f;
-    if (facing == 6) return 90.0f;
-    if (facing == 4) return 270.0f;
+    if (facing == DirectionNumber(DirectionCode::Down)) return 180.0f;
+    if (facing == DirectionNumber(DirectionCode::Right)) return 90.0f;
+    if (facing == DirectionNumber(DirectionCode::Left)) return 270.0f;
     return static_cast<float>(facing);
 }
 
