@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "combat/attack_pattern_table.h"
+#include "combat/boss_phases.h"
 #include "combat/combat_state.h"
+#include "combat/enemy_skill_ids.h"
 #include "combat/enemy_slots.h"
 #include "combat/pool_spawns.h"
 #include "core/frame_state.h"
@@ -17,6 +19,10 @@
 #include "world/area_state.h"
 
 namespace {
+
+using A = EnemyActionCode;
+using M = EnemyMotionState;
+using S = EnemySkillId;
 
 constexpr int kCycleEntries = 5;
 constexpr std::int32_t kWheelStep = 72;
@@ -55,9 +61,9 @@ float ShoveAngle(const Vec3& p) {
 struct Pattern {
     int slot;
     std::int32_t kind;
-    std::int32_t act;  // the attack-table entry at the given index, -1 for an index past it
+    EnemyActionCode act;  // the attack-table entry at the given index, -1 for an index past it
     std::int32_t index;
-    std::int32_t m;    // motion state
+    EnemyMotionState m;
     std::int32_t t;    // motionTimer
     float theta;       // heading to the heroine from the given position
     Vec3 p;            // the result position
@@ -78,6 +84,11 @@ void HitObject(const Pattern& c, BulletRequest type, float rise, std::int32_t da
     SpawnEnemyBullet(type, c.p.x, c.p.y + rise, c.p.z, damage, angle, -1);
 }
 
+// Fan `part` of `kind`'s volleys from the result position.
+void Fan(const Pattern& c, EnemyKind kind, std::int32_t part, std::int32_t angle) {
+    SpawnKindFan(kind, part, c.p.x, c.p.y, c.p.z, angle);
+}
+
 void Particle(const Pattern& c, ParticleKind kind, float rise) {
     SpawnParticle(kind, c.p.x, c.p.y + rise, c.p.z);
 }
@@ -89,7 +100,7 @@ float DistanceToHeroine(const Pattern& c) {
     return d;
 }
 
-bool NotReelingOrDying(std::int32_t m) { return m >= 2 && m != 4 && m != 5; }
+bool NotReelingOrDying(EnemyMotionState m) { return m >= M::Attack && m != M::HitReaction && m != M::Death; }
 
 // Kinds 65, 91 and 98 below three quarters of their HP: circling, lunging, and backing off
 // or sidestepping the heroine's attacks.
@@ -97,10 +108,10 @@ void RunWaryGroup(Pattern& c) {
     const int s = c.slot;
     EnemySlotArrays& e = EnemySlots;
     const bool inGroup = (IsKind(c, EnemyKind::Banshee) || IsKind(c, EnemyKind::GlasyaLabolasHead) || IsKind(c, EnemyKind::Tokiha)) && DebugOverlayMode == 0 &&
-                         c.m >= 2 && c.m <= 3 && HpAtMost(s, 0.75f);
+                         c.m >= M::Attack && c.m <= M::Move && HpAtMost(s, 0.75f);
     if (!inGroup) return;
     if (IsKind(c, EnemyKind::GlasyaLabolasHead)) Step(c, -80.0f, c.theta + 90.0f + TakeCirclingOffset());
-    if (IsKind(c, EnemyKind::Banshee) && c.m == 2 && c.t >= 4 && c.t <= 20 && c.act == 1) {
+    if (IsKind(c, EnemyKind::Banshee) && c.m == M::Attack && c.t >= 4 && c.t <= 20 && c.act == A::Strike) {
         Step(c, 48.0f, c.theta);
         if (c.t == 20) Particle(c, ParticleKind::Burst, 50.0f);
         if (Every(6)) HitObject(c, BulletRequest::Flash, 150.0f, e.attackPower[s], c.facing);
@@ -149,18 +160,18 @@ bool FarAboveOrBelow(const Pattern& c) { return std::fabs(PlayerFramePosition.y 
 
 void RunElderSisterOfCrescentRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
     const int s = c.slot;
-    if (alive && c.m >= 2 && c.act == 1) {
+    if (alive && c.m >= M::Attack && c.act == A::Strike) {
         Step(c, 32.0f, c.theta);
         if (Every(6)) HitObject(c, BulletRequest::Flash, 150.0f, ap, c.facing);
     }
-    if (c.m == 7 && AttackUsed(s) == 1 && c.t == 25) {
+    if (c.m == M::Lunge && AttackUsed(s) == 1 && c.t == 25) {
         Particle(c, ParticleKind::Flare, 100.0f);
         PlaySoundById(SoundId::Xwind);
     }
 }
 
 void RunRidgeEndTileRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
-    if (c.m == 2 && c.t >= 4 && c.t <= 50 && c.act == 1) {
+    if (c.m == M::Attack && c.t >= 4 && c.t <= 50 && c.act == A::Strike) {
         Step(c, 48.0f, c.theta);
         if (c.t == 50) Particle(c, ParticleKind::Burst, 50.0f);
         if (Every(6)) HitObject(c, BulletRequest::Flash, 150.0f, ap, c.facing);
@@ -168,7 +179,7 @@ void RunRidgeEndTileRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t f
 }
 
 void RunBiggestMonsterBirdRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
-    if (c.m == 2 && c.t >= 4 && c.t <= 50 && c.act == 1) {
+    if (c.m == M::Attack && c.t >= 4 && c.t <= 50 && c.act == A::Strike) {
         if (c.index == 4) Step(c, 4.0f * static_cast<float>(c.t), c.theta);
         if (c.index == 0) Step(c, -2.0f * static_cast<float>(c.t), c.theta);
         if (c.t == 47) PlaySoundById(SoundId::Xwind);
@@ -182,14 +193,14 @@ void RunBiggestMonsterBirdRows(Pattern& c, std::int32_t ap, bool alive, std::int
 void RunBigRidgeEndTileRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
     const int s = c.slot;
     EnemySlotArrays& e = EnemySlots;
-    if (c.act == 1 && c.t == 10 && c.m == 2) {
+    if (c.act == A::Strike && c.t == 10 && c.m == M::Attack) {
         if (c.vy == 0.0f) {
             c.vy = 48.0f;
             e.airborne[s] = 1;
         }
         CameraShakeTimer = 32;
     }
-    if (c.act == 1 && c.m == 2 && Every(6)) {
+    if (c.act == A::Strike && c.m == M::Attack && Every(6)) {
         for (int i = 0; i < 12; ++i) {
             HitObject(c, BulletRequest::Flash, 150.0f, 10, 30 * i);
             HitObject(c, BulletRequest::Flash, 450.0f, 10, 30 * i);
@@ -204,51 +215,46 @@ void RunBigRidgeEndTileRows(Pattern& c, std::int32_t ap, bool alive, std::int32_
 }
 
 void RunWanderedEvilSwordRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
-    if (c.act == 2 && c.t == 10) {
+    if (c.act == A::HeavyStrike && c.t == 10) {
         ShowNoticeBannerTexts("回転ブレード", "Rolling blade");
         RequestSound(BaseSoundId::TamaW);
         Particle(c, ParticleKind::SpinningRing, 0.0f);
-        for (int i = 0; i < 6; ++i) HitObject(c, BulletRequest::Flash, 150.0f, 4, 60 * i);
+        Fan(c, EnemyKind::WanderedEvilSword, 0, 0);
     }
 }
 
 void RunTimeCounterRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
-    if (c.m == 3 || c.m == 2) Step(c, 20.0f, c.theta + (c.act == 0 ? 60.0f : 90.0f));
-    if (c.act == 5 && fc == 30 && c.m >= 2 && alive) {
+    if (c.m == M::Move || c.m == M::Attack) Step(c, 20.0f, c.theta + (c.act == A::None ? 60.0f : 90.0f));
+    if (c.act == A::FirstNamed && fc == 30 && c.m >= M::Attack && alive) {
         if (BannerTimer == 0) {
-            BannerTimer = 90;
-            BannerTextJp = "　　エーテルウエーブ　";
+            ShowCentreBanner("　　エーテルウエーブ　");
             BannerTextEn = "Ether wave";
         }
         RequestSound(BaseSoundId::Thunder2);
-        for (int i = 0; i < 6; ++i)
-            SpawnEnemyBullet(BulletRequest::SlowSpiral, c.p.x, c.p.y + 150.0f, c.p.z, 2, 60 * i, 3);
+        Fan(c, EnemyKind::TimeCounter, 0, 0);
     }
 }
 
 void RunIllusionOfGreenwichRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
-    if (c.act == 5) {
+    if (c.act == A::FirstNamed) {
         if (fc == 40 || fc == 20) {
             if (BannerTimer == 0) {
-                BannerTimer = 90;
-                BannerTextJp = "　　　　寒波　　　　　";
+                ShowCentreBanner("　　　　寒波　　　　　");
             }
             if (fc == 40) RequestSound(BaseSoundId::Ice);
-            for (int i = 0; i < 6; ++i)
-                SpawnEnemyBullet(BulletRequest::SlowSpiral, c.p.x, c.p.y + 50.0f, c.p.z, 4, 60 * i, 2);
+            Fan(c, EnemyKind::IllusionOfGreenwich, 0, 0);
         }
         if (fc == 30) {
             RequestSound(BaseSoundId::TamaW);
-            for (int i = 0; i < 6; ++i)
-                SpawnEnemyBullet(BulletRequest::SlowSpiral, c.p.x, c.p.y + 150.0f, c.p.z, 3, 60 * i, 4);
+            Fan(c, EnemyKind::IllusionOfGreenwich, 1, 0);
         }
     }
 }
 
 void RunGoldenRipperRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
-    if (c.m == 2) {
+    if (c.m == M::Attack) {
         Step(c, 40.0f, c.theta);
-        if (c.act == 1 && c.t == 10) {
+        if (c.act == A::Strike && c.t == 10) {
             RequestSound(BaseSoundId::TamaW);
             Particle(c, ParticleKind::SpinningRing, 0.0f);
         }
@@ -258,10 +264,10 @@ void RunGoldenRipperRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t f
 void RunNightmareRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
     const int s = c.slot;
     EnemySlotArrays& e = EnemySlots;
-    if (c.m == 8 && static_cast<std::int32_t>(FramePhase) == 37) RequestSound(SoundId::Umaasi);
+    if (c.m == M::Leap && static_cast<std::int32_t>(FramePhase) == 37) RequestSound(SoundId::Umaasi);
     const bool dodging = e.hidden[s] > 0 || (PlayerStateIs(PlayerStateId::BowShot) && LockOnTarget == s &&
-                                              c.m != 4 && c.m != 5 && e.sealTimer[s] == 0);
-    if (c.m >= 2 && dodging) Step(c, -50.0f, c.theta + 90.0f);
+                                              c.m != M::HitReaction && c.m != M::Death && e.sealTimer[s] == 0);
+    if (c.m >= M::Attack && dodging) Step(c, -50.0f, c.theta + 90.0f);
 }
 
 void RunMasterTreantRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
@@ -275,7 +281,7 @@ void RunMasterTreantRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t f
         PlayBaseSound(BaseSoundId::Hama);
         for (int i = 0; i < kCycleEntries; ++i) e.attackTable[s][i] = kKind82LateTable[i];
     }
-    if (c.m == 2 && c.act == 9 && AttackUsed(s) == 0 && SkillUseCounters[1] > 0) {
+    if (c.m == M::Attack && c.act == A::FifthNamed && AttackUsed(s) == 0 && SkillUseCounters[1] > 0) {
         e.attackUsed[s] = 1;
         const std::int32_t step = SkillUseCounters[1];
         if (step < static_cast<std::int32_t>(kCountdownBanners.size())) ShowNoticeBannerText(kCountdownBanners[step]);
@@ -291,7 +297,7 @@ void RunMasterTreantRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t f
 void RunBuneRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
     const int s = c.slot;
     EnemySlotArrays& e = EnemySlots;
-    if (c.m == 4 && SkillUseCounters[0] == 1) {
+    if (c.m == M::HitReaction && SkillUseCounters[0] == 1) {
         SkillUseCounters[0] = 0;
         e.sealTimer[s] = 60;
         e.attackUsed[s] = static_cast<std::uint8_t>(-1);
@@ -304,8 +310,8 @@ void RunGlasyaLabolasHeadRows(Pattern& c, std::int32_t ap, bool alive, std::int3
         ShowNoticeBannerText("我にこの姿をとらせるとは");
         SkillUseCounters[0] = 1;
     }
-    if (Every(4) && c.m != 7) SetEnemyMeshVisible(s, 1, 0);
-    if (c.m == 7) {
+    if (Every(4) && c.m != M::Lunge) SetEnemyMeshVisible(s, 1, 0);
+    if (c.m == M::Lunge) {
         SetEnemyMeshVisible(s, 0, 0);
         if (c.t == 25) PlayBaseSound(BaseSoundId::Beemmiu);
         if (Every(2)) {
@@ -318,19 +324,19 @@ void RunGlasyaLabolasHeadRows(Pattern& c, std::int32_t ap, bool alive, std::int3
                 SpawnEnemyBullet(BulletRequest::Flash, c.p.x + o[0], c.p.y + 150.0f, c.p.z + o[1], ap, c.facing, -1);
         }
     }
-    if (c.m == 3 && alive && c.act == 1 && AttackUsed(s) == 0) Step(c, 80.0f, c.theta);
+    if (c.m == M::Move && alive && c.act == A::Strike && AttackUsed(s) == 0) Step(c, 80.0f, c.theta);
 }
 
 void RunBlackWormRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
-    if (c.m == 2 && c.t == 17) Particle(c, ParticleKind::SmallGust, 200.0f);
+    if (c.m == M::Attack && c.t == 17) Particle(c, ParticleKind::SmallGust, 200.0f);
 }
 
 void RunAvatarOfBuneRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
-    if (c.m == 2 && c.t == 47) Particle(c, ParticleKind::SmallGust, 200.0f);
+    if (c.m == M::Attack && c.t == 47) Particle(c, ParticleKind::SmallGust, 200.0f);
 }
 
 void RunAvatarOfAmonRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
-    if (c.m == 7 && c.t == 14) {
+    if (c.m == M::Lunge && c.t == 14) {
         Particle(c, ParticleKind::SmallGust, 200.0f);
         PlaySoundById(SoundId::Xwind);
     }
@@ -339,7 +345,7 @@ void RunAvatarOfAmonRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t f
 void RunFafnirMareRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
     const int s = c.slot;
     EnemySlotArrays& e = EnemySlots;
-    if (c.m >= 2 && c.m <= 3) {
+    if (c.m >= M::Attack && c.m <= M::Move) {
         const float above = c.p.y - PlayerFramePosition.y;
         if (above >= 600.0f && above <= 800.0f && c.vy < 0.0f) {
             c.vy = -1.0f;
@@ -349,13 +355,13 @@ void RunFafnirMareRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc)
             e.airborne[s] = 1;
         }
     }
-    if (lmap == 24 && EnemySlots.hp[0] < 1) e.hp[s] = 0;
+    if (AreaIs(AreaId::UlvarenInnermost) && EnemySlots.hp[0] < 1) e.hp[s] = 0;
 }
 
 void RunStoneOgreOfIzuAreaRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
     const int s = c.slot;
     EnemySlotArrays& e = EnemySlots;
-    if (c.m == 8 && c.p.y < -240.0f) {
+    if (c.m == M::Leap && c.p.y < -240.0f) {
         e.airborne[s] = 1;
         c.vy = 80.0f;
         CameraShakeTimer = 32;
@@ -366,7 +372,7 @@ void RunStoneOgreOfIzuAreaRows(Pattern& c, std::int32_t ap, bool alive, std::int
 
 void RunGlasyaLabolasRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
     const int s = c.slot;
-    if (c.m == 7 && AttackUsed(s) == 1 && c.act == 1) {
+    if (c.m == M::Lunge && AttackUsed(s) == 1 && c.act == A::Strike) {
         if (c.t > 9 && c.t < 50) Step(c, 60.0f, c.theta);
         if (c.t == 50 || c.t == 9) {
             RequestSound(SoundId::Don);
@@ -374,19 +380,19 @@ void RunGlasyaLabolasRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t 
             CameraShakeTimer = 32;
         }
         if (c.t == 9)
-            for (int i = 0; i < 6; ++i) HitObject(c, BulletRequest::Flash, 150.0f, 8, 60 * i);
+            Fan(c, EnemyKind::GlasyaLabolas, 1, 0);
     }
 }
 
 void RunGomoryRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
-    if (SkillUseCounters[0] == 11) Step(c, 40.0f, c.theta);
+    if (IsGomoryPhase(SkillUseCounters[0], GomoryPhase::WaitAfterMissedStrike)) Step(c, 40.0f, c.theta);
 }
 
 void RunMugenGomoryRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
     const int s = c.slot;
     EnemySlotArrays& e = EnemySlots;
     if (alive) {
-        if (c.act == 2 && c.t == 10) {
+        if (c.act == A::HeavyStrike && c.t == 10) {
             ShowNoticeBannerText("扇風斬り");
             Particle(c, ParticleKind::Gust, 0.0f);
             CameraShakeTimer = 32;
@@ -402,11 +408,11 @@ void RunMugenGomoryRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc
                 e.airborne[s] = 1;
             }
         }
-        if ((FieldEffect == 47 || FieldEffect == 95) && c.m == 2 && c.act == 5 && c.vy < -4.0f) {
+        if ((IsEnemySkill(FieldEffect, S::GomoryBeamAnima) || IsEnemySkill(FieldEffect, S::GatheringPower)) && c.m == M::Attack && c.act == A::FirstNamed && c.vy < -4.0f) {
             c.vy = -4.0f;
             e.airborne[s] = 1;
         }
-        if (c.m == 7 && c.act == 1 && c.t == 54) {
+        if (c.m == M::Lunge && c.act == A::Strike && c.t == 54) {
             Particle(c, ParticleKind::SmallWhirl, 200.0f);
             PlaySoundById(SoundId::Xwind);
             if (DistanceToHeroine(c) < 9000.0f && FarAboveOrBelow(c)) {
@@ -418,11 +424,11 @@ void RunMugenGomoryRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc
             }
             e.dashAngle[s] = c.theta;
         }
-        if (c.m == 2 && c.act == 5 && FieldEffect == 94) {
+        if (c.m == M::Attack && c.act == A::FirstNamed && IsEnemySkill(FieldEffect, S::LowEarthSlicer)) {
             c.p.x += 120.0f * Sin(c.theta + 90.0f);
             c.p.z += 160.0f * Cos(c.theta + 90.0f);
         }
-        if (c.m == 7 && c.act == 1 && ((c.t > 20 && c.t < 54) || (SkillUseCounters[1] == 1 && c.t > 5)))
+        if (c.m == M::Lunge && c.act == A::Strike && ((c.t > 20 && c.t < 54) || (SkillUseCounters[1] == 1 && c.t > 5)))
             RunDash(c, ParticleKind::SmallWhirl);
     }
 }
@@ -431,7 +437,7 @@ void RunSitriRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
     const int s = c.slot;
     EnemySlotArrays& e = EnemySlots;
     if (alive) {
-        if (c.m == 7 && c.act == 1 && c.t == 54) {
+        if (c.m == M::Lunge && c.act == A::Strike && c.t == 54) {
             Particle(c, ParticleKind::Flare, 200.0f);
             PlaySoundById(SoundId::Xwind);
             if (FarAboveOrBelow(c)) {
@@ -443,17 +449,17 @@ void RunSitriRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
             }
             e.dashAngle[s] = c.theta;
         }
-        if (c.m == 2 && c.act == 5 && FieldEffect == 94) {
+        if (c.m == M::Attack && c.act == A::FirstNamed && IsEnemySkill(FieldEffect, S::LowEarthSlicer)) {
             c.p.x += 120.0f * Sin(c.theta + 90.0f);
             c.p.z += 160.0f * Cos(c.theta + 90.0f);
         }
-        if ((c.m == 3 && c.act == 0) || (c.m == 2 && FieldEffect == 40))
+        if ((c.m == M::Move && c.act == A::None) || (c.m == M::Attack && IsEnemySkill(FieldEffect, S::TerrorBlizzard)))
             Step(c, -160.0f, c.theta + 90.0f + TakeCirclingOffset());
-        if (FieldEffect == 40 && c.m == 2 && c.act == 5 && c.vy < -4.0f) {
+        if (IsEnemySkill(FieldEffect, S::TerrorBlizzard) && c.m == M::Attack && c.act == A::FirstNamed && c.vy < -4.0f) {
             c.vy = -4.0f;
             e.airborne[s] = 1;
         }
-        if (c.m == 7 && c.act == 1 && ((c.t > 20 && c.t < 54) || (SkillUseCounters[1] == 1 && c.t > 5)))
+        if (c.m == M::Lunge && c.act == A::Strike && ((c.t > 20 && c.t < 54) || (SkillUseCounters[1] == 1 && c.t > 5)))
             RunDash(c, ParticleKind::Flare);
     }
 }
@@ -461,30 +467,30 @@ void RunSitriRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
 void RunTokihaAndKagariTokiyomiHimeRows(Pattern& c, std::int32_t ap, bool alive, std::int32_t fc) {
     const int s = c.slot;
     EnemySlotArrays& e = EnemySlots;
-    if (IsKind(c, EnemyKind::Tokiha) && c.m >= 2 && !HpAtMost(s, 0.5f) && c.act == 3) {
+    if (IsKind(c, EnemyKind::Tokiha) && c.m >= M::Attack && !HpAtMost(s, 0.5f) && c.act == A::Guard) {
         if (e.affinity[s][0] == 0) Particle(c, ParticleKind::ChargingAura, 0.0f);
         e.affinity[s][0] = 120;
     } else {
         e.affinity[s][0] = 0;
     }
-    if (IsKind(c, EnemyKind::KagariTokiyomiHime) && FieldEffect == 27 && e.skillTimer[s] > 0 && e.skillTimer[s] < 61 &&
+    if (IsKind(c, EnemyKind::KagariTokiyomiHime) && IsEnemySkill(FieldEffect, S::CenturiaImpact) && e.skillTimer[s] > 0 && e.skillTimer[s] < 61 &&
         e.pullTimer[s] == 0 && HpAtMost(s, 0.4f)) {
         if (DistanceToHeroine(c) >= 1000.0f)
             Step(c, 120.0f, c.theta);
         else
             Step(c, 120.0f, c.theta + 90.0f);
     }
-    if ((FieldEffect == 26 || FieldEffect == 28) && alive && c.m == 2 && (c.act == 6 || c.act == 5) &&
+    if ((IsEnemySkill(FieldEffect, S::WindAndSnowFan) || IsEnemySkill(FieldEffect, S::NarakuWisp)) && alive && c.m == M::Attack && (c.act == A::SecondNamed || c.act == A::FirstNamed) &&
         c.vy < -2.0f) {
         c.vy = -2.0f;
         e.airborne[s] = 1;
     }
-    if (IsKind(c, EnemyKind::Tokiha) && c.m == 8 && c.act == 0 && e.pullTimer[s] == 0 && DistanceToHeroine(c) < 1000.0f &&
+    if (IsKind(c, EnemyKind::Tokiha) && c.m == M::Leap && c.act == A::None && e.pullTimer[s] == 0 && DistanceToHeroine(c) < 1000.0f &&
         c.t < 40 && e.frameCounter[s] < 90) {
         e.motionTimer[s] = 1;
         e.frameCounter[s] = 90;
     }
-    if (IsKind(c, EnemyKind::KagariTokiyomiHime) && c.m == 3 && c.act == 0 && e.pullTimer[s] == 0 && KnockbackSpeed == 0.0f) {
+    if (IsKind(c, EnemyKind::KagariTokiyomiHime) && c.m == M::Move && c.act == A::None && e.pullTimer[s] == 0 && KnockbackSpeed == 0.0f) {
         if (DistanceToHeroine(c) > 800.0f) {
             Step(c, 120.0f, c.theta);
         } else {
@@ -494,7 +500,7 @@ void RunTokihaAndKagariTokiyomiHimeRows(Pattern& c, std::int32_t ap, bool alive,
             Particle(c, ParticleKind::SmallWhirl, 50.0f);
         }
     }
-    const bool lunging = alive && c.m == 7 && (c.act == 1 || c.act == 2);
+    const bool lunging = alive && c.m == M::Lunge && (c.act == A::Strike || c.act == A::HeavyStrike);
     if (lunging && (c.t == 24 || c.t == 58)) {
         Particle(c, ParticleKind::SmallWhirl, 200.0f);
         RequestSound(BaseSoundId::Sya);
@@ -505,7 +511,7 @@ void RunTokihaAndKagariTokiyomiHimeRows(Pattern& c, std::int32_t ap, bool alive,
     }
     if (lunging && e.pullTimer[s] == 0 && (c.t < 24 || (c.t > 34 && c.t < 48))) {
         Step(c, 100.0f, e.dashAngle[s]);
-        if (Every(3)) HitObject(c, BulletRequest::Flash, 150.0f, c.act == 2 ? 2 * ap : ap, c.facing);
+        if (Every(3)) HitObject(c, BulletRequest::Flash, 150.0f, c.act == A::HeavyStrike ? 2 * ap : ap, c.facing);
     }
 }
 
@@ -579,9 +585,9 @@ void RunEnemyAttackCycle(int slot, EnemyFrameLocals& frame) {
     }
     if (e.skillTimer[slot] > 0) {
         e.skillTimer[slot] -= 1;
-        if (e.frameCounter[slot] > 119) e.frameCounter[slot] = 119;
+        if (e.frameCounter[slot] > kLastAttackCycleFrame) e.frameCounter[slot] = kLastAttackCycleFrame;
     }
-    if (e.frameCounter[slot] <= 119 || e.skillTimer[slot] != 0) return;
+    if (e.frameCounter[slot] <= kLastAttackCycleFrame || e.skillTimer[slot] != 0) return;
 
     e.frameCounter[slot] = 0;
     e.namedAttackActive[slot] = 0;
@@ -611,12 +617,13 @@ void RunEnemyAttackPattern(int slot, std::int32_t attackIndex, float x, float y,
                            std::int32_t motionState, float verticalSpeed,
                            std::int32_t* outMotionState, float* outVerticalSpeed, float* outX,
                            float* outY, float* outZ) {
-    Pattern c{slot, 0, -1, attackIndex, motionState, 0, 0.0f, Vec3{x, y, z}, verticalSpeed, 0};
+    Pattern c{slot, 0, static_cast<EnemyActionCode>(-1), attackIndex, static_cast<EnemyMotionState>(motionState),
+              0, 0.0f, Vec3{x, y, z}, verticalSpeed, 0};
     if (SlotIn(slot, kEnemySlotCount) && EnemySlots.kind[slot] > 0) {
         const EnemySlotArrays& e = EnemySlots;
         c.kind = e.kind[slot];
         if (attackIndex >= 0 && attackIndex < static_cast<std::int32_t>(e.attackTable[slot].size()))
-            c.act = e.attackTable[slot][static_cast<std::size_t>(attackIndex)];
+            c.act = static_cast<EnemyActionCode>(e.attackTable[slot][static_cast<std::size_t>(attackIndex)]);
         c.t = e.motionTimer[slot];
         c.theta = HeadingToHeroine(x, z);
         c.facing = static_cast<std::int32_t>(e.angle[slot]) + 90;

@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "combat/attack_scheduling.h"
+#include "combat/boss_phases_table.h"
 #include "combat/boss_skills.h"
 #include "combat/combat_state.h"
 #include "combat/enemy_hits.h"
 #include "combat/enemy_motion.h"
+#include "combat/enemy_skill_ids.h"
 #include "combat/enemy_slots.h"
 #include "combat/enemy_spawning.h"
 #include "combat/pool_spawns.h"
@@ -23,12 +25,16 @@
 
 namespace {
 
+using A = EnemyActionCode;
+using M = EnemyMotionState;
+using S = EnemySkillId;
+
 // What every rule of one call reads.
 struct BossCall {
     int slot;
     EnemyFrameLocals& frame;
-    std::int32_t act;    // the current attack-table entry
-    std::int32_t m;      // motion state
+    EnemyActionCode act;  // the current attack-table entry
+    EnemyMotionState m;
     std::int32_t fc;     // frameCounter
     std::int32_t framePhase;  // FramePhase, 0 to 59
     bool hard;
@@ -56,8 +62,8 @@ std::int64_t MaxHpTimes(int slot, std::int32_t percent) {
     return static_cast<std::int64_t>(EnemySlots.maxHp[slot]) * percent;
 }
 
-void RewriteTable(int slot, const std::int32_t (&table)[5]) {
-    for (std::size_t i = 0; i < 5; ++i) EnemySlots.attackTable[slot][i] = table[i];
+void RewriteTable(int slot, const BossAttackTable& table) {
+    for (std::size_t i = 0; i < table.size(); ++i) EnemySlots.attackTable[slot][i] = table[i];
 }
 
 std::int32_t Roll(int mode, int slot) {
@@ -70,6 +76,7 @@ void RunSkill(const BossCall& c, std::int32_t id, float rise) {
     ExecuteEnemySkill(c.slot, id, p.x, p.y + rise, p.z,
                       static_cast<std::int32_t>(EnemySlots.angle[c.slot]) + 90);
 }
+void RunSkill(const BossCall& c, EnemySkillId id, float rise) { RunSkill(c, EnemySkillNumber(id), rise); }
 
 // A bullet of the slot's own volleys: from the working position raised by `rise`.
 void Bullet(const BossCall& c, BulletRequest type, float rise, std::int32_t damage,
@@ -78,11 +85,17 @@ void Bullet(const BossCall& c, BulletRequest type, float rise, std::int32_t dama
     SpawnEnemyBullet(type, p.x, p.y + rise, p.z, damage, angle, attackType);
 }
 
+// Fan `part` of `kind`'s volleys from the working position.
+void Fan(const BossCall& c, EnemyKind kind, std::int32_t part, std::int32_t angle) {
+    const Vec3& p = c.frame.position;
+    SpawnKindFan(kind, part, p.x, p.y, p.z, angle);
+}
+
 void StartHitReaction(const BossCall& c) {
     const int s = c.slot;
-    EnemySlots.holdTimer[s] = EnemySlots.motionFrames[s][4];
-    SetEnemyMotion(4, s);
-    c.frame.motionState = 4;
+    EnemySlots.holdTimer[s] = MotionLength(s, M::HitReaction);
+    SetEnemyMotion(M::HitReaction, s);
+    c.frame.motionState = EnemyMotionNumber(M::HitReaction);
     EnemySlots.motionTimer[s] = 0;
     FinishAnimBlend(s);
 }
@@ -113,8 +126,12 @@ void BeginFieldEffect(std::int32_t id, std::int32_t timer) {
     FieldEffect = id;
     FieldEffectTimer = timer;
 }
+void BeginFieldEffect(EnemySkillId id, std::int32_t timer) { BeginFieldEffect(EnemySkillNumber(id), timer); }
 
-bool FieldIn(std::int32_t lo, std::int32_t hi) { return FieldEffect >= lo && FieldEffect <= hi; }
+// Whether FieldEffect holds a skill from lo to hi.
+bool FieldIn(EnemySkillId lo, EnemySkillId hi) {
+    return FieldEffect >= EnemySkillNumber(lo) && FieldEffect <= EnemySkillNumber(hi);
+}
 
 // The heroine's distance in 250-unit steps from the slot's stored position.
 float HeroineSteps(int slot) {
@@ -126,38 +143,39 @@ float HeroineSteps(int slot) {
 
 void RunUnnamed78Phases(const BossCall& c) {
     const int s = c.slot;
-    if (c.m == 2 && c.act == 5 && FieldEffect == 0) {
+    if (c.m == M::Attack && c.act == A::FirstNamed && FieldEffect == 0) {
         const float d = HeroineSteps(s);
         const std::int32_t hp = EnemySlots.hp[s];
-        std::int32_t id = 12, timer = -30;
-        if (d >= 5.0f) id = 14, timer = -60;
+        EnemySkillId id = S::NemuneDetonation;
+        std::int32_t timer = -30;
+        if (d >= 5.0f) id = S::IceAndFireDance, timer = -60;
         if (hp > 499) {
-            id = 13, timer = 0;
-            if (d >= 5.0f && d <= 15.0f) id = 15, timer = -30;
-            if (hp <= 750 && d >= 10.0f) id = 28, timer = 0;
+            id = S::WindFan, timer = 0;
+            if (d >= 5.0f && d <= 15.0f) id = S::FireWheel, timer = -30;
+            if (hp <= 750 && d >= 10.0f) id = S::NarakuWisp, timer = 0;
         }
-        if (hp <= 250 && d >= 15.0f) id = 28, timer = 0;
+        if (hp <= 250 && d >= 15.0f) id = S::NarakuWisp, timer = 0;
         BeginFieldEffect(id, timer);
     }
-    if (FieldIn(12, 29)) RunSkill(c, FieldEffect, 200.0f);
+    if (FieldIn(S::NemuneDetonation, S::KagariFuda)) RunSkill(c, FieldEffect, 200.0f);
 }
 
 void RunMasterTreantPhases(const BossCall& c) {
     const int s = c.slot;
-    if (c.m != 2) return;
+    if (c.m != M::Attack) return;
     const Vec3& p = c.frame.position;
-    if (c.act == 5) {
+    if (c.act == A::FirstNamed) {
         if (Start(c, 5, 2)) {
             ShowNoticeBannerText("　　　百年舞落ち葉　　　");
             PlayBaseSound(BaseSoundId::Hama);
             CameraShakeTimer = 32;
         }
         if (Active(c) && c.fc >= 5 && Every(c, 5)) {
-            Bullet(c, BulletRequest::TossedUp, 2500.0f, 4, 0, 7);
-            Bullet(c, BulletRequest::TossedUp, 2500.0f, 4, 0, 4);
+            Fan(c, EnemyKind::MasterTreant, 0, 0);
+            Fan(c, EnemyKind::MasterTreant, 1, 0);
             PlayBaseSound(BaseSoundId::TamaW);
         }
-    } else if (c.act == 6 && SkillUseCounters[0] == 0) {
+    } else if (c.act == A::SecondNamed && SkillUseCounters[0] == 0) {
         if (Start(c, 5, 2)) {
             ShowNoticeBannerText("　精密射撃　氷結弾　　");
             SpawnParticle(ParticleKind::WarningSigil, PlayerFramePosition.x, PlayerFramePosition.y + 4.0f,
@@ -166,10 +184,10 @@ void RunMasterTreantPhases(const BossCall& c) {
             Seal(c, 0);
         }
         if (Active(c) && c.fc >= 30 && Every(c, 5)) {
-            Bullet(c, BulletRequest::FastAimed, 2500.0f, 2, 0, 2);
+            Fan(c, EnemyKind::MasterTreant, 2, 0);
             PlayBaseSound(BaseSoundId::TamaI);
         }
-    } else if (c.act == 6 && SkillUseCounters[0] == 1) {
+    } else if (c.act == A::SecondNamed && SkillUseCounters[0] == 1) {
         if (Start(c, 5, 2)) {
             ShowNoticeBannerText("　　ダーく　ざッパー　　");
             SpawnParticle(ParticleKind::WarpSigil, p.x, p.y + 4.0f, p.z);
@@ -184,37 +202,38 @@ void RunMasterTreantPhases(const BossCall& c) {
                 Bullet(c, BulletRequest::Homing, 2000.0f, c.hard ? 10 : 2, 30 * i, type);
             }
         }
-    } else if (c.act == 9 && SkillUseCounters[1] == 0) {
-        RunSkill(c, 70, 0.0f);
+    } else if (c.act == A::FifthNamed && SkillUseCounters[1] == 0) {
+        RunSkill(c, S::YggdraBeam, 0.0f);
     }
 }
 
 void RunGakutoHatsushimaPhases(const BossCall& c) {
-    if (c.m == 2 && c.act == 5 && FieldEffect == 0) {
-        BeginFieldEffect(c.framePhase < 30 ? 6 : 5, 0);
+    if (c.m == M::Attack && c.act == A::FirstNamed && FieldEffect == 0) {
+        BeginFieldEffect(c.framePhase < 30 ? S::IceCrash : S::FireBowl, 0);
     }
-    if (c.m == 2 && c.act == 7 && FieldEffect == 0) {
+    if (c.m == M::Attack && c.act == A::ThirdNamed && FieldEffect == 0) {
         const std::int32_t k1 = EnemySlots.kind[1], k2 = EnemySlots.kind[2];
         if (k2 == 0) {
-            BeginFieldEffect(2, 0);
+            BeginFieldEffect(S::SummonLittleDryad, 0);
             ShowNoticeBannerText("　プチドリアード召喚　");
         } else if (k1 == 0) {
-            BeginFieldEffect(1, 0);
+            BeginFieldEffect(S::SummonGreenGel, 0);
             ShowNoticeBannerText("　グリーンゲル召喚　");
-        } else if ((k1 == 6 && k2 == 21) || (k1 == 21 && k2 == 6)) {
-            BeginFieldEffect(3, 0);
+        } else if ((IsEnemyKind(k1, EnemyKind::GreenGel) && IsEnemyKind(k2, EnemyKind::LittleDryad)) ||
+                   (IsEnemyKind(k1, EnemyKind::LittleDryad) && IsEnemyKind(k2, EnemyKind::GreenGel))) {
+            BeginFieldEffect(S::SummonUndine, 0);
             ShowNoticeBannerText("２体生贄にウンディーネ召喚");
         }
     }
-    if (FieldIn(1, 3) || FieldIn(5, 6)) RunSkill(c, FieldEffect, 0.0f);
+    if (FieldIn(S::SummonGreenGel, S::SummonUndine) || FieldIn(S::FireBowl, S::IceCrash)) RunSkill(c, FieldEffect, 0.0f);
 }
 
 void RunNagiPhases(const BossCall& c) {
     const int s = c.slot;
-    if (c.m == 2 && c.act == 5 && FieldEffect == 0) {
-        BeginFieldEffect(HpRatio(s) > 0.5f ? 20 : 21, 0);
+    if (c.m == M::Attack && c.act == A::FirstNamed && FieldEffect == 0) {
+        BeginFieldEffect(HpRatio(s) > 0.5f ? S::WindPressure : S::TornadoWheel, 0);
     }
-    if (FieldIn(20, 21)) RunSkill(c, FieldEffect, 250.0f);
+    if (FieldIn(S::WindPressure, S::TornadoWheel)) RunSkill(c, FieldEffect, 250.0f);
 
     EnemyWorkPosition = c.frame.position;
     if (SkillUseCounters[2] == 5) {
@@ -226,29 +245,28 @@ void RunNagiPhases(const BossCall& c) {
     if (hp > 0 && HpRatio(s) < 0.3f && c.framePhase == 30 && ArousalActive != 0 && PlayerHp > 0 &&
         FieldEffect == 0) {
         ShowNoticeBannerText("　　２Ｇフィールド　　");
-        BeginFieldEffect(31, 0);
+        BeginFieldEffect(S::TwoGField, 0);
         CameraShakeTimer = 32;
         PlaySoundById(SoundId::Xwind);
         SpawnParticle(ParticleKind::Whirl, PlayerFramePosition.x, PlayerFramePosition.y + 200.0f,
                       PlayerFramePosition.z);
     }
-    if (FieldEffect == 30 && BannerTimer == 0) ShowCentreBanner("　　反撃　重力操作　　");
+    if (IsEnemySkill(FieldEffect, S::CounterGravity) && BannerTimer == 0) ShowCentreBanner("　　反撃　重力操作　　");
     if (SkillUseCounters[0] == 0 && (EnemySlots.kind[1] == 0 || HpRatio(s) < 0.8f)) {
         SkillUseCounters[0] = 1;
         ShowNoticeBannerText("ほう？　やるやないか！");
-        constexpr std::int32_t table[5] = {2, 3, 0, 5, 1};
-        for (int i = 0; i < 5; ++i) EnemySlots.attackTable[s][i] = table[i];
+        RewriteTable(s, kNagiRousedTable);
     }
 }
 
 // Entry 5 in a free cycle starts the heat beam (skill 36), which seals the cycle if card 47
 // is pasted; the beam runs from 1200 above while the field holds it.
 void RunBuneHeatBeam(const BossCall& c) {
-    if (c.m == 2 && c.act == 5 && FieldEffect == 0 && AttackUsed(c.slot) == 0) {
-        BeginFieldEffect(36, 0);
+    if (c.m == M::Attack && c.act == A::FirstNamed && FieldEffect == 0 && AttackUsed(c.slot) == 0) {
+        BeginFieldEffect(S::HeatBeam, 0);
         Seal(c, 1);
     }
-    if (FieldEffect == 36) RunSkill(c, 36, 1200.0f);
+    if (IsEnemySkill(FieldEffect, S::HeatBeam)) RunSkill(c, S::HeatBeam, 1200.0f);
 }
 
 // Entry 6 before the high-speed run: the thunder wall, from frame 20 a dropping spiral every
@@ -265,9 +283,9 @@ void RunBuneThunderWall(const BossCall& c) {
     const bool isSealed = EnemySlots.sealedThisCycle[c.slot] != 0;
     if (!c.hard && Every(c, isSealed ? 12 : 3)) {
         RequestSound(BaseSoundId::Tama1b);
-        Bullet(c, BulletRequest::DroppingSpiral, 50.0f, 9, Roll(32, 0), 3);
+        Fan(c, EnemyKind::Bune, 0, Roll(32, 0));
     } else if (c.hard && !isSealed) {
-        Bullet(c, BulletRequest::DroppingSpiral, 50.0f, 18, Roll(32, 0), 3);
+        Fan(c, EnemyKind::Bune, 0, Roll(32, 0));
         if (Every(c, 3)) RequestSound(BaseSoundId::Tama1b);
     }
 }
@@ -278,7 +296,7 @@ void RunBuneAimedThunder(const BossCall& c) {
     if (Start(c, 20, 1)) ShowNoticeBannerText("　　これはどうかしら？　");
     if (Active(c) && Every(c, 3)) {
         RequestSound(BaseSoundId::Tama1b);
-        Bullet(c, BulletRequest::Aimed, 1200.0f, 7, Roll(32, 0), 1);
+        Fan(c, EnemyKind::Bune, 1, Roll(32, 0));
     }
 }
 
@@ -286,8 +304,8 @@ void RunBuneAimedThunder(const BossCall& c) {
 // HP, the avatar (skill 81) between 60 % and 90 %.
 void CallBuneHelpers(const BossCall& c, float hpRatio) {
     if (EnemySlots.kind[1] != 0 && EnemySlots.kind[2] != 0) return;
-    if (hpRatio >= 0.4f && hpRatio < 0.6f) RunSkill(c, 80, 0.0f);
-    else if (hpRatio >= 0.6f && hpRatio < 0.9f) RunSkill(c, 81, 0.0f);
+    if (hpRatio >= 0.4f && hpRatio < 0.6f) RunSkill(c, S::FriendSummon, 0.0f);
+    else if (hpRatio >= 0.6f && hpRatio < 0.9f) RunSkill(c, S::AvatarSummon, 0.0f);
 }
 
 // Counter 0 at 1 runs the high-speed circle from angle 1 (counter 1) with no turns yet
@@ -338,24 +356,24 @@ void RunBuneHighSpeedLap(const BossCall& c) {
 
 void RunBunePhases(const BossCall& c) {
     RunBuneHeatBeam(c);
-    if (c.m == 2 && c.act == 6) {
+    if (c.m == M::Attack && c.act == A::SecondNamed) {
         if (SkillUseCounters[0] == 0) RunBuneThunderWall(c);
         else if (SkillUseCounters[0] == 1) RunBuneAimedThunder(c);
     }
-    if (c.act == 7 && c.m == 3 && SkillUseCounters[0] == 0) RunBuneStandingCalls(c);
+    if (c.act == A::ThirdNamed && c.m == M::Move && SkillUseCounters[0] == 0) RunBuneStandingCalls(c);
     if (SkillUseCounters[0] == 1) RunBuneHighSpeedLap(c);
 }
 
 void RunDarkHatsushimaPhases(const BossCall& c) {
     const int s = c.slot;
-    if (c.m == 2 && FieldEffect == 0 && (c.act == 5 || c.act == 6)) {
-        BeginFieldEffect(c.act == 5 ? 10 : 11, 0);
+    if (c.m == M::Attack && FieldEffect == 0 && (c.act == A::FirstNamed || c.act == A::SecondNamed)) {
+        BeginFieldEffect(c.act == A::FirstNamed ? S::Impact : S::FireBlast, 0);
     }
-    if (FieldIn(10, 11)) RunSkill(c, FieldEffect, 0.0f);
+    if (FieldIn(S::Impact, S::FireBlast)) RunSkill(c, FieldEffect, 0.0f);
 
     const float r = HpRatio(s);
     const Vec3& p = c.frame.position;
-    if (r < 0.9f && SkillUseCounters[0] == 0 && c.m == 3) {
+    if (r < 0.9f && SkillUseCounters[0] == 0 && c.m == M::Move) {
         SkillUseCounters[0] = 1;
         ShowCentreBanner("　三日月姉様を召喚　");
         CameraShakeTimer = 32;
@@ -365,7 +383,7 @@ void RunDarkHatsushimaPhases(const BossCall& c) {
         SpawnParticle(ParticleKind::WarpSigil, p.x, p.y, p.z);
     }
     const bool overlay = DebugOverlayMode != 0 && SkillUseCounters[0] < 2;
-    if (c.m == 3 && ((r < 0.3f && SkillUseCounters[0] == 1) || overlay)) {
+    if (c.m == M::Move && ((r < 0.3f && SkillUseCounters[0] == 1) || overlay)) {
         SkillUseCounters[0] = 2;
         EnemySlots.sealTimer[s] = 240;
         ShowCentreBanner("　邪悪な何かが現れた！　");
@@ -381,29 +399,29 @@ void RunDarkHatsushimaPhases(const BossCall& c) {
 // Kind 88: counter [0] is its phase, [1] the phase's timer, [2] the sweep of its lunge. Its
 // strike in the front of the hall (z below 5000) is started by the melee start of the attack
 // step; the phases below carry it to the back of the hall and down again.
-std::int32_t& GomoryPhase() { return SkillUseCounters[0]; }
+std::int32_t& GomoryPhaseCounter() { return SkillUseCounters[0]; }
 std::int32_t& GomoryTimer() { return SkillUseCounters[1]; }
 
-void EnterGomoryPhase(std::int32_t phase, std::int32_t timer) {
-    GomoryPhase() = phase;
+void EnterGomoryPhase(GomoryPhase phase, std::int32_t timer) {
+    GomoryPhaseCounter() = GomoryPhaseNumber(phase);
     GomoryTimer() = timer;
 }
 
-void ChangeGomorySymbol(int slot, const std::int32_t (&table)[5]) {
+void ChangeGomorySymbol(int slot, const BossAttackTable& table) {
     RewriteTable(slot, table);
     RequestSound(BaseSoundId::Reonn2);
     ShowNoticeBannerText("シンボルチェンジ最適化");
 }
 
 void ChooseGomorySkill(const BossCall& c) {
-    const std::int32_t phase = GomoryPhase();
-    if (c.m == 2 && FieldEffect == 0 && (c.act == 5 || c.act == 6)) {
-        std::int32_t id = (c.act == 5 ? 40 : 42) + Roll(1, 0);
-        if ((phase == 3 || phase == 4) && c.frame.position.z > 5000.0f) id = 47;
+    const std::int32_t phase = GomoryPhaseCounter();
+    if (c.m == M::Attack && FieldEffect == 0 && (c.act == A::FirstNamed || c.act == A::SecondNamed)) {
+        std::int32_t id = EnemySkillNumber(c.act == A::FirstNamed ? S::TerrorBlizzard : S::HomingDarkZapper) + Roll(1, 0);
+        if ((IsGomoryPhase(phase, GomoryPhase::TurnForTheWayDown) || IsGomoryPhase(phase, GomoryPhase::ComeDown)) && c.frame.position.z > 5000.0f) id = EnemySkillNumber(S::GomoryBeamAnima);
         BeginFieldEffect(id, 0);
-        if (id != 47 && AttackUsed(c.slot) == 0) Seal(c, 1);
+        if (!IsEnemySkill(id, S::GomoryBeamAnima) && AttackUsed(c.slot) == 0) Seal(c, 1);
     }
-    if (c.m == 2 && c.act == 7 && FieldEffect == 0) BeginFieldEffect(45, 0);
+    if (c.m == M::Attack && c.act == A::ThirdNamed && FieldEffect == 0) BeginFieldEffect(S::FafnirBitSystem, 0);
 }
 
 // The beam sweep of the lunge.
@@ -411,11 +429,11 @@ void SweepGomoryBeam(const BossCall& c) {
     std::int32_t& sweep = SkillUseCounters[2];
     if (sweep <= 0) return;
     --sweep;
-    if (sweep < 1 || c.m != 7) {
+    if (sweep < 1 || c.m != M::Lunge) {
         SetEnemyMeshVisible(c.slot, 1, 6);
         sweep = 0;
     }
-    RunSkill(c, 60, 50.0f);
+    RunSkill(c, S::GomoryBeam, 50.0f);
 }
 
 // Phase 0 at the end of its countdown, above 30% HP: a new countdown, a roll for the move to
@@ -427,17 +445,17 @@ void RestAndRollGomory(const BossCall& c) {
     if (timer > 0 || HpTimes100(s) < MaxHpTimes(s, 30)) return;
     timer = 575;
     const std::int32_t r = Roll(32, 0);
-    if (r > 19) EnterGomoryPhase(15, 10);
-    if (r < 4 || (r < 10 && HpTimes100(s) < MaxHpTimes(s, 60))) ChangeGomorySymbol(s, {5, 1, 3, 5, 6});
+    if (r > 19) EnterGomoryPhase(GomoryPhase::ChangeEntry, 10);
+    if (r < 4 || (r < 10 && HpTimes100(s) < MaxHpTimes(s, 60))) ChangeGomorySymbol(s, kGomoryOptimisedTable);
 }
 
 // Phase 0 below 30% HP takes its final table once.
 void OptimiseGomoryFinally(const BossCall& c) {
     const int s = c.slot;
-    if (GomoryTimer() > 0 || HpTimes100(s) >= MaxHpTimes(s, 30) || EnemySlots.attackTable[s][0] == 7) return;
+    if (GomoryTimer() > 0 || HpTimes100(s) >= MaxHpTimes(s, 30) || EnemySlots.attackTable[s][0] == kGomoryFinalTable[0]) return;
     GomoryTimer() = 255;
     RequestSound(BaseSoundId::Reonn2);
-    RewriteTable(s, {7, 1, 3, 6, 6});
+    RewriteTable(s, kGomoryFinalTable);
     ShowNoticeBannerText("　　シンボル最終最適化　");
 }
 
@@ -446,13 +464,13 @@ void JumpFromTheBackOfTheHall(const BossCall& c) {
     if (c.frame.position.z <= 4000.0f) return;
     c.frame.verticalSpeed = 80.0f;
     EnemySlots.airborne[c.slot] = 1;
-    EnterGomoryPhase(4, 10);
+    EnterGomoryPhase(GomoryPhase::ComeDown, 10);
 }
 
 // Phase 11: the wait after a missed strike.
 void WaitAfterMissedStrike() {
     --GomoryTimer();
-    if (GomoryTimer() < 0) EnterGomoryPhase(0, 255);
+    if (GomoryTimer() < 0) EnterGomoryPhase(GomoryPhase::Rest, 255);
 }
 
 // Phase 1: the climb to the back of the hall, toward the heroine's x but never leaving
@@ -460,7 +478,7 @@ void WaitAfterMissedStrike() {
 void ClimbTowardTheHeroine(const BossCall& c, const Vec3& saved) {
     Vec3& p = c.frame.position;
     if (p.z >= 8000.0f) {
-        EnterGomoryPhase(2, 20);
+        EnterGomoryPhase(GomoryPhase::RiseAtTheBack, 20);
         return;
     }
     float x = saved.x;
@@ -474,7 +492,7 @@ void ClimbTowardTheHeroine(const BossCall& c, const Vec3& saved) {
 void RiseAtTheBack(const BossCall& c) {
     std::int32_t& timer = GomoryTimer();
     if (timer <= 0) {
-        EnterGomoryPhase(3, 10);
+        EnterGomoryPhase(GomoryPhase::TurnForTheWayDown, 10);
         return;
     }
     --timer;
@@ -484,15 +502,15 @@ void RiseAtTheBack(const BossCall& c) {
 // Phase 3: the turn for the way down, optimising the table above 20% HP.
 void OptimiseOnTheWayDown(const BossCall& c) {
     const int s = c.slot;
-    if (GomoryTimer() == 10 && EnemySlots.attackTable[s][0] != 7 && HpTimes100(s) > MaxHpTimes(s, 20))
-        ChangeGomorySymbol(s, {0, 1, 3, 5, 6});
-    EnterGomoryPhase(4, 10);
+    if (GomoryTimer() == 10 && EnemySlots.attackTable[s][0] != kGomoryFinalTable[0] && HpTimes100(s) > MaxHpTimes(s, 20))
+        ChangeGomorySymbol(s, kGomoryWayDownTable);
+    EnterGomoryPhase(GomoryPhase::ComeDown, 10);
 }
 
 // Phase 4: down the hall to z 2000.
 void ComeDownTheHall(const BossCall& c) {
     if (c.frame.position.z <= 2000.0f) {
-        EnterGomoryPhase(15, 10);
+        EnterGomoryPhase(GomoryPhase::ChangeEntry, 10);
         return;
     }
     c.frame.position.z -= 20.0f;
@@ -502,15 +520,13 @@ void ComeDownTheHall(const BossCall& c) {
 // rule that matches, unless the final table holds.
 void ChangeTheEntryBeforeTheCurrent(const BossCall& c) {
     const int s = c.slot;
-    EnterGomoryPhase(0, 600);
-    if (EnemySlots.attackTable[s][0] == 7) return;
+    EnterGomoryPhase(GomoryPhase::Rest, 600);
+    if (EnemySlots.attackTable[s][0] == kGomoryFinalTable[0]) return;
     const std::size_t before = (EnemySlots.attackIndex[s] % 5u + 4u) % 5u;
     std::int32_t& entry = EnemySlots.attackTable[s][before];
-    constexpr std::int32_t from[5] = {4, 3, 1, 5, 6};
-    constexpr std::int32_t to[5] = {6, 4, 5, 3, 1};
-    for (int i = 0; i < 5; ++i) {
-        if (entry != from[i]) continue;
-        entry = to[i];
+    for (std::size_t i = 0; i < kGomoryEntryChangeFrom.size(); ++i) {
+        if (entry != kGomoryEntryChangeFrom[i]) continue;
+        entry = kGomoryEntryChangeTo[i];
         RequestSound(BaseSoundId::Reonn2);
         ShowNoticeBannerText("　　シンボルチェンジ　　");
         break;
@@ -523,19 +539,19 @@ void RunGomoryPhases(const BossCall& c) {
     SweepGomoryBeam(c);
 
     EnemyWorkPosition = c.frame.position;
-    if (FieldEffect > 39) RunSkill(c, FieldEffect, 1600.0f);
+    if (FieldEffect >= EnemySkillNumber(S::TerrorBlizzard)) RunSkill(c, FieldEffect, 1600.0f);
 
     const Vec3 saved = EnemyWorkPosition;
-    const std::int32_t& phase = GomoryPhase();
-    if (phase == 0) RestAndRollGomory(c);
-    if (phase == 0) OptimiseGomoryFinally(c);
-    if (phase == 0) JumpFromTheBackOfTheHall(c);
-    if (phase == 11) WaitAfterMissedStrike();
-    if (phase == 1) ClimbTowardTheHeroine(c, saved);
-    if (phase == 2) RiseAtTheBack(c);
-    if (phase == 3) OptimiseOnTheWayDown(c);
-    if (phase == 4) ComeDownTheHall(c);
-    if (phase == 15) ChangeTheEntryBeforeTheCurrent(c);
+    const std::int32_t& phase = GomoryPhaseCounter();
+    if (IsGomoryPhase(phase, GomoryPhase::Rest)) RestAndRollGomory(c);
+    if (IsGomoryPhase(phase, GomoryPhase::Rest)) OptimiseGomoryFinally(c);
+    if (IsGomoryPhase(phase, GomoryPhase::Rest)) JumpFromTheBackOfTheHall(c);
+    if (IsGomoryPhase(phase, GomoryPhase::WaitAfterMissedStrike)) WaitAfterMissedStrike();
+    if (IsGomoryPhase(phase, GomoryPhase::Climb)) ClimbTowardTheHeroine(c, saved);
+    if (IsGomoryPhase(phase, GomoryPhase::RiseAtTheBack)) RiseAtTheBack(c);
+    if (IsGomoryPhase(phase, GomoryPhase::TurnForTheWayDown)) OptimiseOnTheWayDown(c);
+    if (IsGomoryPhase(phase, GomoryPhase::ComeDown)) ComeDownTheHall(c);
+    if (IsGomoryPhase(phase, GomoryPhase::ChangeEntry)) ChangeTheEntryBeforeTheCurrent(c);
 }
 
 // The bouncing cards in flight, plain or thrown in Arousal.
@@ -548,22 +564,22 @@ int CardShotsInFlight() {
 
 void RunMugenGomoryPhases(const BossCall& c) {
     const int s = c.slot;
-    if (c.m == 2 && c.act == 5 && FieldEffect == 0 && AttackUsed(s) == 0) {
+    if (c.m == M::Attack && c.act == A::FirstNamed && FieldEffect == 0 && AttackUsed(s) == 0) {
         if (CardShotsInFlight() >= 3) {
             // Chosen: skill 96 leaves counter [0] alone; advancing it shifts the stored boss step.
-            BeginFieldEffect(96, 0);
+            BeginFieldEffect(S::LightReflection, 0);
         } else {
             const std::int32_t step = SkillUseCounters[0];
             if (step == 0) {
-                BeginFieldEffect(95, 0);
+                BeginFieldEffect(S::GatheringPower, 0);
                 c.frame.verticalSpeed = 56.0f;
                 EnemySlots.airborne[s] = 1;
             } else if (step == 1) {
-                BeginFieldEffect(40, 0);
+                BeginFieldEffect(S::TerrorBlizzard, 0);
                 c.frame.verticalSpeed = 80.0f;
                 EnemySlots.airborne[s] = 1;
             } else {
-                BeginFieldEffect(94, 0);
+                BeginFieldEffect(S::LowEarthSlicer, 0);
             }
             SkillUseCounters[0] = step + 1 > 2 ? 0 : step + 1;
         }
@@ -580,13 +596,13 @@ void ServeTeleport(const BossCall& c) {
     const float theta = HeadingToHeroine(p.x, p.z);
     float distance = 0.0f, turn = 0.0f;
     switch (SkillUseCounters[2]) {
-    case 5:
+    case 5:  // above her
         SkillUseCounters[2] = 0;
         p = Vec3{PlayerFramePosition.x, PlayerFramePosition.y + 500.0f, PlayerFramePosition.z};
         return;
-    case 8: distance = 1280.0f; break;
-    case 4: distance = 320.0f, turn = 90.0f; break;
-    case 6: distance = 320.0f, turn = 270.0f; break;
+    case DirectionNumber(DirectionCode::Up): distance = 1280.0f; break;
+    case DirectionNumber(DirectionCode::Left): distance = 320.0f, turn = 90.0f; break;
+    case DirectionNumber(DirectionCode::Right): distance = 320.0f, turn = 270.0f; break;
     default: return;
     }
     SkillUseCounters[2] = 0;
@@ -597,25 +613,25 @@ void ServeTeleport(const BossCall& c) {
 
 void RunTokihaPhases(const BossCall& c) {
     const int s = c.slot;
-    if (c.m == 2 && c.act == 5 && FieldEffect == 0) {
+    if (c.m == M::Attack && c.act == A::FirstNamed && FieldEffect == 0) {
         if (c.framePhase >= 30) {
-            BeginFieldEffect(29, 0);
+            BeginFieldEffect(S::KagariFuda, 0);
         } else {
-            BeginFieldEffect(22, 0);
+            BeginFieldEffect(S::WindBall, 0);
             Seal(c, 1);
             if (EnemySlots.frameCounter[s] < 60) EnemySlots.frameCounter[s] = 60;
         }
     }
-    if (c.m == 2 && c.act == 6 && FieldEffect == 0) {
+    if (c.m == M::Attack && c.act == A::SecondNamed && FieldEffect == 0) {
         const float r = HpRatio(s);
-        BeginFieldEffect((r < 0.6f && c.framePhase <= 30) || r < 0.3f ? 24 : 23, 0);
+        BeginFieldEffect((r < 0.6f && c.framePhase <= 30) || r < 0.3f ? S::HihiiroSword : S::KaenTemari, 0);
         Seal(c, 1);
     }
-    if (FieldEffect == 29 && Seal(c, 0)) {
-        BeginFieldEffect(0, 0);
+    if (IsEnemySkill(FieldEffect, S::KagariFuda) && Seal(c, 0)) {
+        BeginFieldEffect(S::None, 0);
         return;
     }
-    if (FieldEffect == 22 || FieldEffect == 29 || FieldEffect == 23 || FieldEffect == 24) {
+    if (IsEnemySkillIn(FieldEffect, {S::WindBall, S::KagariFuda, S::KaenTemari, S::HihiiroSword})) {
         RunSkill(c, FieldEffect, 250.0f);
     }
 }
@@ -657,14 +673,14 @@ void RunCirclingLap(const BossCall& c) {
     p = Vec3{2500.0f * std::cos(a), EnemyWorkPosition.y, 2500.0f * std::sin(a)};
     if (Every(c, 15) && turns > 0 && !card47) {
         RequestSound(BaseSoundId::Tama1b);
-        Bullet(c, BulletRequest::Straight, 250.0f, 2, 0, 1);
+        Fan(c, EnemyKind::KagariTokiyomiHime, 0, 0);
     }
     if (c.framePhase == 22 && p.y <= 2.0f && turns > 1 && !card47) {
         SpawnEnemyBullet(BulletRequest::FollowingMarker, p.x, 2.0f, p.z, 0,
                          static_cast<std::int32_t>(EnemySlots.angle[s]) + 90, 0);
         RequestSound(BaseSoundId::TamaW);
     }
-    if (turns > 3 || c.frame.motionState == 4 || EnemySlots.pullTimer[s] > 0) {
+    if (turns > 3 || IsEnemyMotion(c.frame.motionState, M::HitReaction) || EnemySlots.pullTimer[s] > 0) {
         state = 0;
         SetAttackUsed(s, 0);
     }
@@ -700,18 +716,18 @@ void PauseAfterSymbolChange() {
 
 void ChangeSymbolAtAThird(const BossCall& c) {
     const int s = c.slot;
-    if (HpTimes100(s) > MaxHpTimes(s, 33) || EnemySlots.attackTable[s][4] == 7) return;
+    if (HpTimes100(s) > MaxHpTimes(s, 33) || IsEnemyAction(EnemySlots.attackTable[s][4], A::ThirdNamed)) return;
     RequestSound(BaseSoundId::Reonn2);
     SkillUseCounters[0] = 3;
     SkillUseCounters[1] = 0;
-    EnemySlots.attackTable[s][4] = 7;
+    EnemySlots.attackTable[s][4] = EnemyActionNumber(A::ThirdNamed);
     ShowNoticeBannerTexts("　　シンボルチェンジ　　", "Symbol change");
 }
 
 // The states run in order within one frame, so a state that ends can hand on to the next.
 void RunKagariTokiyomiHimeCircling(const BossCall& c) {
     const std::int32_t& state = SkillUseCounters[0];
-    if (state == 0 && c.act == 7 && c.m == 3) StartCirclingRun(c);
+    if (state == 0 && c.act == A::ThirdNamed && c.m == M::Move) StartCirclingRun(c);
     if (state == 1) RunCirclingLap(c);
     if (state == 2) RiseAndFallInPlace(c);
     if (state == 3) PauseAfterSymbolChange();
@@ -720,32 +736,32 @@ void RunKagariTokiyomiHimeCircling(const BossCall& c) {
 
 void RunKagariTokiyomiHimePhases(const BossCall& c) {
     const int s = c.slot;
-    if (c.m == 2 && c.act == 5 && FieldEffect == 0) {
-        std::int32_t id = 25;
+    if (c.m == M::Attack && c.act == A::FirstNamed && FieldEffect == 0) {
+        EnemySkillId id = S::DarkMagicImpact;
         if (c.framePhase >= 30 || DebugOverlayMode != 0) {
-            id = 28;
+            id = S::NarakuWisp;
             if (c.frame.position.y <= 2.0f) {
                 c.frame.verticalSpeed = 64.0f;
                 EnemySlots.airborne[s] = 1;
             }
         }
-        if (HpRatio(s) < 0.5f) id = 27;
+        if (HpRatio(s) < 0.5f) id = S::CenturiaImpact;
         BeginFieldEffect(id, 0);
         CharacterSlots.subState[s] = 0;
     }
-    if (c.m == 2 && c.act == 6 && FieldEffect == 0) {
+    if (c.m == M::Attack && c.act == A::SecondNamed && FieldEffect == 0) {
         c.frame.verticalSpeed = 32.0f;
-        BeginFieldEffect(26, 0);
+        BeginFieldEffect(S::WindAndSnowFan, 0);
         EnemySlots.airborne[s] = 1;
         Seal(c, 1);
-        if (CharacterSlots.motionState[s] == 2) {
+        if (IsEnemyMotion(CharacterSlots.motionState[s], M::Attack)) {
             SetEnemyMotion(13, s);
             EnemySlots.motionTimer[s] = 59;
             FinishAnimBlend(s);
             CharacterSlots.subState[s] = 13;
         }
     }
-    if (FieldEffect == 25 || FieldEffect == 27 || FieldEffect == 28 || FieldEffect == 26) {
+    if (IsEnemySkillIn(FieldEffect, {S::DarkMagicImpact, S::CenturiaImpact, S::NarakuWisp, S::WindAndSnowFan})) {
         RunSkill(c, FieldEffect, 250.0f);
     }
     RunKagariTokiyomiHimeCircling(c);
@@ -753,32 +769,32 @@ void RunKagariTokiyomiHimePhases(const BossCall& c) {
 
 // Kinds 91 and 92 end their skills as soon as the cycle moves on.
 void EndSkillOutsideActions(const BossCall& c) {
-    if (c.act == 5 || c.act == 6) return;
+    if (c.act == A::FirstNamed || c.act == A::SecondNamed) return;
     const int s = c.slot;
-    if (CharacterSlots.subState[s] == 13 && c.m == 2 && FieldEffect == 26) {
-        SetEnemyMotion(3, s);
-        c.frame.motionState = 3;
+    if (CharacterSlots.subState[s] == 13 && c.m == M::Attack && IsEnemySkill(FieldEffect, S::WindAndSnowFan)) {
+        SetEnemyMotion(M::Move, s);
+        c.frame.motionState = EnemyMotionNumber(M::Move);
         EnemySlots.motionTimer[s] = 0;
         FinishAnimBlend(s);
         RequestSound(BaseSoundId::Sya);
     }
-    BeginFieldEffect(0, 0);
+    BeginFieldEffect(S::None, 0);
     CharacterSlots.subState[s] = 0;
 }
 
 void RunBiggestMonsterBirdPhases(const BossCall& c) {
-    if (c.m != 2) return;
-    if (c.act == 5) {
+    if (c.m != M::Attack) return;
+    if (c.act == A::FirstNamed) {
         if (Start(c, 20, 1)) {
             RequestSound(BaseSoundId::Ice);
             ShowNoticeBannerTexts("氷雪乱舞", "Ice and snow storm dance");
             Seal(c, 0);
         }
         if (Active(c) && Every(c, 3)) {
-            Bullet(c, BulletRequest::Arcing, 1500.0f, 2, 6 * c.framePhase, 2);
-            if (c.hard) Bullet(c, BulletRequest::Arcing, 1500.0f, 8, 6 * c.framePhase + 30, 7);
+            Fan(c, EnemyKind::BiggestMonsterBird, 0, 6 * c.framePhase);
+            if (c.hard) Fan(c, EnemyKind::BiggestMonsterBird, 1, 6 * c.framePhase);
         }
-    } else if (c.act == 6) {
+    } else if (c.act == A::SecondNamed) {
         if (Start(c, 20, 1)) {
             ShowNoticeBannerTexts("雷迅", "Speedy thunder");
             Seal(c, 0);
@@ -798,7 +814,7 @@ void RunMikoMatagiPhases(const BossCall& c) {
     c.frame.position.x = c.frame.oldPosition.x;
     c.frame.position.z = c.frame.oldPosition.z;
     const std::int32_t r = Roll(16, 0);
-    if (c.framePhase != 3 || c.m < 2) return;
+    if (c.framePhase != 3 || c.m < M::Attack) return;
     const std::int32_t hp = EnemySlots.hp[s], maxHp = EnemySlots.maxHp[s];
     if (hp >= maxHp - 50) {
         if (BannerTimer == 0) ShowCentreBanner(r < 8 ? "ひゃあ～巫女さんじゃあ！" : "一つ　わしと勝負せぬか？");
@@ -810,18 +826,18 @@ void RunMikoMatagiPhases(const BossCall& c) {
 }
 
 void RunGlasyaLabolasHeadPhases(const BossCall& c) {
-    if (c.m != 2) return;
-    if (c.act == 5) RunSkill(c, 74, 0.0f);
-    if (c.act == 6) RunSkill(c, 75, 0.0f);
+    if (c.m != M::Attack) return;
+    if (c.act == A::FirstNamed) RunSkill(c, S::EarthSlicer, 0.0f);
+    if (c.act == A::SecondNamed) RunSkill(c, S::GrandBeat, 0.0f);
 }
 
 void RunSitriPhases(const BossCall& c) {
     const int s = c.slot;
-    if (c.m == 2 && c.act == 5 && FieldEffect == 0 && AttackUsed(s) == 0) {
+    if (c.m == M::Attack && c.act == A::FirstNamed && FieldEffect == 0 && AttackUsed(s) == 0) {
         if (SkillUseCounters[0] == 0) {
-            BeginFieldEffect(100, 0);
+            BeginFieldEffect(S::Lightning, 0);
         } else {
-            BeginFieldEffect(40, 0);
+            BeginFieldEffect(S::TerrorBlizzard, 0);
             c.frame.verticalSpeed = 80.0f;
             EnemySlots.airborne[s] = 1;
         }
@@ -859,8 +875,8 @@ void RunBossAttackPhases(int slot, EnemyFrameLocals& frame) {
     const std::size_t index = EnemySlots.attackIndex[slot] % EnemySlots.attackTable[slot].size();
     BossCall c{slot,
                 frame,
-                EnemySlots.attackTable[slot][index],
-                frame.motionState,
+                static_cast<EnemyActionCode>(EnemySlots.attackTable[slot][index]),
+                static_cast<EnemyMotionState>(frame.motionState),
                 EnemySlots.frameCounter[slot],
                 static_cast<std::int32_t>(FramePhase),
                 HardMode == 1};

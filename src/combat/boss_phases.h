@@ -8,6 +8,19 @@
 #include "combat/enemy_frame.h"
 #include "platform/kit_types.h"
 
+// Kind 88's phase, as SkillUseCounters[0] holds it while it fights.
+enum class GomoryPhase : std::int32_t {
+    Rest = 0,                   // in the front of the hall, counting down to the next roll
+    Climb = 1,                  // up to the back of the hall, toward the heroine's x
+    RiseAtTheBack = 2,
+    TurnForTheWayDown = 3,
+    ComeDown = 4,               // down the hall to z 2000
+    WaitAfterMissedStrike = 11,
+    ChangeEntry = 15,           // back to rest, changing the entry before the current one
+};
+inline constexpr std::int32_t GomoryPhaseNumber(GomoryPhase p) { return static_cast<std::int32_t>(p); }
+inline constexpr bool IsGomoryPhase(std::int32_t p, GomoryPhase is) { return p == GomoryPhaseNumber(is); }
+
 // The slot's position saved by the rules that move a boss relative to where it stood.
 inline Vec3 EnemyWorkPosition;
 

@@ -5,8 +5,10 @@
 
 #include "combat/boss_skills_table.h"
 #include "combat/combat_state.h"
+#include "combat/enemy_skill_ids.h"
 #include "combat/enemy_spawning.h"
 #include "combat/pool_spawns.h"
+#include "combat/skill_fans_table.h"
 #include "core/frame_state.h"
 #include "core/maths.h"
 #include "core/ranges_and_angles.h"
@@ -18,10 +20,18 @@
 
 namespace {
 
+using S = EnemySkillId;
+
+// Fire Blast's use counter (SkillUseCounters[2]): the 4th use changes it into Agnish Blast, the
+// 15th strengthens that; the counter stops at 20.
+constexpr std::int32_t kFireBlastChangeUse = 4;
+constexpr std::int32_t kAgnishStrengthenedUse = 15;
+constexpr std::int32_t kFireBlastLastUse = 20;
+
 // Everything one call of a skill works with.
 struct SkillCall {
     int slot;
-    std::int32_t id;
+    EnemySkillId id;
     float x, y, z;
     std::int32_t a;     // straight ahead, degrees
     std::int32_t phase; // FramePhase 0..59
@@ -48,10 +58,16 @@ void Bullet(BulletRequest type, float x, float y, float z, std::int32_t damage, 
     SpawnEnemyBullet(type, x, y, z, damage, angle, attackType);
 }
 
-void Ring(BulletRequest type, float x, float y, float z, int n, std::int32_t a,
-          std::int32_t damage, std::int32_t attackType) {
-    for (int i = 0; i < n; ++i) Bullet(type, x, y, z, damage, a + (360 / n) * i, attackType);
+// Fires fan `part` of the call's skill (skill_fans_table.cpp) from (x, y, z) about `angle`.
+void Fan(const SkillCall& c, std::int32_t part, float x, float y, float z, std::int32_t angle) {
+    const SkillFanRow* f = FindSkillFanRow(c.id, part);
+    if (f == nullptr) return;
+    const float fy = f->rise == 0.0f ? y : y + f->rise;  // a zero rise keeps y, its sign too
+    const std::int32_t damage = c.hard ? f->hardDamage : f->damage;
+    for (int i = 0; i < f->count; ++i)
+        Bullet(f->type, x, fy, z, damage, angle + f->firstTurn + f->turnStep * i, f->attackType);
 }
+void Fan(const SkillCall& c, std::int32_t part, const Vec3& at, std::int32_t angle) { Fan(c, part, at.x, at.y, at.z, angle); }
 
 void FourPointParticles(ParticleKind kind, float x, float y, float z) {
     SpawnParticle(kind, x + 400.0f, y, z);
@@ -93,28 +109,28 @@ void RunStart(const SkillCall& c, const BossSkillRow& row) {
     }
 
     // The evolving skills name themselves by their use counters.
-    if (c.id == 10) {
+    if (c.id == S::Impact) {
         std::int32_t& uses = SkillUseCounters[1];
         if (uses == 1 || (uses == 0 && EnemySlots.hp[s] < EnemySlots.maxHp[s] * 0.7f)) ++uses;
         ShowNoticeBannerText(uses == 0   ? "　　　インパクト　　　"
                : uses == 1 ? "　インパクトを変化！　"
                            : "センチュリアインパクト");
-    } else if (c.id == 11) {
+    } else if (c.id == S::FireBlast) {
         std::int32_t& uses = SkillUseCounters[2];
-        if (uses < 20) ++uses;
-        if (uses < 4) ShowNoticeBannerText("　ファイアブラスト");
-        else if (uses == 4) ShowNoticeBannerText("ファイアブラストを変化！");
-        else if (uses < 15) ShowNoticeBannerText("　アグニッシュブラスト");
-        if (uses == 15) ShowNoticeBannerText("アグニッシュブラストを超強化！");
-        if (uses > 14) ShowNoticeBannerText("真アグニッシュブラスト");
-    } else if (c.id == 27) {
+        if (uses < kFireBlastLastUse) ++uses;
+        if (uses < kFireBlastChangeUse) ShowNoticeBannerText("　ファイアブラスト");
+        else if (uses == kFireBlastChangeUse) ShowNoticeBannerText("ファイアブラストを変化！");
+        else if (uses < kAgnishStrengthenedUse) ShowNoticeBannerText("　アグニッシュブラスト");
+        if (uses == kAgnishStrengthenedUse) ShowNoticeBannerText("アグニッシュブラストを超強化！");
+        if (uses >= kAgnishStrengthenedUse) ShowNoticeBannerText("真アグニッシュブラスト");
+    } else if (c.id == S::CenturiaImpact) {
         if (SkillUseCounters[3] > 0) {
             SkillUseCounters[3] = 2;
             ShowNoticeBannerTexts("センチュリアインパクト", "Centuria Impact");
         } else {
             ShowNoticeBannerTexts("新たな術式を検索…", "New Card... Searching...");
         }
-    } else if (c.id == 43) {
+    } else if (c.id == S::PrecisionShot) {
         if (!c.hard) SpawnParticle(ParticleKind::WarningSigil, PlayerFramePosition.x, 4.0f, PlayerFramePosition.z);
     }
 
@@ -123,7 +139,7 @@ void RunStart(const SkillCall& c, const BossSkillRow& row) {
     if (row.soundIdRequest != 0) SoundIdRequest = row.soundIdRequest;
     if (row.soundId != 0) PlaySoundById(row.soundId);
 
-    if (c.id == 80 || c.id == 81) {
+    if (c.id == S::FriendSummon || c.id == S::AvatarSummon) {
         CameraShakeTimer = 24;
         const std::int32_t k = Roll(1, 0);
         const float px = 200.0f * static_cast<float>(Roll(-16, 5));
@@ -131,7 +147,7 @@ void RunStart(const SkillCall& c, const BossSkillRow& row) {
         SpawnParticle(ParticleKind::WarningSigil, px, 4.0f, pz);
         // Skill 80 calls the avatar of Vepar or of Decarabia (the next kind), 81 that of Bune.
         const std::int32_t kind =
-            c.id == 80 ? EnemyKindNumber(EnemyKind::AvatarOfVepar) + k : EnemyKindNumber(EnemyKind::AvatarOfBune);
+            c.id == S::FriendSummon ? EnemyKindNumber(EnemyKind::AvatarOfVepar) + k : EnemyKindNumber(EnemyKind::AvatarOfBune);
         SpawnEnemy(kind, px, 0.0f, pz, c.a);
     }
     if (row.baseSound != 0) PlayBaseSound(row.baseSound);
@@ -144,10 +160,10 @@ void EmitSummon(const SkillCall& c) {
     CameraShakeTimer = 24;
     EnemyKind kind = EnemyKind::GreenGel;
     Vec3 at{500.0f, 0.0f, 0.0f};
-    if (c.id == 2) {
+    if (c.id == S::SummonLittleDryad) {
         kind = EnemyKind::LittleDryad;
         at = Vec3{0.0f, 0.0f, 500.0f};
-    } else if (c.id == 3) {
+    } else if (c.id == S::SummonUndine) {
         kind = EnemyKind::Undine;
         at = Vec3{0.0f, 0.0f, 0.0f};
     }
@@ -157,12 +173,12 @@ void EmitSummon(const SkillCall& c) {
     PlayBaseSound(BaseSoundId::MagicCard);
 }
 
-void Emit10(const SkillCall& c) {
+void EmitImpact(const SkillCall& c) {
     const std::int32_t uses = SkillUseCounters[1];
     const std::int32_t t = EnemySlots.skillTimer[c.slot];
     auto volley = [&](float x, float y, float z) {
         RequestSound(SoundId::Mgunmiu);
-        Ring(BulletRequest::Spiral, x, y + 200.0f, z, 6, c.a, 2, 0);
+        Fan(c, 0, x, y, z, c.a);
     };
     if (uses == 0) {
         if (Every(c, 10) && t > 0 && t < 61) volley(c.x, c.y, c.z);
@@ -174,31 +190,32 @@ void Emit10(const SkillCall& c) {
     }
 }
 
-void Emit11(const SkillCall& c) {
+void EmitFireBlast(const SkillCall& c) {
     const std::int32_t uses = SkillUseCounters[2];
-    if (EnemySlots.skillTimer[c.slot] <= 0 || uses == 4 || uses == 15) return;
-    if (uses < 4) {
+    // The uses that change or strengthen it only show their banner.
+    if (EnemySlots.skillTimer[c.slot] <= 0 || uses == kFireBlastChangeUse || uses == kAgnishStrengthenedUse) return;
+    if (uses < kFireBlastChangeUse) {
         if (!Every(c, 20)) return;
         RequestSound(BaseSoundId::Gou);
         FourPointParticles(ParticleKind::SmallFireHit, c.x, c.y + 200.0f, c.z);
-        for (int i = -1; i <= 5; ++i) Bullet(BulletRequest::RandomSpray, c.x, c.y + 200.0f, c.z, 6 * c.m, c.a + 10 * i, 1);
+        Fan(c, 0, c.x, c.y, c.z, c.a);
         return;
     }
     if (!Every(c, 10)) return;
-    const std::int32_t damage = (uses < 15 ? 12 : 24) * c.m;
+    const std::int32_t part = uses < kAgnishStrengthenedUse ? 1 : 2;
     auto volley = [&](float x, float y, float z) {
         FourPointParticles(ParticleKind::SmallFireHit, x, y + 200.0f, z);
-        for (int i = -1; i <= 5; ++i) Bullet(BulletRequest::RandomSpray, x, y + 200.0f, z, damage, c.a + 20 * i, 1);
+        Fan(c, part, x, y, z, c.a);
     };
     RequestSound(BaseSoundId::Gou);
     volley(c.x, c.y, c.z);
     RepeatByMinions(volley);
 }
 
-void Emit12To15(const SkillCall& c) {
+void EmitTimedFieldSkill(const SkillCall& c) {
     const std::int32_t t = FieldEffectTimer;
     switch (c.id) {
-    case 12:
+    case S::NemuneDetonation:
         if (t == -30) {
             ShowCentreBanner("ねむねデトネイション");
             RequestSound(BaseSoundId::MagicCard);
@@ -207,43 +224,43 @@ void Emit12To15(const SkillCall& c) {
         }
         if (t >= 0 && Every(c, 5)) {
             RequestSound(SoundId::Mgunmiu);
-            Ring(BulletRequest::Spiral, c.x, c.y, c.z, 6, c.a, 1, 0);
+            Fan(c, 0, c.x, c.y, c.z, c.a);
         }
         break;
-    case 13:
+    case S::WindFan:
         if (t == 0) RequestSound(BaseSoundId::MagicCard);
         if (t > 59 && Every(c, 10)) {
             RequestSound(BaseSoundId::TamaW);
             FourPointParticles(ParticleKind::SmallWindHit, c.x, c.y, c.z);
-            for (int i = -2; i <= 2; ++i) Bullet(BulletRequest::RandomSpray, c.x, c.y, c.z, 2, c.a + 30 * i, 4);
+            Fan(c, 0, c.x, c.y, c.z, c.a);
         }
         break;
-    case 14:
+    case S::IceAndFireDance:
         if (t == -58) {
             RequestSound(BaseSoundId::TamaI);
             ShowCentreBanner("　　　氷と炎の舞　　　");
             FourPointParticles(ParticleKind::SmallIceHit, c.x, c.y, c.z);
-            for (int i = -1; i <= 5; ++i) Bullet(BulletRequest::RisingSpray, c.x, c.y, c.z, 0, 60 * i, 2);
+            Fan(c, 0, c.x, c.y, c.z, 0);
         }
         if (t == -28) {
             RequestSound(BaseSoundId::TamaI);
             FourPointParticles(ParticleKind::SmallIceHit, c.x, c.y, c.z);
-            Bullet(BulletRequest::Rising, c.x, c.y, c.z, 0, c.a, 2);
+            Fan(c, 1, c.x, c.y, c.z, c.a);
         }
         if (t >= -30 && t <= 60 && Every(c, 6)) {
             RequestSound(BaseSoundId::Gou);
             FourPointParticles(ParticleKind::SmallFireHit, c.x, c.y, c.z);
-            for (int i = -2; i <= 2; ++i) Bullet(BulletRequest::FlatSpray, c.x, c.y, c.z, 4, c.a + 20 * i, 1);
+            Fan(c, 2, c.x, c.y, c.z, c.a);
         }
         break;
-    case 15:
+    case S::FireWheel:
         if (t == -30) {
             RequestSound(BaseSoundId::MagicCard);
             FourPointParticles(ParticleKind::SmallFireHit, c.x, c.y, c.z);
         }
         if (t >= 0 && Every(c, 20)) {
             RequestSound(BaseSoundId::Gou);
-            Ring(BulletRequest::HighArc, c.x, c.y, c.z, 12, c.a, 3, 1);
+            Fan(c, 0, c.x, c.y, c.z, c.a);
         }
         break;
     default: break;
@@ -251,27 +268,26 @@ void Emit12To15(const SkillCall& c) {
 }
 
 // Skills 28 and 75: falling hazards at random spots, the last ones on the heroine.
-void EmitScatter(const SkillCall& c, BulletRequest type, std::int32_t damage, bool withSound) {
+void EmitScatter(const SkillCall& c, bool withSound) {
     const std::int32_t t = EnemySlots.skillTimer[c.slot];
     if (!Every(c, 15) || t >= 361) return;
     const std::int32_t r4 = Roll(-16, 4);
     const std::int32_t r5 = Roll(-16, 5);
     if (withSound) RequestSound(BaseSoundId::TamaW);
     if (c.phase == 30 && t < 61) {
-        Bullet(type, PlayerFramePosition.x, 0.0f, PlayerFramePosition.z, damage, -2 * t, 0);
+        Fan(c, 0, PlayerFramePosition.x, 0.0f, PlayerFramePosition.z, -2 * t);
     } else {
-        Bullet(type, 250.0f * static_cast<float>(r4), 0.0f, 250.0f * static_cast<float>(r5), damage,
-               -2 * t, 0);
+        Fan(c, 0, 250.0f * static_cast<float>(r4), 0.0f, 250.0f * static_cast<float>(r5), -2 * t);
     }
 }
 
-void Emit25(const SkillCall& c) {
+void EmitDarkMagicImpact(const SkillCall& c) {
     const std::int32_t t = EnemySlots.skillTimer[c.slot];
     if (t == 61) PlaySoundById(SoundId::Xwind);
     if (Every(c, 6) && ((t > 0 && t < 31) || (t > 40 && t < 61))) {
         const std::int32_t turn = (t < 31 ? -2 : 2) * c.phase;
         RequestSound(SoundId::Suzu2);
-        for (int i = 0; i < 6; ++i) Bullet(BulletRequest::LongFlash, c.x, c.y, c.z, 2 * c.m, c.a + 60 * i + turn, 7);
+        Fan(c, 0, c.x, c.y, c.z, c.a + turn);
     }
     if (c.hard && t == 80) {
         RequestSound(BaseSoundId::TamaW);
@@ -287,21 +303,18 @@ void Emit25(const SkillCall& c) {
     }
 }
 
-void Emit26(const SkillCall& c) {
+void EmitWindAndSnowFan(const SkillCall& c) {
     const std::int32_t t = EnemySlots.skillTimer[c.slot];
     if (!Every(c, 4) || t <= 0 || t >= 61) return;
     const Vec3 f = FrontPoint(c);
     RequestSound(BaseSoundId::TamaI);
     SpawnParticle(ParticleKind::MediumIceHit, f.x, f.y, f.z);
-    if (!c.sealed) Bullet(BulletRequest::SlowSinkingLoop, f.x, f.y, f.z, 4, c.a, 2);
-    Bullet(BulletRequest::SlowSinkingOutward, f.x, f.y, f.z, c.m, c.a, 2);
-    if (c.hard) {
-        Bullet(BulletRequest::SlowSinkingLoop, f.x, f.y, f.z, 4, c.a - 20, 2);
-        Bullet(BulletRequest::SlowSinkingLoop, f.x, f.y, f.z, 4, c.a + 20, 2);
-    }
+    if (!c.sealed) Fan(c, 0, f, c.a);
+    Fan(c, 1, f, c.a);
+    if (c.hard) Fan(c, 2, f, c.a);
 }
 
-void Emit27(const SkillCall& c) {
+void EmitCenturiaImpact(const SkillCall& c) {
     const std::int32_t t = EnemySlots.skillTimer[c.slot];
     if (SkillUseCounters[3] < 2) {
         if (t == 5) {
@@ -315,47 +328,38 @@ void Emit27(const SkillCall& c) {
     if (t == 61) PlaySoundById(SoundId::Xwind);
     if (Every(c, 5) && t > 5 && t < 66) {
         RequestSound(SoundId::Mgunmiu);
-        Ring(BulletRequest::Spiral, c.x, c.y, c.z, 6, c.a, 2 * c.m, 0);
+        Fan(c, 0, c.x, c.y, c.z, c.a);
     }
 }
 
 // Skills 36 and 37: the heat beam with its piercing core.
-void EmitHeatBeam(const SkillCall& c, std::int32_t outer, std::int32_t core, std::int32_t hardCore) {
+void EmitHeatBeam(const SkillCall& c) {
     if (!Every(c, 4)) return;
     const Vec3 f = FrontPoint(c);
     RequestSound(BaseSoundId::TamaW);
     SpawnParticle(ParticleKind::MediumFireHit, f.x, f.y, f.z);
-    Bullet(BulletRequest::FastSinkingLoop, f.x, f.y, f.z, outer, c.a, 1);
-    if (c.hard) {
-        Bullet(BulletRequest::FastSinkingLoop, f.x, f.y, f.z, outer, c.a - 30, 1);
-        Bullet(BulletRequest::FastSinkingLoop, f.x, f.y, f.z, outer, c.a + 30, 1);
-    }
-    if (!c.sealed) Bullet(BulletRequest::FastSinkingOutward, f.x, f.y, f.z, c.hard ? hardCore : core, c.a, 3);
+    Fan(c, 0, f, c.a);
+    if (c.hard) Fan(c, 1, f, c.a);
+    if (!c.sealed) Fan(c, 2, f, c.a);
 }
 
-void Emit41(const SkillCall& c) {
+void EmitDarkZapper(const SkillCall& c) {
     if (!Every(c, 3)) return;
     const Vec3 f = FrontPoint(c);
     RequestSound(BaseSoundId::TamaW);
     SpawnParticle(ParticleKind::MediumFireHit, f.x, f.y, f.z);
     if (!c.sealed) {
-        Bullet(BulletRequest::DriftingSpiral, f.x, f.y, f.z, 5, c.a, 1);
-        if (c.hard) {
-            Bullet(BulletRequest::DriftingSpiral, f.x, f.y, f.z, 5, c.a + 45, 1);
-            Bullet(BulletRequest::DriftingSpiral, f.x, f.y, f.z, 5, c.a - 45, 1);
-        }
+        Fan(c, 0, f, c.a);
+        if (c.hard) Fan(c, 1, f, c.a);
         return;
     }
-    Bullet(BulletRequest::DriftingSpiral, f.x, f.y, f.z, 2, c.a, 1);
+    Fan(c, 2, f, c.a);
     // Sealed in hard mode the side bullets stay, thinned to the sealed damage and turned 50
     // and -40 degrees off the line: a bullet never carries a negative damage.
-    if (c.hard) {
-        Bullet(BulletRequest::DriftingSpiral, f.x, f.y, f.z, 2, c.a + 50, 1);
-        Bullet(BulletRequest::DriftingSpiral, f.x, f.y, f.z, 2, c.a - 40, 1);
-    }
+    if (c.hard) Fan(c, 3, f, c.a);
 }
 
-void Emit42(const SkillCall& c) {
+void EmitHomingDarkZapper(const SkillCall& c) {
     const std::int32_t fc = EnemySlots.frameCounter[c.slot];
     if (!(fc == 30 || (!c.sealed && (fc == 25 || fc == 35)))) return;
     PlaySoundById(SoundId::Mgunmiu);
@@ -366,44 +370,43 @@ void Emit42(const SkillCall& c) {
     }
 }
 
-void Emit43(const SkillCall& c) {
+void EmitPrecisionShot(const SkillCall& c) {
     if (FieldEffectTimer <= 20) return;
     const Vec3 f = FrontPoint(c);
     if (Every(c, 6) && !c.sealed) {
         RequestSound(BaseSoundId::TamaW);
         SpawnParticle(ParticleKind::Burst, f.x, f.y, f.z);
-        Bullet(BulletRequest::FastAimed, c.x, c.y, c.z, 5 * c.m, 0, 7);
+        Fan(c, 0, c.x, c.y, c.z, 0);
     }
     if (Every(c, 10)) {
         SpawnParticle(ParticleKind::Burst, f.x, f.y, f.z);
-        Bullet(BulletRequest::FastAimed, c.x, c.y, c.z, 4 * c.m, 0, 0);
+        Fan(c, 1, c.x, c.y, c.z, 0);
     }
 }
 
-void Emit45(const SkillCall& c) {
+void EmitFafnirBitSystem(const SkillCall& c) {
     const std::int32_t t = FieldEffectTimer;
     if (t != 20 && t != 40 && t != 60) return;
     const Vec3 f = FrontPoint(c);
     RequestSound(BaseSoundId::TamaW);
     SpawnParticle(ParticleKind::MediumPlainHit, f.x, f.y, f.z);
-    Bullet(BulletRequest::MovingOrb, f.x, f.y, f.z, 10, 4 * t, 9);
+    Fan(c, 0, f, 4 * t);
     const bool room = EnemySlots.kind[1] == 0 || EnemySlots.kind[2] == 0 || c.hard;
     if (room && t == 20) SpawnEnemy(EnemyKindNumber(EnemyKind::FafnirMare), -2500.0f, 0.0f, 0.0f, 180);
     if (room && t == 60) SpawnEnemy(EnemyKindNumber(EnemyKind::FafnirMare), 2500.0f, 0.0f, 0.0f, 180);
 }
 
-void Emit60(const SkillCall& c) {
+void EmitGomoryBeam(const SkillCall& c) {
     const std::int32_t s = SkillUseCounters[2];
     if (s <= 0 || !Every(c, 3)) return;
     const float v = static_cast<float>(1 + Roll(4, 0));
-    const std::int32_t damage = c.hard ? 28 : 7;
     const float bx = s > 49 ? c.x + 1500.0f - 30.0f * static_cast<float>(s)
                             : c.x - 1500.0f + 30.0f * static_cast<float>(s + 50);
     SpawnParticle(ParticleKind::MediumWindHit, bx, c.y + 10.0f * v, c.z - 1700.0f + 20.0f * v);
-    Bullet(BulletRequest::TossedUp, bx, c.y, c.z - 1700.0f, damage, c.a, 4);
+    Fan(c, 0, bx, c.y, c.z - 1700.0f, c.a);
 }
 
-void Emit70(const SkillCall& c) {
+void EmitYggdraBeam(const SkillCall& c) {
     const std::int32_t t = EnemySlots.skillTimer[c.slot];
     if (t == 400 || t == 380) {
         SpawnParticle(ParticleKind::WarpSigil, c.x, c.y + (t == 400 ? 1004.0f : 2004.0f), c.z);
@@ -420,120 +423,110 @@ void Emit70(const SkillCall& c) {
     if (Every(c, 4)) {
         RequestSound(BaseSoundId::Thunder2);
         CameraShakeTimer = 16;
-        Bullet(BulletRequest::Plunging, c.x, c.y + 2500.0f, c.z, c.hard ? 40 : 8, 2 * t, 4);
+        Fan(c, 0, c.x, c.y, c.z, 2 * t);
     }
 }
 
 // Skills 74 and 94: the earth slicer, at `rise` above (or below) the call.
-void EmitSlicer(const SkillCall& c, float rise, std::int32_t damage) {
+void EmitSlicer(const SkillCall& c) {
     const std::int32_t t = EnemySlots.skillTimer[c.slot];
     if (!Every(c, 2) || t >= 361) return;
     if (Every(c, 4)) {
         RequestSound(BaseSoundId::Gou);
-        SpawnParticle(ParticleKind::Burst, c.x, c.y + rise, c.z);
+        SpawnParticle(ParticleKind::Burst, c.x, c.y + FindSkillFanRow(c.id, 0)->rise, c.z);
     }
-    Bullet(BulletRequest::SlowLongShot, c.x, c.y + rise, c.z, damage, -2 * t, 5);
+    Fan(c, 0, c.x, c.y, c.z, -2 * t);
 }
 
-void Emit87(const SkillCall& c) {
+void EmitMysteryRay(const SkillCall& c) {
     const std::int32_t t = EnemySlots.motionTimer[c.slot];
     if (!Every(c, 8) || t < 20 || t > 100) return;
     RequestSound(BaseSoundId::Tama1b);
     const std::int32_t a = c.a + t - 60;
-    const std::int32_t damage = 2 * c.m;
-    Bullet(BulletRequest::SlowDroppingShot, c.x, c.y + 340.0f, c.z, damage, a + 7, 2);
-    Bullet(BulletRequest::SlowDroppingShot, c.x, c.y + 340.0f, c.z, damage, a - 7, 1);
-    Bullet(BulletRequest::SlowDroppingShot, c.x, c.y + 300.0f, c.z, damage, a + 5, 4);
-    Bullet(BulletRequest::SlowDroppingShot, c.x, c.y + 300.0f, c.z, damage, a - 5, 3);
+    for (std::int32_t part = 0; part < 4; ++part) Fan(c, part, c.x, c.y, c.z, a);
 }
 
-void Emit96(const SkillCall& c) {
+void EmitLightReflection(const SkillCall& c) {
     if (EnemySlots.skillTimer[c.slot] != 15) return;
     for (int i = 0; i < kShotSlots; ++i) {
         if (!ShotKindIs(i, ShotKind::BouncingCard)) continue;
         SetShotKind(i, ShotKind::Free);
-        Bullet(BulletRequest::FastSparking, c.x, c.y, c.z, 16 * c.m, c.a + Roll(-16, 0), 7);
+        Fan(c, 0, c.x, c.y, c.z, c.a + Roll(-16, 0));
     }
     PlayBaseSound(BaseSoundId::Thunder);
     CameraShakeTimer = 16;
 }
 
-void Emit100(const SkillCall& c) {
+void EmitLightning(const SkillCall& c) {
     const int s = c.slot;
     const std::int32_t t = EnemySlots.skillTimer[s];
     const float sx = EnemySlots.x[s], sy = EnemySlots.y[s], sz = EnemySlots.z[s];
     if (t >= 10 && t <= 30 && t % 5 == 0) {
         RequestSound(BaseSoundId::Tama1b);
-        for (float rise : {50.0f, 1000.0f}) {
-            Bullet(BulletRequest::NearWaveMarker, sx, sy + rise, sz, 0, c.a + t, 0);
-            Bullet(BulletRequest::NearWaveMarker, sx, sy + rise, sz, 0, c.a - t, 0);
+        for (std::int32_t part : {0, 1}) {
+            Fan(c, part, sx, sy, sz, c.a + t);
+            Fan(c, part, sx, sy, sz, c.a - t);
         }
     } else if (t == 5) {
-        Bullet(BulletRequest::NearWaveMarker, sx, sy + 50.0f, sz, 0, c.a, 0);
-        Bullet(BulletRequest::NearWaveMarker, sx, sy + 1000.0f, sz, 0, c.a, 0);
+        Fan(c, 0, sx, sy, sz, c.a);
+        Fan(c, 1, sx, sy, sz, c.a);
     }
     if (Every(c, 6)) RequestSound(BaseSoundId::Tama1b);
 }
 
-void Emit5(const SkillCall& c) {
+void EmitFireBowl(const SkillCall& c) {
     if (Every(c, 10)) {
         RequestSound(BaseSoundId::Tama1b);
         const std::int32_t a = c.a + 8 * Roll(-16, 0);
-        Bullet(BulletRequest::Straight, c.x, c.y + 250.0f, c.z, 3 * c.m, a, 1);
-        if (c.hard) {
-            Bullet(BulletRequest::Straight, c.x, c.y + 250.0f, c.z, 3 * c.m, a - 20, 1);
-            Bullet(BulletRequest::Straight, c.x, c.y + 250.0f, c.z, 3 * c.m, a + 20, 1);
-        }
+        Fan(c, 0, c.x, c.y, c.z, a);
+        if (c.hard) Fan(c, 1, c.x, c.y, c.z, a);
     }
 }
 
-void Emit6(const SkillCall& c) {
+void EmitIceCrash(const SkillCall& c) {
     if (!c.hard && Every(c, 10)) {
         RequestSound(BaseSoundId::TamaI);
-        Ring(BulletRequest::Lobbed, c.x, c.y + 250.0f, c.z, 6, c.a, 2, 2);
+        Fan(c, 0, c.x, c.y, c.z, c.a);
     } else if (c.hard && Every(c, 4)) {
         RequestSound(BaseSoundId::TamaI);
-        Ring(BulletRequest::Lobbed, c.x, c.y + 250.0f, c.z, 24, c.a, 8, 2);
+        Fan(c, 1, c.x, c.y, c.z, c.a);
     }
 }
 
-void Emit20(const SkillCall& c) {
+void EmitWindPressure(const SkillCall& c) {
     if (FieldEffectTimer == 5) {
         RequestSound(BaseSoundId::TamaW);
-        for (int i = 0; i < 7; ++i) Bullet(BulletRequest::RandomSpray, c.x, c.y, c.z, 3, c.a, 4);
-        if (c.hard) {
-            for (int i = 0; i < 10; ++i) Bullet(BulletRequest::RandomSpray, c.x, c.y, c.z, 12, c.a, 4);
-        }
+        Fan(c, 0, c.x, c.y, c.z, c.a);
+        if (c.hard) Fan(c, 1, c.x, c.y, c.z, c.a);
     }
 }
 
 // The slow wheel in normal mode, the fast and heavy one in hard mode.
-void Emit21(const SkillCall& c) {
+void EmitTornadoWheel(const SkillCall& c) {
     if (!c.hard && Every(c, 10)) {
         RequestSound(BaseSoundId::TamaW);
-        Ring(BulletRequest::SlowSpiral, c.x, c.y, c.z, 6, c.a, 5, 4);
+        Fan(c, 0, c.x, c.y, c.z, c.a);
     } else if (c.hard && Every(c, 4)) {
         RequestSound(BaseSoundId::TamaW);
-        Ring(BulletRequest::SlowSpiral, c.x, c.y, c.z, 6, c.a, 10, 4);
+        Fan(c, 1, c.x, c.y, c.z, c.a);
     }
 }
 
-void Emit22(const SkillCall& c) {
+void EmitWindBall(const SkillCall& c) {
     if (FieldEffectTimer == 5) {
         RequestSound(BaseSoundId::TamaW);
-        const int n = c.sealed ? 3 : 7;
-        for (int i = 0; i < n; ++i) Bullet(BulletRequest::RandomSpray, c.x, c.y, c.z, 2 * c.m, c.a, 4);
+        Fan(c, c.sealed ? 1 : 0, c.x, c.y, c.z, c.a);
     }
 }
 
-void Emit23(const SkillCall& c) {
+void EmitKaenTemari(const SkillCall& c) {
     if (Every(c, c.sealed ? 20 : 10)) {
         RequestSound(BaseSoundId::TamaW);
-        Ring(BulletRequest::SlowSpiral, c.x, c.y, c.z, 6, c.a, 4 * c.m, 1);
+        Fan(c, 0, c.x, c.y, c.z, c.a);
     }
 }
 
-void Emit24(const SkillCall& c) {
+void EmitHihiiroSword(const SkillCall& c) {
     const int s = c.slot;
     if (FieldEffectTimer == 8) {
         SpawnParticle(ParticleKind::Whirl, EnemySlots.x[s], EnemySlots.y[s] + 250.0f, EnemySlots.z[s]);
@@ -544,29 +537,29 @@ void Emit24(const SkillCall& c) {
         const Vec3 f = FrontPoint(c);
         RequestSound(BaseSoundId::Tama1b);
         SpawnParticle(ParticleKind::MediumThunderHit, f.x, f.y, f.z);
-        if (!c.sealed || c.phase == 0 || c.phase == 30) Bullet(BulletRequest::FieldArc, c.x, c.y, c.z, c.m, c.a, 3);
+        if (!c.sealed || c.phase == 0 || c.phase == 30) Fan(c, 0, c.x, c.y, c.z, c.a);
     }
 }
 
-void Emit28(const SkillCall& c) {
+void EmitNarakuWisp(const SkillCall& c) {
     const int s = c.slot;
     const std::int32_t t = EnemySlots.skillTimer[s];
     if (t == 370) PlaySoundById(SoundId::Suzu1);
-    EmitScatter(c, BulletRequest::BurstMarker, 10 * c.m, false);
+    EmitScatter(c, false);
 }
 
-void Emit29(const SkillCall& c) {
+void EmitKagariFuda(const SkillCall& c) {
     const int s = c.slot;
     const std::int32_t t = EnemySlots.skillTimer[s];
     if (t >= 5 && t <= 45 && t % 10 == 5) {
         RequestSound(BaseSoundId::TamaW);
         const std::int32_t a = 4 * t + c.a;
-        Bullet(BulletRequest::FollowingMarker, EnemySlots.x[s], 2.0f, EnemySlots.z[s], 0, a, 0);
-        if (c.hard) Bullet(BulletRequest::FollowingMarker, EnemySlots.x[s], 2.0f, EnemySlots.z[s], 0, a - 180, 0);
+        Fan(c, 0, EnemySlots.x[s], 2.0f, EnemySlots.z[s], a);
+        if (c.hard) Fan(c, 1, EnemySlots.x[s], 2.0f, EnemySlots.z[s], a);
     }
 }
 
-void Emit40(const SkillCall& c) {
+void EmitTerrorBlizzard(const SkillCall& c) {
     if (Every(c, 3)) {
         RequestSound(BaseSoundId::TamaI);
         if (Every(c, 15)) {
@@ -575,20 +568,20 @@ void Emit40(const SkillCall& c) {
             const Vec3 f = FrontPoint(c);
             SpawnParticle(ParticleKind::MediumIceHit, f.x, f.y, f.z);
         }
-        Bullet(BulletRequest::FieldSpread, c.x, c.y, c.z, c.sealed ? 8 : 16, c.a, 2);
+        Fan(c, c.sealed ? 1 : 0, c.x, c.y, c.z, c.a);
     }
 }
 
-void Emit46(const SkillCall& c) {
+void EmitFafnir(const SkillCall& c) {
     if (c.phase == 20 || c.phase == 40) {
         const Vec3 f = FrontPoint(c);
         RequestSound(BaseSoundId::TamaW);
         SpawnParticle(ParticleKind::MediumPlainHit, f.x, f.y, f.z);
-        Bullet(BulletRequest::MovingOrb, f.x, f.y, f.z, 10, c.phase, 9);
+        Fan(c, 0, f, c.phase);
     }
 }
 
-void Emit47(const SkillCall& c) {
+void EmitGomoryBeamAnima(const SkillCall& c) {
     if (Every(c, 3)) {
         if (Every(c, 6)) {
             RequestSound(BaseSoundId::TamaW);
@@ -597,62 +590,62 @@ void Emit47(const SkillCall& c) {
         const Vec3 f = FrontPoint(c);
         SpawnParticle(ParticleKind::MediumWindHit, f.x, f.y, f.z);
         const std::int32_t r = Roll(-16, 0);
-        Bullet(BulletRequest::FastSparking, c.x, c.y, c.z, 32 * c.m, c.a + r, c.phase < 50 ? 4 : 7);
+        Fan(c, c.phase < 50 ? 0 : 1, c.x, c.y, c.z, c.a + r);
     }
 }
 
-void Emit95(const SkillCall& c) {
+void EmitGatheringPower(const SkillCall& c) {
     const int s = c.slot;
     const std::int32_t t = EnemySlots.skillTimer[s];
     if (t < 11) {
         EnemySlots.attackUsed[s] = 0;
         EnemySlots.namedAttackActive[s] = 0;
-        FieldEffect = 47;
+        FieldEffect = EnemySkillNumber(S::GomoryBeamAnima);
         FieldEffectTimer = 0;
     }
 }
 
 void RunEmission(const SkillCall& c) {
     switch (c.id) {
-    case 1:
-    case 2:
-    case 3: EmitSummon(c); break;
-    case 5: Emit5(c); break;
-    case 6: Emit6(c); break;
-    case 10: Emit10(c); break;
-    case 11: Emit11(c); break;
-    case 12:
-    case 13:
-    case 14:
-    case 15: Emit12To15(c); break;
-    case 20: Emit20(c); break;
-    case 21: Emit21(c); break;
-    case 22: Emit22(c); break;
-    case 23: Emit23(c); break;
-    case 24: Emit24(c); break;
-    case 25: Emit25(c); break;
-    case 26: Emit26(c); break;
-    case 27: Emit27(c); break;
-    case 28: Emit28(c); break;
-    case 29: Emit29(c); break;
-    case 36: EmitHeatBeam(c, 3, 8, 32); break;
-    case 37: EmitHeatBeam(c, 1, 4, 16); break;
-    case 40: Emit40(c); break;
-    case 41: Emit41(c); break;
-    case 42: Emit42(c); break;
-    case 43: Emit43(c); break;
-    case 45: Emit45(c); break;
-    case 46: Emit46(c); break;
-    case 47: Emit47(c); break;
-    case 60: Emit60(c); break;
-    case 70: Emit70(c); break;
-    case 74: EmitSlicer(c, 150.0f, c.hard ? 30 : 5); break;
-    case 75: EmitScatter(c, BulletRequest::ColumnMarker, c.hard ? 50 : 5, true); break;
-    case 87: Emit87(c); break;
-    case 94: EmitSlicer(c, -100.0f, c.hard ? 120 : 20); break;
-    case 95: Emit95(c); break;
-    case 96: Emit96(c); break;
-    case 100: Emit100(c); break;
+    case S::SummonGreenGel:
+    case S::SummonLittleDryad:
+    case S::SummonUndine: EmitSummon(c); break;
+    case S::FireBowl: EmitFireBowl(c); break;
+    case S::IceCrash: EmitIceCrash(c); break;
+    case S::Impact: EmitImpact(c); break;
+    case S::FireBlast: EmitFireBlast(c); break;
+    case S::NemuneDetonation:
+    case S::WindFan:
+    case S::IceAndFireDance:
+    case S::FireWheel: EmitTimedFieldSkill(c); break;
+    case S::WindPressure: EmitWindPressure(c); break;
+    case S::TornadoWheel: EmitTornadoWheel(c); break;
+    case S::WindBall: EmitWindBall(c); break;
+    case S::KaenTemari: EmitKaenTemari(c); break;
+    case S::HihiiroSword: EmitHihiiroSword(c); break;
+    case S::DarkMagicImpact: EmitDarkMagicImpact(c); break;
+    case S::WindAndSnowFan: EmitWindAndSnowFan(c); break;
+    case S::CenturiaImpact: EmitCenturiaImpact(c); break;
+    case S::NarakuWisp: EmitNarakuWisp(c); break;
+    case S::KagariFuda: EmitKagariFuda(c); break;
+    case S::HeatBeam:
+    case S::SmallHeatBeam: EmitHeatBeam(c); break;
+    case S::TerrorBlizzard: EmitTerrorBlizzard(c); break;
+    case S::DarkZapper: EmitDarkZapper(c); break;
+    case S::HomingDarkZapper: EmitHomingDarkZapper(c); break;
+    case S::PrecisionShot: EmitPrecisionShot(c); break;
+    case S::FafnirBitSystem: EmitFafnirBitSystem(c); break;
+    case S::Fafnir: EmitFafnir(c); break;
+    case S::GomoryBeamAnima: EmitGomoryBeamAnima(c); break;
+    case S::GomoryBeam: EmitGomoryBeam(c); break;
+    case S::YggdraBeam: EmitYggdraBeam(c); break;
+    case S::EarthSlicer: EmitSlicer(c); break;
+    case S::GrandBeat: EmitScatter(c, true); break;
+    case S::MysteryRay: EmitMysteryRay(c); break;
+    case S::LowEarthSlicer: EmitSlicer(c); break;
+    case S::GatheringPower: EmitGatheringPower(c); break;
+    case S::LightReflection: EmitLightReflection(c); break;
+    case S::Lightning: EmitLightning(c); break;
     default: break;
     }
 }
@@ -669,7 +662,7 @@ void ExecuteEnemySkill(int slot, std::int32_t skillId, float x, float y, float z
 
     SkillCall c{};
     c.slot = slot;
-    c.id = skillId;
+    c.id = static_cast<EnemySkillId>(skillId);
     c.x = x;
     c.y = y;
     c.z = z;

@@ -7,6 +7,7 @@
 #include "combat/bullet_kinds.h"
 #include "combat/bullet_pool_table.h"
 #include "combat/combat_state.h"
+#include "combat/kind_fans_table.h"
 #include "combat/pool_spawns.h"
 #include "core/frame_state.h"
 #include "core/maths.h"
@@ -471,7 +472,7 @@ void StepFlying(int b, const Vec3& start) {
             p.life[b] = 0;
         } else if (p.vy[b] < 0.0f) {
             p.vy[b] = -0.25f * p.vy[b];
-            if (lmap == 24 && smap == 5) RequestSound(BaseSoundId::HokouM);
+            if (AreaIs(AreaId::UlvarenInnermost) && smap == 5) RequestSound(BaseSoundId::HokouM);
             p.vx[b] = static_cast<float>(Roll(16, 1) - 8);
             p.vz[b] = static_cast<float>(Roll(16, 1) - 8);
             if (p.vy[b] < 4.0f) p.life[b] = 0;
@@ -736,12 +737,12 @@ void Capture(int b) {
     PreviousLocation.directionCode = PlayerDirectionCode;
     PreviousLocation.cameraYaw = CameraYawPitch.yaw;
     PreviousLocation.cameraPitch = CameraYawPitch.pitch;
-    ArrivalRecord.kind = 1;
-    ArrivalRecord.facing = 8;
+    SetArrival(ArrivalKind::AtPoint);
+    ArrivalRecord.facing = DirectionNumber(DirectionCode::Up);
     ArrivalRecord.x = ArrivalRecord.y = ArrivalRecord.z = 0.0f;
     PlayerControlLock = 32;
     RequestScene(SceneRequestKind::ChangeRoom);
-    lmap = 20;
+    lmap = AreaNumber(AreaId::Ulvaren);
     smap = 40;
     DemoState.demoCycle = 0;
     BulletPool.kind[b] = 0;
@@ -841,7 +842,7 @@ void StepBullet(int b) {
     if (IsBulletKindIn(p.kind[b], {BulletKind::RestingOrb, BulletKind::ReverseRestingOrb})) StepRestingOrb(b);
     if (IsBulletKindIn(p.kind[b], {BulletKind::MovingOrb, BulletKind::ReverseMovingOrb})) StepMovingOrb(b);
     if (!HasOwnStep(p.kind[b])) StepStandingBullet(b);
-    if (p.kind[b] > 0 && p.subKind[b] != kHeavy && WallMethod != 30) {
+    if (p.kind[b] > 0 && p.subKind[b] != kHeavy && !WallMethodIs(WallMethodKind::EditorTileMap)) {
         int touched = 0;
         ProbePlacedPieces(p.x[b], p.y[b], p.z[b], 25, touched);
         if (touched != 0) p.kind[b] = 0;
@@ -883,4 +884,13 @@ void UpdateBulletPool() {
     for (int b = 0; b < kBulletSlots; ++b) {
         if (BulletPool.kind[b] > 0) StepBullet(b);
     }
+}
+
+void SpawnKindFan(EnemyKind kind, std::int32_t part, float x, float y, float z, std::int32_t angle) {
+    const KindFanRow* f = FindKindFanRow(kind, part);
+    if (f == nullptr) return;
+    const float fy = f->rise == 0.0f ? y : y + f->rise;  // a zero rise keeps y, its sign too
+    const std::int32_t damage = HardMode == 1 ? f->hardDamage : f->damage;
+    for (int i = 0; i < f->count; ++i)
+        SpawnEnemyBullet(f->type, x, fy, z, damage, angle + f->firstTurn + f->turnStep * i, f->attackType);
 }

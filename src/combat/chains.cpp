@@ -63,18 +63,18 @@ void Fling(int slot) {
 // The tip is pulled a tenth of the way to the target; the pull fades along the links.
 void PullTipToward(int slot, Vec3 target) {
     auto& p = ChainPool.points[slot];
-    Vec3 d{-0.1f * (p[19].position.x - target.x), -0.1f * (p[19].position.y - target.y),
-           -0.1f * (p[19].position.z - target.z)};
-    p[19].position.x += d.x;
-    p[19].position.y += d.y;
-    p[19].position.z += d.z;
-    for (int k = 1; k <= 18; ++k) {
+    Vec3 d{-0.1f * (p[kChainTip].position.x - target.x), -0.1f * (p[kChainTip].position.y - target.y),
+           -0.1f * (p[kChainTip].position.z - target.z)};
+    p[kChainTip].position.x += d.x;
+    p[kChainTip].position.y += d.y;
+    p[kChainTip].position.z += d.z;
+    for (int k = 1; k < kChainTip; ++k) {
         d.x *= 0.8f;
         d.y *= 0.8f;
         d.z *= 0.8f;
-        p[19 - k].position.x += d.x;
-        p[19 - k].position.y += d.y;
-        p[19 - k].position.z += d.z;
+        p[kChainTip - k].position.x += d.x;
+        p[kChainTip - k].position.y += d.y;
+        p[kChainTip - k].position.z += d.z;
     }
 }
 
@@ -83,12 +83,12 @@ void Float(int slot) {
     auto& p = ChainPool.points[slot];
     const Vec3 target{PlayerFramePosition.x, PlayerFramePosition.y + 400.0f, PlayerFramePosition.z};
     float far = 0.0f;
-    Distance3DScaled(p[19].position.x, p[19].position.y, p[19].position.z, target.x, target.y,
+    Distance3DScaled(p[kChainTip].position.x, p[kChainTip].position.y, p[kChainTip].position.z, target.x, target.y,
                      target.z, far);
-    Vec3& v = p[19].velocity;
+    Vec3& v = p[kChainTip].velocity;
     if (far > 3.0f) {
-        v = Vec3{0.8f * (target.x - p[19].position.x), 0.8f * (target.y - p[19].position.y),
-                 0.8f * (target.z - p[19].position.z)};
+        v = Vec3{0.8f * (target.x - p[kChainTip].position.x), 0.8f * (target.y - p[kChainTip].position.y),
+                 0.8f * (target.z - p[kChainTip].position.z)};
     } else {
         v = Vec3{0.9f * v.x, 0.9f * v.y, 0.9f * v.z};
     }
@@ -96,9 +96,9 @@ void Float(int slot) {
     v.y = std::fmax(-24.0f, std::fmin(24.0f, v.y));
     v.z = std::fmax(-24.0f, std::fmin(24.0f, v.z));
     const Vec3 hand = p[0].position;
-    for (int k = 1; k <= 19; ++k) {
-        const int i = 20 - k;
-        if (i < 19) {
+    for (int k = 1; k <= kChainTip; ++k) {
+        const int i = kChainPoints - k;
+        if (i < kChainTip) {
             p[i].velocity.x = 0.5f * (p[i].velocity.x + p[i + 1].velocity.x);
             p[i].velocity.y = 0.5f * (p[i].velocity.y + p[i + 1].velocity.y);
             p[i].velocity.z = 0.5f * (p[i].velocity.z + p[i + 1].velocity.z);
@@ -117,7 +117,7 @@ void Float(int slot) {
 
 // In editor-made tile rooms the links rest on the tiles; a tip sunk deep collapses the chain.
 void FloorCheck(int slot) {
-    if (WallMethod != 30) return;
+    if (!WallMethodIs(WallMethodKind::EditorTileMap)) return;
     auto& p = ChainPool.points[slot];
     for (int i = 1; i < kChainPoints; ++i) {
         GetEditorMapTile(p[i].position.x, p[i].position.z);
@@ -125,7 +125,7 @@ void FloorCheck(int slot) {
         const float depth = floor - p[i].position.y;
         if (depth > 0.0f && depth < 50.0f) {
             p[i].position.y = floor;
-        } else if (i == 19 && depth >= 50.0f && !IsChainKind(ChainPool.kind[slot], ChainKind::Collapsing)) {
+        } else if (i == kChainTip && depth >= 50.0f && !IsChainKind(ChainPool.kind[slot], ChainKind::Collapsing)) {
             RequestSound(BaseSoundId::Thunder2);
             ChainPool.kind[slot] = ChainKindNumber(ChainKind::Collapsing);
             ChainPool.timer[slot] = 65;

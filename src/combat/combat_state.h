@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "combat/enemy_states.h"
 #include "combat/shot_kinds.h"
 #include "platform/kit_types.h"
 #include "core/value_sets.h"
@@ -144,6 +145,10 @@ inline constexpr bool IsEnemyRaceIn(std::int32_t race, std::initializer_list<Ene
 }
 
 inline constexpr int kEnemySlotCount = 10;
+// Every live slot's attack cycle: frameCounter counts its frames, and past the last one the
+// cycle steps to its next attack-table entry.
+inline constexpr std::int32_t kAttackCycleFrames = 120;
+inline constexpr std::int32_t kLastAttackCycleFrame = kAttackCycleFrames - 1;
 
 // The ten enemy slots; slot 0 is the boss or main enemy.
 struct EnemySlotArrays {
@@ -200,6 +205,10 @@ struct EnemySlotArrays {
     PerSlot<std::int32_t> drawValue{};  // slot 0: the attack wheel's rotation offset
 };
 inline EnemySlotArrays EnemySlots;
+// The length in frames of one motion state of the slot (its motionFrames entry).
+inline std::int32_t MotionLength(int slot, EnemyMotionState m) {
+    return EnemySlots.motionFrames[static_cast<std::size_t>(slot)][static_cast<std::size_t>(EnemyMotionNumber(m))];
+}
 
 // Character models: entries 0..9 belong to the enemy slots.
 inline constexpr int kCharacterSlotCount = 22;
@@ -309,6 +318,7 @@ inline ParticlePoolArrays ParticlePool;
 
 inline constexpr int kChainSlots = 16;
 inline constexpr int kChainPoints = 20;
+inline constexpr int kChainTip = kChainPoints - 1;  // the link at the free end; link 0 is at her hand
 // What a chain slot is doing, as ChainPoolArrays.kind holds it.
 enum class ChainKind : std::int32_t {
     Free = 0,

@@ -50,8 +50,8 @@ void CreditFragment() {
     if (SkillFragments > kFragmentsPerPoint) {
         SkillFragments = static_cast<std::int8_t>(SkillFragments - kFragmentsPerPoint);
         ++SkillPoints;
-        SpawnHudNotice(410, 320.0f, 200.0f, 0);
-        SpawnHudNotice(301, 320.0f, 200.0f, 0);
+        SpawnHudNotice(HudNoticeId::FragmentsMadeSkillPoint, 320.0f, 200.0f, 0);
+        SpawnHudNotice(HudNoticeId::SkillPointMark, 320.0f, 200.0f, 0);
     }
     SkillPoints = std::min(SkillPoints, kSkillPointCap);
     ItemPanelSlide = -2;
@@ -60,20 +60,20 @@ void CreditFragment() {
 // The card, consumable or equipment of an item box, with its notice.
 void CreditItemBox(std::int32_t item) {
     if (InRange(item, 1, 59)) {
-        SpawnHudNotice(400, 320.0f, 200.0f, item);
+        SpawnHudNotice(HudNoticeId::GotCard, 320.0f, 200.0f, item);
         const int owned = OwnedCardCounts[item] + 1;
         OwnedCardCounts[item] = static_cast<std::int8_t>(std::min(owned, kCardCountCap));
     } else if (InRange(item, 100, 119)) {
         const std::int32_t c = item - 100;
         ItemCounts[c] = std::min(ItemCounts[c] + 1, kItemCountCap);
-        SpawnHudNotice(406, 320.0f, 200.0f, c);
+        SpawnHudNotice(HudNoticeId::GotItem, 320.0f, 200.0f, c);
     } else if (item >= 1000) {
         const std::int32_t e = item - 1000;
         if (std::find(OwnedEquipment.begin(), OwnedEquipment.end(), e) == OwnedEquipment.end()) {
             auto empty = std::find(OwnedEquipment.begin(), OwnedEquipment.end(), 0);
             if (empty != OwnedEquipment.end()) *empty = e;
         }
-        SpawnHudNotice(405, 320.0f, 200.0f, e);
+        SpawnHudNotice(HudNoticeId::GotEquipment, 320.0f, 200.0f, e);
     }
 }
 
@@ -86,7 +86,7 @@ void CollectDrop(int d) {
         Money += p.item[d];
         Vec3 screen;
         if (InFrontOfCamera(Vec3{p.x[d], p.y[d], p.z[d]}, screen)) {
-            SpawnHudNotice(200 + CoinSpriteOfValue(p.item[d]), screen.x, screen.y, 0);
+            SpawnHudNotice(HudNoticeNumber(HudNoticeId::GlidingIcon) + CoinSpriteOfValue(p.item[d]), screen.x, screen.y, 0);
         }
     } else if (IsFragmentDrop(kind)) {
         PlaySoundById(SoundId::OrvH);
@@ -107,8 +107,8 @@ bool WithinPickUp(int d) {
     return distance < kPickUpReach;
 }
 
-float UpperX() { return RoomLimits[5] == -1.0f ? RoomLimits[3] : RoomLimits[5]; }
-float UpperZ() { return RoomLimits[6] == -1.0f ? RoomLimits[4] : RoomLimits[6]; }
+float UpperX() { return RoomLimits[kLimitUpperX] == -1.0f ? RoomLimits[kLimitX] : RoomLimits[kLimitUpperX]; }
+float UpperZ() { return RoomLimits[kLimitUpperZ] == -1.0f ? RoomLimits[kLimitZ] : RoomLimits[kLimitUpperZ]; }
 
 void MoveFallingDrop(int d) {
     auto& p = DropPool;
@@ -138,9 +138,9 @@ void MoveFallingDrop(int d) {
     }
     p.x[d] += p.vx[d];
     p.z[d] += p.vz[d];
-    p.x[d] = std::max(p.x[d], -RoomLimits[3]);
+    p.x[d] = std::max(p.x[d], -RoomLimits[kLimitX]);
     p.x[d] = std::min(p.x[d], UpperX());
-    p.z[d] = std::max(p.z[d], -RoomLimits[4]);
+    p.z[d] = std::max(p.z[d], -RoomLimits[kLimitZ]);
     p.z[d] = std::min(p.z[d], UpperZ());
 }
 

@@ -5,6 +5,7 @@
 #include "combat/combat_state.h"
 #include "combat/effect_model_kinds.h"
 #include "combat/effect_models_table.h"
+#include "core/frame_state.h"
 #include "core/ranges_and_angles.h"
 #include "heroine/player_state.h"
 #include "world/room_data.h"
@@ -130,10 +131,10 @@ void OrientEffectModel(int slot, std::int32_t facing) {
     float yaw = 0.0f;
     switch (facing) {
     case 0:
-    case 8: yaw = h + kPi; break;
-    case 4: yaw = h + 1.5f * kPi; break;
-    case 2: yaw = h + 2.0f * kPi; break;
-    case 6: yaw = h + 2.5f * kPi; break;
+    case DirectionNumber(DirectionCode::Up): yaw = h + kPi; break;
+    case DirectionNumber(DirectionCode::Left): yaw = h + 1.5f * kPi; break;
+    case DirectionNumber(DirectionCode::Down): yaw = h + 2.0f * kPi; break;
+    case DirectionNumber(DirectionCode::Right): yaw = h + 2.5f * kPi; break;
     default: return;
     }
     SetModelRotation(EffectModelSlots.model[slot], Vec3{0.0f, yaw, 0.0f});
@@ -217,10 +218,10 @@ int PlaceEffectModel(int slot, float x, float y, float z, std::int32_t mode, std
     const int model = EffectModelSlots.model[slot];
     switch (mode) {
     case 0:
-    case 8: SetModelRotation(model, Vec3{0.0f, 0.0f, 0.0f}); break;
-    case 4: SetModelRotation(model, Vec3{0.0f, 0.5f * kPi, 0.0f}); break;
-    case 2: SetModelRotation(model, Vec3{0.0f, kPi, 0.0f}); break;
-    case 6: SetModelRotation(model, Vec3{0.0f, 1.5f * kPi, 0.0f}); break;
+    case DirectionNumber(DirectionCode::Up): SetModelRotation(model, Vec3{0.0f, 0.0f, 0.0f}); break;
+    case DirectionNumber(DirectionCode::Left): SetModelRotation(model, Vec3{0.0f, 0.5f * kPi, 0.0f}); break;
+    case DirectionNumber(DirectionCode::Down): SetModelRotation(model, Vec3{0.0f, kPi, 0.0f}); break;
+    case DirectionNumber(DirectionCode::Right): SetModelRotation(model, Vec3{0.0f, 1.5f * kPi, 0.0f}); break;
     default: break;
     }
     EffectModelSlots.position[slot] = Vec3{x, y, z};

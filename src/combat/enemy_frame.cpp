@@ -12,9 +12,11 @@
 #include "combat/enemy_data.h"
 #include "combat/enemy_hits.h"
 #include "combat/enemy_motion.h"
+#include "combat/enemy_skill_ids.h"
 #include "combat/enemy_slots.h"
 #include "combat/enemy_spawning.h"
 #include "combat/pool_spawns.h"
+#include "core/text_drawing.h"
 #include "core/frame_state.h"
 #include "core/maths.h"
 #include "core/ranges_and_angles.h"
@@ -29,6 +31,8 @@
 #include "world/terrain_queries.h"
 
 namespace {
+
+using M = EnemyMotionState;
 
 constexpr int kMaxWalls = 2048;
 constexpr int kMaxFloors = 2048;
@@ -80,12 +84,12 @@ std::int32_t CurrentAttackEntry(int slot) {
 }
 
 // The bounds of the room on x and z (an upper bound of -1 stands for the lower one's size).
-float UpperX() { return RoomLimits[5] == -1.0f ? RoomLimits[3] : RoomLimits[5]; }
-float UpperZ() { return RoomLimits[6] == -1.0f ? RoomLimits[4] : RoomLimits[6]; }
+float UpperX() { return RoomLimits[kLimitUpperX] == -1.0f ? RoomLimits[kLimitX] : RoomLimits[kLimitUpperX]; }
+float UpperZ() { return RoomLimits[kLimitUpperZ] == -1.0f ? RoomLimits[kLimitZ] : RoomLimits[kLimitUpperZ]; }
 void ClampToRoom(Vec3& p, std::int32_t kind) {
-    if (p.x < -RoomLimits[3]) p.x = -RoomLimits[3];
+    if (p.x < -RoomLimits[kLimitX]) p.x = -RoomLimits[kLimitX];
     if (p.x > UpperX()) p.x = UpperX();
-    if (p.z < -RoomLimits[4]) p.z = -RoomLimits[4];
+    if (p.z < -RoomLimits[kLimitZ]) p.z = -RoomLimits[kLimitZ];
     if (!IsEnemyKind(kind, EnemyKind::Gomory) && p.z > UpperZ()) p.z = UpperZ();
 }
 
@@ -100,9 +104,9 @@ void DropAt(DropKind kind, std::int32_t item) {
     SpawnDrop(kind, EnemyTargetPoint.x, EnemyTargetPoint.y + 200.0f, EnemyTargetPoint.z, item);
 }
 
-void StartMotion(int slot, EnemyFrameLocals& f, int motion) {
+void StartMotion(int slot, EnemyFrameLocals& f, EnemyMotionState motion) {
     SetEnemyMotion(motion, slot);
-    f.motionState = motion;
+    f.motionState = EnemyMotionNumber(motion);
     FinishAnimBlend(slot);
 }
 
@@ -110,7 +114,7 @@ void StartMotion(int slot, EnemyFrameLocals& f, int motion) {
 void RunFrameTimers(int slot, EnemyFrameLocals& f, float dx, float dy, float dz) {
     EnemySlotArrays& e = EnemySlots;
     if (e.targetedTimer[slot] > 0) --e.targetedTimer[slot];
-    if (e.frameCounter[slot] > 120) e.frameCounter[slot] = 120;
+    if (e.frameCounter[slot] > kAttackCycleFrames) e.frameCounter[slot] = kAttackCycleFrames;
     if (e.holdTimer[slot] == 0)
         f.position = Vec3{f.oldPosition.x + dx, f.oldPosition.y + dy, f.oldPosition.z + dz};
     if (e.flinchTimer[slot] > 0) --e.flinchTimer[slot];
@@ -119,7 +123,7 @@ void RunFrameTimers(int slot, EnemyFrameLocals& f, float dx, float dy, float dz)
         if (e.sealTimer[slot] <= 0) {
             e.sealTimer[slot] = 0;
             e.motionTimer[slot] = 59;
-            StartMotion(slot, f, 3);
+            StartMotion(slot, f, M::Move);
         }
     }
 }
@@ -151,10 +155,10 @@ void DiveAtTheHeroine(int slot, EnemyFrameLocals& f) {
 void MoveTheStoryOnWhenAGuardianIsHurt(int slot, std::int32_t kind) {
     const EnemySlotArrays& e = EnemySlots;
     if (IsEnemyKind(kind, EnemyKind::BiggestMonsterBird) && e.hp[slot] < e.maxHp[slot] - 100 && rpg < 24 &&
-        lmap == 8 && smap == 41)
+        AreaIs(AreaId::Approach) && smap == 41)
         rpg = 24;
     if (IsEnemyKind(kind, EnemyKind::StoneOgreOfIzuArea) && e.hp[slot] < e.maxHp[slot] - 20 && srpg[kDistrictCave] < 45 &&
-        lmap == 5 && smap == 41)
+        AreaIs(AreaId::Cave) && smap == 41)
         srpg[kDistrictCave] = 45;
 }
 
@@ -221,7 +225,7 @@ void RunSpecialMovement(int slot, EnemyFrameLocals& f) {
     const EnemySlotArrays& e = EnemySlots;
     const std::int32_t kind = e.kind[slot];
     if (IsEnemyKind(kind, EnemyKind::BiggestMonsterBird)) {
-        if (CurrentAttackEntry(slot) == 0 && f.motionState == 3 && e.sealTimer[slot] == 0)
+        if (IsEnemyAction(CurrentAttackEntry(slot), EnemyActionCode::None) && IsEnemyMotion(f.motionState, M::Move) && e.sealTimer[slot] == 0)
             DiveAtTheHeroine(slot, f);
         if (f.position.y < 2000.0f) f.position.y = 2000.0f;  // it never stands lower
     }
@@ -448,7 +452,7 @@ void CollideWithFloor(int slot, EnemyFrameLocals& f, const StagePolygons& s) {
 void CollideWithStage(int slot, EnemyFrameLocals& f, StagePolygons& s) {
     const Vec3 move = VectorSub(f.position, f.oldPosition);
     GatherStagePolygons(f, move, s);
-    if (s.wallCount > 0 && WallMethod < 20) CollideWithWalls(slot, f, s, move);
+    if (s.wallCount > 0 && !WallMethodFrom(WallMethodKind::AreaGrids)) CollideWithWalls(slot, f, s, move);
     if (s.floorCount == 0) return;
     if (f.verticalSpeed > 0.0f) CollideWithCeiling(f, s);
     else CollideWithFloor(slot, f, s);
@@ -568,20 +572,20 @@ void RunCollision(int slot, EnemyFrameLocals& f, StagePolygons& stage) {
     EnemySlotArrays& e = EnemySlots;
     const std::int32_t kind = e.kind[slot];
     if (BlockGridPresent == 0) CollideWithStage(slot, f, stage);
-    if (WallMethod == 30) CollideWithEditorFloor(slot, f);
+    if (WallMethodIs(WallMethodKind::EditorTileMap)) CollideWithEditorFloor(slot, f);
     EnemyTargetPoint = f.position;
-    if (WallMethod >= 20) CollideWithBoxVolumes(f);
-    if (WallMethod == 0) ClampToRoom(f.position, kind);
-    if (WallMethod == 30) CollideWithEditorWalls(slot, f);
+    if (WallMethodFrom(WallMethodKind::AreaGrids)) CollideWithBoxVolumes(f);
+    if (WallMethodIs(WallMethodKind::StageModel)) ClampToRoom(f.position, kind);
+    if (WallMethodIs(WallMethodKind::EditorTileMap)) CollideWithEditorWalls(slot, f);
     CollideWithGridWalls(slot, f);
     if (kind >= 51 && kind <= 59) f.position = f.oldPosition;
     if (kind < kFirstStoryCharacterKind) ClampToRoom(f.position, kind);
-    if (f.position.y < RoomLimits[0] && kind >= 80) {
-        f.position.y = RoomLimits[0];
+    if (f.position.y < RoomLimits[kLimitEnemyFloor] && kind >= 80) {
+        f.position.y = RoomLimits[kLimitEnemyFloor];
         f.verticalSpeed = 0.0f;
         e.airborne[slot] = 0;
     }
-    if (f.position.y > RoomLimits[1] && RoomLimits[1] > 2000.0f) f.position.y = RoomLimits[1];
+    if (f.position.y > RoomLimits[kLimitCeiling] && RoomLimits[kLimitCeiling] > 2000.0f) f.position.y = RoomLimits[kLimitCeiling];
     e.x[slot] = f.position.x;
     e.y[slot] = f.position.y;
     e.z[slot] = f.position.z;
@@ -597,10 +601,10 @@ void ShowDeathMeshes(int slot) {
 
 void StartDeath(int slot, EnemyFrameLocals& f) {
     EnemySlotArrays& e = EnemySlots;
-    e.holdTimer[slot] = e.motionFrames[slot][5];
+    e.holdTimer[slot] = MotionLength(slot, M::Death);
     e.sealTimer[slot] = 0;
     e.hidden[slot] = 0;
-    StartMotion(slot, f, 5);
+    StartMotion(slot, f, M::Death);
     ShowDeathMeshes(slot);
     PlayBaseSound(BaseSoundId::Gekiha1);
 
@@ -642,8 +646,7 @@ void FinishDeath(int slot, EnemyFrameLocals& f) {
     }
     if (IsEnemyKind(kind, EnemyKind::MikoMatagi)) {
         LockedBoxId = -1;
-        BannerTextJp = kMikomatagiBanner;
-        BannerTimer = 90;
+        ShowCentreBanner(kMikomatagiBanner);
     }
     if (kind >= kFirstBossKind) {
         if (IsEnemyRaceIn(race, {EnemyRaceId::Mugen, EnemyRaceId::GenYoku})) {
@@ -654,23 +657,23 @@ void FinishDeath(int slot, EnemyFrameLocals& f) {
             SpawnEffectModel(EffectModelKind::GrowingBurst, 0, at.x, at.y + 5.0f, at.z, 0);
         }
     }
-    if (lmap == 30 && smap == 1 && SkillUseCounters[0] > 0) {
+    if (AreaIs(AreaId::KomoriStreet) && smap == 1 && SkillUseCounters[0] > 0) {
         --SkillUseCounters[0];
         SkillUseCounters[2] = 1;
     }
     e.kind[slot] = 0;
     for (int row = 0; row < kAreaObjectRows; ++row)
         if (AreaObjects.wpp[row] == kWaitingObjectKind) AreaObjects.wpp[row] = kWholeScreenTalkKind;
-    StartMotion(slot, f, 0);
+    StartMotion(slot, f, M::Idle);
 }
 
 // Field effect 3 sacrifices the green gels and little dryads that are not dying yet.
 void SacrificeToTheField(int slot, EnemyFrameLocals& f) {
     EnemySlotArrays& e = EnemySlots;
     e.hp[slot] = 0;
-    e.holdTimer[slot] = e.motionFrames[slot][5];
+    e.holdTimer[slot] = MotionLength(slot, M::Death);
     PlayBaseSound(BaseSoundId::Gekiha1);
-    StartMotion(slot, f, 5);
+    StartMotion(slot, f, M::Death);
     ShowDeathMeshes(slot);
 }
 
@@ -680,7 +683,7 @@ void RunDownTheHold(int slot, EnemyFrameLocals& f) {
     EnemySlotArrays& e = EnemySlots;
     e.holdTimer[slot] -= e.sealTimer[slot] > 0 ? 2 : 1;
     if (e.holdTimer[slot] <= 1) {
-        if (e.sealTimer[slot] == 0) StartMotion(slot, f, 3);
+        if (e.sealTimer[slot] == 0) StartMotion(slot, f, M::Move);
         e.holdTimer[slot] = 0;
     }
 }
@@ -731,18 +734,18 @@ void RunTheDying(int slot, EnemyFrameLocals& f) {
 void EndTheTimedMotion(int slot, EnemyFrameLocals& f) {
     EnemySlotArrays& e = EnemySlots;
     const std::int32_t s = f.motionState;
-    if (s == 2 && e.skillTimer[slot] > 0) {
-        e.motionTimer[slot] = e.motionFrames[slot][2];
-    } else if (s == 2 || s == 1 || s == 6 || s == 7 || s == 9 || s == 10) {
+    if (IsEnemyMotion(s, M::Attack) && e.skillTimer[slot] > 0) {
+        e.motionTimer[slot] = MotionLength(slot, M::Attack);
+    } else if (IsEnemyMotionIn(s, {M::Attack, M::Notice, M::Grab, M::Lunge, M::Landing, M::Counter})) {
         e.motionTimer[slot] = 59;
-        StartMotion(slot, f, 3);
-    } else if (s == 8) {
-        if (e.motionFrames[slot][9] > 0) {
-            SetEnemyMotion(9, slot);
-            f.motionState = 9;
-            e.motionTimer[slot] = e.motionFrames[slot][9];
+        StartMotion(slot, f, M::Move);
+    } else if (IsEnemyMotion(s, M::Leap)) {
+        if (MotionLength(slot, M::Landing) > 0) {
+            SetEnemyMotion(M::Landing, slot);
+            f.motionState = EnemyMotionNumber(M::Landing);
+            e.motionTimer[slot] = MotionLength(slot, M::Landing);
         } else {
-            StartMotion(slot, f, 3);
+            StartMotion(slot, f, M::Move);
             e.motionTimer[slot] = 0;
         }
     }
@@ -751,13 +754,13 @@ void EndTheTimedMotion(int slot, EnemyFrameLocals& f) {
 void RunDeathAndTimers(int slot, EnemyFrameLocals& f) {
     EnemySlotArrays& e = EnemySlots;
     const bool sacrificed = IsEnemyKindIn(e.kind[slot], {EnemyKind::GreenGel, EnemyKind::LittleDryad});
-    if (FieldEffect == 3 && f.motionState != 5 && sacrificed) SacrificeToTheField(slot, f);
-    if (e.holdTimer[slot] > 0 && f.motionState != 5) RunDownTheHold(slot, f);
+    if (IsEnemySkill(FieldEffect, EnemySkillId::SummonUndine) && !IsEnemyMotion(f.motionState, M::Death) && sacrificed) SacrificeToTheField(slot, f);
+    if (e.holdTimer[slot] > 0 && !IsEnemyMotion(f.motionState, M::Death)) RunDownTheHold(slot, f);
     if (e.hidden[slot] > 0) --e.hidden[slot];
     TakePoison(slot, f);
-    if (e.hp[slot] <= 0 && f.motionState != 4 && f.motionState != 5 && EventState == 0 && PageOpen == 0)
+    if (e.hp[slot] <= 0 && !IsEnemyMotion(f.motionState, M::HitReaction) && !IsEnemyMotion(f.motionState, M::Death) && EventState == 0 && PageOpen == 0)
         StartDeath(slot, f);
-    if (f.motionState == 5) RunTheDying(slot, f);
+    if (IsEnemyMotion(f.motionState, M::Death)) RunTheDying(slot, f);
     if (e.motionTimer[slot] > 0 && e.sealTimer[slot] == 0) {
         --e.motionTimer[slot];
         if (e.motionTimer[slot] <= 1) EndTheTimedMotion(slot, f);
@@ -768,18 +771,18 @@ void RunDeathAndTimers(int slot, EnemyFrameLocals& f) {
 void GateBeforeAttacks(int slot, EnemyFrameLocals& f) {
     EnemyTargetPoint = f.position;
     const std::int32_t s = f.motionState;
-    if ((TransitionType > 0 && s != 0) || (EventState > 0 && s != 0 && s != 1 && s != 3)) {
-        SetEnemyMotion(0, slot);
-        f.motionState = 0;
+    if ((TransitionType > 0 && s != 0) || (EventState > 0 && !IsEnemyMotionIn(s, {M::Idle, M::Notice, M::Move}))) {
+        SetEnemyMotion(M::Idle, slot);
+        f.motionState = EnemyMotionNumber(M::Idle);
     }
 }
 
 void WriteBack(int slot, EnemyFrameLocals& f) {
     EnemySlotArrays& e = EnemySlots;
     if (ScriptCue == 50 && IsEnemyKind(e.kind[slot], EnemyKind::Unnamed128)) {
-        SetEnemyMotion(1, slot);
-        f.motionState = 1;
-        e.motionTimer[slot] = e.motionFrames[slot][1];
+        SetEnemyMotion(M::Notice, slot);
+        f.motionState = EnemyMotionNumber(M::Notice);
+        e.motionTimer[slot] = MotionLength(slot, M::Notice);
         ScriptCue = static_cast<std::int8_t>(255);  // the cue is used up
     }
     if (e.turnHold[slot] > 0) --e.turnHold[slot];

@@ -111,7 +111,7 @@ void HitByBlow(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     SpawnParticle(ParticleKind::Clash, ShotPool.x[j], ShotPool.y[j], ShotPool.z[j]);
     e.hp[slot] -= 10;
     CardHitResult.effectiveness = 0;
-    ShowDamagePopupAt(PopupMidpoint(j, at), -64, -80, 10, false);
+    ShowDamagePopupAt(PopupMidpoint(j, at), kHitNumberDx, kHitNumberDy, 10, false);
     if (e.sealTimer[slot] == 0) FlinchSlot(slot, frame.motionState, false);
     RemoveShot(j);
     LockOnHitSlot(slot);
@@ -239,7 +239,7 @@ bool StandsWeakCardHits(std::int32_t slotKind) {
 void ReelFromCardShot(int slot, std::int32_t d, EnemyFrameLocals& frame) {
     const auto& e = EnemySlots;
     const bool weakHit = d > 0 && e.sealTimer[slot] == 0 && CardHitResult.effectiveness >= 1;
-    if ((weakHit && !StandsWeakCardHits(e.kind[slot])) || frame.motionState == 0)
+    if ((weakHit && !StandsWeakCardHits(e.kind[slot])) || IsEnemyMotion(frame.motionState, EnemyMotionState::Idle))
         FlinchSlot(slot, frame.motionState, true);
 }
 
@@ -268,7 +268,7 @@ void HitByCardShot(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     const std::int32_t element = ApplyCardShotElements(slot, kind, extra, card, d);
     SpawnCardShotBurst(kind, extra, element, ShotPoint(j));
     if (d > 0) CountCardShotHit(kind, extra);
-    ShowDamagePopupAt(PopupMidpoint(j, at), -64, -80, d, true);
+    ShowDamagePopupAt(PopupMidpoint(j, at), kHitNumberDx, kHitNumberDy, d, true);
     if (IsCardIn(card, {CardId::DoubleEdgeCard, CardId::HighDoubleEdgeCard})) ChargeHeroineForCard(d);
     ReelFromCardShot(slot, d, frame);
     ApplyDamageToSlot(slot, d);
@@ -289,8 +289,8 @@ void HitByBouncingCardArea(int slot, int j, const Vec3& at, EnemyFrameLocals& fr
     CardHitResult.effectiveness = 0;
     ApplyElementByCard(slot, ShotPool.card[j], 0, d);
     if (d > 0) RequestSound(BaseSoundId::Thunder2);
-    ShowDamagePopupAt(PopupMidpoint(j, at), -64, -80, d, true);
-    if (frame.motionState == 0) FlinchSlot(slot, frame.motionState, true);
+    ShowDamagePopupAt(PopupMidpoint(j, at), kHitNumberDx, kHitNumberDy, d, true);
+    if (IsEnemyMotion(frame.motionState, EnemyMotionState::Idle)) FlinchSlot(slot, frame.motionState, true);
     ShotPool.life[j] -= 15.0f;
     ApplyDamageToSlot(slot, d);
     LockOnHitSlot(slot);
@@ -323,9 +323,9 @@ void HitBySweeper(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
         AddHitToCombo();
         AddHitToArousal();
     }
-    ShowDamagePopupAt(PopupMidpoint(j, at), -64, -80, d, true);
+    ShowDamagePopupAt(PopupMidpoint(j, at), kHitNumberDx, kHitNumberDy, d, true);
     if ((d > 0 && e.sealTimer[slot] == 0 && CardHitResult.effectiveness >= 1) ||
-        frame.motionState == 0)
+        IsEnemyMotion(frame.motionState, EnemyMotionState::Idle))
         FlinchSlot(slot, frame.motionState, true);
     ShotPool.life[j] -= 15.0f;
     ApplyDamageToSlot(slot, d);
@@ -371,9 +371,9 @@ void HitByBowCard(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
         AddHitToCombo();
         AddHitToArousal();
     }
-    ShowDamagePopupAt(PopupMidpoint(j, at), -64, -80, d, true);
+    ShowDamagePopupAt(PopupMidpoint(j, at), kHitNumberDx, kHitNumberDy, d, true);
     if (IsCardIn(card, {CardId::DoubleEdgeCard, CardId::HighDoubleEdgeCard})) ChargeHeroineForCard(d);
-    if ((e.sealTimer[slot] == 0 && CardHitResult.effectiveness >= 0) || frame.motionState == 0)
+    if ((e.sealTimer[slot] == 0 && CardHitResult.effectiveness >= 0) || IsEnemyMotion(frame.motionState, EnemyMotionState::Idle))
         FlinchSlot(slot, frame.motionState, true);
     if (IsEnemyKind(e.kind[slot], EnemyKind::BiggestMonsterBird) && FramePhase < 20.0f && e.sealTimer[slot] == 0 &&
         CardHitResult.effectiveness >= 1) {
@@ -402,11 +402,11 @@ void HitByDroppedCard(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) 
     CardHitResult.damageAmount = d;
     CardHitResult.effectiveness = 0;
     ApplyElementAffinity(slot, d, ElementNumber(ElementId::Physical), 0, d);
-    ShowDamagePopupAt(EnemyTargetPoint, -64, -80, d, true);
+    ShowDamagePopupAt(EnemyTargetPoint, kHitNumberDx, kHitNumberDy, d, true);
     ApplyDamageToSlot(slot, d);
     RemoveShot(j);
     LockOnHitSlot(slot);
-    if (frame.motionState == 0) FlinchSlot(slot, frame.motionState, true);
+    if (IsEnemyMotion(frame.motionState, EnemyMotionState::Idle)) FlinchSlot(slot, frame.motionState, true);
 }
 
 // The card blasts, once per shot and slot.
@@ -441,9 +441,9 @@ void HitByCardBlast(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     constexpr std::int32_t kBlastSounds[7] = {4, 37, 9, 38, 0, 0, 0};
     ApplyElementByCard(slot, card, 0, d, nullptr, kBlastSounds);
     ApplyDamageToSlot(slot, d);
-    if (CardHitResult.effectiveness >= 0 || frame.motionState == 0)
+    if (CardHitResult.effectiveness >= 0 || IsEnemyMotion(frame.motionState, EnemyMotionState::Idle))
         FlinchSlot(slot, frame.motionState, false);
-    ShowDamagePopupAt(PopupMidpoint(j, at), -64, -80, d, true);
+    ShowDamagePopupAt(PopupMidpoint(j, at), kHitNumberDx, kHitNumberDy, d, true);
     if (IsCardIn(card, {CardId::DoubleEdgeCard, CardId::HighDoubleEdgeCard})) ChargeHeroineForCard(d);
     if (d > 0) {
         AddHitToCombo();
@@ -489,9 +489,9 @@ void ShowDamagePopupAt(Vec3 point, std::int32_t dx, std::int32_t dy, std::int32_
 void FlinchSlot(int slot, std::int32_t& motionState, bool push) {
     if (!SlotIn(slot, kEnemySlotCount)) return;
     auto& e = EnemySlots;
-    e.holdTimer[slot] = e.motionFrames[slot][4];
-    SetEnemyMotion(4, slot);
-    motionState = 4;
+    e.holdTimer[slot] = MotionLength(slot, EnemyMotionState::HitReaction);
+    SetEnemyMotion(EnemyMotionState::HitReaction, slot);
+    motionState = EnemyMotionNumber(EnemyMotionState::HitReaction);
     e.motionTimer[slot] = 0;
     FinishAnimBlend(slot);
     if (push) {
@@ -554,7 +554,7 @@ void ApplyEnemyHitsTaken(int slot, EnemyFrameLocals& frame) {
 void ApplyQueuedEnemyDamage(int slot, EnemyFrameLocals& frame) {
     if (!SlotIn(slot, kEnemySlotCount)) return;
     auto& e = EnemySlots;
-    const bool canBeHit = e.kind[slot] > 0 && e.hp[slot] > 0 && frame.motionState != 5;
+    const bool canBeHit = e.kind[slot] > 0 && e.hp[slot] > 0 && !IsEnemyMotion(frame.motionState, EnemyMotionState::Death);
     if (e.pendingDamage[slot] >= 1 && canBeHit) {
         HitScore += 20;
         CardHitResult.effectiveness = 0;
@@ -565,7 +565,7 @@ void ApplyQueuedEnemyDamage(int slot, EnemyFrameLocals& frame) {
         ApplyDamageToSlot(slot, d);
         e.pendingDamage[slot] = 0;
     }
-    if (e.contactHit[slot] == 1 && e.kind[slot] > 0 && e.hp[slot] > 0 && frame.motionState != 5) {
+    if (e.contactHit[slot] == 1 && e.kind[slot] > 0 && e.hp[slot] > 0 && !IsEnemyMotion(frame.motionState, EnemyMotionState::Death)) {
         HitScore += 10;
         if (e.sealTimer[slot] == 0) FlinchSlot(slot, frame.motionState, false);
         CardHitResult.effectiveness = 0;
@@ -592,7 +592,7 @@ void CheckSealCard(int slot, int position, int mode, std::int32_t* out) {
     if (out != nullptr) *out = 0;
     if (!SlotIn(slot, kEnemySlotCount) || !IsQueueIndex(position)) return;
     auto& entry = EnemySlots.cardQueue[slot][0][static_cast<std::size_t>(position)];
-    if (entry != 47) return;
+    if (entry != CardNumber(CardId::MagicSeal)) return;
     entry = 1;
     if (mode == 0) {
         EnemySlots.attackUsed[slot] = 1;
@@ -600,6 +600,6 @@ void CheckSealCard(int slot, int position, int mode, std::int32_t* out) {
     }
     PlaySoundById(SoundId::Puu23M);
     if (out != nullptr) *out = 1;
-    SpawnHudNotice(351 + mode, 320.0f, 240.0f, 0);
+    SpawnHudNotice(HudNoticeNumber(HudNoticeId::MagicSeal) + mode, 320.0f, 240.0f, 0);
     if (mode == 1) EnemySlots.sealedThisCycle[slot] = 1;
 }

@@ -34,6 +34,10 @@ void ApplyDamageToSlot(int slot, std::int32_t damage);
 // an absorbed hit, else 0.
 void ShowDamagePopupAt(Vec3 point, std::int32_t dx, std::int32_t dy, std::int32_t damage,
                        bool withEffectiveness);
+// Where a hit's damage number stands from the hit's screen point (the queued and contact hits
+// stand theirs at (-80, -80)).
+inline constexpr std::int32_t kHitNumberDx = -64;
+inline constexpr std::int32_t kHitNumberDy = -80;
 // The reel of a hit: holdTimer from motion entry 4, motion 4 at once, motion state 4,
 // motionTimer 0; with push also pushSpeed 40 along ahhb (kind 88: 4).
 void FlinchSlot(int slot, std::int32_t& motionState, bool push);

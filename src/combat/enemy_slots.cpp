@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "combat/combat_state.h"
+#include "combat/enemy_skill_ids.h"
 #include "combat/enemies.h"
 #include "combat/enemy_frame.h"
 #include "combat/enemy_motion.h"
@@ -15,6 +16,8 @@
 #include "platform/kit.h"
 
 namespace {
+
+using M = EnemyMotionState;
 
 constexpr float kTwoPi = 2.0f * kPi;
 constexpr float kTurnStep = 0.0872665f;  // 5 degrees
@@ -39,9 +42,9 @@ void CancelRootFrameDrift(int model) {
 
 bool AdoptsAim(std::int32_t kind, std::int32_t motionState) {
     const std::int32_t s = motionState;
-    if (s != 0 && s != 2 && s != 4 && s != 5 && s != 7) return true;
-    if (s == 2 && IsEnemyKindIn(kind, {EnemyKind::Banshee, EnemyKind::GoldenRipper})) return true;
-    if (IsEnemyKindIn(kind, {EnemyKind::Tokiha, EnemyKind::KagariTokiyomiHime}) && (s == 1 || s == 2 || FieldEffect == 27))
+    if (!IsEnemyMotionIn(s, {M::Idle, M::Attack, M::HitReaction, M::Death, M::Lunge})) return true;
+    if (IsEnemyMotion(s, M::Attack) && IsEnemyKindIn(kind, {EnemyKind::Banshee, EnemyKind::GoldenRipper})) return true;
+    if (IsEnemyKindIn(kind, {EnemyKind::Tokiha, EnemyKind::KagariTokiyomiHime}) && (IsEnemyMotionIn(s, {M::Notice, M::Attack}) || IsEnemySkill(FieldEffect, EnemySkillId::CenturiaImpact)))
         return true;
     return false;
 }
@@ -100,11 +103,11 @@ EnemyAim ComputeEnemyAim(std::int32_t kind, std::int32_t motionState, float enem
         angle = -1;
         code = 0;
     }
-    const bool leapBeat = motionState == 8 && (frameCounter == 30 || frameCounter == 60 ||
+    const bool leapBeat = IsEnemyMotion(motionState, M::Leap) && (frameCounter == 30 || frameCounter == 60 ||
                                                frameCounter == 90 || frameCounter == 120);
     if (IsEnemyKind(kind, EnemyKind::Nagi)) {
         code = -1;
-        if (motionState == 3) code = 2;
+        if (IsEnemyMotion(motionState, M::Move)) code = 2;
         if (leapBeat) code = -2;
     }
     if (IsEnemyKindIn(kind, {EnemyKind::MugenGomory, EnemyKind::Tokiha}) && leapBeat) code = -8;
@@ -201,9 +204,9 @@ Vec3 WalkingStep(int slot, std::int32_t state, const Vec3& direction, std::int8_
     const float length = 5.0f * static_cast<float>(speedCode) * 0.5f;
     e.approachSpeed[slot] = kWalkSpeed;
     bool still = e.holdTimer[slot] > 0;
-    if (e.motionFrames[slot][8] < 1) {
-        if (state != 3) still = true;
-    } else if (state < 8) {
+    if (MotionLength(slot, M::Leap) < 1) {
+        if (!IsEnemyMotion(state, M::Move)) still = true;
+    } else if (state < EnemyMotionNumber(M::Leap)) {
         still = true;
     }
     if (!still) return Vec3{direction.x * length, direction.y * length, direction.z * length};

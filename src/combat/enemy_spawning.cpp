@@ -27,9 +27,9 @@ int FindFreeSlot() {
 }
 
 float FacingToAngle(std::int32_t facing) {
-    if (facing == 2) return 180.0f;
-    if (facing == 6) return 90.0f;
-    if (facing == 4) return 270.0f;
+    if (facing == DirectionNumber(DirectionCode::Down)) return 180.0f;
+    if (facing == DirectionNumber(DirectionCode::Right)) return 90.0f;
+    if (facing == DirectionNumber(DirectionCode::Left)) return 270.0f;
     return static_cast<float>(facing);
 }
 
@@ -48,9 +48,9 @@ void ApplyOverrides(int slot, std::int32_t kind) {
     }
     if (IsEnemyKind(kind, EnemyKind::Treant) && HardMode == 1)
         for (int i = 0; i < 5; ++i) e.attackTable[slot][i] = kHardModeKind22AttackTable[i];
-    if (IsEnemyKind(kind, EnemyKind::Banshee) && lmap == 12 && srpg[kDistrictForest] >= 20) RequestMusic(MusicTrackId::Boss01);
+    if (IsEnemyKind(kind, EnemyKind::Banshee) && AreaIs(AreaId::TinjyuForest) && srpg[kDistrictForest] >= 20) RequestMusic(MusicTrackId::Boss01);
     if (IsEnemyKind(kind, EnemyKind::GakutoHatsushima) && srpg[kDistrictSchool] >= 22) RequestMusic(MusicTrackId::Boss01);
-    if (IsEnemyKind(kind, EnemyKind::MugenGomory) && lmap == 24 && smap == 2) RoomLimits[6] = 19900.0f;
+    if (IsEnemyKind(kind, EnemyKind::MugenGomory) && AreaIs(AreaId::UlvarenInnermost) && smap == 2) RoomLimits[kLimitUpperZ] = 19900.0f;
 }
 
 void SetGlowColours(int model, int material) {
@@ -204,9 +204,9 @@ void PlaceModel(int slot, float x, float y, float z, std::int8_t scaleClass) {
 // Kinds without a notice motion wait in motion 3, and so does kind 126 in area 2 by the
 // story's progress, the room and the frame phase.
 void StartWaitingMotion(int slot, std::int32_t kind) {
-    if (EnemySlots.motionFrames[slot][1] == 0) SetEnemyMotion(3, slot);
-    if (IsEnemyKind(kind, EnemyKind::KagariKomoriHime126) && lmap == 2) {
-        if ((rpg >= 73 && FramePhase < 40.0f && smap != 30) || rpg < 73) SetEnemyMotion(3, slot);
+    if (MotionLength(slot, EnemyMotionState::Notice) == 0) SetEnemyMotion(EnemyMotionState::Move, slot);
+    if (IsEnemyKind(kind, EnemyKind::KagariKomoriHime126) && AreaIs(AreaId::Shrine)) {
+        if ((rpg >= 73 && FramePhase < 40.0f && smap != 30) || rpg < 73) SetEnemyMotion(EnemyMotionState::Move, slot);
     }
 }
 

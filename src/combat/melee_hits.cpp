@@ -4,12 +4,14 @@
 #include <algorithm>
 
 #include "combat/combat_state.h"
+#include "combat/enemy_skill_ids.h"
 #include "combat/element_affinity.h"
 #include "combat/enemy_hits.h"
 #include "combat/enemy_hits_table.h"
 #include "combat/enemy_motion.h"
 #include "combat/pasted_cards.h"
 #include "combat/pool_spawns.h"
+#include "core/text_drawing.h"
 #include "core/frame_state.h"
 #include "core/maths.h"
 #include "core/popups.h"
@@ -40,9 +42,8 @@ constexpr const char* kAngerJp = "ちょっと怒ったで／攻撃力上昇";
 constexpr const char* kJetShockJp = "　　　反撃　漆黒の衝撃　　";
 
 void ShowCentreBanner(const char* jp, const char* en) {
-    BannerTextJp = jp;
+    ::ShowCentreBanner(jp);
     if (en != nullptr) BannerTextEn = en;
-    BannerTimer = 90;
 }
 
 bool HeavyWeapon() {
@@ -75,7 +76,7 @@ void Counter(float x, float y, float z, float speed, ParticleKind particle) {
         return;
     }
     FinishAnimBlend(-1);
-    SetPlayerMotion(45);
+    SetPlayerMotion(HeroineMotion::KnockBack);
     SetPlayerState(PlayerStateId::ThrownBack);
     pltime = 29;
 }
@@ -216,7 +217,7 @@ void AddDeckBonuses(std::int32_t& damage) {
 
 bool HitIsGuarded(const MeleeHit& h) {
     const auto& e = EnemySlots;
-    return (h.entry == 3 || h.entry == 4) && e.airborne[h.slot] == 0 && !h.row->breaksGuards && !h.arousal &&
+    return IsEnemyActionIn(h.entry, {EnemyActionCode::Guard, EnemyActionCode::Reflect}) && e.airborne[h.slot] == 0 && !h.row->breaksGuards && !h.arousal &&
            !(IsEnemyKind(h.kind, EnemyKind::Tokiha) && e.affinity[h.slot][0] == 120);
 }
 
@@ -226,20 +227,20 @@ void GuardedHit(const MeleeHit& h, std::int32_t& damage) {
     auto& e = EnemySlots;
     const int slot = h.slot;
     const std::int32_t kind = h.kind;
-    if (h.entry == 3) {
+    if (IsEnemyAction(h.entry, EnemyActionCode::Guard)) {
         RequestSound(BaseSoundId::Kan);
         damage = 0;
         if (OnScreen()) {
             const auto sx = static_cast<std::int32_t>(WorkVector.x);
             const auto sy = static_cast<std::int32_t>(WorkVector.y);
             SpawnPopup(sx, sy, 0, PopupKind::Word);
-            SpawnPopup(sx - 64, sy - 80, 0, PopupKind::Number);
+            SpawnPopup(sx + kHitNumberDx, sy + kHitNumberDy, 0, PopupKind::Number);
         }
-        if (IsEnemyKind(kind, EnemyKind::Nagi) && h.motionState == 6 && FieldEffect == 0 && e.motionTimer[slot] < 90) {
-            FieldEffect = 30;
+        if (IsEnemyKind(kind, EnemyKind::Nagi) && IsEnemyMotion(h.motionState, EnemyMotionState::Grab) && FieldEffect == 0 && e.motionTimer[slot] < 90) {
+            FieldEffect = EnemySkillNumber(EnemySkillId::CounterGravity);
             FieldEffectTimer = 0;
-            e.motionTimer[slot] = e.motionFrames[slot][10] - 4;
-            SetEnemyMotion(10, slot);
+            e.motionTimer[slot] = MotionLength(slot, EnemyMotionState::Counter) - 4;
+            SetEnemyMotion(EnemyMotionState::Counter, slot);
         }
         const bool early = FramePhase < 10.0f;
         if (IsEnemyKind(kind, EnemyKind::MasterTreant) ||
@@ -304,16 +305,16 @@ void OpenHit(const MeleeHit& h, std::int32_t& damage) {
     if (elem >= 0) ApplyElementAffinity(slot, damage, elem, second, damage);
     if (OnScreen()) {
         ShowHitEffectivenessPopup();
-        SpawnPopup(static_cast<std::int32_t>(WorkVector.x) - 64, static_cast<std::int32_t>(WorkVector.y) - 80, damage,
+        SpawnPopup(static_cast<std::int32_t>(WorkVector.x) + kHitNumberDx, static_cast<std::int32_t>(WorkVector.y) + kHitNumberDy, damage,
                    CardHitResult.effectiveness == kAbsorbed ? PopupKind::NumberSecondColour : PopupKind::Number);
     }
     if (e.sealTimer[slot] > 0) {
         e.motionTimer[slot] = 0;
     } else if (CardHitResult.effectiveness >= 0 && move != StanceAttack) {
-        SetEnemyMotion(4, slot);
+        SetEnemyMotion(EnemyMotionState::HitReaction, slot);
         e.motionTimer[slot] = 0;
         FinishAnimBlend(slot);
-        e.holdTimer[slot] = e.motionFrames[slot][4];
+        e.holdTimer[slot] = MotionLength(slot, EnemyMotionState::HitReaction);
     }
     if (damage > 0) {
         float push = 0.0f;
@@ -357,7 +358,7 @@ void PasteAfterHit(const MeleeHit& h) {
 void AdjustAttackCycle(const MeleeHit& h) {
     auto& e = EnemySlots;
     const bool breaker = IsGuardBreakerMove(h.move);
-    for (std::int32_t code : {3, 4}) {
+    for (std::int32_t code : {EnemyActionNumber(EnemyActionCode::Guard), EnemyActionNumber(EnemyActionCode::Reflect)}) {
         bool held = false;
         for (std::size_t i = 0; i < 5; ++i) held = held || e.attackTable[h.slot][i] == code;
         if (held && !breaker)
@@ -370,7 +371,7 @@ void CounterGuardBreakers(const MeleeHit& h) {
     auto& e = EnemySlots;
     const int slot = h.slot;
     const std::int32_t kind = h.kind;
-    if (!((h.entry == 3 || h.entry == 4) && IsGuardBreakerMove(h.move))) return;
+    if (!(IsEnemyActionIn(h.entry, {EnemyActionCode::Guard, EnemyActionCode::Reflect}) && IsGuardBreakerMove(h.move))) return;
     const bool early = FramePhase < 10.0f;
     if (IsEnemyKind(kind, EnemyKind::Nagi) && early) {
         if (BannerTimer == 0 && e.attackPower[slot] < 100) ShowCentreBanner(kAngerJp, nullptr);

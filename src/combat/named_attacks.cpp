@@ -10,6 +10,7 @@
 #include "combat/combat_state.h"
 #include "combat/enemy_hits.h"
 #include "combat/enemy_motion.h"
+#include "combat/enemy_skill_ids.h"
 #include "combat/enemy_slots.h"
 #include "combat/named_attacks_table.h"
 #include "combat/pool_spawns.h"
@@ -20,11 +21,16 @@
 #include "core/text_drawing.h"
 #include "heroine/player_motions.h"
 #include "heroine/player_state.h"
+#include "story/card_ids.h"
 #include "story/lookup_result.h"
 #include "story/story_state.h"
 #include "world/area_state.h"
 
 namespace {
+
+using A = EnemyActionCode;
+using M = EnemyMotionState;
+using S = EnemySkillId;
 
 constexpr float kReach = 650.0f;
 constexpr float kFarReach = 5000.0f;
@@ -37,7 +43,7 @@ struct Step9 {
     int slot;
     EnemyFrameLocals& f;
     std::int32_t kind;
-    std::int32_t act;  // the current attack-table entry
+    EnemyActionCode act;  // the current attack-table entry
     std::int32_t fc;   // frameCounter when the step began
     std::int32_t facing;  // the slot's facing + 90
     bool hard;
@@ -57,17 +63,17 @@ std::int32_t CurrentEntry(int slot) {
     return index < EnemySlots.attackTable[slot].size() ? EnemySlots.attackTable[slot][index] : -1;
 }
 
-void StartMotion(const Step9& c, std::int32_t motion) {
+void StartMotion(const Step9& c, EnemyMotionState motion) {
     SetEnemyMotion(motion, c.slot);
-    c.f.motionState = motion;
-    EnemySlots.motionTimer[c.slot] = EnemySlots.motionFrames[c.slot][static_cast<std::size_t>(motion)];
+    c.f.motionState = EnemyMotionNumber(motion);
+    EnemySlots.motionTimer[c.slot] = MotionLength(c.slot, motion);
 }
 
 void StartHitReaction(const Step9& c) {
     EnemySlotArrays& e = EnemySlots;
-    e.holdTimer[c.slot] = e.motionFrames[c.slot][4];
-    SetEnemyMotion(4, c.slot);
-    c.f.motionState = 4;
+    e.holdTimer[c.slot] = MotionLength(c.slot, M::HitReaction);
+    SetEnemyMotion(M::HitReaction, c.slot);
+    c.f.motionState = EnemyMotionNumber(M::HitReaction);
     e.motionTimer[c.slot] = 0;
     FinishAnimBlend(c.slot);
 }
@@ -92,17 +98,24 @@ void Bullet(BulletRequest type, float rise, std::int32_t damage, std::int32_t an
     SpawnEnemyBullet(type, p.x, p.y + rise, p.z, damage, angle, attackType);
 }
 
+// Fan `part` of `kind`'s volleys from the working position.
+void Fan(EnemyKind kind, std::int32_t part, std::int32_t angle) {
+    const Vec3& p = EnemyTargetPoint;
+    SpawnKindFan(kind, part, p.x, p.y, p.z, angle);
+}
+
 void Particle(std::int32_t kind, float rise) {
     const Vec3& p = EnemyTargetPoint;
     SpawnParticle(kind, p.x, p.y + rise, p.z);
 }
 void Particle(ParticleKind kind, float rise) { Particle(ParticleKindNumber(kind), rise); }
 
-void SoundNear(int id) { PlaySoundNear(id, EnemyTargetPoint.x, EnemyTargetPoint.y, EnemyTargetPoint.z); }
+template <typename Sound>
+void SoundNear(Sound id) { PlaySoundNear(id, EnemyTargetPoint.x, EnemyTargetPoint.y, EnemyTargetPoint.z); }
 
-void Skill(const Step9& c, std::int32_t id, float rise) {
+void Skill(const Step9& c, EnemySkillId id, float rise) {
     const Vec3& p = EnemyTargetPoint;
-    ExecuteEnemySkill(c.slot, id, p.x, p.y + rise, p.z, c.facing);
+    ExecuteEnemySkill(c.slot, EnemySkillNumber(id), p.x, p.y + rise, p.z, c.facing);
 }
 
 void ShowStartBanner(const NamedStartRow& row) {
@@ -128,14 +141,14 @@ bool WithinOnXZ(const Vec3& p, float reach) {
 void RunMeleeBlows(const Step9& c) {
     EnemySlotArrays& e = EnemySlots;
     const int s = c.slot;
-    if ((c.f.motionState != 2 && c.f.motionState != 7) || e.sealTimer[s] != 0) return;
-    if (c.act != 1 && c.act != 2) return;
-    const std::int32_t f7 = e.motionFrames[s][7];
-    const std::int32_t f2 = e.motionFrames[s][2];
+    if ((!IsEnemyMotion(c.f.motionState, M::Attack) && !IsEnemyMotion(c.f.motionState, M::Lunge)) || e.sealTimer[s] != 0) return;
+    if (c.act != A::Strike && c.act != A::HeavyStrike) return;
+    const std::int32_t f7 = MotionLength(s, M::Lunge);
+    const std::int32_t f2 = MotionLength(s, M::Attack);
     const std::int32_t length = f7 > 0 ? f7 : f2;
-    const std::int32_t blowAt = (c.act == 1 && length < 20) ? 10 : length - e.hitFrameOffset[s];
+    const std::int32_t blowAt = (c.act == A::Strike && length < 20) ? 10 : length - e.hitFrameOffset[s];
     if (e.motionTimer[s] != blowAt) return;
-    const std::int32_t damage = c.act == 2 ? 2 * e.attackPower[s] : e.attackPower[s];
+    const std::int32_t damage = c.act == A::HeavyStrike ? 2 * e.attackPower[s] : e.attackPower[s];
     for (const std::int32_t turn : {60, 90, 120})
         Bullet(BulletRequest::Flash, 150.0f, damage, static_cast<std::int32_t>(e.angle[s]) + turn, -1);
     if (IsEnemyKind(c.kind, EnemyKind::GlasyaLabolas)) Bullet(BulletRequest::LongFlash, 150.0f, damage, c.facing, -1);
@@ -152,28 +165,34 @@ bool StartHallMachineStrike(const Step9& c) {
         PlaySoundById(SoundId::Beam4);
         SetEnemyMeshVisible(s, 0, 6);
         SkillUseCounters[2] = 100;
-        StartMotion(c, 7);
+        StartMotion(c, M::Lunge);
         return true;
     }
     e.attackUsed[s] = 1;
     const float hp = static_cast<float>(e.hp[s]);
     const float maxHp = static_cast<float>(e.maxHp[s]);
     const std::int32_t phase = SkillUseCounters[0];
-    if (hp > 0.2f * maxHp && hp < 0.5f * maxHp && phase != 2 && phase != 3 && phase != 4) {
-        SkillUseCounters[0] = 2;
+    if (hp > 0.2f * maxHp && hp < 0.5f * maxHp && !IsGomoryPhase(phase, GomoryPhase::RiseAtTheBack) && !IsGomoryPhase(phase, GomoryPhase::TurnForTheWayDown) &&
+        !IsGomoryPhase(phase, GomoryPhase::ComeDown)) {
+        SkillUseCounters[0] = GomoryPhaseNumber(GomoryPhase::RiseAtTheBack);
         SkillUseCounters[1] = 120;
     }
     if (SkillUseCounters[0] == 0) {
-        SkillUseCounters[0] = 11;
+        SkillUseCounters[0] = GomoryPhaseNumber(GomoryPhase::WaitAfterMissedStrike);
         SkillUseCounters[1] = 120;
     }
     return false;
 }
 
 bool AlwaysInReach(const Step9& c) {
-    switch (c.kind) {
-    case 2: case 12: case 95: case 97: return true;
-    case 99: case 89: case 85: return c.act == 1;
+    switch (static_cast<EnemyKind>(c.kind)) {
+    case EnemyKind::RidgeEndTile:
+    case EnemyKind::WanderedEvilSword:
+    case EnemyKind::BiggestMonsterBird:
+    case EnemyKind::BigRidgeEndTileOfZazezaZodozi: return true;
+    case EnemyKind::Sitri:
+    case EnemyKind::MugenGomory:
+    case EnemyKind::GlasyaLabolas: return c.act == A::Strike;
     default: return false;
     }
 }
@@ -186,14 +205,14 @@ void RunMeleeStart(const Step9& c) {
         started = StartHallMachineStrike(c);
     } else {
         float reach = kReach + e.radius[s];
-        if ((IsEnemyKind(c.kind, EnemyKind::Tokiha) && c.act == 1) || IsEnemyKind(c.kind, EnemyKind::KagariTokiyomiHime))
+        if ((IsEnemyKind(c.kind, EnemyKind::Tokiha) && c.act == A::Strike) || IsEnemyKind(c.kind, EnemyKind::KagariTokiyomiHime))
             reach = kFarReach + e.radius[s];
         const bool inReach = AlwaysInReach(c) || WithinOnXZ(c.f.position, reach);
         const int card46 = c.f.cards.card46;
         if (inReach && card46 >= 0 && card46 < static_cast<int>(e.cardLevels[s].size())) {
             const std::int32_t roll = Roll(32, s);
             std::int32_t& entry = e.cardQueue[s][0][static_cast<std::size_t>(card46)];
-            if (entry == 46 && roll < 16) {
+            if (entry == CardNumber(CardId::FistSeal) && roll < 16) {
                 entry = 1;
                 e.cardLevels[s][static_cast<std::size_t>(card46)] = 0;
                 const std::int32_t race = e.race[s];
@@ -206,7 +225,7 @@ void RunMeleeStart(const Step9& c) {
                     e.sealTimer[s] = 60;
                     PlaySoundById(SoundId::Puu23M);
                     StartHitReaction(c);
-                    SpawnHudNotice(350, 320.0f, 240.0f, 0);
+                    SpawnHudNotice(HudNoticeId::FistSeal, 320.0f, 240.0f, 0);
                 }
             }
         }
@@ -215,8 +234,9 @@ void RunMeleeStart(const Step9& c) {
             if (IsEnemyKindIn(c.kind, {EnemyKind::LittleDryad, EnemyKind::Banshee, EnemyKind::GoldenRipper,
                                        EnemyKind::BlackWorm}))
                 e.attackUsed[s] = 0;
-            std::int32_t motion = e.motionFrames[s][7] == 0 ? 2 : 7;
-            if ((c.kind >= 61 && c.kind <= 64) || IsEnemyKind(c.kind, EnemyKind::GlasyaLabolas)) motion = c.act == 1 ? 7 : 2;
+            EnemyMotionState motion = MotionLength(s, M::Lunge) == 0 ? M::Attack : M::Lunge;
+            if ((c.kind >= 61 && c.kind <= 64) || IsEnemyKind(c.kind, EnemyKind::GlasyaLabolas))
+                motion = c.act == A::Strike ? M::Lunge : M::Attack;
             StartMotion(c, motion);
             RequestSound(BaseSoundId::Atk01);
             started = true;
@@ -230,22 +250,22 @@ void RunStarts(const Step9& c) {
     const int s = c.slot;
     const std::int32_t m = c.f.motionState;
     if (e.holdTimer[s] != 0 || c.kind <= 0 || e.hp[s] <= 0 || e.sealTimer[s] != 0) return;
-    if (m != 3 && m != 8 && m != 9) return;
+    if (!IsEnemyMotionIn(m, {M::Move, M::Leap, M::Landing})) return;
     const std::int32_t fc = e.frameCounter[s];
-    if ((c.act == 1 || c.act == 2) && AttackUsed(s) <= 0 && e.airborne[s] == 0) {
+    if ((c.act == A::Strike || c.act == A::HeavyStrike) && AttackUsed(s) <= 0 && e.airborne[s] == 0) {
         RunMeleeStart(c);
-    } else if (fc >= 4 && fc <= 50 && c.act >= 5 && c.act <= 9) {
-        StartMotion(c, 2);
-    } else if (fc == 4 && (c.act == 3 || c.act == 4)) {
+    } else if (fc >= 4 && fc <= 50 && c.act >= A::FirstNamed && c.act <= A::FifthNamed) {
+        StartMotion(c, M::Attack);
+    } else if (fc == 4 && (c.act == A::Guard || c.act == A::Reflect)) {
         const bool guardHolds = IsGuardBreakerMove(CurrentGuardMode());
         if (e.airborne[s] == 0 && WithinOnXZ(c.f.position, kReach + e.radius[s]) && !guardHolds)
-            StartMotion(c, 6);
+            StartMotion(c, M::Grab);
         else
             e.frameCounter[s] = 110;
-    } else if (fc >= 4 && fc <= 100 && c.act == 0 && e.motionFrames[s][8] > 0 && m != 8) {
-        c.f.motionState = 8;
-        e.motionTimer[s] = e.motionFrames[s][8];
-        SetEnemyMotion(e.motionFrames[s][6] == 0 ? 6 : 8, s);
+    } else if (fc >= 4 && fc <= 100 && c.act == A::None && MotionLength(s, M::Leap) > 0 && m != 8) {
+        c.f.motionState = EnemyMotionNumber(M::Leap);
+        e.motionTimer[s] = MotionLength(s, M::Leap);
+        SetEnemyMotion(MotionLength(s, M::Grab) == 0 ? M::Grab : M::Leap, s);
         const float above = PlayerFramePosition.y - e.y[s];
         float steps = 0.0f;
         Distance3DScaled(PlayerFramePosition.x, PlayerFramePosition.y, PlayerFramePosition.z, e.x[s], e.y[s],
@@ -282,14 +302,14 @@ bool NamedAttackActive(const Step9& c) { return EnemySlots.namedAttackActive[c.s
 
 void RunKokeshiVolleys(const Step9& c) {
     if (!NamedAttackActive(c)) return;
-    if (c.fc == 15) SoundNear(55);
-    if (c.fc == 35) SoundNear(107);
-    if (c.fc == 35 || c.fc == 39) Bullet(BulletRequest::Lobbed, 400.0f, 4, c.facing, 0);
+    if (c.fc == 15) SoundNear(BaseSoundId::Arrow01M);
+    if (c.fc == 35) SoundNear(SoundId::Mgunmiu);
+    if (c.fc == 35 || c.fc == 39) Fan(EnemyKind::Kokeshi, 0, c.facing);
 }
 
 void RunUnnamed74Volleys(const Step9& c) {
     if (c.fc != 20) return;
-    for (int i = 0; i < 3; ++i) Bullet(BulletRequest::FlatSpray, 250.0f, 3, c.facing + 20 * i, 4);
+    Fan(EnemyKind::Unnamed74, 0, c.facing);
     RequestSound(BaseSoundId::TamaW);
 }
 
@@ -303,26 +323,25 @@ void RunUnnamed73Volleys(const Step9& c) {
     if (e.skillTimer[s] >= 11 && e.skillTimer[s] <= 59 && Roll(32, s) < 4) {
         const std::int32_t r = Roll(16, s);
         Roll(4, s);  // Chosen: drawn and not used; dropping it shifts every later roll.
-        Bullet(BulletRequest::Lobbed, 200.0f, 4, c.facing + r - 8, 0);
+        Fan(EnemyKind::Unnamed73, 0, c.facing + r);
     }
 }
 
 void RunPrincessOfCrescentVolleys(const Step9& c) {
     if (!NamedAttackActive(c) || (c.fc != 24 && c.fc != 40)) return;
-    Bullet(BulletRequest::Straight, 300.0f, 1, 0, 3);
+    Fan(EnemyKind::PrincessOfCrescent, 0, 0);
     RequestSound(BaseSoundId::Thunder);
 }
 
 void RunAvatarOfAmonVolleys(const Step9& c) {
-    if (NamedAttackActive(c)) Skill(c, 87, 0.0f);
-    if (AttackUsed(c.slot) == 0) Skill(c, 87, 0.0f);
+    if (NamedAttackActive(c)) Skill(c, S::MysteryRay, 0.0f);
+    if (AttackUsed(c.slot) == 0) Skill(c, S::MysteryRay, 0.0f);
 }
 
 void RunDaughterOfCrescentVolleys(const Step9& c) {
     if (!NamedAttackActive(c) || c.fc != 40) return;
     RequestSound(BaseSoundId::Thunder);
-    for (const std::int32_t turn : {60, 90, 120})
-        Bullet(BulletRequest::Outward, 300.0f, 6, static_cast<std::int32_t>(EnemySlots.angle[c.slot]) + turn, 3);
+    Fan(EnemyKind::DaughterOfCrescent, 0, static_cast<std::int32_t>(EnemySlots.angle[c.slot]));
 }
 
 // Its start has no table row: the trap is laid at frame 5 and goes off when its timer reaches 30.
@@ -339,63 +358,63 @@ void RunOnisBarrierVolleys(const Step9& c) {
     }
     if (e.skillTimer[s] == 30) {
         RequestSound(BaseSoundId::Thunder);
-        Bullet(BulletRequest::Lobbed, 400.0f, 5, c.facing, 3);
-        Bullet(BulletRequest::Lobbed, 400.0f, 4, c.facing - 30, 3);
-        Bullet(BulletRequest::Lobbed, 400.0f, 4, c.facing - 60, 3);
+        Fan(EnemyKind::OnisBarrier, 0, c.facing);
+        Fan(EnemyKind::OnisBarrier, 1, c.facing);
     }
 }
 
 void RunAvatarOfDecarabiaVolleys(const Step9& c) {
     if (!NamedAttackActive(c) || c.fc <= 14 || !Every(5)) return;
-    Bullet(BulletRequest::Lobbed, 250.0f, 5, c.facing, 1);
-    SoundNear(4);
+    Fan(EnemyKind::AvatarOfDecarabia, 0, c.facing);
+    SoundNear(BaseSoundId::Gou);
 }
 
 // Kinds 14 and 22 share their wind.
 void RunYggdrasillFruitVolleys(const Step9& c) {
     if (!NamedAttackActive(c)) return;
-    if (c.fc == 20 || c.fc == 40) Bullet(BulletRequest::Aimed, 550.0f, 18, 0, 2);
-    if (c.fc == 30) Bullet(BulletRequest::Aimed, 550.0f, 18, 0, 4);
+    if (c.fc == 20 || c.fc == 40) Fan(EnemyKind::YggdrasillFruit, 0, 0);
+    if (c.fc == 30) Fan(EnemyKind::YggdrasillFruit, 1, 0);
 }
 
 void RunSpotOfAFluorescentLightVolleys(const Step9& c) {
     if (!NamedAttackActive(c) || c.fc != 40) return;
-    Bullet(BulletRequest::Straight, 150.0f, 8, 0, 3);
+    Fan(EnemyKind::SpotOfAFluorescentLight, 0, 0);
     if (c.hard) {
-        Bullet(BulletRequest::Straight, 250.0f, 8, 0, 3);
-        Bullet(BulletRequest::Straight, 350.0f, 8, 0, 3);
+        Fan(EnemyKind::SpotOfAFluorescentLight, 1, 0);
+        Fan(EnemyKind::SpotOfAFluorescentLight, 2, 0);
     }
 }
 
 void RunMaikoNidVolleys(const Step9& c) {
     if (!NamedAttackActive(c)) return;
-    if (c.fc == 20) Bullet(BulletRequest::Straight, 350.0f, 3, 0, 4);
+    if (c.fc == 20) Fan(EnemyKind::MaikoNid, 0, 0);
     if (c.hard && c.fc > 20 && Every(5)) {
         RequestSound(BaseSoundId::TamaW);
-        for (int i = 0; i < 6; ++i) Bullet(BulletRequest::SlowSpiral, 150.0f, 3, 60 * i, 4);
+        Fan(EnemyKind::MaikoNid, 1, 0);
     }
 }
 
 void RunGhostVolleys(const Step9& c) {
     if (!NamedAttackActive(c) || c.fc != 20) return;
-    Bullet(BulletRequest::Lobbed, 200.0f, 12, c.facing, 2);
-    if (c.hard)
-        for (const std::int32_t turn : {60, 120, 30, 150})
-            Bullet(BulletRequest::Lobbed, 200.0f, 12, static_cast<std::int32_t>(EnemySlots.angle[c.slot]) + turn, 2);
-    SoundNear(37);
+    Fan(EnemyKind::Ghost, 0, c.facing);
+    if (c.hard) {
+        Fan(EnemyKind::Ghost, 1, static_cast<std::int32_t>(EnemySlots.angle[c.slot]));
+        Fan(EnemyKind::Ghost, 2, static_cast<std::int32_t>(EnemySlots.angle[c.slot]));
+    }
+    SoundNear(BaseSoundId::TamaI);
 }
 
 void RunAvatarOfBuneVolleys(const Step9& c) {
     EnemySlotArrays& e = EnemySlots;
     const int s = c.slot;
-    if (NamedAttackActive(c)) Skill(c, 37, 200.0f);
+    if (NamedAttackActive(c)) Skill(c, S::SmallHeatBeam, 200.0f);
     if (AttackUsed(s) != 0) return;
     if (e.airborne[s] == 0) {
         c.f.verticalSpeed = 40.0f;
         e.airborne[s] = 1;
     }
     SealWithCard47(c, 1);
-    Skill(c, 37, 200.0f);
+    Skill(c, S::SmallHeatBeam, 200.0f);
 }
 
 // Its start has no table row: the attack opens whenever no field effect holds.
@@ -406,13 +425,13 @@ void RunFafnirMareVolleys(const Step9& c) {
         e.attackUsed[s] = 1;
         e.namedAttackActive[s] = 1;
     }
-    if (NamedAttackActive(c)) Skill(c, 46, 150.0f);
+    if (NamedAttackActive(c)) Skill(c, S::Fafnir, 150.0f);
 }
 
 void RunUndineVolleys(const Step9& c) {
     if (!NamedAttackActive(c) || c.fc <= 29 || !Every(8)) return;
-    Bullet(BulletRequest::TossedUp, 300.0f, 2, 0, 2);
-    SoundNear(37);
+    Fan(EnemyKind::Undine, 0, 0);
+    SoundNear(BaseSoundId::TamaI);
 }
 
 void RunOrdinaryVolleys(const Step9& c) {
@@ -438,14 +457,13 @@ void RunOrdinaryVolleys(const Step9& c) {
 }
 
 void RunOrdinaryNamedAttack(const Step9& c) {
-    if (c.f.motionState != 2 || c.act != 5) return;
+    if (!IsEnemyMotion(c.f.motionState, M::Attack) || c.act != A::FirstNamed) return;
     if (const NamedStartRow* row = FindNamedStartRow(c.kind)) RunTableStart(c, *row);
     RunOrdinaryVolleys(c);
 }
 
 // The counter of kinds 22 and 41 while they reel from a hit.
-void RunCounterAttack(const Step9& c, const char* jp, const char* en, std::int32_t damage,
-                      std::int32_t attackType) {
+void RunCounterAttack(const Step9& c, const char* jp, const char* en) {
     EnemySlotArrays& e = EnemySlots;
     const int s = c.slot;
     if (e.holdTimer[s] <= 0 || e.hp[s] <= 0 || e.sealTimer[s] != 0) return;
@@ -455,14 +473,14 @@ void RunCounterAttack(const Step9& c, const char* jp, const char* en, std::int32
         ShowCentreBanner(jp);
         if (en != nullptr) BannerTextEn = en;
     }
-    if (r < 6 && e.sealTimer[s] == 0) Bullet(BulletRequest::TossedUp, 700.0f, damage, 0, attackType);
+    if (r < 6 && e.sealTimer[s] == 0) Fan(static_cast<EnemyKind>(c.kind), 0, 0);
 }
 
 void RunRulesOutsideActions(const Step9& c) {
     EnemySlotArrays& e = EnemySlots;
     const int s = c.slot;
-    switch (c.kind) {
-    case 18:
+    switch (static_cast<EnemyKind>(c.kind)) {
+    case EnemyKind::MetalRabbit:
         if (e.hp[s] > 0 && 2 * e.hp[s] <= e.maxHp[s] && Every(15) && e.holdTimer[s] == 0) {
             RequestSound(BaseSoundId::Sya);
             LookupResult.text1 = "　　　　　逃走　　　　　";
@@ -470,23 +488,22 @@ void RunRulesOutsideActions(const Step9& c) {
             ShowNoticeBannerLocalized();
             e.kind[s] = 0;
             PlaySoundById(SoundId::Mgunmiu);
-            for (int i = 0; i < 12; ++i) Bullet(BulletRequest::Spiral, 100.0f, 2, 30 * i, 0);
+            Fan(EnemyKind::MetalRabbit, 0, 0);
         }
         break;
-    case 85:
-        if (c.f.motionState == 8) {
+    case EnemyKind::GlasyaLabolas:
+        if (IsEnemyMotion(c.f.motionState, M::Leap)) {
             PortraitMode = 0;
             if (static_cast<std::int32_t>(FramePhase) == 58) {
                 RequestSound(SoundId::Don);
                 CameraShakeTimer = 16;
             }
             if (Every(10))
-                for (const std::int32_t turn : {30, 90, 150})
-                    Bullet(BulletRequest::TossedHigh, 90.0f, 5, static_cast<std::int32_t>(e.angle[s]) + turn, 0);
+                Fan(EnemyKind::GlasyaLabolas, 0, static_cast<std::int32_t>(e.angle[s]));
         }
         break;
-    case 22: RunCounterAttack(c, "　　反撃　舞い落ち葉　　", "Counter leaf fall", 3, 4); break;
-    case 41: RunCounterAttack(c, "　　　反撃　闇の水　　　", nullptr, 1, 2); break;
+    case EnemyKind::Treant: RunCounterAttack(c, "　　反撃　舞い落ち葉　　", "Counter leaf fall"); break;
+    case EnemyKind::AvatarOfVepar: RunCounterAttack(c, "　　　反撃　闇の水　　　", nullptr); break;
     default: break;
     }
 }
@@ -495,15 +512,15 @@ void RunRulesOutsideActions(const Step9& c) {
 void RunNotice(const Step9& c) {
     EnemySlotArrays& e = EnemySlots;
     const int s = c.slot;
-    if (e.holdTimer[s] != 0 || c.f.motionState != 0 || e.kind[s] <= 0 || e.storyCharacter[s] != 0 ||
+    if (e.holdTimer[s] != 0 || !IsEnemyMotion(c.f.motionState, M::Idle) || e.kind[s] <= 0 || e.storyCharacter[s] != 0 ||
         e.hp[s] <= 0 || EventState != 0 || TransitionType != 0 || e.sealTimer[s] != 0)
         return;
     if (!WithinOnXZ(c.f.position, kNoticeReach)) return;
-    if (e.motionFrames[s][1] == 0) {
-        c.f.motionState = 3;
+    if (MotionLength(s, M::Notice) == 0) {
+        c.f.motionState = EnemyMotionNumber(M::Move);
         e.motionTimer[s] = 59;
     } else {
-        StartMotion(c, 1);
+        StartMotion(c, M::Notice);
     }
 }
 
@@ -517,14 +534,14 @@ void RunClosingRules(const Step9& c) {
          std::fabs(PlayerFramePosition.z - p.z) > kLostDistance))
         e.kind[s] = 0;
     if (e.kind[s] > 0 && p.y < kFallLimit) {
-        if (lmap == 5 && smap > 9) {
+        if (AreaIs(AreaId::Cave) && smap > 9) {
             e.kind[s] = 0;
         } else {
             e.hp[s] = 0;
             RequestSound(BaseSoundId::Fall05);
         }
     }
-    if (WallMethod == 7) {
+    if (WallMethodIs(WallMethodKind::CornerClamp)) {
         if (p.x > 0.0f && p.y > 450.0f) p.x = 0.0f;
         if (p.z < -4000.0f) p.z = -4000.0f;
         if (p.x > 4000.0f) p.x = 4000.0f;
@@ -540,12 +557,12 @@ void RunEnemyNamedAttacks(int slot, EnemyFrameLocals& frame) {
     const Step9 c{slot,
                   frame,
                   e.kind[slot],
-                  CurrentEntry(slot),
+                  static_cast<EnemyActionCode>(CurrentEntry(slot)),
                   e.frameCounter[slot],
                   static_cast<std::int32_t>(e.angle[slot]) + 90,
                   HardMode == 1};
 
-    if (c.act >= 1 && (frame.motionState == 8 || frame.motionState == 9) && e.holdTimer[slot] == 0)
+    if (c.act >= A::Strike && (IsEnemyMotion(frame.motionState, M::Leap) || IsEnemyMotion(frame.motionState, M::Landing)) && e.holdTimer[slot] == 0)
         e.frameCounter[slot] = 2;
     RunMeleeBlows(c);
     RunStarts(c);

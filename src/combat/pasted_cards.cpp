@@ -70,7 +70,7 @@ void EndOfChainStep(int slot) {
     if (e.cardIndex[slot] > 9 || e.cardIndex[slot] < 0) {
         e.hitThisSwing[slot] = 0;
         e.cardIndex[slot] = 0;
-        if (lmap == 32 && smap == 4 && SkillUseCounters[3] > 2) srpg[kDistrictShortEpisode] = 49;
+        if (AreaIs(AreaId::TokiyomiShrine) && smap == 4 && SkillUseCounters[3] > 2) srpg[kDistrictShortEpisode] = 49;
         SkillUseCounters[3] = 0;
     }
 }
@@ -81,8 +81,8 @@ void ApplyFiredCardEffect(int slot, EnemyFrameLocals& frame) {
     const Vec3 p = frame.position;
     EnemyTargetPoint = p;
     if (e.hp[slot] > 0 && CardHitResult.effectiveness >= 0) {
-        SetEnemyMotion(4, slot);
-        frame.motionState = 4;
+        SetEnemyMotion(EnemyMotionState::HitReaction, slot);
+        frame.motionState = EnemyMotionNumber(EnemyMotionState::HitReaction);
         FinishAnimBlend(slot);
     }
     if (e.kind[slot] >= 82) BulletPool.kind.fill(0);
@@ -108,7 +108,7 @@ void ApplyFiredCardEffect(int slot, EnemyFrameLocals& frame) {
             if (vy == 0.0f) SpawnParticle(ParticleKind::Freezing, p.x, p.y, p.z);
             break;
         case CardNumber(CardId::IllusionBreak):
-            if (lmap == 32 && smap == 4) {
+            if (AreaIs(AreaId::TokiyomiShrine) && smap == 4) {
                 RequestSound(SoundId::Xwind);
                 CameraShakeTimer = 32;
                 SpawnParticle(ParticleKind::Gust, p.x, p.y + 50.0f, p.z);
@@ -160,7 +160,7 @@ double FireCard(int slot, int i, std::int32_t card, const Vec3& at) {
         e.attackValues[slot] = static_cast<float>(PlayerMag * (MagicPotionInEffect() ? 2 : 1));
     }
     const double v = e.attackValues[slot] * m;
-    e.holdTimer[slot] = e.motionFrames[slot][4];
+    e.holdTimer[slot] = MotionLength(slot, EnemyMotionState::HitReaction);
     WorkVector = WorldToScreen(at);
 
     if (IsCardIn(card, {CardId::Thunder, CardId::ThunderCrack})) AddSwingTrailPoint(at);
@@ -204,7 +204,7 @@ std::int32_t CardDamage(int slot, std::int32_t card, double v) {
 void ShowCardDamage(std::int32_t d) {
     if (!(WorkVector.z > 0.0f && WorkVector.z < 1.0f)) return;
     ShowHitEffectivenessPopup();
-    SpawnPopup(static_cast<std::int32_t>(WorkVector.x) - 64, static_cast<std::int32_t>(WorkVector.y) - 80, d,
+    SpawnPopup(static_cast<std::int32_t>(WorkVector.x) + kHitNumberDx, static_cast<std::int32_t>(WorkVector.y) + kHitNumberDy, d,
                CardHitResult.effectiveness == kAbsorbed ? PopupKind::NumberSecondColour : PopupKind::Number);
 }
 
@@ -222,7 +222,7 @@ void ApplyCardAfterEffects(int slot, std::int32_t card, std::int32_t d) {
     if (IsCardIn(card, {CardId::DoubleEdgeCard, CardId::HighDoubleEdgeCard})) ChargeHeroineForCard(d);
     if (IsCard(card, CardId::BarrierBreak) && d > 99) {
         std::int32_t* entry = CurrentAttackEntry(slot);
-        if (entry != nullptr && *entry == 4) {
+        if (entry != nullptr && IsEnemyAction(*entry, EnemyActionCode::Reflect)) {
             RequestSound(BaseSoundId::Bajyogon2);
             *entry = 0;
             SpawnHudNotice(5, 224.0f, 40.0f, 0);

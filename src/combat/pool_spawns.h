@@ -40,6 +40,11 @@ inline void SpawnEnemyBullet(BulletRequest type, float x, float y, float z, std:
     SpawnEnemyBullet(BulletRequestNumber(type), x, y, z, damage, angle, subKind);
 }
 
+enum class EnemyKind : std::int32_t;
+// Fan `part` of the kind's own volleys (kind_fans_table.cpp) from (x, y, z) about `angle`: its
+// bullets in order, with the hard-mode damage while HardMode is 1. A missing row fires nothing.
+void SpawnKindFan(EnemyKind kind, std::int32_t part, float x, float y, float z, std::int32_t angle);
+
 // A falling drop (a coin, a skill-point fragment or an item box) carrying `item`, tossed up
 // with a random sideways speed. A full pool loses it.
 void SpawnDrop(std::int32_t kind, float x, float y, float z, std::int32_t item);

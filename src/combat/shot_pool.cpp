@@ -726,7 +726,7 @@ void StepThrownObject(int s) {
     }
     FallOut(s);
     if (!ShotKindIs(s, ShotKind::ThrownObject) || p.life[s] <= 0.0f) return;
-    if (WallMethod == 20 || WallMethod == 30) {
+    if (WallMethodIs(WallMethodKind::AreaGrids) || WallMethodIs(WallMethodKind::EditorTileMap)) {
         GetAreaGridHeight(p.x[s], p.z[s]);
         const float h = static_cast<float>(ScratchInt);
         if (h > 0.0f) {
@@ -740,7 +740,7 @@ void StepThrownObject(int s) {
             }
         }
     }
-    if (WallMethod == 30 && p.life[s] > 0.0f) {
+    if (WallMethodIs(WallMethodKind::EditorTileMap) && p.life[s] > 0.0f) {
         GetEditorMapTile(p.x[s], p.z[s]);
         const float t = static_cast<float>(TileQueryHeight) * 100.0f;
         if (p.y[s] + 50.0f - p.vy[s] > t && p.y[s] < t) {
