@@ -245,7 +245,7 @@ TEST(EastWorldFiles, EventPagesKeepTheirTwoRows) {
         for (const std::string& line : lines) {
             SCOPED_TRACE(line);
             EXPECT_LE(line.size(), 126u);
-            if (line.rfind("ind", 0) == 0) continue;
+            if (line.rfind("ind", 0) == 0 || line.rfind("tt", 0) == 0) continue;  // labels and command lines
             int rowMarks = 0, endAt = -1;
             for (std::size_t at = 8; at + 1 < line.size(); at += 2) {
                 const std::string unit = line.substr(at, 2);
