@@ -19,7 +19,7 @@ EventPageMarks MarksOfEventLine(const std::string& line) {
 
 std::optional<EventPageMarks> ExpectTwoRowPage(const std::string& line) {
     EXPECT_LE(line.size(), 126u);
-    if (line.rfind("ind", 0) == 0) return std::nullopt;
+    if (line.rfind("ind", 0) == 0 || line.rfind("tt", 0) == 0) return std::nullopt;  // labels and command lines
     const EventPageMarks marks = MarksOfEventLine(line);
     EXPECT_EQ(marks.rowMarks, 1);
     EXPECT_EQ(marks.endAt, static_cast<int>(line.size()) - 2);

@@ -97,6 +97,11 @@ protected:
         return lmap == area && smap == room;
     }
     // The boss fights are not in the starter data yet: their slots end as a defeat ends them.
+    static int CountOfKind(std::int32_t kind) {
+        int count = 0;
+        for (int slot = 0; slot < kEnemySlotCount; ++slot) count += EnemySlots.kind[slot] == kind ? 1 : 0;
+        return count;
+    }
     static int EndTheBosses() {
         int ended = 0;
         for (int slot = 0; slot < kEnemySlotCount; ++slot) {
@@ -226,16 +231,25 @@ TEST_F(EastRunTest, TheEastHalfOfTheShortEpisodePlaysOnKeysAsRecorded) {
     ASSERT_TRUE(WalkOn(0.0f, 9000.0f, 35, 0)) << "33/3 north onto the stage";
     {
         SCOPED_TRACE("35/0 the stage");
+        EXPECT_EQ(CountOfKind(130), 1);  // the goddess stands as a story character
         ASSERT_TRUE(ReadNextEvent());
         EXPECT_EQ(Progress(), 64);
+        // The talk took her standing figure away and brought in her fighting form.
+        EXPECT_EQ(CountOfKind(130), 0);
+        EXPECT_EQ(CountOfKind(92), 1);
         Moment("35-0-stage");
         ClearTheBossRoom(65);
         ASSERT_TRUE(TakenTo(34, 0));
     }
     {
         SCOPED_TRACE("34/0 the last road at dusk");
+        EXPECT_EQ(CountOfKind(129), 1);  // the guardian and the onmyoji stand as story characters
+        EXPECT_EQ(CountOfKind(125), 1);
         ASSERT_TRUE(ReadNextEvent());
         EXPECT_EQ(Progress(), 66);
+        // Both left with the talk; the guardian came down to the road in her fighting form.
+        EXPECT_EQ(CountOfKind(129) + CountOfKind(125), 0);
+        EXPECT_EQ(CountOfKind(91), 1);
         Moment("34-0-last-road");
         ClearTheBossRoom(70);
         ASSERT_TRUE(TakenTo(34, 1));

@@ -20,6 +20,7 @@ constexpr std::int32_t kClearTrigger = 30;     // becomes a story trigger once t
 constexpr std::int32_t kStoryExit = 34;         // taken when srpg[7] equals the row's progress value
 constexpr std::int32_t kConditionalExit = 320;  // taken as soon as its conditions hold
 constexpr std::int32_t kEnemyAtStart = 120;
+constexpr std::int32_t kEventSummoner = 128;  // brings its enemy in when an event line says "enea"
 constexpr std::int32_t kStory = 7;  // condition type: srpg[7], the short episode's story value
 constexpr std::int32_t kOpen = -1;
 constexpr std::int32_t kFacePlusZ = 8, kFaceMinusZ = 2;
@@ -236,26 +237,42 @@ RoomFileContents CorruptedStageFile() {
     return r;
 }
 
-// 35/0, the stage: the goddess (63 -> 64 on arrival); once the room is clear (-> 65) row 3,
-// the story exit of this room's progress value 65, takes her onto the last road.
+namespace {
+// A summoner the event script wakes: the enemy `kind` comes in at `at` facing her arrival (-z).
+// It stands first in its file, so that its enemy is in the room before the clear trigger
+// after it looks on the frame the event's own enemies are taken away (and the story exit
+// stays in row 3, where the room's definition puts its progress value).
+RoomObject Summoner(std::int32_t kind, WorldPoint at) { return {kEventSummoner, at, 0, kind, 0, kFaceMinusZ, {}, {}}; }
+}  // namespace
+
+// 35/0, the stage: the goddess speaks (63 -> 64 on arrival), her standing figure (the story
+// character 130, whom nothing reaches) is taken away by the event and her fighting form 92
+// comes in where she stood; once the room is clear (-> 65) row 3, the story exit of this
+// room's progress value 65, takes her onto the last road. A retry after going down enters at
+// 64: the talk plays again and brings the fight back.
 RoomFileContents FinalStageFile() {
     RoomFileContents r;
-    r.objects.push_back(Story(kStoryTrigger, {0, 0, -3800}, kLastEvents, 1, 64, 63, 63));
+    r.objects.push_back(Summoner(92, {0, 0, 2000}));
+    r.objects.push_back(Story(kStoryTrigger, {0, 0, -3800}, kLastEvents, 1, 64, 63, 64));
     r.objects.push_back(Story(kClearTrigger, {0, 0, 0}, kLastEvents, 2, 65, 63, 64));
-    r.objects.push_back({kMoneyChest, {2500, 0, -4300}, 0, 396, 0, 1000, {}, {}});
     r.objects.push_back({kStoryExit, {0, 0, 0}, 0, 34, 0, kFacePlusZ, {0, 0, -8000}, {}});  // row 3
+    r.objects.push_back({kMoneyChest, {2500, 0, -4300}, 0, 396, 0, 1000, {}, {}});
     r.settings = {0, 3, 5, 0, 0, 0, 1};
     return r;
 }
 
 // 34/0, the last road at dusk: the guardian and the onmyoji bar the way (65 -> 66 on arrival);
-// once the road is clear (-> 70) row 3, the story exit of progress value 70, goes on.
+// both stand as story characters (129 and 125), whom nothing reaches: the event takes them away,
+// the onmyoji leaves her to it and the guardian comes down to the road in her fighting form 91
+// (the onmyoji has no fighting form). Once the road is clear (-> 70) row 3, the story exit of
+// progress value 70, goes on; a retry enters at 66 and the talk brings the fight back.
 RoomFileContents LastRoadFightFile() {
     RoomFileContents r;
-    r.objects.push_back(Story(kStoryTrigger, {0, 0, -8000}, kLastEvents, 3, 66, 65, 65));
+    r.objects.push_back(Summoner(91, {0, 0, 1950}));
+    r.objects.push_back(Story(kStoryTrigger, {0, 0, -8000}, kLastEvents, 3, 66, 65, 66));
     r.objects.push_back(Story(kClearTrigger, {0, 0, 0}, kLastEvents, 4, 70, 65, 69));
-    r.objects.push_back({kItemChest, {-5500, 0, -9000}, 0, 397, 0, 4, {}, {}});
     r.objects.push_back({kStoryExit, {0, 0, 0}, 0, 34, 1, kFacePlusZ, {0, 0, -8000}, {}});  // row 3
+    r.objects.push_back({kItemChest, {-5500, 0, -9000}, 0, 397, 0, 4, {}, {}});
     r.settings = {0, 0, 5, 0, 0, 0, 1};
     return r;
 }

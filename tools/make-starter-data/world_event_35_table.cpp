@@ -50,9 +50,11 @@ constexpr EventLineRow kCorrupted[] = {
 };
 
 constexpr EventLineRow kLastRoad[] = {
-    {"ind01", {}},  // 35/0, the goddess (63 -> 64)
+    {"ind01", {}},  // 35/0, the goddess (63 -> 64); she takes her fighting form
     {nullptr, {"00w6----", "われは篝時詠媛。時を止める者。", "I am Kagari-tokiyomi. I halt time."}},
     {nullptr, {"00--ma--", "止めさせない。みんな待ってる！", "Not on my watch. Folks wait for me!"}},
+    {"ttenedel", {}},  // her standing figure leaves
+    {"ttenea", {}},    // and the goddess who fights comes in where she stood
     {nullptr, {"fnw6----", "ならば、舞うがよい。", "Then dance."}},
     {"ind02", {}},  // 35/0, the goddess falls (-> 65)
     {nullptr, {"00w6----", "……時は、また流れるか。", "...So time flows again."}},
@@ -60,6 +62,9 @@ constexpr EventLineRow kLastRoad[] = {
     {"ind03", {}},  // 34/0, the last road at dusk (65 -> 66)
     {nullptr, {"00yy----", "夕暮れの道。行く手に影が二つ。", "A road at dusk. Two shadows ahead."}},
     {nullptr, {"00w5----", "媛様の仇、ここで討つ。", "For my lady, you fall here."}},
+    {nullptr, {"00yy----", "陰陽師は道の脇へ退いた。", "The onmyoji steps off the road."}},
+    {"ttenedel", {}},  // the two standing figures leave
+    {"ttenea", {}},    // and the guardian comes down to the road to fight
     {nullptr, {"fn--ma--", "これで最後にしよう！", "Let this be the last fight!"}},
     {"ind04", {}},  // 34/0, the road is clear (-> 70)
     {nullptr, {"00w5----", "……見事。媛様を頼む。", "...Well fought. Look after her."}},
