@@ -12,6 +12,6 @@ struct EventPageMarks {
 EventPageMarks MarksOfEventLine(const std::string& line);
 
 // Expects a stored event line to fit (126 bytes at the most) and, when it is a page (not an
-// "ind" line), to show exactly two rows, its end mark closing the line. Gives the page's marks,
-// or nothing for an "ind" line.
+// "ind" label or a "tt" command line), to show exactly two rows, its end mark closing the line.
+// Gives the page's marks, or nothing for a label or command line.
 std::optional<EventPageMarks> ExpectTwoRowPage(const std::string& line);
