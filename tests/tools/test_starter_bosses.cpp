@@ -177,15 +177,19 @@ protected:
     // until it dies or `limit` frames have passed; `phaseLines` are HP shares (per cent, from
     // the boss's rules) whose crossing is logged as "below N"; `prefix` names the pictures.
     // While the log lacks one of `openers` (for at most 3000 frames) she keeps to her blade,
-    // so that the boss shows its openers before its HP leaves their band.
+    // so that the boss shows its openers before its HP leaves their band. Once the log has the
+    // first of `awaited` and lacks the second (for at most 1500 frames), she holds off, so that
+    // what a phase brings shows before the boss falls.
     Fight FightBoss(int slot, const std::vector<int>& phaseLines, Watcher watch, const std::string& prefix, int limit,
-                    const std::vector<std::string>& openers = {}) {
+                    const std::vector<std::string>& openers = {},
+                    const std::pair<std::string, std::string>& awaited = {}) {
         Fight fight;
         const std::int32_t kind = EnemySlots.kind[slot], maxHp = EnemySlots.maxHp[slot];
         const Weapon weapons[] = {Weapon::Blade, Weapon::Cards, Weapon::Bow};
         std::int32_t lastEffect = 0, lastHp = EnemySlots.hp[slot], heroineHp = PlayerHp;
         std::size_t linesPassed = 0;
         bool hurtThisUse = false;
+        int holding = 0;
         int pictures = 0, pictureAt = 0;
         std::string pictureName = "start";
         // She is going down once her HP is out or her death motion runs (a pasted card that the
@@ -198,10 +202,18 @@ protected:
             const bool waiting = tick < 3000 && std::any_of(openers.begin(), openers.end(),
                                                              [&](const std::string& o) { return !fight.Has(o); });
             if (waiting) w = 0;
+            const bool holdOff = !awaited.first.empty() && fight.Has(awaited.first) && !fight.Has(awaited.second) &&
+                                 holding < 1500;
             const std::size_t before = fight.seen.size();
             const int flips = KitFlipCount();
             if (pictureAt >= 0 && tick >= pictureAt) pictureWanted_ = !shots_.empty();
-            PlayFrame(slot, weapons[w], tick);
+            if (holdOff) {
+                ++holding;
+                ReleaseAll();
+                FightFrame();
+            } else {
+                PlayFrame(slot, weapons[w], tick);
+            }
             if (pictureWanted_ && KitFlipCount() != flips) {
                 Shot(prefix + "-" + std::to_string(pictures++) + "-" + pictureName + ".png");
                 pictureAt = -1;
@@ -335,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(StoneStages, TokihaFight,
                          });
 
 // Kagari-tokiyomi Hime (kind 92), the fighting form of the goddess who waits on the last stage
-// (35/0) as the story character 130, summoned in her place as a spawner object does: action
+// (35/0) as the story character 130, summoned in her place by the stage's summoner: action
 // 5 brings the Musically dark magic Impact or Naraku no Will-O-Wisp, and below half her HP the
 // copy of Centuria Impact (searched for once, then cast); action 6 her fan of wind and snow in
 // motion 13; at a third of her HP the symbol change puts the high-speed run into her table.
@@ -355,18 +367,21 @@ void WatchTokiyomiHime(int slot, Fight& fight) {
 
 TEST_F(StarterBossTest, TheDarkGoddessGoesThroughHerPhasesHurtsHerAndFallsOnTheLastStage) {
     IntoBossRoom(35, 0, 64);
-    // The story character leaves as an event's "enedel" clears her, and the goddess who fights
-    // is summoned where she stood.
-    const int waiting = SlotOf(EnemyKindNumber(EnemyKind::KagariTokiyomiHime130));
-    ASSERT_GE(waiting, 0);
-    const Vec3 at{EnemySlots.x[waiting], EnemySlots.y[waiting], EnemySlots.z[waiting]};
-    EnemySlots.kind[waiting] = 0;
-    const int slot = SpawnEnemy(EnemyKindNumber(EnemyKind::KagariTokiyomiHime), at.x, at.y, at.z, 180);
+    // The stage's arrival talk: its "enedel" line takes the story character away and its "enea"
+    // line wakes the summoner that brings in the goddess who fights.
+    for (int i = 0; i < 120 && EventState == 0; ++i) Frame();
+    ASSERT_NE(EventState, 0) << "no arrival talk on the last stage";
+    ReadEventThrough();
+    const std::int32_t fighting = EnemyKindNumber(EnemyKind::KagariTokiyomiHime);
+    for (int i = 0; i < 120 && SlotOf(fighting) < 0; ++i) Frame();
+    EXPECT_LT(SlotOf(EnemyKindNumber(EnemyKind::KagariTokiyomiHime130)), 0);
+    const int slot = SlotOf(fighting);
     ASSERT_GE(slot, 0);
     // Her deck without the fire and dark cards, which the goddess absorbs (a player reads it off
     // the first fire card that heals her): ice and the exorcising element are her weak ones.
     EpisodeHeroine(127, 127, {5, 6, 7, 8, 9, 15, 16, 17, 5, 9});
-    const Fight fight = FightBoss(slot, {50, 40, 33}, WatchTokiyomiHime, "92", 20000, {"skill 25", "skill 28"});
+    const Fight fight = FightBoss(slot, {50, 40, 33}, WatchTokiyomiHime, "92", 20000, {"skill 25", "skill 28"},
+                                  {"symbol change", "high-speed run"});
     SCOPED_TRACE(fight.Text());
     EXPECT_FALSE(fight.heroineDown) << "after " << fight.frames << " frames";
     EXPECT_TRUE(fight.died) << "after " << fight.frames << " frames, HP " << EnemySlots.hp[slot];
