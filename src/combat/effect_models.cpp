@@ -1,3 +1,4 @@
+// The effect-model slots: spawning an effect model into the pool, moving its frames on and drawing it.
 #include "combat/effect_models.h"
 
 #include <cmath>

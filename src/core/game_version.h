@@ -1,4 +1,5 @@
 #pragma once
+// The game's title and version.
 
 inline constexpr const char* kGameTitle = "Kelvane　零　Tarvo版";
 // The program's version (the build sets it from the project's).

@@ -1,3 +1,4 @@
+// The scene passes of the frame drawing and the bookkeeping steps beside them.
 #include "game/scene_passes.h"
 
 #include <algorithm>

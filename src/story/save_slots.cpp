@@ -1,3 +1,4 @@
+// The save slots: building a slot's record, writing it with its thumbnail, reading it back.
 #include "story/save_slots.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The paged height grids around the heroine: rebuilding the window of cells as she moves.
 #include "world/height_grids.h"
 
 #include "heroine/player_state.h"
