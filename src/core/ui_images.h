@@ -128,7 +128,12 @@ void DrawFpsCounter();
 // Cell drawers.
 // ---------------------------------------------------------------------------
 void DrawDigitSprite(std::int32_t x, std::int32_t y, std::int32_t digit, std::int32_t kind);
+// A 16 x 16 icon of the row whose column follows the value's band, or, for the three special
+// values below, a 32 x 16 mark drawn by its value alone (the field map's attention marks).
 void DrawGaugeIcon(std::int32_t row, std::int32_t x, std::int32_t y, std::int32_t value);
+inline constexpr std::int32_t kGaugeMarkBadge1 = -20;
+inline constexpr std::int32_t kGaugeMarkSpot13 = -21;
+inline constexpr std::int32_t kGaugeMarkBadge2 = -22;
 // Cards 0 to 59; -1 and -2 a pulsing white highlight; any other card draws nothing.
 void DrawCardIcon(std::int32_t card, std::int32_t x, std::int32_t y);
 void DrawCardRotated(std::int32_t card, std::int32_t x, std::int32_t y, float angle);

@@ -129,9 +129,10 @@ void DrawMarkers() {
         const int x = FieldMapSpots.x[spot];
         const int y = FieldMapSpots.y[spot];
         DrawGaugeIcon(mark - 1, x, y, phase);
-        if (spot == 13) DrawGaugeIcon(-21, x - 8, y - 16 + AnimFrame, phase);
-        if (FieldMapSpots.badge[spot] == 1) DrawGaugeIcon(-20, x - 8, y - 16 + AnimFrame, phase);
-        if (FieldMapSpots.badge[spot] == 2) DrawGaugeIcon(-22, x - 8, y - 16 + AnimFrame, phase);
+        // The special marks are drawn by their value alone (the row is not read for them).
+        if (spot == 13) DrawGaugeIcon(0, x - 8, y - 16 + AnimFrame, kGaugeMarkSpot13);
+        if (FieldMapSpots.badge[spot] == 1) DrawGaugeIcon(0, x - 8, y - 16 + AnimFrame, kGaugeMarkBadge1);
+        if (FieldMapSpots.badge[spot] == 2) DrawGaugeIcon(0, x - 8, y - 16 + AnimFrame, kGaugeMarkBadge2);
     }
 }
 

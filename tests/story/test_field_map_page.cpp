@@ -6,7 +6,10 @@
 #include "core/frame_state.h"
 #include "game/page_driver.h"
 #include "heroine/player_state.h"
+#include "core/ui_images.h"
 #include "platform/kit.h"
+#include "platform/kit_softimage.h"
+#include "platform/kit_test.h"
 #include "story/field_map_page.h"
 #include "story/pages.h"
 #include "story/story_state.h"
@@ -164,6 +167,40 @@ TEST_F(FieldMapPageTest, CursorMovesFourPixelsAndStopsAtTheEdges) {
     InputCooldown = 5;
     Frame(kRight, 0);
     EXPECT_EQ(FieldMapCursor.x, 0);
+}
+
+// The attention marks over a spot (its badge, and spot 13's own mark) are drawn from the
+// menu-item sheet's special cells above the spot's marker; with the sheet all white they show
+// as white above the marker, where nothing else of the page draws.
+TEST_F(FieldMapPageTest, BadgesAndSpotThirteensMarkShowAboveTheirSpots) {
+    const int soft = CreateSoftImage(256, 256);
+    ASSERT_GE(soft, 0);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) SetSoftImagePixel(soft, x, y, 255, 255, 255, 255);
+    UiSheets.menuItem = CreateImageFromSoftImage(soft);
+    DeleteSoftImage(soft);
+    ASSERT_GE(UiSheets.menuItem, 0);
+    const struct {
+        int variant, progress, district7, spot;
+    } cases[] = {
+        {1, 0, 0, 6},    // the short episode's first spot carries badge 1
+        {1, 0, 55, 18},  // badge 2 once the shrine's stage is cleared
+        {0, 50, 0, 13},  // spot 13's own mark
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spot);
+        FieldMapVariant = c.variant;
+        rpg = c.progress;
+        srpg[kDistrictShortEpisode] = c.district7;
+        AnimFrame = 0;
+        ClearDrawScreen();
+        Frame(0, 0);
+        ASSERT_GT(FieldMapSpots.mark[c.spot], 0);
+        const int x = FieldMapSpots.x[c.spot], y = FieldMapSpots.y[c.spot];
+        EXPECT_EQ(KitReadScreenPixel(x, y - 8) & 0xFFFFFF, 0xFFFFFFu);
+    }
+    DeleteImage(UiSheets.menuItem);
+    UiSheets.menuItem = -1;
 }
 
 }  // namespace
