@@ -61,9 +61,17 @@ void TapEvery(long frame, long every, int key) {
 
 float FlatDistance(const Vec3& a, const Vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
+// In the bow's stance the arrow keys aim instead of walking: before she walks anywhere she
+// changes back to the blade (a tap of the change key every 20 frames until it takes).
+void LeaveTheBowStance() {
+    static int calls = 0;
+    if (IsWeaponMode(WeaponStyle, WeaponMode::Bow) && ++calls % 20 == 0) Want(KeyV);
+}
+
 // The arrow keys that walk her toward `to`, judged against the camera's view: up walks away
 // from the camera, right to the right of its view (left-handed: +z is left of +x).
 void SteerToward(const Vec3& to) {
+    LeaveTheBowStance();
     const Vec3& at = PlayerRecord.position;
     const float dx = to.x - at.x, dz = to.z - at.z;
     const float d = std::hypot(dx, dz);
@@ -363,6 +371,7 @@ bool StepMacro(long frame) {
 void HeadToward(float x, float z) {
     static constexpr int kKeys[8][2] = {{KeyDown, 0}, {KeyDown, KeyRight}, {KeyRight, 0}, {KeyUp, KeyRight},
                                         {KeyUp, 0},   {KeyUp, KeyLeft},    {KeyLeft, 0},  {KeyDown, KeyLeft}};
+    LeaveTheBowStance();
     const float dx = x - PlayerRecord.position.x, dz = z - PlayerRecord.position.z;
     if (std::hypot(dx, dz) < 1.0f) return;
     const double wanted = std::atan2(-static_cast<double>(dx), static_cast<double>(dz)) * 180.0 / std::numbers::pi;
