@@ -8,18 +8,6 @@ namespace {
 
 constexpr float kTau = 6.28318531f;
 
-void Rot(std::vector<JointPose>& pose, int frame, float x, float y = 0, float z = 0) {
-    if (frame < 0 || frame >= static_cast<int>(pose.size())) return;
-    pose[frame].rot.x += x;
-    pose[frame].rot.y += y;
-    pose[frame].rot.z += z;
-}
-void Move(std::vector<JointPose>& pose, int frame, float x, float y, float z) {
-    if (frame < 0 || frame >= static_cast<int>(pose.size())) return;
-    pose[frame].move.x += x;
-    pose[frame].move.y += y;
-    pose[frame].move.z += z;
-}
 const HumanoidJoints& J() { return PoseJoints; }
 
 // Adds the skeleton (frames 0 Root, 1 Body holding the meshes, 2 Hips, ...).
@@ -89,76 +77,76 @@ Rig MakeBossRig(float unit, BossMeshes meshes, const BossMotionRow (&motions)[kB
 
 void PoseBossFloat(float p, std::vector<JointPose>& pose) {
     const float s = std::sin(kTau * p);
-    Move(pose, J().root, 0, 0.25f + 0.12f * s, 0);
-    Rot(pose, J().chest, 0.03f * s);
-    Rot(pose, J().lShoulder, 0.5f, 0, 0.25f);
-    Rot(pose, J().rShoulder, 0.5f, 0, -0.25f);
-    Rot(pose, J().lElbow, 1.1f);
-    Rot(pose, J().rElbow, 1.1f);
-    Rot(pose, J().lThigh, 0.15f);
-    Rot(pose, J().lKnee, -0.3f);
+    MoveJoint(pose, J().root, 0, 0.25f + 0.12f * s, 0);
+    RotateJoint(pose, J().chest, 0.03f * s);
+    RotateJoint(pose, J().lShoulder, 0.5f, 0, 0.25f);
+    RotateJoint(pose, J().rShoulder, 0.5f, 0, -0.25f);
+    RotateJoint(pose, J().lElbow, 1.1f);
+    RotateJoint(pose, J().rElbow, 1.1f);
+    RotateJoint(pose, J().lThigh, 0.15f);
+    RotateJoint(pose, J().lKnee, -0.3f);
 }
 
 void PoseBossCast(float p, std::vector<JointPose>& pose) {
     // Loops over its whole length, so the hold window the game keeps it in (frames 5 to 55)
     // shows a steady sway.
     const float s = std::sin(kTau * p);
-    Move(pose, J().root, 0, 0.35f + 0.1f * s, 0);
-    Rot(pose, J().lShoulder, 2.5f + 0.2f * s, 0, 0.5f);
-    Rot(pose, J().rShoulder, 2.5f - 0.2f * s, 0, -0.5f);
-    Rot(pose, J().lElbow, 0.4f);
-    Rot(pose, J().rElbow, 0.4f);
-    Rot(pose, J().head, -0.25f);
-    Rot(pose, J().chest, -0.15f, 0.2f * s);
+    MoveJoint(pose, J().root, 0, 0.35f + 0.1f * s, 0);
+    RotateJoint(pose, J().lShoulder, 2.5f + 0.2f * s, 0, 0.5f);
+    RotateJoint(pose, J().rShoulder, 2.5f - 0.2f * s, 0, -0.5f);
+    RotateJoint(pose, J().lElbow, 0.4f);
+    RotateJoint(pose, J().rElbow, 0.4f);
+    RotateJoint(pose, J().head, -0.25f);
+    RotateJoint(pose, J().chest, -0.15f, 0.2f * s);
 }
 
 void PoseBossSweep(float p, std::vector<JointPose>& pose) {
     const float wide = Track(p, {{0.0f, 0.2f}, {0.25f, 1.0f}, {0.75f, 1.0f}, {1.0f, 0.2f}});
-    Move(pose, J().root, 0, 0.5f * wide, 0);
-    Rot(pose, J().root, 0, kTau * Track(p, {{0.0f, 0.0f}, {1.0f, 1.0f}}));
-    Rot(pose, J().lShoulder, 0.3f, 0, 1.5f * wide);
-    Rot(pose, J().rShoulder, 0.3f, 0, -1.5f * wide);
-    Rot(pose, J().head, -0.3f * wide);
+    MoveJoint(pose, J().root, 0, 0.5f * wide, 0);
+    RotateJoint(pose, J().root, 0, kTau * Track(p, {{0.0f, 0.0f}, {1.0f, 1.0f}}));
+    RotateJoint(pose, J().lShoulder, 0.3f, 0, 1.5f * wide);
+    RotateJoint(pose, J().rShoulder, 0.3f, 0, -1.5f * wide);
+    RotateJoint(pose, J().head, -0.3f * wide);
 }
 
 void PoseBossDash(float p, std::vector<JointPose>& pose) {
     const float lean = Track(p, {{0.0f, 0.0f}, {0.2f, 1.0f}, {0.85f, 1.0f}, {1.0f, 0.0f}});
-    Rot(pose, J().spine, -0.7f * lean);
-    Rot(pose, J().head, 0.4f * lean);
-    Rot(pose, J().lShoulder, -1.0f * lean, 0, 0.4f);
-    Rot(pose, J().rShoulder, 1.6f * lean);
-    Rot(pose, J().rWrist, -1.3f * lean);
-    Rot(pose, J().lThigh, -0.5f * lean);
-    Rot(pose, J().rThigh, 0.7f * lean);
-    Rot(pose, J().rKnee, -0.6f * lean);
-    Move(pose, J().root, 0, 0.4f * lean, 0);
+    RotateJoint(pose, J().spine, -0.7f * lean);
+    RotateJoint(pose, J().head, 0.4f * lean);
+    RotateJoint(pose, J().lShoulder, -1.0f * lean, 0, 0.4f);
+    RotateJoint(pose, J().rShoulder, 1.6f * lean);
+    RotateJoint(pose, J().rWrist, -1.3f * lean);
+    RotateJoint(pose, J().lThigh, -0.5f * lean);
+    RotateJoint(pose, J().rThigh, 0.7f * lean);
+    RotateJoint(pose, J().rKnee, -0.6f * lean);
+    MoveJoint(pose, J().root, 0, 0.4f * lean, 0);
 }
 
 void PoseBossVanish(float p, std::vector<JointPose>& pose) {
     const float crouch = Track(p, {{0.0f, 0.0f}, {0.15f, 1.0f}, {0.3f, 0.0f}, {0.8f, 0.0f}, {0.9f, 0.8f}, {1.0f, 0.0f}});
     const float up = Track(p, {{0.0f, 0.0f}, {0.2f, 0.0f}, {0.45f, 1.0f}, {0.75f, 1.0f}, {0.9f, 0.0f}});
-    Rot(pose, J().lThigh, 0.9f * crouch);
-    Rot(pose, J().rThigh, 0.9f * crouch);
-    Rot(pose, J().lKnee, -1.7f * crouch);
-    Rot(pose, J().rKnee, -1.7f * crouch);
-    Move(pose, J().hips, 0, -0.7f * crouch, 0);
-    Move(pose, J().root, 0, 1.5f * up, 0);
-    Rot(pose, J().root, 0, kTau * up);
-    Rot(pose, J().lShoulder, 2.8f * up, 0, 0.3f);
-    Rot(pose, J().rShoulder, 2.8f * up, 0, -0.3f);
+    RotateJoint(pose, J().lThigh, 0.9f * crouch);
+    RotateJoint(pose, J().rThigh, 0.9f * crouch);
+    RotateJoint(pose, J().lKnee, -1.7f * crouch);
+    RotateJoint(pose, J().rKnee, -1.7f * crouch);
+    MoveJoint(pose, J().hips, 0, -0.7f * crouch, 0);
+    MoveJoint(pose, J().root, 0, 1.5f * up, 0);
+    RotateJoint(pose, J().root, 0, kTau * up);
+    RotateJoint(pose, J().lShoulder, 2.8f * up, 0, 0.3f);
+    RotateJoint(pose, J().rShoulder, 2.8f * up, 0, -0.3f);
 }
 
 void PoseBossCollapse(float p, std::vector<JointPose>& pose) {
     const float knees = Track(p, {{0.0f, 0.0f}, {0.3f, 1.0f}, {1.0f, 1.0f}});
     const float fall = Track(p, {{0.0f, 0.0f}, {0.35f, 0.0f}, {0.75f, 1.0f}, {1.0f, 1.0f}});
-    Rot(pose, J().lThigh, 1.5f * knees);
-    Rot(pose, J().rThigh, 1.5f * knees);
-    Rot(pose, J().lKnee, -2.6f * knees);
-    Rot(pose, J().rKnee, -2.6f * knees);
-    Move(pose, J().hips, 0, -1.1f * knees, 0);
-    Rot(pose, J().spine, -0.9f * fall);
-    Rot(pose, J().head, -0.4f * fall);
-    Rot(pose, J().lShoulder, 0.6f * fall, 0, 0.3f);
-    Rot(pose, J().rShoulder, 0.6f * fall, 0, -0.3f);
-    Move(pose, J().root, 0, -0.4f * fall, 0);
+    RotateJoint(pose, J().lThigh, 1.5f * knees);
+    RotateJoint(pose, J().rThigh, 1.5f * knees);
+    RotateJoint(pose, J().lKnee, -2.6f * knees);
+    RotateJoint(pose, J().rKnee, -2.6f * knees);
+    MoveJoint(pose, J().hips, 0, -1.1f * knees, 0);
+    RotateJoint(pose, J().spine, -0.9f * fall);
+    RotateJoint(pose, J().head, -0.4f * fall);
+    RotateJoint(pose, J().lShoulder, 0.6f * fall, 0, 0.3f);
+    RotateJoint(pose, J().rShoulder, 0.6f * fall, 0, -0.3f);
+    MoveJoint(pose, J().root, 0, -0.4f * fall, 0);
 }

@@ -18,74 +18,64 @@ constexpr float kTau = 6.28318531f;
 // The frames of every creature rig.
 constexpr int kRoot = 0, kBody = 1, kCore = 2, kHead = 3, kLeft = 4, kRight = 5, kTail = 6;
 
-void Rot(std::vector<JointPose>& pose, int frame, float x, float y = 0, float z = 0) {
-    pose[frame].rot.x += x;
-    pose[frame].rot.y += y;
-    pose[frame].rot.z += z;
-}
-void Move(std::vector<JointPose>& pose, int frame, float x, float y, float z) {
-    pose[frame].move.x += x;
-    pose[frame].move.y += y;
-    pose[frame].move.z += z;
-}
 
 void Idle(float p, std::vector<JointPose>& pose) {
-    Move(pose, kCore, 0, 0.04f * std::sin(kTau * p), 0);
-    Rot(pose, kHead, 0.08f * std::sin(kTau * p));
-    Rot(pose, kLeft, 0, 0, 0.2f * std::sin(kTau * p));
-    Rot(pose, kRight, 0, 0, -0.2f * std::sin(kTau * p));
-    Rot(pose, kTail, 0, 0.3f * std::sin(kTau * p));
+    MoveJoint(pose, kCore, 0, 0.04f * std::sin(kTau * p), 0);
+    RotateJoint(pose, kHead, 0.08f * std::sin(kTau * p));
+    RotateJoint(pose, kLeft, 0, 0, 0.2f * std::sin(kTau * p));
+    RotateJoint(pose, kRight, 0, 0, -0.2f * std::sin(kTau * p));
+    RotateJoint(pose, kTail, 0, 0.3f * std::sin(kTau * p));
 }
 void Hop(float p, std::vector<JointPose>& pose) {
-    Move(pose, kCore, 0, 0.2f * std::fabs(std::sin(kTau * p)), 0);
-    Rot(pose, kCore, 0.1f * std::sin(kTau * p));
-    Rot(pose, kTail, 0, 0.6f * std::sin(kTau * p));
-    Rot(pose, kLeft, 0.5f * std::sin(kTau * p));
-    Rot(pose, kRight, -0.5f * std::sin(kTau * p));
+    MoveJoint(pose, kCore, 0, 0.2f * std::fabs(std::sin(kTau * p)), 0);
+    RotateJoint(pose, kCore, 0.1f * std::sin(kTau * p));
+    RotateJoint(pose, kTail, 0, 0.6f * std::sin(kTau * p));
+    RotateJoint(pose, kLeft, 0.5f * std::sin(kTau * p));
+    RotateJoint(pose, kRight, -0.5f * std::sin(kTau * p));
 }
 void Lunge(float p, std::vector<JointPose>& pose) {
     const float out = Track(p, {{0.0f, 0.0f}, {0.35f, -0.3f}, {0.5f, 1.0f}, {0.7f, 1.0f}, {1.0f, 0.0f}});
-    Move(pose, kCore, 0, 0.1f * out, -0.5f * out);
-    Rot(pose, kCore, -0.4f * out);
-    Rot(pose, kHead, -0.3f * out);
-    Rot(pose, kLeft, 1.2f * out);
-    Rot(pose, kRight, 1.2f * out);
+    MoveJoint(pose, kCore, 0, 0.1f * out, -0.5f * out);
+    RotateJoint(pose, kCore, -0.4f * out);
+    RotateJoint(pose, kHead, -0.3f * out);
+    RotateJoint(pose, kLeft, 1.2f * out);
+    RotateJoint(pose, kRight, 1.2f * out);
 }
 void Appear(float p, std::vector<JointPose>& pose) {
     const float up = Track(p, {{0.0f, 0.0f}, {0.6f, 1.0f}, {1.0f, 1.0f}});
-    Move(pose, kRoot, 0, -1.0f * (1.0f - up), 0);
-    Rot(pose, kCore, 0, kTau * 0.5f * (1.0f - up));
+    MoveJoint(pose, kRoot, 0, -1.0f * (1.0f - up), 0);
+    RotateJoint(pose, kCore, 0, kTau * 0.5f * (1.0f - up));
 }
 void Recoil(float p, std::vector<JointPose>& pose) {
     const float hit = Track(p, {{0.0f, 0.0f}, {0.1f, 1.0f}, {0.5f, 0.7f}, {1.0f, 0.0f}});
-    Move(pose, kCore, 0, 0, 0.3f * hit);
-    Rot(pose, kCore, 0.5f * hit);
-    Rot(pose, kHead, 0.4f * hit);
-    Rot(pose, kLeft, -0.8f * hit, 0, 0.5f * hit);
-    Rot(pose, kRight, -0.8f * hit, 0, -0.5f * hit);
+    MoveJoint(pose, kCore, 0, 0, 0.3f * hit);
+    RotateJoint(pose, kCore, 0.5f * hit);
+    RotateJoint(pose, kHead, 0.4f * hit);
+    RotateJoint(pose, kLeft, -0.8f * hit, 0, 0.5f * hit);
+    RotateJoint(pose, kRight, -0.8f * hit, 0, -0.5f * hit);
 }
 void Spin(float p, std::vector<JointPose>& pose) {
-    Rot(pose, kCore, 0, kTau * Track(p, {{0.0f, 0.0f}, {0.2f, 0.0f}, {0.8f, 1.0f}, {1.0f, 1.0f}}));
-    Rot(pose, kLeft, 0, 0, 1.0f);
-    Rot(pose, kRight, 0, 0, -1.0f);
+    RotateJoint(pose, kCore, 0, kTau * Track(p, {{0.0f, 0.0f}, {0.2f, 0.0f}, {0.8f, 1.0f}, {1.0f, 1.0f}}));
+    RotateJoint(pose, kLeft, 0, 0, 1.0f);
+    RotateJoint(pose, kRight, 0, 0, -1.0f);
 }
 void Fall(float p, std::vector<JointPose>& pose) {
     // Rolls over onto its side and sinks into the floor.
     const float fall = Track(p, {{0.0f, 0.0f}, {0.3f, 1.0f}, {1.0f, 1.0f}});
     const float sink = Track(p, {{0.0f, 0.0f}, {0.5f, 0.0f}, {1.0f, 1.0f}});
-    Rot(pose, kRoot, 0, 0, 1.4f * fall);
-    Move(pose, kRoot, 0, 0.15f * fall - 0.6f * sink, 0);
-    Rot(pose, kHead, 0.5f * fall);
+    RotateJoint(pose, kRoot, 0, 0, 1.4f * fall);
+    MoveJoint(pose, kRoot, 0, 0.15f * fall - 0.6f * sink, 0);
+    RotateJoint(pose, kHead, 0.5f * fall);
 }
 void Leap(float p, std::vector<JointPose>& pose) {
     const float h = std::sin(kTau * 0.5f * Track(p, {{0.0f, 0.0f}, {0.2f, 0.0f}, {0.8f, 1.0f}, {1.0f, 1.0f}}));
-    Move(pose, kCore, 0, 0.8f * h, 0);
-    Rot(pose, kCore, -0.5f * h);
-    Rot(pose, kTail, 0.8f * h);
+    MoveJoint(pose, kCore, 0, 0.8f * h, 0);
+    RotateJoint(pose, kCore, -0.5f * h);
+    RotateJoint(pose, kTail, 0.8f * h);
 }
 void Tumble(float p, std::vector<JointPose>& pose) {
-    Rot(pose, kCore, kTau * Track(p, {{0.0f, 0.0f}, {0.7f, 1.0f}, {1.0f, 1.0f}}));
-    Move(pose, kCore, 0, 0.4f * std::sin(kTau * 0.5f * p), 0);
+    RotateJoint(pose, kCore, kTau * Track(p, {{0.0f, 0.0f}, {0.7f, 1.0f}, {1.0f, 1.0f}}));
+    MoveJoint(pose, kCore, 0, 0.4f * std::sin(kTau * 0.5f * p), 0);
 }
 
 // Motion n: the state timer the enemy step gives it (the default timers, 59 19 29 59 59 59

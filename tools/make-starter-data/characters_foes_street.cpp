@@ -17,69 +17,59 @@ namespace {
 
 constexpr float kTau = 6.28318531f;
 
-void Rot(std::vector<JointPose>& pose, int frame, float x, float y = 0, float z = 0) {
-    pose[frame].rot.x += x;
-    pose[frame].rot.y += y;
-    pose[frame].rot.z += z;
-}
-void Move(std::vector<JointPose>& pose, int frame, float x, float y, float z) {
-    pose[frame].move.x += x;
-    pose[frame].move.y += y;
-    pose[frame].move.z += z;
-}
 void Arms(std::vector<JointPose>& pose, float forward, float out) {
-    Rot(pose, kFoeLeft, forward, 0, out);
-    Rot(pose, kFoeRight, forward, 0, -out);
+    RotateJoint(pose, kFoeLeft, forward, 0, out);
+    RotateJoint(pose, kFoeRight, forward, 0, -out);
 }
 
 // 0 (and 9, 11): standing, a slow sway.
 void Stand(float p, std::vector<JointPose>& pose) {
     const float s = std::sin(kTau * p);
-    Move(pose, kFoeCore, 0, 0.03f * s, 0);
-    Rot(pose, kFoeHead, 0.06f * s, 0.1f * s);
+    MoveJoint(pose, kFoeCore, 0, 0.03f * s, 0);
+    RotateJoint(pose, kFoeHead, 0.06f * s, 0.1f * s);
     Arms(pose, 0.15f * s, 0.15f);
-    Rot(pose, kFoeTail, 0, 0.25f * s);
+    RotateJoint(pose, kFoeTail, 0, 0.25f * s);
 }
 // 1: noticing her, a start upward with the arms thrown out.
 void Notice(float p, std::vector<JointPose>& pose) {
     const float up = Track(p, {{0.0f, 0.0f}, {0.3f, 1.0f}, {0.7f, 1.0f}, {1.0f, 0.0f}});
-    Move(pose, kFoeCore, 0, 0.15f * up, 0);
-    Rot(pose, kFoeHead, -0.3f * up);
+    MoveJoint(pose, kFoeCore, 0, 0.15f * up, 0);
+    RotateJoint(pose, kFoeHead, -0.3f * up);
     Arms(pose, 0, 0.9f * up);
 }
 // 2: the attack, drawn back, out at its farthest 20 frames in (where the blow lands), back by
 // frame 30, then held in a low stance while a named attack goes on.
 void Attack(float p, std::vector<JointPose>& pose) {
     const float out = Track(p, {{0.0f, 0.0f}, {0.2f, -0.5f}, {0.33f, 1.0f}, {0.4f, 1.0f}, {0.5f, 0.2f}, {1.0f, 0.0f}});
-    Move(pose, kFoeCore, 0, 0.05f * out, -0.25f * out);
-    Rot(pose, kFoeCore, -0.35f * out);
-    Rot(pose, kFoeHead, -0.3f * out);
+    MoveJoint(pose, kFoeCore, 0, 0.05f * out, -0.25f * out);
+    RotateJoint(pose, kFoeCore, -0.35f * out);
+    RotateJoint(pose, kFoeHead, -0.3f * out);
     Arms(pose, 1.4f * out, 0.2f);
-    Rot(pose, kFoeTail, 0.5f * out);
+    RotateJoint(pose, kFoeTail, 0.5f * out);
 }
 // 3: moving, two bounding steps a loop.
 void Move2(float p, std::vector<JointPose>& pose) {
     const float s = std::sin(2 * kTau * p);
-    Move(pose, kFoeCore, 0, 0.1f * std::fabs(s), 0);
-    Rot(pose, kFoeCore, 0.12f * s, 0, 0.06f * s);
+    MoveJoint(pose, kFoeCore, 0, 0.1f * std::fabs(s), 0);
+    RotateJoint(pose, kFoeCore, 0.12f * s, 0, 0.06f * s);
     Arms(pose, 0.5f * s, 0.2f);
-    Rot(pose, kFoeTail, 0, 0.5f * s);
+    RotateJoint(pose, kFoeTail, 0, 0.5f * s);
 }
 // 4 and 13: hurt, thrown back and recovering.
 void Hurt(float p, std::vector<JointPose>& pose) {
     const float hit = Track(p, {{0.0f, 0.0f}, {0.1f, 1.0f}, {0.5f, 0.6f}, {1.0f, 0.0f}});
-    Move(pose, kFoeCore, 0, 0, 0.25f * hit);
-    Rot(pose, kFoeCore, 0.5f * hit);
-    Rot(pose, kFoeHead, 0.4f * hit);
+    MoveJoint(pose, kFoeCore, 0, 0, 0.25f * hit);
+    RotateJoint(pose, kFoeCore, 0.5f * hit);
+    RotateJoint(pose, kFoeHead, 0.4f * hit);
     Arms(pose, -0.8f * hit, 0.5f * hit);
 }
 // 5: going down, over onto its side and into the floor within the 59 frames of the death.
 void Die(float p, std::vector<JointPose>& pose) {
     const float fall = Track(p, {{0.0f, 0.0f}, {0.3f, 1.0f}, {1.0f, 1.0f}});
     const float sink = Track(p, {{0.0f, 0.0f}, {0.45f, 0.0f}, {0.95f, 1.0f}, {1.0f, 1.0f}});
-    Rot(pose, kFoeRoot, 0, 0, 1.4f * fall);
-    Move(pose, kFoeRoot, 0, 0.15f * fall - 0.8f * sink, 0);
-    Rot(pose, kFoeHead, 0.5f * fall);
+    RotateJoint(pose, kFoeRoot, 0, 0, 1.4f * fall);
+    MoveJoint(pose, kFoeRoot, 0, 0.15f * fall - 0.8f * sink, 0);
+    RotateJoint(pose, kFoeHead, 0.5f * fall);
     Arms(pose, 0, 1.0f * fall);
 }
 // 6: a grab, both arms out, closed on her and shaken.
@@ -87,26 +77,26 @@ void Grab(float p, std::vector<JointPose>& pose) {
     const float reach = Track(p, {{0.0f, 0.0f}, {0.15f, 1.0f}, {0.85f, 1.0f}, {1.0f, 0.0f}});
     const float shake = 0.15f * std::sin(8 * kTau * p) * reach;
     Arms(pose, 1.5f * reach, -0.4f * reach + shake);
-    Rot(pose, kFoeCore, -0.25f * reach, shake);
-    Rot(pose, kFoeHead, -0.2f * reach);
+    RotateJoint(pose, kFoeCore, -0.25f * reach, shake);
+    RotateJoint(pose, kFoeHead, -0.2f * reach);
 }
 // 7: a lunge with the whole body.
 void Lunge(float p, std::vector<JointPose>& pose) {
     const float out = Track(p, {{0.0f, 0.0f}, {0.2f, -0.4f}, {0.33f, 1.0f}, {0.6f, 1.0f}, {1.0f, 0.0f}});
-    Move(pose, kFoeCore, 0, 0.1f * out, -0.5f * out);
-    Rot(pose, kFoeCore, -0.5f * out);
+    MoveJoint(pose, kFoeCore, 0, 0.1f * out, -0.5f * out);
+    RotateJoint(pose, kFoeCore, -0.5f * out);
     Arms(pose, 1.0f * out, 0);
 }
 // 8: a leap (up and down again), 10 knocked away (a tumble).
 void Leap(float p, std::vector<JointPose>& pose) {
     const float h = std::sin(kTau * 0.5f * Track(p, {{0.0f, 0.0f}, {0.15f, 0.0f}, {0.85f, 1.0f}, {1.0f, 1.0f}}));
-    Move(pose, kFoeCore, 0, 0.6f * h, 0);
-    Rot(pose, kFoeCore, -0.4f * h);
+    MoveJoint(pose, kFoeCore, 0, 0.6f * h, 0);
+    RotateJoint(pose, kFoeCore, -0.4f * h);
     Arms(pose, 0, 1.2f * h);
 }
 void Tumble(float p, std::vector<JointPose>& pose) {
-    Rot(pose, kFoeCore, kTau * Track(p, {{0.0f, 0.0f}, {0.7f, 1.0f}, {1.0f, 1.0f}}));
-    Move(pose, kFoeCore, 0, 0.4f * std::sin(kTau * 0.5f * p), 0);
+    RotateJoint(pose, kFoeCore, kTau * Track(p, {{0.0f, 0.0f}, {0.7f, 1.0f}, {1.0f, 1.0f}}));
+    MoveJoint(pose, kFoeCore, 0, 0.4f * std::sin(kTau * 0.5f * p), 0);
 }
 
 // The timers of these kinds: 59 19 29 59 59 59 119 0 0 59 (the attack 59 for kind 31).

@@ -300,3 +300,17 @@ bool WriteRigFile(const std::string& folder, const std::string& relative, const 
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out);
 }
+
+void RotateJoint(std::vector<JointPose>& pose, int frame, float x, float y, float z) {
+    if (frame < 0 || frame >= static_cast<int>(pose.size())) return;
+    pose[frame].rot.x += x;
+    pose[frame].rot.y += y;
+    pose[frame].rot.z += z;
+}
+
+void MoveJoint(std::vector<JointPose>& pose, int frame, float x, float y, float z) {
+    if (frame < 0 || frame >= static_cast<int>(pose.size())) return;
+    pose[frame].move.x += x;
+    pose[frame].move.y += y;
+    pose[frame].move.z += z;
+}

@@ -46,6 +46,10 @@ struct RigMaterial {
 struct JointPose {
     RigVec rot, move;
 };
+// Adds a turn (radians about x, y, z) or a move to one frame of a pose; a frame the rig does
+// not have (-1, or past the pose) is left alone.
+void RotateJoint(std::vector<JointPose>& pose, int frame, float x, float y = 0, float z = 0);
+void MoveJoint(std::vector<JointPose>& pose, int frame, float x, float y, float z);
 // Fills pose (one entry per frame, all zero on entry) at phase 0..1 of a motion.
 using PoseProcedure = void (*)(float phase, std::vector<JointPose>& pose);
 
