@@ -52,50 +52,6 @@ protected:
     }
     static std::int32_t Progress() { return srpg[7]; }
 
-    // Frames until the curtain has lifted and she can move, or an event has started.
-    void Settle() {
-        for (int i = 0; i < 120 && EventState == 0 && QueuedEvent == 0 && (TransitionType != 0 || PlayerControlLock > 0); ++i) Frame();
-    }
-    // Reads through the event that starts within `frames`; true when one did and ended.
-    bool ReadNextEvent(int frames = 120) {
-        for (int i = 0; i < frames && EventState == 0; ++i) Frame();
-        if (EventState == 0) return false;
-        ReadEventThrough();
-        return EventState == 0;
-    }
-    // Walks toward (x, z) until the room changes, reading any event on the way; true when she
-    // is in (area, room) then, the curtain lifted or an event of the arrival started.
-    bool WalkOn(float x, float z, std::int32_t area, std::int32_t room, int frames = 900) {
-        const std::int32_t fromArea = lmap, fromRoom = smap;
-        Steering steering;
-        for (int i = 0; i < frames && lmap == fromArea && smap == fromRoom; ++i) {
-            if (EventState != 0) {
-                ReleaseArrows();
-                ReadEventThrough();
-                continue;
-            }
-            SteerAround(steering, x, z, 1.0f);
-            Frame();
-        }
-        ReleaseArrows();
-        Settle();
-        return lmap == area && smap == room;
-    }
-    // Walks toward (x, z) until an event starts; true when one did.
-    bool WalkUntilEvent(float x, float z, int frames = 600) {
-        for (int i = 0; i < frames && EventState == 0 && QueuedEvent == 0; ++i) {
-            SteerToward(x, z, 1.0f);
-            Frame();
-        }
-        ReleaseArrows();
-        return EventState != 0 || QueuedEvent != 0;
-    }
-    // Frames until the game takes her to (area, room) by itself (a story exit).
-    bool TakenTo(std::int32_t area, std::int32_t room) {
-        for (int i = 0; i < 120 && !(lmap == area && smap == room); ++i) Frame();
-        Settle();
-        return lmap == area && smap == room;
-    }
     // The boss fights are not in the starter data yet: their slots end as a defeat ends them.
     static int CountOfKind(std::int32_t kind) {
         int count = 0;

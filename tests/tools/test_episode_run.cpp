@@ -77,46 +77,6 @@ protected:
     }
     static std::int32_t Progress() { return srpg[kDistrictShortEpisode]; }
 
-    // Frames until the curtain has lifted and she can move, or an event has started.
-    void Settle() {
-        for (int i = 0; i < 120 && EventState == 0 && QueuedEvent == 0 && (TransitionType != 0 || PlayerControlLock > 0); ++i) Frame();
-    }
-    bool ReadNextEvent(int frames = 120) {
-        for (int i = 0; i < frames && EventState == 0; ++i) Frame();
-        if (EventState == 0) return false;
-        ReadEventThrough();
-        return EventState == 0;
-    }
-    // Walks toward (x, z) until the room changes, reading any event on the way.
-    bool WalkOn(float x, float z, std::int32_t area, std::int32_t room, int frames = 900) {
-        const std::int32_t fromArea = lmap, fromRoom = smap;
-        Steering steering;
-        for (int i = 0; i < frames && lmap == fromArea && smap == fromRoom; ++i) {
-            if (EventState != 0) {
-                ReleaseArrows();
-                ReadEventThrough();
-                continue;
-            }
-            SteerAround(steering, x, z, 1.0f);
-            Frame();
-        }
-        ReleaseArrows();
-        Settle();
-        return lmap == area && smap == room;
-    }
-    bool WalkUntilEvent(float x, float z, int frames = 600) {
-        for (int i = 0; i < frames && EventState == 0 && QueuedEvent == 0; ++i) {
-            SteerToward(x, z, 1.0f);
-            Frame();
-        }
-        ReleaseArrows();
-        return EventState != 0 || QueuedEvent != 0;
-    }
-    bool TakenTo(std::int32_t area, std::int32_t room) {
-        for (int i = 0; i < 120 && !(lmap == area && smap == room); ++i) Frame();
-        Settle();
-        return lmap == area && smap == room;
-    }
     // The street's own enemies in her way are fought first (a level's skill points go on her HP).
     void ClearTheWay() {
         const int slot = NearestFoe();
