@@ -61,11 +61,7 @@ void Bullet(BulletRequest type, float x, float y, float z, std::int32_t damage, 
 // Fires fan `part` of the call's skill (skill_fans_table.cpp) from (x, y, z) about `angle`.
 void Fan(const SkillCall& c, std::int32_t part, float x, float y, float z, std::int32_t angle) {
     const SkillFanRow* f = FindSkillFanRow(c.id, part);
-    if (f == nullptr) return;
-    const float fy = f->rise == 0.0f ? y : y + f->rise;  // a zero rise keeps y, its sign too
-    const std::int32_t damage = c.hard ? f->hardDamage : f->damage;
-    for (int i = 0; i < f->count; ++i)
-        Bullet(f->type, x, fy, z, damage, angle + f->firstTurn + f->turnStep * i, f->attackType);
+    if (f != nullptr) FireBulletFan(f->fan, c.hard, x, y, z, angle);
 }
 void Fan(const SkillCall& c, std::int32_t part, const Vec3& at, std::int32_t angle) { Fan(c, part, at.x, at.y, at.z, angle); }
 
@@ -433,7 +429,7 @@ void EmitSlicer(const SkillCall& c) {
     if (!Every(c, 2) || t >= 361) return;
     if (Every(c, 4)) {
         RequestSound(BaseSoundId::Gou);
-        SpawnParticle(ParticleKind::Burst, c.x, c.y + FindSkillFanRow(c.id, 0)->rise, c.z);
+        SpawnParticle(ParticleKind::Burst, c.x, c.y + FindSkillFanRow(c.id, 0)->fan.rise, c.z);
     }
     Fan(c, 0, c.x, c.y, c.z, -2 * t);
 }

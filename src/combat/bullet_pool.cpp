@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/bullet_fans.h"
 #include "combat/bullet_kinds.h"
 #include "combat/bullet_pool_table.h"
 #include "combat/combat_state.h"
@@ -888,9 +889,12 @@ void UpdateBulletPool() {
 
 void SpawnKindFan(EnemyKind kind, std::int32_t part, float x, float y, float z, std::int32_t angle) {
     const KindFanRow* f = FindKindFanRow(kind, part);
-    if (f == nullptr) return;
-    const float fy = f->rise == 0.0f ? y : y + f->rise;  // a zero rise keeps y, its sign too
-    const std::int32_t damage = HardMode == 1 ? f->hardDamage : f->damage;
-    for (int i = 0; i < f->count; ++i)
-        SpawnEnemyBullet(f->type, x, fy, z, damage, angle + f->firstTurn + f->turnStep * i, f->attackType);
+    if (f != nullptr) FireBulletFan(f->fan, HardMode == 1, x, y, z, angle);
+}
+
+void FireBulletFan(const BulletFan& fan, bool hard, float x, float y, float z, std::int32_t angle) {
+    const float fy = fan.rise == 0.0f ? y : y + fan.rise;  // a zero rise keeps y, its sign too
+    const std::int32_t damage = hard ? fan.hardDamage : fan.damage;
+    for (int i = 0; i < fan.count; ++i)
+        SpawnEnemyBullet(fan.type, x, fy, z, damage, angle + fan.firstTurn + fan.turnStep * i, fan.attackType);
 }

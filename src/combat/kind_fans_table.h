@@ -6,23 +6,14 @@
 #include <array>
 #include <cstdint>
 
-#include "combat/bullet_kinds.h"
+#include "combat/bullet_fans.h"
 #include "combat/combat_state.h"
 
-// One fan: `count` bullets of `type` at `rise` above the slot's working position, the first
-// turned `firstTurn` degrees from the volley's angle and each next one `turnStep` further, in
-// that order.
+// A kind's fan `part`; its rise is above the slot's working position.
 struct KindFanRow {
     EnemyKind kind;
     std::int32_t part;        // the kind's fans, numbered from 0 in the order its code names them
-    BulletRequest type;
-    float rise;
-    std::int32_t count;
-    std::int32_t firstTurn;   // degrees
-    std::int32_t turnStep;    // degrees
-    std::int32_t damage;      // in normal mode
-    std::int32_t hardDamage;  // in hard mode
-    std::int32_t attackType;  // the bullets' subKind; -1 a heavy hit object
+    BulletFan fan;
 };
 
 inline constexpr int kKindFanRowCount = 36;

@@ -4,23 +4,15 @@
 #include <array>
 #include <cstdint>
 
-#include "combat/bullet_kinds.h"
+#include "combat/bullet_fans.h"
 #include "combat/enemy_skill_ids.h"
 
-// One fan: `count` bullets of `type` at `rise` above the volley's origin, the first turned
-// `firstTurn` degrees from the volley's angle and each next one `turnStep` further, in that
-// order. A ring of n is a fan of n whose step is 360 / n.
+// A skill's fan `part`; its rise is above the volley's origin. A ring of n is a fan of n whose
+// step is 360 / n.
 struct SkillFanRow {
     EnemySkillId skill;
     std::int32_t part;        // the skill's fans, numbered from 0 in the order its code names them
-    BulletRequest type;
-    float rise;
-    std::int32_t count;
-    std::int32_t firstTurn;   // degrees
-    std::int32_t turnStep;    // degrees
-    std::int32_t damage;      // in normal mode
-    std::int32_t hardDamage;  // in hard mode
-    std::int32_t attackType;  // the bullets' subKind
+    BulletFan fan;
 };
 
 inline constexpr int kSkillFanRowCount = 60;

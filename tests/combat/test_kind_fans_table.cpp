@@ -18,8 +18,8 @@ TEST(KindFansTable, EveryKindNumbersItsFansFromZeroWithoutGapsOrTwins) {
     for (const KindFanRow& row : KindFanRows) {
         const std::int32_t kind = EnemyKindNumber(row.kind);
         EXPECT_TRUE(parts[kind].insert(row.part).second) << "kind " << kind << " part " << row.part;
-        EXPECT_GT(row.count, 0) << kind;
-        EXPECT_GE(row.hardDamage, row.damage) << kind;
+        EXPECT_GT(row.fan.count, 0) << kind;
+        EXPECT_GE(row.fan.hardDamage, row.fan.damage) << kind;
         EXPECT_EQ(FindKindFanRow(row.kind, row.part), &row);
     }
     for (const auto& [kind, set] : parts) EXPECT_EQ(*set.rbegin() + 1, static_cast<std::int32_t>(set.size())) << kind;

@@ -23,8 +23,8 @@ TEST(SkillFansTable, EverySkillNumbersItsFansFromZeroWithoutGapsOrTwins) {
         const std::int32_t id = EnemySkillNumber(row.skill);
         EXPECT_TRUE(IsEnemySkillId(id)) << id;
         EXPECT_TRUE(parts[id].insert(row.part).second) << "skill " << id << " part " << row.part;
-        EXPECT_GT(row.count, 0) << id;
-        EXPECT_GE(row.hardDamage, row.damage) << id;
+        EXPECT_GT(row.fan.count, 0) << id;
+        EXPECT_GE(row.fan.hardDamage, row.fan.damage) << id;
         EXPECT_EQ(FindSkillFanRow(row.skill, row.part), &row);
     }
     for (const auto& [id, set] : parts) {
