@@ -1,5 +1,5 @@
 // Far views, prop sets, the special model and the backdrop of the shrine and the last road.
-// Far views are rings around the heroine (drawn without fog): bands of sky and a ridge of
+// Far views are rings around the heroine (world_far_views.h): bands of sky and a ridge of
 // hills; the prop sets give every frame 0-39 a shape of the set's theme.
 #include "make-starter-data/world_east_scenery.h"
 
@@ -7,58 +7,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "make-starter-data/world_far_views.h"
 #include "make-starter-data/world_files.h"
 #include "make-starter-data/world_mqo.h"
 #include "platform/kit_softimage.h"
 
 namespace {
-
-struct Rgb3 {
-    float r, g, b;
-};
-// A far view: `bands` of sky from the horizon up (each a colour), a ring of hills of `hill`
-// colour, at `radius`; `extras` adds the view's own shapes.
-struct FarViewLook {
-    const char* frame;
-    Rgb3 sky[4];
-    Rgb3 hill;
-    float hillHeight;
-    float radius;
-};
-
-std::string FarViewModel(const FarViewLook& look, void (*extras)(MqoWriter&, const FarViewLook&)) {
-    MqoWriter m(40.0f);
-    int sky[4];
-    for (int i = 0; i < 4; ++i) {
-        sky[i] = m.Material({"sky", look.sky[i].r, look.sky[i].g, look.sky[i].b, 0.2f, 0.2f, 1.0f});
-    }
-    const int hill = m.Material({"hill", look.hill.r, look.hill.g, look.hill.b, 0.4f, 0.4f, 0.8f});
-    m.Object(look.frame);
-    constexpr int kSides = 32;
-    const float r = look.radius;
-    for (int k = 0; k < kSides; ++k) {
-        const float a0 = 2.0f * std::numbers::pi_v<float> * static_cast<float>(k) / kSides;
-        const float a1 = 2.0f * std::numbers::pi_v<float> * static_cast<float>(k + 1) / kSides;
-        const WorldPoint p0{r * std::cos(a0), 0, r * std::sin(a0)}, p1{r * std::cos(a1), 0, r * std::sin(a1)};
-        // Sky bands facing the centre: from -4000 (below the horizon) up to 40000.
-        const float heights[5] = {-6000.0f, 4000.0f, 12000.0f, 22000.0f, 40000.0f};
-        for (int b = 0; b < 4; ++b) {
-            const WorldPoint lo0{p0.x, heights[b], p0.z};
-            m.Panel(sky[b], lo0, {p1.x - p0.x, 0, p1.z - p0.z}, {0, heights[b + 1] - heights[b], 0});
-        }
-        // A hill in front of the sky: a triangle rising to a peak, nearer the centre.
-        const float hr = r * 0.9f;
-        const WorldPoint h0{hr * std::cos(a0), -3000, hr * std::sin(a0)}, h1{hr * std::cos(a1), -3000, hr * std::sin(a1)};
-        const float peak = look.hillHeight * (0.5f + 0.5f * std::fabs(std::sin(static_cast<float>(k) * 1.7f)));
-        const WorldPoint top{(h0.x + h1.x) * 0.5f, peak, (h0.z + h1.z) * 0.5f};
-        m.Triangle(hill, h0, top, h1);
-        m.Triangle(hill, h1, top, h0);
-    }
-    // A lid over the top so nothing shows above the last band.
-    m.Panel(sky[3], {-r, 40000, -r}, {2 * r, 0, 0}, {0, 0, 2 * r});
-    if (extras != nullptr) extras(m, look);
-    return m.Text();
-}
 
 // The mountains behind the shrine: a day sky from pale to deep blue over green-blue ridges.
 constexpr FarViewLook kMountains{"yama_e", {{0.82f, 0.88f, 0.95f}, {0.62f, 0.76f, 0.94f}, {0.42f, 0.6f, 0.9f}, {0.3f, 0.48f, 0.86f}},

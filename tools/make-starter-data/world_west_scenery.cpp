@@ -1,10 +1,11 @@
-// The scenery of the west rooms: far views 1 (wooded hills at dusk), 8 (mountain ridges) and
+// The scenery of the west rooms: far views 1 (wooded hills at dusk), 8 (mountain ridges at dusk) and
 // 11 (the morning sky over the hills), the prop sets of the village (26, 25, 28) and of the
 // back streets (43, 42, 41), and the back streets' set-piece model (special 30: a falling
 // sign and the sealed gate of the first block, closed in frames 1 and 2, open in frame 3).
 #include <cmath>
 #include <numbers>
 
+#include "make-starter-data/world_far_views.h"
 #include "make-starter-data/world_files.h"
 #include "make-starter-data/world_mqo.h"
 #include "make-starter-data/world_west.h"
@@ -18,66 +19,74 @@ WorldPoint OnRing(int k, float radius) {
     return {radius * std::cos(a), 0.0f, radius * std::sin(a)};
 }
 
-// A ring of hills: each step a block whose height rises and falls round the ring.
-void HillRing(MqoWriter& m, int material, float radius, float base, float rise, int seed) {
-    for (int k = 0; k < kRingSteps; ++k) {
-        const WorldPoint c = OnRing(k, radius);
-        const float h = base + rise * (0.5f + 0.5f * std::sin(static_cast<float>(k * seed) * 0.7f));
-        m.Box(material, {c.x - 3200, -2000, c.z - 3200}, {c.x + 3200, h, c.z + 3200});
+// Four sky materials from the horizon up, lit by themselves.
+void SkyMaterials(MqoWriter& m, const Rgb3 (&bands)[4], int (&sky)[4]) {
+    for (int i = 0; i < 4; ++i) sky[i] = m.Material({"sky", bands[i].r, bands[i].g, bands[i].b, 0.2f, 0.2f, 1.0f});
+}
+int RingMaterial(MqoWriter& m, const char* name, Rgb3 c, float emissive = 0.8f) {
+    return m.Material({name, c.r, c.g, c.b, 0.4f, 0.4f, emissive});
+}
+
+// Cedars on the near hills: `count` narrow dark spires round a ring of `radius`, from `base`
+// up to between 70% and the whole of `height` above it.
+void CedarSpires(MqoWriter& m, int material, float radius, int count, float base, float height) {
+    for (int k = 0; k < count; ++k) {
+        const float a = 2.0f * std::numbers::pi_v<float> * (static_cast<float>(k) + 0.3f * std::sin(static_cast<float>(k) * 2.1f)) /
+                        static_cast<float>(count);
+        const float cx = radius * std::cos(a), cz = radius * std::sin(a), tx = -std::sin(a) * 700.0f, tz = std::cos(a) * 700.0f;
+        const float top = base + height * (0.7f + 0.3f * std::fabs(std::sin(static_cast<float>(k) * 2.3f)));
+        const WorldPoint l{cx - tx, base, cz - tz}, r{cx + tx, base, cz + tz}, t{cx, top, cz};
+        m.Triangle(material, l, t, r);
+        m.Triangle(material, r, t, l);
     }
 }
 
-// A far view of a far ring of hills, a near one inside it and a ring of blocks standing on
-// them (cedars on the hills, snow on the ridges): every `step`-th step of the ring from
-// `first`, `half` each side of its point, from `bottom` to `top`.
-struct HillsOnRing {
-    float radius, base, rise;
-    int seed;
-};
-struct BlocksOnRing {
-    int first, step;
-    float radius, half, bottom, top;
-};
-std::string TwoRingsFarView(const char* object, const MqoMaterialSpec& nearLook, const MqoMaterialSpec& farLook,
-                            const MqoMaterialSpec& blockLook, HillsOnRing farHills, HillsOnRing nearHills,
-                            BlocksOnRing blocks) {
+// Wooded hills at dusk (the village and the back streets): an orange horizon under rose and
+// dusky blue, violet far hills, and dark green near hills standing with cedars.
+std::string WoodedHillsFarView() {
     MqoWriter m(40.0f);
-    const int near = m.Material(nearLook);
-    const int far = m.Material(farLook);
-    const int block = m.Material(blockLook);
-    m.Object(object);
-    HillRing(m, far, farHills.radius, farHills.base, farHills.rise, farHills.seed);
-    HillRing(m, near, nearHills.radius, nearHills.base, nearHills.rise, nearHills.seed);
-    for (int k = blocks.first; k < kRingSteps; k += blocks.step) {
-        const WorldPoint c = OnRing(k, blocks.radius);
-        m.Box(block, {c.x - blocks.half, blocks.bottom, c.z - blocks.half}, {c.x + blocks.half, blocks.top, c.z + blocks.half});
-    }
+    int sky[4];
+    SkyMaterials(m, {{0.98f, 0.64f, 0.36f}, {0.9f, 0.52f, 0.42f}, {0.56f, 0.4f, 0.56f}, {0.24f, 0.24f, 0.44f}}, sky);
+    const int far = RingMaterial(m, "far", {0.38f, 0.3f, 0.42f});
+    const int near = RingMaterial(m, "hill", {0.16f, 0.22f, 0.18f});
+    const int cedar = RingMaterial(m, "cedar", {0.1f, 0.16f, 0.12f});
+    m.Object("sandou_e");
+    SkyRing(m, sky, 42000.0f);
+    PeakRing(m, far, {38000.0f, 10000.0f, 0.8f});
+    PeakRing(m, near, {32000.0f, 5000.0f, 2.2f});
+    CedarSpires(m, cedar, 31000.0f, 96, -500.0f, 6500.0f);
     return m.Text();
 }
 
-std::string WoodedHillsFarView() {
-    return TwoRingsFarView("sandou_e", {"hill", 0.22f, 0.3f, 0.22f, 0.8f, 0.6f, 0.35f},
-                           {"far", 0.42f, 0.36f, 0.44f, 0.8f, 0.6f, 0.5f}, {"cedar", 0.12f, 0.22f, 0.14f, 0.8f, 0.6f, 0.3f},
-                           {44000.0f, 9000.0f, 7000.0f, 3}, {33000.0f, 4000.0f, 4000.0f, 5},
-                           {0, 2, 30000.0f, 500.0f, 0.0f, 9000.0f});
-}
-
+// Mountain ridges at dusk (the forest path and the last road): an amber horizon under rose
+// and violet, far snow-capped ridges and dark near ones in front of them.
 std::string RidgesFarView() {
-    return TwoRingsFarView("eyama1", {"ridge_near", 0.3f, 0.36f, 0.42f, 0.8f, 0.6f, 0.4f},
-                           {"ridge_far", 0.5f, 0.56f, 0.66f, 0.8f, 0.6f, 0.55f}, {"snow", 0.92f, 0.94f, 0.98f, 0.8f, 0.6f, 0.7f},
-                           {46000.0f, 12000.0f, 9000.0f, 7}, {34000.0f, 5000.0f, 5000.0f, 2},
-                           {1, 6, 46000.0f, 1500.0f, 19000.0f, 21500.0f});
+    MqoWriter m(40.0f);
+    int sky[4];
+    SkyMaterials(m, {{0.96f, 0.74f, 0.52f}, {0.82f, 0.58f, 0.6f}, {0.52f, 0.48f, 0.7f}, {0.26f, 0.3f, 0.56f}}, sky);
+    const int far = RingMaterial(m, "ridge_far", {0.4f, 0.42f, 0.56f});
+    const int snow = RingMaterial(m, "snow", {0.92f, 0.88f, 0.92f}, 0.9f);
+    const int near = RingMaterial(m, "ridge_near", {0.2f, 0.2f, 0.3f});
+    m.Object("eyama1");
+    SkyRing(m, sky, 42000.0f);
+    PeakRing(m, far, {38000.0f, 15000.0f, 0.4f, snow, 0.28f});
+    PeakRing(m, near, {31000.0f, 7000.0f, 1.3f});
+    return m.Text();
 }
 
+// The morning after (the village at the end): a pale blue sky, green hills and clouds
+// drifting above them.
 std::string MorningSkyFarView() {
     MqoWriter m(40.0f);
-    const int hill = m.Material({"hill", 0.45f, 0.62f, 0.5f, 0.8f, 0.6f, 0.6f});
-    const int cloud = m.Material({"cloud", 0.96f, 0.97f, 1.0f, 0.8f, 0.6f, 0.9f});
-    const int sky = m.Material({"sky", 0.62f, 0.78f, 0.96f, 0.8f, 0.6f, 0.9f});
+    int sky[4];
+    SkyMaterials(m, {{0.88f, 0.92f, 0.96f}, {0.72f, 0.84f, 0.97f}, {0.56f, 0.74f, 0.96f}, {0.44f, 0.64f, 0.94f}}, sky);
+    const int far = RingMaterial(m, "far", {0.5f, 0.64f, 0.66f});
+    const int hill = RingMaterial(m, "hill", {0.36f, 0.56f, 0.4f});
+    const int cloud = RingMaterial(m, "cloud", {0.98f, 0.98f, 1.0f}, 0.95f);
     m.Object("asora_e");
-    HillRing(m, hill, 36000.0f, 3000.0f, 3000.0f, 4);
-    // A high pale ceiling of sky and clouds drifting under it.
-    m.Panel(sky, {-60000, 26000, -60000}, {120000, 0, 0}, {0, 0, 120000}, 20000.0f);
+    SkyRing(m, sky, 42000.0f);
+    PeakRing(m, far, {38000.0f, 9000.0f, 0.5f});
+    PeakRing(m, hill, {32000.0f, 4500.0f, 1.9f});
     for (int k = 0; k < kRingSteps; k += 3) {
         const WorldPoint c = OnRing(k, 26000.0f + 2000.0f * static_cast<float>(k % 4));
         m.Box(cloud, {c.x - 4000, 14000, c.z - 2000}, {c.x + 4000, 15500, c.z + 2000}, true);
