@@ -18,6 +18,14 @@ constexpr TokenModelRow kTokenModels[] = {
     {".\\voviva\\eqp\\yumi02.mqo", 1.0f, 2, 120.0f},
 };
 
+// The style change's halo round her (buki3 frame 15, drawn at 0.5 across and 0.5 high, shrinking
+// across to 0.1) and the two shock rings at the end of a lunge (waza_m frames 11 and 12, at 1.5).
+constexpr TokenRingRow kTokenRings[] = {
+    {".\\efect\\buki3.mqo", 15, 0.5f, 110.0f, 12.0f},
+    {".\\efect\\waza_m.mqo", 11, 1.5f, 160.0f, 10.0f},
+    {".\\efect\\waza_m.mqo", 12, 1.5f, 230.0f, 6.0f},
+};
+
 // The bursts of a defeated enemy, two effects of the later areas (the second plays motion
 // kind - 20, so ten) and the door of editor-made areas.
 constexpr EffectModelRow kEffectModels[] = {
@@ -30,4 +38,5 @@ constexpr EffectModelRow kEffectModels[] = {
 }  // namespace
 
 std::span<const TokenModelRow> TokenModelRows() { return kTokenModels; }
+std::span<const TokenRingRow> TokenRingRows() { return kTokenRings; }
 std::span<const EffectModelRow> EffectModelRows() { return kEffectModels; }

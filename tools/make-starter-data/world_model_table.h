@@ -10,6 +10,14 @@ struct TokenModelRow {
     int frames;
     float size;
 };
+// Frames of those models the game draws centred on the heroine (a halo, a shock ring): each is
+// a thin glowing ring instead of the frame's shape, `radius` and `band` (its height) in world
+// units at `drawScale`, the scale the game draws that frame at (not the load scale).
+struct TokenRingRow {
+    const char* path;
+    int frame;
+    float drawScale, radius, band;
+};
 // Effect models (text .x, with motions).
 struct EffectModelRow {
     const char* path;
@@ -19,4 +27,5 @@ struct EffectModelRow {
 };
 
 std::span<const TokenModelRow> TokenModelRows();
+std::span<const TokenRingRow> TokenRingRows();
 std::span<const EffectModelRow> EffectModelRows();

@@ -4,7 +4,9 @@
 // two dialogue models. Each is made of simple shapes at the size the game shows it.
 #include "make-starter-data/world_models.h"
 
+#include <cmath>
 #include <cstdint>
+#include <string_view>
 
 #include "make-starter-data/world_files.h"
 #include "make-starter-data/world_model_table.h"
@@ -29,15 +31,46 @@ std::string FrameName(const char* prefix, int n) {
     return std::string(prefix) + (n < 10 ? "0" : "") + std::to_string(n);
 }
 
+// A thin glowing ring round the model's axis (a halo centred on her), `radius` and `band` high
+// from y 0, in the writer's units; both faces of each side, so it shows from inside and out.
+void Ring(MqoWriter& m, int material, float radius, float band) {
+    constexpr int kSides = 24;
+    for (int k = 0; k < kSides; ++k) {
+        const float a0 = 2.0f * 3.14159265f * static_cast<float>(k) / kSides;
+        const float a1 = 2.0f * 3.14159265f * static_cast<float>(k + 1) / kSides;
+        const WorldPoint p0{radius * std::cos(a0), 0, radius * std::sin(a0)};
+        const WorldPoint along{radius * (std::cos(a1) - std::cos(a0)), 0, radius * (std::sin(a1) - std::sin(a0))};
+        m.Panel(material, p0, along, {0, band, 0});
+        m.Panel(material, p0, {0, band, 0}, along);
+    }
+}
+
+const TokenRingRow* RingOf(const char* path, int frame) {
+    for (const TokenRingRow& row : TokenRingRows()) {
+        if (std::string_view(row.path) == path && row.frame == frame) return &row;
+    }
+    return nullptr;
+}
+
 // `frames` frames of one mesh each, frame n in colour n: a box, a disc or a flat card in turn,
-// about `size` world units across at the scale given.
-MqoWriter TokenModel(float scale, int frames, float size) {
+// about `size` world units across at the scale given; the frames the ring table names are
+// rings instead, sized for the scale the game draws them at.
+MqoWriter TokenModel(const char* path, float scale, int frames, float size) {
     MqoWriter m(scale);
     for (const MqoMaterialSpec& c : kTokenColours) m.Material(c);
+    bool rings = false;
+    for (int n = 0; n < frames; ++n) rings = rings || RingOf(path, n) != nullptr;
+    const int halo = rings ? m.Material({"halo", 1.0f, 0.92f, 0.7f, 0.6f, 0.6f, 1.0f, nullptr, 0.7f}) : -1;
     const float h = size * 0.5f;
     for (int n = 0; n < frames; ++n) {
         m.Object(FrameName("m", n));
         const int colour = n % kTokenColourCount;
+        if (const TokenRingRow* ring = RingOf(path, n)) {
+            // World units as drawn, in the writer's units (it divides by the load scale).
+            const float toWriter = scale / ring->drawScale;
+            Ring(m, halo, ring->radius * toWriter, ring->band * toWriter);
+            continue;
+        }
         switch (n % 3) {
             case 0: m.Box(colour, {-h, 0, -h}, {h, size, h}, true); break;
             case 1: m.Column(colour, {0, 0, 0}, h, size * 0.2f, 10); break;
@@ -242,10 +275,10 @@ bool WriteStarterModels(const std::string& folder) {
     ok = WriteWorldFile(folder, ".\\mmap\\blue\\mlage21.mqo", PropSetModel(10.0f)) && ok;
     ok = WriteWorldFile(folder, ".\\map\\ennkei\\mans_e.mqo", TownFarViewModel()) && ok;
     for (const TokenModelRow& row : TokenModelRows()) {
-        ok = WriteWorldFile(folder, row.path, TokenModel(row.scale, row.frames, row.size).Text()) && ok;
+        ok = WriteWorldFile(folder, row.path, TokenModel(row.path, row.scale, row.frames, row.size).Text()) && ok;
     }
     for (const EffectModelRow& row : EffectModelRows()) {
-        ok = WriteWorldFile(folder, row.path, TokenModel(1.0f, row.frames, row.size).XText(row.motions)) && ok;
+        ok = WriteWorldFile(folder, row.path, TokenModel(row.path, 1.0f, row.frames, row.size).XText(row.motions)) && ok;
     }
     ok = WriteWorldFile(folder, ".\\voviva\\tati_q\\tatie004x.x", StandingFigureModel()) && ok;
     ok = WriteWorldFile(folder, ".\\voviva\\tati_q\\tama2dx.x", OrbModel()) && ok;
