@@ -2,8 +2,8 @@
 // starter folder: every room loads its stage, frames, scenery and object file without a
 // missing file and holds her on its floor at each arrival the road and the joins give; the
 // story's triggers move srpg[7] through every value the rooms, objects and pages test; the
-// event pages keep their two rows. With KELVANE_EAST_SHOTS set to a folder, the tour saves a
-// picture of every room there.
+// event pages keep their two rows. With KELVANE_EAST_SHOTS set to a folder, the tour saves
+// pictures of every room there, from each arrival and from the room's middle.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -87,6 +87,19 @@ constexpr Arrival kArrivals[] = {
     {35, 0, {0, 0, -3800}, 64},      {34, 0, {0, 0, -8000}, 66},  {34, 1, {0, 0, -8000}, 73},
 };
 
+// The middle of each room, where the tour's second picture is taken.
+struct RoomMiddle {
+    std::int32_t area, room;
+    Vec3 at;
+    std::int8_t story;
+};
+constexpr RoomMiddle kMiddles[] = {
+    {32, 0, {0, 0, 1000}, 36},  {32, 1, {0, 0, 0}, 36},    {32, 9002, {0, 0, -2500}, 37}, {32, 2, {0, 0, 0}, 37},
+    {32, 9003, {0, 0, -2500}, 37}, {32, 3, {0, 0, 0}, 37}, {32, 4, {0, 0, 3000}, 41},    {33, 0, {0, 0, 0}, 60},
+    {33, 1, {0, 0, -4000}, 60}, {33, 2, {0, 0, -4000}, 61}, {33, 3, {0, 0, -4000}, 62}, {33, 4, {0, 0, 3000}, 64},
+    {35, 0, {0, 0, 0}, 66},     {34, 0, {0, 0, 0}, 71},    {34, 1, {0, 0, 0}, 73},
+};
+
 TEST_F(EastWorldTest, EveryRoomLoadsItsStageAndFilesAndHoldsHerAtEachArrival) {
     const fs::path shots = [] {
         const char* folder = std::getenv("KELVANE_EAST_SHOTS");
@@ -128,6 +141,13 @@ TEST_F(EastWorldTest, EveryRoomLoadsItsStageAndFilesAndHoldsHerAtEachArrival) {
             SaveScreenshot(shots / ("east-" + std::to_string(a.area) + "-" + std::to_string(a.room) + "-" +
                                     std::to_string(static_cast<int>(a.at.z)) + ".png"));
         }
+    }
+    // The pictures from the middle of each room, looking north.
+    for (const RoomMiddle& r : kMiddles) {
+        if (shots.empty()) break;
+        Enter(r.area, r.room, r.at, 8, r.story);
+        for (int i = 0; i < 60; ++i) Frame();
+        SaveScreenshot(shots / ("east-" + std::to_string(r.area) + "-" + std::to_string(r.room) + "-middle.png"));
     }
     EXPECT_EQ(entered.size(), EastRooms().size());
     // No file these rooms name is missing, except what other parts of the starter data write:

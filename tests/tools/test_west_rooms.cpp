@@ -2,7 +2,8 @@
 // entered through the game's own room change loads its stage with the frames the game reads,
 // the scenery its row names and its object file, and asks for no file that is not there; the
 // exits of the rooms lead to rooms that exist and arrive on floor; the event pages keep their
-// two rows. With KELVANE_WEST_SHOTS set to a folder the tour saves a picture of every room.
+// two rows. With KELVANE_WEST_SHOTS set to a folder the tour saves pictures of every room, from
+// where she arrives and from its middle.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -103,6 +104,13 @@ TEST_F(WestRoomsTest, EveryRoomLoadsItsStageSceneryAndObjectsAndFindsEveryFile) 
         if (!shots.empty()) {
             Frames(40);
             SaveScreenshot(shots / (std::to_string(plan.area) + "_" + std::to_string(plan.room) + ".png"));
+            // And from the middle of the room, looking north.
+            const float x = (plan.x0 + plan.x1) * 0.5f, z = (plan.z0 + plan.z1) * 0.5f;
+            const WestTerrace& t = plan.terrace;
+            const bool raised = x >= t.x0 && x <= t.x1 && z >= t.z0 && z <= t.z1;
+            EnterRoom(plan.area, plan.room, {x, raised ? t.y : 0.0f, z}, west::kFacePlusZ);
+            Frames(60);
+            SaveScreenshot(shots / (std::to_string(plan.area) + "_" + std::to_string(plan.room) + "_middle.png"));
         }
     }
     // The enemies' models are written by the enemy stand-ins' own generator files; every
