@@ -197,7 +197,18 @@ StageParts GatherParts(const WestRoomPlan& plan) {
 
 // ---- the frames ----
 
+// The second block's square (31/11) is open street among houses, where the courtyard (31/8)
+// is a yard inside plastered walls: the same arena, told apart by what stands round it.
+bool StreetSquare(const WestRoomPlan& plan) { return plan.area == 31 && plan.room == 11; }
+
+bool HousesAround(const WestRoomPlan& plan) {
+    return plan.look == WestLook::Lane || plan.look == WestLook::Stairs || plan.look == WestLook::EndlessStreet ||
+           StreetSquare(plan);
+}
+
+
 int FloorMaterial(const WestRoomPlan& plan, const WestPalette& p) {
+    if (StreetSquare(plan)) return p.road;
     switch (plan.look) {
         case WestLook::VillageRoad:
         case WestLook::ForestPath: return p.grass;
@@ -215,17 +226,13 @@ int WallMaterial(const WestRoomPlan& plan, const WestPalette& p) {
     switch (plan.look) {
         case WestLook::VillageRoad:
         case WestLook::ForestPath: return p.leaves;
-        case WestLook::Courtyard:
-        case WestLook::Dojo: return p.plaster;
+        case WestLook::Courtyard: return p.plaster;
+        case WestLook::Dojo: return p.darkwood;  // a hall of dark boards, its weapon racks along them
         case WestLook::Banquet:
         case WestLook::Upstairs:
         case WestLook::Corridor: return p.shoji;
         default: return p.darkwood;
     }
-}
-
-bool HousesAround(const WestRoomPlan& plan) {
-    return plan.look == WestLook::Lane || plan.look == WestLook::Stairs || plan.look == WestLook::EndlessStreet;
 }
 
 void TerraceShape(MqoWriter& m, int material, const WestTerrace& t) {
