@@ -341,7 +341,9 @@ std::string FinalStage() {
     constexpr float kX = 3000, kZ = 4750;
     m.Object("taiken_21");
     Floor(m, p.wood, -kX - 300, -kZ - 300, kX + 300, kZ + 300, 0);
-    m.Box(p.lacquer, {-kX - 300, -1500, -kZ - 300}, {kX + 300, 0, kZ + 300});  // the stage's skirt
+    // The stage's skirt, its top just under the boards (level with them the two fight for the
+    // same pixels).
+    m.Box(p.lacquer, {-kX - 300, -1500, -kZ - 300}, {kX + 300, -20, kZ + 300});
     Floor(m, p.water, -30000, -30000, 30000, 30000, -1500);
     for (float x : {-kX - 200, kX + 200}) {
         for (float z : {-kZ - 200, kZ + 200}) m.Column(p.lacquer, {x + (x < 0 ? -100.0f : 100.0f), 0, z}, 200, 2600, 10);
