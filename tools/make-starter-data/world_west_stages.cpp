@@ -241,6 +241,48 @@ void TerraceShape(MqoWriter& m, int material, const WestTerrace& t) {
     m.Panel(material, {t.x0, 0, t.z0 - t.ramp}, {0, t.y, t.ramp}, {t.x1 - t.x0, 0, 0}, kWestCell);
 }
 
+// The upstairs room's fittings, flat on its walls: a dark skirting board and a beam along the
+// top of the shoji on every wall without a gate, and hanging scrolls (paper, a painted band,
+// dark rods) along each wall, clear of the gates.
+void UpstairsFittings(MqoWriter& m, const WestRoomPlan& plan, const WestPalette& p, const StageParts& parts) {
+    struct Wall {
+        bool alongZ;    // the wall runs along z (it stands at x = at)
+        float at, in;   // its line, and the direction into the room
+        float from, to;
+    };
+    const Wall walls[] = {{true, plan.x0, 1.0f, plan.z0, plan.z1}, {true, plan.x1, -1.0f, plan.z0, plan.z1},
+                          {false, plan.z0, 1.0f, plan.x0, plan.x1}, {false, plan.z1, -1.0f, plan.x0, plan.x1}};
+    // A box `depth0`..`depth1` out from the wall's face, `a0`..`a1` along it, y0..y1 high.
+    const auto onWall = [&](const Wall& w, int material, float depth0, float depth1, float a0, float a1, float y0, float y1) {
+        const float d0 = w.at + w.in * depth0, d1 = w.at + w.in * depth1;
+        const float lo = std::min(d0, d1), hi = std::max(d0, d1);
+        if (w.alongZ) m.Box(material, {lo, y0, a0}, {hi, y1, a1});
+        else m.Box(material, {a0, y0, lo}, {a1, y1, hi});
+    };
+    for (const Wall& w : walls) {
+        bool gated = false;
+        std::vector<float> gates;
+        for (const Spot& g : parts.gates) {
+            const float line = w.alongZ ? g.x : g.z;
+            if (std::fabs(line - w.at) > 1.0f) continue;
+            gated = true;
+            gates.push_back(w.alongZ ? g.z : g.x);
+        }
+        if (!gated) {
+            onWall(w, p.darkwood, 0, 15, w.from, w.to, 0, 450);
+            onWall(w, p.darkwood, 0, 15, w.from, w.to, plan.wallHeight - 500, plan.wallHeight - 350);
+        }
+        for (float a = w.from + 1500.0f; a < w.to - 1000.0f; a += 2500.0f) {
+            bool clear = true;
+            for (float g : gates) clear = clear && std::fabs(a - g) > 1800.0f;
+            if (!clear) continue;
+            onWall(w, p.plaster, 15, 25, a - 280, a + 280, 900, 2300);
+            onWall(w, p.leaves, 25, 30, a - 200, a + 200, 1250, 1900);
+            for (const float y : {860.0f, 2300.0f}) onWall(w, p.darkwood, 15, 40, a - 330, a + 330, y, y + 50);
+        }
+    }
+}
+
 void RoomFrame(MqoWriter& m, const WestRoomPlan& plan, const WestPalette& p, const StageParts& parts) {
     m.Object(plan.frameName);
     WestFloor(m, FloorMaterial(plan, p), plan.x0, plan.x1, plan.z0, plan.z1);
@@ -262,6 +304,7 @@ void RoomFrame(MqoWriter& m, const WestRoomPlan& plan, const WestPalette& p, con
         }
     }
     TerraceShape(m, plan.look == WestLook::Stairs ? p.stone : p.stone, plan.terrace);
+    if (plan.look == WestLook::Upstairs) UpstairsFittings(m, plan, p, parts);
     if (plan.look == WestLook::VillageRoad) {
         m.Panel(p.road, {plan.x0, 5, -900}, {0, 0, 1800}, {plan.x1 - plan.x0, 0, 0}, kWestCell);
         m.Panel(p.road, {kVillageFork - 700.0f, 5, 900}, {0, 0, plan.z1 - 900}, {1400, 0, 0}, kWestCell);
