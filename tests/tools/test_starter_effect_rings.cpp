@@ -1,5 +1,7 @@
-// The effect models the game draws centred on the heroine: placed as the game places them, the
-// style change's halo and the lunge's shock rings circle her and never cover her body.
+// The effect models the game draws centred on the heroine or at a spot's feet: placed as the
+// game places them, the style change's halo and the lunge's shock rings circle her and never
+// cover her body, and the markers under warps, talk spots and save points lie flat round them
+// (drawn without depth writes, anything standing would show through the scene).
 #include <gtest/gtest.h>
 
 #include "make-starter-data/world_models.h"
@@ -9,7 +11,8 @@
 namespace {
 
 // How the game draws each: the model, the mesh, the scale across and high, and the height of
-// its base above her feet (the style change draws its halo twice, at 200 and at 120).
+// its base above her feet (the style change draws its halo twice, at 200 and at 120; the
+// markers stand 2 above the spot's floor).
 struct RingDraw {
     const char* path;
     int mesh;
@@ -20,9 +23,14 @@ constexpr RingDraw kRingDraws[] = {
     {".\\efect\\buki3.mqo", 15, 0.5f, 0.5f, 120.0f},
     {".\\efect\\waza_m.mqo", 11, 1.5f, 1.5f, 100.0f},
     {".\\efect\\waza_m.mqo", 12, 1.5f, 1.5f, 100.0f},
+    {".\\efect\\buki2.mqo", 0, 0.4f, 0.4f, 2.0f},  // a warp
+    {".\\efect\\buki2.mqo", 1, 0.4f, 0.4f, 2.0f},  // a save point
+    {".\\efect\\buki2.mqo", 3, 0.4f, 0.4f, 2.0f},  // a talk spot, a shop
+    {".\\efect\\buki2.mqo", 4, 0.4f, 0.4f, 2.0f},  // a warp to nowhere
+    {".\\efect\\buki2.mqo", 5, 0.4f, 0.4f, 2.0f},  // a staged warp
 };
 
-TEST(StarterEffectRings, DrawnOnTheHeroineTheyCircleHerAndLeaveHerInSight) {
+TEST(StarterEffectRings, DrawnOnTheHeroineOrAtASpotTheyAreThinRingsThatLeaveHerInSight) {
     TempFolder folder;
     ASSERT_TRUE(WriteStarterModels(folder.path().string()));
     SetGameFolder(folder.path().string().c_str());

@@ -19,11 +19,18 @@ constexpr TokenModelRow kTokenModels[] = {
 };
 
 // The style change's halo round her (buki3 frame 15, drawn at 0.5 across and 0.5 high, shrinking
-// across to 0.1) and the two shock rings at the end of a lunge (waza_m frames 11 and 12, at 1.5).
+// across to 0.1), the two shock rings at the end of a lunge (waza_m frames 11 and 12, at 1.5) and
+// the markers on the floor under warps (buki2 frames 0, 4 and 5), save points (1) and talk spots
+// and shops (3), at 0.4.
 constexpr TokenRingRow kTokenRings[] = {
-    {".\\efect\\buki3.mqo", 15, 0.5f, 110.0f, 12.0f},
-    {".\\efect\\waza_m.mqo", 11, 1.5f, 160.0f, 10.0f},
-    {".\\efect\\waza_m.mqo", 12, 1.5f, 230.0f, 6.0f},
+    {".\\efect\\buki2.mqo", 0, 0.4f, 170.0f, 8.0f, true},
+    {".\\efect\\buki2.mqo", 1, 0.4f, 190.0f, 8.0f, true},
+    {".\\efect\\buki2.mqo", 3, 0.4f, 150.0f, 8.0f, true},
+    {".\\efect\\buki2.mqo", 4, 0.4f, 170.0f, 8.0f, true},
+    {".\\efect\\buki2.mqo", 5, 0.4f, 170.0f, 8.0f, true},
+    {".\\efect\\buki3.mqo", 15, 0.5f, 110.0f, 12.0f, false},
+    {".\\efect\\waza_m.mqo", 11, 1.5f, 160.0f, 10.0f, false},
+    {".\\efect\\waza_m.mqo", 12, 1.5f, 230.0f, 6.0f, false},
 };
 
 // The bursts of a defeated enemy, two effects of the later areas (the second plays motion

@@ -11,12 +11,14 @@ struct TokenModelRow {
     float size;
 };
 // Frames of those models the game draws centred on the heroine (a halo, a shock ring): each is
-// a thin glowing ring instead of the frame's shape, `radius` and `band` (its height) in world
-// units at `drawScale`, the scale the game draws that frame at (not the load scale).
+// a thin ring instead of the frame's shape, `radius` and `band` (its height) in world units at
+// `drawScale`, the scale the game draws that frame at (not the load scale); glowing, or in the
+// frame's own colour where `ownColour` is set (the markers tell their kinds apart by it).
 struct TokenRingRow {
     const char* path;
     int frame;
     float drawScale, radius, band;
+    bool ownColour;
 };
 // Effect models (text .x, with motions).
 struct EffectModelRow {

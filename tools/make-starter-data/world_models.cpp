@@ -58,9 +58,12 @@ const TokenRingRow* RingOf(const char* path, int frame) {
 MqoWriter TokenModel(const char* path, float scale, int frames, float size) {
     MqoWriter m(scale);
     for (const MqoMaterialSpec& c : kTokenColours) m.Material(c);
-    bool rings = false;
-    for (int n = 0; n < frames; ++n) rings = rings || RingOf(path, n) != nullptr;
-    const int halo = rings ? m.Material({"halo", 1.0f, 0.92f, 0.7f, 0.6f, 0.6f, 1.0f, nullptr, 0.7f}) : -1;
+    bool glows = false;
+    for (int n = 0; n < frames; ++n) {
+        const TokenRingRow* ring = RingOf(path, n);
+        glows = glows || (ring != nullptr && !ring->ownColour);
+    }
+    const int halo = glows ? m.Material({"halo", 1.0f, 0.92f, 0.7f, 0.6f, 0.6f, 1.0f, nullptr, 0.7f}) : -1;
     const float h = size * 0.5f;
     for (int n = 0; n < frames; ++n) {
         m.Object(FrameName("m", n));
@@ -68,7 +71,7 @@ MqoWriter TokenModel(const char* path, float scale, int frames, float size) {
         if (const TokenRingRow* ring = RingOf(path, n)) {
             // World units as drawn, in the writer's units (it divides by the load scale).
             const float toWriter = scale / ring->drawScale;
-            Ring(m, halo, ring->radius * toWriter, ring->band * toWriter);
+            Ring(m, ring->ownColour ? colour : halo, ring->radius * toWriter, ring->band * toWriter);
             continue;
         }
         switch (n % 3) {
