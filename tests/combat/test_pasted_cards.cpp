@@ -139,7 +139,7 @@ TEST_F(PastedCards, EachCardLeavesItsEffectCode) {
         EnemySlots.airborne[0] = c.airborne;
         PlayerMag = c.mag;
         EnemySlots.cardQueue[0][0][0] = CardNumber(c.card);
-        TriggerAttachedCard(0);
+        TriggerAttachedCard(0, frame.motionState);
         EXPECT_EQ(CardHitResult.fired, 1);
         EXPECT_EQ(CardHitResult.effectCode, c.effectCode);
     }
@@ -148,7 +148,7 @@ TEST_F(PastedCards, EachCardLeavesItsEffectCode) {
 TEST_F(PastedCards, AmuletDrainAndIllusionBreakCarryTheirDamage) {
     PlayerMag = 100;
     EnemySlots.cardQueue[0][0][0] = CardNumber(CardId::AmuletOfGold);
-    TriggerAttachedCard(0);
+    TriggerAttachedCard(0, frame.motionState);
     ASSERT_GT(CardHitResult.damageAmount, 0);
     EXPECT_EQ(CardHitResult.cardValue, CardHitResult.damageAmount);
 
@@ -156,14 +156,14 @@ TEST_F(PastedCards, AmuletDrainAndIllusionBreakCarryTheirDamage) {
     PlayerHp = 40;
     PlayerMag = 30;
     EnemySlots.cardQueue[0][0][0] = CardNumber(CardId::Drain);
-    TriggerAttachedCard(0);
+    TriggerAttachedCard(0, frame.motionState);
     ASSERT_GT(CardHitResult.damageAmount, 0);
     EXPECT_EQ(PlayerHp, std::min(40 + CardHitResult.damageAmount, 100));
     SetUp();
     PlayerHp = 99;
     PlayerMag = 30;
     EnemySlots.cardQueue[0][0][0] = CardNumber(CardId::HighDrain);
-    TriggerAttachedCard(0);
+    TriggerAttachedCard(0, frame.motionState);
     EXPECT_EQ(PlayerHp, 100);
 
     // Each illusion break on the torch bearer counts in counter [3].
@@ -171,7 +171,7 @@ TEST_F(PastedCards, AmuletDrainAndIllusionBreakCarryTheirDamage) {
     EnemySlots.kind[0] = 91;
     SkillUseCounters[3] = 1;
     EnemySlots.cardQueue[0][0][0] = CardNumber(CardId::IllusionBreak);
-    TriggerAttachedCard(0);
+    TriggerAttachedCard(0, frame.motionState);
     EXPECT_EQ(SkillUseCounters[3], 2);
 }
 
@@ -188,7 +188,7 @@ TEST_F(PastedCards, BarrierBreakBreaksTheShieldEntryFrom100Damage) {
         EnemySlots.attackTable[0][2] = c.entry;
         EnemySlots.attackIndex[0] = 2;
         EnemySlots.cardQueue[0][0][0] = CardNumber(CardId::BarrierBreak);
-        TriggerAttachedCard(0);
+        TriggerAttachedCard(0, frame.motionState);
         EXPECT_EQ(EnemySlots.attackTable[0][2], c.entryAfter);
     }
 }
