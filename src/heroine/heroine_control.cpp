@@ -352,11 +352,8 @@ void LockOnStrafing() {
     const int h = HeroineHorizontalCode();
     const int v = HeroineVerticalCode();
     const bool stance = State() == BattleIdle && p.sub == kSubLockOnStance;
-    // Each step slides along her facing as it begins, which the stance keeps on the target, so
-    // that she closes in, backs off and circles relative to it (not along a dodge's old line).
-    const auto strafe = [&p](PlayerStateId state, int motion) {
+    const auto strafe = [](PlayerStateId state, int motion) {
         EnterHeroineState(state, motion, 29, false);
-        ActionSlideVector = Vec3{p.facing.x, 0.0f, p.facing.z};
     };
     if (h == DirectionNumber(DirectionCode::Left) && (State() == StrafeRight || stance) && State() != StrafeLeft) strafe(StrafeLeft, 39);
     if (h == DirectionNumber(DirectionCode::Right) && (State() == StrafeLeft || (State() == BattleIdle && p.sub == kSubLockOnStance)) &&

@@ -294,46 +294,6 @@ TEST_F(HeroineControlTest, ItemUseHealsWhenTheItemStateEnds) {
     EXPECT_EQ(SoundEffectRequest, 17);
 }
 
-// Locked on in the stance, the strafe steps move her relative to the target she faces: toward it,
-// away from it and round it, wherever it stands and whatever direction a dodge left behind.
-TEST_F(HeroineControlTest, LockedOnStrafesMoveRelativeToTheTarget) {
-    struct Case {
-        const char* what;
-        Vec3 enemy;
-        int h, v;       // the held direction codes
-        Vec3 expected;  // the unit direction she should travel
-        Vec3 leftOver;  // the slide direction an earlier dodge left
-    };
-    const Case cases[] = {
-        {"forward, target ahead", {0.0f, 0.0f, -2300.0f}, 0, 8, {0.0f, 0.0f, -1.0f}, {}},
-        {"forward, target to the side", {2300.0f, 0.0f, 0.0f}, 0, 8, {1.0f, 0.0f, 0.0f}, {}},
-        {"back, target to the side", {2300.0f, 0.0f, 0.0f}, 0, 2, {-1.0f, 0.0f, 0.0f}, {}},
-        {"left, target ahead", {0.0f, 0.0f, -2300.0f}, 4, 0, {1.0f, 0.0f, 0.0f}, {}},
-        {"right, target ahead", {0.0f, 0.0f, -2300.0f}, 6, 0, {-1.0f, 0.0f, 0.0f}, {}},
-        {"forward after a dodge the other way", {0.0f, 0.0f, -2300.0f}, 0, 8, {0.0f, 0.0f, -1.0f}, {0.0f, 0.0f, 1.0f}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        SetUp();
-        EnemySlots.kind[3] = 5;
-        EnemySlots.hp[3] = 10;
-        EnemySlots.x[3] = c.enemy.x;
-        EnemySlots.z[3] = c.enemy.z;
-        ActionSlideVector = c.leftOver;
-        Press(kActionLockOn);
-        Step(15);
-        ASSERT_EQ(PlayerRecord.sub, 37) << "not in the lock-on stance";
-        MoveDirH = c.h;
-        MoveDirV = c.v;
-        Step(21);  // the step's entry frame and 20 frames of 10 units
-        EXPECT_TRUE(State() == 38 || State() == 39 || State() == 49 || State() == 50) << State();
-        const Vec3 moved = PlayerRecord.position;
-        EXPECT_NEAR(moved.x, 200.0f * c.expected.x, 1.0f);
-        EXPECT_NEAR(moved.z, 200.0f * c.expected.z, 1.0f);
-        MoveDirH = MoveDirV = 0;
-    }
-}
-
 class FindNearestEnemyTest : public HeroineControlTest {};
 
 TEST_F(FindNearestEnemyTest, PicksTheNearestLiveSlotAndKeepsTheLowerOnTies) {
@@ -372,4 +332,3 @@ TEST_F(FindNearestEnemyTest, LockOnHeldWithoutTargetPicksOne) {
 }
 
 }  // namespace
-
