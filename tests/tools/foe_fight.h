@@ -7,7 +7,9 @@
 // the files a fight looked for and did not find.
 //
 // KELVANE_FIGHT_POINTS set to a number replaces the skill points every fight gives her, so
-// that a run can look for the fewest with which a fight is still won.
+// that a run can look for the fewest with which a fight is still won; KELVANE_FIGHT_SPENDING=bow
+// spends them first where the bow gains most (strength to level 5 and magic to 9, past which
+// a level is worth half a point), the rest in turn.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -16,16 +18,17 @@
 #include <filesystem>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "combat/combat_state.h"
-#include "heroine/player_stats.h"
-#include "story/skill_table.h"
-#include "story/story_state.h"
 #include "core/frame_state.h"
 #include "heroine/player_state.h"
+#include "heroine/player_stats.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"
+#include "story/skill_table.h"
+#include "story/story_state.h"
 #include "support/game_flow.h"
 #include "support/screenshots.h"
 
@@ -53,6 +56,14 @@ protected:
     // first, none past a level's cap.
     static std::array<std::int8_t, 3> SpentInTurn(int points) {
         std::array<std::int8_t, 3> levels{};
+        const char* spending = std::getenv("KELVANE_FIGHT_SPENDING");
+        if (spending != nullptr && std::string(spending) == "bow") {
+            for (const auto [row, upTo] : {std::pair{1, 5}, std::pair{2, 9}})
+                while (points > 0 && levels[row] < upTo) {
+                    ++levels[row];
+                    --points;
+                }
+        }
         const auto open = [&](int row) { return levels[row] < SkillRows[static_cast<std::size_t>(row)].highestLevel; };
         for (int row = 0; points > 0 && (open(0) || open(1) || open(2)); row = (row + 1) % 3) {
             if (!open(row)) continue;

@@ -167,8 +167,8 @@ protected:
     // One frame of play against the boss in `slot` with the weapon of the moment: the blade
     // (close in, charged strikes), the cards (thrown from a little way off, then set off by
     // her wish) or the bow (drawn and let go). When the boss starts what hurts most up close
-    // she side-steps (the avoid key with a side) and keeps away until it is over. Draws only
-    // every sixtieth frame unless a picture is wanted.
+    // she keeps away until it is over. Draws only every sixtieth frame unless a picture is
+    // wanted.
     enum class Weapon { Blade, Cards, Bow };
     void PlayFrame(int slot, Weapon weapon, int tick) {
         const float distance = DistanceTo(slot);
@@ -176,14 +176,13 @@ protected:
         // locked-on boss from well off).
         const float want = weapon == Weapon::Blade ? 300.0f : weapon == Weapon::Cards ? 450.0f : 1400.0f;
         const bool bowStyle = WeaponStyle == 1;
-        // Once begun near her, the danger lasts as long as the attack does; the avoid key is
-        // tapped through its first frames, so that she side-steps as soon as what she is doing
-        // lets her.
+        // Once begun near her, the danger lasts as long as the attack does: she keeps away
+        // until it is over. (Moving off does better than the avoid key's side-steps and back
+        // steps, whose few untouchable frames end before a volley or a lunge does.)
         const bool danger = Dangerous(slot) && (dangerFrames_ > 0 || distance < 1100.0f);
         dangerFrames_ = danger ? dangerFrames_ + 1 : 0;
         KitScriptKey(KeyV, (weapon == Weapon::Bow) != bowStyle && tick % 20 == 0 && !danger);
         KitScriptKey(KeyF, true);
-        KitScriptKey(KeyX, danger && dangerFrames_ <= 24 && dangerFrames_ % 2 == 1);
         ReloadBeforeTheGuards(kit_);
         if (danger) {
             KitScriptKey(KeyZ, false);
