@@ -77,8 +77,10 @@ protected:
         const std::array<std::int8_t, 3> levels = SpentInTurn(FightPoints(kit.points));
         for (int row = 0; row < 3; ++row) SkillLevels[row] = levels[row];
         EquippedWeapon(WeaponMode::Melee) = kGoldBlade;
-        if (std::find(OwnedEquipment.begin(), OwnedEquipment.end(), kGoldBlade) == OwnedEquipment.end())
-            *std::find(OwnedEquipment.begin(), OwnedEquipment.end(), 0) = kGoldBlade;
+        const auto free = std::find(OwnedEquipment.begin(), OwnedEquipment.end(), 0);
+        if (std::find(OwnedEquipment.begin(), OwnedEquipment.end(), kGoldBlade) == OwnedEquipment.end() &&
+            free != OwnedEquipment.end())
+            *free = kGoldBlade;
         ItemCounts = {};
         for (int i = 0; i < 3; ++i) ItemCounts[i] = kit.items[i];
         RightDeck = kit.deck;

@@ -169,9 +169,9 @@ protected:
         return true;
     }
     // She comes to a fight as the road has her by the courtyard: 8 skill points spent in turn
-    // (HP 45, strength 8, magic 5), the Gold blade from the way there, the shop's 10 snacks
-    // and the new game's miko-miko-tan and rice ball, the new game's deck. Each drop of her HP
-    // is counted.
+    // (HP 45, strength 8 and 18 with the blade, magic 5), the Gold blade from the way there,
+    // the shop's 10 snacks and the new game's miko-miko-tan and rice ball, the new game's
+    // deck. Each drop of her HP is counted.
     static constexpr EpisodeKit kCourtyardKit{8, {10, 2, 1}, {1, 1, 1, 2, 1, 7, 3, 1, 9, 9}};
     void ReadyForAFight() {
         GrowHeroine(kCourtyardKit);
