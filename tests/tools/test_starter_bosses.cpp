@@ -22,7 +22,9 @@
 #include <vector>
 
 #include "combat/combat_state.h"
+#include "combat/enemy_skill_ids.h"
 #include "combat/enemy_spawning.h"
+#include "combat/enemy_states.h"
 #include "core/frame_state.h"
 #include "heroine/player_state.h"
 #include "heroine/player_stats.h"
@@ -45,6 +47,7 @@ struct Seen {
     std::string what;
     int hpPercent;  // the boss's HP in per cent of its maximum at that moment
     int framePhase = -1;  // for a skill, the frame phase (0-59) of the frame it was chosen on
+    std::int32_t hp = 0;  // the boss's HP itself
 };
 
 // What a fight went through, in order, and by what the boss was hurt.
@@ -54,6 +57,8 @@ struct Fight {
     bool died = false;
     bool heroineDown = false;  // she went down before it did
     int frames = 0;
+    std::int32_t bossMaxHp = 0;
+    std::int32_t heroineLow = 0, heroineEnd = 0;  // her lowest HP in the fight and her HP at its end
     bool Has(const std::string& what) const {
         return std::any_of(seen.begin(), seen.end(), [&](const Seen& s) { return s.what == what; });
     }
@@ -77,8 +82,18 @@ using Watcher = void (*)(int slot, Fight& fight);
 // Logs `what` with the boss's HP share of the moment.
 void Note(Fight& fight, int slot, const std::string& what) {
     const int percent = EnemySlots.maxHp[slot] > 0 ? EnemySlots.hp[slot] * 100 / EnemySlots.maxHp[slot] : 0;
-    fight.seen.push_back(Seen{what, percent});
+    fight.seen.push_back(Seen{what, percent, -1, EnemySlots.hp[slot]});
 }
+
+// What the road has given her by each boss: the skill points a player has earned by then, the
+// healing items she carries and her deck. Against Tokiha she shoots the exorcising cards (the
+// element she is weak to) and keeps the ice ones, which take the fire out of Kaen Temari's
+// balls (4 each, a point less for each ice card in the deck); against the goddess, who
+// absorbs fire and dark, she shoots ice and exorcising cards and keeps fire cards against her
+// fan of snow and exorcising ones against her dark magic.
+constexpr EpisodeKit kTokihaKit{24, {10, 3, 1}, {9, 9, 9, 9, 9, 5, 5, 5, 5, 5}, 5};
+constexpr EpisodeKit kGuardianKit{32, {10, 3, 1}, {9, 9, 9, 9, 9, 5, 5, 5, 5, 5}, 5};
+constexpr EpisodeKit kGoddessKit{40, {10, 4, 2}, {5, 9, 5, 9, 5, 9, 4, 4, 4, 4}, 6};
 
 // Where she comes into each boss room: south of its middle, facing north.
 constexpr Vec3 kArrival{0.0f, 0.0f, -2500.0f};
@@ -124,31 +139,82 @@ protected:
     }
 
 
+    static bool Guarding(int slot) {
+        const std::int32_t entry = EnemySlots.attackTable[slot][EnemySlots.attackIndex[slot] % 5];
+        return entry == 3 || entry == 4;
+    }
+    // What hurts her most near a boss: its lunge, and the named attacks that sweep the ground
+    // around it (Tokiha's Wind ball and Hi-Hi-iro Sword, the goddess's Centuria Impact).
+    static bool Dangerous(int slot) {
+        using S = EnemySkillId;
+        return CharacterSlots.motionState[slot] == EnemyMotionNumber(EnemyMotionState::Lunge) ||
+               IsEnemySkillIn(FieldEffect, {S::WindBall, S::HihiiroSword, S::CenturiaImpact});
+    }
+    // Away from the boss and a little to the side, the side that keeps her nearer the middle of
+    // the arena, so that she circles instead of running into a wall.
+    void SteerAway(int slot) {
+        const float px = PlayerRecord.position.x, pz = PlayerRecord.position.z;
+        const float ax = px - EnemySlots.x[slot], az = pz - EnemySlots.z[slot];
+        const float length = std::max(1.0f, std::hypot(ax, az));
+        const float ux = ax / length, uz = az / length;
+        // The two sides, 50 degrees off straight away; the one pointing more to the middle.
+        const float c = std::cos(0.87f), s = std::sin(0.87f);
+        const float lx = ux * c - uz * s, lz = ux * s + uz * c, rx = ux * c + uz * s, rz = -ux * s + uz * c;
+        const bool left = -(lx * px + lz * pz) > -(rx * px + rz * pz);
+        SteerToward(px + 500.0f * (left ? lx : rx), pz + 500.0f * (left ? lz : rz));
+    }
+
     // One frame of play against the boss in `slot` with the weapon of the moment: the blade
     // (close in, charged strikes), the cards (thrown from a little way off, then set off by
-    // her wish) or the bow (drawn and let go). Draws only every sixtieth frame unless a picture is wanted.
+    // her wish) or the bow (drawn and let go). When the boss starts what hurts most up close
+    // she keeps away until it is over. Draws only every sixtieth frame unless a picture is
+    // wanted.
     enum class Weapon { Blade, Cards, Bow };
     void PlayFrame(int slot, Weapon weapon, int tick) {
         const float distance = DistanceTo(slot);
-        const float want = weapon == Weapon::Blade ? 300.0f : weapon == Weapon::Cards ? 450.0f : 700.0f;
+        // How near she goes before she strikes, throws or shoots (the arrows fly on to a
+        // locked-on boss from well off).
+        const float want = weapon == Weapon::Blade ? 300.0f : weapon == Weapon::Cards ? 450.0f : 1400.0f;
         const bool bowStyle = WeaponStyle == 1;
-        KitScriptKey(KeyV, (weapon == Weapon::Bow) != bowStyle && tick % 20 == 0);
+        // Once begun near her, the danger lasts as long as the attack does: she keeps away
+        // until it is over. (Moving off does better than the avoid key's side-steps and back
+        // steps, whose few untouchable frames end before a volley or a lunge does.)
+        const bool danger = Dangerous(slot) && (dangerFrames_ > 0 || distance < 1100.0f);
+        dangerFrames_ = danger ? dangerFrames_ + 1 : 0;
+        KitScriptKey(KeyV, (weapon == Weapon::Bow) != bowStyle && tick % 20 == 0 && !danger);
         KitScriptKey(KeyF, true);
-        if (distance > want + 150.0f) {
+        ReloadBeforeTheGuards(kit_);
+        if (danger) {
+            KitScriptKey(KeyZ, false);
+            KitScriptKey(KeyS, false);
+            KitScriptKey(KeyA, false);
+            SteerAway(slot);
+        } else if (distance > want + 150.0f) {
             SteerToward(EnemySlots.x[slot], EnemySlots.z[slot]);
             KitScriptKey(KeyZ, false);
             KitScriptKey(KeyS, false);
         } else {
             ReleaseArrows();
-            if (weapon == Weapon::Blade) KitScriptKey(KeyZ, tick % 90 < 60);
+            // Her blows only while the boss's attack entry is not a guard (3, 4: a guarded blow
+            // does nothing, or heals Tokiha above half her HP).
+            if (weapon == Weapon::Blade) KitScriptKey(KeyZ, !Guarding(slot) && tick % 90 < 60);
             // Cards thrown paste themselves on the boss; her wish sets the pasted ones off.
             if (weapon == Weapon::Cards) KitScriptKey(KeyS, tick % 60 < 40 && tick % 6 < 3);
             if (weapon == Weapon::Cards) KitScriptKey(KeyA, tick % 60 >= 44 && tick % 60 < 52);
-            if (weapon == Weapon::Bow) KitScriptKey(KeyZ, tick % 40 < 25);
+            // The bow is drawn on a press from where she stands and let go a little later; the
+            // arrow leaves in the shot that follows, and a press before it is over is lost.
+            if (weapon == Weapon::Bow) {
+                const bool drawing = CurrentPlayerState() == PlayerStateId::BowDraw;
+                drawFrames_ = drawing ? drawFrames_ + 1 : 0;
+                KitScriptKey(KeyZ, drawing ? drawFrames_ < 12 : tick % 2 == 0);
+            }
         }
         FrameSkip.skipFlag = tick % 60 != 0 && !pictureWanted_ ? 1 : 0;
         Frame();
     }
+    int dangerFrames_ = 0, drawFrames_ = 0;
+    std::array<int, 3> rounds_ = {200, 200, 1000};  // frames of the blade, the cards and the bow in turn
+    EpisodeKit kit_{0, {}, {}};
 
     void Shot(const std::string& name) {
         if (shots_.empty()) return;
@@ -157,39 +223,28 @@ protected:
     }
 
 
-    // The heroine as the episode has her by its bosses: the bow, a deck of element cards and
-    // the skill points of a player who has fought the way there (life 100, strength and magic
-    // 60 unless given).
-    static constexpr std::array<std::int32_t, 10> kElementDeck = {4, 5, 6, 7, 8, 9, 14, 15, 16, 17};
-    static void EpisodeHeroine(std::int8_t life = 100, std::int8_t power = 60,
-                               const std::array<std::int32_t, 10>& deck = kElementDeck) {
-        SkillLevels[0] = life;
-        SkillLevels[1] = power;
-        SkillLevels[2] = power;
-        std::copy(deck.begin(), deck.end(), RightDeck.begin());
-        CardDeck = RightDeck;
-        RecomputePlayerStats();
-        PlayerHp = PlayerMaxHp;
-    }
-
-    // Fights the boss in `slot` with the blade, the cards and the bow in turn (rounds of 300,
-    // 200 and 500 frames: the bow from a distance does best against what bosses do up close),
+    // Fights the boss in `slot` with the blade, the cards and the bow in turn (rounds of at most
+    // `rounds_` frames each, the blade's and the cards' over once they have told three times:
+    // the bow from a distance does best against what bosses do up close),
     // until it dies or `limit` frames have passed; `phaseLines` are HP shares (per cent, from
     // the boss's rules) whose crossing is logged as "below N"; `prefix` names the pictures.
-    // While the log lacks one of `openers` (for at most 3000 frames) she keeps to her blade,
-    // so that the boss shows its openers before its HP leaves their band. Once the log has the
-    // first of `awaited` and lacks the second (for at most 1500 frames), she holds off, so that
-    // what a phase brings shows before the boss falls.
+    // While the log lacks one of `openers` and the boss is down to 55 % (for at most 3000
+    // frames) she holds off, so that the boss shows its openers before its HP leaves their
+    // band. Once the log has the first of `awaited` and lacks the second (for at most 1500
+    // frames), she holds off too, so that what a phase brings shows before the boss falls.
     Fight FightBoss(int slot, const std::vector<int>& phaseLines, Watcher watch, const std::string& prefix, int limit,
                     const std::vector<std::string>& openers = {},
                     const std::pair<std::string, std::string>& awaited = {}) {
         Fight fight;
+        fight.heroineLow = PlayerHp;
         const std::int32_t kind = EnemySlots.kind[slot], maxHp = EnemySlots.maxHp[slot];
+        fight.bossMaxHp = maxHp;
         const Weapon weapons[] = {Weapon::Blade, Weapon::Cards, Weapon::Bow};
         std::int32_t lastEffect = 0, lastHp = EnemySlots.hp[slot], heroineHp = PlayerHp;
         std::size_t linesPassed = 0;
         bool hurtThisUse = false;
-        int holding = 0;
+        int holding = 0, waited = 0;
+        int w = 0, inRound = 0, roundHits = 0;
         int pictures = 0, pictureAt = 0;
         std::string pictureName = "start";
         // She is going down once her HP is out or her death motion runs (a pasted card that the
@@ -197,18 +252,25 @@ protected:
         const auto goingDown = [&] { return EnemySlots.hp[slot] <= 0 || CharacterSlots.motionState[slot] == 5; };
         bool fell = false;
         for (int tick = 0; tick < limit && EnemySlots.kind[slot] == kind && !fell; ++tick) {
-            const int inRound = tick % 1000;
-            int w = inRound < 300 ? 0 : inRound < 500 ? 1 : 2;
-            const bool waiting = tick < 3000 && std::any_of(openers.begin(), openers.end(),
-                                                             [&](const std::string& o) { return !fight.Has(o); });
-            if (waiting) w = 0;
-            const bool holdOff = !awaited.first.empty() && fight.Has(awaited.first) && !fight.Has(awaited.second) &&
-                                 holding < 1500;
+            // The next weapon once a round's frames are out, or the blade or the cards have
+            // told three times (the bow keeps on for its whole round).
+            if (++inRound > rounds_[w] || (w != 2 && roundHits >= 3)) {
+                w = (w + 1) % 3;
+                inRound = 0;
+                roundHits = 0;
+            }
+            const bool waiting = waited < 3000 && EnemySlots.hp[slot] * 100 <= 55 * maxHp &&
+                                 std::any_of(openers.begin(), openers.end(), [&](const std::string& o) { return !fight.Has(o); });
+            if (waiting) ++waited;
+            const bool holdOff = waiting || (!awaited.first.empty() && fight.Has(awaited.first) &&
+                                             !fight.Has(awaited.second) && holding < 1500);
             const std::size_t before = fight.seen.size();
             const int flips = KitFlipCount();
             if (pictureAt >= 0 && tick >= pictureAt) pictureWanted_ = !shots_.empty();
+            // She eats once she is at half her HP and away from the boss, or at a third anywhere.
+            if (EatWhenLow(DistanceTo(slot) > 700.0f ? 0.5f : 0.33f)) continue;
             if (holdOff) {
-                ++holding;
+                if (!waiting) ++holding;
                 ReleaseAll();
                 FightFrame();
             } else {
@@ -219,7 +281,10 @@ protected:
                 pictureAt = -1;
             }
             fight.frames = tick + 1;
-            if (EnemySlots.hp[slot] < lastHp) fight.damageBy[w] += lastHp - EnemySlots.hp[slot];
+            if (EnemySlots.hp[slot] < lastHp) {
+                fight.damageBy[w] += lastHp - EnemySlots.hp[slot];
+                ++roundHits;
+            }
             lastHp = EnemySlots.hp[slot];
             if (FieldEffect != lastEffect && FieldEffect > 0) {
                 Note(fight, slot, "skill " + std::to_string(FieldEffect));
@@ -234,6 +299,7 @@ protected:
                 hurtThisUse = true;
             }
             heroineHp = PlayerHp;
+            fight.heroineLow = std::min(fight.heroineLow, PlayerHp);
             const int percent = EnemySlots.hp[slot] * 100 / EnemySlots.maxHp[slot];
             while (linesPassed < phaseLines.size() && percent < phaseLines[linesPassed])
                 Note(fight, slot, "below " + std::to_string(phaseLines[linesPassed++]));
@@ -258,13 +324,16 @@ protected:
         ReleaseAll();
         // Its fall, to its end.
         fight.died = fell;
-        for (int i = 0; i < 80 && EnemySlots.kind[slot] == kind; ++i) {
+        for (int i = 0; i < 200 && EnemySlots.kind[slot] == kind; ++i) {
             Frame();
             if (i == 20) Shot(prefix + "-" + std::to_string(pictures) + "-falls.png");
         }
         fight.died = fight.died && EnemySlots.kind[slot] != kind;
-        std::printf("[ fight    ] %s: %d frames, HP %d taken by the blade %d, the cards %d, the bow %d\n", prefix.c_str(),
-                    fight.frames, maxHp, fight.damageBy[0], fight.damageBy[1], fight.damageBy[2]);
+        fight.heroineEnd = PlayerHp;
+        std::printf("[ fight    ] %s: %d frames, HP %d taken by the blade %d, the cards %d, the bow %d; her HP %d, "
+                    "low %d, end %d; ate %s\n",
+                    prefix.c_str(), fight.frames, maxHp, fight.damageBy[0], fight.damageBy[1], fight.damageBy[2], PlayerMaxHp,
+                    fight.heroineLow, fight.heroineEnd, ItemsEatenText().c_str());
         return fight;
     }
 
@@ -288,6 +357,7 @@ void WatchTokiha(int slot, Fight& fight) {
 struct StoneStage {
     std::int32_t area, room, story;
     const char* pictures;
+    EpisodeKit kit;  // what the road has given her by then
 };
 // Names the case by its room in the test's listing.
 void PrintTo(const StoneStage& stage, std::ostream* out) { *out << stage.pictures; }
@@ -298,7 +368,7 @@ TEST_P(TokihaFight, SheGoesThroughHerPhasesHurtsHerAndFalls) {
     IntoBossRoom(r.area, r.room, r.story);
     const int slot = SlotOf(EnemyKindNumber(EnemyKind::Tokiha));
     ASSERT_GE(slot, 0);
-    EpisodeHeroine();
+    GrowHeroine(kit_ = r.kit);
     const Fight fight = FightBoss(slot, {75, 60, 50, 30}, WatchTokiha, r.pictures, 12000);
     SCOPED_TRACE(fight.Text());
     EXPECT_FALSE(fight.heroineDown) << "after " << fight.frames << " frames";
@@ -309,6 +379,7 @@ TEST_P(TokihaFight, SheGoesThroughHerPhasesHurtsHerAndFalls) {
     for (int hp : fight.At("skill 24")) EXPECT_LT(hp, 60);
     ASSERT_FALSE(fight.At("skill 23").empty());
     EXPECT_GE(fight.At("skill 23").front(), 60);  // she opens with Kaen Temari
+    ASSERT_FALSE(fight.At("skill 24").empty());
     EXPECT_LT(fight.At("skill 24").back(), 30);
     // Which of each pair she chose, by the frame's phase at the choice and her HP: action 5
     // Wind ball before phase 30, Kagari Fuda from it; action 6 the Hi-Hi-iro Sword below 60 %
@@ -327,7 +398,9 @@ TEST_P(TokihaFight, SheGoesThroughHerPhasesHurtsHerAndFalls) {
     }
     // The healing phase: only above half her HP, and only until she falls below it.
     ASSERT_TRUE(fight.Has("blows heal"));
-    for (int hp : fight.At("blows heal")) EXPECT_GT(hp, 50);
+    // (Above half by her HP itself: 601 of 1200 is still 50 in whole per cents.)
+    for (const Seen& e : fight.seen)
+        if (e.what == "blows heal") EXPECT_GT(2 * e.hp, fight.bossMaxHp) << e.hp;
     // The phases in their order.
     std::vector<std::string> lines;
     for (const Seen& s : fight.seen)
@@ -341,7 +414,8 @@ TEST_P(TokihaFight, SheGoesThroughHerPhasesHurtsHerAndFalls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StoneStages, TokihaFight,
-                         ::testing::Values(StoneStage{32, 4, 40, "91-32-4"}, StoneStage{33, 4, 62, "91-33-4"}),
+                         ::testing::Values(StoneStage{32, 4, 40, "91-32-4", kTokihaKit},
+                                           StoneStage{33, 4, 62, "91-33-4", kGuardianKit}),
                          [](const ::testing::TestParamInfo<StoneStage>& info) {
                              return "Area" + std::to_string(info.param.area) + "Room" + std::to_string(info.param.room);
                          });
@@ -377,9 +451,7 @@ TEST_F(StarterBossTest, TheDarkGoddessGoesThroughHerPhasesHurtsHerAndFallsOnTheL
     EXPECT_LT(SlotOf(EnemyKindNumber(EnemyKind::KagariTokiyomiHime130)), 0);
     const int slot = SlotOf(fighting);
     ASSERT_GE(slot, 0);
-    // Her deck without the fire and dark cards, which the goddess absorbs (a player reads it off
-    // the first fire card that heals her): ice and the exorcising element are her weak ones.
-    EpisodeHeroine(127, 127, {5, 6, 7, 8, 9, 15, 16, 17, 5, 9});
+    GrowHeroine(kit_ = kGoddessKit);
     const Fight fight = FightBoss(slot, {50, 40, 33}, WatchTokiyomiHime, "92", 20000, {"skill 25", "skill 28"},
                                   {"symbol change", "high-speed run"});
     SCOPED_TRACE(fight.Text());

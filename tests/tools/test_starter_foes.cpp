@@ -16,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -167,19 +168,26 @@ protected:
         ReleaseArrows();
         return true;
     }
-    // She comes to a fight with the HP a player has by the time she meets these enemies (a new
-    // game's 30 falls to one doubled blow of the oni), and drinks up whenever she is down to two
-    // thirds (the oni's three doubled blows at once can take 96), so that a long fight goes on;
-    // each drop of her HP is counted.
+    // She comes to a fight as the road has her by the courtyard: 8 skill points spent in turn
+    // (HP 45, strength 8 and 18 with the blade, magic 5), the Gold blade from the way there,
+    // the shop's 10 snacks and the new game's miko-miko-tan and rice ball, the new game's
+    // deck. Each drop of her HP is counted.
+    static constexpr EpisodeKit kCourtyardKit{8, {10, 2, 1}, {1, 1, 1, 2, 1, 7, 3, 1, 9, 9}};
     void ReadyForAFight() {
-        SkillLevels[0] = 34;  // skill points on her HP: 30 + 5 each
-        RecomputePlayerStats();
-        PlayerHp = PlayerMaxHp;
-        lastHp_ = PlayerHp;
+        GrowHeroine(kCourtyardKit);
+        lastHp_ = lowHp_ = PlayerHp;
     }
-    void KeepHerUp() {
+    // In a fight she eats from the item page by keys once she is down to half her HP; where a
+    // kind is kept alive through a check of every element (9999 HP) her HP is simply given back
+    // at two thirds, so that the check goes on.
+    void KeepHerUp(bool byKeys = false) {
         if (PlayerHp < lastHp_) ++timesHurt_;
-        if (PlayerHp > 0 && PlayerHp < PlayerMaxHp * 2 / 3) PlayerHp = PlayerMaxHp;
+        lowHp_ = std::min(lowHp_, PlayerHp);
+        if (byKeys) {
+            EatWhenLow(0.5f);
+        } else if (PlayerHp > 0 && PlayerHp < PlayerMaxHp * 2 / 3) {
+            PlayerHp = PlayerMaxHp;
+        }
         lastHp_ = PlayerHp;
     }
 
@@ -195,7 +203,7 @@ protected:
         const auto& queue = EnemySlots.cardQueue[slot][0];
         return static_cast<int>(std::count(queue.begin(), queue.begin() + 10, card));
     }
-    std::int32_t lastHp_ = 0;
+    std::int32_t lastHp_ = 0, lowHp_ = 0;
     int timesHurt_ = 0;
 };
 
@@ -324,7 +332,7 @@ TEST_F(StarterFoesTest, TheCourtyardOniRunsItsAttackTableHurtsHerAndFallsToEvery
             const std::int32_t before = PlayerHp;
             FightFrame();
             log.Watch(slot, before);
-            KeepHerUp();
+            KeepHerUp(true);
             const std::int32_t m = CharacterSlots.motionState[slot];
             if (!pictured[m] && (m == 2 || m == 6 || m == 7 || m == 8) && EnemySlots.motionTimer[slot] ==
                                                                                EnemySlots.motionFrames[slot][m] - 14) {
@@ -373,7 +381,7 @@ TEST_F(StarterFoesTest, TheCourtyardOniRunsItsAttackTableHurtsHerAndFallsToEvery
             const std::int32_t before = PlayerHp;
             FightFrame();
             log.Watch(slot, before);
-            KeepHerUp();
+            KeepHerUp(true);
         }
         ReleaseAll();
         EXPECT_LT(EnemySlots.hp[slot], from);
@@ -394,7 +402,7 @@ TEST_F(StarterFoesTest, TheCourtyardOniRunsItsAttackTableHurtsHerAndFallsToEvery
             const std::int32_t before = PlayerHp;
             FightFrame();
             log.Watch(slot, before);
-            KeepHerUp();
+            KeepHerUp(true);
             if (!pictured && CharacterSlots.motionState[slot] == 5 && EnemySlots.holdTimer[slot] == 30) {
                 ReleaseAll();
                 Shot("oni-9-falling.png");
@@ -406,6 +414,8 @@ TEST_F(StarterFoesTest, TheCourtyardOniRunsItsAttackTableHurtsHerAndFallsToEvery
         EXPECT_EQ(EnemySlots.kind[slot], 0);
         EXPECT_GE(EnemyPunishCounts[62], 1);
         EXPECT_GT(PlayerHp, 0);
+        std::printf("[ fight    ] oni: her HP %d, low %d, end %d; hurt %d times; ate %s\n", PlayerMaxHp, lowHp_, PlayerHp,
+                    timesHurt_, ItemsEatenText().c_str());
         ExpectNothingMissingSinceEntry();
     }
 }
