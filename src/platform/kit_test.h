@@ -73,6 +73,10 @@ long long KitMeshTrianglesDrawn();
 // draw or when it has none; -1 for an invalid handle).
 int KitModelCullingRuns(int model);
 KitDrawTimes KitTakeDrawTimes();
+// A model file the importer reads (.x) and the game loads again with the same bytes is taken
+// from what its first import gave (on at start); off, every load imports it in a child of its
+// own. The same model either way.
+void KitKeepImports(bool on);
 // Whether the screen may be drawn straight into the window's framebuffer when the window is
 // exactly the screen's size (the default); with false it always stays off screen. Takes
 // effect at the next frame boundary (after a flip, at the next pump or drawing).

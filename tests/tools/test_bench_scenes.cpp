@@ -19,8 +19,10 @@
 
 namespace {
 
-// Every saving of the renderer that must keep the picture, on or off at once.
+// Every saving of the renderer that must keep the picture, on or off at once (and the kept
+// imports, which must give the same models).
 void RendererSavings(bool on) {
+    KitKeepImports(on);
     KitCullMeshChunks(on);
     KitClipShadowPass(on);
     KitClearShadowCastersOnly(on);

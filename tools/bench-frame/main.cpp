@@ -28,7 +28,8 @@
 // tool's generated room, and leaves it as it is; --room AREA ROOM enters that room first, so
 // that the frames or the entries (--entry N) are that room's. --entry-every-room (with
 // --data-dir) times three entries into every room that has an object file there and fails
-// (exit 1) when one took more than 100 ms.
+// (exit 1) when one took more than 100 ms. --import-each-load imports a model file in a child of
+// its own at every load, as before the kit kept what the imports of unchanged files gave.
 // --entry times N entries into the room instead of frames of play (the stage model loaded,
 // its collision grid and the height grids built), and the height grids' build on its own.
 #include <epoxy/gl.h>
@@ -103,6 +104,7 @@ struct Options {
     std::string dataDir;   // a game folder to play in instead of the tool's own (left as it is)
     int roomArea = -1, roomNumber = -1;   // --room: the room to enter first
     bool everyRoom = false;   // --entry-every-room: time the entry into each room of the folder
+    bool importEachLoad = false;   // every model load imports its file, unchanged ones too
 };
 
 bool ParseInt(const char* text, int& out) {
@@ -156,6 +158,10 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             o.everyRoom = true;
             continue;
         }
+        if (a == "--import-each-load") {
+            o.importEachLoad = true;
+            continue;
+        }
         if (a == "--room") {
             if (i + 2 >= argc || !ParseInt(argv[i + 1], o.roomArea) || !ParseInt(argv[i + 2], o.roomNumber)) {
                 std::fprintf(stderr, "bench-frame: --room takes an area and a room number\n");
@@ -170,7 +176,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         else if (a == "--warmup") target = &o.warmup;
         else if (a == "--entry") target = &o.entries;
         if (target == nullptr || i + 1 >= argc || !ParseInt(argv[i + 1], *target)) {
-            std::fprintf(stderr, "usage: bench-frame [--data-dir DIR] [--room AREA ROOM] [--busy] [--single-draws] [--whole-meshes] [--whole-shadow-maps] [--whole-shadow-clears] [--always-blend] [--image-alpha-unknown] [--hashes] [--frames N] [--triangles N] [--warmup N] | [--data-dir DIR] [--room AREA ROOM] --entry N [--triangles N] | --data-dir DIR --entry-every-room\n");
+            std::fprintf(stderr, "usage: bench-frame [--data-dir DIR] [--room AREA ROOM] [--busy] [--single-draws] [--whole-meshes] [--whole-shadow-maps] [--whole-shadow-clears] [--always-blend] [--image-alpha-unknown] [--import-each-load] [--hashes] [--frames N] [--triangles N] [--warmup N] | [--data-dir DIR] [--room AREA ROOM] --entry N [--triangles N] [--import-each-load] | --data-dir DIR --entry-every-room [--import-each-load]\n");
             return false;
         }
         ++i;
@@ -294,6 +300,7 @@ int main(int argc, char** argv) {
         SetGameFolder(nullptr);
         return 1;
     }
+    if (options.importEachLoad) KitKeepImports(false);
     KitUseVirtualClock(true);
     KitSetTicks(1000);
     KitScriptInput(true);
