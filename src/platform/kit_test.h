@@ -61,6 +61,10 @@ int KitShadowPassMisses();
 // start); off, it clears every texel a pass before it could draw. Either way the map reads
 // the same.
 void KitClearShadowCastersOnly(bool on);
+// How many rectangles the texels those casters covered are kept in (8 at start; at most 16):
+// casters far apart keep rectangles of their own, and 1 clears the one rectangle spanning
+// them all. The map reads the same either way.
+void KitShadowClearRectangles(int most);
 // The depth of every texel of a shadow map, row by row from GL row 0 (false, and nothing, for
 // a map that does not exist or while a shadow pass is under way).
 bool KitReadShadowMap(int map, std::vector<float>& depth);

@@ -257,8 +257,9 @@ TEST_F(Render3dTest, ShadowPassClearingOnlyWhatCastersCoveredLeavesTheSameMap) {
         std::vector<std::vector<float>> maps;
         std::vector<std::vector<std::uint32_t>> pictures;
     };
-    auto run = [&](bool castersOnly) {
+    auto run = [&](bool castersOnly, int rectangles) {
         KitClearShadowCastersOnly(castersOnly);
+        KitShadowClearRectangles(rectangles);
         Result out;
         int n = 0;
         for (const Pass& p : passes) {
@@ -286,19 +287,25 @@ TEST_F(Render3dTest, ShadowPassClearingOnlyWhatCastersCoveredLeavesTheSameMap) {
         }
         return out;
     };
-    const Result whole = run(false);
-    const Result casters = run(true);
-    ASSERT_EQ(whole.maps.size(), casters.maps.size());
-    for (std::size_t k = 0; k < whole.maps.size(); ++k) {
-        int texels = 0, drawnTexels = 0;
-        for (std::size_t t = 0; t < whole.maps[k].size(); ++t) {
-            texels += whole.maps[k][t] != casters.maps[k][t] ? 1 : 0;
-            drawnTexels += whole.maps[k][t] < 1.0f ? 1 : 0;
+    const Result whole = run(false, 8);
+    // What the casters covered kept as one rectangle spanning them, as one each (the caster,
+    // the block and the stage's runs apart from one another), and as two for three.
+    for (int rectangles : {1, 8, 2}) {
+        SCOPED_TRACE(rectangles);
+        const Result casters = run(true, rectangles);
+        ASSERT_EQ(whole.maps.size(), casters.maps.size());
+        for (std::size_t k = 0; k < whole.maps.size(); ++k) {
+            int texels = 0, drawnTexels = 0;
+            for (std::size_t t = 0; t < whole.maps[k].size(); ++t) {
+                texels += whole.maps[k][t] != casters.maps[k][t] ? 1 : 0;
+                drawnTexels += whole.maps[k][t] < 1.0f ? 1 : 0;
+            }
+            EXPECT_EQ(texels, 0) << "pass " << k;
+            EXPECT_EQ(DifferingPixels(whole.pictures[k], casters.pictures[k]), 0) << "pass " << k;
+            EXPECT_EQ(drawnTexels > 0, passes[k].anything) << "pass " << k;
         }
-        EXPECT_EQ(texels, 0) << "pass " << k;
-        EXPECT_EQ(DifferingPixels(whole.pictures[k], casters.pictures[k]), 0) << "pass " << k;
-        EXPECT_EQ(drawnTexels > 0, passes[k].anything) << "pass " << k;
     }
+    KitShadowClearRectangles(8);
     std::vector<float> none{1.0f};
     EXPECT_FALSE(KitReadShadowMap(map + 1, none));   // no such map
     EXPECT_TRUE(none.empty());

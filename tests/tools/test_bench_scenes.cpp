@@ -29,6 +29,7 @@ void RendererSavings(bool on) {
     KitCullMeshChunks(on);
     KitClipShadowPass(on);
     KitClearShadowCastersOnly(on);
+    KitShadowClearRectangles(on ? 8 : 1);
     KitDrawOpaqueUnblended(on);
     KitLeaveOutZeroSpecular(on);
     KitDraw2DOpaqueUnblended(on);
