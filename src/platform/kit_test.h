@@ -65,6 +65,10 @@ void KitClearShadowCastersOnly(bool on);
 // casters far apart keep rectangles of their own, and 1 clears the one rectangle spanning
 // them all. The map reads the same either way.
 void KitShadowClearRectangles(int most);
+// Once those texels are an eighth of the map or more, the whole map is cleared (on at start):
+// a clear of all of it costs the software renderer far less than a clear of a part. Off, the
+// rectangles are cleared. The map reads the same either way.
+void KitClearWholeShadowMaps(bool on);
 // The depth of every texel of a shadow map, row by row from GL row 0 (false, and nothing, for
 // a map that does not exist or while a shadow pass is under way).
 bool KitReadShadowMap(int map, std::vector<float>& depth);

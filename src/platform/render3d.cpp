@@ -656,8 +656,12 @@ struct ShadowPassRegions {
     // Off (a test hook): `written` is every texel a pass may draw, its casters or not.
     bool clearDrawnOnly = true;
     int writtenRects = 8;   // rectangles `written` may keep (a test hook: 1, one spanning all)
+    bool wholeClears = true;   // off (a test hook): a large `written` is cleared by its rectangles too
 };
 ShadowPassRegions ShadowRegions;
+
+// The part of a map's texels past which a pass's clear clears the whole map (1 / this).
+constexpr long long ShadowWholeClearShare = 8;
 
 // The margin drawn around the region, in texels: the filter reads one texel beyond a sample's
 // own, and the rest covers rounding.
@@ -1362,9 +1366,11 @@ void Shutdown3D() {
     Gl.clipShadowPass = clipShadowPass;
     const bool clearDrawnOnly = ShadowRegions.clearDrawnOnly;
     const int writtenRects = ShadowRegions.writtenRects;
+    const bool wholeClears = ShadowRegions.wholeClears;
     ShadowRegions = ShadowPassRegions{};
     ShadowRegions.clearDrawnOnly = clearDrawnOnly;
     ShadowRegions.writtenRects = writtenRects;
+    ShadowRegions.wholeClears = wholeClears;
     const bool batching = Stream.on;
     Stream = StreamBatch{};
     Stream.on = batching;
@@ -1461,9 +1467,21 @@ int BeginShadowMapDraw(int map) {
     if (!ShadowRegions.clearDrawnOnly) SetTexels(clear, TexelsSpanning(r, SpanOf(written)));
     ShadowRegions.scissor = r;
     ApplyShadowPassState(map);
+    // A clear of part of the map is drawn texel by texel, while one of the whole map only
+    // marks its tiles cleared: once the casters (a stage) covered an eighth of the map, the
+    // whole of it is cleared, which leaves every texel as the part's clear would.
+    long long clearTexels = 0;
+    for (int i = 0; i < clear.count; ++i) clearTexels += TexelCount(clear.rect[i]);
+    const bool wholeMap = ShadowRegions.clearDrawnOnly && ShadowRegions.wholeClears &&
+                          clearTexels * ShadowWholeClearShare >= static_cast<long long>(w) * h;
     if (clear.count > 0) {
         glClearDepth(1.0);
-        for (int i = 0; i < clear.count; ++i) {
+        if (wholeMap) {
+            glDisable(GL_SCISSOR_TEST);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            glEnable(GL_SCISSOR_TEST);
+        }
+        for (int i = 0; i < clear.count && !wholeMap; ++i) {
             const std::array<int, 4>& c = clear.rect[i];
             glScissor(c[0], c[1], c[2] - c[0], c[3] - c[1]);
             glClear(GL_DEPTH_BUFFER_BIT);
@@ -1656,6 +1674,10 @@ void KitClipShadowPass(bool on) {
     ShadowRegions.whole = {};
 }
 int KitShadowPassMisses() { return Gl.shadowMisses; }
+void KitClearWholeShadowMaps(bool on) {
+    if (Render3D.shadowPass >= 0) EndShadowMapDraw();
+    ShadowRegions.wholeClears = on;
+}
 void KitShadowClearRectangles(int most) {
     if (Render3D.shadowPass >= 0) EndShadowMapDraw();
     ShadowRegions.writtenRects = std::clamp(most, 1, MaxTexelRects);

@@ -257,9 +257,10 @@ TEST_F(Render3dTest, ShadowPassClearingOnlyWhatCastersCoveredLeavesTheSameMap) {
         std::vector<std::vector<float>> maps;
         std::vector<std::vector<std::uint32_t>> pictures;
     };
-    auto run = [&](bool castersOnly, int rectangles) {
+    auto run = [&](bool castersOnly, int rectangles, bool wholeClears) {
         KitClearShadowCastersOnly(castersOnly);
         KitShadowClearRectangles(rectangles);
+        KitClearWholeShadowMaps(wholeClears);
         Result out;
         int n = 0;
         for (const Pass& p : passes) {
@@ -287,12 +288,17 @@ TEST_F(Render3dTest, ShadowPassClearingOnlyWhatCastersCoveredLeavesTheSameMap) {
         }
         return out;
     };
-    const Result whole = run(false, 8);
+    const Result whole = run(false, 8, false);
     // What the casters covered kept as one rectangle spanning them, as one each (the caster,
-    // the block and the stage's runs apart from one another), and as two for three.
-    for (int rectangles : {1, 8, 2}) {
-        SCOPED_TRACE(rectangles);
-        const Result casters = run(true, rectangles);
+    // the block and the stage's runs apart from one another), and as two for three; the stage's
+    // large part cleared by its rectangles or with the whole map.
+    struct Way {
+        int rectangles;
+        bool wholeClears;
+    };
+    for (const Way way : {Way{1, false}, Way{8, false}, Way{2, false}, Way{8, true}, Way{1, true}}) {
+        SCOPED_TRACE(testing::Message() << way.rectangles << " rectangles, whole clears " << way.wholeClears);
+        const Result casters = run(true, way.rectangles, way.wholeClears);
         ASSERT_EQ(whole.maps.size(), casters.maps.size());
         for (std::size_t k = 0; k < whole.maps.size(); ++k) {
             int texels = 0, drawnTexels = 0;
@@ -306,6 +312,7 @@ TEST_F(Render3dTest, ShadowPassClearingOnlyWhatCastersCoveredLeavesTheSameMap) {
         }
     }
     KitShadowClearRectangles(8);
+    KitClearWholeShadowMaps(true);
     std::vector<float> none{1.0f};
     EXPECT_FALSE(KitReadShadowMap(map + 1, none));   // no such map
     EXPECT_TRUE(none.empty());

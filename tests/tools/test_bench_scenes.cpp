@@ -30,6 +30,7 @@ void RendererSavings(bool on) {
     KitClipShadowPass(on);
     KitClearShadowCastersOnly(on);
     KitShadowClearRectangles(on ? 8 : 1);
+    KitClearWholeShadowMaps(on);
     KitDrawOpaqueUnblended(on);
     KitLeaveOutZeroSpecular(on);
     KitDraw2DOpaqueUnblended(on);

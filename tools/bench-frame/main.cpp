@@ -12,7 +12,7 @@
 //
 //   bench-frame [--frames N] [--triangles N] [--warmup N]
 //   bench-frame --entry N [--triangles N]
-//   bench-frame --busy [--single-draws] [--whole-meshes] [--whole-shadow-maps] [--whole-shadow-clears] [--one-shadow-clear] [--always-blend] [--image-alpha-unknown] [--hashes] [--frames N] [--triangles N] [--warmup N]
+//   bench-frame --busy [--single-draws] [--whole-meshes] [--whole-shadow-maps] [--whole-shadow-clears] [--one-shadow-clear] [--scissored-shadow-clears] [--always-blend] [--image-alpha-unknown] [--hashes] [--frames N] [--triangles N] [--warmup N]
 //
 // --busy makes the busiest scene: generated pictures for every start-up picture (so the
 // HUD, bullets, shots and particles draw) and a generated skinned model (1,920 triangles)
@@ -22,8 +22,9 @@
 // the renderer finish the frame's drawing so far.
 // --hashes prints, for each frame shown, a hash of its picture (the busy scene's pictures
 // must not change when a saving of the renderer goes in: compare two builds' lists, or a
-// run with --whole-shadow-clears, --one-shadow-clear, --always-blend, --whole-meshes,
-// --whole-shadow-maps or --image-alpha-unknown, which switch the kit's savings off).
+// run with --whole-shadow-clears, --one-shadow-clear, --scissored-shadow-clears, --always-blend,
+// --whole-meshes, --whole-shadow-maps or --image-alpha-unknown, which switch the kit's savings
+// off).
 // --data-dir DIR plays in a game folder of its own (the starter data, say) instead of the
 // tool's generated room, and leaves it as it is; --room AREA ROOM enters that room first, so
 // that the frames or the entries (--entry N) are that room's. --entry-every-room (with
@@ -99,6 +100,7 @@ struct Options {
     bool wholeShadowMaps = false;   // shadow passes draw the whole map, not the texels the view can sample
     bool wholeShadowClears = false;   // shadow passes clear all they may draw, not what the casters covered
     bool oneShadowClear = false;   // what the casters covered is cleared as one rectangle spanning them all
+    bool scissoredShadowClears = false;   // ... and by its rectangles however much of the map it is
     bool alwaysBlend = false;   // every draw blends, 3D and 2D, those of alpha 1 too
     bool imageAlphaUnknown = false;   // pictures of alpha 255 throughout drawn with their alpha when asked
     bool hashes = false;   // print each shown frame's picture hash instead of the times
@@ -133,6 +135,10 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         }
         if (a == "--one-shadow-clear") {
             o.oneShadowClear = true;
+            continue;
+        }
+        if (a == "--scissored-shadow-clears") {
+            o.scissoredShadowClears = true;
             continue;
         }
         if (a == "--always-blend") {
@@ -181,7 +187,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         else if (a == "--warmup") target = &o.warmup;
         else if (a == "--entry") target = &o.entries;
         if (target == nullptr || i + 1 >= argc || !ParseInt(argv[i + 1], *target)) {
-            std::fprintf(stderr, "usage: bench-frame [--data-dir DIR] [--room AREA ROOM] [--busy] [--single-draws] [--whole-meshes] [--whole-shadow-maps] [--whole-shadow-clears] [--one-shadow-clear] [--always-blend] [--image-alpha-unknown] [--import-each-load] [--hashes] [--frames N] [--triangles N] [--warmup N] | [--data-dir DIR] [--room AREA ROOM] --entry N [--triangles N] [--import-each-load] | --data-dir DIR --entry-every-room [--import-each-load]\n");
+            std::fprintf(stderr, "usage: bench-frame [--data-dir DIR] [--room AREA ROOM] [--busy] [--single-draws] [--whole-meshes] [--whole-shadow-maps] [--whole-shadow-clears] [--one-shadow-clear] [--scissored-shadow-clears] [--always-blend] [--image-alpha-unknown] [--import-each-load] [--hashes] [--frames N] [--triangles N] [--warmup N] | [--data-dir DIR] [--room AREA ROOM] --entry N [--triangles N] [--import-each-load] | --data-dir DIR --entry-every-room [--import-each-load]\n");
             return false;
         }
         ++i;
@@ -414,6 +420,7 @@ int main(int argc, char** argv) {
     if (options.wholeShadowMaps) KitClipShadowPass(false);
     if (options.wholeShadowClears) KitClearShadowCastersOnly(false);
     if (options.oneShadowClear) KitShadowClearRectangles(1);
+    if (options.scissoredShadowClears) KitClearWholeShadowMaps(false);
     if (options.alwaysBlend) {
         KitDrawOpaqueUnblended(false);
         KitDraw2DOpaqueUnblended(false);
