@@ -259,6 +259,8 @@ void EndAndReap(pid_t child, bool sentWhole) {
     }
 }
 
+int ChildrenStarted = 0;
+
 std::uint64_t FileBytes(const std::string& realPath) {
     struct stat info{};
     return stat(realPath.c_str(), &info) == 0 && info.st_size > 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
@@ -281,6 +283,8 @@ bool DecodeImportedModel(std::string_view bytes, ModelData& out) {
            in.Expect(kMessageTail, sizeof kMessageTail) && in.AtEnd() &&
            std::all_of(out.meshes.begin(), out.meshes.end(), BonesNamedAreTheMeshes);
 }
+
+int ImportChildrenStarted() { return ChildrenStarted; }
 
 int ImportCpuLimitMs(std::uint64_t fileBytes) {
     const std::uint64_t most = std::min<std::uint64_t>(fileBytes, kMaxModelFileBytes);
@@ -311,6 +315,7 @@ bool ImportInChildProcess(const std::string& realPath, ModelData& out,
         close(fds[1]);
         return false;
     }
+    if (child > 0) ++ChildrenStarted;
     if (child == 0) {
         close(fds[0]);
         PrepareChild(fileBytes);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/internal/draw2d.h"
+#include "platform/internal/import_cache.h"
 #include "platform/internal/screen.h"
 #include "platform/kit_test.h"
 
@@ -310,6 +311,7 @@ int ShutdownLibrary() {
     SystemState& s = S();
     if (!s.initialized) return 0;
     kit_internal::Shutdown3D();
+    kit_internal::ForgetKeptImports();
     kit_internal::ShutdownText();
     kit_internal::ShutdownImages();
     kit_internal::ShutdownSound();

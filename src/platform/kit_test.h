@@ -61,6 +61,14 @@ int KitShadowPassMisses();
 // start); off, it clears every texel a pass before it could draw. Either way the map reads
 // the same.
 void KitClearShadowCastersOnly(bool on);
+// How many rectangles the texels those casters covered are kept in (8 at start; at most 16):
+// casters far apart keep rectangles of their own, and 1 clears the one rectangle spanning
+// them all. The map reads the same either way.
+void KitShadowClearRectangles(int most);
+// Once those texels are an eighth of the map or more, the whole map is cleared (on at start):
+// a clear of all of it costs the software renderer far less than a clear of a part. Off, the
+// rectangles are cleared. The map reads the same either way.
+void KitClearWholeShadowMaps(bool on);
 // The depth of every texel of a shadow map, row by row from GL row 0 (false, and nothing, for
 // a map that does not exist or while a shadow pass is under way).
 bool KitReadShadowMap(int map, std::vector<float>& depth);
@@ -73,6 +81,10 @@ long long KitMeshTrianglesDrawn();
 // draw or when it has none; -1 for an invalid handle).
 int KitModelCullingRuns(int model);
 KitDrawTimes KitTakeDrawTimes();
+// A model file the importer reads (.x) and the game loads again with the same bytes is taken
+// from what its first import gave (on at start); off, every load imports it in a child of its
+// own. The same model either way.
+void KitKeepImports(bool on);
 // Whether the screen may be drawn straight into the window's framebuffer when the window is
 // exactly the screen's size (the default); with false it always stays off screen. Takes
 // effect at the next frame boundary (after a flip, at the next pump or drawing).

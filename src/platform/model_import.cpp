@@ -12,13 +12,16 @@
 #include <assimp/scene.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <cstring>
 #include <map>
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/internal/import_cache.h"
 #include "platform/internal/import_in_child.h"
 #include "platform/internal/model_data.h"
 #include "platform/kit_files.h"
@@ -307,13 +310,47 @@ bool ImportHere(const std::string& realPath, ModelData& out) {
     return true;
 }
 
+// The bytes of a file of at most `limit` bytes; false when it is larger or cannot be read.
+bool SmallFileBytes(const std::string& realPath, std::size_t limit, std::string& bytes) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(realPath, ec);
+    if (ec || size > limit) return false;
+    std::ifstream in(realPath, std::ios::binary);
+    if (!in) return false;
+    bytes.resize(static_cast<std::size_t>(size));
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    // One byte more would show a file that grew since its size was taken.
+    return in.gcount() == static_cast<std::streamsize>(size) && in.peek() == std::char_traits<char>::eof();
+}
+
+// Importers that read the one file only: what they give follows from its bytes alone (a .gltf
+// or .obj reads the files it names too, and is imported each time).
+bool ReadsOneFile(const std::string& realPath) {
+    std::string ext = std::filesystem::path(realPath).extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ext == ".x";
+}
+
 }  // namespace
 
 // The importer library faults on some damaged files (reads and writes past its arrays, null
 // pointers, recursion as deep as the file nests), so it runs in a child process that only a
-// finished import leaves alive.
+// finished import leaves alive. Making that child costs the game more than the import itself
+// (the whole process is copied and torn down), so a file loaded again with the same bytes is
+// taken from what its first import sent.
 bool LoadModelWithImporter(const std::string& realPath, ModelData& out, FileFailure* why) {
-    return ImportInChildProcess(realPath, out, ImportHere, 0, why);
+    std::string bytes;
+    const bool keep = KeepingImports() && ReadsOneFile(realPath) && SmallFileBytes(realPath, kImportCacheFileBytes, bytes);
+    if (keep && FindKeptImport(realPath, bytes, ImportHere, out)) {
+        if (why) *why = FileFailure::None;
+        return true;
+    }
+    if (!ImportInChildProcess(realPath, out, ImportHere, 0, why)) return false;
+    // Kept only when the file still holds the bytes it held before the child read it.
+    std::string after;
+    if (keep && SmallFileBytes(realPath, kImportCacheFileBytes, after) && after == bytes)
+        KeepImport(realPath, bytes, ImportHere, out);
+    return true;
 }
 
 }  // namespace kit_internal

@@ -633,22 +633,35 @@ std::array<int, 4> RegionTexels(const ShadowRegion& r, int w, int h, float pad) 
     return {texel(lo[0], w, -pad), texel(lo[1], h, -pad), texel(hi[0], w, pad), texel(hi[1], h, pad)};
 }
 
+// A few rectangles of texels (x0, y0, x1, y1 each), none empty.
+constexpr int MaxTexelRects = 16;
+struct TexelRects {
+    int count = 0;
+    std::array<std::array<int, 4>, MaxTexelRects> rect{};
+};
+
 // Per map: the region its last pass drew for, and whether its passes draw the whole map
 // (after a draw sampled it under a camera that reached past that region). Outside `written`
-// (texels x0, y0, x1, y1) the map holds the cleared depth: a pass clears only that, and
-// `written` then grows by the footprint of each caster the pass draws, so that the next pass
-// clears the few texels the casters covered instead of all the texels the view could sample.
+// the map holds the cleared depth: a pass clears only that, and `written` then grows by the
+// footprint of each caster the pass draws, so that the next pass clears the few texels the
+// casters covered instead of all the texels the view could sample. Casters far apart (foes
+// about the room) keep rectangles of their own, so the clear leaves out the texels between.
 struct ShadowPassRegions {
     std::array<ShadowRegion, MaxShadowMaps> drawn{};
     std::array<bool, MaxShadowMaps> whole{};
-    std::array<std::array<int, 4>, MaxShadowMaps> written{};
+    std::array<TexelRects, MaxShadowMaps> written{};
     ShadowRegion current;   // of the pass under way
     float pad = 0;          // its texels' margin, in its clip space
     std::array<int, 4> scissor{};   // the texels the pass under way may draw
     // Off (a test hook): `written` is every texel a pass may draw, its casters or not.
     bool clearDrawnOnly = true;
+    int writtenRects = 8;   // rectangles `written` may keep (a test hook: 1, one spanning all)
+    bool wholeClears = true;   // off (a test hook): a large `written` is cleared by its rectangles too
 };
 ShadowPassRegions ShadowRegions;
+
+// The part of a map's texels past which a pass's clear clears the whole map (1 / this).
+constexpr long long ShadowWholeClearShare = 8;
 
 // The margin drawn around the region, in texels: the filter reads one texel beyond a sample's
 // own, and the rest covers rounding.
@@ -660,6 +673,48 @@ std::array<int, 4> TexelsSpanning(const std::array<int, 4>& a, const std::array<
     if (empty(a)) return b;
     if (empty(b)) return a;
     return {std::min(a[0], b[0]), std::min(a[1], b[1]), std::max(a[2], b[2]), std::max(a[3], b[3])};
+}
+
+bool EmptyTexels(const std::array<int, 4>& t) { return t[2] <= t[0] || t[3] <= t[1]; }
+
+long long TexelCount(const std::array<int, 4>& t) {
+    return EmptyTexels(t) ? 0 : static_cast<long long>(t[2] - t[0]) * (t[3] - t[1]);
+}
+
+void SetTexels(TexelRects& to, const std::array<int, 4>& t) {
+    to.count = EmptyTexels(t) ? 0 : 1;
+    to.rect[0] = t;
+}
+
+std::array<int, 4> SpanOf(const TexelRects& rects) {
+    std::array<int, 4> span{0, 0, 0, 0};
+    for (int i = 0; i < rects.count; ++i) span = TexelsSpanning(span, rects.rect[i]);
+    return span;
+}
+
+// Adds a rectangle, joined with every one it overlaps or touches; with `most` rectangles kept
+// already, joined with the one that grows least by it.
+void AddTexels(TexelRects& to, std::array<int, 4> t, int most) {
+    if (EmptyTexels(t)) return;
+    most = std::clamp(most, 1, MaxTexelRects);
+    for (;;) {
+        int join = -1;
+        for (int i = 0; i < to.count && join < 0; ++i) {
+            const std::array<int, 4>& r = to.rect[i];
+            if (r[0] <= t[2] && t[0] <= r[2] && r[1] <= t[3] && t[1] <= r[3]) join = i;
+        }
+        if (join < 0 && to.count >= most) {
+            long long least = -1;
+            for (int i = 0; i < to.count; ++i) {
+                const long long growth = TexelCount(TexelsSpanning(to.rect[i], t)) - TexelCount(to.rect[i]);
+                if (least < 0 || growth < least) { least = growth; join = i; }
+            }
+        }
+        if (join < 0) break;
+        t = TexelsSpanning(to.rect[join], t);
+        to.rect[join] = to.rect[--to.count];
+    }
+    to.rect[to.count++] = t;
 }
 
 // The footprint of a box in clip x and y (divided by w): `known` only when every corner lies
@@ -698,7 +753,7 @@ void NoteShadowTexels(bool footprintKnown, const Footprint& f) {
              std::min(s[2], texel(f.x1, w, ShadowFootprintMargin)), std::min(s[3], texel(f.y1, h, ShadowFootprintMargin))};
         if (t[2] <= t[0] || t[3] <= t[1]) return;
     }
-    ShadowRegions.written[map] = TexelsSpanning(ShadowRegions.written[map], t);
+    AddTexels(ShadowRegions.written[map], t, ShadowRegions.writtenRects);
 }
 
 // Whether every point of `inner` lies within `pad` of the convex region `outer`.
@@ -1310,8 +1365,12 @@ void Shutdown3D() {
     Gl.specularVariants = specularVariants;
     Gl.clipShadowPass = clipShadowPass;
     const bool clearDrawnOnly = ShadowRegions.clearDrawnOnly;
+    const int writtenRects = ShadowRegions.writtenRects;
+    const bool wholeClears = ShadowRegions.wholeClears;
     ShadowRegions = ShadowPassRegions{};
     ShadowRegions.clearDrawnOnly = clearDrawnOnly;
+    ShadowRegions.writtenRects = writtenRects;
+    ShadowRegions.wholeClears = wholeClears;
     const bool batching = Stream.on;
     Stream = StreamBatch{};
     Stream.on = batching;
@@ -1363,7 +1422,7 @@ int CreateShadowMap(int width, int height) {
         s.direction[i] = Vec3{0, -1, 0};
         ShadowRegions.drawn[i] = ShadowRegion{};
         ShadowRegions.whole[i] = false;
-        ShadowRegions.written[i] = {0, 0, 0, 0};
+        ShadowRegions.written[i] = TexelRects{};
         return i;
     }
     return -1;
@@ -1403,17 +1462,34 @@ int BeginShadowMapDraw(int map) {
     // The clear covers what earlier passes left: outside it the map holds the cleared depth
     // already. A large map's casters cover a few hundred of its texels, so the clear costs a
     // few hundred texels rather than the million the view may sample.
-    std::array<int, 4>& written = ShadowRegions.written[map];
-    const std::array<int, 4> clear = ShadowRegions.clearDrawnOnly ? written : TexelsSpanning(r, written);
+    TexelRects& written = ShadowRegions.written[map];
+    TexelRects clear = written;
+    if (!ShadowRegions.clearDrawnOnly) SetTexels(clear, TexelsSpanning(r, SpanOf(written)));
     ShadowRegions.scissor = r;
     ApplyShadowPassState(map);
-    if (clear[2] > clear[0] && clear[3] > clear[1]) {
-        glScissor(clear[0], clear[1], clear[2] - clear[0], clear[3] - clear[1]);
+    // A clear of part of the map is drawn texel by texel, while one of the whole map only
+    // marks its tiles cleared: once the casters (a stage) covered an eighth of the map, the
+    // whole of it is cleared, which leaves every texel as the part's clear would.
+    long long clearTexels = 0;
+    for (int i = 0; i < clear.count; ++i) clearTexels += TexelCount(clear.rect[i]);
+    const bool wholeMap = ShadowRegions.clearDrawnOnly && ShadowRegions.wholeClears &&
+                          clearTexels * ShadowWholeClearShare >= static_cast<long long>(w) * h;
+    if (clear.count > 0) {
         glClearDepth(1.0);
-        glClear(GL_DEPTH_BUFFER_BIT);
+        if (wholeMap) {
+            glDisable(GL_SCISSOR_TEST);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            glEnable(GL_SCISSOR_TEST);
+        }
+        for (int i = 0; i < clear.count && !wholeMap; ++i) {
+            const std::array<int, 4>& c = clear.rect[i];
+            glScissor(c[0], c[1], c[2] - c[0], c[3] - c[1]);
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
         glScissor(r[0], r[1], r[2] - r[0], r[3] - r[1]);
     }
-    written = ShadowRegions.clearDrawnOnly ? std::array<int, 4>{0, 0, 0, 0} : r;
+    if (ShadowRegions.clearDrawnOnly) written = TexelRects{};
+    else SetTexels(written, r);
     Render3D.shadowPass = map;
     return 0;
 }
@@ -1598,12 +1674,20 @@ void KitClipShadowPass(bool on) {
     ShadowRegions.whole = {};
 }
 int KitShadowPassMisses() { return Gl.shadowMisses; }
+void KitClearWholeShadowMaps(bool on) {
+    if (Render3D.shadowPass >= 0) EndShadowMapDraw();
+    ShadowRegions.wholeClears = on;
+}
+void KitShadowClearRectangles(int most) {
+    if (Render3D.shadowPass >= 0) EndShadowMapDraw();
+    ShadowRegions.writtenRects = std::clamp(most, 1, MaxTexelRects);
+}
 void KitClearShadowCastersOnly(bool on) {
     if (Render3D.shadowPass >= 0) EndShadowMapDraw();
     // Every texel a pass may have drawn stays to be cleared, whichever way the next pass goes.
     for (int map = 0; map < MaxShadowMaps; ++map)
         if (Render3D.shadow.used[map])
-            ShadowRegions.written[map] = {0, 0, Render3D.shadow.width[map], Render3D.shadow.height[map]};
+            SetTexels(ShadowRegions.written[map], {0, 0, Render3D.shadow.width[map], Render3D.shadow.height[map]});
     ShadowRegions.clearDrawnOnly = on;
 }
 bool KitReadShadowMap(int map, std::vector<float>& depth) {

@@ -1,6 +1,7 @@
 // Model loading, numbering, frames under a pose, motion blends and bad files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -9,6 +10,8 @@
 
 #include <sys/resource.h>
 
+#include "platform/internal/import_in_child.h"
+#include "platform/internal/model_data.h"
 #include "platform/kit_files.h"
 #include "platform/kit_math3d.h"
 #include "platform/kit_model.h"
@@ -205,6 +208,39 @@ TEST_F(ModelTest, BadHandlesAndIndicesAreIgnored) {
     const int again = LoadModelFile(".\\chara\\body.x");
     EXPECT_NE(again, m);
     EXPECT_EQ(GetModelFrameCount(m), -1);
+}
+
+// The second foe of a kind loads the same file: it is decoded from what the first import sent,
+// field for field the same, with no child of its own; a file whose bytes changed is imported
+// again (and its old bytes, once they are back, give the first model again).
+TEST_F(ModelTest, AFileLoadedAgainUnchangedIsTakenFromItsFirstImportAndAChangedOneIsImportedAgain) {
+    using kit_internal::EncodeImportedModel;
+    using kit_internal::FindModel;
+    using kit_internal::ImportChildrenStarted;
+    const int before = ImportChildrenStarted();
+    const int first = LoadModelFile(".\\chara\\body.x");
+    const int second = LoadModelFile(".\\chara\\body.x");
+    ASSERT_NE(first, -1);
+    ASSERT_NE(second, -1);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(ImportChildrenStarted() - before, 1);
+    EXPECT_EQ(EncodeImportedModel(*FindModel(first)), EncodeImportedModel(*FindModel(second)));
+
+    std::string moved = XModelText;
+    const std::size_t at = moved.find("50.0;-50.0;0.0;;");
+    ASSERT_NE(at, std::string::npos);
+    moved.replace(at, 4, "60.0");
+    folder.write("chara/body.x", moved);
+    const int changed = LoadModelFile(".\\chara\\body.x");
+    ASSERT_NE(changed, -1);
+    EXPECT_EQ(ImportChildrenStarted() - before, 2);
+    const auto& positions = FindModel(changed)->meshes.at(0).positions;
+    EXPECT_TRUE(std::any_of(positions.begin(), positions.end(), [](Vec3 p) { return std::fabs(p.x) == 60.0f; }));
+
+    folder.write("chara/body.x", XModelText);
+    const int back = LoadModelFile(".\\chara\\body.x");
+    ASSERT_NE(back, -1);
+    EXPECT_EQ(EncodeImportedModel(*FindModel(back)), EncodeImportedModel(*FindModel(first)));
 }
 
 TEST_F(ModelTest, MqoObjectsBecomeFramesWithMeshesPerMaterial) {

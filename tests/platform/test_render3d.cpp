@@ -257,8 +257,10 @@ TEST_F(Render3dTest, ShadowPassClearingOnlyWhatCastersCoveredLeavesTheSameMap) {
         std::vector<std::vector<float>> maps;
         std::vector<std::vector<std::uint32_t>> pictures;
     };
-    auto run = [&](bool castersOnly) {
+    auto run = [&](bool castersOnly, int rectangles, bool wholeClears) {
         KitClearShadowCastersOnly(castersOnly);
+        KitShadowClearRectangles(rectangles);
+        KitClearWholeShadowMaps(wholeClears);
         Result out;
         int n = 0;
         for (const Pass& p : passes) {
@@ -286,19 +288,31 @@ TEST_F(Render3dTest, ShadowPassClearingOnlyWhatCastersCoveredLeavesTheSameMap) {
         }
         return out;
     };
-    const Result whole = run(false);
-    const Result casters = run(true);
-    ASSERT_EQ(whole.maps.size(), casters.maps.size());
-    for (std::size_t k = 0; k < whole.maps.size(); ++k) {
-        int texels = 0, drawnTexels = 0;
-        for (std::size_t t = 0; t < whole.maps[k].size(); ++t) {
-            texels += whole.maps[k][t] != casters.maps[k][t] ? 1 : 0;
-            drawnTexels += whole.maps[k][t] < 1.0f ? 1 : 0;
+    const Result whole = run(false, 8, false);
+    // What the casters covered kept as one rectangle spanning them, as one each (the caster,
+    // the block and the stage's runs apart from one another), and as two for three; the stage's
+    // large part cleared by its rectangles or with the whole map.
+    struct Way {
+        int rectangles;
+        bool wholeClears;
+    };
+    for (const Way way : {Way{1, false}, Way{8, false}, Way{2, false}, Way{8, true}, Way{1, true}}) {
+        SCOPED_TRACE(testing::Message() << way.rectangles << " rectangles, whole clears " << way.wholeClears);
+        const Result casters = run(true, way.rectangles, way.wholeClears);
+        ASSERT_EQ(whole.maps.size(), casters.maps.size());
+        for (std::size_t k = 0; k < whole.maps.size(); ++k) {
+            int texels = 0, drawnTexels = 0;
+            for (std::size_t t = 0; t < whole.maps[k].size(); ++t) {
+                texels += whole.maps[k][t] != casters.maps[k][t] ? 1 : 0;
+                drawnTexels += whole.maps[k][t] < 1.0f ? 1 : 0;
+            }
+            EXPECT_EQ(texels, 0) << "pass " << k;
+            EXPECT_EQ(DifferingPixels(whole.pictures[k], casters.pictures[k]), 0) << "pass " << k;
+            EXPECT_EQ(drawnTexels > 0, passes[k].anything) << "pass " << k;
         }
-        EXPECT_EQ(texels, 0) << "pass " << k;
-        EXPECT_EQ(DifferingPixels(whole.pictures[k], casters.pictures[k]), 0) << "pass " << k;
-        EXPECT_EQ(drawnTexels > 0, passes[k].anything) << "pass " << k;
     }
+    KitShadowClearRectangles(8);
+    KitClearWholeShadowMaps(true);
     std::vector<float> none{1.0f};
     EXPECT_FALSE(KitReadShadowMap(map + 1, none));   // no such map
     EXPECT_TRUE(none.empty());

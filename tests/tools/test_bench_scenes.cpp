@@ -15,15 +15,22 @@
 #include "game/game_reset.h"
 #include "heroine/player_state.h"
 #include "story/story_state.h"
+#include "support/starter_folder.h"
 #include "support/temp_folder.h"
+#include "world/area_entry.h"
+#include "world/area_state.h"
 
 namespace {
 
-// Every saving of the renderer that must keep the picture, on or off at once.
+// Every saving of the renderer that must keep the picture, on or off at once (and the kept
+// imports, which must give the same models).
 void RendererSavings(bool on) {
+    KitKeepImports(on);
     KitCullMeshChunks(on);
     KitClipShadowPass(on);
     KitClearShadowCastersOnly(on);
+    KitShadowClearRectangles(on ? 8 : 1);
+    KitClearWholeShadowMaps(on);
     KitDrawOpaqueUnblended(on);
     KitLeaveOutZeroSpecular(on);
     KitDraw2DOpaqueUnblended(on);
@@ -34,8 +41,9 @@ struct SavingsBackOn {
     ~SavingsBackOn() { RendererSavings(true); }
 };
 
-// The hashes of the frames shown by `frames` frames of the busy room, from start-up.
-std::vector<std::uint64_t> PlayBusyRoom(const std::filesystem::path& folder, int frames) {
+// The hashes of the frames shown by `frames` frames of the busy room, from start-up (in the
+// folder's room `area`-`room` when given, entered as a door into it enters it).
+std::vector<std::uint64_t> PlayBusyRoom(const std::filesystem::path& folder, int frames, int area = -1, int room = -1) {
     std::vector<std::uint64_t> hashes;
     KitCloseSound();
     KitHoldSoundOutput(true);
@@ -45,6 +53,11 @@ std::vector<std::uint64_t> PlayBusyRoom(const std::filesystem::path& folder, int
     KitSetTicks(1000);
     KitScriptInput(true);
     EXPECT_EQ(RunStartup(), 0);
+    if (area >= 0) {
+        lmap = area;
+        smap = room;
+        EnterArea();
+    }
     PageOpen = 0;
     CurrentPageId = 0;
     for (int n = 0; n < frames; ++n) {
@@ -82,6 +95,21 @@ TEST(BenchScenes, TheBusyRoomShowsTheSamePicturesWithTheRenderersSavingsOff) {
     ASSERT_EQ(saving.size(), plain.size());
     for (std::size_t k = 0; k < saving.size(); ++k) EXPECT_EQ(saving[k], plain[k]) << "shown frame " << k;
     // The frames are not all one picture: the room moves.
+    EXPECT_NE(saving.front(), saving.back());
+}
+
+// A room of the episode with its own stage, scenery, foes and shadow, kept busy.
+TEST(BenchScenes, AnEpisodeRoomShowsTheSamePicturesWithTheRenderersSavingsOff) {
+    const std::filesystem::path& game = StarterFolder();
+    ASSERT_FALSE(game.empty()) << "the starter folder was not written";
+    SavingsBackOn restore;
+    constexpr int Frames = 40;
+    const std::vector<std::uint64_t> saving = PlayBusyRoom(game, Frames, 32, 4);
+    RendererSavings(false);
+    const std::vector<std::uint64_t> plain = PlayBusyRoom(game, Frames, 32, 4);
+    ASSERT_GT(saving.size(), static_cast<std::size_t>(Frames / 4));
+    ASSERT_EQ(saving.size(), plain.size());
+    for (std::size_t k = 0; k < saving.size(); ++k) EXPECT_EQ(saving[k], plain[k]) << "shown frame " << k;
     EXPECT_NE(saving.front(), saving.back());
 }
 

@@ -12,7 +12,7 @@
 //
 //   bench-frame [--frames N] [--triangles N] [--warmup N]
 //   bench-frame --entry N [--triangles N]
-//   bench-frame --busy [--single-draws] [--whole-meshes] [--whole-shadow-maps] [--whole-shadow-clears] [--always-blend] [--image-alpha-unknown] [--hashes] [--frames N] [--triangles N] [--warmup N]
+//   bench-frame --busy [--single-draws] [--whole-meshes] [--whole-shadow-maps] [--whole-shadow-clears] [--one-shadow-clear] [--scissored-shadow-clears] [--always-blend] [--image-alpha-unknown] [--hashes] [--frames N] [--triangles N] [--warmup N]
 //
 // --busy makes the busiest scene: generated pictures for every start-up picture (so the
 // HUD, bullets, shots and particles draw) and a generated skinned model (1,920 triangles)
@@ -22,13 +22,15 @@
 // the renderer finish the frame's drawing so far.
 // --hashes prints, for each frame shown, a hash of its picture (the busy scene's pictures
 // must not change when a saving of the renderer goes in: compare two builds' lists, or a
-// run with --whole-shadow-clears, --always-blend, --whole-meshes, --whole-shadow-maps or
-// --image-alpha-unknown, which switch the kit's savings off).
+// run with --whole-shadow-clears, --one-shadow-clear, --scissored-shadow-clears, --always-blend,
+// --whole-meshes, --whole-shadow-maps or --image-alpha-unknown, which switch the kit's savings
+// off).
 // --data-dir DIR plays in a game folder of its own (the starter data, say) instead of the
 // tool's generated room, and leaves it as it is; --room AREA ROOM enters that room first, so
 // that the frames or the entries (--entry N) are that room's. --entry-every-room (with
 // --data-dir) times three entries into every room that has an object file there and fails
-// (exit 1) when one took more than 100 ms.
+// (exit 1) when one took more than 100 ms. --import-each-load imports a model file in a child of
+// its own at every load, as before the kit kept what the imports of unchanged files gave.
 // --entry times N entries into the room instead of frames of play (the stage model loaded,
 // its collision grid and the height grids built), and the height grids' build on its own.
 #include <epoxy/gl.h>
@@ -97,12 +99,15 @@ struct Options {
     bool wholeMeshes = false;   // large meshes drawn whole, not by the runs the view can see
     bool wholeShadowMaps = false;   // shadow passes draw the whole map, not the texels the view can sample
     bool wholeShadowClears = false;   // shadow passes clear all they may draw, not what the casters covered
+    bool oneShadowClear = false;   // what the casters covered is cleared as one rectangle spanning them all
+    bool scissoredShadowClears = false;   // ... and by its rectangles however much of the map it is
     bool alwaysBlend = false;   // every draw blends, 3D and 2D, those of alpha 1 too
     bool imageAlphaUnknown = false;   // pictures of alpha 255 throughout drawn with their alpha when asked
     bool hashes = false;   // print each shown frame's picture hash instead of the times
     std::string dataDir;   // a game folder to play in instead of the tool's own (left as it is)
     int roomArea = -1, roomNumber = -1;   // --room: the room to enter first
     bool everyRoom = false;   // --entry-every-room: time the entry into each room of the folder
+    bool importEachLoad = false;   // every model load imports its file, unchanged ones too
 };
 
 bool ParseInt(const char* text, int& out) {
@@ -126,6 +131,14 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         }
         if (a == "--whole-shadow-clears") {
             o.wholeShadowClears = true;
+            continue;
+        }
+        if (a == "--one-shadow-clear") {
+            o.oneShadowClear = true;
+            continue;
+        }
+        if (a == "--scissored-shadow-clears") {
+            o.scissoredShadowClears = true;
             continue;
         }
         if (a == "--always-blend") {
@@ -156,6 +169,10 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             o.everyRoom = true;
             continue;
         }
+        if (a == "--import-each-load") {
+            o.importEachLoad = true;
+            continue;
+        }
         if (a == "--room") {
             if (i + 2 >= argc || !ParseInt(argv[i + 1], o.roomArea) || !ParseInt(argv[i + 2], o.roomNumber)) {
                 std::fprintf(stderr, "bench-frame: --room takes an area and a room number\n");
@@ -170,7 +187,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         else if (a == "--warmup") target = &o.warmup;
         else if (a == "--entry") target = &o.entries;
         if (target == nullptr || i + 1 >= argc || !ParseInt(argv[i + 1], *target)) {
-            std::fprintf(stderr, "usage: bench-frame [--data-dir DIR] [--room AREA ROOM] [--busy] [--single-draws] [--whole-meshes] [--whole-shadow-maps] [--whole-shadow-clears] [--always-blend] [--image-alpha-unknown] [--hashes] [--frames N] [--triangles N] [--warmup N] | [--data-dir DIR] [--room AREA ROOM] --entry N [--triangles N] | --data-dir DIR --entry-every-room\n");
+            std::fprintf(stderr, "usage: bench-frame [--data-dir DIR] [--room AREA ROOM] [--busy] [--single-draws] [--whole-meshes] [--whole-shadow-maps] [--whole-shadow-clears] [--one-shadow-clear] [--scissored-shadow-clears] [--always-blend] [--image-alpha-unknown] [--import-each-load] [--hashes] [--frames N] [--triangles N] [--warmup N] | [--data-dir DIR] [--room AREA ROOM] --entry N [--triangles N] [--import-each-load] | --data-dir DIR --entry-every-room [--import-each-load]\n");
             return false;
         }
         ++i;
@@ -294,6 +311,7 @@ int main(int argc, char** argv) {
         SetGameFolder(nullptr);
         return 1;
     }
+    if (options.importEachLoad) KitKeepImports(false);
     KitUseVirtualClock(true);
     KitSetTicks(1000);
     KitScriptInput(true);
@@ -401,6 +419,8 @@ int main(int argc, char** argv) {
     if (options.wholeMeshes) KitCullMeshChunks(false);
     if (options.wholeShadowMaps) KitClipShadowPass(false);
     if (options.wholeShadowClears) KitClearShadowCastersOnly(false);
+    if (options.oneShadowClear) KitShadowClearRectangles(1);
+    if (options.scissoredShadowClears) KitClearWholeShadowMaps(false);
     if (options.alwaysBlend) {
         KitDrawOpaqueUnblended(false);
         KitDraw2DOpaqueUnblended(false);

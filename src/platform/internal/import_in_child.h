@@ -43,6 +43,9 @@ bool ImportInChildProcess(const std::string& realPath, ModelData& out,
                           bool (*import)(const std::string& realPath, ModelData& out),
                           int timeLimitMs = 0, FileFailure* why = nullptr);
 
+// How many import children have been started so far (a test hook).
+int ImportChildrenStarted();
+
 // The part of a model an importer fills (frames, meshes, materials, texture names, motions)
 // as one message, and back. Decoding checks every count against the bytes that follow and
 // fails on a short, long or foreign message, leaving `out` unspecified.
