@@ -236,8 +236,9 @@ protected:
     // Fights until no enemy is left in the room (the last one's fall played out), an event
     // starts, the room changes, she is down or `limit` frames have passed. The weapons take
     // turns of `rounds_` frames (the blade, the cards, then the bow from a distance, where the
-    // bosses' blows reach least); she eats once she is at half her HP away from the boss, at a
-    // third near it. A bout stops early once her HP is at `stopAt` or below (0: fights on).
+    // bosses' blows reach least); she eats once she is down to `eatFar_` of her HP away from
+    // the boss, `eatNear_` near it (eating within its reach is what gets her knocked about). A
+    // bout stops early once her HP is at `stopAt` or below (0: fights on).
     FightRecord FightTheRoom(const std::string& name, int limit, std::int32_t stopAt = 0) {
         FightRecord record;
         record.room = name;
