@@ -39,7 +39,12 @@ protected:
         ASSERT_FALSE(game.empty()) << "the starter folder was not written";
         StartGame(game);
     }
-    void AfterFrame(int frameNumber) override { samples_.AfterFrame(frameNumber); }
+    void AfterFrame(int frameNumber) override {
+        samples_.AfterFrame(frameNumber);
+        // Drawn only now and then (what the frame skip does anyway, taken further): the game's
+        // rules run through a skipped frame unchanged, only its picture is left out.
+        if (drawRarely_ && TransitionType == 0) FrameSkip.skipFlag = frameNumber % 60 != 0 ? 1 : 0;
+    }
 
     // From the title: START, then language, the short episode (row 1) and the first row of
     // the other new-game steps.
@@ -55,6 +60,49 @@ protected:
         WaitForCooldown();
     }
 
+    // The short episode's opening as both its runs play it: in the village the opening and the
+    // elder, north into the forest path, its clearing's story and the field map, whose spot
+    // takes her to the back streets' entrance (31/0). `Picture` is told of each moment worth
+    // one ("opening", "village-fork", "field-map") as it comes.
+    virtual void Picture(const char* /*moment*/) {}
+    void FromTheVillageToTheBackStreets() {
+        {
+            SCOPED_TRACE("the village road: the opening and the elder");
+            for (int i = 0; i < 90 && EventState == 0; ++i) Frame();
+            ASSERT_GT(EventState, 0);
+            Frames(30);
+            Picture("opening");
+            ReadEventThrough();
+            EXPECT_EQ(srpg[kDistrictShortEpisode], 10);
+            WaitUntilFree();
+            ASSERT_TRUE(WalkTo(-24000.0f, 0.0f));
+            ASSERT_TRUE(TalkAt(-23500.0f, 2000.0f));
+            ASSERT_TRUE(WalkTo(-20500.0f, 0.0f));
+            Picture("village-fork");
+            ASSERT_TRUE(WalkInto(-20500.0f, 6500.0f, 30, 1));
+        }
+        {
+            SCOPED_TRACE("the forest path to the field map");
+            ASSERT_TRUE(WalkTo(-23800.0f, 0.0f));
+            for (int i = 0; i < 200 && EventState == 0 && QueuedEvent == 0; ++i) {
+                SteerToward(-22000.0f, 0.0f, 1.0f);
+                Frame();
+            }
+            ReleaseArrows();
+            ReadAnyEvent();
+            EXPECT_EQ(srpg[kDistrictShortEpisode], 20);
+            WaitUntilFree();
+            ASSERT_TRUE(WalkOntoFieldMap(-19500.0f, -600.0f));
+            ASSERT_TRUE(PageIs(PageId::FieldMap));
+            EXPECT_EQ(FieldMapVariant, 1);
+            Frames(10);
+            Picture("field-map");
+            ASSERT_TRUE(ChooseFieldMapSpot(447, 218));
+            ASSERT_EQ(lmap, 31);
+            ASSERT_EQ(smap, 0);
+        }
+    }
+
     // Frames until no event, page, transition or control lock holds her (at most `frames`).
     void WaitUntilFree(int frames = 200) {
         for (int i = 0; i < frames && (EventState != 0 || QueuedEvent != 0 || PageOpen != 0 || TransitionType != 0 ||
@@ -68,6 +116,10 @@ protected:
         for (int i = 0; i < 30 && EventState == 0 && QueuedEvent != 0; ++i) Frame();
         if (EventState != 0) ReadEventThrough();
     }
+
+    // A page that opened by itself on the way (a level-up's skill page in the fighting runs) is
+    // dealt with here; true when one was.
+    virtual bool DealWithAPage() { return false; }
 
     // Steers toward (x, z); when she has not come 100 nearer in the last 40 frames (an enemy
     // or a post in the way), she steps aside to the right of the line for 25 frames.
@@ -101,6 +153,7 @@ protected:
         bool there = false;
         Steering steering;
         for (int i = 0; i < frames && !there && lmap == area && smap == room; ++i) {
+            if (DealWithAPage()) continue;
             there = SteerAround(steering, x, z, near);
             if (!there) Frame();
         }
@@ -114,6 +167,7 @@ protected:
         bool moved = false;
         Steering steering;
         for (int i = 0; i < frames && !moved; ++i) {
+            if (DealWithAPage()) continue;
             SteerAround(steering, x, z, 1.0f);
             Frame();
             // The looping street takes her back into itself: the room stays, the curtain falls.
@@ -156,6 +210,7 @@ protected:
                 ReadEventThrough();
                 continue;
             }
+            if (DealWithAPage()) continue;
             SteerAround(steering, x, z, 1.0f);
             Frame();
         }
@@ -166,6 +221,7 @@ protected:
     // Walks toward (x, z) until an event starts; true when one did.
     bool WalkUntilEvent(float x, float z, int frames = 600) {
         for (int i = 0; i < frames && EventState == 0 && QueuedEvent == 0; ++i) {
+            if (DealWithAPage()) continue;
             SteerToward(x, z, 1.0f);
             Frame();
         }
@@ -233,10 +289,17 @@ protected:
     // The game's own frame skip, as on a slow machine, so that a long run draws only some
     // of its frames.
     static void DrawFewerFrames() { FpsThreshold = 1000; }
+    // Only every sixtieth frame drawn, for the longest runs (pictures still come out on the
+    // frames that are drawn).
+    void DrawOnlyNowAndThen() {
+        DrawFewerFrames();
+        drawRarely_ = true;
+    }
 
     void Shot(const std::filesystem::path& folder, const std::string& name) {
         if (!folder.empty()) SaveScreenshot(folder / name);
     }
 
     RunSamples samples_;
+    bool drawRarely_ = false;
 };

@@ -10,17 +10,20 @@
 // episode-clear object; back on the title the new game's episode step shows the star, and the
 // mark is in systemdata.svd after a restart. Her position and the story value are never set.
 //
-// Every boss is fought on her keys (locked on, the blade, the cards, the bow, a snack from the
-// item page when she is low) for a bout, and the bout must hurt it and leave her standing. The
-// heroine of a new game (HP 30, strength 5, level 1, no skill points, normal difficulty)
-// cannot bring one of them down: each takes her HP in some 1100-1200 frames of a fight while
-// she takes a few per cent of theirs, so after the bout the boss's slot is ended as a defeat
-// ends it and the game's own rules take the room on from there (the clear trigger, the story
-// event, the exits). The game draws only some of the frames (its own frame skip). After a
-// change meant to alter play, KELVANE_REWRITE_REPLAY=1 rewrites the recording; with
-// KELVANE_EPISODE_SHOTS set to a folder the run saves pictures of its moments and its fights.
+// The road makes her strong enough: its skill chests and the levels of its fights give her the
+// points she spends on the skill page by keys (in turn on her HP, strength and magic), the
+// warehouse gives the Gold blade she puts in her hand on the equipment page, the shrine's
+// chests the healing items and the exorcising and ice cards she sets in her deck on the deck
+// page before its bosses. Every boss is fought on her keys to its death (locked on near it, the
+// bow from a distance, the blade's charged slashes, the cards, the avoid key when it starts
+// what hurts most, something to eat from the item page when she is low), and the game's own
+// rules take the room on from there (the clear trigger, the story event, the exits). The game
+// draws only some of the frames. After a change meant to alter play, KELVANE_REWRITE_REPLAY=1
+// rewrites the recording; with KELVANE_EPISODE_SHOTS set to a folder the run saves pictures of
+// its moments and its fights.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -41,10 +44,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The frames of a boss bout (it stops sooner at the first blow that takes her below two thirds).
-constexpr int kBoutFrames = 600;
-// Snacks bought at the shop for the bouts (10 yen each).
+// The most frames a boss fight may take.
+constexpr int kFightFrames = 24000;
+// Snacks bought at the shop for the fights (10 yen each).
 constexpr int kSnacksBought = 10;
+constexpr std::int32_t kGoldBlade = 121;
+// Her deck against Tokiha and the guardian: the exorcising cards she is weak to shot first, the
+// ice cards kept as guards (each takes a point off every fire ball of hers). Against the
+// goddess, who absorbs fire and dark: ice and exorcising cards shot, fire cards kept against
+// her fan of snow.
+constexpr std::array<std::int32_t, 10> kTokihaDeck = {9, 9, 9, 9, 9, 5, 5, 5, 5, 5};
+constexpr std::array<std::int32_t, 10> kGoddessDeck = {5, 9, 5, 9, 5, 9, 4, 4, 4, 4};
 
 class EpisodeRunTest : public KeyedFightTest {
 protected:
@@ -75,6 +85,9 @@ protected:
     void Moment(const std::string& name) {
         if (!shots_.empty()) pendingShot_ = name;
     }
+    void Picture(const char* moment) override {
+        if (std::string(moment) != "village-fork") Moment(moment);
+    }
     static std::int32_t Progress() { return srpg[kDistrictShortEpisode]; }
 
     // The street's own enemies in her way are fought first (a level's skill points go on her HP).
@@ -83,7 +96,7 @@ protected:
         if (slot < 0 || DistanceTo(slot) > 3000.0f) return;
         FightTheRoom("street", 1500, PlayerMaxHp / 3);
         for (int i = 0; i < 40 && PageOpen == 0; ++i) Frame();
-        if (PageOpen != 0 && CurrentPageId == static_cast<int>(PageId::SkillPoints)) SpendSkillPoints(0);
+        if (PageOpen != 0 && CurrentPageId == static_cast<int>(PageId::SkillPoints)) SpendOnTheSkillPage();
         WaitUntilFree();
     }
     bool StreetExit(float x, float z, std::int32_t room) {
@@ -114,28 +127,30 @@ protected:
         return -1;
     }
 
-    // A boss of `kind` fought on keys for a bout: it is hurt and she stands. Then its slot
-    // ends as a defeat ends it (she cannot win the fight with a new game's numbers).
-    void BossBout(const std::string& name, std::int32_t kind) {
+    // The skill points she has earned in all (spent and not), levels and chests together.
+    static int PointsEarned() { return SkillLevels[0] + SkillLevels[1] + SkillLevels[2] + SkillPoints; }
+
+    // Before a boss: her points spent on the skill page, then the boss of `kind` fought on keys
+    // to its death; she must stand at its end, having earned at least `points` on the road.
+    void BossFight(const std::string& name, std::int32_t kind, int points) {
         const int slot = SlotOfKind(kind);
         ASSERT_GE(slot, 0) << name;
-        // She comes to it with her HP full (a snack while any are left), and the bout ends at
-        // the first blow that takes her below two thirds.
-        for (int i = 0; i < 3 && PlayerHp < PlayerMaxHp && ItemCounts[0] > 0; ++i) EatSnack();
+        EXPECT_GE(PointsEarned(), points) << name;
+        SpendPointsInTurn();
+        EXPECT_EQ(SkillPoints, 0) << name;
+        // She comes to it with her HP full while she has something to eat.
+        for (int i = 0; i < 3 && PlayerHp < PlayerMaxHp - 15 && HasSomethingToEat(); ++i) EatSnack();
         Moment(name + "-fight");
         fightShot_ = slot;
-        fightShotBelow_ = EnemySlots.maxHp[slot] - 15;
+        fightShotBelow_ = EnemySlots.maxHp[slot] / 2;
         fightName_ = name;
-        const FightRecord record = FightTheRoom(name, kBoutFrames, PlayerMaxHp * 2 / 3);
+        const FightRecord record = FightTheRoom(name, kFightFrames);
         fightShot_ = -1;
-        fights_.push_back(record);
-        EXPECT_LT(record.bossHpLeft, record.bossHp) << record.Text();
+        std::printf("fight %s\n", record.Text().c_str());
         EXPECT_GT(PlayerHp, 0) << record.Text();
-        EXPECT_GT(record.frames, 60) << record.Text();
+        EXPECT_EQ(record.bossHpLeft, 0) << record.Text();
+        EXPECT_NE(EnemySlots.kind[slot], kind) << record.Text();
         ASSERT_EQ(PageOpen, 0) << record.Text();
-        ASSERT_EQ(EnemySlots.kind[slot], kind) << record.Text();
-        for (int s = 0; s < kEnemySlotCount; ++s) EnemySlots.kind[s] = 0;
-        BackToTheBlade();
         EXPECT_EQ(WeaponStyle, 0) << name;
     }
 
@@ -145,53 +160,15 @@ protected:
     int shotWait_ = 0, shotNumber_ = 0;
     int fightShot_ = -1;
     std::int32_t fightShotBelow_ = 0;
-    std::vector<FightRecord> fights_;
 };
 
-// Not yet run to its end in the sanitizer build: in its last trial the goddess's bout on 35/0
-// took her from 22 HP to 0 in 437 frames (before she entered bouts at full HP and left them at
-// the first blow), and its recording is not written yet. Run it with
-// --gtest_also_run_disabled_tests and KELVANE_REWRITE_REPLAY=1 to write the recording.
-TEST_F(EpisodeRunTest, DISABLED_TheWholeShortEpisodePlaysOnKeysFromTheTitleToItsEndAsRecorded) {
+TEST_F(EpisodeRunTest, TheWholeShortEpisodePlaysOnKeysFromTheTitleToItsEndAsRecorded) {
     StartShortEpisodeFromTitle();
-    DrawFewerFrames();
+    DrawOnlyNowAndThen();
     ASSERT_EQ(lmap, 30);
     ASSERT_EQ(smap, 0);
     EXPECT_EQ(EpisodeChoice, 1);
-    {
-        SCOPED_TRACE("the village road: the opening and the elder");
-        for (int i = 0; i < 90 && EventState == 0; ++i) Frame();
-        ASSERT_GT(EventState, 0);
-        Moment("30-0-opening");
-        Frames(30);
-        ReadEventThrough();
-        EXPECT_EQ(Progress(), 10);
-        WaitUntilFree();
-        ASSERT_TRUE(WalkTo(-24000.0f, 0.0f));
-        ASSERT_TRUE(TalkAt(-23500.0f, 2000.0f));
-        ASSERT_TRUE(WalkTo(-20500.0f, 0.0f));
-        ASSERT_TRUE(WalkInto(-20500.0f, 6500.0f, 30, 1));
-    }
-    {
-        SCOPED_TRACE("the forest path to the field map");
-        ASSERT_TRUE(WalkTo(-23800.0f, 0.0f));
-        for (int i = 0; i < 200 && EventState == 0 && QueuedEvent == 0; ++i) {
-            SteerToward(-22000.0f, 0.0f, 1.0f);
-            Frame();
-        }
-        ReleaseArrows();
-        ReadAnyEvent();
-        EXPECT_EQ(Progress(), 20);
-        WaitUntilFree();
-        ASSERT_TRUE(WalkOntoFieldMap(-19500.0f, -600.0f));
-        ASSERT_TRUE(PageIs(PageId::FieldMap));
-        EXPECT_EQ(FieldMapVariant, 1);
-        Moment("field-map");
-        Frames(10);
-        ASSERT_TRUE(ChooseFieldMapSpot(447, 218));
-        ASSERT_EQ(lmap, 31);
-        ASSERT_EQ(smap, 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(FromTheVillageToTheBackStreets());
     {
         SCOPED_TRACE("the entrance and the lantern keeper");
         ReadAnyEvent();
@@ -231,6 +208,8 @@ TEST_F(EpisodeRunTest, DISABLED_TheWholeShortEpisodePlaysOnKeysFromTheTitleToIts
         ReadAnyEvent();
         EXPECT_EQ(Progress(), 25);
         WaitUntilFree();
+        // The Gold blade found on the way in goes into her hand.
+        EXPECT_TRUE(EquipBlade(kGoldBlade));
         ASSERT_TRUE(WalkInto(-1500.0f, 0.0f, 31, 2));
         ReadAnyEvent();
         EXPECT_EQ(Progress(), 26);
@@ -243,10 +222,11 @@ TEST_F(EpisodeRunTest, DISABLED_TheWholeShortEpisodePlaysOnKeysFromTheTitleToIts
         ReadAnyEvent();
         EXPECT_EQ(BgmRequest, 11);
         WaitUntilFree();
-        BossBout("31-8-oni", 62);
+        BossFight("31-8-oni", 62, 8);
         // Beaten, the way north opens by itself into the endless street.
         for (int i = 0; i < 200 && !(lmap == 31 && smap == 20); ++i) {
             if (EventState != 0) ReadEventThrough();
+            if (DealWithAPage()) continue;
             SteerToward(-3000.0f, 6000.0f, 1.0f);
             Frame();
         }
@@ -350,12 +330,15 @@ TEST_F(EpisodeRunTest, DISABLED_TheWholeShortEpisodePlaysOnKeysFromTheTitleToIts
         ASSERT_TRUE(WalkUntilEvent(0.0f, 12000.0f));
         ASSERT_TRUE(ReadNextEvent());
         EXPECT_EQ(Progress(), 40);
+        WaitUntilFree();
+        EXPECT_TRUE(SetRightDeck(kTokihaDeck));
+        guards_ = 5;
     }
     ASSERT_TRUE(WalkOn(0.0f, 15500.0f, 32, 4)) << "32/3 north";
     {
         SCOPED_TRACE("32/4 Tokiha on the stone stage");
         Frames(20);
-        BossBout("32-4-tokiha", EnemyKindNumber(EnemyKind::Tokiha));
+        BossFight("32-4-tokiha", EnemyKindNumber(EnemyKind::Tokiha), 24);
         ASSERT_TRUE(ReadNextEvent());
         EXPECT_EQ(Progress(), 55);
         ASSERT_TRUE(TakenTo(33, 0));
@@ -380,10 +363,14 @@ TEST_F(EpisodeRunTest, DISABLED_TheWholeShortEpisodePlaysOnKeysFromTheTitleToIts
     {
         SCOPED_TRACE("33/4 the guardian of the dark twin");
         Frames(20);
-        BossBout("33-4-guardian", EnemyKindNumber(EnemyKind::Tokiha));
+        BossFight("33-4-guardian", EnemyKindNumber(EnemyKind::Tokiha), 32);
         ASSERT_TRUE(ReadNextEvent());
         EXPECT_EQ(Progress(), 63);
         ASSERT_TRUE(TakenTo(33, 3));
+        WaitUntilFree();
+        EXPECT_TRUE(SetRightDeck(kGoddessDeck));
+        guards_ = 4;
+        rounds_ = {100, 200, 700};  // her blows back at the blade up close hurt most
     }
     ASSERT_TRUE(WalkOn(0.0f, 9000.0f, 35, 0)) << "33/3 north onto the stage";
     {
@@ -393,7 +380,7 @@ TEST_F(EpisodeRunTest, DISABLED_TheWholeShortEpisodePlaysOnKeysFromTheTitleToIts
         EXPECT_EQ(Progress(), 64);
         EXPECT_EQ(CountOfKind(EnemyKindNumber(EnemyKind::KagariTokiyomiHime130)), 0);
         Settle();
-        BossBout("35-0-goddess", EnemyKindNumber(EnemyKind::KagariTokiyomiHime));
+        BossFight("35-0-goddess", EnemyKindNumber(EnemyKind::KagariTokiyomiHime), 40);
         ASSERT_TRUE(ReadNextEvent());
         EXPECT_EQ(Progress(), 65);
         ASSERT_TRUE(TakenTo(34, 0));
@@ -404,7 +391,10 @@ TEST_F(EpisodeRunTest, DISABLED_TheWholeShortEpisodePlaysOnKeysFromTheTitleToIts
         EXPECT_EQ(Progress(), 66);
         EXPECT_EQ(CountOfKind(EnemyKindNumber(EnemyKind::Tokiha129)) + CountOfKind(EnemyKindNumber(EnemyKind::Yoya)), 0);
         Settle();
-        BossBout("34-0-guardian", EnemyKindNumber(EnemyKind::Tokiha));
+        EXPECT_TRUE(SetRightDeck(kTokihaDeck));
+        guards_ = 5;
+        rounds_ = {300, 200, 500};
+        BossFight("34-0-guardian", EnemyKindNumber(EnemyKind::Tokiha), 40);
         ASSERT_TRUE(ReadNextEvent());
         EXPECT_EQ(Progress(), 70);
         ASSERT_TRUE(TakenTo(34, 1));
@@ -444,7 +434,6 @@ TEST_F(EpisodeRunTest, DISABLED_TheWholeShortEpisodePlaysOnKeysFromTheTitleToIts
     }
     samples_.Take(framesRun_);
     CheckAgainstRecording(samples_.lines, "tests/tools/replay/episode_run.txt");
-    for (const FightRecord& f : fights_) std::printf("fight %s\n", f.Text().c_str());
     {
         SCOPED_TRACE("the mark after a restart");
         TearDown();

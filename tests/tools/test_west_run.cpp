@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "combat/combat_state.h"
 #include "keyed_run.h"
@@ -30,6 +31,11 @@ protected:
         if (folder == nullptr || *folder == '\0') return {};
         fs::create_directories(folder);
         return folder;
+    }
+    // The opening's moments, numbered in the run's order.
+    void Picture(const char* moment) override {
+        const std::string name = moment;
+        Moment(name == "opening" ? "01-opening.png" : name == "village-fork" ? "02-village-fork.png" : "03-field-map.png");
     }
     // A picture of this moment: the frames run on to one the game draws (the same frames
     // whether pictures are taken or not).
@@ -66,41 +72,7 @@ TEST_F(WestRunTest, TheWestHalfOfTheShortEpisodePlaysOnKeysAsRecorded) {
     ASSERT_EQ(smap, 0);
     EXPECT_EQ(EpisodeChoice, 1);
 
-    {
-        SCOPED_TRACE("the village road: the opening and the elder");
-        for (int i = 0; i < 90 && EventState == 0; ++i) Frame();
-        ASSERT_GT(EventState, 0);
-        Frames(30);
-        Moment("01-opening.png");
-        ReadEventThrough();
-        EXPECT_EQ(Progress(), 10);
-        WaitUntilFree();
-        ASSERT_TRUE(WalkTo(-24000.0f, 0.0f));
-        ASSERT_TRUE(TalkAt(-23500.0f, 2000.0f));
-        ASSERT_TRUE(WalkTo(-20500.0f, 0.0f));
-        Moment("02-village-fork.png");
-        ASSERT_TRUE(WalkInto(-20500.0f, 6500.0f, 30, 1));
-    }
-    {
-        SCOPED_TRACE("the forest path to the field map");
-        ASSERT_TRUE(WalkTo(-23800.0f, 0.0f));
-        for (int i = 0; i < 200 && EventState == 0 && QueuedEvent == 0; ++i) {
-            SteerToward(-22000.0f, 0.0f, 1.0f);
-            Frame();
-        }
-        ReleaseArrows();
-        ReadAnyEvent();
-        EXPECT_EQ(Progress(), 20);
-        WaitUntilFree();
-        ASSERT_TRUE(WalkOntoFieldMap(-19500.0f, -600.0f));
-        ASSERT_TRUE(PageIs(PageId::FieldMap));
-        EXPECT_EQ(FieldMapVariant, 1);
-        Frames(10);
-        Moment("03-field-map.png");
-        ASSERT_TRUE(ChooseFieldMapSpot(447, 218));
-        ASSERT_EQ(lmap, 31);
-        ASSERT_EQ(smap, 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(FromTheVillageToTheBackStreets());
     {
         SCOPED_TRACE("the entrance and the lantern keeper");
         ReadAnyEvent();

@@ -15,6 +15,8 @@ constexpr std::int32_t kEntranceEvents = 310, kStreetEndEvents = 311, kCentreEve
                        kBanquetEvents = 322, kFourthBlockEvents = 323;
 // The set piece of the centre: the sealed gate, open once the progress reaches 25.
 constexpr std::int32_t kSealedGatePiece = 6;
+// A skill chest of this amount gives one whole skill point; the warehouse keeps the Gold blade.
+constexpr std::int32_t kSkillPoint = 100, kEquipmentChest = 44, kGoldBlade = 121;
 // Enemies of the room's row stand in the dojo, the second block's west lane, the courtyard
 // and the onmyoji's yard; the room definitions place them.
 
@@ -23,6 +25,7 @@ RoomFileContents Entrance() {
     r.objects.push_back(Story(kTriggerAnywhere, {0, 0, -12000}, kEntranceEvents, 1, 21, 20, 20));
     r.objects.push_back(SavePoint({-3000, 0, -9000}));
     r.objects.push_back(FieldMapExit({3000, 0, -14000}, 6));
+    r.objects.push_back(Chest(kFragmentChest, {5500, 0, -10500}, 378, kSkillPoint));
     // Through the east side of the lane into the first block.
     r.objects.push_back(Exit({5900, 0, -10500}, kArea, 2, kFacePlusZ, {0, 0, -4800}));
     r.settings = {0, 0, 3, 0, 1, 0, 1};
@@ -35,6 +38,7 @@ RoomFileContents StreetEnd() {
     r.objects.push_back(Story(kTriggerAnywhere, {500, 0, 0}, kStreetEndEvents, 1, 30, 26, 29));
     r.objects.push_back(SavePoint({-3000, 0, -6000}));
     r.objects.push_back(Chest(kItemChest, {5000, 0, -8000}, 363, 1));
+    r.objects.push_back(Chest(kFragmentChest, {1000, 0, 2600}, 384, kSkillPoint));
     r.objects.push_back(Exit({1000, 0, 3800}, kArea, 13, kFacePlusZ, {0, 0, -6800}));
     r.settings = {0, 0, 3, 2, 1, 0, 1};
     return r;
@@ -55,6 +59,9 @@ RoomFileContents FirstBlockCentre() {
     r.objects.push_back(Story(kConversation, {4000, 0, -3500}, kCentreEvents, 3, 0, 22, 71));
     r.objects.push_back({kShop, {-4000, 0, -3000}, 0, 0, 0, 0, {}, {}});
     r.objects.push_back(SavePoint({-1500, 0, -4000}));
+    // The square's offering boxes: at the warehouse lane and before the courtyard gate.
+    r.objects.push_back(Chest(kFragmentChest, {-3000, 0, 2800}, 379, kSkillPoint));
+    r.objects.push_back(Chest(kFragmentChest, {0, 0, 4500}, 382, kSkillPoint));
     r.settings = {0, 0, 3, 0, 1, 0, 1};
     return r;
 }
@@ -99,6 +106,9 @@ RoomFileContents Warehouse() {
     r.objects.push_back(Exit({-900, 0, 0}, kArea, 2, kFaceMinusZ, {-3000, 0, 4400}));
     r.objects.push_back(Story(kTriggerAcrossX, {5000, 0, 0}, kWarehouseEvents, 1, 25, 22, 24));
     r.objects.push_back(Chest(kItemChest, {8000, 0, 3500}, 367, 4));
+    // The Gold blade in its long box on the way to the charm, and a skill point beside it.
+    r.objects.push_back({kEquipmentChest, {2500, 0, 0}, 0, 380, 0, kGoldBlade, {}, {}});
+    r.objects.push_back(Chest(kFragmentChest, {4000, 0, 0}, 381, kSkillPoint));
     r.settings = {0, 0, 3, 0, 0, 0, 1};
     return r;
 }
@@ -127,6 +137,7 @@ RoomFileContents EndlessStreet() {
     r.objects.push_back(Exit({6000, 0, 0}, kArea, 20, kFacePlusX, {-4500, 0, 0}));
     r.objects.push_back(Exit({0, 0, -6000}, kArea, 20, kFaceMinusZ, {0, 0, 4500}));
     r.objects.push_back(Story(kConversation, {-1200, 0, -3500}, kEndlessEvents, 1, 0, 1, 71));
+    r.objects.push_back(Chest(kFragmentChest, {0, 0, -2500}, 383, kSkillPoint));
     r.settings = {0, 0, 27, 0, 1, 0, 1};
     return r;
 }
@@ -141,6 +152,8 @@ RoomFileContents SecondBlock() {
     r.objects.push_back(Exit({2600, 0, -3000}, kArea, 9, kFacePlusZ, {0, 0, -4500}));
     r.objects.push_back(SavePoint({1500, 0, -5500}));
     r.objects.push_back(Story(kConversation, {-1500, 0, 6000}, kSecondBlockEvents, 1, 0, 30, 71));
+    r.objects.push_back(Chest(kFragmentChest, {800, 0, -6200}, 385, kSkillPoint));
+    r.objects.push_back(Chest(kFragmentChest, {0, 0, 7000}, 389, kSkillPoint));
     r.settings = {0, 0, 3, 0, 1, 0, 1};
     return r;
 }
@@ -196,6 +209,7 @@ RoomFileContents ThirdBlock() {
     r.objects.push_back(Exit({0, 0, 7600}, kArea, 17, kFacePlusZ, {0, 0, -8500}));
     r.objects.push_back(Exit({-2600, 0, 3000}, kArea, 15, kFaceMinusZ, {0, 0, 7500}));
     r.objects.push_back(Chest(kMoneyChest, {2000, 0, 0}, 372, 400));
+    r.objects.push_back(Chest(kFragmentChest, {0, 0, 2000}, 386, kSkillPoint));
     r.settings = {0, 0, 3, 0, 1, 0, 1};
     return r;
 }
@@ -207,6 +221,7 @@ RoomFileContents BanquetHall() {
     r.objects.push_back(Exit({0, 0, 1200}, kArea, 18, kFacePlusX, {-2500, 0, 5000}));
     r.objects.push_back(Story(kTriggerAcrossZ, {0, 0, -5500}, kBanquetEvents, 1, 35, 30, 34));
     r.objects.push_back(Story(kConversation, {-1000, 0, -2500}, kBanquetEvents, 2, 0, 35, 71));
+    r.objects.push_back(Chest(kFragmentChest, {0, 0, -7000}, 387, kSkillPoint));
     r.settings = {0, 0, 3, 0, 0, 0, 1};
     return r;
 }
@@ -220,6 +235,7 @@ RoomFileContents FourthBlock() {
     r.objects.push_back(Story(kConversation, {-2000, 500, 10500}, kFourthBlockEvents, 1, 0, 35, 71));
     r.objects.push_back(Story(kConversation, {-2000, 500, 10500}, kFourthBlockEvents, 2, 0, 1, 34));
     r.objects.push_back(Chest(kMoneyChest, {-3000, 0, -5000}, 373, 400));
+    r.objects.push_back(Chest(kFragmentChest, {0, 0, 8000}, 388, kSkillPoint));
     r.objects.push_back(SavePoint({2500, 0, -7000}));
     r.settings = {0, 0, 3, 0, 1, 0, 1};
     return r;

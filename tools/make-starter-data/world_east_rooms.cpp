@@ -14,7 +14,10 @@ namespace {
 
 // Object kinds of the room files.
 constexpr std::int32_t kExit = 5, kSavePoint = 3, kPillar = 10;
-constexpr std::int32_t kItemChest = 40, kCardChest = 41, kMoneyChest = 42;
+constexpr std::int32_t kItemChest = 40, kCardChest = 41, kMoneyChest = 42, kSkillChest = 43;
+// What the chests on the road hold: a whole skill point; the items that heal 50 and 100; the ice and
+// exorcism cards the shrine's bosses are weak to.
+constexpr std::int32_t kSkillPoint = 100, kHealFifty = 1, kHealHundred = 2, kFreezingCard = 5, kHamaCard = 9;
 constexpr std::int32_t kStoryTrigger = 20, kBandAcrossZ = 22, kConversation = 25;
 constexpr std::int32_t kClearTrigger = 30;     // becomes a story trigger once the room is clear
 constexpr std::int32_t kStoryExit = 34;         // taken when srpg[7] equals the row's progress value
@@ -88,6 +91,11 @@ RoomFileContents ApproachOneFile() {
     r.objects.push_back(Exit({0, 0, -16000}, 32, 0, kFaceMinusZ, {0, 0, 4000}));
     r.objects.push_back({kConversation, {-1100, 0, -13000}, 0, kShrineEvents, 2, 0, {}, {}});
     r.objects.push_back({kItemChest, {1100, 0, 0}, 0, 391, 0, 2, {}, {}});
+    r.objects.push_back({kSkillChest, {0, 0, 5000}, 0, 398, 0, kSkillPoint, {}, {}});
+    r.objects.push_back({kItemChest, {0, 0, 9000}, 0, 403, 0, kHealFifty, {}, {}});
+    r.objects.push_back({kCardChest, {0, 0, 7000}, 0, 413, 0, kHamaCard, {}, {}});
+    r.objects.push_back({kSkillChest, {0, 0, 11000}, 0, 408, 0, kSkillPoint, {}, {}});
+    r.objects.push_back({kCardChest, {0, 0, 12500}, 0, 406, 0, kFreezingCard, {}, {}});
     ApproachPieces(r, false);
     r.settings = ShrineSettings(8);
     return r;
@@ -102,6 +110,10 @@ RoomFileContents ApproachTwoFile() {
     r.objects.push_back(Exit({1300, 0, 0}, 32, 9003, kFacePlusZ, {0, 0, -8000}));
     r.objects.push_back(Story(kStoryTrigger, {0, 0, -15000}, kShrineEvents, 3, 37, 35, 36));
     r.objects.push_back({kCardChest, {-1100, 0, 6000}, 0, 392, 0, 1, {}, {}});
+    r.objects.push_back({kCardChest, {0, 0, 4000}, 0, 407, 0, kHamaCard, {}, {}});
+    r.objects.push_back({kSkillChest, {0, 0, 8000}, 0, 400, 0, kSkillPoint, {}, {}});
+    r.objects.push_back({kItemChest, {0, 0, 12000}, 0, 404, 0, kHealFifty, {}, {}});
+    r.objects.push_back({kSkillChest, {0, 0, 10000}, 0, 415, 0, kSkillPoint, {}, {}});
     ApproachPieces(r, false);
     r.settings = ShrineSettings(8);
     return r;
@@ -115,6 +127,10 @@ RoomFileContents ApproachThreeFile() {
     r.objects.push_back(Exit({0, 0, 15000}, 33, 0, kFacePlusZ, {0, 0, -15000}, {{kStory, 55, kOpen}}));
     r.objects.push_back(Exit({0, 0, -16000}, 32, 2, kFaceMinusZ, {0, 0, 14000}));
     r.objects.push_back({kSavePoint, {1000, 0, 8500}, 0, 0, 0, 0, {}, {}});
+    r.objects.push_back({kSkillChest, {1000, 0, 8000}, 0, 401, 0, kSkillPoint, {}, {}});
+    r.objects.push_back({kItemChest, {700, 0, 6000}, 0, 405, 0, kHealHundred, {}, {}});
+    r.objects.push_back({kCardChest, {900, 0, 7000}, 0, 414, 0, kHamaCard, {}, {}});
+    r.objects.push_back({kSkillChest, {500, 0, 10500}, 0, 402, 0, kSkillPoint, {}, {}});
     r.objects.push_back(Story(kBandAcrossZ, {0, 0, 11000}, kShrineEvents, 4, 40, 35, 39));
     ApproachPieces(r, false);
     r.settings = ShrineSettings(8);
@@ -155,6 +171,7 @@ RoomFileContents CorruptedOneFile() {
     r.objects.push_back(Exit({0, 0, 15000}, 33, 1, kFacePlusZ, {0, 0, -15300}));
     r.objects.push_back(Exit({0, 0, -16000}, 32, 3, kFaceMinusZ, {0, 0, 13500}));
     r.objects.push_back({kItemChest, {1100, 0, 4000}, 0, 394, 0, 3, {}, {}});
+    r.objects.push_back({kItemChest, {0, 0, 6000}, 0, 409, 0, kHealHundred, {}, {}});
     ApproachPieces(r, true);
     r.settings = ShrineSettings(8);
     return r;
@@ -187,6 +204,8 @@ RoomFileContents CorruptedTwoFile() {
     r.objects.push_back(Exit({0, 0, 8400}, 33, 2, kFacePlusZ, {0, 0, -15300}));
     r.objects.push_back(Exit({0, 0, -16100}, 33, 0, kFaceMinusZ, {0, 0, 14000}));
     r.objects.push_back({kConversation, {-1100, 0, -14000}, 0, kCorruptedEvents, 5, 0, {}, {}});
+    r.objects.push_back({kSkillChest, {0, 0, 3000}, 0, 410, 0, kSkillPoint, {}, {}});
+    r.objects.push_back({kItemChest, {0, 0, 6000}, 0, 417, 0, kHealFifty, {}, {}});
     CorruptedPieces(r);
     r.settings = ShrineSettings(8);
     return r;
@@ -205,6 +224,8 @@ RoomFileContents CorruptedThreeFile() {
     r.objects.push_back(Exit({0, 0, 8400}, 33, 3, kFacePlusZ, {0, 0, -15300}));
     r.objects.push_back(Exit({0, 0, -16100}, 33, 1, kFaceMinusZ, {0, 0, 7500}));
     r.objects.push_back({kCardChest, {1500, 0, -6000}, 0, 395, 0, 2, {}, {}});
+    r.objects.push_back({kItemChest, {0, 0, 3000}, 0, 411, 0, kHealFifty, {}, {}});
+    r.objects.push_back({kItemChest, {0, 0, 6000}, 0, 418, 0, kHealHundred, {}, {}});
     r.settings = ShrineSettings(8);
     return r;
 }
@@ -219,6 +240,9 @@ RoomFileContents CorruptedFourFile() {
     r.objects.push_back(Exit({0, 0, 8400}, 35, 0, kFacePlusZ, {0, 0, -3800}, {{kStory, 63, kOpen}}));
     r.objects.push_back(Exit({0, 0, -16100}, 33, 2, kFaceMinusZ, {0, 0, 7500}));
     r.objects.push_back({kSavePoint, {1000, 0, 1000}, 0, 0, 0, 0, {}, {}});
+    r.objects.push_back({kItemChest, {0, 0, -2000}, 0, 412, 0, kHealHundred, {}, {}});
+    // Beyond the stage's gate, on the way up to the last stage.
+    r.objects.push_back({kItemChest, {0, 0, 7800}, 0, 416, 0, kHealHundred, {}, {}});
     r.objects.push_back(Story(kBandAcrossZ, {0, 0, 3000}, kCorruptedEvents, 3, 62, 60, 61));
     CorruptedPieces(r);
     r.settings = ShrineSettings(8);

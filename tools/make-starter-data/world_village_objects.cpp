@@ -9,6 +9,8 @@ using namespace west;
 
 // The event files of the village rooms.
 constexpr std::int32_t kVillageEvents = 300, kForestEvents = 301;
+// A skill chest of this amount gives one whole skill point.
+constexpr std::int32_t kSkillPoint = 100;
 
 RoomFileContents VillageRoad() {
     RoomFileContents r;
@@ -19,6 +21,10 @@ RoomFileContents VillageRoad() {
     r.objects.push_back(Story(kConversation, {-21300, 0, 1200}, kVillageEvents, 3, 0, 1, 71));
     r.objects.push_back(SavePoint({-25000, 0, -1800}));
     r.objects.push_back(Chest(kItemChest, {-16500, 0, -2000}, 360, 0));
+    // Her own shrine's offerings on the road out, and the elder's charm by the fork: a skill
+    // point each.
+    r.objects.push_back(Chest(kFragmentChest, {-26500, 0, 0}, 374, kSkillPoint));
+    r.objects.push_back(Chest(kFragmentChest, {-22000, 0, 1000}, 375, kSkillPoint));
     // North from the fork into the forest path; east, once the story has opened the field map.
     r.objects.push_back(Exit({-20500, 0, 6300}, 30, 1, kFacePlusX, {-27500, 0, 0}));
     r.objects.push_back(FieldMapExit({9400, 0, -3000}, 14, {Progress(20, kOpen)}));
@@ -35,6 +41,9 @@ RoomFileContents ForestPath() {
     r.objects.push_back(Story(kTriggerAcrossX, {-23000, 0, 0}, kForestEvents, 1, 20, 10, 19));
     r.objects.push_back(FieldMapExit({-19500, 0, -600}, 14));
     r.objects.push_back(Chest(kMoneyChest, {-21000, 0, 3000}, 361, 200));
+    // A wayside shrine's box on the path and one at the clearing's edge: a skill point each.
+    r.objects.push_back(Chest(kFragmentChest, {-25500, 0, 0}, 376, kSkillPoint));
+    r.objects.push_back(Chest(kFragmentChest, {-21200, 0, -300}, 377, kSkillPoint));
     // Deeper in, past the ghosts: a card.
     r.objects.push_back(Chest(kCardChest, {6000, 0, 0}, 362, 2));
     r.settings = {0, 0, 1, 0, 0, 0, 1};
