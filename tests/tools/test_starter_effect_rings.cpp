@@ -4,6 +4,9 @@
 // (drawn without depth writes, anything standing would show through the scene).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "make-starter-data/world_models.h"
 #include "platform/kit.h"
 #include "support/temp_folder.h"
@@ -51,6 +54,74 @@ TEST(StarterEffectRings, DrawnOnTheHeroineOrAtASpotTheyAreThinRingsThatLeaveHerI
         CollisionResultList body = CollideModelWithCapsule(model, frame, Vec3{0, 0, 0}, Vec3{0, 190, 0}, 35.0f);
         EXPECT_EQ(body.count, 0);
         FreeCollisionResultList(&body);
+        DeleteModel(model);
+    }
+    SetGameFolder(nullptr);
+}
+
+// The effects of the fights, as the game draws them (the scale as drawn at its largest or its
+// resting size, the base above the point it is drawn at): each a thin glowing shape, seen (at
+// least `minAcross` wide) and never a slab over the view (at most `maxAcross`); those drawn on
+// the heroine (`onHer`) leave her body clear.
+struct EffectDraw {
+    const char* path;
+    int mesh;
+    float scale, above, minAcross, maxAcross;
+    bool onHer;
+};
+constexpr EffectDraw kEffectDraws[] = {
+    {".\\efect\\buki3.mqo", 18, 0.5f, -16.0f, 60.0f, 200.0f, false},    // a returning or straight card
+    {".\\efect\\buki3.mqo", 19, 2.0f, -16.0f, 150.0f, 400.0f, false},   // the spiral spark's burst
+    {".\\efect\\buki3.mqo", 20, 2.0f, 0.0f, 250.0f, 500.0f, false},     // the slow sweeper at its widest
+    {".\\efect\\buki3.mqo", 20, 4.0f, 0.0f, 500.0f, 1000.0f, false},    // the blast as it starts
+    {".\\efect\\buki3.mqo", 21, 2.0f, 0.0f, 250.0f, 600.0f, false},     // the fast sweeper
+    {".\\efect\\buki3.mqo", 22, 1.0f, 2.0f, 300.0f, 800.0f, true},      // the wind square under her
+    {".\\efect\\buki3.mqo", 23, 1.0f, 2.0f, 250.0f, 800.0f, true},
+    {".\\efect\\buki3.mqo", 24, 3.0f, 202.0f, 600.0f, 1600.0f, true},   // the earth square, first
+    {".\\efect\\buki3.mqo", 24, 1.5f, 202.0f, 300.0f, 800.0f, true},    // and last
+    {".\\efect\\waza_m.mqo", 17, 2.0f, 500.0f, 150.0f, 500.0f, false},  // the low wave's four beats
+    {".\\efect\\waza_m.mqo", 18, 2.0f, 500.0f, 150.0f, 500.0f, false},
+    {".\\efect\\waza_m.mqo", 19, 2.0f, 500.0f, 150.0f, 500.0f, false},
+    {".\\efect\\waza_m.mqo", 20, 2.0f, 500.0f, 150.0f, 500.0f, false},
+    {".\\efect\\waza_m.mqo", 21, 1.0f, 0.0f, 150.0f, 600.0f, true},     // the spinning rings
+    {".\\efect\\waza_m.mqo", 22, 1.0f, 0.0f, 150.0f, 600.0f, true},
+    {".\\efect\\waza_m.mqo", 23, 1.0f, 0.0f, 150.0f, 600.0f, true},     // the arousal rings
+    {".\\efect\\waza_m.mqo", 24, 1.0f, 0.0f, 150.0f, 600.0f, true},
+    {".\\efect\\waza_m.mqo", 25, 1.0f, 2.0f, 100.0f, 400.0f, true},     // the bow's charge glow
+    {".\\efect\\waza_m.mqo", 26, 2.0f, 0.0f, 150.0f, 600.0f, true},     // the swirl that follows her
+    {".\\efect\\buki4.mqo", 11, 9.5f, 200.0f, 800.0f, 2400.0f, true},   // the whirl (the scarlet sword's sweep)
+    {".\\efect\\buki4.mqo", 12, 9.5f, 200.0f, 600.0f, 2400.0f, true},
+    {".\\efect\\buki4.mqo", 11, 2.0f, 200.0f, 150.0f, 600.0f, true},    // the small whirl of a counter
+    {".\\efect\\buki4.mqo", 12, 2.0f, 200.0f, 100.0f, 600.0f, true},
+};
+
+TEST(StarterEffectRings, TheFightsEffectsAreThinGlowingShapesOfTheirSizeAsDrawn) {
+    TempFolder folder;
+    ASSERT_TRUE(WriteStarterModels(folder.path().string()));
+    SetGameFolder(folder.path().string().c_str());
+    for (const EffectDraw& d : kEffectDraws) {
+        SCOPED_TRACE(std::string(d.path) + " mesh " + std::to_string(d.mesh) + " at " + std::to_string(d.scale));
+        const int model = LoadModelFile(d.path);
+        ASSERT_NE(model, -1);
+        if (d.mesh >= GetModelMeshCount(model)) {
+            ADD_FAILURE() << "no such mesh";
+            DeleteModel(model);
+            continue;
+        }
+        SetModelScale(model, Vec3{d.scale, d.scale, d.scale});
+        SetModelPosition(model, Vec3{0.0f, d.above, 0.0f});
+        const Vec3 lo = GetModelMeshBoundsCorner(model, d.mesh, 0), hi = GetModelMeshBoundsCorner(model, d.mesh, 1);
+        const float across = std::max(hi.x - lo.x, hi.z - lo.z) * d.scale;
+        EXPECT_LE((hi.y - lo.y) * d.scale, 30.0f);
+        EXPECT_GE(across, d.minAcross);
+        EXPECT_LE(across, d.maxAcross);
+        if (d.onHer) {
+            const int frame = GetModelMeshFrame(model, d.mesh);
+            SetupModelCollision(model, frame);
+            CollisionResultList body = CollideModelWithCapsule(model, frame, Vec3{0, 0, 0}, Vec3{0, 190, 0}, 35.0f);
+            EXPECT_EQ(body.count, 0);
+            FreeCollisionResultList(&body);
+        }
         DeleteModel(model);
     }
     SetGameFolder(nullptr);

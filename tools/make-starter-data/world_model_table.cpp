@@ -10,9 +10,9 @@ constexpr TokenModelRow kTokenModels[] = {
     {".\\efect\\eki01.mqo", 1.0f, 12, 150.0f},
     {".\\efect\\hand.mqo", 2.0f, 4, 60.0f},
     {".\\efect\\buki2.mqo", 0.4f, 16, 120.0f},
-    {".\\efect\\buki3.mqo", 0.4f, 16, 120.0f},
+    {".\\efect\\buki3.mqo", 0.4f, 25, 120.0f},
     {".\\efect\\buki4.mqo", 0.4f, 16, 120.0f},
-    {".\\efect\\waza_m.mqo", 0.4f, 16, 200.0f},
+    {".\\efect\\waza_m.mqo", 0.4f, 27, 200.0f},
     {".\\voviva\\eqp\\ribon01.mqo", 1.0f, 2, 40.0f},
     {".\\voviva\\eqp\\yumi01.mqo", 1.0f, 2, 120.0f},
     {".\\voviva\\eqp\\yumi02.mqo", 1.0f, 2, 120.0f},
@@ -23,14 +23,43 @@ constexpr TokenModelRow kTokenModels[] = {
 // the markers on the floor under warps (buki2 frames 0, 4 and 5), save points (1) and talk spots
 // and shops (3), at 0.4.
 constexpr TokenRingRow kTokenRings[] = {
-    {".\\efect\\buki2.mqo", 0, 0.4f, 170.0f, 8.0f, true},
-    {".\\efect\\buki2.mqo", 1, 0.4f, 190.0f, 8.0f, true},
-    {".\\efect\\buki2.mqo", 3, 0.4f, 150.0f, 8.0f, true},
-    {".\\efect\\buki2.mqo", 4, 0.4f, 170.0f, 8.0f, true},
-    {".\\efect\\buki2.mqo", 5, 0.4f, 170.0f, 8.0f, true},
-    {".\\efect\\buki3.mqo", 15, 0.5f, 110.0f, 12.0f, false},
-    {".\\efect\\waza_m.mqo", 11, 1.5f, 160.0f, 10.0f, false},
-    {".\\efect\\waza_m.mqo", 12, 1.5f, 230.0f, 6.0f, false},
+    {".\\efect\\buki2.mqo", 0, 0.4f, 170.0f, 8.0f, EffectGlow::Own},
+    {".\\efect\\buki2.mqo", 1, 0.4f, 190.0f, 8.0f, EffectGlow::Own},
+    {".\\efect\\buki2.mqo", 3, 0.4f, 150.0f, 8.0f, EffectGlow::Own},
+    {".\\efect\\buki2.mqo", 4, 0.4f, 170.0f, 8.0f, EffectGlow::Own},
+    {".\\efect\\buki2.mqo", 5, 0.4f, 170.0f, 8.0f, EffectGlow::Own},
+    {".\\efect\\buki3.mqo", 15, 0.5f, 110.0f, 12.0f, EffectGlow::Halo},
+    {".\\efect\\waza_m.mqo", 11, 1.5f, 160.0f, 10.0f, EffectGlow::Halo},
+    {".\\efect\\waza_m.mqo", 12, 1.5f, 230.0f, 6.0f, EffectGlow::Halo},
+    // Set A: the returning and straight card shots (18, at 0.5), the spiral spark's burst (19,
+    // at 2), the slow sweeper and the shrinking blast (20, up to 2 and from 4) and the fast
+    // sweeper (21, up to about 2), the wind square (22 and 23, at 1) and the earth square
+    // (24, from 3 down to 1.5, 202 above the floor).
+    {".\\efect\\buki3.mqo", 18, 0.5f, 45.0f, 8.0f, EffectGlow::Halo, EffectShape::Square},
+    {".\\efect\\buki3.mqo", 19, 2.0f, 120.0f, 14.0f, EffectGlow::Fire, EffectShape::Burst},
+    {".\\efect\\buki3.mqo", 20, 2.0f, 180.0f, 10.0f, EffectGlow::Spirit, EffectShape::FlatRing},
+    {".\\efect\\buki3.mqo", 21, 2.0f, 200.0f, 8.0f, EffectGlow::Halo, EffectShape::FlatRing},
+    {".\\efect\\buki3.mqo", 22, 1.0f, 260.0f, 10.0f, EffectGlow::Wind, EffectShape::Square},
+    {".\\efect\\buki3.mqo", 23, 1.0f, 180.0f, 6.0f, EffectGlow::Wind, EffectShape::FlatRing},
+    {".\\efect\\buki3.mqo", 24, 1.5f, 220.0f, 12.0f, EffectGlow::Earth, EffectShape::Square},
+    // The skill set: the enemies' low wave (17-20, one a frame of the four-step beat, at 2, 500
+    // above the shot), the spinning rings (21 and 22) and the arousal rings (23 and 24), growing
+    // from 0.2, the bow's charge glow at her feet (25, at 1) and the swirl that follows her
+    // (26, at 2).
+    {".\\efect\\waza_m.mqo", 17, 2.0f, 120.0f, 8.0f, EffectGlow::Ice},
+    {".\\efect\\waza_m.mqo", 18, 2.0f, 140.0f, 7.0f, EffectGlow::Ice},
+    {".\\efect\\waza_m.mqo", 19, 2.0f, 160.0f, 6.0f, EffectGlow::Ice},
+    {".\\efect\\waza_m.mqo", 20, 2.0f, 180.0f, 5.0f, EffectGlow::Ice},
+    {".\\efect\\waza_m.mqo", 21, 1.0f, 150.0f, 10.0f, EffectGlow::Halo},
+    {".\\efect\\waza_m.mqo", 22, 1.0f, 200.0f, 8.0f, EffectGlow::Wind, EffectShape::FlatRing},
+    {".\\efect\\waza_m.mqo", 23, 1.0f, 150.0f, 10.0f, EffectGlow::Fire},
+    {".\\efect\\waza_m.mqo", 24, 1.0f, 200.0f, 8.0f, EffectGlow::Scarlet, EffectShape::FlatRing},
+    {".\\efect\\waza_m.mqo", 25, 1.0f, 90.0f, 10.0f, EffectGlow::Spirit, EffectShape::FlatRing},
+    {".\\efect\\waza_m.mqo", 26, 2.0f, 100.0f, 10.0f, EffectGlow::Halo},
+    // Set B: the whirl (11 and 12) spun round a boss or the heroine, growing to about 9.5 over
+    // its 19 frames (the sweep of the scarlet sword), and to 2 as the small whirl of a counter.
+    {".\\efect\\buki4.mqo", 11, 9.5f, 900.0f, 60.0f, EffectGlow::Scarlet, EffectShape::Crescent},
+    {".\\efect\\buki4.mqo", 12, 9.5f, 700.0f, 30.0f, EffectGlow::Fire, EffectShape::Crescent},
 };
 
 // The bursts of a defeated enemy, two effects of the later areas (the second plays motion

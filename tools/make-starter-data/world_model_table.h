@@ -10,15 +10,23 @@ struct TokenModelRow {
     int frames;
     float size;
 };
-// Frames of those models the game draws centred on the heroine (a halo, a shock ring): each is
-// a thin ring instead of the frame's shape, `radius` and `band` (its height) in world units at
-// `drawScale`, the scale the game draws that frame at (not the load scale); glowing, or in the
-// frame's own colour where `ownColour` is set (the markers tell their kinds apart by it).
+// The shapes of the effect frames: a standing ring round the axis (`band` high), a flat ring
+// lying on the floor plane (`band` wide), a flat square outline (half-size `radius`, strips
+// `band` wide), a flat crescent blade in front (+z, `band` wide at its middle) and a flat burst
+// of eight thin spikes (`band` wide at the root).
+enum class EffectShape { Ring, FlatRing, Square, Crescent, Burst };
+// Glows of the effect frames by element; `Own` keeps the frame's own token colour.
+enum class EffectGlow { Own, Halo, Wind, Ice, Fire, Earth, Scarlet, Spirit };
+// Frames of those models the game draws as effects (a halo, a shock ring, a card's trail, a
+// sweep): each is a thin glowing shape instead of the frame's token shape, `radius` and `band`
+// in world units at `drawScale`, the scale the game draws that frame at (not the load scale);
+// in its element's glow, or in the frame's own colour (the markers tell their kinds apart by it).
 struct TokenRingRow {
     const char* path;
     int frame;
     float drawScale, radius, band;
-    bool ownColour;
+    EffectGlow glow;
+    EffectShape shape = EffectShape::Ring;
 };
 // Effect models (text .x, with motions).
 struct EffectModelRow {

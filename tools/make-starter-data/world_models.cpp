@@ -45,6 +45,72 @@ void Ring(MqoWriter& m, int material, float radius, float band) {
     }
 }
 
+// A flat strip from `a` to `b` (in the floor plane), `width` wide, both faces.
+void FlatStrip(MqoWriter& m, int material, WorldPoint a, WorldPoint b, float width) {
+    const float dx = b.x - a.x, dz = b.z - a.z;
+    const float length = std::sqrt(dx * dx + dz * dz);
+    if (length <= 0.0f) return;
+    const WorldPoint side{-dz / length * width * 0.5f, 0, dx / length * width * 0.5f};
+    const WorldPoint p0{a.x - side.x, 0, a.z - side.z};
+    const WorldPoint along{dx, 0, dz}, across{side.x * 2.0f, 0, side.z * 2.0f};
+    m.Panel(material, p0, along, across);
+    m.Panel(material, p0, across, along);
+}
+
+// Both faces of a flat triangle.
+void FlatTriangle(MqoWriter& m, int material, WorldPoint a, WorldPoint b, WorldPoint c) {
+    m.Triangle(material, a, b, c);
+    m.Triangle(material, a, c, b);
+}
+
+// The flat effect shapes, lying in the floor plane round the model's axis.
+void FlatShape(MqoWriter& m, int material, EffectShape shape, float radius, float band) {
+    constexpr float kPi = 3.14159265f;
+    const auto at = [](float r, float a) { return WorldPoint{r * std::sin(a), 0, r * std::cos(a)}; };
+    switch (shape) {
+        case EffectShape::FlatRing:
+            for (int k = 0; k < 32; ++k) {
+                const float a0 = 2.0f * kPi * static_cast<float>(k) / 32.0f, a1 = 2.0f * kPi * static_cast<float>(k + 1) / 32.0f;
+                FlatStrip(m, material, at(radius - band * 0.5f, a0) , at(radius - band * 0.5f, a1), band);
+            }
+            return;
+        case EffectShape::Square: {
+            const float h = radius;
+            const WorldPoint c[4] = {{-h, 0, -h}, {h, 0, -h}, {h, 0, h}, {-h, 0, h}};
+            for (int k = 0; k < 4; ++k) FlatStrip(m, material, c[k], c[(k + 1) % 4], band);
+            // The inner square turned by an eighth, as a seal's second line.
+            const float r = h * 0.7f;
+            for (int k = 0; k < 4; ++k) {
+                FlatStrip(m, material, at(r, kPi * 0.5f * static_cast<float>(k)), at(r, kPi * 0.5f * static_cast<float>(k + 1)), band * 0.6f);
+            }
+            return;
+        }
+        case EffectShape::Crescent: {
+            // From 70 degrees left of the front to 70 right, widest in the middle, sharp at
+            // both tips: the edge of a blade swept round.
+            constexpr int kSteps = 14;
+            for (int k = 0; k < kSteps; ++k) {
+                const float t0 = static_cast<float>(k) / kSteps, t1 = static_cast<float>(k + 1) / kSteps;
+                const float a0 = (t0 - 0.5f) * kPi * 0.78f, a1 = (t1 - 0.5f) * kPi * 0.78f;
+                const float w0 = band * std::sin(t0 * kPi), w1 = band * std::sin(t1 * kPi);
+                const WorldPoint o0 = at(radius, a0), o1 = at(radius, a1);
+                const WorldPoint i0 = at(radius - w0, a0), i1 = at(radius - w1, a1);
+                FlatTriangle(m, material, o0, o1, i1);
+                if (w0 > 0.0f) FlatTriangle(m, material, o0, i1, i0);
+            }
+            return;
+        }
+        case EffectShape::Burst:
+            for (int k = 0; k < 8; ++k) {
+                const float a = 2.0f * kPi * static_cast<float>(k) / 8.0f;
+                const float tip = k % 2 == 0 ? radius : radius * 0.6f;
+                FlatTriangle(m, material, at(band, a - 0.5f * kPi), at(band, a + 0.5f * kPi), at(tip, a));
+            }
+            return;
+        case EffectShape::Ring: return;
+    }
+}
+
 const TokenRingRow* RingOf(const char* path, int frame) {
     for (const TokenRingRow& row : TokenRingRows()) {
         if (std::string_view(row.path) == path && row.frame == frame) return &row;
@@ -61,9 +127,23 @@ MqoWriter TokenModel(const char* path, float scale, int frames, float size) {
     bool glows = false;
     for (int n = 0; n < frames; ++n) {
         const TokenRingRow* ring = RingOf(path, n);
-        glows = glows || (ring != nullptr && !ring->ownColour);
+        glows = glows || (ring != nullptr && ring->glow != EffectGlow::Own);
     }
-    const int halo = glows ? m.Material({"halo", 1.0f, 0.92f, 0.7f, 0.6f, 0.6f, 1.0f, nullptr, 0.7f}) : -1;
+    // The glows by element, in the order of EffectGlow after Own (the first, the halo, is the
+    // style change's and the lunge's); half see-through and lit from within.
+    static constexpr MqoMaterialSpec kGlows[] = {
+        {"halo", 1.0f, 0.92f, 0.7f, 0.6f, 0.6f, 1.0f, nullptr, 0.7f},
+        {"wind", 0.55f, 1.0f, 0.6f, 0.6f, 0.6f, 1.0f, nullptr, 0.6f},
+        {"ice", 0.6f, 0.85f, 1.0f, 0.6f, 0.6f, 1.0f, nullptr, 0.6f},
+        {"fire", 1.0f, 0.55f, 0.2f, 0.6f, 0.6f, 1.0f, nullptr, 0.65f},
+        {"earth", 0.95f, 0.72f, 0.3f, 0.6f, 0.6f, 1.0f, nullptr, 0.65f},
+        {"scarlet", 1.0f, 0.25f, 0.2f, 0.6f, 0.6f, 1.0f, nullptr, 0.6f},
+        {"spirit", 0.8f, 0.6f, 1.0f, 0.6f, 0.6f, 1.0f, nullptr, 0.6f},
+    };
+    const int firstGlow = glows ? m.Material(kGlows[0]) : -1;
+    if (glows) {
+        for (std::size_t g = 1; g < sizeof(kGlows) / sizeof(kGlows[0]); ++g) m.Material(kGlows[g]);
+    }
     const float h = size * 0.5f;
     for (int n = 0; n < frames; ++n) {
         m.Object(FrameName("m", n));
@@ -71,7 +151,9 @@ MqoWriter TokenModel(const char* path, float scale, int frames, float size) {
         if (const TokenRingRow* ring = RingOf(path, n)) {
             // World units as drawn, in the writer's units (it divides by the load scale).
             const float toWriter = scale / ring->drawScale;
-            Ring(m, ring->ownColour ? colour : halo, ring->radius * toWriter, ring->band * toWriter);
+            const int material = ring->glow == EffectGlow::Own ? colour : firstGlow + static_cast<int>(ring->glow) - 1;
+            if (ring->shape == EffectShape::Ring) Ring(m, material, ring->radius * toWriter, ring->band * toWriter);
+            else FlatShape(m, material, ring->shape, ring->radius * toWriter, ring->band * toWriter);
             continue;
         }
         switch (n % 3) {
