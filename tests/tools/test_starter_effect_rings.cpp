@@ -61,13 +61,14 @@ TEST(StarterEffectRings, DrawnOnTheHeroineOrAtASpotTheyAreThinRingsThatLeaveHerI
 
 // The effects of the fights, as the game draws them (the scale as drawn at its largest or its
 // resting size, the base above the point it is drawn at): each a thin glowing shape, seen (at
-// least `minAcross` wide) and never a slab over the view (at most `maxAcross`); those drawn on
-// the heroine (`onHer`) leave her body clear.
+// least `minAcross` wide) and never a slab over the view (at most `maxAcross` wide and
+// `maxHigh` high, 30 unless told); those drawn on the heroine (`onHer`) leave her body clear.
 struct EffectDraw {
     const char* path;
     int mesh;
     float scale, above, minAcross, maxAcross;
     bool onHer;
+    float maxHigh = 30.0f;
 };
 constexpr EffectDraw kEffectDraws[] = {
     {".\\efect\\buki3.mqo", 18, 0.5f, -16.0f, 60.0f, 200.0f, false},    // a returning or straight card
@@ -89,8 +90,8 @@ constexpr EffectDraw kEffectDraws[] = {
     {".\\efect\\waza_m.mqo", 24, 1.0f, 0.0f, 150.0f, 600.0f, true},
     {".\\efect\\waza_m.mqo", 25, 1.0f, 2.0f, 100.0f, 400.0f, true},     // the bow's charge glow
     {".\\efect\\waza_m.mqo", 26, 2.0f, 0.0f, 150.0f, 600.0f, true},     // the swirl that follows her
-    {".\\efect\\buki4.mqo", 11, 9.5f, 200.0f, 800.0f, 2400.0f, true},   // the whirl (the scarlet sword's sweep)
-    {".\\efect\\buki4.mqo", 12, 9.5f, 200.0f, 600.0f, 2400.0f, true},
+    {".\\efect\\buki4.mqo", 11, 9.5f, 200.0f, 800.0f, 2400.0f, true, 150.0f},  // the whirl (the scarlet sword's sweep)
+    {".\\efect\\buki4.mqo", 12, 9.5f, 200.0f, 600.0f, 2400.0f, true, 150.0f},
     {".\\efect\\buki4.mqo", 11, 2.0f, 200.0f, 150.0f, 600.0f, true},    // the small whirl of a counter
     {".\\efect\\buki4.mqo", 12, 2.0f, 200.0f, 100.0f, 600.0f, true},
 };
@@ -112,7 +113,7 @@ TEST(StarterEffectRings, TheFightsEffectsAreThinGlowingShapesOfTheirSizeAsDrawn)
         SetModelPosition(model, Vec3{0.0f, d.above, 0.0f});
         const Vec3 lo = GetModelMeshBoundsCorner(model, d.mesh, 0), hi = GetModelMeshBoundsCorner(model, d.mesh, 1);
         const float across = std::max(hi.x - lo.x, hi.z - lo.z) * d.scale;
-        EXPECT_LE((hi.y - lo.y) * d.scale, 30.0f);
+        EXPECT_LE((hi.y - lo.y) * d.scale, d.maxHigh);
         EXPECT_GE(across, d.minAcross);
         EXPECT_LE(across, d.maxAcross);
         if (d.onHer) {

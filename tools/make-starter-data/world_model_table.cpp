@@ -58,8 +58,8 @@ constexpr TokenRingRow kTokenRings[] = {
     {".\\efect\\waza_m.mqo", 26, 2.0f, 100.0f, 10.0f, EffectGlow::Halo},
     // Set B: the whirl (11 and 12) spun round a boss or the heroine, growing to about 9.5 over
     // its 19 frames (the sweep of the scarlet sword), and to 2 as the small whirl of a counter.
-    {".\\efect\\buki4.mqo", 11, 9.5f, 900.0f, 60.0f, EffectGlow::Scarlet, EffectShape::Crescent},
-    {".\\efect\\buki4.mqo", 12, 9.5f, 700.0f, 30.0f, EffectGlow::Fire, EffectShape::Crescent},
+    {".\\efect\\buki4.mqo", 11, 9.5f, 900.0f, 120.0f, EffectGlow::Scarlet, EffectShape::Crescent},
+    {".\\efect\\buki4.mqo", 12, 9.5f, 760.0f, 60.0f, EffectGlow::Fire, EffectShape::Crescent},
 };
 
 // The bursts of a defeated enemy, two effects of the later areas (the second plays motion

@@ -12,7 +12,8 @@ struct TokenModelRow {
 };
 // The shapes of the effect frames: a standing ring round the axis (`band` high), a flat ring
 // lying on the floor plane (`band` wide), a flat square outline (half-size `radius`, strips
-// `band` wide), a flat crescent blade in front (+z, `band` wide at its middle) and a flat burst
+// `band` wide), a standing crescent blade in front (+z, `band`
+// high at its middle) and a flat burst
 // of eight thin spikes (`band` wide at the root).
 enum class EffectShape { Ring, FlatRing, Square, Crescent, Burst };
 // Glows of the effect frames by element; `Own` keeps the frame's own token colour.

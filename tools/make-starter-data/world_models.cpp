@@ -63,7 +63,7 @@ void FlatTriangle(MqoWriter& m, int material, WorldPoint a, WorldPoint b, WorldP
     m.Triangle(material, a, c, b);
 }
 
-// The flat effect shapes, lying in the floor plane round the model's axis.
+// The effect shapes round the model's axis: flat in the floor plane, but for the standing blade.
 void FlatShape(MqoWriter& m, int material, EffectShape shape, float radius, float band) {
     constexpr float kPi = 3.14159265f;
     const auto at = [](float r, float a) { return WorldPoint{r * std::sin(a), 0, r * std::cos(a)}; };
@@ -86,17 +86,17 @@ void FlatShape(MqoWriter& m, int material, EffectShape shape, float radius, floa
             return;
         }
         case EffectShape::Crescent: {
-            // From 70 degrees left of the front to 70 right, widest in the middle, sharp at
-            // both tips: the edge of a blade swept round.
+            // A standing blade of light from 70 degrees left of the front to 70 right, `band`
+            // high in the middle and sharp at both tips: the edge of a sword swept round.
             constexpr int kSteps = 14;
             for (int k = 0; k < kSteps; ++k) {
                 const float t0 = static_cast<float>(k) / kSteps, t1 = static_cast<float>(k + 1) / kSteps;
                 const float a0 = (t0 - 0.5f) * kPi * 0.78f, a1 = (t1 - 0.5f) * kPi * 0.78f;
-                const float w0 = band * std::sin(t0 * kPi), w1 = band * std::sin(t1 * kPi);
+                const float h0 = band * std::sin(t0 * kPi), h1 = band * std::sin(t1 * kPi);
                 const WorldPoint o0 = at(radius, a0), o1 = at(radius, a1);
-                const WorldPoint i0 = at(radius - w0, a0), i1 = at(radius - w1, a1);
-                FlatTriangle(m, material, o0, o1, i1);
-                if (w0 > 0.0f) FlatTriangle(m, material, o0, i1, i0);
+                const WorldPoint u0{o0.x, h0, o0.z}, u1{o1.x, h1, o1.z};
+                FlatTriangle(m, material, o0, o1, u1);
+                if (h0 > 0.0f) FlatTriangle(m, material, o0, u1, u0);
             }
             return;
         }
