@@ -1,6 +1,6 @@
 // The soak's own pieces that its figures rest on: the road's legs found for a room, a story
-// value and the looping street's state, the field map's spot by the story, and the HP the
-// enemies lost in a frame counted slot by slot.
+// value and the looping street's state, the field map's spot by the story, the arrow keys it
+// steers by, and the HP the enemies lost in a frame counted slot by slot.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,6 +8,8 @@
 #include "../../tools/soak/enemy_hp.h"
 #include "../../tools/soak/road.h"
 #include "../../tools/soak/road_table.cpp"
+#include "../../tools/soak/steering.cpp"
+#include "game/game_reset.h"
 
 namespace {
 
@@ -68,9 +70,46 @@ TEST(SoakRoad, EveryRowKeepsItsStoryRangeInOrderAndItsLegTogether) {
             const bool nextSame = rows[i + 1].area == rows[i].area && rows[i + 1].room == rows[i].room &&
                                   rows[i + 1].storyFrom == rows[i].storyFrom && rows[i + 1].storyTo == rows[i].storyTo &&
                                   rows[i + 1].loop == rows[i].loop;
-            if (!nextSame) EXPECT_FALSE(same) << "row " << j;
+            if (!nextSame) {
+                EXPECT_FALSE(same) << "row " << j;
+            }
         }
     }
+}
+
+TEST(SoakSteering, TheArrowsFollowTheAxesTheGameHoldsNotTheCamerasView) {
+    ResetGameState();
+    // The camera looks toward -z; she came in from the last room running along +x, the arrow
+    // still held, so the game keeps that room's axes.
+    CameraPosition = {0.0f, 500.0f, 1000.0f};
+    CameraTarget = {0.0f, 300.0f, 0.0f};
+    keyx = 1.0f;
+    keyz = 0.0f;
+    struct Case {
+        const char* what;
+        std::int8_t hold;
+        float dx, dz;
+        std::array<int, 2> keys;
+    };
+    const Case cases[] = {
+        {"held: +z is the held axes' left", 2, 0.0f, 500.0f, {KeyLeft, 0}},
+        {"held: -x is back along them", 1, -800.0f, 10.0f, {KeyDown, 0}},
+        {"held: between ahead and right", 2, 600.0f, -600.0f, {KeyUp, KeyRight}},
+        {"let go: +z is toward the camera", 0, 0.0f, 500.0f, {KeyDown, 0}},
+        {"let go: +x is the view's left", 0, 700.0f, 0.0f, {KeyLeft, 0}},
+        {"already there", 0, 0.5f, 0.0f, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CameraZones.basisHold = c.hold;
+        EXPECT_EQ(ArrowKeysToward(SteeringForward(), c.dx, c.dz), c.keys);
+    }
+    // A fixed camera zone moves her along its eye direction once the hold has run out.
+    CameraZones.basisHold = 0;
+    CameraZones.ccp = 1;
+    MoveBasis.zoneEye = {0.0f, 0.0f, 1.0f};
+    EXPECT_EQ(ArrowKeysToward(SteeringForward(), 0.0f, 900.0f), (std::array<int, 2>{KeyUp, 0}));
+    ResetGameState();
 }
 
 TEST(SoakEnemyHp, OnlyADropOfTheSameEnemyInItsSlotCounts) {

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <numbers>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "platform/kit.h"
 #include "platform/kit_test.h"
 #include "road.h"
+#include "steering.h"
 #include "story/pause_menu.h"
 #include "story/story_state.h"
 #include "world/area_state.h"
@@ -68,29 +68,13 @@ void LeaveTheBowStance() {
     if (IsWeaponMode(WeaponStyle, WeaponMode::Bow) && ++calls % 20 == 0) Want(KeyV);
 }
 
-// The arrow keys that walk her toward `to`, judged against the camera's view: up walks away
-// from the camera, right to the right of its view (left-handed: +z is left of +x).
+// The arrow keys that walk her toward `to`, judged against the axes the game moves her along
+// (steering.h).
 void SteerToward(const Vec3& to) {
     LeaveTheBowStance();
-    const Vec3& at = PlayerRecord.position;
-    const float dx = to.x - at.x, dz = to.z - at.z;
-    const float d = std::hypot(dx, dz);
-    if (d < 1.0f) return;
-    float fx = CameraTarget.x - CameraPosition.x, fz = CameraTarget.z - CameraPosition.z;
-    const float f = std::hypot(fx, fz);
-    if (f < 1e-3f) {
-        fx = 0.0f;
-        fz = 1.0f;
-    } else {
-        fx /= f;
-        fz /= f;
+    for (int key : ArrowKeysToward(SteeringForward(), to.x - PlayerRecord.position.x, to.z - PlayerRecord.position.z)) {
+        if (key != 0) Want(key);
     }
-    const float ahead = (dx * fx + dz * fz) / d;
-    const float right = (dx * fz - dz * fx) / d;
-    if (ahead > 0.38f) Want(KeyUp);
-    if (ahead < -0.38f) Want(KeyDown);
-    if (right > 0.38f) Want(KeyRight);
-    if (right < -0.38f) Want(KeyLeft);
 }
 
 int NearestLiveEnemy() {
@@ -243,6 +227,12 @@ void OnPage(std::mt19937& random, long frame) {
     if (frame % 4 != 0) return;
     const unsigned pick = random() % 10;
     const bool title = CurrentPageId == 60 || CurrentPageId == 61;
+    // The load page is left at once: a decide there would take her back to the road's last
+    // save, and the run would play the same stretch again.
+    if (PageIs(PageId::LoadFromPause)) {
+        Want(KeyX);
+        return;
+    }
     if (title || open < 240) {
         if (pick < 2) Want(KeyDown);
         else if (pick < 3) Want(KeyUp);
@@ -366,21 +356,7 @@ bool StepMacro(long frame) {
     return true;
 }
 
-// The arrow keys whose heading, turned by the view, comes nearest to (x, z) from where she
-// stands: she moves along (-sin h, cos h) for the keys' heading plus ViewHeading.
-void HeadToward(float x, float z) {
-    static constexpr int kKeys[8][2] = {{KeyDown, 0}, {KeyDown, KeyRight}, {KeyRight, 0}, {KeyUp, KeyRight},
-                                        {KeyUp, 0},   {KeyUp, KeyLeft},    {KeyLeft, 0},  {KeyDown, KeyLeft}};
-    LeaveTheBowStance();
-    const float dx = x - PlayerRecord.position.x, dz = z - PlayerRecord.position.z;
-    if (std::hypot(dx, dz) < 1.0f) return;
-    const double wanted = std::atan2(-static_cast<double>(dx), static_cast<double>(dz)) * 180.0 / std::numbers::pi;
-    const double keys = std::fmod(wanted - ViewHeading + 720.0, 360.0);
-    const auto& row = kKeys[static_cast<int>(std::lround(keys / 45.0)) % 8];
-    for (int key : row) {
-        if (key != 0) Want(key);
-    }
-}
+void HeadToward(float x, float z) { SteerToward({x, PlayerRecord.position.y, z}); }
 
 // Toward (x, z); when she has not come 100 nearer in 40 frames (a post or an enemy in the
 // way) she steps aside to the right of the line for 25 frames, now and then with a jump.
