@@ -1,6 +1,7 @@
 // The soak's own pieces that its figures rest on: the road's legs found for a room, a story
 // value and the looping street's state, the field map's spot by the story, the arrow keys it
-// steers by, and the HP the enemies lost in a frame counted slot by slot.
+// steers by, how it grows her (the skill points, the strongest blade, the healing items), and
+// the HP the enemies lost in a frame counted slot by slot.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +10,9 @@
 #include "../../tools/soak/road.h"
 #include "../../tools/soak/road_table.cpp"
 #include "../../tools/soak/steering.cpp"
+#include "../../tools/soak/growth.cpp"
+#include "story/equipment_ids.h"
+#include "story/story_state.h"
 #include "game/game_reset.h"
 
 namespace {
@@ -109,6 +113,73 @@ TEST(SoakSteering, TheArrowsFollowTheAxesTheGameHoldsNotTheCamerasView) {
     CameraZones.ccp = 1;
     MoveBasis.zoneEye = {0.0f, 0.0f, 1.0f};
     EXPECT_EQ(ArrowKeysToward(SteeringForward(), 0.0f, 900.0f), (std::array<int, 2>{KeyUp, 0}));
+    ResetGameState();
+}
+
+TEST(SoakGrowth, PointsGoInTurnToHpStrengthAndMagicAndNonePastACap) {
+    struct Case {
+        std::array<int, 3> levels, caps;
+        int row;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {32, 24, 24}, 0},   // HP first
+        {{1, 0, 0}, {32, 24, 24}, 1},   // then strength
+        {{1, 1, 0}, {32, 24, 24}, 2},   // then magic
+        {{1, 1, 1}, {32, 24, 24}, 0},   // and round again
+        {{3, 2, 3}, {32, 24, 24}, 1},   // the one behind catches up
+        {{32, 5, 6}, {32, 24, 24}, 1},  // HP at its cap: the others go on in turn
+        {{32, 24, 9}, {32, 24, 24}, 2},
+        {{32, 24, 24}, {32, 24, 24}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.levels[0] << " " << c.levels[1] << " " << c.levels[2]);
+        EXPECT_EQ(SkillRowToRaise(c.levels, c.caps), c.row);
+    }
+    // The caps are the skill table's.
+    ResetGameState();
+    SkillLevels[0] = 32;
+    SkillLevels[1] = 3;
+    SkillLevels[2] = 2;
+    EXPECT_EQ(SkillRowToRaiseNow(), 2);
+    ResetGameState();
+}
+
+TEST(SoakGrowth, SheEatsAtHalfHerHpTheSmallestItemThatHealsWhatSheLacks) {
+    struct Case {
+        const char* what;
+        std::int32_t hp, maxHp;
+        std::array<std::int32_t, 4> held;
+        int item;
+    };
+    const Case cases[] = {
+        {"above half", 21, 40, {10, 1, 1, 1}, -1},
+        {"at half a snack heals all", 20, 40, {10, 1, 1, 1}, 0},
+        {"a snack is too small: the next", 40, 80, {10, 1, 1, 1}, 1},
+        {"the rice ball for a large lack", 10, 100, {10, 1, 1, 0}, 2},
+        {"none large enough: the largest held", 10, 100, {10, 2, 0, 0}, 1},
+        {"only the one that heals to full", 5, 200, {0, 0, 0, 1}, 3},
+        {"nothing held", 5, 100, {0, 0, 0, 0}, -1},
+        {"no HP to judge by", 0, 0, {1, 1, 1, 1}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(HealingItemToEat(c.hp, c.maxHp, c.held), c.item);
+    }
+}
+
+TEST(SoakGrowth, TheStrongestBladeSheOwnsIsFoundAmongHerEquipment) {
+    ResetGameState();
+    OwnedEquipment[0] = EquipmentNumber(EquipmentId::Maigami);
+    OwnedEquipment[1] = EquipmentNumber(EquipmentId::MaigamiBow);   // a bow adds no blade's strength
+    OwnedEquipment[4] = EquipmentNumber(EquipmentId::PoleHammer);  // +5
+    OwnedEquipment[12] = EquipmentNumber(EquipmentId::GoldBlade);  // +10
+    EquippedWeapon(WeaponMode::Melee) = EquipmentNumber(EquipmentId::Maigami);
+    EXPECT_EQ(StrongestMeleeEntryNow(), 12);
+    EquippedWeapon(WeaponMode::Melee) = EquipmentNumber(EquipmentId::GoldBlade);
+    EXPECT_EQ(StrongestMeleeEntryNow(), -1);  // in her hand already
+    OwnedEquipment[12] = 0;
+    EquippedWeapon(WeaponMode::Melee) = EquipmentNumber(EquipmentId::Maigami);
+    EXPECT_EQ(StrongestMeleeEntryNow(), 4);
     ResetGameState();
 }
 

@@ -17,6 +17,9 @@
 #include "heroine/player_state.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"
+#include "enemy_hp.h"
+#include "growth.h"
+#include "menu_errands.h"
 #include "road.h"
 #include "steering.h"
 #include "story/pause_menu.h"
@@ -160,6 +163,41 @@ void ChooseAim(std::mt19937& random, long frame) {
                    PlayerRecord.position.z + static_cast<float>(static_cast<int>(random() % 6001) - 3000)};
 }
 
+// A boss is fought from a distance with the bow, where her blows reach least: out of reach she
+// closes in, too near she runs back out (along a wall when one is behind her), in between she
+// shoots from the bow's stance, locked on, held shots and a card now and then, the deck taken
+// up again when it is empty. False for the last stretch of every 1,200 frames, when the
+// ordinary fight with every weapon has its turn.
+bool FightBossFromAfar(long frame, const Vec3& at, float d) {
+    if (frame % 1200 >= 900) return false;
+    ++Tally.bowFrames;
+    const Vec3& p = PlayerRecord.position;
+    if (d < 600.0f) {
+        const float ax = (p.x - at.x) / std::max(d, 1.0f), az = (p.z - at.z) / std::max(d, 1.0f);
+        const bool stuck = frame - Mind.lastMovedAt > 30;
+        const float turn = stuck ? ((frame / 150) % 2 == 0 ? 1.0f : -1.0f) : 0.0f;  // a quarter turn along the wall
+        SteerToward({p.x + (ax - turn * az) * 800.0f, p.y, p.z + (az + turn * ax) * 800.0f});
+        return true;
+    }
+    if (d > 1400.0f) {
+        SteerToward(at);
+        return true;
+    }
+    Want(KeyF);
+    if (!IsWeaponMode(WeaponStyle, WeaponMode::Bow)) {
+        TapEvery(frame, 20, KeyV);
+        return true;
+    }
+    if (CardDeck[0] == 0) TapEvery(frame, 2, KeyE);
+    if (frame % 240 == 0) {
+        Want(KeyS);
+        ++Tally.cardThrows;
+    } else if (frame % 40 < 25) {
+        Want(KeyZ);
+    }
+    return true;
+}
+
 // Fighting the enemy of the aim: lock on, close in, and strike, shoot or throw by turns.
 void Fight(std::mt19937& random, long frame) {
     const int slot = Mind.enemySlot;
@@ -174,6 +212,7 @@ void Fight(std::mt19937& random, long frame) {
         Want(KeyZ);
         return;
     }
+    if (IsBossKind(EnemySlots.kind[slot]) && FightBossFromAfar(frame, at, d)) return;
     if (d > 450.0f) SteerToward(at);
     if (d > 1800.0f) return;
     TapEvery(frame, 90, KeyF);
@@ -287,6 +326,18 @@ struct RoadMind {
     bool trace = false;  // KELVANE_SOAK_TRACE set: each step of the road said on stderr
     std::vector<bool> onceDone;
     std::filesystem::path saveFile;
+    // The menu's errand under way, when the next may begin, until when she stands still for
+    // the item she chose; what the pages held last frame (to count what an errand did).
+    Errand errand = Errand::None;
+    long nextErrandAt = 0, eatUntil = 0;
+    std::int32_t lastPoints = 0, lastBlade = 0;
+    std::int8_t lastItemInUse = -1;
+    // The chest walked to on the way (an object row, -1 none) and until when; the rows tried in
+    // this room.
+    int chestRow = -1;
+    long chestUntil = 0;
+    std::int32_t chestArea = -1, chestRoom = -1;
+    std::array<bool, kAreaObjectRows> chestTried{};
 };
 RoadMind Road;
 
@@ -412,8 +463,6 @@ void ChooseLeg(long frame) {
     if (Road.leg.count > 0) ++Tally.legs;
 }
 
-bool IsBossKind(std::int32_t kind) { return kind == 62 || kind == 91 || kind == 125 || kind == 129 || kind == 130; }
-
 // The fight of a step or a detour: the nearest live enemy, fought as the aims fight it.
 bool FightNearest(std::mt19937& random, long frame, float within) {
     const int enemy = NearestLiveEnemy();
@@ -424,6 +473,51 @@ bool FightNearest(std::mt19937& random, long frame, float within) {
     Mind.enemySlot = enemy;
     Fight(random, frame);
     if (IsBossKind(EnemySlots.kind[enemy])) ++Tally.bossFightFrames;
+    return true;
+}
+
+// On the way: the nearest chest of the room within 5000 that she has not tried yet is walked
+// onto (a chest opens at a touch and leaves the room), for 500 frames at most. False when no
+// chest is being walked to.
+bool WalkToChest(std::mt19937& random, long frame) {
+    if (Road.chestArea != lmap || Road.chestRoom != smap) {
+        Road.chestArea = lmap;
+        Road.chestRoom = smap;
+        Road.chestTried.fill(false);
+        Road.chestRow = -1;
+    }
+    if (Road.chestRow >= 0) {
+        const int row = Road.chestRow;
+        const bool opened = !IsChestKind(AreaObjects.wpp[row]);
+        if (opened || frame >= Road.chestUntil) {
+            if (opened) ++Tally.chestsOpened;
+            Road.chestRow = -1;
+            Road.best = 1e30f;
+            return false;
+        }
+        RoadSteer(random, frame, AreaObjects.wpx[row], AreaObjects.wpz[row], 1.0f);
+        return true;
+    }
+    int nearest = -1;
+    float nearestDistance = 5000.0f;
+    for (int row = 0; row < kAreaObjectRows; ++row) {
+        const std::int32_t kind = AreaObjects.wpp[row];
+        // The medal chests and those that ask first (a mission's chest) are left alone.
+        if (!IsChestKind(kind) || IsObjectKind(kind, AreaObjectKind::MedalChest) || AreaObjects.conditionFailed[row] != 0 ||
+            AreaObjects.floorX[row] == 30.0f || Road.chestTried[static_cast<std::size_t>(row)]) {
+            continue;
+        }
+        const float d = FlatDistance(PlayerRecord.position, {AreaObjects.wpx[row], 0.0f, AreaObjects.wpz[row]});
+        if (d < nearestDistance) {
+            nearest = row;
+            nearestDistance = d;
+        }
+    }
+    if (nearest < 0) return false;
+    Road.chestTried[static_cast<std::size_t>(nearest)] = true;
+    Road.chestRow = nearest;
+    Road.chestUntil = frame + 500;
+    Road.best = 1e30f;
     return true;
 }
 
@@ -469,6 +563,10 @@ bool StepRoad(std::mt19937& random, long frame) {
     // Not in the endless street, where a step off the line after a foe can be a turn.
     const bool walking = (row.step == RoadStep::Walk || row.step == RoadStep::Into || row.step == RoadStep::UntilEvent) &&
                          LoopRoomState == 0;
+    if (walking && WalkToChest(random, frame)) {
+        Road.stepSince = frame;  // the chest's frames do not count toward being lost
+        return true;
+    }
     if (walking && frame >= Road.detourCooldownUntil) {
         if (Road.detourUntil == 0 && Road.detoursThisStep < 2) {
             const int enemy = NearestLiveEnemy();
@@ -532,6 +630,7 @@ bool StepRoad(std::mt19937& random, long frame) {
             }
             break;
         case RoadStep::Load:
+            if (frame - Road.stepSince < 60) break;  // settled in the room first: a menu key while she arrives is lost
             if (std::filesystem::exists(Road.saveFile)) {
                 StartMacro(MacroKind::Load, {KeyQ, KeyDown, KeyDown, KeyRight, KeyZ, KeyZ}, frame, 5,
                            PageNumber(PageId::LoadFromPause));
@@ -578,10 +677,23 @@ void NoteMovement(long frame) {
     }
 }
 
+// What the pages did since the last frame: the points spent, a blade taken, an item chosen.
+void CountGrowth() {
+    if (PageOpen != 0 && PageIs(PageId::SkillPoints) && SkillPoints < Road.lastPoints) {
+        Tally.pointsSpent += Road.lastPoints - SkillPoints;
+    }
+    if (PageOpen != 0 && PageIs(PageId::Equipment) && EquippedWeapon(WeaponMode::Melee) != Road.lastBlade) ++Tally.bladesTaken;
+    if (ItemInUse >= 0 && Road.lastItemInUse < 0) ++Tally.itemsEaten;
+    Road.lastPoints = SkillPoints;
+    Road.lastBlade = EquippedWeapon(WeaponMode::Melee);
+    Road.lastItemInUse = ItemInUse;
+}
+
 }  // namespace
 
 void StepSoakPlayer(std::mt19937& random, long frame) {
     WantNow.fill(false);
+    CountGrowth();
     if (Road.trace) {
         const int page = PageOpen != 0 ? CurrentPageId : -1;
         if (page != Road.tracedPage) {
@@ -610,6 +722,12 @@ void StepSoakPlayer(std::mt19937& random, long frame) {
             Road.beatenArea = lmap;
             Road.beatenRoom = smap;
             if (InputCooldown == 0 && frame % 3 == 0) Want(PageCursor != 0 ? KeyUp : KeyZ);
+        } else if (Road.errand != Errand::None || PageIs(PageId::SkillPoints)) {
+            // An errand's key (the skill page a level-up opens spends its points the same way).
+            if (InputCooldown == 0 && frame % 2 == 0) {
+                const int key = ErrandKey(Road.errand);
+                if (key != 0) Want(key);
+            }
         } else {
             OnPage(random, frame);
         }
@@ -617,9 +735,29 @@ void StepSoakPlayer(std::mt19937& random, long frame) {
         Mind.pageSince = -1;
         NoteMovement(frame);
         const int enemy = NearestLiveEnemy();
-        const bool foeNear = enemy >= 0 && FlatDistance(PlayerRecord.position,
-                                                        {EnemySlots.x[enemy], 0.0f, EnemySlots.z[enemy]}) < 3000.0f;
-        if (frame >= Road.nextBrowseAt && !foeNear && InputCooldown == 0 && PlayerControlLock == 0) {
+        const float foeDistance =
+            enemy < 0 ? 1e30f : FlatDistance(PlayerRecord.position, {EnemySlots.x[enemy], 0.0f, EnemySlots.z[enemy]});
+        const bool foeNear = foeDistance < 3000.0f;
+        if (Road.errand != Errand::None) {  // the pages closed: the errand is over
+            if (Road.errand == Errand::Eat) Road.eatUntil = frame + 150;
+            Road.errand = Errand::None;
+        }
+        const bool free = InputCooldown == 0 && PlayerControlLock == 0 && TransitionType == 0 && QueuedEvent == 0;
+        Errand due = Errand::None;
+        if (free && frame >= Road.nextErrandAt) {
+            // Eating away from the foes (the eating is hit and knocked out of her hand up close);
+            // the skills and the blade only where no foe is near.
+            if (!ErrandDone(Errand::Eat) && foeDistance > 700.0f) due = Errand::Eat;
+            else if (!foeNear && !ErrandDone(Errand::Skills)) due = Errand::Skills;
+            else if (!foeNear && !ErrandDone(Errand::Blade)) due = Errand::Blade;
+        }
+        if (ItemInUse >= 0 && frame < Road.eatUntil) {
+            // Standing still until she has eaten what she chose.
+        } else if (due != Errand::None) {
+            Road.errand = due;
+            Road.nextErrandAt = frame + 120;
+            Want(KeyQ);
+        } else if (frame >= Road.nextBrowseAt && !foeNear && free) {
             // Now and then the menu, its pages looked through and left.
             Road.nextBrowseAt = frame + 2000 + static_cast<long>(random() % 3000);
             Want(KeyQ);
