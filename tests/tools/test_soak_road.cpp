@@ -34,6 +34,7 @@ TEST(SoakRoad, EachRoomAndStoryValueFindsItsLegAndItsFirstStep) {
         {31, 20, 26, 2, 2, RoadStep::Walk, 0.0f, 0.0f},
         {31, 20, 26, 0, 0, RoadStep::Walk, 0.0f, 0.0f},  // no leg for a loop state the street never has
         {31, 12, 30, 0, 0, RoadStep::Walk, 0.0f, 0.0f},  // the dojo is off the road
+        {32, 0, 36, 0, 1, RoadStep::Into, 0.0f, 5200.0f},  // the torii's fixed camera: steered like any room
         {32, 4, 40, 0, 1, RoadStep::Fight, 0.0f, 3000.0f},
         {34, 0, 66, 0, 1, RoadStep::Fight, 0.0f, 0.0f},
     };

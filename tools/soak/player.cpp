@@ -594,7 +594,6 @@ bool StepRoad(std::mt19937& random, long frame) {
         case RoadStep::Into:
             RoadSteer(random, frame, row.x, row.z, 1.0f);
             break;
-        case RoadStep::HoldUp: Want(KeyUp); break;
         case RoadStep::UntilEvent:
             RoadSteer(random, frame, row.x, row.z, 1.0f);
             break;

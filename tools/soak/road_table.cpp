@@ -40,8 +40,9 @@ constexpr std::array kRoad{
     // 31/7 the warehouse: the charm at the band, then back west.
     RoadRow{31, 7, 22, 24, -1, S::UntilEvent, 6000.0f, 0.0f, 0, false},
     RoadRow{31, 7, 25, 34, -1, S::Into, -1500.0f, 0.0f, 0, false},
-    // 31/8 the courtyard: the oni fought for ten seconds, then slipped past through the north gate.
-    RoadRow{31, 8, 26, 34, -1, S::Fight, 0.0f, 0.0f, 600, false},
+    // 31/8 the courtyard: the oni fought for fifty seconds (from afar with the bow she can beat it
+    // in that), then slipped past through the north gate.
+    RoadRow{31, 8, 26, 34, -1, S::Fight, 0.0f, 0.0f, 3000, false},
     RoadRow{31, 8, 26, 34, -1, S::Into, -3000.0f, 6000.0f, 0, false},
     // 31/20 the endless street: from the crossroads north, west, east, west.
     RoadRow{31, 20, 26, 34, 1, S::Walk, 0.0f, 0.0f, 0, false},
@@ -69,8 +70,8 @@ constexpr std::array kRoad{
     RoadRow{31, 18, 35, 35, -1, S::Walk, 0.0f, 6500.0f, 0, false},
     RoadRow{31, 18, 35, 35, -1, S::Walk, 0.0f, 10000.0f, 0, false},
     RoadRow{31, 18, 35, 35, -1, S::Into, 3000.0f, 12000.0f, 0, false},
-    // 32/0 the great torii, seen by a fixed camera.
-    RoadRow{32, 0, 36, 54, -1, S::HoldUp, 0.0f, 5200.0f, 0, false},
+    // 32/0 the great torii, seen by a fixed camera: north through it.
+    RoadRow{32, 0, 36, 54, -1, S::Into, 0.0f, 5200.0f, 0, false},
     // 32/1 and 32/2 the approach; the compound beside it once.
     RoadRow{32, 1, 35, 54, -1, S::Into, 0.0f, 15500.0f, 0, false},
     RoadRow{32, 2, 37, 54, -1, S::Walk, 0.0f, 0.0f, 0, false},
