@@ -40,9 +40,8 @@ constexpr std::array kRoad{
     // 31/7 the warehouse: the charm at the band, then back west.
     RoadRow{31, 7, 22, 24, -1, S::UntilEvent, 6000.0f, 0.0f, 0, false},
     RoadRow{31, 7, 25, 34, -1, S::Into, -1500.0f, 0.0f, 0, false},
-    // 31/8 the courtyard: the oni fought for fifty seconds (from afar with the bow she can beat it
-    // in that), then slipped past through the north gate.
-    RoadRow{31, 8, 26, 34, -1, S::Fight, 0.0f, 0.0f, 3000, false},
+    // 31/8 the courtyard: the oni fought for ten seconds, then slipped past through the north gate.
+    RoadRow{31, 8, 26, 34, -1, S::Fight, 0.0f, 0.0f, 600, false},
     RoadRow{31, 8, 26, 34, -1, S::Into, -3000.0f, 6000.0f, 0, false},
     // 31/20 the endless street: from the crossroads north, west, east, west.
     RoadRow{31, 20, 26, 34, 1, S::Walk, 0.0f, 0.0f, 0, false},
