@@ -1,5 +1,5 @@
 // The soak's player: one aim at a time (fight, use an object, leave, browse the menu), steered
-// with the arrow keys against the camera's view, as a person would.
+// with the arrow keys along the axes the game moves her by (steering.h), as a person would.
 #include "player.h"
 
 #include <array>
