@@ -271,7 +271,7 @@ void HitByCardShot(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     ShowDamagePopupAt(PopupMidpoint(j, at), kHitNumberDx, kHitNumberDy, d, true);
     if (IsCardIn(card, {CardId::DoubleEdgeCard, CardId::HighDoubleEdgeCard})) ChargeHeroineForCard(d);
     ReelFromCardShot(slot, d, frame);
-    ApplyDamageToSlot(slot, d);
+    ApplyDamageToSlot(slot, d, frame.motionState);
     LockOnHitSlot(slot);
     FinishCardShot(j, kind);
     if (IsCardIn(card, {CardId::Drain, CardId::HighDrain})) DrainForHeroine(d);
@@ -292,7 +292,7 @@ void HitByBouncingCardArea(int slot, int j, const Vec3& at, EnemyFrameLocals& fr
     ShowDamagePopupAt(PopupMidpoint(j, at), kHitNumberDx, kHitNumberDy, d, true);
     if (IsEnemyMotion(frame.motionState, EnemyMotionState::Idle)) FlinchSlot(slot, frame.motionState, true);
     ShotPool.life[j] -= 15.0f;
-    ApplyDamageToSlot(slot, d);
+    ApplyDamageToSlot(slot, d, frame.motionState);
     LockOnHitSlot(slot);
 }
 
@@ -328,7 +328,7 @@ void HitBySweeper(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
         IsEnemyMotion(frame.motionState, EnemyMotionState::Idle))
         FlinchSlot(slot, frame.motionState, true);
     ShotPool.life[j] -= 15.0f;
-    ApplyDamageToSlot(slot, d);
+    ApplyDamageToSlot(slot, d, frame.motionState);
     LockOnHitSlot(slot);
 }
 
@@ -382,7 +382,7 @@ void HitByBowCard(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
         CameraShakeTimer = 16;
     }
     RemoveShot(j);
-    ApplyDamageToSlot(slot, d);
+    ApplyDamageToSlot(slot, d, frame.motionState);
     LockOnHitSlot(slot);
     if (IsCardIn(card, {CardId::Drain, CardId::HighDrain})) DrainForHeroine(static_cast<std::int32_t>(d * 0.5));
     if (IsCard(card, CardId::YoyasHitogata)) SpawnShot(ShotKind::SparkRing, s.x, s.y, s.z, 0, 0, 0);
@@ -403,7 +403,7 @@ void HitByDroppedCard(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) 
     CardHitResult.effectiveness = 0;
     ApplyElementAffinity(slot, d, ElementNumber(ElementId::Physical), 0, d);
     ShowDamagePopupAt(EnemyTargetPoint, kHitNumberDx, kHitNumberDy, d, true);
-    ApplyDamageToSlot(slot, d);
+    ApplyDamageToSlot(slot, d, frame.motionState);
     RemoveShot(j);
     LockOnHitSlot(slot);
     if (IsEnemyMotion(frame.motionState, EnemyMotionState::Idle)) FlinchSlot(slot, frame.motionState, true);
@@ -440,7 +440,7 @@ void HitByCardBlast(int slot, int j, const Vec3& at, EnemyFrameLocals& frame) {
     CardHitResult.effectiveness = 0;
     constexpr std::int32_t kBlastSounds[7] = {4, 37, 9, 38, 0, 0, 0};
     ApplyElementByCard(slot, card, 0, d, nullptr, kBlastSounds);
-    ApplyDamageToSlot(slot, d);
+    ApplyDamageToSlot(slot, d, frame.motionState);
     if (CardHitResult.effectiveness >= 0 || IsEnemyMotion(frame.motionState, EnemyMotionState::Idle))
         FlinchSlot(slot, frame.motionState, false);
     ShowDamagePopupAt(PopupMidpoint(j, at), kHitNumberDx, kHitNumberDy, d, true);
@@ -469,11 +469,11 @@ void LockOnHitSlot(int slot) {
     TargetNameEn = LookupResult.text3;
 }
 
-void ApplyDamageToSlot(int slot, std::int32_t damage) {
+void ApplyDamageToSlot(int slot, std::int32_t damage, std::int32_t motionState) {
     if (!SlotIn(slot, kEnemySlotCount)) return;
     auto& e = EnemySlots;
     if (CardHitResult.effectiveness != kAbsorbed) e.hp[slot] -= damage;
-    else e.hp[slot] = std::min(e.hp[slot] + damage, e.maxHp[slot]);
+    else if (!IsEnemyMotion(motionState, EnemyMotionState::Death)) e.hp[slot] = std::min(e.hp[slot] + damage, e.maxHp[slot]);
 }
 
 void ShowDamagePopupAt(Vec3 point, std::int32_t dx, std::int32_t dy, std::int32_t damage,
@@ -487,7 +487,7 @@ void ShowDamagePopupAt(Vec3 point, std::int32_t dx, std::int32_t dy, std::int32_
 }
 
 void FlinchSlot(int slot, std::int32_t& motionState, bool push) {
-    if (!SlotIn(slot, kEnemySlotCount)) return;
+    if (!SlotIn(slot, kEnemySlotCount) || IsEnemyMotion(motionState, EnemyMotionState::Death)) return;
     auto& e = EnemySlots;
     e.holdTimer[slot] = MotionLength(slot, EnemyMotionState::HitReaction);
     SetEnemyMotion(EnemyMotionState::HitReaction, slot);
@@ -562,7 +562,7 @@ void ApplyQueuedEnemyDamage(int slot, EnemyFrameLocals& frame) {
         CardHitResult.damageAmount = d;
         ApplyElementAffinity(slot, d, ElementNumber(ElementId::Physical), 0, d);
         ShowDamagePopupAt(EnemyTargetPoint, -80, -80, d, true);
-        ApplyDamageToSlot(slot, d);
+        ApplyDamageToSlot(slot, d, frame.motionState);
         e.pendingDamage[slot] = 0;
     }
     if (e.contactHit[slot] == 1 && e.kind[slot] > 0 && e.hp[slot] > 0 && !IsEnemyMotion(frame.motionState, EnemyMotionState::Death)) {

@@ -27,8 +27,10 @@ void AddHitToCombo();
 void AddHitToArousal();
 // LockOnTarget = slot; TargetNameJp / TargetNameEn = the first and third text of its kind.
 void LockOnHitSlot(int slot);
-// hp -= damage, or hp += damage (at most maxHp) when CardHitResult says absorbed.
-void ApplyDamageToSlot(int slot, std::int32_t damage);
+// hp -= damage, or hp += damage (at most maxHp) when CardHitResult says absorbed; motionState
+// is the frame's working one, and a slot in its death motion (5) gets nothing back from an
+// absorbed hit, so that it dies as it began to (its payout is already made).
+void ApplyDamageToSlot(int slot, std::int32_t damage, std::int32_t motionState);
 // Projects `point` into WorkVector; when it is on screen (depth inside (0, 1)) raises the
 // effectiveness pop-up (when asked) and the damage number at (screen + (dx, dy)), kind 3 for
 // an absorbed hit, else 0.
@@ -39,7 +41,8 @@ void ShowDamagePopupAt(Vec3 point, std::int32_t dx, std::int32_t dy, std::int32_
 inline constexpr std::int32_t kHitNumberDx = -64;
 inline constexpr std::int32_t kHitNumberDy = -80;
 // The reel of a hit: holdTimer from motion entry 4, motion 4 at once, motion state 4,
-// motionTimer 0; with push also pushSpeed 40 along ahhb (kind 88: 4).
+// motionTimer 0; with push also pushSpeed 40 along ahhb (kind 88: 4). A slot in its death
+// motion does not reel: the hits that need no HP (card blasts) leave its death running.
 void FlinchSlot(int slot, std::int32_t& motionState, bool push);
 // Cards 20 and 21 cost the heroine the damage they dealt: pop-up at the screen centre and
 // PlayerHp -= damage while it is above 0, never below 1.

@@ -428,7 +428,7 @@ void ApplyPlayerHitToEnemy(int slot, std::int32_t attackIndex, std::int32_t xi, 
         OpenHit(h, damage);
     }
 
-    ApplyDamageToSlot(slot, damage);
+    ApplyDamageToSlot(slot, damage, motionState);
     LockOnHitSlot(slot);
     if (e.hp[slot] < 1 && !h.heavy && (move == GuardMode::RepeatedThrust || move == GuardMode::Lunge))
         RequestSound(BaseSoundId::Sword4Mt);

@@ -80,7 +80,9 @@ void ApplyFiredCardEffect(int slot, EnemyFrameLocals& frame) {
     auto& e = EnemySlots;
     const Vec3 p = frame.position;
     EnemyTargetPoint = p;
-    if (e.hp[slot] > 0 && CardHitResult.effectiveness >= 0) {
+    // A dying slot's chain goes on to its end, but its cards no longer make it reel.
+    const bool dying = IsEnemyMotion(frame.motionState, EnemyMotionState::Death);
+    if (e.hp[slot] > 0 && CardHitResult.effectiveness >= 0 && !dying) {
         SetEnemyMotion(EnemyMotionState::HitReaction, slot);
         frame.motionState = EnemyMotionNumber(EnemyMotionState::HitReaction);
         FinishAnimBlend(slot);
@@ -145,7 +147,8 @@ void ApplyFiredCardEffect(int slot, EnemyFrameLocals& frame) {
 
 // The card's sound, and the chain's value times the card's multiplier by its level (entry 0
 // starts the chain from the heroine's magic); also the hold and the screen point of the hit.
-double FireCard(int slot, int i, std::int32_t card, const Vec3& at) {
+// A dying slot keeps its hold timer, which then counts down its death motion.
+double FireCard(int slot, int i, std::int32_t card, const Vec3& at, bool dying) {
     auto& e = EnemySlots;
     const PastedCardRow& row = FindPastedCardRow(card);
     const std::uint8_t level = e.cardLevels[slot][static_cast<std::size_t>(i)];
@@ -160,7 +163,7 @@ double FireCard(int slot, int i, std::int32_t card, const Vec3& at) {
         e.attackValues[slot] = static_cast<float>(PlayerMag * (MagicPotionInEffect() ? 2 : 1));
     }
     const double v = e.attackValues[slot] * m;
-    e.holdTimer[slot] = MotionLength(slot, EnemyMotionState::HitReaction);
+    if (!dying) e.holdTimer[slot] = MotionLength(slot, EnemyMotionState::HitReaction);
     WorkVector = WorldToScreen(at);
 
     if (IsCardIn(card, {CardId::Thunder, CardId::ThunderCrack})) AddSwingTrailPoint(at);
@@ -265,7 +268,7 @@ void PasteCardPushingOldest(int slot, std::int32_t card) {
     queue[9] = card;
 }
 
-void TriggerAttachedCard(int slot) {
+void TriggerAttachedCard(int slot, std::int32_t motionState) {
     if (!SlotIn(slot, kEnemySlotCount)) return;
     auto& e = EnemySlots;
     const int i = e.cardIndex[slot];
@@ -283,13 +286,13 @@ void TriggerAttachedCard(int slot) {
         return;
     }
     const Vec3 at{e.x[slot], e.y[slot], e.z[slot]};
-    const double v = FireCard(slot, i, card, at);
+    const double v = FireCard(slot, i, card, at, IsEnemyMotion(motionState, EnemyMotionState::Death));
     StartCardEffect(slot, card, at);
     const std::int32_t d = CardDamage(slot, card, v);
     ShowCardDamage(d);
     ApplyCardAfterEffects(slot, card, d);
 
-    ApplyDamageToSlot(slot, d);
+    ApplyDamageToSlot(slot, d, motionState);
     e.motionTimer[slot] = 0;
     if (LockOnTarget == slot) SpawnHudNotice(1, 276.0f + 32.0f * static_cast<float>(i), 36.0f, 0);
     e.cardQueue[slot][0][qi] = 0;
@@ -301,7 +304,7 @@ void RunPastedCardChain(int slot, EnemyFrameLocals& frame) {
     if (!SlotIn(slot, kEnemySlotCount)) return;
     auto& e = EnemySlots;
     if (e.hitThisSwing[slot] == 1) {
-        TriggerAttachedCard(slot);
+        TriggerAttachedCard(slot, frame.motionState);
         if (CardHitResult.fired == 1) ApplyFiredCardEffect(slot, frame);
     }
     if (e.hitThisSwing[slot] >= 1) {

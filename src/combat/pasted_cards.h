@@ -12,8 +12,9 @@ void PasteCardInFirstEmptyEntry(int slot, std::int32_t card, std::uint8_t level)
 // the card goes to entry 9 (levels stay where they are).
 void PasteCardPushingOldest(int slot, std::int32_t card);
 // Fires the queue entry at cardIndex when it holds a card, fills CardHitResult and moves the
-// chain on; after entry 9 the chain ends (hitThisSwing 0, cardIndex 0).
-void TriggerAttachedCard(int slot);
+// chain on; after entry 9 the chain ends (hitThisSwing 0, cardIndex 0). motionState is the
+// enemy frame's working one (a card that the slot absorbs heals it, except while it dies).
+void TriggerAttachedCard(int slot, std::int32_t motionState);
 // End of step 8 of the enemy frame: while the slot's chain is on its firing step the next
 // card fires and its effect is applied; the chain's 5-frame step advances.
 void RunPastedCardChain(int slot, EnemyFrameLocals& frame);

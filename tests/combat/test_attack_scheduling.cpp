@@ -3,6 +3,7 @@
 // patterns with the hit objects some kinds carry while they attack.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -204,6 +205,78 @@ TEST_F(AttackPattern, AnOrdinaryKindOrABadSlotGetsItsValuesBack) {
     RunEnemyAttackPattern(-3, 0, 1.0f, 2.0f, 3.0f, 2, 0.0f, nullptr, nullptr, nullptr, nullptr, nullptr);
     RunEnemyAttackPattern(0, 200, 1.0f, 2.0f, 3.0f, 2, 0.0f, &o.m, &o.vy, &o.x, &o.y, &o.z);
     EXPECT_FLOAT_EQ(o.x, 1.0f);
+}
+
+// The lunges of the other queen (89) and of Sitri (99): at 54 frames left the call (the
+// queen's super lunge when the heroine is within 9000 and more than 1000 above or below her,
+// Sitri's when she is that far above or below, else a plain lunge, on which Sitri leaps),
+// then the dash along the heading of that moment, 200 a frame (250 in the super lunge, which
+// also climbs or dives toward her), with a flash of one and a half her attack every third
+// frame; the plain lunge stops at 20 frames left, the super lunge at 5 and dashes from the
+// frame of its call.
+TEST_F(AttackPattern, TheQueensAndSitrisLungesCallTheirDashAndRunIt) {
+    struct Case {
+        const char* what;
+        std::int32_t kind;
+        Vec3 heroine;
+        std::int32_t super_;
+        const char* notice;  // nullptr: none
+        float vyAtCall;
+        float step;
+        int lastFrame;       // the last motion timer the dash runs at
+        float vyInDash;
+        int sideFrom45, sideFrom30;  // the sign of x: the turns at 45 and 30 frames left
+    };
+    const Case cases[] = {
+        {"the queen's plain lunge", 89, {0.0f, 0.0f, 5000.0f}, 0, "突進突き", 0.0f, 200.0f, 21, 0.0f, 0, 0},
+        {"the queen's super lunge, her above", 89, {0.0f, 2000.0f, 5000.0f}, 1, "超絶夢幻突進突き", 25.0f, 250.0f, 6, 25.0f, 1, -1},
+        {"the queen's lunge, her above but far", 89, {0.0f, 2000.0f, 9500.0f}, 0, "突進突き", 0.0f, 200.0f, 21, 0.0f, 0, 0},
+        {"Sitri's plain lunge leaps", 99, {0.0f, 0.0f, 5000.0f}, 0, nullptr, 25.0f, 200.0f, 21, 0.0f, 0, 0},
+        {"Sitri's super lunge, her below", 99, {0.0f, -2000.0f, 5000.0f}, 1, nullptr, -25.0f, 250.0f, 6, -25.0f, 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        Kind(c.kind, 1);
+        EnemySlots.hp[0] = EnemySlots.maxHp[0] = 1000;
+        PlayerFramePosition = c.heroine;
+        FramePhase = 0.0f;
+        EnemySlots.motionTimer[0] = 54;
+        const Out call = Run(7);
+        EXPECT_EQ(SkillUseCounters[1], c.super_);
+        if (c.notice != nullptr) {
+            EXPECT_STREQ(NoticeBanners.text[0], c.notice);
+        }
+        EXPECT_FLOAT_EQ(call.vy, c.vyAtCall);
+        int flashes = 0, lastFrame = -1;
+        for (int t = 53; t >= 1; --t) {
+            EnemySlots.motionTimer[0] = t;
+            FramePhase = static_cast<float>((54 - t) % 60);
+            BulletPool = {};
+            const Out o = Run(7);
+            const float moved = std::hypot(o.x, o.z);
+            if (moved == 0.0f) continue;
+            lastFrame = t;
+            EXPECT_NEAR(moved, c.step, 0.01f) << "at " << t;
+            EXPECT_GT(o.z, 0.0f) << "at " << t;  // toward her, give or take a turn
+            const int side = t > 45 || t <= 15 ? 0 : t > 30 ? c.sideFrom45 : c.sideFrom30;
+            EXPECT_EQ(o.x > 1.0f ? 1 : o.x < -1.0f ? -1 : 0, side) << "at " << t << ": " << o.x;
+            if (c.super_ == 1) {
+                EXPECT_FLOAT_EQ(o.vy, c.vyInDash) << "at " << t;
+            }
+            for (int b = 0; b < kBulletSlots; ++b) {
+                if (BulletPool.kind[b] == 0) continue;
+                ++flashes;
+                EXPECT_EQ(BulletPool.damage[b], 10);  // 7 x 1.5
+                EXPECT_NEAR(BulletPool.y[b], 150.0f, 1.0f);
+            }
+        }
+        EXPECT_EQ(lastFrame, c.lastFrame);
+        // One flash every third frame of the dash (frame phases 0, 3, 6, ...).
+        int expected = 0;
+        for (int t = 53; t >= c.lastFrame; --t) expected += (54 - t) % 3 == 0 ? 1 : 0;
+        EXPECT_EQ(flashes, expected);
+    }
 }
 
 TEST_F(AttackPattern, TheChargerStepsTowardTheHeroineAndStrikesEverySixFrames) {

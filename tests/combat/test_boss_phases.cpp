@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "combat/boss_phases.h"
 #include "combat/bullet_kinds.h"
@@ -61,6 +62,61 @@ TEST_F(BossPhases, OtherKindsAndBadSlotsDoNothing) {
     EXPECT_EQ(EnemySlots.attackUsed[0], 0);
     EXPECT_TRUE(IsBossPhaseKind(88));
     EXPECT_FALSE(IsBossPhaseKind(85));
+}
+
+// The card user (kind 83): his fifth action starts the ice crash early in the second and the
+// fire bowl late; his seventh calls a little dryad into slot 2, else a green gel into slot 1,
+// else, with the two of them there, the undine they are sacrificed to; a skill that runs
+// blocks a new choice, and the summons come at the field timer's 55.
+TEST_F(BossPhases, TheCardUserChoosesHisFieldSkillBySecondAndBySummonedHelpers) {
+    struct Case {
+        const char* what;
+        std::int32_t act, motion;
+        float phase;
+        std::int32_t slot1, slot2, running;
+        std::int32_t field;   // FieldEffect after the frame
+        const char* notice;   // nullptr: none
+        std::int32_t summoned;
+        Vec3 at;
+    };
+    const char* dryad = "　プチドリアード召喚　";
+    const char* gel = "　グリーンゲル召喚　";
+    const char* undine = "２体生贄にウンディーネ召喚";
+    const Case cases[] = {
+        {"fifth action early", 5, 2, 10.0f, 0, 0, 0, 6, nullptr, 0, {}},
+        {"fifth action late", 5, 2, 40.0f, 0, 0, 0, 5, nullptr, 0, {}},
+        {"fifth action, not attacking", 5, 3, 10.0f, 0, 0, 0, 0, nullptr, 0, {}},
+        {"seventh, nobody there", 7, 2, 10.0f, 0, 0, 0, 2, dryad, 21, {0.0f, 0.0f, 500.0f}},
+        {"seventh, the dryad there", 7, 2, 10.0f, 0, 21, 0, 1, gel, 6, {500.0f, 0.0f, 0.0f}},
+        {"seventh, gel and dryad", 7, 2, 10.0f, 6, 21, 0, 3, undine, 35, {0.0f, 0.0f, 0.0f}},
+        {"seventh, dryad and gel", 7, 2, 10.0f, 21, 6, 0, 3, undine, 35, {0.0f, 0.0f, 0.0f}},
+        {"seventh, two gels", 7, 2, 10.0f, 6, 6, 0, 0, nullptr, 0, {}},
+        {"seventh while a skill runs", 7, 2, 10.0f, 0, 0, 5, 5, nullptr, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        Boss(83, c.act, c.motion);
+        EnemySlots.kind[1] = c.slot1;
+        EnemySlots.kind[2] = c.slot2;
+        FieldEffect = c.running;
+        FramePhase = c.phase;
+        Step();
+        EXPECT_EQ(FieldEffect, c.field);
+        bool noticed = false;
+        for (int i = 0; i < kNoticeBannerSlots; ++i)
+            noticed = noticed || (NoticeBanners.timer[i] != 0 && c.notice != nullptr &&
+                                  std::string(NoticeBanners.text[i]) == c.notice);
+        EXPECT_EQ(noticed, c.notice != nullptr);
+        if (c.summoned == 0) continue;
+        FieldEffectTimer = 55;
+        Step();
+        int found = -1;
+        for (int slot = 1; slot < kEnemySlotCount; ++slot)
+            if (EnemySlots.kind[slot] == c.summoned && EnemySlots.x[slot] == c.at.x && EnemySlots.z[slot] == c.at.z)
+                found = slot;
+        EXPECT_GE(found, 0) << "kind " << c.summoned;
+    }
 }
 
 TEST_F(BossPhases, SummonerCallsHelpersAtItsHpThresholds) {

@@ -2,6 +2,7 @@
 // skills, the seal and the pull, and the hand-over from one skill to another.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -239,6 +240,78 @@ TEST_F(BossSkills, HeatBeamCoreIsHeavierInHardModeAndGoneWhenSealed) {
         EXPECT_EQ(n, c.bullets);
         EXPECT_EQ(core, c.coreDamage);
     }
+}
+
+// The long volleys no other test runs, over one whole use: the earth slicers (every second
+// frame below a timer of 361, from 150 above, or 100 below for the queen's), the Yggdra beam
+// (every fourth, from 2500 above, and a gust that pushes her at phase 35), the lightning (four
+// bolts at 30, 25, 20, 15 and 10, two at 5, at 50 and 1000 above) and the precision shot (a
+// field skill: once its timer passes 20, every sixth frame unless sealed and every tenth).
+TEST_F(BossSkills, EachLongVolleyFiresItsBulletsOverOneUse) {
+    struct Case {
+        const char* what;
+        std::int32_t id, kind, hard, sealed;
+        bool field;
+        int bullets;
+        std::int32_t damage;  // -1: not checked
+        std::vector<float> heights;
+        std::vector<std::int32_t> types;
+        float push;
+        std::int32_t lastAt;  // the skill timer of the last volley, -1: not checked
+    };
+    const Case cases[] = {
+        {"earth slicer", 74, 98, 0, 0, false, 180, 5, {150.0f}, {5}, 0.0f, 2},
+        {"earth slicer, hard", 74, 98, 1, 0, false, 180, 30, {150.0f}, {5}, 0.0f, 2},
+        {"the queen's earth slicer", 94, 89, 0, 0, false, 60, 20, {-100.0f}, {5}, 0.0f, 2},
+        {"the queen's earth slicer, hard", 94, 89, 1, 0, false, 60, 120, {-100.0f}, {5}, 0.0f, 2},
+        {"Yggdra beam", 70, 82, 0, 0, false, 90, 8, {2500.0f}, {4}, 20.0f, 4},
+        {"Yggdra beam, hard", 70, 82, 1, 0, false, 90, 40, {2500.0f}, {4}, 20.0f, 4},
+        {"lightning", 100, 99, 0, 0, false, 22, 0, {50.0f, 1000.0f}, {0}, 0.0f, 5},
+        {"precision shot", 43, 88, 0, 0, true, 16 + 9, -1, {0.0f}, {7, 0}, 0.0f, -1},
+        {"precision shot, sealed", 43, 88, 0, 1, true, 9, -1, {0.0f}, {0}, 0.0f, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        EnemySlots.kind[0] = c.kind;
+        HardMode = c.hard;
+        EnemySlots.sealedThisCycle[0] = static_cast<std::uint8_t>(c.sealed);
+        FramePhase = 0.0f;
+        if (c.field) FieldEffect = c.id;
+        int bullets = 0;
+        int frames = 0;
+        std::int32_t lastAt = -1;
+        const auto frame = [&] {
+            ExecuteEnemySkill(0, c.id, 0.0f, 0.0f, 0.0f, 90);
+            for (int b = 0; b < kBulletSlots; ++b) {
+                if (BulletPool.kind[b] == 0) continue;
+                ++bullets;
+                lastAt = EnemySlots.skillTimer[0];
+                if (c.damage >= 0) EXPECT_EQ(BulletPool.damage[b], c.damage);
+                EXPECT_NE(std::find(c.heights.begin(), c.heights.end(), BulletPool.y[b]), c.heights.end())
+                    << BulletPool.y[b];
+                EXPECT_NE(std::find(c.types.begin(), c.types.end(), BulletPool.subKind[b]), c.types.end())
+                    << BulletPool.subKind[b];
+            }
+            BulletPool = {};
+            if (EnemySlots.skillTimer[0] > 0) --EnemySlots.skillTimer[0];
+            if (FieldEffect > 0 && ++FieldEffectTimer > 119) FieldEffect = FieldEffectTimer = 0;
+            FramePhase = static_cast<float>((static_cast<int>(FramePhase) + 1) % 60);
+            ++frames;
+        };
+        if (c.field) {
+            while (FieldEffect == c.id && frames < 1000) frame();
+        } else {
+            frame();
+            while (EnemySlots.skillTimer[0] > 0 && frames < 1000) frame();
+        }
+        EXPECT_EQ(bullets, c.bullets);
+        EXPECT_FLOAT_EQ(KnockbackSpeed, c.push);
+        if (c.lastAt >= 0) {
+            EXPECT_EQ(lastAt, c.lastAt);
+        }
+    }
+    HardMode = 0;
 }
 
 TEST_F(BossSkills, PulledSkillStopsAndUnpulledOneWaitsForTheNamedAttack) {

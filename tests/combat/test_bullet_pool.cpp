@@ -52,6 +52,46 @@ protected:
     TempFolder folder;
 };
 
+// The other queen (kind 89 in slot 0) turns her own plain bullets (kind 1 of sub-kind 5) into
+// homing ones of 2 within 1000 of her, except while her current entry is her fifth action.
+TEST_F(BulletPoolTest, TheQueenTurnsHerPlainBulletsNearHerIntoHomingOnes) {
+    struct Case {
+        const char* what;
+        std::int32_t bossKind, entry, bulletKind, sub;
+        float x;
+        bool turns;
+    };
+    const Case cases[] = {{"near her", 89, 1, 1, 5, 990.0f, true},
+                          {"too far", 89, 1, 1, 5, 1000.0f, false},
+                          {"in her fifth action", 89, 5, 1, 5, 900.0f, false},
+                          {"another sub-kind", 89, 1, 1, 0, 900.0f, false},
+                          {"another bullet kind", 89, 1, 16, 5, 900.0f, false},
+                          {"the first queen", 88, 1, 1, 5, 900.0f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        PlayerFramePosition = Vec3{0.0f, 0.0f, 50000.0f};  // out of the bullets' way
+        EnemySlots.kind[0] = c.bossKind;
+        EnemySlots.attackTable[0][2] = c.entry;
+        EnemySlots.attackIndex[0] = 2;
+        BulletPool.kind[4] = c.bulletKind;
+        BulletPool.subKind[4] = c.sub;
+        BulletPool.damage[4] = 9;
+        BulletPool.life[4] = 200;
+        BulletPool.x[4] = c.x;
+        BulletPool.y[4] = 100.0f;
+        BulletPool.vy[4] = 0.0f;
+        UpdateBulletPool();
+        EXPECT_EQ(BulletPool.kind[4], c.turns ? 17 : c.bulletKind);
+        EXPECT_EQ(BulletPool.subKind[4], c.turns ? 7 : c.sub);
+        EXPECT_EQ(BulletPool.damage[4], c.turns ? 2 : 9);
+        if (c.turns) {
+            EXPECT_EQ(SoundEffectRequest, 18);
+            EXPECT_NEAR(BulletPool.life[4], 90, 1);
+        }
+    }
+}
+
 TEST_F(BulletPoolTest, TheSpawnAfterAFullPoolIsDropped) {
     PlayerHp = 0;
     for (int b = 0; b < kBulletSlots; ++b) SpawnEnemyBullet(99, 0, 0, 0, 1, 0, 0);

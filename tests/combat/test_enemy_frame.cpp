@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "combat/combat_state.h"
@@ -815,6 +816,63 @@ TEST_F(EnemyFrame, PoisonAndDeathWaitForPagesPausesAndEvents) {
     UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
     EXPECT_EQ(EnemySlots.hp[slot], 0);
     TransitionType = 0;
+}
+
+// A slot in its death motion stays in it to the end and pays out once, whatever hits it as it
+// dies: the goddess (kind 92) absorbs fire, which gives a dying slot nothing back, so the small
+// card her chain fires next finds no HP to make her reel for; nor does a card blast, which
+// needs no HP to hit, make her reel.
+TEST_F(EnemyFrame, ADyingBossStaysDyingWhateverHitsHer) {
+    struct Case {
+        const char* what;
+        std::array<std::int32_t, 3> queue;
+        std::int32_t blastCard;  // 0: the chain alone
+    };
+    const Case cases[] = {{"fire, then a tenth of it, then fire again", {4, 31, 4}, 0},
+                          {"a plain card blast", {0, 0, 0}, 1},
+                          {"a fire card blast", {0, 0, 0}, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetCombatState();
+        PlayerMag = 10;
+        const int slot = Place(92, 0.0f, 0.0f, 0.0f);
+        auto& e = EnemySlots;
+        e.money[slot] = 500;
+        for (std::size_t i = 0; i < c.queue.size(); ++i) e.cardQueue[slot][0][i] = c.queue[i];
+        e.hp[slot] = 0;
+        const std::int32_t defeated = PlayCounters[5];
+        UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+        ASSERT_EQ(CharacterSlots.motionState[slot], 5);
+        const std::int32_t coins = CoinTotal();
+        EXPECT_EQ(coins, 499);
+        if (c.blastCard != 0) {
+            ShotPool.kind[3] = 250;
+            ShotPool.card[3] = c.blastCard;
+            ShotPool.hitRadius[3] = 500.0f;
+            ShotPool.y[3] = 100.0f;
+        } else {
+            e.hitThisSwing[slot] = 1;
+            e.cardIndex[slot] = 0;
+        }
+        int frames = 0;
+        for (; frames < 400 && e.kind[slot] != 0; ++frames) {
+            UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+            if (e.kind[slot] == 0) break;
+            if (CharacterSlots.motionState[slot] != 5 || e.hp[slot] > 0) {
+                ADD_FAILURE() << "frame " << frames << ": motion " << CharacterSlots.motionState[slot] << ", HP "
+                              << e.hp[slot];
+                break;
+            }
+        }
+        EXPECT_EQ(e.kind[slot], 0) << "after " << frames << " frames";
+        // Her death motion runs its own length (the frame it began, these, the frame it ends).
+        EXPECT_EQ(frames, e.motionFrames[slot][5] - 3);
+        EXPECT_EQ(CoinTotal(), coins);
+        EXPECT_EQ(PlayCounters[5], defeated + 1);
+        if (c.blastCard != 0) {
+            EXPECT_EQ(e.shotHitFlags[slot][3], 1) << "the blast did not reach her";
+        }
+    }
 }
 
 // A dying slot of race 12 or 13 sparks every sixteenth phase: a glow (a large one on animation

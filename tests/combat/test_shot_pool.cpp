@@ -3,8 +3,10 @@
 // scatter card's splits, bouncing off a wall and the thrown object's landing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "combat/combat_state.h"
 #include "combat/pool_spawns.h"
@@ -257,6 +259,58 @@ TEST_F(ShotPoolTest, LifetimesByKind) {
         EXPECT_EQ(frames, c.frames);
         if (c.particle != 0) EXPECT_TRUE(HasParticle(c.particle));
         else EXPECT_FALSE(HasParticle(11));
+    }
+}
+
+// The rings a fired card or a bow card leaves: the blast ring sets five attack areas of a
+// quarter of her magic round it, 320 out, and a last one of half her magic where it stands
+// (twice as strong under the magic potion); the spark ring drops a spiral spark of 8 from
+// 400 above a point 640 out each time a roll falls below twice her magic.
+TEST_F(ShotPoolTest, TheBlastAndSparkRingsSpawnTheirShotsOverTheirLife) {
+    struct Case {
+        const char* what;
+        std::int32_t ring;
+        std::int8_t mag;
+        std::int8_t status;
+        std::int32_t spawned;
+        std::vector<std::int32_t> powers;  // in order
+        std::vector<float> out;             // horizontal distance from the ring, in order
+        float rise;
+    };
+    const Case cases[] = {
+        {"blast ring", 151, 20, 0, 45, {5, 5, 5, 5, 5, 10}, {320, 320, 320, 320, 320, 0}, 0.0f},
+        {"blast ring, magic potion", 151, 20, 6, 45, {10, 10, 10, 10, 10, 20}, {320, 320, 320, 320, 320, 0}, 0.0f},
+        {"blast ring, ultimate potion", 151, 21, 9, 45, {10, 10, 10, 10, 10, 21}, {320, 320, 320, 320, 320, 0}, 0.0f},
+        {"spark ring, every roll below", 152, 16, 0, 49, {8, 8, 8, 8, 8, 8}, {640, 640, 640, 640, 640, 640}, 400.0f},
+        {"spark ring, no magic", 152, 0, 0, 49, {}, {}, 400.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        PlayerMag = c.mag;
+        PlayerStatusBytes[4] = c.status;
+        SpawnShot(c.ring, 1000.0f, 3000.0f, 500.0f, 0, 0, 0);
+        ASSERT_EQ(ShotPool.kind[0], c.ring);
+        std::vector<std::int32_t> seen, powers;
+        std::vector<float> out;
+        int frames = 0;
+        while (ShotPool.kind[0] == c.ring && frames < 200) {
+            UpdateShotPool();
+            ++frames;
+            for (int s = 1; s < kShotSlots; ++s) {
+                if (ShotPool.kind[s] != c.spawned) continue;
+                if (std::find(seen.begin(), seen.end(), ShotPool.serial[s]) != seen.end()) continue;
+                seen.push_back(ShotPool.serial[s]);
+                powers.push_back(ShotPool.power[s]);
+                out.push_back(std::hypot(ShotPool.x[s] - 1000.0f, ShotPool.z[s] - 500.0f));
+                // A spark spawned into a later slot has already spiralled down one step.
+                if (c.ring == 152) EXPECT_NEAR(ShotPool.y[s], 3000.0f + c.rise, 10.0f);
+            }
+        }
+        EXPECT_EQ(frames, 90);
+        EXPECT_EQ(powers, c.powers);
+        ASSERT_EQ(out.size(), c.out.size());
+        for (std::size_t i = 0; i < out.size(); ++i) EXPECT_NEAR(out[i], c.out[i], 1.0f) << i;
     }
 }
 
