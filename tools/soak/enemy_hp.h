@@ -9,6 +9,10 @@
 
 #include "combat/combat_state.h"
 
+// The short episode's bosses and large enemies: the oni, the shrine's guardian and the
+// goddess, and the large kinds of its rooms.
+inline bool IsBossKind(std::int32_t kind) { return kind == 62 || kind == 91 || kind == 92 || kind == 125 || kind == 129 || kind == 130; }
+
 struct EnemyHpSnapshot {
     std::array<std::int32_t, kEnemySlotCount> kind{}, hp{};
 };

@@ -254,6 +254,24 @@ void StepScenario(std::mt19937& random, long frame, Scenario& scenario, Counts& 
     }
 }
 
+// A boss of the episode in the room it was met in.
+struct BossSeen {
+    int area = 0, room = 0, kind = 0;
+    auto operator<=>(const BossSeen&) const = default;
+};
+
+// The bosses that lost HP this frame (fought) and those whose HP ran out (beaten).
+void NoteBosses(const EnemyHpSnapshot& before, const EnemyHpSnapshot& after, std::set<BossSeen>& fought,
+                std::set<BossSeen>& beaten) {
+    for (std::size_t slot = 0; slot < before.kind.size(); ++slot) {
+        const std::int32_t kind = before.kind[slot];
+        if (!IsBossKind(kind) || after.kind[slot] != kind || before.hp[slot] <= 0) continue;
+        const BossSeen seen{static_cast<int>(lmap), static_cast<int>(smap), static_cast<int>(kind)};
+        if (after.hp[slot] < before.hp[slot]) fought.insert(seen);
+        if (after.hp[slot] <= 0) beaten.insert(seen);
+    }
+}
+
 }  // namespace
 
 // What the GL driver, the window system and the font library keep for their whole life is not
@@ -334,6 +352,7 @@ int main(int argc, char** argv) {
     if (options.player) StartSoakPlayer(folder / "save");
     std::int32_t highestStory = 0;  // srpg[7], the short episode's story value
     long bossRoomDealt = 0;         // HP the enemies lost in the rooms of the bosses
+    std::set<BossSeen> bossesFought, bossesBeaten;
     long firstEpisodeClearAt = 0;
     const auto inBossRoom = [] {
         const int area = lmap, room = smap;
@@ -353,7 +372,9 @@ int main(int argc, char** argv) {
         const EnemyHpSnapshot enemiesBefore = TakeEnemyHpSnapshot();
         const long heroineHpBefore = PlayerHp;
         if (TryStartFrame()) RunOneFrame();
-        const long lost = PageOpen == 0 ? EnemyHpLost(enemiesBefore, TakeEnemyHpSnapshot()) : 0;
+        const EnemyHpSnapshot enemiesAfter = TakeEnemyHpSnapshot();
+        const long lost = PageOpen == 0 ? EnemyHpLost(enemiesBefore, enemiesAfter) : 0;
+        if (PageOpen == 0) NoteBosses(enemiesBefore, enemiesAfter, bossesFought, bossesBeaten);
         dealt += lost;
         if (inBossRoom()) bossRoomDealt += lost;
         if (PageOpen == 0 && EpisodeChoice == 1) highestStory = std::max<std::int32_t>(highestStory, srpg[kDistrictShortEpisode]);
@@ -394,6 +415,11 @@ int main(int argc, char** argv) {
     std::printf("\n");
     std::printf("soak: enemies lost %ld HP (%ld of it in the rooms of the bosses), the heroine %ld\n", dealt,
                 bossRoomDealt, taken);
+    std::printf("soak: bosses fought %zu:", bossesFought.size());
+    for (const BossSeen& b : bossesFought) std::printf(" kind %d in %d/%d", b.kind, b.area, b.room);
+    std::printf("; beaten %zu:", bossesBeaten.size());
+    for (const BossSeen& b : bossesBeaten) std::printf(" kind %d in %d/%d", b.kind, b.area, b.room);
+    std::printf("\n");
     if (options.player) {
         const SoakPlayerCounts& p = SoakPlayerTally();
         std::printf("soak: the short episode's story value reached %d", static_cast<int>(highestStory));
@@ -406,6 +432,12 @@ int main(int argc, char** argv) {
         std::printf("soak: the player aimed at %ld fights, %ld objects, %ld exits, %ld menus; %ld weapon "
                     "changes, %ld cards, %ld times unstuck\n",
                     p.fights, p.talks, p.exits, p.menus, p.weaponChanges, p.cardThrows, p.unstuck);
+        std::printf("soak: the player opened %ld chests, spent %ld skill points, took %ld stronger blades, ate %ld "
+                    "healing items, fought %ld frames from afar with the bow; at the end level %d, HP %d, "
+                    "strength %d, magic %d\n",
+                    p.chestsOpened, p.pointsSpent, p.bladesTaken, p.itemsEaten, p.bowFrames,
+                    static_cast<int>(PlayerLevel), static_cast<int>(PlayerMaxHp), static_cast<int>(PlayerStr),
+                    static_cast<int>(PlayerMag));
     }
     std::fflush(stdout);
     return 0;

@@ -1,5 +1,5 @@
 // The soak's player: one aim at a time (fight, use an object, leave, browse the menu), steered
-// with the arrow keys against the camera's view, as a person would.
+// with the arrow keys along the axes the game moves her by (steering.h), as a person would.
 #include "player.h"
 
 #include <array>
@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <numbers>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -18,7 +17,11 @@
 #include "heroine/player_state.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"
+#include "enemy_hp.h"
+#include "growth.h"
+#include "menu_errands.h"
 #include "road.h"
+#include "steering.h"
 #include "story/pause_menu.h"
 #include "story/story_state.h"
 #include "world/area_state.h"
@@ -68,29 +71,13 @@ void LeaveTheBowStance() {
     if (IsWeaponMode(WeaponStyle, WeaponMode::Bow) && ++calls % 20 == 0) Want(KeyV);
 }
 
-// The arrow keys that walk her toward `to`, judged against the camera's view: up walks away
-// from the camera, right to the right of its view (left-handed: +z is left of +x).
+// The arrow keys that walk her toward `to`, judged against the axes the game moves her along
+// (steering.h).
 void SteerToward(const Vec3& to) {
     LeaveTheBowStance();
-    const Vec3& at = PlayerRecord.position;
-    const float dx = to.x - at.x, dz = to.z - at.z;
-    const float d = std::hypot(dx, dz);
-    if (d < 1.0f) return;
-    float fx = CameraTarget.x - CameraPosition.x, fz = CameraTarget.z - CameraPosition.z;
-    const float f = std::hypot(fx, fz);
-    if (f < 1e-3f) {
-        fx = 0.0f;
-        fz = 1.0f;
-    } else {
-        fx /= f;
-        fz /= f;
+    for (int key : ArrowKeysToward(SteeringForward(), to.x - PlayerRecord.position.x, to.z - PlayerRecord.position.z)) {
+        if (key != 0) Want(key);
     }
-    const float ahead = (dx * fx + dz * fz) / d;
-    const float right = (dx * fz - dz * fx) / d;
-    if (ahead > 0.38f) Want(KeyUp);
-    if (ahead < -0.38f) Want(KeyDown);
-    if (right > 0.38f) Want(KeyRight);
-    if (right < -0.38f) Want(KeyLeft);
 }
 
 int NearestLiveEnemy() {
@@ -176,6 +163,41 @@ void ChooseAim(std::mt19937& random, long frame) {
                    PlayerRecord.position.z + static_cast<float>(static_cast<int>(random() % 6001) - 3000)};
 }
 
+// A boss is fought from a distance with the bow, where her blows reach least: out of reach she
+// closes in, too near she runs back out (along a wall when one is behind her), in between she
+// shoots from the bow's stance, locked on, held shots and a card now and then, the deck taken
+// up again when it is empty. False for the last stretch of every 1,200 frames, when the
+// ordinary fight with every weapon has its turn.
+bool FightBossFromAfar(long frame, const Vec3& at, float d) {
+    if (frame % 1200 >= 900) return false;
+    ++Tally.bowFrames;
+    const Vec3& p = PlayerRecord.position;
+    if (d < 600.0f) {
+        const float ax = (p.x - at.x) / std::max(d, 1.0f), az = (p.z - at.z) / std::max(d, 1.0f);
+        const bool stuck = frame - Mind.lastMovedAt > 30;
+        const float turn = stuck ? ((frame / 150) % 2 == 0 ? 1.0f : -1.0f) : 0.0f;  // a quarter turn along the wall
+        SteerToward({p.x + (ax - turn * az) * 800.0f, p.y, p.z + (az + turn * ax) * 800.0f});
+        return true;
+    }
+    if (d > 1400.0f) {
+        SteerToward(at);
+        return true;
+    }
+    Want(KeyF);
+    if (!IsWeaponMode(WeaponStyle, WeaponMode::Bow)) {
+        TapEvery(frame, 20, KeyV);
+        return true;
+    }
+    if (CardDeck[0] == 0) TapEvery(frame, 2, KeyE);
+    if (frame % 240 == 0) {
+        Want(KeyS);
+        ++Tally.cardThrows;
+    } else if (frame % 40 < 25) {
+        Want(KeyZ);
+    }
+    return true;
+}
+
 // Fighting the enemy of the aim: lock on, close in, and strike, shoot or throw by turns.
 void Fight(std::mt19937& random, long frame) {
     const int slot = Mind.enemySlot;
@@ -190,6 +212,7 @@ void Fight(std::mt19937& random, long frame) {
         Want(KeyZ);
         return;
     }
+    if (IsBossKind(EnemySlots.kind[slot]) && FightBossFromAfar(frame, at, d)) return;
     if (d > 450.0f) SteerToward(at);
     if (d > 1800.0f) return;
     TapEvery(frame, 90, KeyF);
@@ -243,6 +266,12 @@ void OnPage(std::mt19937& random, long frame) {
     if (frame % 4 != 0) return;
     const unsigned pick = random() % 10;
     const bool title = CurrentPageId == 60 || CurrentPageId == 61;
+    // The load page is left at once: a decide there would take her back to the road's last
+    // save, and the run would play the same stretch again.
+    if (PageIs(PageId::LoadFromPause)) {
+        Want(KeyX);
+        return;
+    }
     if (title || open < 240) {
         if (pick < 2) Want(KeyDown);
         else if (pick < 3) Want(KeyUp);
@@ -297,6 +326,18 @@ struct RoadMind {
     bool trace = false;  // KELVANE_SOAK_TRACE set: each step of the road said on stderr
     std::vector<bool> onceDone;
     std::filesystem::path saveFile;
+    // The menu's errand under way, when the next may begin, until when she stands still for
+    // the item she chose; what the pages held last frame (to count what an errand did).
+    Errand errand = Errand::None;
+    long nextErrandAt = 0, eatUntil = 0;
+    std::int32_t lastPoints = 0, lastBlade = 0;
+    std::int8_t lastItemInUse = -1;
+    // The chest walked to on the way (an object row, -1 none) and until when; the rows tried in
+    // this room.
+    int chestRow = -1;
+    long chestUntil = 0;
+    std::int32_t chestArea = -1, chestRoom = -1;
+    std::array<bool, kAreaObjectRows> chestTried{};
 };
 RoadMind Road;
 
@@ -366,21 +407,7 @@ bool StepMacro(long frame) {
     return true;
 }
 
-// The arrow keys whose heading, turned by the view, comes nearest to (x, z) from where she
-// stands: she moves along (-sin h, cos h) for the keys' heading plus ViewHeading.
-void HeadToward(float x, float z) {
-    static constexpr int kKeys[8][2] = {{KeyDown, 0}, {KeyDown, KeyRight}, {KeyRight, 0}, {KeyUp, KeyRight},
-                                        {KeyUp, 0},   {KeyUp, KeyLeft},    {KeyLeft, 0},  {KeyDown, KeyLeft}};
-    LeaveTheBowStance();
-    const float dx = x - PlayerRecord.position.x, dz = z - PlayerRecord.position.z;
-    if (std::hypot(dx, dz) < 1.0f) return;
-    const double wanted = std::atan2(-static_cast<double>(dx), static_cast<double>(dz)) * 180.0 / std::numbers::pi;
-    const double keys = std::fmod(wanted - ViewHeading + 720.0, 360.0);
-    const auto& row = kKeys[static_cast<int>(std::lround(keys / 45.0)) % 8];
-    for (int key : row) {
-        if (key != 0) Want(key);
-    }
-}
+void HeadToward(float x, float z) { SteerToward({x, PlayerRecord.position.y, z}); }
 
 // Toward (x, z); when she has not come 100 nearer in 40 frames (a post or an enemy in the
 // way) she steps aside to the right of the line for 25 frames, now and then with a jump.
@@ -436,8 +463,6 @@ void ChooseLeg(long frame) {
     if (Road.leg.count > 0) ++Tally.legs;
 }
 
-bool IsBossKind(std::int32_t kind) { return kind == 62 || kind == 91 || kind == 125 || kind == 129 || kind == 130; }
-
 // The fight of a step or a detour: the nearest live enemy, fought as the aims fight it.
 bool FightNearest(std::mt19937& random, long frame, float within) {
     const int enemy = NearestLiveEnemy();
@@ -448,6 +473,51 @@ bool FightNearest(std::mt19937& random, long frame, float within) {
     Mind.enemySlot = enemy;
     Fight(random, frame);
     if (IsBossKind(EnemySlots.kind[enemy])) ++Tally.bossFightFrames;
+    return true;
+}
+
+// On the way: the nearest chest of the room within 5000 that she has not tried yet is walked
+// onto (a chest opens at a touch and leaves the room), for 500 frames at most. False when no
+// chest is being walked to.
+bool WalkToChest(std::mt19937& random, long frame) {
+    if (Road.chestArea != lmap || Road.chestRoom != smap) {
+        Road.chestArea = lmap;
+        Road.chestRoom = smap;
+        Road.chestTried.fill(false);
+        Road.chestRow = -1;
+    }
+    if (Road.chestRow >= 0) {
+        const int row = Road.chestRow;
+        const bool opened = !IsChestKind(AreaObjects.wpp[row]);
+        if (opened || frame >= Road.chestUntil) {
+            if (opened) ++Tally.chestsOpened;
+            Road.chestRow = -1;
+            Road.best = 1e30f;
+            return false;
+        }
+        RoadSteer(random, frame, AreaObjects.wpx[row], AreaObjects.wpz[row], 1.0f);
+        return true;
+    }
+    int nearest = -1;
+    float nearestDistance = 5000.0f;
+    for (int row = 0; row < kAreaObjectRows; ++row) {
+        const std::int32_t kind = AreaObjects.wpp[row];
+        // The medal chests and those that ask first (a mission's chest) are left alone.
+        if (!IsChestKind(kind) || IsObjectKind(kind, AreaObjectKind::MedalChest) || AreaObjects.conditionFailed[row] != 0 ||
+            AreaObjects.floorX[row] == 30.0f || Road.chestTried[static_cast<std::size_t>(row)]) {
+            continue;
+        }
+        const float d = FlatDistance(PlayerRecord.position, {AreaObjects.wpx[row], 0.0f, AreaObjects.wpz[row]});
+        if (d < nearestDistance) {
+            nearest = row;
+            nearestDistance = d;
+        }
+    }
+    if (nearest < 0) return false;
+    Road.chestTried[static_cast<std::size_t>(nearest)] = true;
+    Road.chestRow = nearest;
+    Road.chestUntil = frame + 500;
+    Road.best = 1e30f;
     return true;
 }
 
@@ -493,6 +563,10 @@ bool StepRoad(std::mt19937& random, long frame) {
     // Not in the endless street, where a step off the line after a foe can be a turn.
     const bool walking = (row.step == RoadStep::Walk || row.step == RoadStep::Into || row.step == RoadStep::UntilEvent) &&
                          LoopRoomState == 0;
+    if (walking && WalkToChest(random, frame)) {
+        Road.stepSince = frame;  // the chest's frames do not count toward being lost
+        return true;
+    }
     if (walking && frame >= Road.detourCooldownUntil) {
         if (Road.detourUntil == 0 && Road.detoursThisStep < 2) {
             const int enemy = NearestLiveEnemy();
@@ -520,7 +594,6 @@ bool StepRoad(std::mt19937& random, long frame) {
         case RoadStep::Into:
             RoadSteer(random, frame, row.x, row.z, 1.0f);
             break;
-        case RoadStep::HoldUp: Want(KeyUp); break;
         case RoadStep::UntilEvent:
             RoadSteer(random, frame, row.x, row.z, 1.0f);
             break;
@@ -556,6 +629,7 @@ bool StepRoad(std::mt19937& random, long frame) {
             }
             break;
         case RoadStep::Load:
+            if (frame - Road.stepSince < 60) break;  // settled in the room first: a menu key while she arrives is lost
             if (std::filesystem::exists(Road.saveFile)) {
                 StartMacro(MacroKind::Load, {KeyQ, KeyDown, KeyDown, KeyRight, KeyZ, KeyZ}, frame, 5,
                            PageNumber(PageId::LoadFromPause));
@@ -602,10 +676,23 @@ void NoteMovement(long frame) {
     }
 }
 
+// What the pages did since the last frame: the points spent, a blade taken, an item chosen.
+void CountGrowth() {
+    if (PageOpen != 0 && PageIs(PageId::SkillPoints) && SkillPoints < Road.lastPoints) {
+        Tally.pointsSpent += Road.lastPoints - SkillPoints;
+    }
+    if (PageOpen != 0 && PageIs(PageId::Equipment) && EquippedWeapon(WeaponMode::Melee) != Road.lastBlade) ++Tally.bladesTaken;
+    if (ItemInUse >= 0 && Road.lastItemInUse < 0) ++Tally.itemsEaten;
+    Road.lastPoints = SkillPoints;
+    Road.lastBlade = EquippedWeapon(WeaponMode::Melee);
+    Road.lastItemInUse = ItemInUse;
+}
+
 }  // namespace
 
 void StepSoakPlayer(std::mt19937& random, long frame) {
     WantNow.fill(false);
+    CountGrowth();
     if (Road.trace) {
         const int page = PageOpen != 0 ? CurrentPageId : -1;
         if (page != Road.tracedPage) {
@@ -634,6 +721,12 @@ void StepSoakPlayer(std::mt19937& random, long frame) {
             Road.beatenArea = lmap;
             Road.beatenRoom = smap;
             if (InputCooldown == 0 && frame % 3 == 0) Want(PageCursor != 0 ? KeyUp : KeyZ);
+        } else if (Road.errand != Errand::None || PageIs(PageId::SkillPoints)) {
+            // An errand's key (the skill page a level-up opens spends its points the same way).
+            if (InputCooldown == 0 && frame % 2 == 0) {
+                const int key = ErrandKey(Road.errand);
+                if (key != 0) Want(key);
+            }
         } else {
             OnPage(random, frame);
         }
@@ -641,9 +734,29 @@ void StepSoakPlayer(std::mt19937& random, long frame) {
         Mind.pageSince = -1;
         NoteMovement(frame);
         const int enemy = NearestLiveEnemy();
-        const bool foeNear = enemy >= 0 && FlatDistance(PlayerRecord.position,
-                                                        {EnemySlots.x[enemy], 0.0f, EnemySlots.z[enemy]}) < 3000.0f;
-        if (frame >= Road.nextBrowseAt && !foeNear && InputCooldown == 0 && PlayerControlLock == 0) {
+        const float foeDistance =
+            enemy < 0 ? 1e30f : FlatDistance(PlayerRecord.position, {EnemySlots.x[enemy], 0.0f, EnemySlots.z[enemy]});
+        const bool foeNear = foeDistance < 3000.0f;
+        if (Road.errand != Errand::None) {  // the pages closed: the errand is over
+            if (Road.errand == Errand::Eat) Road.eatUntil = frame + 150;
+            Road.errand = Errand::None;
+        }
+        const bool free = InputCooldown == 0 && PlayerControlLock == 0 && TransitionType == 0 && QueuedEvent == 0;
+        Errand due = Errand::None;
+        if (free && frame >= Road.nextErrandAt) {
+            // Eating away from the foes (the eating is hit and knocked out of her hand up close);
+            // the skills and the blade only where no foe is near.
+            if (!ErrandDone(Errand::Eat) && foeDistance > 700.0f) due = Errand::Eat;
+            else if (!foeNear && !ErrandDone(Errand::Skills)) due = Errand::Skills;
+            else if (!foeNear && !ErrandDone(Errand::Blade)) due = Errand::Blade;
+        }
+        if (ItemInUse >= 0 && frame < Road.eatUntil) {
+            // Standing still until she has eaten what she chose.
+        } else if (due != Errand::None) {
+            Road.errand = due;
+            Road.nextErrandAt = frame + 120;
+            Want(KeyQ);
+        } else if (frame >= Road.nextBrowseAt && !foeNear && free) {
             // Now and then the menu, its pages looked through and left.
             Road.nextBrowseAt = frame + 2000 + static_cast<long>(random() % 3000);
             Want(KeyQ);

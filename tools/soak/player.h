@@ -4,7 +4,10 @@
 // room by room and by the story value it walks to the points and exits of the road, talks to
 // the people there, chooses the field map's spot, buys at the shop, saves at save points and
 // loads once, fights the enemies near the road for a while and the bosses until they fall, and
-// opens the menu's pages now and then. Where the road has nothing for the room, or she is lost
+// opens the menu's pages now and then. It grows her as it goes: it opens the chests near the
+// road, spends its skill points on the skill page, takes the strongest blade it owns in hand
+// on the equipment page and eats a healing item from the item page when low (menu_errands.h),
+// and fights the bosses from a distance with the bow. Where the road has nothing for the room, or she is lost
 // on a step, it keeps one aim at a time for a while, looking at the room (the live enemy slots,
 // the area objects, the camera): walk up to an enemy and fight it with the sword, the bow and the cards; walk to a
 // conversation, a shop, a chest or a save point and press decide there; walk out through an
@@ -21,6 +24,10 @@ struct SoakPlayerCounts {
     // that wrote the slot's file and the loads the load page took; frames fighting a boss.
     long legs = 0, lost = 0, detours = 0, newGames = 0, shopVisits = 0, purchases = 0, saves = 0, loads = 0;
     long bossFightFrames = 0;
+    // Growing her: the frames a boss was fought from afar with the bow, the skill points spent
+    // on the skill page, the stronger blades taken in hand, the healing items eaten, the chests
+    // opened on the way.
+    long bowFrames = 0, pointsSpent = 0, bladesTaken = 0, itemsEaten = 0, chestsOpened = 0;
 };
 
 // Before the first frame: the road from its start, saves into `saveFolder` (slot 1).

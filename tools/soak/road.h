@@ -2,7 +2,8 @@
 // The short episode's road as the soak's player follows it: for a room, a range of the story
 // value srpg[7] and (in the endless street) the loop's state, the steps a player takes there in
 // order — walk to a point, talk, shop, save, load, fight the room's enemies, walk on until an
-// event starts or through an exit. The rows are in road_table.cpp, one step a line; the rows of
+// event starts or through an exit (steered by the axes the game moves her along, which in a room
+// seen by a fixed camera are the camera zone's). The rows are in road_table.cpp, one step a line; the rows of
 // one leg stand together.
 #include <cstdint>
 #include <span>
@@ -12,7 +13,6 @@ enum class RoadStep : std::int8_t {
     Talk,        // walk up to (x, z), press decide until the conversation starts
     UntilEvent,  // walk toward (x, z) until an event starts
     Into,        // walk toward (x, z) until the room changes (an exit there)
-    HoldUp,      // the up key held until the room changes (a room seen by a fixed camera)
     Shop,        // walk up to the shop at (x, z), buy the first item, leave
     Save,        // walk onto the save point at (x, z), save into slot 1 from the pause menu
     Load,        // load slot 1 from the pause menu

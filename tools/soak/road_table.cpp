@@ -69,8 +69,8 @@ constexpr std::array kRoad{
     RoadRow{31, 18, 35, 35, -1, S::Walk, 0.0f, 6500.0f, 0, false},
     RoadRow{31, 18, 35, 35, -1, S::Walk, 0.0f, 10000.0f, 0, false},
     RoadRow{31, 18, 35, 35, -1, S::Into, 3000.0f, 12000.0f, 0, false},
-    // 32/0 the great torii, seen by a fixed camera.
-    RoadRow{32, 0, 36, 54, -1, S::HoldUp, 0.0f, 5200.0f, 0, false},
+    // 32/0 the great torii, seen by a fixed camera: north through it.
+    RoadRow{32, 0, 36, 54, -1, S::Into, 0.0f, 5200.0f, 0, false},
     // 32/1 and 32/2 the approach; the compound beside it once.
     RoadRow{32, 1, 35, 54, -1, S::Into, 0.0f, 15500.0f, 0, false},
     RoadRow{32, 2, 37, 54, -1, S::Walk, 0.0f, 0.0f, 0, false},
