@@ -94,6 +94,12 @@ constexpr EffectDraw kEffectDraws[] = {
     {".\\efect\\buki4.mqo", 12, 9.5f, 200.0f, 600.0f, 2400.0f, true, 150.0f},
     {".\\efect\\buki4.mqo", 11, 2.0f, 200.0f, 150.0f, 600.0f, true},    // the small whirl of a counter
     {".\\efect\\buki4.mqo", 12, 2.0f, 200.0f, 100.0f, 600.0f, true},
+    {".\\efect\\buki4.mqo", 9, 9.5f, 0.0f, 800.0f, 2400.0f, true},    // the gust at its widest
+    {".\\efect\\buki4.mqo", 10, 9.5f, 0.0f, 600.0f, 2400.0f, true},
+    {".\\efect\\buki4.mqo", 0, 2.0f, 0.0f, 150.0f, 600.0f, false},   // a flare
+    {".\\efect\\buki4.mqo", 4, 3.0f, 2.0f, 300.0f, 1200.0f, true},   // the summoning and warp sigils
+    {".\\efect\\buki4.mqo", 5, 3.0f, 2.0f, 300.0f, 1200.0f, true},
+    {".\\efect\\buki4.mqo", 8, 2.0f, 2.0f, 200.0f, 800.0f, true},    // the warning sigil where a blow will fall
 };
 
 TEST(StarterEffectRings, TheFightsEffectsAreThinGlowingShapesOfTheirSizeAsDrawn) {
