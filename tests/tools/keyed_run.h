@@ -84,11 +84,7 @@ protected:
         {
             SCOPED_TRACE("the forest path to the field map");
             ASSERT_TRUE(WalkTo(-23800.0f, 0.0f));
-            for (int i = 0; i < 200 && EventState == 0 && QueuedEvent == 0; ++i) {
-                SteerToward(-22000.0f, 0.0f, 1.0f);
-                Frame();
-            }
-            ReleaseArrows();
+            WalkUntilEvent(-22000.0f, 0.0f, 200);
             ReadAnyEvent();
             EXPECT_EQ(srpg[kDistrictShortEpisode], 20);
             WaitUntilFree();

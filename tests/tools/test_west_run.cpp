@@ -105,11 +105,7 @@ TEST_F(WestRunTest, TheWestHalfOfTheShortEpisodePlaysOnKeysAsRecorded) {
         SCOPED_TRACE("the warehouse's charm and the broken seal");
         ASSERT_TRUE(WalkTo(-3000.0f, 3000.0f));
         ASSERT_TRUE(WalkInto(-3000.0f, 6000.0f, 31, 7));
-        for (int i = 0; i < 400 && EventState == 0 && QueuedEvent == 0; ++i) {
-            SteerToward(6000.0f, 0.0f, 1.0f);
-            Frame();
-        }
-        ReleaseArrows();
+        WalkUntilEvent(6000.0f, 0.0f, 400);
         ReadAnyEvent();
         EXPECT_EQ(Progress(), 25);
         WaitUntilFree();
@@ -181,11 +177,7 @@ TEST_F(WestRunTest, TheWestHalfOfTheShortEpisodePlaysOnKeysAsRecorded) {
         ASSERT_TRUE(WalkTo(0.0f, 6000.0f));
         ASSERT_TRUE(WalkInto(0.0f, 8000.0f, 31, 16));
         ASSERT_TRUE(WalkInto(0.0f, 8000.0f, 31, 17));
-        for (int i = 0; i < 400 && EventState == 0 && QueuedEvent == 0; ++i) {
-            SteerToward(0.0f, -4000.0f, 1.0f);
-            Frame();
-        }
-        ReleaseArrows();
+        WalkUntilEvent(0.0f, -4000.0f, 400);
         ReadAnyEvent();
         EXPECT_EQ(Progress(), 35);
         WaitUntilFree();
