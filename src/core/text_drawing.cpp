@@ -192,6 +192,10 @@ void ShowNoticeBannerTexts(const char* jp, const char* en) {
 void ShowCentreBanner(const char* jp) {
     BannerTimer = 90;
     BannerTextJp = jp;
+    // A banner with no English line of its own shows none: left as it was, the English line of
+    // a banner still up would stand under this one's Japanese text. Writers with an English
+    // line set it after this call.
+    BannerTextEn = kIdleBannerText;
 }
 
 void DrawNoticeBanners() {

@@ -50,7 +50,8 @@ int ShowNoticeBannerLocalized();
 // game's callers leave them.
 void ShowNoticeBannerText(const char* jp);
 void ShowNoticeBannerTexts(const char* jp, const char* en);
-// The centred banner shows `jp` for 90 frames (DrawCentredBanner).
+// The centred banner shows `jp` for 90 frames (DrawCentredBanner), with the idle English line:
+// a writer with an English text sets BannerTextEn after the call.
 void ShowCentreBanner(const char* jp);
 // Draws and ages the three banner slots (the frame drawing calls it while no event, page or
 // transition is up); a second shown banner sits 32 px above the first.

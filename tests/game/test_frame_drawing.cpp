@@ -8,11 +8,14 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "combat/combat_state.h"
 #include "core/frame_state.h"
 #include "core/input_poll.h"
 #include "core/maths.h"
+#include "core/settings_state.h"
+#include "core/text_drawing.h"
 #include "core/ui_images.h"
 #include "devtools/editor_state.h"
 #include "game/frame_drawing.h"
@@ -158,6 +161,50 @@ TEST_F(FrameDrawing, SkippedFrameLeavesOutTheSceneButKeepsTheBookkeeping) {
     DrawFrame();
     EXPECT_EQ(FrameSkip.skipFlag, 0);
     EXPECT_TRUE(IsRed(Pixel(200, 200)));
+}
+
+// ---------------------------------------------------------------------------
+// The centre banner.
+// ---------------------------------------------------------------------------
+// A banner with only its Japanese line, raised while one with an English line still shows
+// (the slime over the ether wave), shows in either language just as it does raised alone: the
+// English line of the banner before it is gone.
+TEST_F(FrameDrawing, CentreBannerWithOnlyAJapaneseLineKeepsNoEnglishLineOfTheOneBefore) {
+    // The banner's place: its text is drawn on y = 96, centred on x = 384.
+    const auto bannerPixels = [] {
+        std::vector<std::uint32_t> out;
+        for (int y = 88; y < 128; ++y) {
+            for (int x = 160; x < 620; ++x) out.push_back(Pixel(x, y));
+        }
+        return out;
+    };
+    const auto drawn = [&] {
+        Clear();
+        DrawFrame();
+        return bannerPixels();
+    };
+    for (const LanguageId language : {LanguageId::Japanese, LanguageId::English}) {
+        SCOPED_TRACE(language == LanguageId::English ? "English" : "Japanese");
+        SetLanguage(language);
+        BannerTimer = 0;
+        BannerTextJp = BannerTextEn = kIdleBannerText;
+        ShowCentreBanner("粘液");
+        const std::vector<std::uint32_t> alone = drawn();
+
+        ShowCentreBanner("　　エーテルウエーブ　");
+        BannerTextEn = "Ether wave";
+        const std::vector<std::uint32_t> wave = drawn();
+        ASSERT_TRUE(wave != alone) << "the two banners look alike: the check below would see nothing";
+        Frames(2);
+        ShowCentreBanner("粘液");
+        EXPECT_EQ(BannerTimer, 90);
+        EXPECT_TRUE(drawn() == alone) << "the banner shows a line of the one before it";
+        // It runs its 90 frames and leaves both lines idle.
+        Frames(89);
+        EXPECT_EQ(BannerTimer, 0);
+        EXPECT_STREQ(BannerTextJp, kIdleBannerText);
+        EXPECT_STREQ(BannerTextEn, kIdleBannerText);
+    }
 }
 
 // ---------------------------------------------------------------------------
