@@ -125,7 +125,7 @@ constexpr BuiltInRoomRow kRows[] = {
     {.area = 34, .firstRoom = 0, .lastRoom = 0, .stage = ".\\map\\taiken\\miti_00.mqo", .scale = 10.0f, .nameJp = "　　　　　　　　", .music = 5, .farView = 8, .row3Progress = 70, .transitionType = 20},
     {.area = 34, .firstRoom = 1, .lastRoom = 1, .stage = ".\\map\\taiken\\miti_00.mqo", .scale = 10.0f, .nameJp = "　　　　　　　　", .music = 5, .farView = 9, .transitionType = 20},
     {.area = 34, .firstRoom = L, .lastRoom = H, .stage = ".\\map\\taiken\\miti_00.mqo", .scale = 10.0f, .nameJp = "　　　　　　　　", .music = 5, .transitionType = 20},
-    {.area = 35, .firstRoom = L, .lastRoom = H, .stage = ".\\map\\taiken\\taiken_21.mqo", .scale = 10.0f, .nameJp = "時詠神社　石舞台", .music = 5, .farView = 2, .propB = 47, .x = Span(-3000, 3000), .z = Span(-4750, 4750), .walls = 3, .skillClear = kSkillAll, .row3Progress = 65, .transitionType = 20},
+    {.area = 35, .firstRoom = L, .lastRoom = H, .stage = ".\\map\\taiken\\taiken_21.mqo", .scale = 10.0f, .nameJp = "時詠神社　石舞台", .nameEn = "Tokiyomi shrine  Stone stage", .music = 5, .farView = 2, .propB = 47, .x = Span(-3000, 3000), .z = Span(-4750, 4750), .walls = 3, .skillClear = kSkillAll, .row3Progress = 65, .transitionType = 20},
 };
 
 constexpr RoomEnemyRow kEnemies[] = {

@@ -3,9 +3,11 @@
 // missing file and holds her on its floor at each arrival the road and the joins give; the
 // story's triggers move srpg[7] through every value the rooms, objects and pages test; the
 // event pages keep their two rows. With KELVANE_EAST_SHOTS set to a folder, the tour saves
-// pictures of every room there, from each arrival and from the room's middle.
+// pictures of every room there, from each arrival and from the room's middle (a middle clear
+// of the figures standing in the room).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -87,7 +89,9 @@ constexpr Arrival kArrivals[] = {
     {35, 0, {0, 0, -3800}, 64},      {34, 0, {0, 0, -8000}, 66},  {34, 1, {0, 0, -8000}, 73},
 };
 
-// The middle of each room, where the tour's second picture is taken.
+// The middle of each room, where the tour's second picture is taken: clear of every figure
+// standing in the room (on the last road the onmyoji stands on the road's middle, so its
+// pictures are taken short of her).
 struct RoomMiddle {
     std::int32_t area, room;
     Vec3 at;
@@ -97,8 +101,11 @@ constexpr RoomMiddle kMiddles[] = {
     {32, 0, {0, 0, 1000}, 36},  {32, 1, {0, 0, 0}, 36},    {32, 9002, {0, 0, -2500}, 37}, {32, 2, {0, 0, 0}, 37},
     {32, 9003, {0, 0, -2500}, 37}, {32, 3, {0, 0, 0}, 37}, {32, 4, {0, 0, 3000}, 41},    {33, 0, {0, 0, 0}, 60},
     {33, 1, {0, 0, -4000}, 60}, {33, 2, {0, 0, -4000}, 61}, {33, 3, {0, 0, -4000}, 62}, {33, 4, {0, 0, 3000}, 64},
-    {35, 0, {0, 0, 0}, 66},     {34, 0, {0, 0, 0}, 71},    {34, 1, {0, 0, 0}, 73},
+    {35, 0, {0, 0, 0}, 66},     {34, 0, {0, 0, -1500}, 71}, {34, 1, {0, 0, -1500}, 73},
 };
+// How near a standing figure the picture may put her: her and the figure's bodies with room
+// between, so that the two never show as one.
+constexpr float kFigureClearance = 400.0f;
 
 TEST_F(EastWorldTest, EveryRoomLoadsItsStageAndFilesAndHoldsHerAtEachArrival) {
     const fs::path shots = [] {
@@ -142,10 +149,17 @@ TEST_F(EastWorldTest, EveryRoomLoadsItsStageAndFilesAndHoldsHerAtEachArrival) {
                                     std::to_string(static_cast<int>(a.at.z)) + ".png"));
         }
     }
-    // The pictures from the middle of each room, looking north.
+    // The pictures from the middle of each room, looking north: she stands there alone, clear
+    // of every figure the room puts in at that story value.
     for (const RoomMiddle& r : kMiddles) {
-        if (shots.empty()) break;
+        SCOPED_TRACE("the middle of " + std::to_string(r.area) + "/" + std::to_string(r.room));
         Enter(r.area, r.room, r.at, 8, r.story);
+        for (int i = 0; i < kEnemySlotCount; ++i) {
+            if (EnemySlots.kind[i] == 0) continue;
+            EXPECT_GE(std::hypot(EnemySlots.x[i] - r.at.x, EnemySlots.z[i] - r.at.z), kFigureClearance)
+                << "she stands on the figure of kind " << EnemySlots.kind[i];
+        }
+        if (shots.empty()) continue;
         for (int i = 0; i < 60; ++i) Frame();
         SaveScreenshot(shots / ("east-" + std::to_string(r.area) + "-" + std::to_string(r.room) + "-middle.png"));
     }
@@ -213,6 +227,36 @@ TEST_F(EastWorldTest, ExitsAndTheCorruptedGuardianFollowTheStoryValue) {
         int enemies = 0;
         for (int slot = 0; slot < kEnemySlotCount; ++slot) enemies += EnemySlots.kind[slot] != 0 ? 1 : 0;
         EXPECT_EQ(enemies, g.enemies);
+    }
+}
+
+// The names the HUD shows at the top right, Japanese and English: the goddess's stage is the
+// shrine's stone stage risen again, and says so in both languages as the stone stage does.
+struct RoomName {
+    std::int32_t area, room;
+    Vec3 at;
+    std::int8_t story;
+    const char* jp;
+    const char* en;
+};
+constexpr RoomName kRoomNames[] = {
+    {32, 4, {0, 0, -3000}, 40, "時詠神社　石舞台", "Tokiyomi shrine  Stone stage"},
+    {35, 0, {0, 0, -3800}, 64, "時詠神社　石舞台", "Tokiyomi shrine  Stone stage"},
+    {33, 4, {0, 0, -3000}, 64, "　　禍津時詠神社", "Magatsu Tokiyomi shrine"},
+};
+
+TEST_F(EastWorldTest, TheStagesCarryTheirNamesInBothLanguages) {
+    StartNewGameFromTitle();
+    for (int i = 0; i < 60 && EventState == 0; ++i) Frame();
+    ReadEventThrough();
+    WaitForCooldown();
+    for (const RoomName& n : kRoomNames) {
+        SCOPED_TRACE("area " + std::to_string(n.area) + " room " + std::to_string(n.room));
+        Enter(n.area, n.room, n.at, 8, n.story);
+        ASSERT_EQ(lmap, n.area);
+        ASSERT_EQ(smap, n.room);
+        EXPECT_STREQ(RoomNameJp, n.jp);
+        EXPECT_STREQ(RoomNameEn, n.en);
     }
 }
 

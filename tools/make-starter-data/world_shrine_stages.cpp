@@ -332,18 +332,19 @@ std::string LastRoadStage() {
 }
 
 // ---------------------------------------------------------------------------
-// 35/0: the stage, a plank floor over x -3000..3000, z -4750..4750, raised over dark water,
-// vermilion posts at its corners outside the limits, lanterns standing in the water.
+// 35/0: the shrine's stone stage risen over dark water, its granite slabs (the paving of 32/4)
+// over x -3000..3000, z -4750..4750 on a stone plinth, vermilion posts at its corners outside
+// the limits, lanterns standing in the water.
 // ---------------------------------------------------------------------------
 std::string FinalStage() {
     MqoWriter m(10.0f);
     const EastPalette p = AddEastPalette(m, EastLook::Corrupted);
     constexpr float kX = 3000, kZ = 4750;
     m.Object("taiken_21");
-    Floor(m, p.wood, -kX - 300, -kZ - 300, kX + 300, kZ + 300, 0);
-    // The stage's skirt, its top just under the boards (level with them the two fight for the
+    Floor(m, p.paving, -kX - 300, -kZ - 300, kX + 300, kZ + 300, 0);
+    // The stage's plinth, its top just under the slabs (level with them the two fight for the
     // same pixels).
-    m.Box(p.lacquer, {-kX - 300, -1500, -kZ - 300}, {kX + 300, -20, kZ + 300});
+    m.Box(p.stone, {-kX - 300, -1500, -kZ - 300}, {kX + 300, -20, kZ + 300});
     Floor(m, p.water, -30000, -30000, 30000, 30000, -1500);
     for (float x : {-kX - 200, kX + 200}) {
         for (float z : {-kZ - 200, kZ + 200}) m.Column(p.lacquer, {x + (x < 0 ? -100.0f : 100.0f), 0, z}, 200, 2600, 10);
