@@ -131,7 +131,7 @@ TEST_F(RoomCatalogueTest, RoomsTakeTheirNamesMusicFogLimitsAndPlacement) {
          {0, 9000, -9900, 4900, 16400, 4900, 8800}, kStart, 2},
         {34, 3, "　　　　　　　　", "????????", 5, 1,
          {0, 9000, -9900, 99000, 99000, 99000, 99000}, kStart, 0},
-        {35, 7, "時詠神社　石舞台", "????????", 5, 1,
+        {35, 7, "時詠神社　石舞台", "Tokiyomi shrine  Stone stage", 5, 1,
          {0, 9000, -9900, 3000, 4750, 3000, 4750}, kStart, 0},
     };
     for (const Case& c : cases) {
