@@ -1021,6 +1021,9 @@ bool BoxMayShow(const Vec3& lo, const Vec3& hi, const Mat4& toClip, bool sidesOn
 // texels they cover are added to what the pass wrote.
 void DrawMeshTriangles(const MeshData& mesh, const Mat4& toClip, bool sidesOnly, const ShadowRegion* region = nullptr) {
     if (mesh.chunks.empty() || !Gl.culling) {
+        // A mesh drawn whole that lies wholly outside the view (in a shadow pass: beside the
+        // part of the map the pass draws) would give no fragment: it sends nothing.
+        if (Gl.culling && mesh.drawBoundsKnown && !BoxMayShow(mesh.drawLo, mesh.drawHi, toClip, sidesOnly, region)) return;
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr);
         Gl.meshTrianglesDrawn += static_cast<long long>(mesh.indices.size() / 3);
         if (region) {

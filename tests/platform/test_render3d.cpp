@@ -433,6 +433,68 @@ TEST_F(Render3dTest, MaterialsWithoutSpecularDrawTheSameWithoutTheTerm) {
     }
 }
 
+// A mesh drawn whole (a small block, a skinned character) that lies wholly outside the view,
+// or in a shadow pass beside the part of the map the view samples, sends nothing, and the
+// picture is the one of sending it; one in view, or casting into the view, is sent whole.
+TEST_F(Render3dTest, WholeMeshesOutsideTheViewSendNothing) {
+    folder.write("map/ground.mqo", GridStageMqo(30, 30, 6000, 6000, 40));
+    const int ground = LoadModelFile(".\\map\\ground.mqo");
+    const int block = LoadModelFile(".\\map\\stage.mqo");
+    const int caster = LoadModelFile(".\\chara\\body.x");
+    ASSERT_NE(ground, -1);
+    ASSERT_NE(block, -1);
+    ASSERT_NE(caster, -1);
+    const int map = CreateShadowMap(1024, 1024);
+    ASSERT_NE(map, -1);
+    SetShadowMapArea(map, Vec3{-3000, -10, -3000}, Vec3{3000, 1500, 3000});
+    SetShadowMapLightDirection(map, Vec3{0.6f, -0.7f, 0.3f});
+    struct Case {
+        const char* what;
+        Vec3 at;
+        bool cast, shown;   // sent by the shadow pass, by the picture
+    };
+    const Case cases[] = {
+        {"in view", {200, 0, 300}, true, true},
+        {"behind the camera", {0, 0, -6000}, false, false},
+        {"far beside the view", {-30000, 0, 0}, false, false},
+        {"beside the view, its shadow in it", {-3700, 900, 300}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetModelPosition(block, c.at);
+        SetModelPosition(caster, VectorAdd(c.at, Vec3{0, 0, 300}));
+        auto frame = [&](bool culling, long long& cast, long long& shown) {
+            KitCullMeshChunks(culling);
+            ClearDrawScreen();
+            SetCameraPositionAndTarget(Vec3{0, 600, -1500}, Vec3{0, 0, 800});
+            long long before = KitMeshTrianglesDrawn();
+            BeginShadowMapDraw(map);
+            DrawModel(block);
+            DrawModel(caster);
+            EndShadowMapDraw();
+            cast = KitMeshTrianglesDrawn() - before;
+            SetUseShadowMap(0, map);
+            DrawModel(ground);
+            SetUseShadowMap(0, -1);
+            before = KitMeshTrianglesDrawn();
+            DrawModel(block);
+            DrawModel(caster);
+            shown = KitMeshTrianglesDrawn() - before;
+            std::vector<std::uint32_t> out(800 * 600);
+            KitReadScreen(out.data());
+            return out;
+        };
+        long long whole = 0, wholeShown = 0, cast = 0, shown = 0;
+        const std::vector<std::uint32_t> all = frame(false, whole, wholeShown);
+        const std::vector<std::uint32_t> some = frame(true, cast, shown);
+        EXPECT_EQ(DifferingPixels(all, some), 0);
+        EXPECT_EQ(whole, wholeShown);
+        EXPECT_EQ(cast, c.cast ? whole : 0);
+        EXPECT_EQ(shown, c.shown ? whole : 0);
+    }
+    KitCullMeshChunks(true);
+}
+
 // A large stage drawn by the runs of triangles its view and its light can see, and a shadow
 // pass that draws only the part of its map the view can sample, give the same picture as the
 // whole stage and the whole map, and send fewer triangles.
