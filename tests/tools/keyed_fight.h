@@ -2,9 +2,9 @@
 // Fights of the long keyed runs: she fights every enemy of the room on keys alone (locked on
 // near it, her bow drawn and let go from a distance, her blade's charged slashes, her cards
 // from a little way off, in turns; a run aside when a boss starts what hurts most up close, the
-// avoid key once off the lock; something to eat from the item page when she is low, away from the boss),
-// until the room is clear or the frames run out; what the fight took is kept for the run's
-// report. Between fights: her skill points spent on the skill page and a weapon put in her hand
+// avoid key once off the lock; something to eat from the item page when she is low, away from
+// the boss), until the room is clear or the frames run out; what the fight took is kept for
+// the run's report. Between fights: her skill points spent on the skill page and a weapon put in her hand
 // on the equipment page, by keys.
 #include <gtest/gtest.h>
 
