@@ -38,6 +38,13 @@ bool KeyHeld(int key) { return IsKeyDown(key) != 0; }
 
 void SetAction(int action) { ActionState[action] = kActionPressed; }
 
+// A table key's button code; a table byte of 0 gives no code and leaves another key's code
+// of the frame in place (F, whose built-in byte is 0, held for lock-on with X must not wipe
+// the cancel that dodges).
+void SetTableButtonCode(std::int8_t code) {
+    if (code != 0) InputCodes[kInputButton] = code;
+}
+
 // Direction codes of a stick past a threshold: horizontal 6 / 4, vertical by the sign of
 // "down" (positive y down gives 2).
 std::int8_t HorizontalCode(int x, int threshold) {
@@ -148,11 +155,11 @@ void ReadDirectionsOutsidePlay(bool padOn, int padType) {
     if (KeyHeld(KeyDown)) SetInputCode(kInputVertical, DirectionCode::Down);
     if (KeyHeld(KeyX)) {
         SetAction(kActionCancel);
-        InputCodes[kInputButton] = KeyCodeTable[kKeyCodeX];
+        SetTableButtonCode(KeyCodeTable[kKeyCodeX]);
     }
     if (KeyHeld(KeyZ) || KeyHeld(KeyEnter)) {
         SetAction(kActionDecide);
-        InputCodes[kInputButton] = KeyCodeTable[kKeyCodeZEnter];
+        SetTableButtonCode(KeyCodeTable[kKeyCodeZEnter]);
     }
     if (!padOn) return;
     const bool noEvent = EventState == 0;
@@ -225,11 +232,11 @@ void ReadDirectionsInPlay(bool padOn, int padType) {
     }
     if (KeyHeld(KeyX)) {
         SetAction(kActionCancel);
-        InputCodes[kInputButton] = KeyCodeTable[kKeyCodeX];
+        SetTableButtonCode(KeyCodeTable[kKeyCodeX]);
     }
     if (KeyHeld(KeyZ)) {
         SetAction(kActionDecide);
-        InputCodes[kInputButton] = KeyCodeTable[kKeyCodeZEnter];
+        SetTableButtonCode(KeyCodeTable[kKeyCodeZEnter]);
     }
 }
 
@@ -240,7 +247,7 @@ void ReadDeckOrButtonKey(int key, std::int8_t code) {
         InputCodes[kInputDeck] = code;
         InputCodes[kInputDeckKeys] += 1;
     } else {
-        InputCodes[kInputButton] = code;
+        SetTableButtonCode(code);
     }
 }
 
@@ -270,7 +277,7 @@ void ReadKeysInEveryMode(int buttons) {
         if (KeyHeld(KeyK)) InputCodes[kInputHorizontal] = 66;
     }
     if (KeyHeld(KeyC)) {
-        InputCodes[kInputButton] = KeyCodeTable[kKeyCodeC];
+        SetTableButtonCode(KeyCodeTable[kKeyCodeC]);
         SetAction(kActionJump);
     }
     ReadDeckOrButtonKey(KeyF, KeyCodeTable[kKeyCodeF]);
@@ -286,7 +293,7 @@ void ReadKeysInEveryMode(int buttons) {
     if (KeyHeld(KeyF)) SetAction(kActionLockOn);
     if (KeyHeld(KeyW)) SetAction(kActionLeftDeck);
     if (KeyHeld(KeyE)) SetAction(kActionRightDeck);
-    if (KeyHeld(KeyLeftShift)) InputCodes[kInputButton] = KeyCodeTable[kKeyCodeLeftShift];
+    if (KeyHeld(KeyLeftShift)) SetTableButtonCode(KeyCodeTable[kKeyCodeLeftShift]);
     if (KeyHeld(KeySpace)) SetAction(kActionCamera);
     if (InputCodes[kInputDeckKeys] >= 2) {
         InputCodes[kInputButton] = kButtonCamera;

@@ -383,6 +383,25 @@ TEST_F(InputPoll, DeckKeysAndTheCameraCode) {
     EXPECT_EQ(ActionState[kActionDecide], 1);
 }
 
+// Lock-on (F, whose built-in table byte is 0) held with another key: the other key's button
+// code stands, so she can dodge, jump or open the menu while locked on.
+TEST_F(InputPoll, AKeyWithNoButtonCodeLeavesTheOtherKeysCode) {
+    SetDefaultKeyCodeTable();
+    struct Case {
+        int key;
+        int code;
+    };
+    const Case cases[] = {{KeyX, 24}, {KeyC, 3}, {KeyZ, 26}};
+    for (const Case& c : cases) {
+        KitScriptClearKeys();
+        Key(c.key, true);
+        Key(KeyF, true);
+        Frame();
+        EXPECT_EQ(InputCodes[2], c.code) << "key " << c.key;
+        EXPECT_NE(ActionState[kActionLockOn], 0) << "key " << c.key;
+    }
+}
+
 TEST_F(InputPoll, F2HeldPausesOnceAndTogglesBackOnlyAfterTheCooldown) {
     Key(KeyF2, true);
     Frame();

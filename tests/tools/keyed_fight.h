@@ -1,10 +1,10 @@
 #pragma once
 // Fights of the long keyed runs: she fights every enemy of the room on keys alone (locked on
 // near it, her bow drawn and let go from a distance, her blade's charged slashes, her cards
-// from a little way off, in turns; the avoid key and a step aside when a boss starts what hurts
-// most up close; something to eat from the item page when she is low, away from the boss),
-// until the room is clear or the frames run out; what the fight took is kept for the run's
-// report. Between fights: her skill points spent on the skill page and a weapon put in her hand
+// from a little way off, in turns; a run aside when a boss starts what hurts most up close, the
+// avoid key once off the lock; something to eat from the item page when she is low, away from
+// the boss), until the room is clear or the frames run out; what the fight took is kept for
+// the run's report. Between fights: her skill points spent on the skill page and a weapon put in her hand
 // on the equipment page, by keys.
 #include <gtest/gtest.h>
 
@@ -283,14 +283,18 @@ protected:
                 weapon = inRound < rounds_[0] ? 0 : inRound < rounds_[0] + rounds_[1] ? 1 : 2;  // blade, cards, bow
                 const float want = weapon == 0 ? bladeReach_ : weapon == 1 ? 450.0f : 700.0f;
                 const bool bowStyle = WeaponStyle == 1;
-                // Once begun near her, the danger lasts as long as the attack does; the avoid key
-                // is tapped through its first frames, so that she side-steps as soon as she can.
+                // Once begun near her, the danger lasts as long as the attack does. Locked on, she
+                // runs aside from it: the avoid key's side-step out of a run carries her far across
+                // the arena, and she comes running back into the boss's next blow (in the
+                // courtyard the oni's). Off the lock (the attack has followed her out) the avoid
+                // key is tapped through its first frames, so that she side-steps as soon as she can.
                 const bool danger = Dangerous(slot) && (dangerFrames > 0 || distance < 1100.0f);
                 dangerFrames = danger ? dangerFrames + 1 : 0;
                 KitScriptKey(KeyV, (weapon == 2) != bowStyle && tick % 20 == 0 && !danger);
                 // Locked on only near it: from afar the blade's stance holds her to strafes.
-                KitScriptKey(KeyF, distance < lockRange_);
-                KitScriptKey(KeyX, danger && dangerFrames <= 24 && dangerFrames % 2 == 1);
+                const bool locked = distance < lockRange_;
+                KitScriptKey(KeyF, locked);
+                KitScriptKey(KeyX, danger && !locked && dangerFrames <= 24 && dangerFrames % 2 == 1);
                 // The deck again before it would throw its guard cards (the last `guards_`).
                 const auto left = std::count_if(CardDeck.begin(), CardDeck.end(), [](std::int32_t c) { return c != 0; });
                 KitScriptKey(KeyE, left <= guards_ && tick % 2 == 0);

@@ -15,12 +15,12 @@
 // warehouse gives the Gold blade she puts in her hand on the equipment page, the shrine's
 // chests the healing items and the exorcising and ice cards she sets in her deck on the deck
 // page before its bosses. Every boss is fought on her keys to its death (locked on near it, the
-// bow from a distance, the blade's charged slashes, the cards, the avoid key when it starts
-// what hurts most, something to eat from the item page when she is low), and the game's own
-// rules take the room on from there (the clear trigger, the story event, the exits). The game
-// draws only some of the frames. After a change meant to alter play, KELVANE_REWRITE_REPLAY=1
-// rewrites the recording; with KELVANE_EPISODE_SHOTS set to a folder the run saves pictures of
-// its moments and its fights.
+// bow from a distance, the blade's charged slashes, the cards, a run aside when it starts what
+// hurts most and the avoid key once off the lock, something to eat from the item page when she
+// is low), and the game's own rules take the room on from there (the clear trigger, the story
+// event, the exits). The game draws only some of the frames. After a change meant to alter
+// play, KELVANE_REWRITE_REPLAY=1 rewrites the recording; with KELVANE_EPISODE_SHOTS set to a
+// folder the run saves pictures of its moments and its fights.
 #include <gtest/gtest.h>
 
 #include <array>
