@@ -1022,15 +1022,14 @@ bool BoxMayShow(const Vec3& lo, const Vec3& hi, const Mat4& toClip, bool sidesOn
 void DrawMeshTriangles(const MeshData& mesh, const Mat4& toClip, bool sidesOnly, const ShadowRegion* region = nullptr) {
     if (mesh.chunks.empty() || !Gl.culling) {
         // A mesh drawn whole that lies wholly outside the view (in a shadow pass: beside the
-        // part of the map the pass draws) would give no fragment: it sends nothing.
-        if (Gl.culling && mesh.drawBoundsKnown && !BoxMayShow(mesh.drawLo, mesh.drawHi, toClip, sidesOnly, region)) return;
+        // part of the map the pass draws) would give no fragment: it sends nothing. The same
+        // look at its box gives a shadow pass the texels it covers.
+        Footprint f;
+        const bool shows = !mesh.drawBoundsKnown || BoxMayShow(mesh.drawLo, mesh.drawHi, toClip, sidesOnly, region, region ? &f : nullptr);
+        if (Gl.culling && !shows) return;
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr);
         Gl.meshTrianglesDrawn += static_cast<long long>(mesh.indices.size() / 3);
-        if (region) {
-            Footprint f;
-            if (mesh.drawBoundsKnown) BoxMayShow(mesh.drawLo, mesh.drawHi, toClip, true, nullptr, &f);
-            NoteShadowTexels(f.known, f);
-        }
+        if (region) NoteShadowTexels(f.known, f);
         return;
     }
     Footprint drawn;
