@@ -13,6 +13,16 @@
 
 namespace {
 
+// The faces of the model's frame that touch her body as it stands at the origin: feet to head,
+// 35 either side of her axis.
+int PartsTouchingHerBody(int model, int frame) {
+    SetupModelCollision(model, frame);
+    CollisionResultList body = CollideModelWithCapsule(model, frame, Vec3{0, 0, 0}, Vec3{0, 190, 0}, 35.0f);
+    const int count = body.count;
+    FreeCollisionResultList(&body);
+    return count;
+}
+
 // How the game draws each: the model, the mesh, the scale across and high, and the height of
 // its base above her feet (the style change draws its halo twice, at 200 and at 120; the
 // markers stand 2 above the spot's floor).
@@ -49,11 +59,8 @@ TEST(StarterEffectRings, DrawnOnTheHeroineOrAtASpotTheyAreThinRingsThatLeaveHerI
         const Vec3 lo = GetModelMeshBoundsCorner(model, d.mesh, 0), hi = GetModelMeshBoundsCorner(model, d.mesh, 1);
         EXPECT_LE((hi.y - lo.y) * d.high, 20.0f);
         EXPECT_GE((hi.x - lo.x) * d.across, 150.0f);
-        // Her body (feet to head, 35 either side of her axis) touches none of it.
-        SetupModelCollision(model, frame);
-        CollisionResultList body = CollideModelWithCapsule(model, frame, Vec3{0, 0, 0}, Vec3{0, 190, 0}, 35.0f);
-        EXPECT_EQ(body.count, 0);
-        FreeCollisionResultList(&body);
+        // Her body touches none of it.
+        EXPECT_EQ(PartsTouchingHerBody(model, frame), 0);
         DeleteModel(model);
     }
     SetGameFolder(nullptr);
@@ -124,10 +131,7 @@ TEST(StarterEffectRings, TheFightsEffectsAreThinGlowingShapesOfTheirSizeAsDrawn)
         EXPECT_LE(across, d.maxAcross);
         if (d.onHer) {
             const int frame = GetModelMeshFrame(model, d.mesh);
-            SetupModelCollision(model, frame);
-            CollisionResultList body = CollideModelWithCapsule(model, frame, Vec3{0, 0, 0}, Vec3{0, 190, 0}, 35.0f);
-            EXPECT_EQ(body.count, 0);
-            FreeCollisionResultList(&body);
+            EXPECT_EQ(PartsTouchingHerBody(model, frame), 0);
         }
         DeleteModel(model);
     }
