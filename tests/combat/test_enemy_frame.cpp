@@ -26,28 +26,8 @@
 
 namespace {
 
-// A floor of 10000 x 10000 at y 0 facing up, and a wall across it at x 1000 facing -x.
-constexpr const char* kStageText = R"(Metasequoia Document
-Format Text Ver 1.0
-
-Material 1 {
-	"grey" shader(3) col(0.500 0.500 0.500 1.000) dif(0.800) amb(0.600) emi(0.000) spc(0.000) power(5.00)
-}
-Object "floor" {
-	depth 0
-	visible 15
-	vertex 4 {
-		-5000.0000 0.0000 -5000.0000
-		-5000.0000 0.0000 5000.0000
-		5000.0000 0.0000 5000.0000
-		5000.0000 0.0000 -5000.0000
-	}
-	face 2 {
-		3 V(0 1 2) M(0)
-		3 V(0 2 3) M(0)
-	}
-}
-Object "wall" {
+// The fixtures' floor of 10000 x 10000 at y 0 facing up, and a wall across it at x 1000 facing -x.
+constexpr const char* kWallObject = R"(Object "wall" {
 	depth 0
 	visible 15
 	vertex 4 {
@@ -61,8 +41,14 @@ Object "wall" {
 		3 V(0 2 3) M(0)
 	}
 }
-Eof
 )";
+
+std::string FloorWithWall() {
+    std::string text = kFloorStageMqo;
+    text.insert(text.rfind("Eof"), kWallObject);
+    return text;
+}
+const std::string kStageText = FloorWithWall();
 
 class EnemyFrame : public ::testing::Test {
 protected:
@@ -714,12 +700,12 @@ TEST_F(EnemyFrame, APullDrawsTheSlotToTheHeroineUntilItIsCloseOrTheWayIsBlocked)
         std::uint8_t timerAfter;
     };
     const Case cases[] = {
-        {"open floor", kStageText, 800.0f, 400.0f, 0, 0, 160.0f, 80.0f, 7},
-        {"through the wall", kStageText, 2000.0f, 0.0f, 0, 0, 0.0f, 0.0f, 0},
+        {"open floor", kStageText.c_str(), 800.0f, 400.0f, 0, 0, 160.0f, 80.0f, 7},
+        {"through the wall", kStageText.c_str(), 2000.0f, 0.0f, 0, 0, 0.0f, 0.0f, 0},
         {"under the lintel", nullptr, 2000.0f, 0.0f, 0, 0, 0.0f, 0.0f, 0},
-        {"close to her", kStageText, 700.0f, 0.0f, 0, 0, 140.0f, 0.0f, 0},
-        {"in an event", kStageText, 800.0f, 400.0f, 1, 0, 0.0f, 0.0f, 10},
-        {"with an event queued", kStageText, 800.0f, 400.0f, 0, 7, 0.0f, 0.0f, 10},
+        {"close to her", kStageText.c_str(), 700.0f, 0.0f, 0, 0, 140.0f, 0.0f, 0},
+        {"in an event", kStageText.c_str(), 800.0f, 400.0f, 1, 0, 0.0f, 0.0f, 10},
+        {"with an event queued", kStageText.c_str(), 800.0f, 400.0f, 0, 7, 0.0f, 0.0f, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
