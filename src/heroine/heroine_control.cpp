@@ -16,6 +16,7 @@
 #include "core/popups.h"
 #include "core/ranges_and_angles.h"
 #include "core/sound_layer.h"
+#include "core/ui_images.h"
 #include "heroine/card_deck.h"
 #include "heroine/control_basis.h"
 #include "heroine/heroine_combat.h"
@@ -850,4 +851,17 @@ void FindNearestEnemy(int& out) {
     TargetNameJp = LookupResult.text1;
     FillEnemyData(EnemySlots.kind[best], true);
     TargetNameEn = LookupResult.text1;
+}
+
+void ReturnToTitle(std::int8_t cursor) {
+    PlayerHp = PlayerMaxHp;
+    LoadBackgroundImage(BackgroundImageId::Title);
+    PageOpen = 1;
+    ShowPage(PageId::Title);
+    InputCooldown = 24;
+    RequestMusic(MusicTrackId::Seiten);
+    PageStep = 0;
+    PageCursor = cursor;
+    SetPlayerMotion(HeroineMotion::BattleIdle);
+    SetPlayerState(PlayerStateId::BattleIdle);
 }
