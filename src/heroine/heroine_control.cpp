@@ -538,13 +538,7 @@ void ScriptedMotionsAndIdles() {
 void Retry() {
     rpg = AreaEntrySnapshot.rpg;
     srpg = AreaEntrySnapshot.srpg;
-    ArousalActive = 0;
-    ArousalTimer = 0;
-    ComboCount = 0;
-    ComboIdleFrames = 0;
-    PlayerStatusBytes[kStatusEffectItem] = 0;
-    PlayerStatusBytes[kStatusEffectTimer] = 0;
-    BuffTimer = 0;
+    EndFightBoosts();
     DodgeCooldown = 0;
     StartTransition(TransitionKind::Curtain);
     TransitionCounter = 16;
@@ -851,6 +845,16 @@ void FindNearestEnemy(int& out) {
     TargetNameJp = LookupResult.text1;
     FillEnemyData(EnemySlots.kind[best], true);
     TargetNameEn = LookupResult.text1;
+}
+
+void EndFightBoosts() {
+    ArousalActive = 0;
+    ArousalTimer = 0;
+    ComboCount = 0;
+    ComboIdleFrames = 0;
+    PlayerStatusBytes[kStatusEffectItem] = 0;
+    PlayerStatusBytes[kStatusEffectTimer] = 0;
+    BuffTimer = 0;
 }
 
 void ReturnToTitle(std::int8_t cursor) {

@@ -121,13 +121,7 @@ void DrawContinuePage() {
 
 void RetryRoom() {
     InputCooldown = kCooldownAction;
-    ArousalActive = 0;
-    ArousalTimer = 0;
-    ComboCount = 0;
-    ComboIdleFrames = 0;
-    PlayerStatusBytes[kStatusEffectItem] = 0;
-    PlayerStatusBytes[kStatusEffectTimer] = 0;
-    BuffTimer = 0;
+    EndFightBoosts();
     BuffStateB = 0;
     CloseIntoRoomChange();
     PlayerHp = PlayerMaxHp;
