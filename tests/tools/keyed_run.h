@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <numbers>
 #include <string>
@@ -44,6 +45,7 @@ protected:
         // Drawn only now and then (what the frame skip does anyway, taken further): the game's
         // rules run through a skipped frame unchanged, only its picture is left out.
         if (drawRarely_ && TransitionType == 0) FrameSkip.skipFlag = frameNumber % 60 != 0 ? 1 : 0;
+        TakeAskedPicture();
     }
 
     // From the title: START, then language, the short episode (row 1) and the first row of
@@ -292,10 +294,47 @@ protected:
         drawRarely_ = true;
     }
 
-    void Shot(const std::filesystem::path& folder, const std::string& name) {
-        if (!folder.empty()) SaveScreenshot(folder / name);
+    // Pictures of the run's moments go into the folder the environment variable `variable`
+    // names (made if missing), as `stem`<moment>.png, or `stem`NN-<moment>.png numbered in the
+    // order taken; with the variable unset or empty none are taken.
+    void PicturesInto(const char* variable, const std::string& stem, bool numbered) {
+        const char* folder = std::getenv(variable);
+        if (folder == nullptr || *folder == '\0') return;
+        std::filesystem::create_directories(folder);
+        pictures_ = folder;
+        pictureStem_ = stem;
+        numberPictures_ = numbered;
+    }
+    // A picture of this moment, taken on a frame the game draws once the curtain has been up for
+    // a few frames (taking it changes nothing in the run); asking again before then replaces it.
+    void Moment(const std::string& name) {
+        if (!pictures_.empty()) askedPicture_ = name;
+    }
+    // A picture of the frame drawn last, into the file `name` of the pictures' folder.
+    void PictureNow(const std::string& name) {
+        if (!pictures_.empty()) SaveScreenshot(pictures_ / name);
     }
 
     RunSamples samples_;
     bool drawRarely_ = false;
+
+private:
+    void TakeAskedPicture() {
+        if (!askedPicture_.empty() && TransitionType == 0 && ++pictureWait_ >= 8 && drewLast_) {
+            std::string name = pictureStem_;
+            if (numberPictures_) {
+                ++picturesTaken_;
+                name += std::to_string(picturesTaken_ / 10) + std::to_string(picturesTaken_ % 10) + "-";
+            }
+            PictureNow(name + askedPicture_ + ".png");
+            askedPicture_.clear();
+            pictureWait_ = 0;
+        }
+        drewLast_ = FrameSkip.skipFlag == 0;  // the next frame draws the scene
+    }
+
+    std::filesystem::path pictures_;
+    std::string pictureStem_, askedPicture_;
+    bool numberPictures_ = false, drewLast_ = false;
+    int pictureWait_ = 0, picturesTaken_ = 0;
 };

@@ -58,32 +58,14 @@ constexpr std::array<std::int32_t, 10> kGoddessDeck = {5, 9, 5, 9, 5, 9, 4, 4, 4
 
 class EpisodeRunTest : public KeyedFightTest {
 protected:
-    static fs::path Shots() {
-        const char* folder = std::getenv("KELVANE_EPISODE_SHOTS");
-        if (folder == nullptr || *folder == '\0') return {};
-        fs::create_directories(folder);
-        return folder;
-    }
+    EpisodeRunTest() { PicturesInto("KELVANE_EPISODE_SHOTS", "episode-", true); }
     void AfterFrame(int frameNumber) override {
         KeyedFightTest::AfterFrame(frameNumber);
-        // A picture asked for is taken on a frame the game draws once the curtain has been up
-        // for a few frames (taking it changes nothing in the run).
-        if (!pendingShot_.empty() && TransitionType == 0 && ++shotWait_ >= 8 && drewLast_) {
-            ++shotNumber_;
-            Shot(shots_, "episode-" + std::to_string(shotNumber_ / 10) + std::to_string(shotNumber_ % 10) + "-" +
-                             pendingShot_ + ".png");
-            pendingShot_.clear();
-            shotWait_ = 0;
-        }
-        drewLast_ = FrameSkip.skipFlag == 0;
         // The fight's middle: a picture once the boss has lost some HP.
         if (fightShot_ >= 0 && EnemySlots.kind[fightShot_] != 0 && EnemySlots.hp[fightShot_] < fightShotBelow_) {
             Moment(fightName_ + "-hit");
             fightShot_ = -1;
         }
-    }
-    void Moment(const std::string& name) {
-        if (!shots_.empty()) pendingShot_ = name;
     }
     void Picture(const char* moment) override {
         if (std::string(moment) != "village-fork") Moment(moment);
@@ -154,10 +136,7 @@ protected:
         EXPECT_EQ(WeaponStyle, 0) << name;
     }
 
-    const fs::path shots_ = Shots();
-    std::string pendingShot_, fightName_;
-    bool drewLast_ = false;
-    int shotWait_ = 0, shotNumber_ = 0;
+    std::string fightName_;
     int fightShot_ = -1;
     std::int32_t fightShotBelow_ = 0;
 };
