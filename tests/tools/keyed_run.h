@@ -65,7 +65,7 @@ protected:
     // The short episode's opening as both its runs play it: in the village the opening and the
     // elder, north into the forest path, its clearing's story and the field map, whose spot
     // takes her to the back streets' entrance (31/0). `Picture` is told of each moment worth
-    // one ("opening", "village-fork", "field-map") as it comes.
+    // one ("opening", "village-fork", "field-map"; later "entrance" and "shop") as it comes.
     virtual void Picture(const char* /*moment*/) {}
     void FromTheVillageToTheBackStreets() {
         {
@@ -99,6 +99,57 @@ protected:
             ASSERT_EQ(lmap, 31);
             ASSERT_EQ(smap, 0);
         }
+    }
+
+    // The back streets as both their runs play them: the entrance's story and the lantern keeper
+    // at the square (31/2; `Picture` told of the "entrance" before she walks on), then at the
+    // square's shop `count` of the first item of the stock bought (`Picture` told of the "shop"
+    // once its page has settled).
+    void MeetTheLanternKeeper() {
+        SCOPED_TRACE("the entrance and the lantern keeper");
+        ReadAnyEvent();
+        EXPECT_EQ(srpg[kDistrictShortEpisode], 21);
+        WaitUntilFree();
+        Picture("entrance");
+        ASSERT_TRUE(WalkTo(4500.0f, -10500.0f));
+        ASSERT_TRUE(WalkInto(6500.0f, -10500.0f, 31, 2));
+        ASSERT_TRUE(TalkAt(4000.0f, -3500.0f));
+        EXPECT_EQ(srpg[kDistrictShortEpisode], 22);
+    }
+    void BuyAtTheShop(int count) {
+        SCOPED_TRACE("bought at the shop");
+        ASSERT_TRUE(WalkTo(-4000.0f, -3000.0f, 120.0f));
+        Frames(2);
+        const std::int32_t money = Money, owned = ItemCounts[0];
+        Press(KeyZ);
+        Frames(2);
+        ASSERT_TRUE(PageIs(PageId::ItemShop));
+        Frames(10);
+        Picture("shop");
+        for (int i = 0; i < count; ++i) Tap(KeyZ);
+        EXPECT_EQ(Money, money - 10 * count);  // the first item of the area's stock, 10 each
+        EXPECT_EQ(ItemCounts[0], owned + count);
+        Tap(KeyX);
+        WaitUntilFree();
+        EXPECT_EQ(PageOpen, 0);
+    }
+    // Into the warehouse (31/7), whose story gives the charm; then back on the square, where the
+    // seal breaks, and on into the courtyard (31/8).
+    void FetchTheWarehouseCharm() {
+        ASSERT_TRUE(WalkTo(-3000.0f, 3000.0f));
+        ASSERT_TRUE(WalkInto(-3000.0f, 6000.0f, 31, 7));
+        WalkUntilEvent(6000.0f, 0.0f, 400);
+        ReadAnyEvent();
+        EXPECT_EQ(srpg[kDistrictShortEpisode], 25);
+        WaitUntilFree();
+    }
+    void BreakTheSealOnTheWayToTheCourtyard() {
+        ASSERT_TRUE(WalkInto(-1500.0f, 0.0f, 31, 2));
+        ReadAnyEvent();
+        EXPECT_EQ(srpg[kDistrictShortEpisode], 26);
+        WaitUntilFree();
+        ASSERT_TRUE(WalkTo(3000.0f, 4500.0f));
+        ASSERT_TRUE(WalkInto(3000.0f, 6000.0f, 31, 8));
     }
 
     // Frames until no event, page, transition or control lock holds her (at most `frames`).

@@ -11,6 +11,7 @@
 // the run also saves pictures of its moments there.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -27,10 +28,16 @@ namespace fs = std::filesystem;
 class WestRunTest : public KeyedRunTest {
 protected:
     WestRunTest() { PicturesInto("KELVANE_WEST_SHOTS", "", false); }
-    // The opening's moments, numbered in the run's order.
+    // The shared steps' moments, numbered in the run's order.
     void Picture(const char* moment) override {
-        const std::string name = moment;
-        PictureAt(name == "opening" ? "01-opening.png" : name == "village-fork" ? "02-village-fork.png" : "03-field-map.png");
+        static constexpr std::array<std::array<const char*, 2>, 5> kFiles = {{{"opening", "01-opening.png"},
+                                                                              {"village-fork", "02-village-fork.png"},
+                                                                              {"field-map", "03-field-map.png"},
+                                                                              {"entrance", "04-entrance.png"},
+                                                                              {"shop", "05-shop.png"}}};
+        for (const auto& [name, file] : kFiles) {
+            if (std::string(moment) == name) PictureAt(file);
+        }
     }
     // A picture of this moment: the frames run on to one the game draws (the same frames
     // whether pictures are taken or not).
@@ -66,49 +73,13 @@ TEST_F(WestRunTest, TheWestHalfOfTheShortEpisodePlaysOnKeysAsRecorded) {
     EXPECT_EQ(EpisodeChoice, 1);
 
     ASSERT_NO_FATAL_FAILURE(FromTheVillageToTheBackStreets());
-    {
-        SCOPED_TRACE("the entrance and the lantern keeper");
-        ReadAnyEvent();
-        EXPECT_EQ(Progress(), 21);
-        WaitUntilFree();
-        PictureAt("04-entrance.png");
-        ASSERT_TRUE(WalkTo(4500.0f, -10500.0f));
-        ASSERT_TRUE(WalkInto(6500.0f, -10500.0f, 31, 2));
-        ASSERT_TRUE(TalkAt(4000.0f, -3500.0f));
-        EXPECT_EQ(Progress(), 22);
-    }
-    {
-        SCOPED_TRACE("a purchase at the shop");
-        ASSERT_TRUE(WalkTo(-4000.0f, -3000.0f, 120.0f));
-        Frames(2);
-        const std::int32_t money = Money, owned = ItemCounts[0];
-        Press(KeyZ);
-        Frames(2);
-        ASSERT_TRUE(PageIs(PageId::ItemShop));
-        Frames(10);
-        PictureAt("05-shop.png");
-        Tap(KeyZ);
-        EXPECT_EQ(Money, money - 10);  // the first item of the area's stock
-        EXPECT_EQ(ItemCounts[0], owned + 1);
-        Tap(KeyX);
-        WaitUntilFree();
-        EXPECT_EQ(PageOpen, 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(MeetTheLanternKeeper());
+    ASSERT_NO_FATAL_FAILURE(BuyAtTheShop(1));
     {
         SCOPED_TRACE("the warehouse's charm and the broken seal");
-        ASSERT_TRUE(WalkTo(-3000.0f, 3000.0f));
-        ASSERT_TRUE(WalkInto(-3000.0f, 6000.0f, 31, 7));
-        WalkUntilEvent(6000.0f, 0.0f, 400);
-        ReadAnyEvent();
-        EXPECT_EQ(Progress(), 25);
-        WaitUntilFree();
+        ASSERT_NO_FATAL_FAILURE(FetchTheWarehouseCharm());
         PictureAt("06-warehouse.png");
-        ASSERT_TRUE(WalkInto(-1500.0f, 0.0f, 31, 2));
-        ReadAnyEvent();  // back on the square the seal breaks
-        EXPECT_EQ(Progress(), 26);
-        WaitUntilFree();
-        ASSERT_TRUE(WalkTo(3000.0f, 4500.0f));
-        ASSERT_TRUE(WalkInto(3000.0f, 6000.0f, 31, 8));
+        ASSERT_NO_FATAL_FAILURE(BreakTheSealOnTheWayToTheCourtyard());
     }
     {
         SCOPED_TRACE("the courtyard's oni, slipped past");
