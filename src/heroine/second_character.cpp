@@ -494,7 +494,7 @@ void Exits() {
         WalkerKickOff(state);
     } else if (state == Downed) {
         ReturnToTitle(0);
-        pltime = 0;
+        pltime = 0;  // this character's countdown starts afresh on the title
     } else if (state == SpinningForm) {
         Particle(ParticleKind::Puff, At(40.0f));
         EnterHeroineState(Landing, HeroineMotion::Landing, 28, true);
