@@ -107,6 +107,24 @@ constexpr EffectDraw kEffectDraws[] = {
     {".\\efect\\buki4.mqo", 4, 3.0f, 2.0f, 300.0f, 1200.0f, true},   // the summoning and warp sigils
     {".\\efect\\buki4.mqo", 5, 3.0f, 2.0f, 300.0f, 1200.0f, true},
     {".\\efect\\buki4.mqo", 8, 2.0f, 2.0f, 200.0f, 800.0f, true},    // the warning sigil where a blow will fall
+    {".\\efect\\buki3.mqo", 6, 0.5f, 0.0f, 300.0f, 600.0f, true},    // the walls' bases under her spin
+    {".\\efect\\buki3.mqo", 5, 0.5f, 0.0f, 300.0f, 600.0f, true},
+    {".\\efect\\buki3.mqo", 1, 0.5f, 0.0f, 250.0f, 450.0f, true, 200.0f},  // and their shards, risen
+    {".\\efect\\buki3.mqo", 4, 0.5f, 0.0f, 250.0f, 450.0f, true, 200.0f},
+    {".\\efect\\buki3.mqo", 9, 0.5f, 2.0f, 400.0f, 800.0f, false},   // the purifying seal, as it starts
+    {".\\efect\\buki3.mqo", 9, 0.75f, 2.0f, 600.0f, 1200.0f, false},  // and the stronger card's
+    {".\\efect\\buki3.mqo", 10, 0.5f, 2.0f, 300.0f, 700.0f, false},
+    {".\\efect\\buki3.mqo", 11, 3.0f, 8.0f, 700.0f, 1500.0f, false},  // the mark under the treant
+    {".\\efect\\buki3.mqo", 11, 1.0f, 2.0f, 200.0f, 500.0f, true},    // the whirling hand she may stand on
+    {".\\efect\\buki3.mqo", 12, 2.0f, -1000.0f, 1000.0f, 1600.0f, false},  // the shards' sky ring
+    {".\\efect\\buki3.mqo", 13, 2.0f, -1000.0f, 700.0f, 1200.0f, false},
+    {".\\efect\\buki3.mqo", 14, 2.0f, -16.0f, 100.0f, 300.0f, false},  // the spiral spark's glow
+    {".\\efect\\waza_m.mqo", 1, 1.0f, 0.0f, 150.0f, 400.0f, true},   // the lunge from where it starts
+    {".\\efect\\waza_m.mqo", 3, 1.0f, 0.0f, 300.0f, 600.0f, true},
+    {".\\efect\\waza_m.mqo", 4, 1.0f, 0.0f, 450.0f, 800.0f, true},
+    {".\\efect\\waza_m.mqo", 5, 1.0f, 0.0f, 350.0f, 800.0f, true},
+    {".\\efect\\waza_m.mqo", 6, 4.0f, 200.0f, 400.0f, 800.0f, true, 80.0f},  // the large swirl round her
+    {".\\efect\\waza_m.mqo", 16, 1.0f, 0.0f, 300.0f, 600.0f, true},  // the freezing card's frost
 };
 
 TEST(StarterEffectRings, TheFightsEffectsAreThinGlowingShapesOfTheirSizeAsDrawn) {

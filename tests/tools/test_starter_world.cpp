@@ -10,14 +10,18 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "combat/combat_state.h"
 #include "core/frame_state.h"
 #include "heroine/player_state.h"
 #include "make-starter-data/characters.h"
 #include "make-starter-data/starter_data.h"
+#include "make-starter-data/world_east_rooms.h"
 #include "make-starter-data/world_events.h"
 #include "make-starter-data/world_rooms.h"
+#include "make-starter-data/world_west.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"
 #include "story/message_window.h"
@@ -27,6 +31,7 @@
 #include "support/temp_folder.h"
 #include "world/area_objects.h"
 #include "world/area_state.h"
+#include "world/room_catalogue.h"
 #include "world/room_data.h"
 
 namespace {
@@ -240,6 +245,42 @@ TEST(StarterWorldFiles, OpeningEventPagesKeepTheirTwoRows) {
     for (const std::string& line : OpeningEventLines()) {
         SCOPED_TRACE(line);
         ExpectTwoRowPage(line);
+    }
+}
+
+// Whether a room name shows nothing: only spaces, narrow or wide.
+bool BlankName(std::string_view name) {
+    for (std::size_t i = 0; i < name.size();) {
+        if (name[i] == ' ') {
+            ++i;
+        } else if (name.substr(i, 3) == "\u3000") {
+            i += 3;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Every room the starter data makes has its banner name in both languages, so that the HUD never
+// shows the unknown room's placeholder in either; a name left blank in one is blank in both.
+TEST(StarterWorldFiles, EveryGeneratedRoomIsNamedInBothLanguages) {
+    std::vector<std::pair<std::int32_t, std::int32_t>> rooms;
+    for (const StarterRoomRow& r : StarterRooms()) rooms.emplace_back(r.area, r.room);
+    for (const WestRoomPlan& r : WestRoomPlans()) rooms.emplace_back(r.area, r.room);
+    for (const EastRoomRow& r : EastRooms()) rooms.emplace_back(r.area, r.room);
+    ASSERT_GT(rooms.size(), 30u);
+    for (const auto& [area, room] : rooms) {
+        SCOPED_TRACE("area " + std::to_string(area) + " room " + std::to_string(room));
+        const BuiltInRoomRow* row = FindBuiltInRoomRow(area, room);
+        ASSERT_NE(row, nullptr);
+        ASSERT_NE(row->nameJp, nullptr);
+        if (row->nameEn == nullptr) {
+            ADD_FAILURE() << "no English name beside " << row->nameJp;
+            continue;
+        }
+        EXPECT_STRNE(row->nameEn, kUnknownRoomNameEn);
+        EXPECT_EQ(BlankName(row->nameEn), BlankName(row->nameJp)) << row->nameJp << " / " << row->nameEn;
     }
 }
 

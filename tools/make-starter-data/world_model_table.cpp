@@ -68,6 +68,35 @@ constexpr TokenRingRow kTokenRings[] = {
     {".\\efect\\buki4.mqo", 4, 3.0f, 300.0f, 16.0f, EffectGlow::Spirit, EffectShape::Square},
     {".\\efect\\buki4.mqo", 5, 3.0f, 300.0f, 16.0f, EffectGlow::Ice, EffectShape::Square},
     {".\\efect\\buki4.mqo", 8, 2.0f, 220.0f, 14.0f, EffectGlow::Scarlet, EffectShape::FlatRing},
+    // Set A's walls, raised by the charged spin's card under her feet, by the card pasted on a
+    // grounded enemy and by the script: the base on the floor (mud 6, ice 5, at 0.5) and the
+    // shards rising 200 out of it while they grow to 0.5 (mud 1, ice 4).
+    {".\\efect\\buki3.mqo", 6, 0.5f, 230.0f, 20.0f, EffectGlow::Earth, EffectShape::Rays},
+    {".\\efect\\buki3.mqo", 5, 0.5f, 190.0f, 16.0f, EffectGlow::Ice, EffectShape::FlatRing},
+    {".\\efect\\buki3.mqo", 1, 0.5f, 150.0f, 140.0f, EffectGlow::Earth, EffectShape::Shards},
+    {".\\efect\\buki3.mqo", 4, 0.5f, 140.0f, 170.0f, EffectGlow::Ice, EffectShape::Shards},
+    // The purifying seal on the floor under an enemy (9 and 10, from 0.5 closing in to a point;
+    // 0.75 for the stronger card), the mark under the treant and the bird (11, at 3, turning; the
+    // whirling hand on the floor draws it up to 1), the sky ring of the summoned shards (12 and
+    // 13, growing to 2 from 1000 below the ring the shards fall from: it rises as it widens) and
+    // the spiral spark's glow round its burst (14, at 2).
+    {".\\efect\\buki3.mqo", 9, 0.5f, 260.0f, 14.0f, EffectGlow::Halo, EffectShape::FlatRing},
+    {".\\efect\\buki3.mqo", 10, 0.5f, 220.0f, 16.0f, EffectGlow::Halo, EffectShape::Rays},
+    {".\\efect\\buki3.mqo", 11, 3.0f, 480.0f, 24.0f, EffectGlow::Scarlet, EffectShape::FlatRing},
+    {".\\efect\\buki3.mqo", 12, 2.0f, 640.0f, 30.0f, EffectGlow::Spirit, EffectShape::FlatRing, 1000.0f},
+    {".\\efect\\buki3.mqo", 13, 2.0f, 430.0f, 16.0f, EffectGlow::Spirit, EffectShape::Square, 1000.0f},
+    {".\\efect\\buki3.mqo", 14, 2.0f, 70.0f, 10.0f, EffectGlow::Halo, EffectShape::FlatRing},
+    // The lunge, left where it starts along her heading at 1 (1 as she sets off, 3, then 4 and
+    // 5 together), at the height of her thrust; the large swirl of the charged slash, the charged
+    // spin and the strong air dash (6, at 4, spun round her 200 above her feet: the blade
+    // lowered to her waist), and the frost of the freezing card
+    // under an enemy (16, growing to 1).
+    {".\\efect\\waza_m.mqo", 1, 1.0f, 220.0f, 36.0f, EffectGlow::Halo, EffectShape::Thrust, 110.0f},
+    {".\\efect\\waza_m.mqo", 3, 1.0f, 420.0f, 44.0f, EffectGlow::Halo, EffectShape::Thrust, 110.0f},
+    {".\\efect\\waza_m.mqo", 4, 1.0f, 620.0f, 40.0f, EffectGlow::Halo, EffectShape::Thrust, 110.0f},
+    {".\\efect\\waza_m.mqo", 5, 1.0f, 520.0f, 90.0f, EffectGlow::Spirit, EffectShape::Thrust, 100.0f},
+    {".\\efect\\waza_m.mqo", 6, 4.0f, 260.0f, 60.0f, EffectGlow::Halo, EffectShape::Crescent, -120.0f},
+    {".\\efect\\waza_m.mqo", 16, 1.0f, 240.0f, 36.0f, EffectGlow::Ice, EffectShape::Rays},
 };
 
 // The bursts of a defeated enemy, two effects of the later areas (the second plays motion

@@ -32,41 +32,52 @@ std::string FrameName(const char* prefix, int n) {
 }
 
 // A thin glowing ring round the model's axis (a halo centred on her), `radius` and `band` high
-// from y 0, in the writer's units; both faces of each side, so it shows from inside and out.
-void Ring(MqoWriter& m, int material, float radius, float band) {
+// from y `y`, in the writer's units; both faces of each side, so it shows from inside and out.
+void Ring(MqoWriter& m, int material, float radius, float band, float y) {
     constexpr int kSides = 24;
     for (int k = 0; k < kSides; ++k) {
         const float a0 = 2.0f * 3.14159265f * static_cast<float>(k) / kSides;
         const float a1 = 2.0f * 3.14159265f * static_cast<float>(k + 1) / kSides;
-        const WorldPoint p0{radius * std::cos(a0), 0, radius * std::sin(a0)};
+        const WorldPoint p0{radius * std::cos(a0), y, radius * std::sin(a0)};
         const WorldPoint along{radius * (std::cos(a1) - std::cos(a0)), 0, radius * (std::sin(a1) - std::sin(a0))};
         m.Panel(material, p0, along, {0, band, 0});
         m.Panel(material, p0, {0, band, 0}, along);
     }
 }
 
-// A flat strip from `a` to `b` (in the floor plane), `width` wide, both faces.
+// A flat strip from `a` to `b` (level, at their height), `width` wide, both faces.
 void FlatStrip(MqoWriter& m, int material, WorldPoint a, WorldPoint b, float width) {
     const float dx = b.x - a.x, dz = b.z - a.z;
     const float length = std::sqrt(dx * dx + dz * dz);
     if (length <= 0.0f) return;
     const WorldPoint side{-dz / length * width * 0.5f, 0, dx / length * width * 0.5f};
-    const WorldPoint p0{a.x - side.x, 0, a.z - side.z};
+    const WorldPoint p0{a.x - side.x, a.y, a.z - side.z};
     const WorldPoint along{dx, 0, dz}, across{side.x * 2.0f, 0, side.z * 2.0f};
     m.Panel(material, p0, along, across);
     m.Panel(material, p0, across, along);
 }
 
-// Both faces of a flat triangle.
+// Both faces of a triangle.
 void FlatTriangle(MqoWriter& m, int material, WorldPoint a, WorldPoint b, WorldPoint c) {
     m.Triangle(material, a, b, c);
     m.Triangle(material, a, c, b);
 }
 
-// The effect shapes round the model's axis: flat in the floor plane, but for the standing blade.
-void FlatShape(MqoWriter& m, int material, EffectShape shape, float radius, float band) {
+// A wedge from `width` wide at `root` to a point at `tip`, level, both faces.
+void Wedge(MqoWriter& m, int material, WorldPoint root, WorldPoint tip, float width) {
+    const float dx = tip.x - root.x, dz = tip.z - root.z;
+    const float length = std::sqrt(dx * dx + dz * dz);
+    if (length <= 0.0f) return;
+    const WorldPoint side{-dz / length * width * 0.5f, 0, dx / length * width * 0.5f};
+    FlatTriangle(m, material, WorldPoint{root.x - side.x, root.y, root.z - side.z},
+                 WorldPoint{root.x + side.x, root.y, root.z + side.z}, tip);
+}
+
+// The effect shapes round the model's axis at height `y`: flat and level, but for the standing
+// blade and shards.
+void FlatShape(MqoWriter& m, int material, EffectShape shape, float radius, float band, float y) {
     constexpr float kPi = 3.14159265f;
-    const auto at = [](float r, float a) { return WorldPoint{r * std::sin(a), 0, r * std::cos(a)}; };
+    const auto at = [y](float r, float a) { return WorldPoint{r * std::sin(a), y, r * std::cos(a)}; };
     switch (shape) {
         case EffectShape::FlatRing:
             for (int k = 0; k < 32; ++k) {
@@ -76,7 +87,7 @@ void FlatShape(MqoWriter& m, int material, EffectShape shape, float radius, floa
             return;
         case EffectShape::Square: {
             const float h = radius;
-            const WorldPoint c[4] = {{-h, 0, -h}, {h, 0, -h}, {h, 0, h}, {-h, 0, h}};
+            const WorldPoint c[4] = {{-h, y, -h}, {h, y, -h}, {h, y, h}, {-h, y, h}};
             for (int k = 0; k < 4; ++k) FlatStrip(m, material, c[k], c[(k + 1) % 4], band);
             // The inner square turned by an eighth, as a seal's second line.
             const float r = h * 0.7f;
@@ -94,7 +105,7 @@ void FlatShape(MqoWriter& m, int material, EffectShape shape, float radius, floa
                 const float a0 = (t0 - 0.5f) * kPi * 0.78f, a1 = (t1 - 0.5f) * kPi * 0.78f;
                 const float h0 = band * std::sin(t0 * kPi), h1 = band * std::sin(t1 * kPi);
                 const WorldPoint o0 = at(radius, a0), o1 = at(radius, a1);
-                const WorldPoint u0{o0.x, h0, o0.z}, u1{o1.x, h1, o1.z};
+                const WorldPoint u0{o0.x, y + h0, o0.z}, u1{o1.x, y + h1, o1.z};
                 FlatTriangle(m, material, o0, o1, u1);
                 if (h0 > 0.0f) FlatTriangle(m, material, o0, u1, u0);
             }
@@ -107,6 +118,34 @@ void FlatShape(MqoWriter& m, int material, EffectShape shape, float radius, floa
                 FlatTriangle(m, material, at(band, a - 0.5f * kPi), at(band, a + 0.5f * kPi), at(tip, a));
             }
             return;
+        case EffectShape::Rays:
+            // Twelve rays, every other one shorter, from a third of the way out: sparks or cracks
+            // thrown from a point, its middle left clear for whoever stands on it.
+            for (int k = 0; k < 12; ++k) {
+                const float a = 2.0f * kPi * static_cast<float>(k) / 12.0f;
+                Wedge(m, material, at(radius * 0.35f, a), at(k % 2 == 0 ? radius : radius * 0.7f, a), band);
+            }
+            return;
+        case EffectShape::Shards:
+            // Ten shards standing on the circle, each a thin upright triangle along it, every
+            // other one lower: rock or ice thrust up round the point.
+            for (int k = 0; k < 10; ++k) {
+                const float a = 2.0f * kPi * static_cast<float>(k) / 10.0f, half = kPi / 10.0f * 0.55f;
+                const WorldPoint l = at(radius, a - half), r = at(radius, a + half), c = at(radius, a);
+                FlatTriangle(m, material, l, r, WorldPoint{c.x, y + (k % 2 == 0 ? band : band * 0.6f), c.z});
+            }
+            return;
+        case EffectShape::Thrust: {
+            // The lance from a little in front of the axis out to `radius`, full width for most of
+            // its length, then sharpening to its point; a thin speed line either side of it.
+            const float root = radius * 0.2f, shoulder = radius * 0.72f;
+            FlatStrip(m, material, WorldPoint{0, y, -root}, WorldPoint{0, y, -shoulder}, band);
+            Wedge(m, material, WorldPoint{0, y, -shoulder}, WorldPoint{0, y, -radius}, band);
+            for (float x : {-band * 1.1f, band * 1.1f}) {
+                Wedge(m, material, WorldPoint{x, y, -root * 1.5f}, WorldPoint{x, y, -radius * 0.6f}, band * 0.2f);
+            }
+            return;
+        }
         case EffectShape::Ring: return;
     }
 }
@@ -152,8 +191,9 @@ MqoWriter TokenModel(const char* path, float scale, int frames, float size) {
             // World units as drawn, in the writer's units (it divides by the load scale).
             const float toWriter = scale / ring->drawScale;
             const int material = ring->glow == EffectGlow::Own ? colour : firstGlow + static_cast<int>(ring->glow) - 1;
-            if (ring->shape == EffectShape::Ring) Ring(m, material, ring->radius * toWriter, ring->band * toWriter);
-            else FlatShape(m, material, ring->shape, ring->radius * toWriter, ring->band * toWriter);
+            const float y = ring->lift * toWriter;
+            if (ring->shape == EffectShape::Ring) Ring(m, material, ring->radius * toWriter, ring->band * toWriter, y);
+            else FlatShape(m, material, ring->shape, ring->radius * toWriter, ring->band * toWriter, y);
             continue;
         }
         switch (n % 3) {
