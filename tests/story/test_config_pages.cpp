@@ -10,6 +10,7 @@
 #include "core/input_poll.h"
 #include "core/ui_images.h"
 #include "game/page_driver.h"
+#include "heroine/player_state.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"
 #include "story/config_pages.h"
@@ -160,6 +161,8 @@ TEST_F(ConfigPagesTest, RowsWrapOverThirteen) {
 TEST_F(ConfigPagesTest, LastRowReturnsToTheTitleKeepingTheGame) {
     Money = 1234;
     lmap = 7;
+    PlayerMaxHp = 30;
+    PlayerHp = 5;
     DecideOn(12);
     EXPECT_EQ(PageOpen, 1);
     EXPECT_EQ(CurrentPageId, PageNumber(PageId::Title));
@@ -169,6 +172,7 @@ TEST_F(ConfigPagesTest, LastRowReturnsToTheTitleKeepingTheGame) {
     EXPECT_EQ(InputCooldown, 24);
     EXPECT_EQ(Money, 1234);
     EXPECT_EQ(lmap, 7);
+    EXPECT_EQ(PlayerHp, 5);
 }
 
 }  // namespace
