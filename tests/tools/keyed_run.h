@@ -14,6 +14,7 @@
 #include <numbers>
 #include <string>
 
+#include "combat/combat_state.h"
 #include "core/frame_state.h"
 #include "heroine/player_state.h"
 #include "make-starter-data/starter_data.h"
@@ -333,6 +334,13 @@ protected:
         ReleaseArrows();
         WaitUntilFree();
         return PageOpen == 0;
+    }
+
+    // How many enemy slots hold an enemy of `kind` (story characters stand in them too).
+    static int CountOfKind(std::int32_t kind) {
+        int count = 0;
+        for (int slot = 0; slot < kEnemySlotCount; ++slot) count += EnemySlots.kind[slot] == kind ? 1 : 0;
+        return count;
     }
 
     // The game's own frame skip, as on a slow machine, so that a long run draws only some

@@ -34,11 +34,6 @@ protected:
     static std::int32_t Progress() { return srpg[7]; }
 
     // The boss fights are not in the starter data yet: their slots end as a defeat ends them.
-    static int CountOfKind(std::int32_t kind) {
-        int count = 0;
-        for (int slot = 0; slot < kEnemySlotCount; ++slot) count += EnemySlots.kind[slot] == kind ? 1 : 0;
-        return count;
-    }
     static int EndTheBosses() {
         int ended = 0;
         for (int slot = 0; slot < kEnemySlotCount; ++slot) {

@@ -101,11 +101,6 @@ protected:
         }
         return out;
     }
-    static int CountOfKind(std::int32_t kind) {
-        int count = 0;
-        for (int slot = 0; slot < kEnemySlotCount; ++slot) count += EnemySlots.kind[slot] == kind ? 1 : 0;
-        return count;
-    }
     static int SlotOfKind(std::int32_t kind) {
         for (int slot = 0; slot < kEnemySlotCount; ++slot) {
             if (EnemySlots.kind[slot] == kind) return slot;
