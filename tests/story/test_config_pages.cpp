@@ -18,6 +18,7 @@
 #include "story/settings_files.h"
 #include "story/story_state.h"
 #include "support/game_state.h"
+#include "support/kit_suite.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 
@@ -27,15 +28,8 @@ namespace {
 
 constexpr std::int8_t kLeft = 4, kRight = 6;
 
-class ConfigPagesTest : public ::testing::Test {
+class ConfigPagesTest : public KitSuiteTest {
 protected:
-    static void SetUpTestSuite() {
-        SetGraphicsMode(800, 600, 32, 60);
-        SetWindowedMode(1);
-        ASSERT_EQ(InitializeLibrary(), 0);
-    }
-    static void TearDownTestSuite() { ShutdownLibrary(); }
-
     void SetUp() override {
         ResetGameState();
         ApplySystemSettingsDefaults();
