@@ -87,10 +87,7 @@ TEST_F(EastRunTest, TheEastHalfOfTheShortEpisodePlaysOnKeysAsRecorded) {
         ASSERT_TRUE(ReadNextEvent());
         EXPECT_EQ(Progress(), 36);
         Settle();
-        // The fixed camera looks north: the up key walks her up the path to the gate.
-        KitScriptKey(KeyUp, true);
-        for (int i = 0; i < 600 && lmap == 32 && smap == 0; ++i) Frame();
-        KitScriptKey(KeyUp, false);
+        WalkUpToTheGate();
         ASSERT_EQ(smap, 1);
         Settle();
     }
@@ -193,12 +190,7 @@ TEST_F(EastRunTest, TheEastHalfOfTheShortEpisodePlaysOnKeysAsRecorded) {
     }
     {
         SCOPED_TRACE("the episode-clear object");
-        WaitUntilFree();
-        for (int i = 0; i < 600 && !(PageOpen == 1 && CurrentPageId == 60); ++i) {
-            SteerToward(2000.0f, -3500.0f, 1.0f);
-            Frame();
-        }
-        ReleaseArrows();
+        WalkToTheClearObject();
         EXPECT_EQ(PageOpen, 1);
         EXPECT_EQ(CurrentPageId, 60);
         EXPECT_EQ(SystemSettings[26], 1);
