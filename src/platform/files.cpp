@@ -4,7 +4,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -503,6 +505,23 @@ FileFailure ReplaceInFolder(int folder, const std::string& name, const void* dat
     return FileFailure::None;
 }
 
+// Two games started on one save folder write into the same folders: each write holds the
+// folder's lock from its clean-up of stale temporary files to its rename, so that neither takes
+// away the other's temporary file half-way (nor renames it over a slot). A write waits for the
+// other's, which takes milliseconds; after kFolderLockWaits of a millisecond it gives up (a game
+// stopped in the middle of a write). A file system without locks is written unlocked, as before.
+constexpr int kFolderLockWaits = 2000;
+bool LockFolder(int folder) {
+    for (int wait = 0;; ++wait) {
+        if (flock(folder, LOCK_EX | LOCK_NB) == 0) return true;
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) return true;  // no locks here: nothing to wait for
+        if (wait == kFolderLockWaits) return false;
+        const timespec millisecond{0, 1000000};
+        nanosleep(&millisecond, nullptr);
+    }
+}
+
 // Keeps the write's outcome; a failure is said once for its file, until the file is written.
 bool WriteOutcome(const char* gamePath, const std::string& real, FileFailure outcome, int error) {
     WriteFailures.last = outcome;
@@ -545,10 +564,15 @@ bool WriteFileBytes(const char* gamePath, const void* data, std::size_t count, b
     }
     const int folder = open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) return WriteOutcome(gamePath, real, FileFailure::CreateFailed, errno);
+    if (!LockFolder(folder)) {
+        const int busy = errno;
+        close(folder);
+        return WriteOutcome(gamePath, real, FileFailure::CreateFailed, busy);
+    }
     if (InGameOwnedFolder(slashed)) RemoveStaleTemporaries(folder);
     const FileFailure outcome = ReplaceInFolder(folder, name, data, count);
     const int error = errno;
-    close(folder);
+    close(folder);  // and with it the lock
     return WriteOutcome(gamePath, real, outcome, error);
 }
 

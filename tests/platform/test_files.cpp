@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <functional>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <vector>
@@ -471,6 +473,44 @@ TEST_F(SaveFolderFiles, WritesMakeTheirFoldersAndReadsPreferTheSaveFolder) {
     ASSERT_NE(f, nullptr);
     std::fclose(f);
     EXPECT_EQ(std::filesystem::path(ResolveGamePath(".\\configdata.svd")), save.path() / "configdata.svd");
+}
+
+// Two games started on one save folder save at the same moments: every save of each succeeds,
+// and a slot both write always holds one whole record of one of them, never a mix or a torn one.
+TEST_F(SaveFolderFiles, TwoGamesSavingIntoOneFolderAtOnceNeitherFailsNorTears) {
+    SetWriteFlushes(false);  // many writes in little time; the clash is in the names, not the disk
+    constexpr int kWrites = 400;
+    const auto record = [](char mark) { return std::string(32 * 1024, mark); };
+    const auto saveMany = [&](char mark, const char* ownSlot) {
+        int failed = 0;
+        const std::string bytes = record(mark);
+        for (int i = 0; i < kWrites; ++i) {
+            if (!WriteFileBytes(ownSlot, bytes.data(), bytes.size())) ++failed;
+            if (!WriteFileBytes(".\\save\\data03.svd", bytes.data(), bytes.size())) ++failed;
+        }
+        return failed;
+    };
+    std::fflush(stderr);
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        freopen("/dev/null", "w", stderr);  // its own failures are counted, not said
+        _exit(std::min(saveMany('b', ".\\save\\data02.svd"), 100));
+    }
+    testing::internal::CaptureStderr();
+    const int failedHere = saveMany('a', ".\\save\\data01.svd");
+    testing::internal::GetCapturedStderr();
+    int status = 0;
+    ASSERT_EQ(waitpid(other, &status, 0), other);
+    SetWriteFlushes(true);
+    EXPECT_EQ(failedHere, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::string shared;
+    ASSERT_TRUE(ReadWholeFileToString(".\\save\\data03.svd", shared));
+    EXPECT_TRUE(shared == record('a') || shared == record('b')) << shared.size() << " bytes";
+    for (const auto& entry : std::filesystem::directory_iterator(save.path() / "save"))
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
 }
 
 TEST(UserFolders, WritableFoldersAndTheConfigFolder) {
