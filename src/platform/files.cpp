@@ -481,6 +481,11 @@ FileFailure ReplaceInFolder(int folder, const std::string& name, const void* dat
         errno = EEXIST;
         return FileFailure::CreateFailed;
     }
+    // A file the player made read-only stays as it is (a rename would replace it all the same).
+    if (S_ISREG(standing.st_mode) && faccessat(folder, name.c_str(), W_OK, AT_EACCESS) != 0 &&
+        (errno == EACCES || errno == EPERM)) {
+        return FileFailure::CreateFailed;
+    }
     if (unlinkat(folder, temp.c_str(), 0) != 0 && errno != ENOENT) return FileFailure::CreateFailed;
     const int fd = openat(folder, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return FileFailure::CreateFailed;

@@ -296,6 +296,31 @@ TEST_F(GameFiles, AWriteIntoAFolderThePlayerCannotWriteFailsAndKeepsTheFile) {
     std::filesystem::permissions(folder.path() / "save", std::filesystem::perms::owner_all);
 }
 
+// A slot or settings file the player made read-only is kept as it is, even in a folder they can
+// write: the write fails as one into a read-only folder does, and says so.
+TEST_F(GameFiles, AFileThePlayerMadeReadOnlyIsNotReplaced) {
+    namespace fs = std::filesystem;
+    folder.write("save/data01.svd", "kept");
+    folder.write("configdata.svd", "kept");
+    GiveToOrdinaryUser(folder.path());
+    for (const char* file : {"save/data01.svd", "configdata.svd"})
+        fs::permissions(folder.path() / file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const int result = RunAsOrdinaryUser([] {
+        int check = 0;
+        for (const char* gamePath : {".\\save\\data01.svd", ".\\configdata.svd"}) {
+            ++check;
+            if (WriteFileBytes(gamePath, "new", 3)) return check;
+            ++check;
+            std::string kept;
+            if (!ReadWholeFileToString(gamePath, kept) || kept != "kept") return check;
+        }
+        // A file it may write is replaced as ever, in the same folder.
+        return WriteFileBytes(".\\save\\data02.svd", "new", 3) ? 0 : 99;
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(fs::exists(folder.path() / "save/data01.tmp"));
+}
+
 // What fd 2 receives while body runs, through a pipe (which a file size limit does not cut,
 // and which works in a forked child too).
 std::string SaidOnStandardError(const std::function<void()>& body) {
