@@ -466,39 +466,49 @@ void CollideWithEditorFloor(int slot, EnemyFrameLocals& f) {
     LandOrStartFalling(slot, f, ScratchInt > 0 && p.y <= h && f.oldPosition.y >= h, h);
 }
 
+// One ground axis of the box push: the two faces of a box on it and the coordinate along it.
+struct BoxAxis {
+    std::array<std::int32_t, kBoxVolumeSlots> BoxVolumeArrays::*low;
+    std::array<std::int32_t, kBoxVolumeSlots> BoxVolumeArrays::*high;
+    float Vec3::*at;
+};
+constexpr BoxAxis kBoxAxisX{&BoxVolumeArrays::x1, &BoxVolumeArrays::x2, &Vec3::x};
+constexpr BoxAxis kBoxAxisZ{&BoxVolumeArrays::z1, &BoxVolumeArrays::z2, &Vec3::z};
+
+bool BoxInReach(int b, float y) {
+    return BoxVolumes.kind[b] >= 1 && static_cast<float>(BoxVolumes.y1[b]) <= y + kBoxReach &&
+           static_cast<float>(BoxVolumes.y2[b]) > y;
+}
+
+// Moving along `along` into the near face of a box that overlaps `acrossAt` on the other axis,
+// the enemy steps up onto it when its top is within an edge of the feet, or stops at the face.
+void PushOutOfBoxesAlong(const BoxAxis& along, const BoxAxis& across, float acrossAt, const Vec3& p,
+                         const Vec3& o, Vec3& q) {
+    const std::int32_t last = BoxVolumes.count < kBoxVolumeSlots ? BoxVolumes.count : kBoxVolumeSlots - 1;
+    const float now = p.*along.at, before = o.*along.at;
+    for (int b = 0; b <= last; ++b) {
+        if (!BoxInReach(b, p.y)) continue;
+        const float low = static_cast<float>((BoxVolumes.*along.low)[b]);
+        const float high = static_cast<float>((BoxVolumes.*along.high)[b]);
+        const float acrossLow = static_cast<float>((BoxVolumes.*across.low)[b]);
+        const float acrossHigh = static_cast<float>((BoxVolumes.*across.high)[b]);
+        const float y2 = static_cast<float>(BoxVolumes.y2[b]);
+        const bool overlap = acrossLow < acrossAt + kBoxReach && acrossHigh > acrossAt - kBoxReach;
+        if (now > before && low < now + kBoxReach && low + kBoxEdge > now && overlap) {
+            if (y2 - kBoxEdge <= p.y) q.y = y2; else q.*along.at = low - kBoxReach;
+        } else if (now < before && high > now - kBoxReach && high - kBoxEdge < now && overlap) {
+            if (y2 - kBoxEdge <= p.y) q.y = y2; else q.*along.at = high + kBoxReach;
+        }
+    }
+}
+
+// Along x against the boxes beside the old position, then along z beside where x left it.
 void CollideWithBoxVolumes(EnemyFrameLocals& f) {
     const Vec3& p = f.position;
     const Vec3& o = f.oldPosition;
     Vec3 q = p;
-    const std::int32_t last = BoxVolumes.count < kBoxVolumeSlots ? BoxVolumes.count : kBoxVolumeSlots - 1;
-    auto inReach = [&](int b) {
-        return BoxVolumes.kind[b] >= 1 && static_cast<float>(BoxVolumes.y1[b]) <= p.y + kBoxReach &&
-               static_cast<float>(BoxVolumes.y2[b]) > p.y;
-    };
-    for (int b = 0; b <= last; ++b) {
-        if (!inReach(b)) continue;
-        const float x1 = static_cast<float>(BoxVolumes.x1[b]), x2 = static_cast<float>(BoxVolumes.x2[b]);
-        const float z1 = static_cast<float>(BoxVolumes.z1[b]), z2 = static_cast<float>(BoxVolumes.z2[b]);
-        const float y2 = static_cast<float>(BoxVolumes.y2[b]);
-        const bool zOverlap = z1 < o.z + kBoxReach && z2 > o.z - kBoxReach;
-        if (p.x > o.x && x1 < p.x + kBoxReach && x1 + kBoxEdge > p.x && zOverlap) {
-            if (y2 - kBoxEdge <= p.y) q.y = y2; else q.x = x1 - kBoxReach;
-        } else if (p.x < o.x && x2 > p.x - kBoxReach && x2 - kBoxEdge < p.x && zOverlap) {
-            if (y2 - kBoxEdge <= p.y) q.y = y2; else q.x = x2 + kBoxReach;
-        }
-    }
-    for (int b = 0; b <= last; ++b) {
-        if (!inReach(b)) continue;
-        const float x1 = static_cast<float>(BoxVolumes.x1[b]), x2 = static_cast<float>(BoxVolumes.x2[b]);
-        const float z1 = static_cast<float>(BoxVolumes.z1[b]), z2 = static_cast<float>(BoxVolumes.z2[b]);
-        const float y2 = static_cast<float>(BoxVolumes.y2[b]);
-        const bool xOverlap = x1 < q.x + kBoxReach && x2 > q.x - kBoxReach;
-        if (p.z > o.z && z1 < p.z + kBoxReach && z1 + kBoxEdge > p.z && xOverlap) {
-            if (y2 - kBoxEdge <= p.y) q.y = y2; else q.z = z1 - kBoxReach;
-        } else if (p.z < o.z && z2 > p.z - kBoxReach && z2 - kBoxEdge < p.z && xOverlap) {
-            if (y2 - kBoxEdge <= p.y) q.y = y2; else q.z = z2 + kBoxReach;
-        }
-    }
+    PushOutOfBoxesAlong(kBoxAxisX, kBoxAxisZ, o.z, p, o, q);
+    PushOutOfBoxesAlong(kBoxAxisZ, kBoxAxisX, q.x, p, o, q);
     if (MapSize == 20) {
         q.x = std::fmin(std::fmax(q.x, -14900.0f), 14900.0f);
         q.z = std::fmin(std::fmax(q.z, -14900.0f), 14900.0f);

@@ -158,277 +158,224 @@ void ClearShotCard(int s) {
     ShotPool.card[s] = 0;
 }
 
+// ---- the set-up of a freshly filled slot, one procedure per kind or request ----
+
 // Cards and shards flying straight.
 CardUse SetUpStraightCard(const ShotRequest& r) {
+    SetSpeedAlong(r.s, 80.0f, r.h);
+    ShotPool.life[r.s] = 180.0f;
+    ClearShotCard(r.s);
+    return CardUse::Consume;
+}
+
+CardUse SetUpFallingShard(const ShotRequest& r) {
     auto& p = ShotPool;
-    const auto [s, request, power, param, extra, h, front] = r;
-    using enum ShotKind;
-    switch (static_cast<ShotKind>(request)) {
-        case StraightCard:
-            SetSpeedAlong(s, 80.0f, h);
-            p.life[s] = 180.0f;
-            ClearShotCard(s);
-            return CardUse::Consume;
-        case FallingShard:
-            SetSpeedAlong(s, 32.0f, static_cast<float>(param));
-            p.vy[s] = -28.0f;
-            p.life[s] = 180.0f;
-            p.extra[s] = power;
-            ClearShotCard(s);
-            return CardUse::Keep;
-        case SmallCard:
-            SetSpeedAlong(s, param == 1 ? 64.0f : 16.0f, h);
-            if (param == 1) {
-                p.x[s] += p.vx[s];
-                p.z[s] += p.vz[s];
-            }
-            p.power[s] = extra == 3 ? 5 : 8;
-            p.vy[s] = 0.5f;
-            p.life[s] = 180.0f;
-            ClearShotCard(s);
-            if (extra == 3) return CardUse::Keep;
-            return FramePhase < 20.0f ? CardUse::Return : CardUse::Consume;
-        case ChargeCardRequest:
-            SetShotKind(s, SmallCard);
-            SetSpeedAlong(s, 16.0f, h - 15.0f + FramePhase * 0.5f);
-            p.power[s] = std::max(static_cast<std::int32_t>(PlayerMag * 0.2f), 1);
-            p.vy[s] = 0.5f;
-            p.life[s] = 30.0f;
-            ClearShotCard(s);
-            return CardUse::Keep;
-        default:
-            break;
+    SetSpeedAlong(r.s, 32.0f, static_cast<float>(r.param));
+    p.vy[r.s] = -28.0f;
+    p.life[r.s] = 180.0f;
+    p.extra[r.s] = r.power;
+    ClearShotCard(r.s);
+    return CardUse::Keep;
+}
+
+CardUse SetUpSmallCard(const ShotRequest& r) {
+    auto& p = ShotPool;
+    const int s = r.s;
+    SetSpeedAlong(s, r.param == 1 ? 64.0f : 16.0f, r.h);
+    if (r.param == 1) {
+        p.x[s] += p.vx[s];
+        p.z[s] += p.vz[s];
     }
+    p.power[s] = r.extra == 3 ? 5 : 8;
+    p.vy[s] = 0.5f;
+    p.life[s] = 180.0f;
+    ClearShotCard(s);
+    if (r.extra == 3) return CardUse::Keep;
+    return FramePhase < 20.0f ? CardUse::Return : CardUse::Consume;
+}
+
+CardUse SetUpChargeCard(const ShotRequest& r) {
+    auto& p = ShotPool;
+    SetShotKind(r.s, ShotKind::SmallCard);
+    SetSpeedAlong(r.s, 16.0f, r.h - 15.0f + FramePhase * 0.5f);
+    p.power[r.s] = std::max(static_cast<std::int32_t>(PlayerMag * 0.2f), 1);
+    p.vy[r.s] = 0.5f;
+    p.life[r.s] = 30.0f;
+    ClearShotCard(r.s);
     return CardUse::Keep;
 }
 
 // Circling cards and spiral sparks, their speed in vx and their heading in vz.
 CardUse SetUpCirclingCard(const ShotRequest& r) {
     auto& p = ShotPool;
-    const auto [s, request, power, param, extra, h, front] = r;
-    using enum ShotKind;
-    switch (static_cast<ShotKind>(request)) {
-        case CirclingCard:
-            p.vx[s] = 60.0f;
-            p.vz[s] = static_cast<float>(param);
-            p.life[s] = 24.0f;
-            p.power[s] = 1;
-            ClearShotCard(s);
-            return CardUse::Keep;
-        case SpiralSpark:
-        case SparkRequest:
-        case CardSparkRequest:
-            SetShotKind(s, SpiralSpark);
-            p.vx[s] = 24.0f;
-            p.vz[s] = static_cast<float>(param);
-            RollRandomValue(16, 7);
-            p.vy[s] = static_cast<float>(RandomSlots[7] - 8);
-            p.life[s] = 180.0f;
-            p.extra[s] = power;
-            p.angle[s] = static_cast<float>(param);
-            ClearShotCard(s);
-            return IsShotKind(request, CardSparkRequest) ? CardUse::Consume : CardUse::Keep;
-        default:
-            break;
-    }
+    p.vx[r.s] = 60.0f;
+    p.vz[r.s] = static_cast<float>(r.param);
+    p.life[r.s] = 24.0f;
+    p.power[r.s] = 1;
+    ClearShotCard(r.s);
     return CardUse::Keep;
+}
+
+CardUse SetUpSpiralSpark(const ShotRequest& r) {
+    auto& p = ShotPool;
+    const int s = r.s;
+    SetShotKind(s, ShotKind::SpiralSpark);
+    p.vx[s] = 24.0f;
+    p.vz[s] = static_cast<float>(r.param);
+    RollRandomValue(16, 7);
+    p.vy[s] = static_cast<float>(RandomSlots[7] - 8);
+    p.life[s] = 180.0f;
+    p.extra[s] = r.power;
+    p.angle[s] = static_cast<float>(r.param);
+    ClearShotCard(s);
+    return IsShotKind(r.request, ShotKind::CardSparkRequest) ? CardUse::Consume : CardUse::Keep;
 }
 
 // Short-lived attack areas.
 CardUse SetUpAttackArea(const ShotRequest& r) {
-    auto& p = ShotPool;
-    const auto [s, request, power, param, extra, h, front] = r;
-    using enum ShotKind;
-    switch (static_cast<ShotKind>(request)) {
-        case AttackArea:
-        case WideAttackArea:
-            p.power[s] = std::max(power, 1);
-            p.life[s] = 20.0f;
-            ClearShotCard(s);
-            return CardUse::Keep;
-        default:
-            break;
-    }
+    ShotPool.power[r.s] = std::max(r.power, 1);
+    ShotPool.life[r.s] = 20.0f;
+    ClearShotCard(r.s);
     return CardUse::Keep;
 }
 
-// The bouncing card, thrown, followed up or placed.
+// The bouncing card, thrown, followed up or placed; the aroused kind while Arousal is on.
+ShotKind BouncingKind() { return ArousalActive == 1 ? ShotKind::ArousedBouncingCard : ShotKind::BouncingCard; }
+
 CardUse SetUpBouncingCard(const ShotRequest& r) {
+    SetShotKind(r.s, BouncingKind());
+    SetSpeedAlong(r.s, 32.0f, r.h + static_cast<float>(r.param));
+    ShotPool.life[r.s] = 511.0f;
+    ShotPool.aux[r.s] = r.front;
+    return CardUse::Consume;
+}
+
+CardUse SetUpBurstFollowUp(const ShotRequest& r) {
     auto& p = ShotPool;
-    const auto [s, request, power, param, extra, h, front] = r;
-    using enum ShotKind;
-    const ShotKind boundKind = ArousalActive == 1 ? ArousedBouncingCard : BouncingCard;
-    switch (static_cast<ShotKind>(request)) {
-        case BouncingCard:
-        case ArousedBouncingCard:
-            SetShotKind(s, boundKind);
-            SetSpeedAlong(s, 32.0f, h + static_cast<float>(param));
-            p.life[s] = 511.0f;
-            p.aux[s] = front;
-            return CardUse::Consume;
-        case BurstFollowUpRequest:
-            SetShotKind(s, boundKind);
-            SetSpeedAlong(s, 4.0f, h + static_cast<float>(param));
-            p.y[s] += 32.0f;
-            p.vy[s] = 32.0f;
-            p.life[s] = 511.0f;
-            p.aux[s] = BurstFollowUpCard;
-            p.card[s] = BurstFollowUpCard;
-            return CardUse::Keep;
-        case StillBouncingCardRequest:
-            SetShotKind(s, boundKind);
-            p.life[s] = 511.0f;
-            p.power[s] = 1;
-            p.extra[s] = 0;
-            p.aux[s] = 1;
-            p.card[s] = 1;
-            return CardUse::Keep;
-        default:
-            break;
-    }
+    SetShotKind(r.s, BouncingKind());
+    SetSpeedAlong(r.s, 4.0f, r.h + static_cast<float>(r.param));
+    p.y[r.s] += 32.0f;
+    p.vy[r.s] = 32.0f;
+    p.life[r.s] = 511.0f;
+    p.aux[r.s] = BurstFollowUpCard;
+    p.card[r.s] = BurstFollowUpCard;
+    return CardUse::Keep;
+}
+
+CardUse SetUpStillBouncingCard(const ShotRequest& r) {
+    auto& p = ShotPool;
+    SetShotKind(r.s, BouncingKind());
+    p.life[r.s] = 511.0f;
+    p.power[r.s] = 1;
+    p.extra[r.s] = 0;
+    p.aux[r.s] = 1;
+    p.card[r.s] = 1;
     return CardUse::Keep;
 }
 
 // The scattered card.
 CardUse SetUpScatterCard(const ShotRequest& r) {
-    auto& p = ShotPool;
-    const auto [s, request, power, param, extra, h, front] = r;
-    switch (static_cast<ShotKind>(request)) {
-        case ShotKind::ScatterCard:
-            SetSpeedAlong(s, 160.0f, h);
-            p.life[s] = static_cast<float>(param);
-            ClearShotCard(s);
-            return param < 100 ? CardUse::Keep : CardUse::Consume;
-        default:
-            break;
-    }
-    return CardUse::Keep;
+    SetSpeedAlong(r.s, 160.0f, r.h);
+    ShotPool.life[r.s] = static_cast<float>(r.param);
+    ClearShotCard(r.s);
+    return r.param < 100 ? CardUse::Keep : CardUse::Consume;
 }
 
 // A thrown object.
 CardUse SetUpThrownObject(const ShotRequest& r) {
-    auto& p = ShotPool;
-    const auto [s, request, power, param, extra, h, front] = r;
-    switch (static_cast<ShotKind>(request)) {
-        case ShotKind::ThrownObject:
-            SetSpeedAlong(s, 80.0f, h);
-            RollRandomValue(4, 0);
-            p.vy[s] = static_cast<float>(RandomSlots[0] + 12);
-            return CardUse::Keep;
-        default:
-            break;
-    }
+    SetSpeedAlong(r.s, 80.0f, r.h);
+    RollRandomValue(4, 0);
+    ShotPool.vy[r.s] = static_cast<float>(RandomSlots[0] + 12);
     return CardUse::Keep;
 }
 
 // The shard, blast and spark rings.
 CardUse SetUpRing(const ShotRequest& r) {
-    auto& p = ShotPool;
-    const auto [s, request, power, param, extra, h, front] = r;
-    using enum ShotKind;
-    switch (static_cast<ShotKind>(request)) {
-        case ShardRing:
-        case BlastRing:
-        case SparkRing:
-            p.life[s] = 90.0f;
-            ClearShotCard(s);
-            return CardUse::Keep;
-        default:
-            break;
-    }
+    ShotPool.life[r.s] = 90.0f;
+    ClearShotCard(r.s);
     return CardUse::Keep;
 }
 
-// Bow cards and the cards of the wave.
-CardUse SetUpBowCard(const ShotRequest& r) {
-    auto& p = ShotPool;
-    const auto [s, request, power, param, extra, h, front] = r;
-    using enum ShotKind;
-    switch (static_cast<ShotKind>(request)) {
-        case FastBowCard:
-            SetSpeedAlong(s, 200.0f, h);
-            p.aux[s] = front;
-            LastBowCard = front;
-            return CardUse::Consume;
-        case RepeatBowCardRequest:
-            SetShotKind(s, FastBowCard);
-            SetSpeedAlong(s, 200.0f, h);
-            p.aux[s] = LastBowCard;
-            p.card[s] = LastBowCard;
-            return CardUse::Keep;
-        case HomingBowCard:
-        case BowCard:
-        case ArcBowCardRequest:
-            if (IsShotKind(request, ArcBowCardRequest)) SetShotKind(s, ArcBowCard);
-            SetSpeedAlong(s, 150.0f, h);
-            p.aux[s] = front;
-            LastBowCard = front;
-            return CardUse::Consume;
-        case WaveBowCardRequest: {
-            SetShotKind(s, WaveBowCard);
-            p.angle[s] = 135.0f - h - 30.0f * static_cast<float>(param);
-            SetSpeedAlong(s, 150.0f, p.angle[s]);
-            p.x[s] += 2.0f * p.vx[s];
-            p.z[s] += 2.0f * p.vz[s];
-            // The spread offset sets the heading only; the card comes from the set index the
-            // wave passes in extra (using the offset as an index would give most of the wave
-            // the same card). A position outside the set carries no card.
-            const auto& set = DeckSelector == 1 ? RightDeck : LeftDeck;
-            const std::int32_t card =
-                extra >= 0 && extra < static_cast<std::int32_t>(set.size()) ? set[extra] : 0;
-            p.extra[s] = 0;
-            p.aux[s] = card;
-            p.card[s] = card;
-            p.life[s] = 255.0f;
-            p.pitch[s] = 15.0f;
-            return CardUse::Keep;
-        }
-        case SpreadDropRequest:
-            SetShotKind(s, DroppedCard);
-            p.angle[s] = h + 75.0f - 36.0f * static_cast<float>(param);
-            SetSpeedAlong(s, 40.0f, p.angle[s]);
-            p.vy[s] = -16.0f;
-            p.aux[s] = front;
-            return CardUse::Consume;
-        default:
-            break;
-    }
+// Bow cards and the cards of the wave. A bow card thrown from the deck takes its front card
+// and is remembered as the last one.
+CardUse ThrowFrontAsBowCard(const ShotRequest& r, float speed) {
+    SetSpeedAlong(r.s, speed, r.h);
+    ShotPool.aux[r.s] = r.front;
+    LastBowCard = r.front;
+    return CardUse::Consume;
+}
+
+CardUse SetUpFastBowCard(const ShotRequest& r) { return ThrowFrontAsBowCard(r, 200.0f); }
+
+CardUse SetUpRepeatBowCard(const ShotRequest& r) {
+    SetShotKind(r.s, ShotKind::FastBowCard);
+    SetSpeedAlong(r.s, 200.0f, r.h);
+    ShotPool.aux[r.s] = LastBowCard;
+    ShotPool.card[r.s] = LastBowCard;
     return CardUse::Keep;
+}
+
+CardUse SetUpBowCard(const ShotRequest& r) {
+    if (IsShotKind(r.request, ShotKind::ArcBowCardRequest)) SetShotKind(r.s, ShotKind::ArcBowCard);
+    return ThrowFrontAsBowCard(r, 150.0f);
+}
+
+CardUse SetUpWaveBowCard(const ShotRequest& r) {
+    auto& p = ShotPool;
+    const int s = r.s;
+    SetShotKind(s, ShotKind::WaveBowCard);
+    p.angle[s] = 135.0f - r.h - 30.0f * static_cast<float>(r.param);
+    SetSpeedAlong(s, 150.0f, p.angle[s]);
+    p.x[s] += 2.0f * p.vx[s];
+    p.z[s] += 2.0f * p.vz[s];
+    // The spread offset sets the heading only; the card comes from the set index the wave
+    // passes in extra (using the offset as an index would give most of the wave the same
+    // card). A position outside the set carries no card.
+    const auto& set = DeckSelector == 1 ? RightDeck : LeftDeck;
+    const std::int32_t card =
+        r.extra >= 0 && r.extra < static_cast<std::int32_t>(set.size()) ? set[r.extra] : 0;
+    p.extra[s] = 0;
+    p.aux[s] = card;
+    p.card[s] = card;
+    p.life[s] = 255.0f;
+    p.pitch[s] = 15.0f;
+    return CardUse::Keep;
+}
+
+CardUse SetUpSpreadDrop(const ShotRequest& r) {
+    auto& p = ShotPool;
+    SetShotKind(r.s, ShotKind::DroppedCard);
+    p.angle[r.s] = r.h + 75.0f - 36.0f * static_cast<float>(r.param);
+    SetSpeedAlong(r.s, 40.0f, p.angle[r.s]);
+    p.vy[r.s] = -16.0f;
+    p.aux[r.s] = r.front;
+    return CardUse::Consume;
 }
 
 // The sweepers.
-CardUse SetUpSweeper(const ShotRequest& r) {
-    auto& p = ShotPool;
-    const auto [s, request, power, param, extra, h, front] = r;
-    using enum ShotKind;
-    switch (static_cast<ShotKind>(request)) {
-        case SlowSweeper:
-            SetSpeedAlong(s, 16.0f, h);
-            p.vy[s] = 0.1f;
-            p.life[s] = 180.0f;
-            ClearShotCard(s);
-            return CardUse::Consume;
-        case FastSweeper:
-            SetSpeedAlong(s, 32.0f, h);
-            p.vy[s] = -4.0f;
-            p.life[s] = 600.0f;
-            ClearShotCard(s);
-            return CardUse::Keep;
-        default:
-            break;
-    }
+CardUse SetUpSlowSweeper(const ShotRequest& r) {
+    SetSpeedAlong(r.s, 16.0f, r.h);
+    ShotPool.vy[r.s] = 0.1f;
+    ShotPool.life[r.s] = 180.0f;
+    ClearShotCard(r.s);
+    return CardUse::Consume;
+}
+
+CardUse SetUpFastSweeper(const ShotRequest& r) {
+    SetSpeedAlong(r.s, 32.0f, r.h);
+    ShotPool.vy[r.s] = -4.0f;
+    ShotPool.life[r.s] = 600.0f;
+    ClearShotCard(r.s);
     return CardUse::Keep;
 }
 
 // Cards placed from the front of the deck.
 CardUse SetUpPlacedCard(const ShotRequest& r) {
-    auto& p = ShotPool;
-    const auto [s, request, power, param, extra, h, front] = r;
-    p.aux[s] = front;
-    if (IsShotKind(request, ShotKind::ThrownCard)) SetSpeedAlong(s, 60.0f, h);
-    if (IsShotKind(request, ShotKind::DroppedCard)) {
-        SetSpeedAlong(s, 20.0f, h + 75.0f);
-        p.vy[s] = 0.0f;
+    ShotPool.aux[r.s] = r.front;
+    if (IsShotKind(r.request, ShotKind::ThrownCard)) SetSpeedAlong(r.s, 60.0f, r.h);
+    if (IsShotKind(r.request, ShotKind::DroppedCard)) {
+        SetSpeedAlong(r.s, 20.0f, r.h + 75.0f);
+        ShotPool.vy[r.s] = 0.0f;
     }
     return CardUse::Consume;
 }
@@ -436,13 +383,12 @@ CardUse SetUpPlacedCard(const ShotRequest& r) {
 // The blast of the card in the active deck slot.
 CardUse SetUpCardBlast(const ShotRequest& r) {
     auto& p = ShotPool;
-    const auto [s, request, power, param, extra, h, front] = r;
-    p.kind[s] = request - kShotRequestOffset;
-    p.aux[s] = ActiveDeckSlot >= 0 && ActiveDeckSlot < static_cast<std::int32_t>(CardDeck.size())
-                   ? CardDeck[ActiveDeckSlot]
-                   : 0;
-    p.life[s] = 0.0f;
-    p.hitRadius[s] = 0.0f;
+    p.kind[r.s] = r.request - kShotRequestOffset;
+    p.aux[r.s] = ActiveDeckSlot >= 0 && ActiveDeckSlot < static_cast<std::int32_t>(CardDeck.size())
+                     ? CardDeck[ActiveDeckSlot]
+                     : 0;
+    p.life[r.s] = 0.0f;
+    p.hitRadius[r.s] = 0.0f;
     return CardUse::Keep;
 }
 
@@ -452,18 +398,26 @@ CardUse SetUpShot(int s, std::int32_t request, std::int32_t power, std::int32_t 
     const ShotRequest r{s, request, power, param, extra, static_cast<float>(ahhb), CardDeck[0]};
     using enum ShotKind;
     switch (static_cast<ShotKind>(request)) {
-        case StraightCard: case FallingShard: case SmallCard: case ChargeCardRequest: return SetUpStraightCard(r);
-        case CirclingCard: case SpiralSpark: case SparkRequest: case CardSparkRequest: return SetUpCirclingCard(r);
+        case StraightCard: return SetUpStraightCard(r);
+        case FallingShard: return SetUpFallingShard(r);
+        case SmallCard: return SetUpSmallCard(r);
+        case ChargeCardRequest: return SetUpChargeCard(r);
+        case CirclingCard: return SetUpCirclingCard(r);
+        case SpiralSpark: case SparkRequest: case CardSparkRequest: return SetUpSpiralSpark(r);
         case AttackArea: case WideAttackArea: return SetUpAttackArea(r);
-        case BouncingCard: case ArousedBouncingCard: case BurstFollowUpRequest: case StillBouncingCardRequest:
-            return SetUpBouncingCard(r);
+        case BouncingCard: case ArousedBouncingCard: return SetUpBouncingCard(r);
+        case BurstFollowUpRequest: return SetUpBurstFollowUp(r);
+        case StillBouncingCardRequest: return SetUpStillBouncingCard(r);
         case ScatterCard: return SetUpScatterCard(r);
         case ThrownObject: return SetUpThrownObject(r);
         case ShardRing: case BlastRing: case SparkRing: return SetUpRing(r);
-        case FastBowCard: case RepeatBowCardRequest: case HomingBowCard: case BowCard: case ArcBowCardRequest:
-        case WaveBowCardRequest: case SpreadDropRequest:
-            return SetUpBowCard(r);
-        case SlowSweeper: case FastSweeper: return SetUpSweeper(r);
+        case FastBowCard: return SetUpFastBowCard(r);
+        case RepeatBowCardRequest: return SetUpRepeatBowCard(r);
+        case HomingBowCard: case BowCard: case ArcBowCardRequest: return SetUpBowCard(r);
+        case WaveBowCardRequest: return SetUpWaveBowCard(r);
+        case SpreadDropRequest: return SetUpSpreadDrop(r);
+        case SlowSweeper: return SetUpSlowSweeper(r);
+        case FastSweeper: return SetUpFastSweeper(r);
         default:
             break;
     }

@@ -96,6 +96,19 @@ void RunBoxList() {
 }
 
 // The buttons of the page; true when the page was left.
+// "save" and "読込" on both layout pages: the room object file written from the live tables, or
+// read back into them.
+void RunRoomFileButtons() {
+    if (EditorButton(ButtonType::Wide, 32, 80, "save") == 1) {
+        SaveRoomObjectFile();
+        EditorActed(kEditorSoundDecide, 24);
+    }
+    if (EditorButton(ButtonType::Wide, 32, 560, "読込") == 1) {
+        LoadRoomObjectFile();
+        EditorActed(kEditorSoundBack, 24);
+    }
+}
+
 bool RunBoxButtons() {
     if (EditorButton(ButtonType::Wide, 32, 40, "戻る") == 1 || EditorCancelPressed()) {
         ReturnToModeSelect(0);
@@ -140,14 +153,7 @@ bool RunBoxButtons() {
             EditorActed(kEditorSoundBack, 32);
         }
     }
-    if (EditorButton(ButtonType::Wide, 32, 80, "save") == 1) {
-        SaveRoomObjectFile();
-        EditorActed(kEditorSoundDecide, 24);
-    }
-    if (EditorButton(ButtonType::Wide, 32, 560, "読込") == 1) {
-        LoadRoomObjectFile();
-        EditorActed(kEditorSoundBack, 24);
-    }
+    RunRoomFileButtons();
     if (EditorButton(ButtonType::Wide, 144, 560, "数値") == 1) {
         PageStep = static_cast<std::int8_t>(PageStep == 0 ? 1 : 0);
         EditorActed(kEditorSoundBack, 24);
@@ -280,14 +286,7 @@ bool RunPieceButtons() {
     if (EditorButton(ButtonType::Wide, 320, 8, "作成") == 1 && PlaceNewPiece(1, 0.0f, 0.0f, 0.0f, 8, 0)) {
         EditorActed(kEditorSoundPlace, 32);
     }
-    if (EditorButton(ButtonType::Wide, 32, 80, "save") == 1) {
-        SaveRoomObjectFile();
-        EditorActed(kEditorSoundDecide, 24);
-    }
-    if (EditorButton(ButtonType::Wide, 32, 560, "読込") == 1) {
-        LoadRoomObjectFile();
-        EditorActed(kEditorSoundBack, 24);
-    }
+    RunRoomFileButtons();
     return false;
 }
 

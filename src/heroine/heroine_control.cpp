@@ -16,6 +16,7 @@
 #include "core/popups.h"
 #include "core/ranges_and_angles.h"
 #include "core/sound_layer.h"
+#include "core/ui_images.h"
 #include "heroine/card_deck.h"
 #include "heroine/control_basis.h"
 #include "heroine/heroine_combat.h"
@@ -537,13 +538,7 @@ void ScriptedMotionsAndIdles() {
 void Retry() {
     rpg = AreaEntrySnapshot.rpg;
     srpg = AreaEntrySnapshot.srpg;
-    ArousalActive = 0;
-    ArousalTimer = 0;
-    ComboCount = 0;
-    ComboIdleFrames = 0;
-    PlayerStatusBytes[kStatusEffectItem] = 0;
-    PlayerStatusBytes[kStatusEffectTimer] = 0;
-    BuffTimer = 0;
+    EndFightBoosts();
     DodgeCooldown = 0;
     StartTransition(TransitionKind::Curtain);
     TransitionCounter = 16;
@@ -850,4 +845,27 @@ void FindNearestEnemy(int& out) {
     TargetNameJp = LookupResult.text1;
     FillEnemyData(EnemySlots.kind[best], true);
     TargetNameEn = LookupResult.text1;
+}
+
+void EndFightBoosts() {
+    ArousalActive = 0;
+    ArousalTimer = 0;
+    ComboCount = 0;
+    ComboIdleFrames = 0;
+    PlayerStatusBytes[kStatusEffectItem] = 0;
+    PlayerStatusBytes[kStatusEffectTimer] = 0;
+    BuffTimer = 0;
+}
+
+void ReturnToTitle(std::int8_t cursor) {
+    PlayerHp = PlayerMaxHp;
+    LoadBackgroundImage(BackgroundImageId::Title);
+    PageOpen = 1;
+    ShowPage(PageId::Title);
+    InputCooldown = 24;
+    RequestMusic(MusicTrackId::Seiten);
+    PageStep = 0;
+    PageCursor = cursor;
+    SetPlayerMotion(HeroineMotion::BattleIdle);
+    SetPlayerState(PlayerStateId::BattleIdle);
 }

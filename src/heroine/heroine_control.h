@@ -3,6 +3,8 @@
 // pl_State, its sub-state and its countdown pltime, run once per play frame. Later tests see
 // the states earlier tests set in the same call. It builds one move vector, hands it to the
 // movement step and then advances the motion.
+#include <cstdint>
+
 
 // One play frame; given the camera target and the camera position of the previous frame.
 void UpdateHeroineControl(float targetX, float targetY, float targetZ, float eyeX, float eyeY,
@@ -10,3 +12,8 @@ void UpdateHeroineControl(float targetX, float targetY, float targetZ, float eye
 // Picks the nearest live enemy slot (kind and HP above 0; ties keep the lower slot) into
 // LockOnTarget and out (-1 none); on a hit keeps its names in TargetNameJp / TargetNameEn.
 void FindNearestEnemy(int& out);
+// Her arousal, combo, item effect and timed buff end (a retry of the room starts without them).
+void EndFightBoosts();
+// Back to the title page with her HP full and the title music, the cursor on `cursor`, standing
+// in battle idle (her countdown left as it is).
+void ReturnToTitle(std::int8_t cursor);

@@ -493,15 +493,8 @@ void Exits() {
     } else if (state == WallClingLeft || state == WallClingRight) {
         WalkerKickOff(state);
     } else if (state == Downed) {
-        PlayerHp = PlayerMaxHp;
-        LoadBackgroundImage(BackgroundImageId::Title);
-        PageOpen = 1;
-        ShowPage(PageId::Title);
-        InputCooldown = 24;
-        RequestMusic(MusicTrackId::Seiten);
-        PageStep = 0;
-        PageCursor = 0;
-        EnterHeroineState(BattleIdle, HeroineMotion::BattleIdle, 0, false);
+        ReturnToTitle(0);
+        pltime = 0;  // this character's countdown starts afresh on the title
     } else if (state == SpinningForm) {
         Particle(ParticleKind::Puff, At(40.0f));
         EnterHeroineState(Landing, HeroineMotion::Landing, 28, true);

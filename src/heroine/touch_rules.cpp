@@ -18,6 +18,7 @@
 #include "core/settings_state.h"
 #include "core/sound_layer.h"
 #include "core/ui_images.h"
+#include "heroine/heroine_control.h"
 #include "heroine/player_facing.h"
 #include "heroine/player_motions.h"
 #include "heroine/player_state.h"
@@ -347,16 +348,7 @@ void RunConditionalExit(int row) {
 void RunEpisodeClear() {
     SystemSettings[kSettingShortEpisodeClear] = 1;
     SystemSettingsSaveRequested = true;
-    PlayerHp = PlayerMaxHp;
-    LoadBackgroundImage(BackgroundImageId::Title);
-    PageOpen = 1;
-    ShowPage(PageId::Title);
-    InputCooldown = 24;
-    RequestMusic(MusicTrackId::Seiten);
-    PageStep = 0;
-    PageCursor = 1;
-    SetPlayerMotion(HeroineMotion::BattleIdle);
-    SetPlayerState(BattleIdle);
+    ReturnToTitle(1);
 }
 
 void StartTriggeredEvent(int row) {

@@ -10,6 +10,7 @@
 #include "core/sound_layer.h"
 #include "core/text_drawing.h"
 #include "core/ui_images.h"
+#include "heroine/heroine_control.h"
 #include "heroine/player_motions.h"
 #include "heroine/player_state.h"
 #include "platform/kit.h"
@@ -25,7 +26,6 @@ namespace {
 constexpr int kChestCard = 41;
 constexpr int kChestSkillPoint = 43;
 constexpr int kChestEquipment = 44;
-constexpr int kBgmTitle = 4;
 
 std::uint32_t White() { return ColourCode(kWhite); }
 
@@ -121,13 +121,7 @@ void DrawContinuePage() {
 
 void RetryRoom() {
     InputCooldown = kCooldownAction;
-    ArousalActive = 0;
-    ArousalTimer = 0;
-    ComboCount = 0;
-    ComboIdleFrames = 0;
-    PlayerStatusBytes[kStatusEffectItem] = 0;
-    PlayerStatusBytes[kStatusEffectTimer] = 0;
-    BuffTimer = 0;
+    EndFightBoosts();
     BuffStateB = 0;
     CloseIntoRoomChange();
     PlayerHp = PlayerMaxHp;
@@ -143,16 +137,7 @@ void RetryRoom() {
 
 void RestAtTitle() {
     SoundEffectRequest = kSoundBack;
-    PlayerHp = PlayerMaxHp;
-    LoadBackgroundImage(BackgroundImageId::Title);
-    ShowPage(PageId::Title);
-    PageOpen = 1;
-    PageStep = 0;
-    PageCursor = 1;
-    InputCooldown = kCooldownAction;
-    BgmRequest = kBgmTitle;
-    SetPlayerMotion(HeroineMotion::BattleIdle);
-    SetPlayerState(PlayerStateId::BattleIdle);
+    ReturnToTitle(1);
 }
 
 // ---------------------------------------------------------------------------

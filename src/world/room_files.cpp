@@ -2,8 +2,10 @@
 #include "world/room_files.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "core/frame_state.h"
@@ -355,27 +357,20 @@ constexpr SideRule kEdgeRules[] = {
     {false, true, true, true, 12},
     {true, true, true, true, 15},
 };
-// The mark layer swaps the codes of the two three-sided rules with up and down.
-constexpr SideRule kMarkRules[] = {
-    {true, false, false, false, 8},
-    {false, true, false, false, 2},
-    {false, false, true, false, 4},
-    {false, false, false, true, 6},
-    {false, true, true, false, 1},
-    {false, true, false, true, 3},
-    {true, false, true, false, 7},
-    {true, false, false, true, 9},
-    {false, false, true, true, 11},
-    {true, true, false, false, 19},
-    {true, true, false, true, 14},
-    {true, true, true, false, 16},
-    {true, false, true, true, 18},
-    {false, true, true, true, 12},
-    {true, true, true, true, 15},
-};
+// The mark layer reads the same rules with the codes of the two three-sided rules with up and
+// down swapped: up, down and left give 16 there, up, down and right 14.
+constexpr auto kMarkRules = [] {
+    std::array<SideRule, std::size(kEdgeRules)> rules{};
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        rules[i] = kEdgeRules[i];
+        if (rules[i].code == 14) rules[i].code = 16;
+        else if (rules[i].code == 16) rules[i].code = 14;
+    }
+    return rules;
+}();
 
-template <std::size_t N>
-std::int32_t SideCode(const SideRule (&rules)[N], bool up, bool down, bool left, bool right) {
+template <typename Rules>
+std::int32_t SideCode(const Rules& rules, bool up, bool down, bool left, bool right) {
     std::int32_t code = 0;
     for (const SideRule& r : rules) {
         if ((!r.up || up) && (!r.down || down) && (!r.left || left) && (!r.right || right)) {

@@ -26,28 +26,8 @@
 
 namespace {
 
-// A floor of 10000 x 10000 at y 0 facing up, and a wall across it at x 1000 facing -x.
-constexpr const char* kStageText = R"(Metasequoia Document
-Format Text Ver 1.0
-
-Material 1 {
-	"grey" shader(3) col(0.500 0.500 0.500 1.000) dif(0.800) amb(0.600) emi(0.000) spc(0.000) power(5.00)
-}
-Object "floor" {
-	depth 0
-	visible 15
-	vertex 4 {
-		-5000.0000 0.0000 -5000.0000
-		-5000.0000 0.0000 5000.0000
-		5000.0000 0.0000 5000.0000
-		5000.0000 0.0000 -5000.0000
-	}
-	face 2 {
-		3 V(0 1 2) M(0)
-		3 V(0 2 3) M(0)
-	}
-}
-Object "wall" {
+// The fixtures' floor of 10000 x 10000 at y 0 facing up, and a wall across it at x 1000 facing -x.
+constexpr const char* kWallObject = R"(Object "wall" {
 	depth 0
 	visible 15
 	vertex 4 {
@@ -61,8 +41,14 @@ Object "wall" {
 		3 V(0 2 3) M(0)
 	}
 }
-Eof
 )";
+
+std::string FloorWithWall() {
+    std::string text = kFloorStageMqo;
+    text.insert(text.rfind("Eof"), kWallObject);
+    return text;
+}
+const std::string kStageText = FloorWithWall();
 
 class EnemyFrame : public ::testing::Test {
 protected:
@@ -655,6 +641,48 @@ TEST_F(EnemyFrame, APushMovesTheSlotAlongItsAngle) {
     }
 }
 
+// In a room whose box volumes are walls, a slot moved into a box's near face stops 150 before it,
+// or steps onto its top when that is within 50 of the feet; along x the box must lie beside where
+// the slot was, along z beside where the x step left it.
+TEST_F(EnemyFrame, ABoxVolumeStopsASlotAtItsFaceOrLetsItStepUp) {
+    struct Case {
+        const char* what;
+        float angle, x, z;
+        std::int32_t x1, z1, x2, z2, top;
+        float endX, endY, endZ;
+    };
+    const Case cases[] = {
+        {"east into the west face", 90.0f, -60.0f, 0.0f, 100, -500, 600, 500, 300, -50.0f, 0.0f, 0.0f},
+        {"west into the east face", 270.0f, 760.0f, 0.0f, 100, -500, 600, 500, 300, 750.0f, 0.0f, 0.0f},
+        {"south into the north face", 180.0f, 0.0f, -60.0f, -500, 100, 500, 600, 300, 0.0f, 0.0f, -50.0f},
+        {"north into the south face", 0.0f, 0.0f, 760.0f, -500, 100, 500, 600, 300, 0.0f, 0.0f, 750.0f},
+        {"east onto a low top", 90.0f, -60.0f, 0.0f, 100, -500, 600, 500, 40, -40.0f, 40.0f, 0.0f},
+        {"east past a box off to the side", 90.0f, -60.0f, 0.0f, 100, 400, 600, 900, 300, -40.0f, 0.0f, 0.0f},
+        {"diagonally at a corner", 135.0f, -60.0f, -60.0f, 100, 100, 600, 600, 300, -45.858f, 0.0f, -50.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetCombatState();
+        BoxVolumes = {};
+        WallMethod = WallMethodNumber(WallMethodKind::AreaGrids);
+        BoxVolumes.count = 1;
+        BoxVolumes.kind[0] = 1;
+        BoxVolumes.x1[0] = c.x1;
+        BoxVolumes.y1[0] = -500;
+        BoxVolumes.z1[0] = c.z1;
+        BoxVolumes.x2[0] = c.x2;
+        BoxVolumes.y2[0] = c.top;
+        BoxVolumes.z2[0] = c.z2;
+        const int slot = Place(1, c.x, 0.0f, c.z);
+        EnemySlots.pushSpeed[slot] = 20.0f;
+        EnemySlots.pushAngle[slot] = c.angle;
+        UpdateEnemy(0.0f, 0.0f, 0.0f, slot);
+        EXPECT_NEAR(At(slot).x, c.endX, 1e-3f);
+        EXPECT_NEAR(At(slot).y, c.endY, 1e-3f);
+        EXPECT_NEAR(At(slot).z, c.endZ, 1e-3f);
+    }
+}
+
 // A pull moves the slot a fifth of the way to the heroine each frame and 3 frames off its
 // timer, until the slot comes within twice its radius of her or a stage line between them at
 // 25 or 300 above the feet is blocked; it never runs in an event or with one queued.
@@ -672,12 +700,12 @@ TEST_F(EnemyFrame, APullDrawsTheSlotToTheHeroineUntilItIsCloseOrTheWayIsBlocked)
         std::uint8_t timerAfter;
     };
     const Case cases[] = {
-        {"open floor", kStageText, 800.0f, 400.0f, 0, 0, 160.0f, 80.0f, 7},
-        {"through the wall", kStageText, 2000.0f, 0.0f, 0, 0, 0.0f, 0.0f, 0},
+        {"open floor", kStageText.c_str(), 800.0f, 400.0f, 0, 0, 160.0f, 80.0f, 7},
+        {"through the wall", kStageText.c_str(), 2000.0f, 0.0f, 0, 0, 0.0f, 0.0f, 0},
         {"under the lintel", nullptr, 2000.0f, 0.0f, 0, 0, 0.0f, 0.0f, 0},
-        {"close to her", kStageText, 700.0f, 0.0f, 0, 0, 140.0f, 0.0f, 0},
-        {"in an event", kStageText, 800.0f, 400.0f, 1, 0, 0.0f, 0.0f, 10},
-        {"with an event queued", kStageText, 800.0f, 400.0f, 0, 7, 0.0f, 0.0f, 10},
+        {"close to her", kStageText.c_str(), 700.0f, 0.0f, 0, 0, 140.0f, 0.0f, 0},
+        {"in an event", kStageText.c_str(), 800.0f, 400.0f, 1, 0, 0.0f, 0.0f, 10},
+        {"with an event queued", kStageText.c_str(), 800.0f, 400.0f, 0, 7, 0.0f, 0.0f, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

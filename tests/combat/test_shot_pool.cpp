@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "combat/combat_state.h"
@@ -178,6 +179,105 @@ TEST_F(ShotPoolTest, RequestsKeepConsumeOrReturnTheFrontCard) {
     SpawnShot(51, 0, 0, 0, 1, 0, 0);
     EXPECT_EQ(CardDeck[0], 2);
     EXPECT_EQ(CardDeck[9], 1);
+}
+
+// What each kind and request leaves in a fresh slot, and the deck's front afterwards, with her
+// heading at 30, the phase at 30, magic 50, the last bow card 77 and the deck 1, 2, 3.
+TEST_F(ShotPoolTest, EachKindAndRequestSetsUpItsSlot) {
+    struct Case {
+        std::int32_t kind, power, param, extra;
+        bool aroused;
+        const char* slot;  // kind, velocity, position, life, power, extra, aux, card, angle, pitch; deck
+    };
+    const Case cases[] = {
+        {43, 4, 0, 0, false,
+         "43 v 40.00 0.00 -69.28 at 100.00 200.00 300.00 life 180 power 4 extra 0 aux 0 card 0 angle 30.00 pitch 0.00; deck 2 3 0"},
+        {50, 4, 120, 0, false,
+         "50 v 27.71 -28.00 16.00 at 100.00 200.00 300.00 life 180 power 4 extra 4 aux 0 card 0 angle 30.00 pitch 0.00; deck 1 2 3"},
+        {51, 4, 1, 1, false,
+         "51 v 32.00 0.50 -55.43 at 132.00 200.00 244.57 life 180 power 8 extra 1 aux 0 card 0 angle 30.00 pitch 0.00; deck 2 3 0"},
+        {51, 4, 0, 3, false,
+         "51 v 8.00 0.50 -13.86 at 100.00 200.00 300.00 life 180 power 5 extra 3 aux 0 card 0 angle 30.00 pitch 0.00; deck 1 2 3"},
+        {1051, 4, 0, 0, false,
+         "51 v 8.00 0.50 -13.86 at 100.00 200.00 300.00 life 30 power 10 extra 0 aux 0 card 0 angle 30.00 pitch 0.00; deck 1 2 3"},
+        {44, 4, 90, 0, false,
+         "44 v 60.00 0.00 90.00 at 100.00 200.00 300.00 life 24 power 1 extra 0 aux 0 card 0 angle 30.00 pitch 0.00; deck 1 2 3"},
+        {49, 4, 90, 0, false,
+         "49 v 24.00 2.00 90.00 at 100.00 200.00 300.00 life 180 power 4 extra 4 aux 0 card 0 angle 90.00 pitch 0.00; deck 1 2 3"},
+        {1048, 4, 90, 0, false,
+         "49 v 24.00 2.00 90.00 at 100.00 200.00 300.00 life 180 power 4 extra 4 aux 0 card 0 angle 90.00 pitch 0.00; deck 1 2 3"},
+        {1049, 4, 90, 0, false,
+         "49 v 24.00 2.00 90.00 at 100.00 200.00 300.00 life 180 power 4 extra 4 aux 0 card 0 angle 90.00 pitch 0.00; deck 2 3 0"},
+        {45, 0, 0, 0, false,
+         "45 v 0.00 0.00 0.00 at 100.00 200.00 300.00 life 20 power 1 extra 0 aux 0 card 0 angle 30.00 pitch 0.00; deck 1 2 3"},
+        {46, 6, 0, 0, false,
+         "46 v 0.00 0.00 0.00 at 100.00 200.00 300.00 life 20 power 6 extra 0 aux 0 card 0 angle 30.00 pitch 0.00; deck 1 2 3"},
+        {53, 4, 10, 0, false,
+         "53 v 20.57 0.00 -24.51 at 100.00 200.00 300.00 life 511 power 4 extra 0 aux 1 card 1 angle 30.00 pitch 0.00; deck 2 3 0"},
+        {54, 4, 10, 0, true,
+         "54 v 20.57 0.00 -24.51 at 100.00 200.00 300.00 life 511 power 4 extra 0 aux 1 card 1 angle 30.00 pitch 0.00; deck 2 3 0"},
+        {953, 4, 10, 0, false,
+         "53 v 2.57 32.00 -3.06 at 100.00 232.00 300.00 life 511 power 4 extra 0 aux 0 card 0 angle 30.00 pitch 0.00; deck 1 2 3"},
+        {1953, 4, 0, 0, true,
+         "54 v 0.00 0.00 0.00 at 100.00 200.00 300.00 life 511 power 1 extra 0 aux 1 card 1 angle 30.00 pitch 0.00; deck 1 2 3"},
+        {55, 4, 130, 0, false,
+         "55 v 80.00 0.00 -138.56 at 100.00 200.00 300.00 life 130 power 4 extra 0 aux 0 card 0 angle 30.00 pitch 0.00; deck 2 3 0"},
+        {70, 4, 0, 0, false,
+         "70 v 40.00 14.00 -69.28 at 100.00 200.00 300.00 life 255 power 4 extra 0 aux 0 card 1 angle 30.00 pitch 0.00; deck 1 2 3"},
+        {150, 4, 0, 0, false,
+         "150 v 0.00 0.00 0.00 at 100.00 200.00 300.00 life 90 power 4 extra 0 aux 0 card 0 angle 30.00 pitch 0.00; deck 1 2 3"},
+        {151, 4, 0, 0, false,
+         "151 v 0.00 0.00 0.00 at 100.00 200.00 300.00 life 90 power 4 extra 0 aux 0 card 0 angle 30.00 pitch 0.00; deck 1 2 3"},
+        {152, 4, 0, 0, false,
+         "152 v 0.00 0.00 0.00 at 100.00 200.00 300.00 life 90 power 4 extra 0 aux 0 card 0 angle 30.00 pitch 0.00; deck 1 2 3"},
+        {186, 4, 0, 0, false,
+         "186 v 100.00 0.00 -173.21 at 100.00 200.00 300.00 life 255 power 4 extra 0 aux 1 card 1 angle 30.00 pitch 0.00; deck 2 3 0"},
+        {1186, 4, 0, 0, false,
+         "186 v 100.00 0.00 -173.21 at 100.00 200.00 300.00 life 255 power 4 extra 0 aux 77 card 77 angle 30.00 pitch 0.00; deck 1 2 3"},
+        {188, 4, 0, 0, false,
+         "188 v 75.00 0.00 -129.90 at 100.00 200.00 300.00 life 255 power 4 extra 0 aux 1 card 1 angle 30.00 pitch 0.00; deck 2 3 0"},
+        {190, 4, 0, 0, false,
+         "190 v 75.00 0.00 -129.90 at 100.00 200.00 300.00 life 255 power 4 extra 0 aux 1 card 1 angle 30.00 pitch 0.00; deck 2 3 0"},
+        {1189, 4, 0, 0, false,
+         "189 v 75.00 0.00 -129.90 at 100.00 200.00 300.00 life 255 power 4 extra 0 aux 1 card 1 angle 30.00 pitch 0.00; deck 2 3 0"},
+        {1194, 4, 1, 2, false,
+         "194 v 144.89 0.00 -38.82 at 389.78 200.00 222.35 life 255 power 4 extra 0 aux 0 card 0 angle 75.00 pitch 15.00; deck 1 2 3"},
+        {1202, 4, 2, 0, false,
+         "202 v 21.79 -16.00 -33.55 at 100.00 200.00 300.00 life 255 power 4 extra 0 aux 1 card 1 angle 33.00 pitch 0.00; deck 2 3 0"},
+        {230, 4, 0, 0, false,
+         "230 v 8.00 0.10 -13.86 at 100.00 200.00 300.00 life 180 power 4 extra 0 aux 0 card 0 angle 30.00 pitch 0.00; deck 2 3 0"},
+        {231, 4, 0, 0, false,
+         "231 v 16.00 -4.00 -27.71 at 100.00 200.00 300.00 life 600 power 4 extra 0 aux 0 card 0 angle 30.00 pitch 0.00; deck 1 2 3"},
+        {200, 4, 0, 0, false,
+         "200 v 0.00 0.00 0.00 at 100.00 200.00 300.00 life 255 power 4 extra 0 aux 1 card 1 angle 30.00 pitch 0.00; deck 2 3 0"},
+        {201, 4, 0, 0, false,
+         "201 v 30.00 0.00 -51.96 at 100.00 200.00 300.00 life 255 power 4 extra 0 aux 1 card 1 angle 30.00 pitch 0.00; deck 2 3 0"},
+        {202, 4, 0, 0, false,
+         "202 v 19.32 0.00 5.18 at 100.00 200.00 300.00 life 255 power 4 extra 0 aux 1 card 1 angle 30.00 pitch 0.00; deck 2 3 0"},
+        {1251, 4, 0, 0, false,
+         "251 v 0.00 0.00 0.00 at 100.00 200.00 300.00 life 0 power 4 extra 0 aux 1 card 1 angle 30.00 pitch 0.00; deck 1 2 3"},
+        {56, 4, 7, 8, false,
+         "56 v 0.00 0.00 0.00 at 100.00 200.00 300.00 life 255 power 4 extra 8 aux 0 card 1 angle 30.00 pitch 0.00; deck 1 2 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ResetGameState();
+        FramePhase = 30.0f;
+        ahhb = 30;
+        PlayerMag = 50;
+        LastBowCard = 77;
+        ArousalActive = c.aroused ? 1 : 0;
+        CardDeck = {1, 2, 3, 0, 0, 0, 0, 0, 0, 0};
+        SpawnShot(c.kind, 100.0f, 200.0f, 300.0f, c.power, c.param, c.extra);
+        const auto& p = ShotPool;
+        char text[256];
+        std::snprintf(text, sizeof text,
+                      "%d v %.2f %.2f %.2f at %.2f %.2f %.2f life %.0f power %d extra %d aux %d card %d angle %.2f "
+                      "pitch %.2f; deck %d %d %d",
+                      p.kind[0], p.vx[0], p.vy[0], p.vz[0], p.x[0], p.y[0], p.z[0], p.life[0], p.power[0], p.extra[0], p.aux[0],
+                      p.card[0], p.angle[0], p.pitch[0], CardDeck[0], CardDeck[1], CardDeck[2]);
+        EXPECT_STREQ(text, c.slot);
+    }
 }
 
 TEST_F(ShotPoolTest, HeldBowCardFromADeckPositionOutsideTheSetCarriesNoCard) {

@@ -8,35 +8,27 @@
 #include "core/maths.h"
 #include "heroine/player_state.h"
 #include "heroine/second_character.h"
+#include "other_character_test.h"
 #include "story/story_state.h"
 #include "support/game_state.h"
 #include "world/area_state.h"
 
 namespace {
 
-class SecondCharacterTest : public ::testing::Test {
+class SecondCharacterTest : public OtherCharacterTest {
 protected:
+    SecondCharacterTest() : OtherCharacterTest(5, UpdateCharacterType5Control) {}
     void SetUp() override {
-        ResetGameState();
-        PlayableCharacter = 5;
-        BattleStance = 1;
-        SetPlayerState(PlayerStateId::BattleIdle);
+        OtherCharacterTest::SetUp();
         PlayerHp = 50;
         PlayerMaxHp = 100;
         PlayerPointsMax = 40;
-    }
-    static void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            UpdateCharacterType5Control(0.0f, 0.0f, -1000.0f, 0.0f, 0.0f, 0.0f);
-            InputCodes[2] = 0;
-        }
     }
     static void Airborne() {
         SetPlayerState(PlayerStateId::Falling);
         PlayerRecord.position.y = 2000.0f;
         PlayerRecord.verticalSpeed = 0.0f;
     }
-    static int State() { return PlayerRecord.pl_State; }
     static int Shots(int kind) {
         int n = 0;
         for (int s = 0; s < kShotSlots; ++s) n += ShotPool.kind[s] == kind ? 1 : 0;
@@ -45,15 +37,7 @@ protected:
 };
 
 TEST_F(SecondCharacterTest, JumpPressCrouchesButARunJumpsAtOnce) {
-    InputCodes[2] = kButtonJump;
-    Step();
-    ASSERT_EQ(State(), StateNumber(PlayerStateId::Crouching));
-    int crouch = 0;
-    while (State() == StateNumber(PlayerStateId::Crouching) && crouch < 60) {
-        Step();
-        if (State() == StateNumber(PlayerStateId::Crouching)) ++crouch;
-    }
-    EXPECT_EQ(crouch, 28);
+    EXPECT_EQ(CrouchFramesAfterAJumpPress(), 28);
     EXPECT_EQ(State(), StateNumber(PlayerStateId::Rising));
 
     SetUp();

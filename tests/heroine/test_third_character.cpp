@@ -8,41 +8,25 @@
 #include "core/maths.h"
 #include "heroine/player_state.h"
 #include "heroine/third_character.h"
+#include "other_character_test.h"
 #include "story/story_state.h"
 #include "support/game_state.h"
 #include "world/area_state.h"
 
 namespace {
 
-class ThirdCharacterTest : public ::testing::Test {
+class ThirdCharacterTest : public OtherCharacterTest {
 protected:
+    ThirdCharacterTest() : OtherCharacterTest(10, UpdateCharacterType10Control) {}
     void SetUp() override {
-        ResetGameState();
-        PlayableCharacter = 10;
-        BattleStance = 1;
-        SetPlayerState(PlayerStateId::BattleIdle);
+        OtherCharacterTest::SetUp();
         PlayerHp = 10;
         PlayerMaxHp = 10;
     }
-    static void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            UpdateCharacterType10Control(0.0f, 0.0f, -1000.0f, 0.0f, 0.0f, 0.0f);
-            InputCodes[2] = 0;
-        }
-    }
-    static int State() { return PlayerRecord.pl_State; }
 };
 
 TEST_F(ThirdCharacterTest, JumpPressCrouches28FramesThenTakesOff) {
-    InputCodes[2] = kButtonJump;
-    Step();
-    ASSERT_EQ(State(), StateNumber(PlayerStateId::Crouching));
-    int crouch = 0;
-    while (State() == StateNumber(PlayerStateId::Crouching) && crouch < 60) {
-        Step();
-        if (State() == StateNumber(PlayerStateId::Crouching)) ++crouch;
-    }
-    EXPECT_EQ(crouch, 28);
+    EXPECT_EQ(CrouchFramesAfterAJumpPress(), 28);
     EXPECT_EQ(State(), StateNumber(PlayerStateId::Rising));
     EXPECT_EQ(SoundEffectRequest, 1);
     EXPECT_FLOAT_EQ(PlayerRecord.verticalSpeed, 80.0f - 4.0f);  // gravity ran in the same frame

@@ -6,6 +6,7 @@
 #include "heroine/player_state.h"
 #include "platform/kit.h"
 #include "story/deck_pages.h"
+#include "page_test.h"
 #include "story/pages.h"
 #include "story/story_state.h"
 #include "support/game_state.h"
@@ -15,29 +16,9 @@ namespace {
 
 constexpr std::int8_t kUp = 8, kDown = 2, kLeft = 4, kRight = 6, kDecide = 26, kCancel = 24, kJump = 3;
 
-class DeckPagesTest : public ::testing::Test {
+class DeckPagesTest : public PageTest {
 protected:
-    static void SetUpTestSuite() {
-        SetGraphicsMode(800, 600, 32, 60);
-        SetWindowedMode(1);
-        ASSERT_EQ(InitializeLibrary(), 0);
-    }
-    static void TearDownTestSuite() { ShutdownLibrary(); }
-
-    void SetUp() override {
-        ResetGameState();
-        PageOpen = 1;
-        ShowPage(PageId::DeckView);
-    }
-    void Press(std::int8_t h, std::int8_t v, std::int8_t button) {
-        InputCooldown = 0;
-        SoundEffectRequest = 0;
-        InputCodes[0] = h;
-        InputCodes[1] = v;
-        InputCodes[2] = button;
-        UpdateMenus();
-        InputCodes = {};
-    }
+    DeckPagesTest() : PageTest(PageId::DeckView, UpdateMenus) {}
     // From the deck view: slot `slot` of set `set`, then the card cell (row, column).
     void ChooseCard(int set, int slot, int row, int column) {
         PageAuxA = static_cast<std::int8_t>(slot);

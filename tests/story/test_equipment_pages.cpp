@@ -6,6 +6,7 @@
 #include "heroine/player_state.h"
 #include "platform/kit.h"
 #include "story/equipment_pages.h"
+#include "page_test.h"
 #include "story/pages.h"
 #include "story/story_state.h"
 #include "support/game_state.h"
@@ -14,32 +15,15 @@ namespace {
 
 constexpr std::int8_t kDown = 2, kRight = 6, kDecide = 26, kCancel = 24;
 
-class EquipmentPagesTest : public ::testing::Test {
+class EquipmentPagesTest : public PageTest {
 protected:
-    static void SetUpTestSuite() {
-        SetGraphicsMode(800, 600, 32, 60);
-        SetWindowedMode(1);
-        ASSERT_EQ(InitializeLibrary(), 0);
-    }
-    static void TearDownTestSuite() { ShutdownLibrary(); }
-
+    EquipmentPagesTest() : PageTest(PageId::Equipment, UpdateEquipmentPage) {}
     void SetUp() override {
-        ResetGameState();
-        PageOpen = 1;
-        ShowPage(PageId::Equipment);
+        PageTest::SetUp();
         OwnedEquipment[0] = 100;
         OwnedEquipment[1] = 123;  // a weapon
         OwnedEquipment[2] = 202;  // a bow
         EquipmentSets[0][0] = 100;
-    }
-    void Press(std::int8_t h, std::int8_t v, std::int8_t button) {
-        InputCooldown = 0;
-        SoundEffectRequest = 0;
-        InputCodes[0] = h;
-        InputCodes[1] = v;
-        InputCodes[2] = button;
-        UpdateEquipmentPage();
-        InputCodes = {};
     }
     static std::int32_t OrnamentId(std::int32_t slotClass) {
         for (std::int32_t id = 300; id < 1000; ++id) {

@@ -5,26 +5,16 @@
 #include "core/input_poll.h"
 #include "game/page_driver.h"
 #include "platform/kit.h"
+#include "page_test.h"
 #include "story/pages.h"
 #include "story/story_state.h"
 #include "support/game_state.h"
 
 namespace {
 
-class ItemPagesTest : public ::testing::Test {
+class ItemPagesTest : public PageTest {
 protected:
-    static void SetUpTestSuite() {
-        SetGraphicsMode(800, 600, 32, 60);
-        SetWindowedMode(1);
-        ASSERT_EQ(InitializeLibrary(), 0);
-    }
-    static void TearDownTestSuite() { ShutdownLibrary(); }
-
-    void SetUp() override {
-        ResetGameState();
-        PageOpen = 1;
-        ShowPage(PageId::ItemUse);
-    }
+    ItemPagesTest() : PageTest(PageId::ItemUse, UpdateMenus) {}
     void Frame(std::int8_t h, int action) {
         InputCodes[0] = h;
         if (action > 0) ActionState[action] = kActionPressed;

@@ -4,6 +4,7 @@
 #include "core/frame_state.h"
 #include "heroine/player_state.h"
 #include "platform/kit.h"
+#include "page_test.h"
 #include "story/pages.h"
 #include "story/skill_pages.h"
 #include "story/story_state.h"
@@ -14,29 +15,9 @@ namespace {
 
 constexpr std::int8_t kDown = 2, kRight = 6, kDecide = 26, kCancel = 24, kJump = 3;
 
-class SkillPagesTest : public ::testing::Test {
+class SkillPagesTest : public PageTest {
 protected:
-    static void SetUpTestSuite() {
-        SetGraphicsMode(800, 600, 32, 60);
-        SetWindowedMode(1);
-        ASSERT_EQ(InitializeLibrary(), 0);
-    }
-    static void TearDownTestSuite() { ShutdownLibrary(); }
-
-    void SetUp() override {
-        ResetGameState();
-        PageOpen = 1;
-        ShowPage(PageId::SkillPoints);
-    }
-    void Press(std::int8_t h, std::int8_t v, std::int8_t button) {
-        InputCooldown = 0;
-        SoundEffectRequest = 0;
-        InputCodes[0] = h;
-        InputCodes[1] = v;
-        InputCodes[2] = button;
-        UpdateSkillPointsPage();
-        InputCodes = {};
-    }
+    SkillPagesTest() : PageTest(PageId::SkillPoints, UpdateSkillPointsPage) {}
 };
 
 TEST_F(SkillPagesTest, RaisingSpendsPointsUpToTheHighestLevel) {

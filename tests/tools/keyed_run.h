@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <numbers>
 #include <string>
@@ -44,6 +45,7 @@ protected:
         // Drawn only now and then (what the frame skip does anyway, taken further): the game's
         // rules run through a skipped frame unchanged, only its picture is left out.
         if (drawRarely_ && TransitionType == 0) FrameSkip.skipFlag = frameNumber % 60 != 0 ? 1 : 0;
+        TakeAskedPicture();
     }
 
     // From the title: START, then language, the short episode (row 1) and the first row of
@@ -63,7 +65,7 @@ protected:
     // The short episode's opening as both its runs play it: in the village the opening and the
     // elder, north into the forest path, its clearing's story and the field map, whose spot
     // takes her to the back streets' entrance (31/0). `Picture` is told of each moment worth
-    // one ("opening", "village-fork", "field-map") as it comes.
+    // one ("opening", "village-fork", "field-map"; later "entrance" and "shop") as it comes.
     virtual void Picture(const char* /*moment*/) {}
     void FromTheVillageToTheBackStreets() {
         {
@@ -97,6 +99,57 @@ protected:
             ASSERT_EQ(lmap, 31);
             ASSERT_EQ(smap, 0);
         }
+    }
+
+    // The back streets as both their runs play them: the entrance's story and the lantern keeper
+    // at the square (31/2; `Picture` told of the "entrance" before she walks on), then at the
+    // square's shop `count` of the first item of the stock bought (`Picture` told of the "shop"
+    // once its page has settled).
+    void MeetTheLanternKeeper() {
+        SCOPED_TRACE("the entrance and the lantern keeper");
+        ReadAnyEvent();
+        EXPECT_EQ(srpg[kDistrictShortEpisode], 21);
+        WaitUntilFree();
+        Picture("entrance");
+        ASSERT_TRUE(WalkTo(4500.0f, -10500.0f));
+        ASSERT_TRUE(WalkInto(6500.0f, -10500.0f, 31, 2));
+        ASSERT_TRUE(TalkAt(4000.0f, -3500.0f));
+        EXPECT_EQ(srpg[kDistrictShortEpisode], 22);
+    }
+    void BuyAtTheShop(int count) {
+        SCOPED_TRACE("bought at the shop");
+        ASSERT_TRUE(WalkTo(-4000.0f, -3000.0f, 120.0f));
+        Frames(2);
+        const std::int32_t money = Money, owned = ItemCounts[0];
+        Press(KeyZ);
+        Frames(2);
+        ASSERT_TRUE(PageIs(PageId::ItemShop));
+        Frames(10);
+        Picture("shop");
+        for (int i = 0; i < count; ++i) Tap(KeyZ);
+        EXPECT_EQ(Money, money - 10 * count);  // the first item of the area's stock, 10 each
+        EXPECT_EQ(ItemCounts[0], owned + count);
+        Tap(KeyX);
+        WaitUntilFree();
+        EXPECT_EQ(PageOpen, 0);
+    }
+    // Into the warehouse (31/7), whose story gives the charm; then back on the square, where the
+    // seal breaks, and on into the courtyard (31/8).
+    void FetchTheWarehouseCharm() {
+        ASSERT_TRUE(WalkTo(-3000.0f, 3000.0f));
+        ASSERT_TRUE(WalkInto(-3000.0f, 6000.0f, 31, 7));
+        WalkUntilEvent(6000.0f, 0.0f, 400);
+        ReadAnyEvent();
+        EXPECT_EQ(srpg[kDistrictShortEpisode], 25);
+        WaitUntilFree();
+    }
+    void BreakTheSealOnTheWayToTheCourtyard() {
+        ASSERT_TRUE(WalkInto(-1500.0f, 0.0f, 31, 2));
+        ReadAnyEvent();
+        EXPECT_EQ(srpg[kDistrictShortEpisode], 26);
+        WaitUntilFree();
+        ASSERT_TRUE(WalkTo(3000.0f, 4500.0f));
+        ASSERT_TRUE(WalkInto(3000.0f, 6000.0f, 31, 8));
     }
 
     // Frames until no event, page, transition or control lock holds her (at most `frames`).
@@ -292,10 +345,47 @@ protected:
         drawRarely_ = true;
     }
 
-    void Shot(const std::filesystem::path& folder, const std::string& name) {
-        if (!folder.empty()) SaveScreenshot(folder / name);
+    // Pictures of the run's moments go into the folder the environment variable `variable`
+    // names (made if missing), as `stem`<moment>.png, or `stem`NN-<moment>.png numbered in the
+    // order taken; with the variable unset or empty none are taken.
+    void PicturesInto(const char* variable, const std::string& stem, bool numbered) {
+        const char* folder = std::getenv(variable);
+        if (folder == nullptr || *folder == '\0') return;
+        std::filesystem::create_directories(folder);
+        pictures_ = folder;
+        pictureStem_ = stem;
+        numberPictures_ = numbered;
+    }
+    // A picture of this moment, taken on a frame the game draws once the curtain has been up for
+    // a few frames (taking it changes nothing in the run); asking again before then replaces it.
+    void Moment(const std::string& name) {
+        if (!pictures_.empty()) askedPicture_ = name;
+    }
+    // A picture of the frame drawn last, into the file `name` of the pictures' folder.
+    void PictureNow(const std::string& name) {
+        if (!pictures_.empty()) SaveScreenshot(pictures_ / name);
     }
 
     RunSamples samples_;
     bool drawRarely_ = false;
+
+private:
+    void TakeAskedPicture() {
+        if (!askedPicture_.empty() && TransitionType == 0 && ++pictureWait_ >= 8 && drewLast_) {
+            std::string name = pictureStem_;
+            if (numberPictures_) {
+                ++picturesTaken_;
+                name += std::to_string(picturesTaken_ / 10) + std::to_string(picturesTaken_ % 10) + "-";
+            }
+            PictureNow(name + askedPicture_ + ".png");
+            askedPicture_.clear();
+            pictureWait_ = 0;
+        }
+        drewLast_ = FrameSkip.skipFlag == 0;  // the next frame draws the scene
+    }
+
+    std::filesystem::path pictures_;
+    std::string pictureStem_, askedPicture_;
+    bool numberPictures_ = false, drewLast_ = false;
+    int pictureWait_ = 0, picturesTaken_ = 0;
 };

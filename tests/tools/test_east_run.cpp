@@ -30,26 +30,7 @@ namespace fs = std::filesystem;
 
 class EastRunTest : public KeyedRunTest {
 protected:
-    static fs::path Shots() {
-        const char* folder = std::getenv("KELVANE_EAST_SHOTS");
-        if (folder == nullptr || *folder == '\0') return {};
-        fs::create_directories(folder);
-        return folder;
-    }
-    void AfterFrame(int frameNumber) override {
-        KeyedRunTest::AfterFrame(frameNumber);
-        // A picture asked for is taken on a frame the game draws once the curtain has been up
-        // for a few frames (taking it changes nothing in the run).
-        if (!pendingShot_.empty() && TransitionType == 0 && ++shotWait_ >= 8 && drewLast_) {
-            Shot(shots_, "east-run-" + pendingShot_ + ".png");
-            pendingShot_.clear();
-            shotWait_ = 0;
-        }
-        drewLast_ = FrameSkip.skipFlag == 0;  // the next frame draws the scene
-    }
-    void Moment(const std::string& name) {
-        if (!shots_.empty()) pendingShot_ = name;
-    }
+    EastRunTest() { PicturesInto("KELVANE_EAST_SHOTS", "east-run-", false); }
     static std::int32_t Progress() { return srpg[7]; }
 
     // The boss fights are not in the starter data yet: their slots end as a defeat ends them.
@@ -74,11 +55,6 @@ protected:
         ASSERT_TRUE(ReadNextEvent());
         EXPECT_EQ(Progress(), storyAfter);
     }
-
-    const fs::path shots_ = Shots();
-    std::string pendingShot_;
-    bool drewLast_ = false;
-    int shotWait_ = 0;
 };
 
 TEST_F(EastRunTest, TheEastHalfOfTheShortEpisodePlaysOnKeysAsRecorded) {

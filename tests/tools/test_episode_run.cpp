@@ -58,35 +58,21 @@ constexpr std::array<std::int32_t, 10> kGoddessDeck = {5, 9, 5, 9, 5, 9, 4, 4, 4
 
 class EpisodeRunTest : public KeyedFightTest {
 protected:
-    static fs::path Shots() {
-        const char* folder = std::getenv("KELVANE_EPISODE_SHOTS");
-        if (folder == nullptr || *folder == '\0') return {};
-        fs::create_directories(folder);
-        return folder;
-    }
+    EpisodeRunTest() { PicturesInto("KELVANE_EPISODE_SHOTS", "episode-", true); }
     void AfterFrame(int frameNumber) override {
         KeyedFightTest::AfterFrame(frameNumber);
-        // A picture asked for is taken on a frame the game draws once the curtain has been up
-        // for a few frames (taking it changes nothing in the run).
-        if (!pendingShot_.empty() && TransitionType == 0 && ++shotWait_ >= 8 && drewLast_) {
-            ++shotNumber_;
-            Shot(shots_, "episode-" + std::to_string(shotNumber_ / 10) + std::to_string(shotNumber_ % 10) + "-" +
-                             pendingShot_ + ".png");
-            pendingShot_.clear();
-            shotWait_ = 0;
-        }
-        drewLast_ = FrameSkip.skipFlag == 0;
         // The fight's middle: a picture once the boss has lost some HP.
         if (fightShot_ >= 0 && EnemySlots.kind[fightShot_] != 0 && EnemySlots.hp[fightShot_] < fightShotBelow_) {
             Moment(fightName_ + "-hit");
             fightShot_ = -1;
         }
     }
-    void Moment(const std::string& name) {
-        if (!shots_.empty()) pendingShot_ = name;
-    }
+    // The shared steps' moments under this run's names; none at the village's fork or the
+    // back streets' entrance.
     void Picture(const char* moment) override {
-        if (std::string(moment) != "village-fork") Moment(moment);
+        const std::string name = moment;
+        if (name == "village-fork" || name == "entrance") return;
+        Moment(name == "shop" ? "31-2-shop" : name);
     }
     static std::int32_t Progress() { return srpg[kDistrictShortEpisode]; }
 
@@ -154,10 +140,7 @@ protected:
         EXPECT_EQ(WeaponStyle, 0) << name;
     }
 
-    const fs::path shots_ = Shots();
-    std::string pendingShot_, fightName_;
-    bool drewLast_ = false;
-    int shotWait_ = 0, shotNumber_ = 0;
+    std::string fightName_;
     int fightShot_ = -1;
     std::int32_t fightShotBelow_ = 0;
 };
@@ -169,49 +152,14 @@ TEST_F(EpisodeRunTest, TheWholeShortEpisodePlaysOnKeysFromTheTitleToItsEndAsReco
     ASSERT_EQ(smap, 0);
     EXPECT_EQ(EpisodeChoice, 1);
     ASSERT_NO_FATAL_FAILURE(FromTheVillageToTheBackStreets());
-    {
-        SCOPED_TRACE("the entrance and the lantern keeper");
-        ReadAnyEvent();
-        EXPECT_EQ(Progress(), 21);
-        WaitUntilFree();
-        ASSERT_TRUE(WalkTo(4500.0f, -10500.0f));
-        ASSERT_TRUE(WalkInto(6500.0f, -10500.0f, 31, 2));
-        ASSERT_TRUE(TalkAt(4000.0f, -3500.0f));
-        EXPECT_EQ(Progress(), 22);
-    }
-    {
-        SCOPED_TRACE("snacks bought at the shop");
-        ASSERT_TRUE(WalkTo(-4000.0f, -3000.0f, 120.0f));
-        Frames(2);
-        const std::int32_t money = Money, owned = ItemCounts[0];
-        Press(KeyZ);
-        Frames(2);
-        ASSERT_TRUE(PageIs(PageId::ItemShop));
-        Moment("31-2-shop");
-        Frames(10);
-        for (int i = 0; i < kSnacksBought; ++i) Tap(KeyZ);
-        EXPECT_EQ(Money, money - 10 * kSnacksBought);  // the first item of the area's stock
-        EXPECT_EQ(ItemCounts[0], owned + kSnacksBought);
-        Tap(KeyX);
-        WaitUntilFree();
-        EXPECT_EQ(PageOpen, 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(MeetTheLanternKeeper());
+    ASSERT_NO_FATAL_FAILURE(BuyAtTheShop(kSnacksBought));
     {
         SCOPED_TRACE("the warehouse's charm and the broken seal");
-        ASSERT_TRUE(WalkTo(-3000.0f, 3000.0f));
-        ASSERT_TRUE(WalkInto(-3000.0f, 6000.0f, 31, 7));
-        WalkUntilEvent(6000.0f, 0.0f, 400);
-        ReadAnyEvent();
-        EXPECT_EQ(Progress(), 25);
-        WaitUntilFree();
+        ASSERT_NO_FATAL_FAILURE(FetchTheWarehouseCharm());
         // The Gold blade found on the way in goes into her hand.
         EXPECT_TRUE(EquipBlade(kGoldBlade));
-        ASSERT_TRUE(WalkInto(-1500.0f, 0.0f, 31, 2));
-        ReadAnyEvent();
-        EXPECT_EQ(Progress(), 26);
-        WaitUntilFree();
-        ASSERT_TRUE(WalkTo(3000.0f, 4500.0f));
-        ASSERT_TRUE(WalkInto(3000.0f, 6000.0f, 31, 8));
+        ASSERT_NO_FATAL_FAILURE(BreakTheSealOnTheWayToTheCourtyard());
     }
     {
         SCOPED_TRACE("the courtyard's oni, fought");

@@ -11,6 +11,7 @@
 // the run also saves pictures of its moments there.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -26,23 +27,24 @@ namespace fs = std::filesystem;
 
 class WestRunTest : public KeyedRunTest {
 protected:
-    static fs::path Shots() {
-        const char* folder = std::getenv("KELVANE_WEST_SHOTS");
-        if (folder == nullptr || *folder == '\0') return {};
-        fs::create_directories(folder);
-        return folder;
-    }
-    // The opening's moments, numbered in the run's order.
+    WestRunTest() { PicturesInto("KELVANE_WEST_SHOTS", "", false); }
+    // The shared steps' moments, numbered in the run's order.
     void Picture(const char* moment) override {
-        const std::string name = moment;
-        Moment(name == "opening" ? "01-opening.png" : name == "village-fork" ? "02-village-fork.png" : "03-field-map.png");
+        static constexpr std::array<std::array<const char*, 2>, 5> kFiles = {{{"opening", "01-opening.png"},
+                                                                              {"village-fork", "02-village-fork.png"},
+                                                                              {"field-map", "03-field-map.png"},
+                                                                              {"entrance", "04-entrance.png"},
+                                                                              {"shop", "05-shop.png"}}};
+        for (const auto& [name, file] : kFiles) {
+            if (std::string(moment) == name) PictureAt(file);
+        }
     }
     // A picture of this moment: the frames run on to one the game draws (the same frames
     // whether pictures are taken or not).
-    void Moment(const char* name) {
+    void PictureAt(const char* name) {
         for (int i = 0; i < 4 && FrameSkip.skipFlag != 0; ++i) Frame();
         Frame();
-        Shot(shots_, name);
+        PictureNow(name);
     }
     // Through one exit of the endless street: back to the crossroads first, then out.
     bool StreetExit(float x, float z, std::int32_t room) {
@@ -61,8 +63,6 @@ protected:
         return false;
     }
     static std::int32_t Progress() { return srpg[kDistrictShortEpisode]; }
-
-    const fs::path shots_ = Shots();
 };
 
 TEST_F(WestRunTest, TheWestHalfOfTheShortEpisodePlaysOnKeysAsRecorded) {
@@ -73,49 +73,13 @@ TEST_F(WestRunTest, TheWestHalfOfTheShortEpisodePlaysOnKeysAsRecorded) {
     EXPECT_EQ(EpisodeChoice, 1);
 
     ASSERT_NO_FATAL_FAILURE(FromTheVillageToTheBackStreets());
-    {
-        SCOPED_TRACE("the entrance and the lantern keeper");
-        ReadAnyEvent();
-        EXPECT_EQ(Progress(), 21);
-        WaitUntilFree();
-        Moment("04-entrance.png");
-        ASSERT_TRUE(WalkTo(4500.0f, -10500.0f));
-        ASSERT_TRUE(WalkInto(6500.0f, -10500.0f, 31, 2));
-        ASSERT_TRUE(TalkAt(4000.0f, -3500.0f));
-        EXPECT_EQ(Progress(), 22);
-    }
-    {
-        SCOPED_TRACE("a purchase at the shop");
-        ASSERT_TRUE(WalkTo(-4000.0f, -3000.0f, 120.0f));
-        Frames(2);
-        const std::int32_t money = Money, owned = ItemCounts[0];
-        Press(KeyZ);
-        Frames(2);
-        ASSERT_TRUE(PageIs(PageId::ItemShop));
-        Frames(10);
-        Moment("05-shop.png");
-        Tap(KeyZ);
-        EXPECT_EQ(Money, money - 10);  // the first item of the area's stock
-        EXPECT_EQ(ItemCounts[0], owned + 1);
-        Tap(KeyX);
-        WaitUntilFree();
-        EXPECT_EQ(PageOpen, 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(MeetTheLanternKeeper());
+    ASSERT_NO_FATAL_FAILURE(BuyAtTheShop(1));
     {
         SCOPED_TRACE("the warehouse's charm and the broken seal");
-        ASSERT_TRUE(WalkTo(-3000.0f, 3000.0f));
-        ASSERT_TRUE(WalkInto(-3000.0f, 6000.0f, 31, 7));
-        WalkUntilEvent(6000.0f, 0.0f, 400);
-        ReadAnyEvent();
-        EXPECT_EQ(Progress(), 25);
-        WaitUntilFree();
-        Moment("06-warehouse.png");
-        ASSERT_TRUE(WalkInto(-1500.0f, 0.0f, 31, 2));
-        ReadAnyEvent();  // back on the square the seal breaks
-        EXPECT_EQ(Progress(), 26);
-        WaitUntilFree();
-        ASSERT_TRUE(WalkTo(3000.0f, 4500.0f));
-        ASSERT_TRUE(WalkInto(3000.0f, 6000.0f, 31, 8));
+        ASSERT_NO_FATAL_FAILURE(FetchTheWarehouseCharm());
+        PictureAt("06-warehouse.png");
+        ASSERT_NO_FATAL_FAILURE(BreakTheSealOnTheWayToTheCourtyard());
     }
     {
         SCOPED_TRACE("the courtyard's oni, slipped past");
@@ -124,13 +88,13 @@ TEST_F(WestRunTest, TheWestHalfOfTheShortEpisodePlaysOnKeysAsRecorded) {
         EXPECT_EQ(BattleTimerRun, 1);
         EXPECT_EQ(BgmRequest, 11);
         WaitUntilFree();
-        Moment("07-courtyard.png");
+        PictureAt("07-courtyard.png");
         ASSERT_TRUE(WalkInto(-3000.0f, 6000.0f, 31, 20));
         EXPECT_EQ(LoopRoomState, 1);
     }
     {
         SCOPED_TRACE("the endless street: one wrong turn, then north, west, east, west");
-        Moment("08-endless-street.png");
+        PictureAt("08-endless-street.png");
         ASSERT_TRUE(StreetExit(0.0f, 7000.0f, 20));
         EXPECT_EQ(LoopRoomState, 2);
         ASSERT_TRUE(StreetExit(0.0f, -7000.0f, 20));  // the wrong turn
@@ -148,7 +112,7 @@ TEST_F(WestRunTest, TheWestHalfOfTheShortEpisodePlaysOnKeysAsRecorded) {
         ReadAnyEvent();
         EXPECT_EQ(Progress(), 30);
         WaitUntilFree();
-        Moment("09-street-end.png");
+        PictureAt("09-street-end.png");
         ASSERT_TRUE(WalkTo(1000.0f, 2500.0f));
         ASSERT_TRUE(WalkInto(1000.0f, 4000.0f, 31, 13));
     }
@@ -181,7 +145,7 @@ TEST_F(WestRunTest, TheWestHalfOfTheShortEpisodePlaysOnKeysAsRecorded) {
         ReadAnyEvent();
         EXPECT_EQ(Progress(), 35);
         WaitUntilFree();
-        Moment("10-banquet.png");
+        PictureAt("10-banquet.png");
         ASSERT_TRUE(WalkInto(0.0f, 1600.0f, 31, 18));
     }
     {
@@ -189,7 +153,7 @@ TEST_F(WestRunTest, TheWestHalfOfTheShortEpisodePlaysOnKeysAsRecorded) {
         ASSERT_TRUE(WalkTo(0.0f, 6500.0f));
         ASSERT_TRUE(WalkTo(0.0f, 10000.0f));
         EXPECT_NEAR(PlayerRecord.position.y, 500.0f, 1.0f);
-        Moment("11-fourth-block.png");
+        PictureAt("11-fourth-block.png");
         ASSERT_TRUE(WalkInto(3000.0f, 12000.0f, 32, 0));
         EXPECT_EQ(ArrivalRecord.x, 0.0f);
         EXPECT_EQ(ArrivalRecord.z, -2500.0f);
