@@ -4,7 +4,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -479,6 +481,11 @@ FileFailure ReplaceInFolder(int folder, const std::string& name, const void* dat
         errno = EEXIST;
         return FileFailure::CreateFailed;
     }
+    // A file the player made read-only stays as it is (a rename would replace it all the same).
+    if (S_ISREG(standing.st_mode) && faccessat(folder, name.c_str(), W_OK, AT_EACCESS) != 0 &&
+        (errno == EACCES || errno == EPERM)) {
+        return FileFailure::CreateFailed;
+    }
     if (unlinkat(folder, temp.c_str(), 0) != 0 && errno != ENOENT) return FileFailure::CreateFailed;
     const int fd = openat(folder, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return FileFailure::CreateFailed;
@@ -501,6 +508,23 @@ FileFailure ReplaceInFolder(int folder, const std::string& name, const void* dat
     }
     if (WriteFlushes) fsync(folder);  // some file systems cannot flush a folder; the file itself is whole
     return FileFailure::None;
+}
+
+// Two games started on one save folder write into the same folders: each write holds the
+// folder's lock from its clean-up of stale temporary files to its rename, so that neither takes
+// away the other's temporary file half-way (nor renames it over a slot). A write waits for the
+// other's, which takes milliseconds; after kFolderLockWaits of a millisecond it gives up (a game
+// stopped in the middle of a write). A file system without locks is written unlocked, as before.
+constexpr int kFolderLockWaits = 2000;
+bool LockFolder(int folder) {
+    for (int wait = 0;; ++wait) {
+        if (flock(folder, LOCK_EX | LOCK_NB) == 0) return true;
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) return true;  // no locks here: nothing to wait for
+        if (wait == kFolderLockWaits) return false;
+        const timespec millisecond{0, 1000000};
+        nanosleep(&millisecond, nullptr);
+    }
 }
 
 // Keeps the write's outcome; a failure is said once for its file, until the file is written.
@@ -545,10 +569,15 @@ bool WriteFileBytes(const char* gamePath, const void* data, std::size_t count, b
     }
     const int folder = open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) return WriteOutcome(gamePath, real, FileFailure::CreateFailed, errno);
+    if (!LockFolder(folder)) {
+        const int busy = errno;
+        close(folder);
+        return WriteOutcome(gamePath, real, FileFailure::CreateFailed, busy);
+    }
     if (InGameOwnedFolder(slashed)) RemoveStaleTemporaries(folder);
     const FileFailure outcome = ReplaceInFolder(folder, name, data, count);
     const int error = errno;
-    close(folder);
+    close(folder);  // and with it the lock
     return WriteOutcome(gamePath, real, outcome, error);
 }
 

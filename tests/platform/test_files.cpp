@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <functional>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <vector>
@@ -294,6 +296,31 @@ TEST_F(GameFiles, AWriteIntoAFolderThePlayerCannotWriteFailsAndKeepsTheFile) {
     std::filesystem::permissions(folder.path() / "save", std::filesystem::perms::owner_all);
 }
 
+// A slot or settings file the player made read-only is kept as it is, even in a folder they can
+// write: the write fails as one into a read-only folder does, and says so.
+TEST_F(GameFiles, AFileThePlayerMadeReadOnlyIsNotReplaced) {
+    namespace fs = std::filesystem;
+    folder.write("save/data01.svd", "kept");
+    folder.write("configdata.svd", "kept");
+    GiveToOrdinaryUser(folder.path());
+    for (const char* file : {"save/data01.svd", "configdata.svd"})
+        fs::permissions(folder.path() / file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const int result = RunAsOrdinaryUser([] {
+        int check = 0;
+        for (const char* gamePath : {".\\save\\data01.svd", ".\\configdata.svd"}) {
+            ++check;
+            if (WriteFileBytes(gamePath, "new", 3)) return check;
+            ++check;
+            std::string kept;
+            if (!ReadWholeFileToString(gamePath, kept) || kept != "kept") return check;
+        }
+        // A file it may write is replaced as ever, in the same folder.
+        return WriteFileBytes(".\\save\\data02.svd", "new", 3) ? 0 : 99;
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(fs::exists(folder.path() / "save/data01.tmp"));
+}
+
 // What fd 2 receives while body runs, through a pipe (which a file size limit does not cut,
 // and which works in a forked child too).
 std::string SaidOnStandardError(const std::function<void()>& body) {
@@ -471,6 +498,44 @@ TEST_F(SaveFolderFiles, WritesMakeTheirFoldersAndReadsPreferTheSaveFolder) {
     ASSERT_NE(f, nullptr);
     std::fclose(f);
     EXPECT_EQ(std::filesystem::path(ResolveGamePath(".\\configdata.svd")), save.path() / "configdata.svd");
+}
+
+// Two games started on one save folder save at the same moments: every save of each succeeds,
+// and a slot both write always holds one whole record of one of them, never a mix or a torn one.
+TEST_F(SaveFolderFiles, TwoGamesSavingIntoOneFolderAtOnceNeitherFailsNorTears) {
+    SetWriteFlushes(false);  // many writes in little time; the clash is in the names, not the disk
+    constexpr int kWrites = 400;
+    const auto record = [](char mark) { return std::string(32 * 1024, mark); };
+    const auto saveMany = [&](char mark, const char* ownSlot) {
+        int failed = 0;
+        const std::string bytes = record(mark);
+        for (int i = 0; i < kWrites; ++i) {
+            if (!WriteFileBytes(ownSlot, bytes.data(), bytes.size())) ++failed;
+            if (!WriteFileBytes(".\\save\\data03.svd", bytes.data(), bytes.size())) ++failed;
+        }
+        return failed;
+    };
+    std::fflush(stderr);
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        freopen("/dev/null", "w", stderr);  // its own failures are counted, not said
+        _exit(std::min(saveMany('b', ".\\save\\data02.svd"), 100));
+    }
+    testing::internal::CaptureStderr();
+    const int failedHere = saveMany('a', ".\\save\\data01.svd");
+    testing::internal::GetCapturedStderr();
+    int status = 0;
+    ASSERT_EQ(waitpid(other, &status, 0), other);
+    SetWriteFlushes(true);
+    EXPECT_EQ(failedHere, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::string shared;
+    ASSERT_TRUE(ReadWholeFileToString(".\\save\\data03.svd", shared));
+    EXPECT_TRUE(shared == record('a') || shared == record('b')) << shared.size() << " bytes";
+    for (const auto& entry : std::filesystem::directory_iterator(save.path() / "save"))
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
 }
 
 TEST(UserFolders, WritableFoldersAndTheConfigFolder) {
