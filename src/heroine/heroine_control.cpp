@@ -857,8 +857,7 @@ void EndFightBoosts() {
     BuffTimer = 0;
 }
 
-void ReturnToTitle(std::int8_t cursor) {
-    PlayerHp = PlayerMaxHp;
+void OpenTitlePage(std::int8_t cursor) {
     LoadBackgroundImage(BackgroundImageId::Title);
     PageOpen = 1;
     ShowPage(PageId::Title);
@@ -866,6 +865,11 @@ void ReturnToTitle(std::int8_t cursor) {
     RequestMusic(MusicTrackId::Seiten);
     PageStep = 0;
     PageCursor = cursor;
+}
+
+void ReturnToTitle(std::int8_t cursor) {
+    PlayerHp = PlayerMaxHp;
+    OpenTitlePage(cursor);
     SetPlayerMotion(HeroineMotion::BattleIdle);
     SetPlayerState(PlayerStateId::BattleIdle);
 }

@@ -14,6 +14,9 @@ void UpdateHeroineControl(float targetX, float targetY, float targetZ, float eye
 void FindNearestEnemy(int& out);
 // Her arousal, combo, item effect and timed buff end (a retry of the room starts without them).
 void EndFightBoosts();
+// The title page opened again with its background and music, the cursor on `cursor` and the
+// keys held off for 24 frames; the heroine and the game in hand are left as they are.
+void OpenTitlePage(std::int8_t cursor);
 // Back to the title page with her HP full and the title music, the cursor on `cursor`, standing
 // in battle idle (her countdown left as it is).
 void ReturnToTitle(std::int8_t cursor);

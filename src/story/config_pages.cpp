@@ -8,6 +8,7 @@
 #include "core/sound_layer.h"
 #include "core/text_drawing.h"
 #include "core/ui_images.h"
+#include "heroine/heroine_control.h"
 #include "platform/kit.h"
 #include "story/config_pages_table.h"
 #include "story/config_pages_texts_table.h"
@@ -28,7 +29,6 @@ constexpr int kLabelX = 240;
 constexpr int kValueX = 480;
 constexpr int kVolumeMax = 127;
 constexpr std::int32_t kCooldownVolume = 2;
-constexpr int kBgmTitle = 4;
 
 int RowY(int row) { return 32 * row + 120; }
 
@@ -126,16 +126,11 @@ void ChangeRow(int row) {
     WriteSettings();
 }
 
-void ReturnToTitle() {
+// The last row: back to the title with the game in hand kept, her HP and stance as they are.
+void LeaveForTitle() {
     SettingsWriteFailedNotice = 0;
-    LoadBackgroundImage(BackgroundImageId::Title);
     SoundEffectRequest = kSoundDecide;
-    ShowPage(PageId::Title);
-    PageOpen = 1;
-    PageStep = 0;
-    PageCursor = 0;
-    InputCooldown = kCooldownAction;
-    BgmRequest = kBgmTitle;
+    OpenTitlePage(0);
 }
 
 // Left and right on the volume row, one step per 2 frames while held; stops at 0 and 127.
@@ -177,7 +172,7 @@ void UpdateConfigurationPage() {
     StepPageCursorVertical(PageCursor, kRows);
     if (PageDecidePressed()) {
         if (PageCursor == kRowTitle) {
-            ReturnToTitle();
+            LeaveForTitle();
             return;
         }
         ChangeRow(PageCursor);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/frame_state.h"
+#include "heroine/heroine_control.h"
 #include "heroine/player_model.h"
 #include "heroine/player_state.h"
 #include "story/lookup_result.h"
@@ -62,26 +63,20 @@ void InitNewGame() {
     SkillFragments = 0;
     Money = 2000;
 
-    // Transient heroine state.
+    // Transient heroine state: no arousal, combo, item effect or timed buff carried in.
+    EndFightBoosts();
     JumpStartFlag = 0;
     ItemInUse = -1;
     WishRing = {};
-    ComboCount = 0;
-    ComboIdleFrames = 0;
-    ArousalActive = 0;
-    ArousalTimer = 0;
     ArousalGauge = 0;
     PreviousWeaponStyle = WeaponModeNumber(WeaponMode::Melee);
     WeaponStyle = WeaponModeNumber(WeaponMode::Melee);
     AttackAlternation = 0;
     SkillPageCountdown = 0;
     DeckSelector = 0;
-    BuffTimer = 0;
     BuffStateB = 0;
     DodgeCooldown = 0;
     ItemPanelSlide = 0;
-    PlayerStatusBytes[kStatusEffectItem] = 0;
-    PlayerStatusBytes[kStatusEffectTimer] = 0;
 
     LookupResult.text1 = kBlankText;
     LookupResult.text2 = kBlankText;

@@ -11,20 +11,14 @@
 #include "platform/kit.h"
 #include "platform/kit_test.h"
 #include "support/game_state.h"
+#include "support/kit_suite.h"
 
 namespace {
 
 std::uint32_t Rgb(int r, int g, int b) { return (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | std::uint32_t(b); }
 
-class LineEffects : public ::testing::Test {
+class LineEffects : public KitSuiteTest {
 protected:
-    static void SetUpTestSuite() {
-        SetGraphicsMode(800, 600, 32, 60);
-        SetWindowedMode(1);
-        ASSERT_EQ(InitializeLibrary(), 0);
-    }
-    static void TearDownTestSuite() { ShutdownLibrary(); }
-
     void SetUp() override {
         ResetGameState();
         SetDrawScreen(BackBufferScreen);

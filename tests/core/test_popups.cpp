@@ -13,6 +13,7 @@
 #include "platform/kit_test.h"
 #include "story/settings_files.h"
 #include "support/game_state.h"
+#include "support/kit_suite.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -34,15 +35,8 @@ int CountColour(std::uint32_t colour, int x0, int y0, int x1, int y1) {
     return n;
 }
 
-class Popups : public ::testing::Test {
+class Popups : public KitSuiteTest {
 protected:
-    static void SetUpTestSuite() {
-        SetGraphicsMode(800, 600, 32, 60);
-        SetWindowedMode(1);
-        ASSERT_EQ(InitializeLibrary(), 0);
-    }
-    static void TearDownTestSuite() { ShutdownLibrary(); }
-
     void SetUp() override {
         ResetGameState();
         SystemSettings = {};

@@ -17,6 +17,7 @@
 #include "story/settings_files.h"
 #include "story/story_state.h"
 #include "support/game_state.h"
+#include "support/kit_suite.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 
@@ -42,15 +43,8 @@ std::set<Point> PixelsOf(std::uint32_t colour, int x0, int y0, int x1, int y1) {
 // Digit sheet fixture: the 12 x 16 small digit d is the flat colour (d * 20 + 10, 90, 60).
 std::uint32_t SmallDigitColour(int d) { return GetColorCode(d * 20 + 10, 90, 60); }
 
-class TextDrawing : public ::testing::Test {
+class TextDrawing : public KitSuiteTest {
 protected:
-    static void SetUpTestSuite() {
-        SetGraphicsMode(800, 600, 32, 60);
-        SetWindowedMode(1);
-        ASSERT_EQ(InitializeLibrary(), 0);
-    }
-    static void TearDownTestSuite() { ShutdownLibrary(); }
-
     void SetUp() override {
         ResetGameState();
         SystemSettings = {};

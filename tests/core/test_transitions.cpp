@@ -15,6 +15,7 @@
 #include "story/settings_files.h"
 #include "story/story_state.h"
 #include "support/game_state.h"
+#include "support/kit_suite.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -33,15 +34,8 @@ int LitPixels(int x0, int y0, int x1, int y1) {
     return n;
 }
 
-class Transitions : public ::testing::Test {
+class Transitions : public KitSuiteTest {
 protected:
-    static void SetUpTestSuite() {
-        SetGraphicsMode(800, 600, 32, 60);
-        SetWindowedMode(1);
-        ASSERT_EQ(InitializeLibrary(), 0);
-    }
-    static void TearDownTestSuite() { ShutdownLibrary(); }
-
     void SetUp() override {
         ResetGameState();
         SystemSettings = {};

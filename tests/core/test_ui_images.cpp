@@ -15,6 +15,7 @@
 #include "platform/kit_test.h"
 #include "story/settings_files.h"
 #include "support/game_state.h"
+#include "support/kit_suite.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -52,15 +53,8 @@ std::uint32_t Pixel(int x, int y) { return KitReadScreenPixel(x, y) & 0xFFFFFF; 
 constexpr int kDigitTag = 0x11, kItemTag = 0x22, kIconJpTag = 0x33, kIconEnTag = 0x44, kButtonTag = 0x55,
               kGaugeTag = 0x66, kItemSheetTag = 0x77, kPortraitBTag = 0x88;
 
-class UiImages : public ::testing::Test {
+class UiImages : public KitSuiteTest {
 protected:
-    static void SetUpTestSuite() {
-        SetGraphicsMode(800, 600, 32, 60);
-        SetWindowedMode(1);
-        ASSERT_EQ(InitializeLibrary(), 0);
-    }
-    static void TearDownTestSuite() { ShutdownLibrary(); }
-
     void SetUp() override {
         ResetGameState();
         SystemSettings = {};

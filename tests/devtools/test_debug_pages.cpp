@@ -14,6 +14,7 @@
 #include "platform/test_model_fixtures.h"
 #include "story/settings_files.h"
 #include "support/game_state.h"
+#include "support/kit_suite.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -21,15 +22,8 @@ namespace {
 constexpr int kAccessCode = 4321;
 constexpr float kPi = std::numbers::pi_v<float>;
 
-class DebugPages : public ::testing::Test {
+class DebugPages : public KitSuiteTest {
 protected:
-    static void SetUpTestSuite() {
-        SetGraphicsMode(800, 600, 32, 60);
-        SetWindowedMode(1);
-        ASSERT_EQ(InitializeLibrary(), 0);
-    }
-    static void TearDownTestSuite() { ShutdownLibrary(); }
-
     void SetUp() override {
         ResetGameState();
         EnemySlots = {};

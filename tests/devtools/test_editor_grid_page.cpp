@@ -15,6 +15,7 @@
 #include "story/story_state.h"
 #include "support/fixtures.h"
 #include "support/game_state.h"
+#include "support/kit_suite.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 #include "world/height_grids.h"
@@ -29,15 +30,8 @@ namespace {
 
 constexpr int kLeft = 1, kRight = 2;
 
-class EditorGridPageTest : public ::testing::Test {
+class EditorGridPageTest : public KitSuiteTest {
 protected:
-    static void SetUpTestSuite() {
-        SetGraphicsMode(800, 600, 32, 60);
-        SetWindowedMode(1);
-        ASSERT_EQ(InitializeLibrary(), 0);
-    }
-    static void TearDownTestSuite() { ShutdownLibrary(); }
-
     void SetUp() override {
         ResetGameState();
         SetDeveloperRecord(77, 77);

@@ -20,6 +20,7 @@
 #include "story/settings_files.h"
 #include "story/story_state.h"
 #include "support/game_state.h"
+#include "support/kit_suite.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 #include "world/room_data.h"
@@ -29,15 +30,8 @@ namespace {
 
 constexpr int kAccessCode = 4321;
 
-class EventEditor : public ::testing::Test {
+class EventEditor : public KitSuiteTest {
 protected:
-    static void SetUpTestSuite() {
-        SetGraphicsMode(800, 600, 32, 60);
-        SetWindowedMode(1);
-        ASSERT_EQ(InitializeLibrary(), 0);
-    }
-    static void TearDownTestSuite() { ShutdownLibrary(); }
-
     void SetUp() override {
         ResetGameState();
         SetGameFolder(folder.path().c_str());

@@ -19,6 +19,7 @@
 #include "story/story_state.h"
 #include "support/fixtures.h"
 #include "support/game_state.h"
+#include "support/kit_suite.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 #include "world/height_grids.h"
@@ -33,15 +34,8 @@ namespace {
 
 constexpr int kLeft = 1, kRight = 2;
 
-class MapEditorTest : public ::testing::Test {
+class MapEditorTest : public KitSuiteTest {
 protected:
-    static void SetUpTestSuite() {
-        SetGraphicsMode(800, 600, 32, 60);
-        SetWindowedMode(1);
-        ASSERT_EQ(InitializeLibrary(), 0);
-    }
-    static void TearDownTestSuite() { ShutdownLibrary(); }
-
     void SetUp() override {
         ResetGameState();
         SetDeveloperRecord(4321, 4321);

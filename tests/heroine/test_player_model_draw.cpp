@@ -12,6 +12,7 @@
 #include "platform/kit.h"
 #include "story/story_state.h"
 #include "support/game_state.h"
+#include "support/kit_suite.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -45,15 +46,8 @@ int LiveImageCount() {
     return n;
 }
 
-class PlayerModelDrawTest : public ::testing::Test {
+class PlayerModelDrawTest : public KitSuiteTest {
 protected:
-    static void SetUpTestSuite() {
-        SetGraphicsMode(800, 600, 32, 60);
-        SetWindowedMode(1);
-        ASSERT_EQ(InitializeLibrary(), 0);
-    }
-    static void TearDownTestSuite() { ShutdownLibrary(); }
-
     void SetUp() override {
         ResetGameState();
         DeleteAllModels();

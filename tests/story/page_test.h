@@ -9,18 +9,12 @@
 #include "core/input_poll.h"
 #include "platform/kit.h"
 #include "support/game_state.h"
+#include "support/kit_suite.h"
 
-class PageTest : public ::testing::Test {
+class PageTest : public KitSuiteTest {
 protected:
     using StepFunction = void (*)();
     PageTest(PageId page, StepFunction step) : page_(page), step_(step) {}
-
-    static void SetUpTestSuite() {
-        SetGraphicsMode(800, 600, 32, 60);
-        SetWindowedMode(1);
-        ASSERT_EQ(InitializeLibrary(), 0);
-    }
-    static void TearDownTestSuite() { ShutdownLibrary(); }
 
     void SetUp() override {
         ResetGameState();

@@ -10,6 +10,7 @@
 #include "core/input_poll.h"
 #include "core/ui_images.h"
 #include "game/page_driver.h"
+#include "heroine/player_state.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"
 #include "story/config_pages.h"
@@ -17,6 +18,7 @@
 #include "story/settings_files.h"
 #include "story/story_state.h"
 #include "support/game_state.h"
+#include "support/kit_suite.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 
@@ -26,15 +28,8 @@ namespace {
 
 constexpr std::int8_t kLeft = 4, kRight = 6;
 
-class ConfigPagesTest : public ::testing::Test {
+class ConfigPagesTest : public KitSuiteTest {
 protected:
-    static void SetUpTestSuite() {
-        SetGraphicsMode(800, 600, 32, 60);
-        SetWindowedMode(1);
-        ASSERT_EQ(InitializeLibrary(), 0);
-    }
-    static void TearDownTestSuite() { ShutdownLibrary(); }
-
     void SetUp() override {
         ResetGameState();
         ApplySystemSettingsDefaults();
@@ -160,6 +155,8 @@ TEST_F(ConfigPagesTest, RowsWrapOverThirteen) {
 TEST_F(ConfigPagesTest, LastRowReturnsToTheTitleKeepingTheGame) {
     Money = 1234;
     lmap = 7;
+    PlayerMaxHp = 30;
+    PlayerHp = 5;
     DecideOn(12);
     EXPECT_EQ(PageOpen, 1);
     EXPECT_EQ(CurrentPageId, PageNumber(PageId::Title));
@@ -169,6 +166,7 @@ TEST_F(ConfigPagesTest, LastRowReturnsToTheTitleKeepingTheGame) {
     EXPECT_EQ(InputCooldown, 24);
     EXPECT_EQ(Money, 1234);
     EXPECT_EQ(lmap, 7);
+    EXPECT_EQ(PlayerHp, 5);
 }
 
 }  // namespace

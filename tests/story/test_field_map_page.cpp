@@ -14,21 +14,15 @@
 #include "story/pages.h"
 #include "story/story_state.h"
 #include "support/game_state.h"
+#include "support/kit_suite.h"
 #include "world/area_state.h"
 
 namespace {
 
 constexpr std::int8_t kUp = 8, kDown = 2, kLeft = 4, kRight = 6, kDecide = 26;
 
-class FieldMapPageTest : public ::testing::Test {
+class FieldMapPageTest : public KitSuiteTest {
 protected:
-    static void SetUpTestSuite() {
-        SetGraphicsMode(800, 600, 32, 60);
-        SetWindowedMode(1);
-        ASSERT_EQ(InitializeLibrary(), 0);
-    }
-    static void TearDownTestSuite() { ShutdownLibrary(); }
-
     void SetUp() override {
         ResetGameState();
         FieldMapSpots = {};

@@ -20,6 +20,7 @@
 #include "story/settings_files.h"
 #include "story/story_state.h"
 #include "support/game_state.h"
+#include "support/kit_suite.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 
@@ -27,15 +28,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class PauseMenuTest : public ::testing::Test {
+class PauseMenuTest : public KitSuiteTest {
 protected:
-    static void SetUpTestSuite() {
-        SetGraphicsMode(800, 600, 32, 60);
-        SetWindowedMode(1);
-        ASSERT_EQ(InitializeLibrary(), 0);
-    }
-    static void TearDownTestSuite() { ShutdownLibrary(); }
-
     void SetUp() override {
         ResetGameState();
         fs::create_directories(folder_.path() / "save");

@@ -15,20 +15,14 @@
 #include "story/settings_files.h"
 #include "story/story_state.h"
 #include "support/game_state.h"
+#include "support/kit_suite.h"
 #include "world/area_state.h"
 #include "world/room_data.h"
 
 namespace {
 
-class PromptPagesTest : public ::testing::Test {
+class PromptPagesTest : public KitSuiteTest {
 protected:
-    static void SetUpTestSuite() {
-        SetGraphicsMode(800, 600, 32, 60);
-        SetWindowedMode(1);
-        ASSERT_EQ(InitializeLibrary(), 0);
-    }
-    static void TearDownTestSuite() { ShutdownLibrary(); }
-
     void SetUp() override {
         ResetGameState();
         SetDrawScreen(BackBufferScreen);

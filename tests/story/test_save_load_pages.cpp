@@ -24,6 +24,7 @@
 #include "story/settings_files.h"
 #include "story/story_state.h"
 #include "support/game_state.h"
+#include "support/kit_suite.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 
@@ -33,15 +34,8 @@ namespace {
 
 constexpr std::int8_t kUp = 8, kDown = 2, kLeft = 4, kRight = 6, kDecide = 26, kCancel = 24;
 
-class SaveLoadPagesTest : public ::testing::Test {
+class SaveLoadPagesTest : public KitSuiteTest {
 protected:
-    static void SetUpTestSuite() {
-        SetGraphicsMode(800, 600, 32, 60);
-        SetWindowedMode(1);
-        ASSERT_EQ(InitializeLibrary(), 0);
-    }
-    static void TearDownTestSuite() { ShutdownLibrary(); }
-
     void SetUp() override {
         ResetGameState();
         DeleteAllModels();

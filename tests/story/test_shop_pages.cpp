@@ -7,6 +7,7 @@
 #include "heroine/player_state.h"
 #include "platform/kit.h"
 #include "story/pages.h"
+#include "page_test.h"
 #include "story/story_state.h"
 #include "support/game_state.h"
 #include "world/area_state.h"
@@ -15,32 +16,19 @@ namespace {
 
 constexpr std::int8_t kUp = 8, kDown = 2, kRight = 6, kDecide = 26, kCancel = 24;
 
-class ShopPagesTest : public ::testing::Test {
+class ShopPagesTest : public PageTest {
 protected:
-    static void SetUpTestSuite() {
-        SetGraphicsMode(800, 600, 32, 60);
-        SetWindowedMode(1);
-        ASSERT_EQ(InitializeLibrary(), 0);
-    }
-    static void TearDownTestSuite() { ShutdownLibrary(); }
-
+    ShopPagesTest() : PageTest(PageId::ItemShop, UpdateMenus) {}
     void SetUp() override {
-        ResetGameState();
+        PageTest::SetUp();
         ShopStock[0].fill(0);
         ShopStock[1].fill(-1);
         ShopStock[2].fill(0);
-        PageOpen = 1;
-        ShowPage(PageId::ItemShop);
     }
+    // A page frame as every page test presses it, with no sound file asked for before it either.
     void Press(std::int8_t h, std::int8_t v, std::int8_t button) {
-        InputCooldown = 0;
-        SoundEffectRequest = 0;
         SoundIdRequest = 0;
-        InputCodes[0] = h;
-        InputCodes[1] = v;
-        InputCodes[2] = button;
-        UpdateMenus();
-        InputCodes = {};
+        PageTest::Press(h, v, button);
     }
     static std::int32_t ConsumablePrice(int id) {
         GetConsumableInfo(id);

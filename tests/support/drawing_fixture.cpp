@@ -20,14 +20,6 @@ int FlatImage(std::uint32_t rgb) {
     return image;
 }
 
-void DrawingFixture::SetUpTestSuite() {
-    SetGraphicsMode(800, 600, 32, 60);
-    SetWindowedMode(1);
-    ASSERT_EQ(InitializeLibrary(), 0);
-}
-
-void DrawingFixture::TearDownTestSuite() { ShutdownLibrary(); }
-
 void DrawingFixture::SetUp() { ResetGameState(); }
 
 void DrawingFixture::Clear() {

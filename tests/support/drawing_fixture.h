@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "support/kit_suite.h"
+
 // 0xRRGGBB, the form the screen read-back gives.
 constexpr std::uint32_t Rgb(int r, int g, int b) {
     return (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | std::uint32_t(b);
@@ -15,11 +17,9 @@ std::uint32_t Pixel(int x, int y);
 // An 8 x 8 image of one opaque colour (0xRRGGBB).
 int FlatImage(std::uint32_t rgb);
 
-class DrawingFixture : public ::testing::Test {
+// The kit in an 800 x 600 window, started for the suite and shut down after it.
+class DrawingFixture : public KitSuiteTest {
 protected:
-    // The kit in an 800 x 600 window, started for the suite and shut down after it.
-    static void SetUpTestSuite();
-    static void TearDownTestSuite();
     // Every test starts from ResetGameState(); a fixture adds its own set-up after this.
     void SetUp() override;
 

@@ -14,6 +14,7 @@
 #include <numbers>
 #include <string>
 
+#include "combat/combat_state.h"
 #include "core/frame_state.h"
 #include "heroine/player_state.h"
 #include "make-starter-data/starter_data.h"
@@ -333,6 +334,31 @@ protected:
         ReleaseArrows();
         WaitUntilFree();
         return PageOpen == 0;
+    }
+
+    // At the great torii (32/0) the fixed camera looks north: the up key held walks her up the
+    // path until the approach (32/1) takes her in, for 600 frames at the most.
+    void WalkUpToTheGate() {
+        KitScriptKey(KeyUp, true);
+        for (int i = 0; i < 600 && lmap == 32 && smap == 0; ++i) Frame();
+        KitScriptKey(KeyUp, false);
+    }
+    // Home after the parting (30/0): free again, she walks north to the episode-clear object
+    // until the title page opens, for 600 frames at the most.
+    void WalkToTheClearObject() {
+        WaitUntilFree();
+        for (int i = 0; i < 600 && !(PageOpen == 1 && CurrentPageId == 60); ++i) {
+            SteerToward(2000.0f, -3500.0f, 1.0f);
+            Frame();
+        }
+        ReleaseArrows();
+    }
+
+    // How many enemy slots hold an enemy of `kind` (story characters stand in them too).
+    static int CountOfKind(std::int32_t kind) {
+        int count = 0;
+        for (int slot = 0; slot < kEnemySlotCount; ++slot) count += EnemySlots.kind[slot] == kind ? 1 : 0;
+        return count;
     }
 
     // The game's own frame skip, as on a slow machine, so that a long run draws only some

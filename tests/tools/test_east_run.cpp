@@ -34,11 +34,6 @@ protected:
     static std::int32_t Progress() { return srpg[7]; }
 
     // The boss fights are not in the starter data yet: their slots end as a defeat ends them.
-    static int CountOfKind(std::int32_t kind) {
-        int count = 0;
-        for (int slot = 0; slot < kEnemySlotCount; ++slot) count += EnemySlots.kind[slot] == kind ? 1 : 0;
-        return count;
-    }
     static int EndTheBosses() {
         int ended = 0;
         for (int slot = 0; slot < kEnemySlotCount; ++slot) {
@@ -92,10 +87,7 @@ TEST_F(EastRunTest, TheEastHalfOfTheShortEpisodePlaysOnKeysAsRecorded) {
         ASSERT_TRUE(ReadNextEvent());
         EXPECT_EQ(Progress(), 36);
         Settle();
-        // The fixed camera looks north: the up key walks her up the path to the gate.
-        KitScriptKey(KeyUp, true);
-        for (int i = 0; i < 600 && lmap == 32 && smap == 0; ++i) Frame();
-        KitScriptKey(KeyUp, false);
+        WalkUpToTheGate();
         ASSERT_EQ(smap, 1);
         Settle();
     }
@@ -198,12 +190,7 @@ TEST_F(EastRunTest, TheEastHalfOfTheShortEpisodePlaysOnKeysAsRecorded) {
     }
     {
         SCOPED_TRACE("the episode-clear object");
-        WaitUntilFree();
-        for (int i = 0; i < 600 && !(PageOpen == 1 && CurrentPageId == 60); ++i) {
-            SteerToward(2000.0f, -3500.0f, 1.0f);
-            Frame();
-        }
-        ReleaseArrows();
+        WalkToTheClearObject();
         EXPECT_EQ(PageOpen, 1);
         EXPECT_EQ(CurrentPageId, 60);
         EXPECT_EQ(SystemSettings[26], 1);

@@ -101,11 +101,6 @@ protected:
         }
         return out;
     }
-    static int CountOfKind(std::int32_t kind) {
-        int count = 0;
-        for (int slot = 0; slot < kEnemySlotCount; ++slot) count += EnemySlots.kind[slot] == kind ? 1 : 0;
-        return count;
-    }
     static int SlotOfKind(std::int32_t kind) {
         for (int slot = 0; slot < kEnemySlotCount; ++slot) {
             if (EnemySlots.kind[slot] == kind) return slot;
@@ -242,9 +237,7 @@ TEST_F(EpisodeRunTest, TheWholeShortEpisodePlaysOnKeysFromTheTitleToItsEndAsReco
         ASSERT_TRUE(ReadNextEvent());
         EXPECT_EQ(Progress(), 36);
         Settle();
-        KitScriptKey(KeyUp, true);  // the fixed camera looks north
-        for (int i = 0; i < 600 && lmap == 32 && smap == 0; ++i) Frame();
-        KitScriptKey(KeyUp, false);
+        WalkUpToTheGate();
         ASSERT_EQ(smap, 1);
         Settle();
     }
@@ -350,12 +343,7 @@ TEST_F(EpisodeRunTest, TheWholeShortEpisodePlaysOnKeysFromTheTitleToItsEndAsReco
     }
     {
         SCOPED_TRACE("the episode-clear object");
-        WaitUntilFree();
-        for (int i = 0; i < 600 && !(PageOpen == 1 && CurrentPageId == 60); ++i) {
-            SteerToward(2000.0f, -3500.0f, 1.0f);
-            Frame();
-        }
-        ReleaseArrows();
+        WalkToTheClearObject();
         ASSERT_EQ(PageOpen, 1);
         ASSERT_EQ(CurrentPageId, 60);
         EXPECT_EQ(SystemSettings[kSettingShortEpisodeClear], 1);
