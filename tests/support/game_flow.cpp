@@ -134,6 +134,12 @@ void GameFixture::ReadEventThrough() {
     ASSERT_EQ(EventState, 0);
 }
 
+void GameFixture::NewGameThroughItsOpening() {
+    StartNewGameFromTitle();
+    for (int i = 0; i < 60 && EventState == 0; ++i) Frame();
+    ReadEventThrough();
+}
+
 void GameFlowFixture::SetUp() {
     std::filesystem::create_directories(folder_.path() / "save");
     StartGame(folder_.path());

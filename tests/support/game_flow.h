@@ -55,6 +55,9 @@ protected:
     void StartNewGameFromTitle();
     // Decide pressed and released until the running event ends.
     void ReadEventThrough();
+    // A new game from the title, its opening event (which starts within 60 frames of the
+    // curtain) read through.
+    void NewGameThroughItsOpening();
 
     // Called after each frame, with the number of frames run since start-up (1 for the first).
     virtual void AfterFrame(int /*frameNumber*/) {}

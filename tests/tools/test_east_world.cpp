@@ -114,9 +114,7 @@ TEST_F(EastWorldTest, EveryRoomLoadsItsStageAndFilesAndHoldsHerAtEachArrival) {
         fs::create_directories(folder);
         return fs::path(folder);
     }();
-    StartNewGameFromTitle();
-    for (int i = 0; i < 60 && EventState == 0; ++i) Frame();
-    ReadEventThrough();
+    NewGameThroughItsOpening();
     WaitForCooldown();
     std::set<std::pair<std::int32_t, std::int32_t>> entered;
     for (const Arrival& a : kArrivals) {
@@ -206,9 +204,7 @@ constexpr Gate kGates[] = {
 };
 
 TEST_F(EastWorldTest, ExitsAndTheCorruptedGuardianFollowTheStoryValue) {
-    StartNewGameFromTitle();
-    for (int i = 0; i < 60 && EventState == 0; ++i) Frame();
-    ReadEventThrough();
+    NewGameThroughItsOpening();
     WaitForCooldown();
     for (const Gate& g : kGates) {
         SCOPED_TRACE("area " + std::to_string(g.area) + " room " + std::to_string(g.room) + " at story " +
@@ -246,9 +242,7 @@ constexpr RoomName kRoomNames[] = {
 };
 
 TEST_F(EastWorldTest, TheStagesCarryTheirNamesInBothLanguages) {
-    StartNewGameFromTitle();
-    for (int i = 0; i < 60 && EventState == 0; ++i) Frame();
-    ReadEventThrough();
+    NewGameThroughItsOpening();
     WaitForCooldown();
     for (const RoomName& n : kRoomNames) {
         SCOPED_TRACE("area " + std::to_string(n.area) + " room " + std::to_string(n.room));

@@ -112,9 +112,7 @@ protected:
     // A new game read through its opening, then straight into the boss room with what the
     // short episode gives her by then.
     void IntoBossRoom(std::int32_t area, std::int32_t room, std::int32_t story) {
-        StartNewGameFromTitle();
-        for (int i = 0; i < 60 && EventState == 0; ++i) Frame();
-        ReadEventThrough();
+        NewGameThroughItsOpening();
         WaitForCooldown();
         EquipmentSets[1][0] = 200;  // the bow the episode starts with
         srpg[7] = story;

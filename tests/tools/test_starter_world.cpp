@@ -156,9 +156,7 @@ TEST_F(StarterWorldTest, ANewGameEntersTheStationAisleAndPlaysTheOpening) {
 }
 
 TEST_F(StarterWorldTest, EveryExitOfTheStationAisleLeadsIntoAGeneratedRoomAndBack) {
-    StartNewGameFromTitle();
-    for (int i = 0; i < 60 && EventState == 0; ++i) Frame();
-    ReadEventThrough();
+    NewGameThroughItsOpening();
     const RoomFileContents aisle = StarterRoomFile(1, 10);
     int exits = 0;
     for (const RoomObject& exit : aisle.objects) {
@@ -191,9 +189,7 @@ protected:
 };
 
 TEST_F(StarterFolderTest, TheRoadOfANewGameFindsEveryAssetFile) {
-    StartNewGameFromTitle();
-    for (int i = 0; i < 60 && EventState == 0; ++i) Frame();
-    ReadEventThrough();
+    NewGameThroughItsOpening();
     for (const RoomObject& exit : StarterRoomFile(1, 10).objects) {
         if (exit.kind != 5) continue;
         for (int i = 0; i < 40 && (PlayerControlLock > 0 || TransitionType != 0); ++i) Frame();
