@@ -5,7 +5,6 @@
 // movement step and then advances the motion.
 #include <cstdint>
 
-
 // One play frame; given the camera target and the camera position of the previous frame.
 void UpdateHeroineControl(float targetX, float targetY, float targetZ, float eyeX, float eyeY,
                           float eyeZ);

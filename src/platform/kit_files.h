@@ -79,12 +79,13 @@ int CloseFile(int handle);
 // file (a link in the file's place is replaced, not followed) and the folder flushed. True only
 // when the file now holds the bytes; on failure the file keeps what it held and no temporary
 // file stays. A file the player may not write (made read-only) is not replaced either, though
-// its folder would let a rename do it: CreateFailed (Permission denied). A write into save\ (and below) or voviva\ also removes the temporary files
-// earlier writes there left when the game was ended before their rename. Each write holds the
-// folder's lock (flock) from that clean-up to its rename, so that two games started on one save
-// folder wait for each other's writes instead of taking each other's temporary files away
-// (one that waits past 2 seconds fails as CreateFailed). Missing folders are
-// created only with createFolders, or for a save-folder file while a save folder is set.
+// its folder would let a rename do it: CreateFailed (Permission denied). A write into
+// save\ (and below) or voviva\ also removes the temporary files earlier writes there left when
+// the game was ended before their rename. Each write holds the folder's lock (flock) from that
+// clean-up to its rename, so that two games started on one save folder wait for each other's
+// writes instead of taking each other's temporary files away (one that waits past 2 seconds
+// fails as CreateFailed). Missing folders are created only with createFolders, or for a
+// save-folder file while a save folder is set.
 //
 // A failed write keeps its reason (LastWriteFailure) and says it in one line on standard error:
 //   "kelvane: could not write .\save\data01.svd (/real/path/save/data01.svd): could not create
