@@ -5,9 +5,12 @@
 #include <SDL.h>
 
 #include <deque>
+#include <string>
 
 #include "platform/kit.h"
+#include "platform/kit_files.h"
 #include "platform/kit_test.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -175,6 +178,52 @@ TEST_F(PadDevices, EveryHatDirectionAndStickEndGivesItsDirectionBits) {
         ASSERT_EQ(GetPadDirectInputState(1, &di), 0);
         EXPECT_EQ(di.pov[0], c.pov) << int{c.hat};
     }
+}
+
+// Most players plug the pad in before they start the game.
+TEST_F(PadDevices, APadAttachedBeforeTheStartIsReadFromTheFirstFrame) {
+    ShutdownLibrary();
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
+    Device& pad = Attach(kMappedPad);
+    SDL_JoystickSetVirtualButton(pad.handle, 1, 1);
+    ASSERT_EQ(InitializeLibrary(), 0);
+    Frame();
+    EXPECT_EQ(GetPadCount(), 1);
+    EXPECT_EQ(GetPadInputState(1), PadButton1 << 1);
+    PadXInputState xi;
+    ASSERT_EQ(GetPadXInputState(1, &xi), 0);
+    EXPECT_EQ(xi.buttons[13], 1);  // B
+}
+
+// A stick SDL knows nothing of, with a line in the game's own mapping database: read as a
+// controller with the buttons and axes that line gives.
+TEST_F(PadDevices, TheGamesMappingDatabaseMakesAPlainStickAController) {
+    Device& stick = Attach(kPlainStick, 0x0004);
+    ASSERT_FALSE(SDL_IsGameController(0));
+    char guid[33] = {};
+    SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(0), guid, sizeof guid);
+    TempFolder game;
+    game.write("gamecontrollerdb.txt", std::string(guid) +
+                                           ",Mapped stick,a:b3,b:b0,start:b9,leftx:a2,lefty:a3,"
+                                           "dpup:h0.1,dpright:h0.2,dpdown:h0.4,dpleft:h0.8,platform:Linux,\n");
+    SetGameFolder(game.path().c_str());
+    SDL_JoystickSetVirtualButton(stick.handle, 3, 1);
+    SDL_JoystickSetVirtualButton(stick.handle, 9, 1);
+    SDL_JoystickSetVirtualAxis(stick.handle, 2, -32768);
+    SDL_JoystickSetVirtualHat(stick.handle, 0, SDL_HAT_DOWN);
+    Frame();
+    PadXInputState xi;
+    ASSERT_EQ(GetPadXInputState(1, &xi), 0);  // the first look for a pad reads the databases
+    SetGameFolder(nullptr);
+    EXPECT_EQ(xi.buttons[12], 1);  // A
+    EXPECT_EQ(xi.buttons[13], 0);  // B
+    EXPECT_EQ(xi.buttons[4], 1);   // start
+    EXPECT_EQ(xi.buttons[1], 1);   // d-pad down
+    EXPECT_EQ(xi.buttons[0], 0);
+    EXPECT_EQ(xi.thumbLX, -32768);
+    // The plain record and the bits stay the device's own.
+    EXPECT_EQ(GetPadInputState(1), (PadButton1 << 3) | (PadButton1 << 9) | PadDown);
 }
 
 // A stick SDL has no mapping for: the plain record and the bits come from its raw controls, the
