@@ -38,6 +38,7 @@ protected:
         SetWindowedMode(1);
         ASSERT_EQ(InitializeLibrary(), 0);
         KitScriptInput(false);
+        if (SDL_NumJoysticks() > 0) GTEST_SKIP() << "a pad is plugged in to this machine: the tests count on none";
     }
     void TearDown() override {
         for (Device& d : attached_) Pull(d);
