@@ -24,6 +24,7 @@
 #include "story/save_slots.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
+#include "support/drawing_fixture.h"
 #include "support/game_state.h"
 #include "support/kit_suite.h"
 #include "support/ordinary_user.h"
@@ -96,16 +97,6 @@ protected:
             if (IsHudNotice(id, HudNoticeId::NotSaved)) return true;
         }
         return false;
-    }
-    static int RedPixels(int x1, int y1, int x2, int y2) {
-        int n = 0;
-        for (int y = y1; y < y2; ++y) {
-            for (int x = x1; x < x2; ++x) {
-                const std::uint32_t p = KitReadScreenPixel(x, y);
-                n += ((p >> 16) & 0xff) > 200 && ((p >> 8) & 0xff) < 100 && (p & 0xff) < 100;
-            }
-        }
-        return n;
     }
 
     TempFolder folder_;
