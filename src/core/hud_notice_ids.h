@@ -45,6 +45,7 @@ enum class HudNoticeId : std::int32_t {
     ChestShut = 431,
     PowerOverflows = 433,
     ReturnedToEntrance = 436,
+    NotSaved = 440,  // a settings or configuration file could not be written
     LastMessageLine = 449,
 };
 

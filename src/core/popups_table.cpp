@@ -1,7 +1,7 @@
 // The message lines of HUD notices 400 to 449.
 #include "core/popups_table.h"
 
-constexpr std::array<NoticeLineRow, 16> NoticeLineTable = {{
+constexpr std::array<NoticeLineRow, 17> NoticeLineTable = {{
     {400, "を手に入れた", "You got a card.", 320, 24, NoticeLineExtra::Card},
     {401, "ここは　簡単には脱出出来ない", "This area is difficult as to escape.", 240, 0, NoticeLineExtra::None},
     {402, "レベルが上がった！　技Ｐを３つ手に入れた", "Level up!!  You got 3 Skill point.", 240, 0, NoticeLineExtra::None},
@@ -18,4 +18,5 @@ constexpr std::array<NoticeLineRow, 16> NoticeLineTable = {{
     {431, "箱を開くことが　出来なかった…", "You couldn't open a box.", 240, 0, NoticeLineExtra::None},
     {433, "力がみなぎる！　技Ｐを３つ手に入れた", "The power overflows!!  You got 3 Skill points.", 240, 0, NoticeLineExtra::None},
     {436, "入口に戻されてしまった…", "returned to entrance...", 240, 0, NoticeLineExtra::NoTransition},
+    {440, "セーブできませんでした", "Could not save.", 240, 0, NoticeLineExtra::None},
 }};

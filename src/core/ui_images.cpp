@@ -178,7 +178,11 @@ std::int32_t SaveSlotThumbnail(std::int32_t slot) {
     DrawImageStretched(0, 0, 120, 90, WorkScreenA, kOpaque);
     CaptureScreenToSoftImage(0, 0, 120, 90, UiSheets.thumbnailSoft);
     SetDrawScreen(BackBufferScreen);
-    return SaveSoftImagePng(path, UiSheets.thumbnailSoft, 0);
+    if (SaveSoftImagePng(path, UiSheets.thumbnailSoft, 0) == 0) return 0;
+    // The slot now holds another moment than the picture of its last save: that picture goes,
+    // and the slot shows none, as a slot that never had one.
+    RemoveGameFile(path);
+    return -1;
 }
 
 void LoadSaveThumbnail(std::int32_t slot) {

@@ -114,6 +114,8 @@ void FillFogBackground(std::int32_t preset);
 // The slot's file path (slot 0-31), or nullptr for another slot. Valid until the next call.
 const char* SaveThumbnailPath(std::int32_t slot);
 // Shrinks the draw screen to 120 x 90 and writes it as the slot's thumbnail; 0 when written.
+// When it cannot be written (-1), the slot's old thumbnail file is removed instead, so that the
+// slot shows no picture rather than one of an earlier save.
 std::int32_t SaveSlotThumbnail(std::int32_t slot);
 void LoadSaveThumbnail(std::int32_t slot);
 void DrawSaveThumbnail(std::int32_t entry, std::int32_t x, std::int32_t y);

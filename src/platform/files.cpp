@@ -581,6 +581,27 @@ bool WriteFileBytes(const char* gamePath, const void* data, std::size_t count, b
     return WriteOutcome(gamePath, real, outcome, error);
 }
 
+bool RemoveGameFile(const char* gamePath) {
+    if (!gamePath) return false;
+    const fs::path real = ResolveGameWritePath(gamePath);
+    const fs::path parent = real.parent_path();
+    const std::string name = real.filename().string();
+    if (name.empty() || name == "." || name == "..") return false;
+    const int folder = open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return errno == ENOENT || errno == ENOTDIR;  // no folder, so no file in it
+    bool gone = false;
+    if (LockFolder(folder)) {
+        struct stat standing{};
+        if (fstatat(folder, name.c_str(), &standing, AT_SYMLINK_NOFOLLOW) != 0) {
+            gone = errno == ENOENT;
+        } else if (S_ISREG(standing.st_mode) || S_ISLNK(standing.st_mode)) {
+            gone = unlinkat(folder, name.c_str(), 0) == 0 || errno == ENOENT;
+        }
+    }
+    close(folder);  // and with it the lock
+    return gone;
+}
+
 std::FILE* OpenGameFile(const char* gamePath, const char* mode) {
     if (!gamePath || !mode) return nullptr;
     const bool writes = std::strpbrk(mode, "wa+") != nullptr;

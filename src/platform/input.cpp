@@ -28,6 +28,8 @@ struct InputState {
     SDL_GameController* controller = nullptr;
     SDL_JoystickID joystickId = -1;
     bool mappingsLoaded = false;
+    // The window has lost the focus: the pad reads as let go, as the keys are, until it is back.
+    bool windowAway = false;
     // Text typed while a line entry runs, and its Enter / Backspace / Esc presses.
     bool typing = false;
     std::string typed;
@@ -151,6 +153,7 @@ bool ReadDirect(int pad, PadDirectInputState& s) {
     EnsurePad();
     SDL_Joystick* j = Input.joystick;
     if (!j) return false;
+    if (Input.windowAway) return true;
     int axes = SDL_JoystickNumAxes(j);
     std::int32_t* axisSlots[8] = {&s.x, &s.y, &s.z, &s.rx, &s.ry, &s.rz, &s.slider[0], &s.slider[1]};
     for (int a = 0; a < std::min(axes, 8); ++a) *axisSlots[a] = ScaleAxis(SDL_JoystickGetAxis(j, a));
@@ -174,6 +177,7 @@ bool ReadX(int pad, PadXInputState& s) {
     EnsurePad();
     SDL_GameController* c = Input.controller;
     if (!c) return false;
+    if (Input.windowAway) return true;
     const SDL_GameControllerButton order[16] = {
         SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT,
         SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_BACK,
@@ -247,7 +251,11 @@ void kit_internal::HandleInputEvent(const SDL_Event& e) {
             if (Input.typing) Input.typed += e.text.text;
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input.keys.fill(0);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                Input.keys.fill(0);
+                Input.windowAway = true;
+            }
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Input.windowAway = false;
             break;
         case SDL_MOUSEWHEEL: {
             int flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;

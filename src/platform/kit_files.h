@@ -94,6 +94,11 @@ int CloseFile(int handle);
 // full disk says it once).
 bool ReadFileBytes(const char* gamePath, void* out, std::size_t capacity, std::size_t* bytesRead = nullptr);
 bool WriteFileBytes(const char* gamePath, const void* data, std::size_t count, bool createFolders = false);
+// Removes the file a write of the game path would replace (a link as a link, never its target),
+// holding the folder's lock as a write does; a folder, pipe, device or socket there stays. True
+// when no such file is left (also when there was none), false when it could not be removed.
+// For a file that no longer says what it should (a slot's picture of an older save).
+bool RemoveGameFile(const char* gamePath);
 // Why the last WriteFileBytes failed (CreateFailed, WriteFailed, FlushFailed or RenameFailed);
 // None when it succeeded.
 FileFailure LastWriteFailure();

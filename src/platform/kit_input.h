@@ -51,7 +51,9 @@ int GetMouseButtons();
 int GetMouseWheelDelta(int reset);
 int GetMouseHWheelDelta(int reset);
 
-// Pad 1 is the first pad.
+// Pad 1 is the first pad attached; it is opened the first time a pad is read, and when it is
+// pulled out the next one left (or the next one put in) takes its place. While the window has
+// lost the focus the pad reads as let go (as the keys do), though it is still there.
 // The DirectInput-style record: axes -1000..1000 (a dead zone around the centre reads 0),
 // POV hats in hundredths of a degree clockwise from up (-1 centred or absent), buttons 128
 // while held.

@@ -26,6 +26,8 @@ constexpr int kSoundIdLeave = SoundNumber(SoundId::Saveon);
 constexpr std::int8_t kTitleConfigRow = 2;
 constexpr int kTypeWide = 2;
 constexpr int kTypeSquare = 1;
+constexpr int kWriteFailedX = 440;
+constexpr int kWriteFailedY = 48;
 
 std::uint32_t Rgb(int r, int g, int b) { return GetColorCode(r, g, b); }
 
@@ -77,7 +79,9 @@ void LeavePage() {
     InputCooldown = kCooldownAction;
     PageStep = 0;
     PageCursor = kTitleConfigRow;
-    SaveConfigData();
+    SettingsWriteFailedNotice = 0;
+    // The page is gone: the title says when the configuration could not be written.
+    NoticeIfNotSaved(SaveConfigData());
     SoundIdRequest = kSoundIdLeave;
 }
 
@@ -158,7 +162,14 @@ void Language() {
     SoundEffectRequest = kSoundDecide;
     InputCooldown = kCooldownAction;
     SetLanguage(LookupLanguageIsEnglish() ? LanguageId::Japanese : LanguageId::English);
-    SaveSystemData();
+    SettingsWriteFailedNotice = SaveSystemData() ? 0 : 1;
+}
+
+// Beside the header while the language switch could not write the language (it holds for
+// this run).
+void DrawWriteFailed() {
+    if (SettingsWriteFailedNotice != 1) return;
+    DrawShadowTextRedLocalized(kWriteFailedX, kWriteFailedY, "セーブできませんでした", "Could not save.");
 }
 
 }  // namespace
@@ -217,4 +228,5 @@ void UpdatePadAssignmentPage() {
     PadType();
     PadUse();
     Language();
+    DrawWriteFailed();
 }

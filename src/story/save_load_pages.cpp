@@ -118,8 +118,10 @@ void SaveIntoSlot(int slot) {
     PageAuxB = 0;
     FreeSaveThumbnails();
     UpdateCamera();
+    // The slot is saved whatever becomes of the last-slot byte; the pause menu says when that
+    // could not be written.
     SystemSettings[kSettingLastSaveSlot] = static_cast<std::int8_t>(slot);
-    SaveSystemData();
+    NoticeIfNotSaved(SaveSystemData());
     PlaySoundById(kSoundIdSaved);
 }
 
@@ -152,8 +154,10 @@ void LoadFromSlot(int slot) {
     FreeSaveThumbnails();
     ClearMessageLog();
     SystemSettings[kSettingLastSaveSlot] = static_cast<std::int8_t>(slot);
-    SaveSystemData();
+    const bool written = SaveSystemData();
     ClearHudNoticesAndPopups();
+    // Play resumes all the same; the notice is raised after the clear so that it stays.
+    NoticeIfNotSaved(written);
 }
 
 void LeavePage(int page) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/frame_state.h"
+#include "core/popups.h"
 #include "platform/kit_files.h"
 
 bool ReadWholeFile(const char* path, std::uint8_t* image, std::size_t capacity) {
@@ -130,7 +131,16 @@ bool SaveSystemData() {
 void SaveSystemDataWhenRequested() {
     if (!SystemSettingsSaveRequested) return;
     SystemSettingsSaveRequested = false;
-    SaveSystemData();
+    NoticeIfNotSaved(SaveSystemData());
+}
+
+bool NoticeIfNotSaved(bool written) {
+    if (written) return true;
+    for (std::int32_t id : HudNotices.id) {
+        if (IsHudNotice(id, HudNoticeId::NotSaved)) return false;
+    }
+    SpawnHudNotice(HudNoticeId::NotSaved, 0.0f, 0.0f, 0);
+    return false;
 }
 
 void LoadConfigData() {

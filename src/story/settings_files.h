@@ -54,7 +54,7 @@ void ApplyPadAssignmentDefaults();
 void LoadSystemData();
 bool SaveSystemData();
 // SaveSystemData when play code asked for it (SystemSettingsSaveRequested), which is cleared;
-// the play step calls it after the character's frame.
+// the play step calls it after the character's frame. A failed write raises the notice.
 void SaveSystemDataWhenRequested();
 void LoadConfigData();
 bool SaveConfigData();
@@ -63,6 +63,17 @@ void LoadDeveloperRecord();
 // Writes the record to rdata_us.svd (which 0) or rdata_my.svd (which 1); any other value
 // writes nothing. Returns the write's result, false for nothing written.
 bool SaveDeveloperRecord(int which);
+
+// How a failed write of the settings or the configuration reaches the player, in the game's
+// words "セーブできませんでした" / "Could not save." (the change holds for this run either way):
+// - a page that stays open (configuration, pad assignment, screen mode) shows it on itself
+//   while SettingsWriteFailedNotice is 1; a write that works and leaving the page clear it;
+// - where the page closes or play goes on (a new game, a save or load, leaving the pad page,
+//   a setting the play step wrote), NoticeIfNotSaved raises the HUD notice
+//   HudNoticeId::NotSaved, which rises from the middle of the screen for two seconds.
+inline std::int8_t SettingsWriteFailedNotice = 0;
+// Raises the notice when written is false (once: not while one is still up); gives written.
+bool NoticeIfNotSaved(bool written);
 
 // Puts the settings, the configuration images and the developer record back to their
 // program-start values (all zero, no access code; every failed write is said again).

@@ -52,6 +52,7 @@ void DecideOnTitle() {
             OpenSaveLoadPage(PageNumber(PageId::LoadFromTitle));
             break;
         case TitleRow::Config:
+            SettingsWriteFailedNotice = 0;
             ShowPage(PageId::PadAssignment);
             InputCooldown = kCooldownAction;
             PageStep = 0;
@@ -59,6 +60,7 @@ void DecideOnTitle() {
             SoundEffectRequest = kSoundDecide;
             break;
         case TitleRow::Window:
+            SettingsWriteFailedNotice = 0;
             ShowPage(PageId::ScreenMode);
             InputCooldown = kCooldownAction;
             PageStep = 0;
@@ -163,6 +165,9 @@ void GiveFirstEmptyEquipmentEntry(std::int32_t id) {
 // ---------------------------------------------------------------------------
 constexpr int kScreenModeRows = 4;
 constexpr int kScreenModeBack = 3;
+// Under the page's header while the last write failed.
+constexpr int kScreenModeWriteFailedX = 120;
+constexpr int kScreenModeWriteFailedY = 380;
 
 }  // namespace
 
@@ -216,7 +221,9 @@ void UpdateNewGamePage() {
 void StartConfiguredNewGame() {
     PageStep = 0;
     SystemSettings[kSettingAutoPaste] = PageAuxC;
-    SaveSystemData();
+    // A choice that cannot be written holds for this run: play starts all the same, and the
+    // notice is raised after the HUD is cleared below so that it stays.
+    const bool written = SaveSystemData();
 
     InitNewGame();
     SwitchHeroineCostume(0);
@@ -248,6 +255,7 @@ void StartConfiguredNewGame() {
     StartTransition(TransitionKind::Curtain);
     TransitionCounter = 16;
     ClearHudNoticesAndPopups();
+    NoticeIfNotSaved(written);
 }
 
 void UpdateScreenModePage() {
@@ -270,9 +278,13 @@ void UpdateScreenModePage() {
         RequestSound(SoundId::Saveon);
         // Applied at the next start of the program.
         ScreenModeSetting = PageCursor;
-        SaveConfigData();
+        SettingsWriteFailedNotice = SaveConfigData() ? 0 : 1;
+    }
+    if (SettingsWriteFailedNotice == 1) {
+        DrawShadowTextRedLocalized(kScreenModeWriteFailedX, kScreenModeWriteFailedY, "セーブできませんでした", "Could not save.");
     }
     if ((PageDecidePressed() && PageCursor == kScreenModeBack) || PageCancelPressed()) {
+        SettingsWriteFailedNotice = 0;
         ShowPage(PageId::Title);
         PageCursor = TitleRowNumber(TitleRow::Window);
         InputCooldown = kCooldownAction;

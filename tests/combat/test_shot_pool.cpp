@@ -404,7 +404,9 @@ TEST_F(ShotPoolTest, TheBlastAndSparkRingsSpawnTheirShotsOverTheirLife) {
                 powers.push_back(ShotPool.power[s]);
                 out.push_back(std::hypot(ShotPool.x[s] - 1000.0f, ShotPool.z[s] - 500.0f));
                 // A spark spawned into a later slot has already spiralled down one step.
-                if (c.ring == 152) EXPECT_NEAR(ShotPool.y[s], 3000.0f + c.rise, 10.0f);
+                if (c.ring == 152) {
+                    EXPECT_NEAR(ShotPool.y[s], 3000.0f + c.rise, 10.0f);
+                }
             }
         }
         EXPECT_EQ(frames, 90);

@@ -227,6 +227,40 @@ TEST_F(GameFiles, AWriteLeavesAPipeInTheFilesPlaceAsItIs) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(folder.path() / "save" / "data01.tmp")));
 }
 
+// A removal takes away a file or a link (never what the link leads to) and leaves anything
+// else standing in the file's place; true once no such file is there.
+TEST_F(GameFiles, ARemovalTakesOnlyAFileOrALink) {
+    namespace fs = std::filesystem;
+    TempFolder elsewhere;
+    const fs::path victim = elsewhere.write("victim", "precious");
+    const fs::path at = folder.path() / "save" / "svimg01.png";
+    const struct {
+        const char* what;
+        std::function<void()> plant;  // what stands at save/svimg01.png
+        bool removed;
+    } cases[] = {
+        {"a file", [&] { folder.write("save/svimg01.png", "old"); }, true},
+        {"a file made read-only", [&] {
+             folder.write("save/svimg01.png", "old");
+             fs::permissions(at, fs::perms::owner_read);
+         }, true},
+        {"a link", [&] { fs::create_symlink(victim, at); }, true},
+        {"nothing", [] {}, true},
+        {"a folder", [&] { fs::create_directories(at / "inside"); }, false},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(at.c_str(), 0666), 0); }, false},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(folder.path() / "save");
+        fs::create_directories(folder.path() / "save");
+        c.plant();
+        EXPECT_EQ(RemoveGameFile(".\\save\\svimg01.png"), c.removed) << c.what;
+        EXPECT_EQ(fs::exists(fs::symlink_status(at)), !c.removed) << c.what;
+        EXPECT_TRUE(fs::is_regular_file(victim)) << c.what;
+    }
+    fs::remove_all(folder.path() / "save");
+    EXPECT_TRUE(RemoveGameFile(".\\save\\svimg01.png")) << "no folder, so no file";
+}
+
 // A replaced file keeps the permissions it had; a new one gets the usual ones.
 TEST_F(GameFiles, AReplacedFileKeepsItsPermissions) {
     namespace fs = std::filesystem;

@@ -80,6 +80,19 @@ TEST_F(Input, DeviceKeyEventsAndFocusLoss) {
     ProcessWindowMessages();
     EXPECT_EQ(IsKeyDown(KeyC), 0);
 
+    // Held when the window loses the focus: let go (its release goes elsewhere).
+    e.type = SDL_KEYDOWN;
+    SDL_PushEvent(&e);
+    ProcessWindowMessages();
+    ASSERT_EQ(IsKeyDown(KeyC), 1);
+    SDL_Event away{};
+    away.type = SDL_WINDOWEVENT;
+    away.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&away);
+    ProcessWindowMessages();
+    EXPECT_EQ(IsKeyDown(KeyC), 0);
+
+    e = {};
     e.type = SDL_MOUSEWHEEL;
     e.wheel.y = -2;
     e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;

@@ -1,10 +1,14 @@
 // The save and load pages, driven frame by frame over real slot files.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -23,8 +27,10 @@
 #include "story/save_slots.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
+#include "support/drawing_fixture.h"
 #include "support/game_state.h"
 #include "support/kit_suite.h"
+#include "support/ordinary_user.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 
@@ -90,16 +96,6 @@ protected:
             }
         }
         return -1;
-    }
-    int RedPixels(int x1, int y1, int x2, int y2) {
-        int n = 0;
-        for (int y = y1; y < y2; ++y) {
-            for (int x = x1; x < x2; ++x) {
-                const std::uint32_t p = KitReadScreenPixel(x, y);
-                n += ((p >> 16) & 0xff) > 200 && ((p >> 8) & 0xff) < 100 && (p & 0xff) < 100;
-            }
-        }
-        return n;
     }
 
     TempFolder folder_;
@@ -322,6 +318,69 @@ TEST_F(SaveLoadPagesTest, ThumbnailsFillOneEveryFifthFrameAfterAPageChange) {
     EXPECT_NE(SaveThumbnailCache[7], -1);
     for (int frame = 0; frame < 10; ++frame) Frame();
     EXPECT_EQ(PageAuxB, 90);
+}
+
+// A save whose picture cannot be written: the slot now holds another moment than its old
+// picture, which goes, so that the page shows the slot as one that never had a picture.
+TEST_F(SaveLoadPagesTest, APictureThatCannotBeWrittenLeavesNoOldPictureOnTheSlot) {
+    const auto pastTheSizeLimit = [this] {
+        // The slot (2092 bytes) and the settings (30) fit; the picture does not.
+        rlimit kept{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &kept), 0);
+        const auto keptSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = kept;
+        small.rlim_cur = 4096;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        Press(0, 0, kDecide);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &kept), 0);
+        std::signal(SIGXFSZ, keptSignal);
+    };
+    const auto pictureMadeReadOnly = [this] {
+        GiveToOrdinaryUser(folder_.path());
+        fs::permissions(folder_.path() / "save/svimg04.png", fs::perms::owner_read | fs::perms::others_read);
+        OrdinaryUserScope nobody;
+        ASSERT_TRUE(nobody.ok());
+        Press(0, 0, kDecide);
+    };
+    const auto litPixels = [](int x1, int y1) {
+        int n = 0;
+        for (int y = y1; y < y1 + 90; ++y) {
+            for (int x = x1; x < x1 + 120; ++x) n += (KitReadScreenPixel(x, y) & 0xffffff) > 0x303030;
+        }
+        return n;
+    };
+    struct Case {
+        const char* why;
+        std::function<void()> saveThatFails;
+    };
+    const Case cases[] = {{"past the size limit", pastTheSizeLimit}, {"the picture made read-only", pictureMadeReadOnly}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        fs::remove_all(folder_.path() / "save");
+        fs::create_directories(folder_.path() / "save");
+        WriteSlot(2);  // a slot that never had a picture
+        // A good save of slot 3 over a lit screen: its picture is lit.
+        Open(7, 3);
+        DrawRectangle(0, 0, 800, 600, GetColorCode(255, 255, 255), 1);
+        Press(0, 0, kDecide);
+        ASSERT_TRUE(fs::exists(folder_.path() / "save/svimg04.png"));
+
+        PlayerLevel = 9;
+        Open(7, 3);
+        c.saveThatFails();
+        EXPECT_EQ(ReadFile("save/data04.svd")[22], 9);  // the slot itself is saved
+        EXPECT_TRUE(PageIs(PageId::PauseMenu));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder_.path() / "save/svimg04.png")));
+
+        Open(68, 3);
+        for (int frame = 0; frame < 45; ++frame) {
+            ClearDrawScreen();
+            Frame();
+        }
+        EXPECT_EQ(SaveThumbnailCache[3], -1);
+        EXPECT_EQ(litPixels(80, 484), litPixels(80, 356)) << "slot 3 draws as slot 2, which never had a picture";
+        FreeSaveThumbnails();
+    }
 }
 
 TEST_F(SaveLoadPagesTest, OnlyThePauseMenuPagesBobTheCurrentSlotLabel) {

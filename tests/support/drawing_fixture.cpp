@@ -8,6 +8,17 @@
 
 std::uint32_t Pixel(int x, int y) { return KitReadScreenPixel(x, y) & 0xFFFFFF; }
 
+int RedPixels(int x1, int y1, int x2, int y2) {
+    int n = 0;
+    for (int y = y1; y < y2; ++y) {
+        for (int x = x1; x < x2; ++x) {
+            const std::uint32_t p = Pixel(x, y);
+            n += ((p >> 16) & 0xff) > 200 && ((p >> 8) & 0xff) < 100 && (p & 0xff) < 100;
+        }
+    }
+    return n;
+}
+
 int FlatImage(std::uint32_t rgb) {
     const int soft = CreateSoftImage(8, 8);
     for (int y = 0; y < 8; ++y) {

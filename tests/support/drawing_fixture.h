@@ -14,6 +14,9 @@ constexpr std::uint32_t Rgb(int r, int g, int b) {
 }
 // The colour (0xRRGGBB) of the back buffer at (x, y) as last drawn.
 std::uint32_t Pixel(int x, int y);
+// How many pixels of (x1, y1)-(x2, y2), right and bottom exclusive, are the red of the game's
+// warning text (red above 200, green and blue below 100).
+int RedPixels(int x1, int y1, int x2, int y2);
 // An 8 x 8 image of one opaque colour (0xRRGGBB).
 int FlatImage(std::uint32_t rgb);
 

@@ -43,6 +43,25 @@ int RunAsOrdinaryUser(const std::function<int()>& body) {
     return WEXITSTATUS(status);
 }
 
+OrdinaryUserScope::OrdinaryUserScope() {
+    uid_t uid = 0;
+    gid_t gid = 0;
+    if (geteuid() != 0) return;
+    // The group first: once the user is nobody, the group can no longer be changed.
+    ok_ = FindNobody(uid, gid) && setegid(gid) == 0;
+    if (ok_ && seteuid(uid) != 0) {
+        setegid(0);
+        ok_ = false;
+    }
+    dropped_ = ok_;
+}
+
+OrdinaryUserScope::~OrdinaryUserScope() {
+    if (!dropped_) return;
+    // The saved user is still root: the effective ids can be taken back.
+    if (seteuid(0) != 0 || setegid(0) != 0) std::perror("OrdinaryUserScope");
+}
+
 void GiveToOrdinaryUser(const std::filesystem::path& path) {
     uid_t uid = 0;
     gid_t gid = 0;

@@ -9,5 +9,21 @@
 // a signal. A body returns 0 when all went as expected, else the number of the check that
 // failed, so that the test can say which.
 int RunAsOrdinaryUser(const std::function<int()>& body);
+// While alive, this process runs with the user nobody's effective user and group (root's come
+// back when it ends; nothing changes when the test does not run as root), so that write bits
+// count for the files the game writes meanwhile. For steps that must run in the test's own
+// process, such as whole frames drawn in the kit's window; ok() is false when the drop failed.
+class OrdinaryUserScope {
+public:
+    OrdinaryUserScope();
+    ~OrdinaryUserScope();
+    OrdinaryUserScope(const OrdinaryUserScope&) = delete;
+    OrdinaryUserScope& operator=(const OrdinaryUserScope&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    bool dropped_ = false;
+    bool ok_ = true;
+};
 // Gives a file or folder, and everything below it, to the user nobody.
 void GiveToOrdinaryUser(const std::filesystem::path& path);

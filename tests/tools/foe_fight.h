@@ -58,7 +58,7 @@ protected:
         std::array<std::int8_t, 3> levels{};
         const char* spending = std::getenv("KELVANE_FIGHT_SPENDING");
         if (spending != nullptr && std::string(spending) == "bow") {
-            for (const auto [row, upTo] : {std::pair{1, 5}, std::pair{2, 9}})
+            for (const auto& [row, upTo] : {std::pair{1, 5}, std::pair{2, 9}})
                 while (points > 0 && levels[row] < upTo) {
                     ++levels[row];
                     --points;

@@ -397,8 +397,11 @@ TEST_P(TokihaFight, SheGoesThroughHerPhasesHurtsHerAndFalls) {
     // The healing phase: only above half her HP, and only until she falls below it.
     ASSERT_TRUE(fight.Has("blows heal"));
     // (Above half by her HP itself: 601 of 1200 is still 50 in whole per cents.)
-    for (const Seen& e : fight.seen)
-        if (e.what == "blows heal") EXPECT_GT(2 * e.hp, fight.bossMaxHp) << e.hp;
+    for (const Seen& e : fight.seen) {
+        if (e.what == "blows heal") {
+            EXPECT_GT(2 * e.hp, fight.bossMaxHp) << e.hp;
+        }
+    }
     // The phases in their order.
     std::vector<std::string> lines;
     for (const Seen& s : fight.seen)
