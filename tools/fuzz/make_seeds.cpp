@@ -5,6 +5,7 @@
 //   fuzz-seeds <folder>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -233,6 +234,81 @@ void ModelSeeds() {
     Put("fuzz_model_mqo", "fixture", MqoModelText);
 }
 
+std::string Base64(const std::string& bytes) {
+    static const char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        std::uint32_t group = static_cast<std::uint8_t>(bytes[i]) << 16;
+        if (i + 1 < bytes.size()) group |= static_cast<std::uint8_t>(bytes[i + 1]) << 8;
+        if (i + 2 < bytes.size()) group |= static_cast<std::uint8_t>(bytes[i + 2]);
+        text += kDigits[(group >> 18) & 63];
+        text += kDigits[(group >> 12) & 63];
+        text += i + 1 < bytes.size() ? kDigits[(group >> 6) & 63] : '=';
+        text += i + 2 < bytes.size() ? kDigits[group & 63] : '=';
+    }
+    return text;
+}
+
+// The converted copies the importer reads (the first byte picks the ending: 0 .gltf, 1 .glb,
+// 2 .fbx, 3 .obj), each a square of two triangles 200 units wide on the ground.
+void ImportedModelSeeds() {
+    // Four corners (floats) and six indices (16-bit), one buffer.
+    std::string buffer;
+    for (const float corner : {-100.0f, 0.0f, -100.0f, -100.0f, 0.0f, 100.0f, 100.0f, 0.0f, 100.0f, 100.0f, 0.0f,
+                               -100.0f}) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &corner, sizeof bits);
+        buffer += Le32(bits);
+    }
+    for (const std::uint16_t index : {0, 1, 2, 0, 2, 3}) buffer += Le16(index);
+    const auto gltfJson = [&](const std::string& bufferUri) {
+        return "{\"asset\":{\"version\":\"2.0\"},\"scene\":0,\"scenes\":[{\"nodes\":[0]}],"
+               "\"nodes\":[{\"name\":\"square\",\"mesh\":0,\"translation\":[0,10,0]}],"
+               "\"materials\":[{\"name\":\"grey\",\"pbrMetallicRoughness\":{\"baseColorFactor\":[0.5,0.5,0.5,1]}}],"
+               "\"meshes\":[{\"primitives\":[{\"attributes\":{\"POSITION\":0},\"indices\":1,\"material\":0}]}],"
+               "\"buffers\":[{\"byteLength\":60" + bufferUri + "}],"
+               "\"bufferViews\":[{\"buffer\":0,\"byteOffset\":0,\"byteLength\":48,\"target\":34962},"
+               "{\"buffer\":0,\"byteOffset\":48,\"byteLength\":12,\"target\":34963}],"
+               "\"accessors\":[{\"bufferView\":0,\"componentType\":5126,\"count\":4,\"type\":\"VEC3\","
+               "\"min\":[-100,0,-100],\"max\":[100,0,100]},"
+               "{\"bufferView\":1,\"componentType\":5123,\"count\":6,\"type\":\"SCALAR\"}]}";
+    };
+    Put("fuzz_model_import", "square.gltf",
+        std::string(1, '\0') + gltfJson(",\"uri\":\"data:application/octet-stream;base64," + Base64(buffer) + "\""));
+    // The binary form: a header, the JSON chunk padded with blanks and the buffer's chunk.
+    std::string json = gltfJson("");
+    while (json.size() % 4 != 0) json += ' ';
+    const std::string chunks = Le32(static_cast<std::uint32_t>(json.size())) + "JSON" + json +
+                               Le32(static_cast<std::uint32_t>(buffer.size())) + std::string("BIN\0", 4) + buffer;
+    Put("fuzz_model_import", "square.glb",
+        std::string(1, '\1') + "glTF" + Le32(2) + Le32(12 + static_cast<std::uint32_t>(chunks.size())) + chunks);
+    Put("fuzz_model_import", "square.fbx",
+        std::string(1, '\2') +
+            "; FBX 7.4.0 project file\n"
+            "FBXHeaderExtension:  {\n\tFBXHeaderVersion: 1003\n\tFBXVersion: 7400\n}\n"
+            "GlobalSettings:  {\n\tVersion: 1000\n}\n"
+            "Objects:  {\n"
+            "\tGeometry: 1000, \"Geometry::square\", \"Mesh\" {\n"
+            "\t\tVertices: *12 {\n\t\t\ta: -100,0,-100,-100,0,100,100,0,100,100,0,-100\n\t\t}\n"
+            "\t\tPolygonVertexIndex: *6 {\n\t\t\ta: 0,1,-3,0,2,-4\n\t\t}\n"
+            "\t\tGeometryVersion: 124\n\t}\n"
+            "\tModel: 2000, \"Model::square\", \"Mesh\" {\n\t\tVersion: 232\n"
+            "\t\tProperties70:  {\n\t\t\tP: \"Lcl Translation\", \"Lcl Translation\", \"\", \"A\",0,10,0\n\t\t}\n\t}\n"
+            "\tMaterial: 3000, \"Material::grey\", \"\" {\n\t\tVersion: 102\n\t\tShadingModel: \"phong\"\n\t}\n"
+            "}\n"
+            "Connections:  {\n\tC: \"OO\",1000,2000\n\tC: \"OO\",3000,2000\n\tC: \"OO\",2000,0\n}\n");
+    Put("fuzz_model_import", "square.obj",
+        std::string(1, '\3') +
+            "# a square of two triangles\n"
+            "o square\n"
+            "v -100 0 -100\nv -100 0 100\nv 100 0 100\nv 100 0 -100\n"
+            "vt 0 0\nvt 0 1\nvt 1 1\nvt 1 0\n"
+            "vn 0 1 0\n"
+            "g top\n"
+            "usemtl grey\n"
+            "f 1/1/1 2/2/1 3/3/1\nf 1/1/1 3/3/1 4/4/1\n");
+}
+
 void ImageSeeds() {
     const int soft = CreateSoftImage(8, 6);
     for (int y = 0; y < 6; ++y) {
@@ -309,6 +385,19 @@ void Dictionaries() {
                    "MeshMaterialList", "MeshVertexColors", "Material ", "TextureFilename",
                    "XSkinMeshHeader", "SkinWeights", "AnimationSet ", "Animation ", "AnimationKey",
                    "AnimTicksPerSecond", "template ", "{", "}", ";", ",", ";;"});
+    PutDictionary("fuzz_model_import",
+                  {"\"asset\"", "\"version\"", "\"2.0\"", "\"scenes\"", "\"nodes\"", "\"children\"",
+                   "\"meshes\"", "\"primitives\"", "\"attributes\"", "\"POSITION\"", "\"NORMAL\"",
+                   "\"TEXCOORD_0\"", "\"JOINTS_0\"", "\"WEIGHTS_0\"", "\"indices\"", "\"material\"",
+                   "\"materials\"", "\"textures\"", "\"images\"", "\"skins\"", "\"animations\"",
+                   "\"channels\"", "\"samplers\"", "\"buffers\"", "\"bufferViews\"", "\"accessors\"",
+                   "\"byteLength\"", "\"byteOffset\"", "\"byteStride\"", "\"componentType\"",
+                   "\"count\"", "\"type\"", "\"VEC3\"", "\"MAT4\"", "\"SCALAR\"", "\"uri\"",
+                   "5126", "5123", "5125", "glTF", "JSON", "BIN", "Objects:", "Connections:",
+                   "Geometry:", "Model:", "Material:", "Deformer:", "AnimationCurve:", "Vertices:",
+                   "PolygonVertexIndex:", "LayerElementUV:", "Properties70:", "P: ", "C: \"OO\",",
+                   "a: ", "*", "mtllib ", "usemtl ", "v ", "vt ", "vn ", "f ", "o ", "g ", "s ",
+                   "/", "{", "}", "[", "]", ",", ":", "\n"});
     PutDictionary("fuzz_room_objects", {"k\n", "i\n", "j\n", "l\n", "f\n", "p+", "x-", "y+", "z+",
                                         "a-", "b+", "c+", "w+", "o+", "m+", "s+", "h+", "r+",
                                         ">+", "<+", "e\n", "*label*", "+0000", "-9999"});
@@ -333,6 +422,7 @@ int main(int argc, char** argv) {
     EventSeeds();
     SaveAndSettingsSeeds();
     ModelSeeds();
+    ImportedModelSeeds();
     ImageSeeds();
     Dictionaries();
     Put("fuzz_sound", "tone.wav", std::string(1, '\0') + ToneWav(2000));
