@@ -47,7 +47,8 @@ void WriteDeveloperRecord(std::int32_t value, int which) {
     PageAuxB = 0;
     DeveloperRecordValue = value;
     DeveloperRecordByte = 0;
-    SaveDeveloperRecord(which);
+    // The value holds for this run either way; a file that cannot be written is said on the HUD.
+    NoticeIfNotSaved(SaveDeveloperRecord(which));
 }
 
 const char* DistrictLabel(int district) {

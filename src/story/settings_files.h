@@ -64,13 +64,14 @@ void LoadDeveloperRecord();
 // writes nothing. Returns the write's result, false for nothing written.
 bool SaveDeveloperRecord(int which);
 
-// How a failed write of the settings or the configuration reaches the player, in the game's
-// words "セーブできませんでした" / "Could not save." (the change holds for this run either way):
+// How a failed write of the settings, the configuration or the developer record reaches the
+// player, in the game's words "セーブできませんでした" / "Could not save." (the change holds for this run either way):
 // - a page that stays open (configuration, pad assignment, screen mode) shows it on itself
 //   while SettingsWriteFailedNotice is 1; a write that works and leaving the page clear it;
 // - where the page closes or play goes on (a new game, a save or load, leaving the pad page,
-//   a setting the play step wrote), NoticeIfNotSaved raises the HUD notice
-//   HudNoticeId::NotSaved, which rises from the middle of the screen for two seconds.
+//   a setting the play step wrote, the developer panel's record buttons), NoticeIfNotSaved
+//   raises the HUD notice HudNoticeId::NotSaved, which rises from the middle of the screen for
+//   two seconds.
 inline std::int8_t SettingsWriteFailedNotice = 0;
 // Raises the notice when written is false (once: not while one is still up); gives written.
 bool NoticeIfNotSaved(bool written);

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "core/frame_state.h"
+#include "core/hud_notice_ids.h"
+#include "core/popups.h"
 #include "core/ui_images.h"
 #include "game/developer_readouts.h"
 #include "game/editor_panel.h"
@@ -234,6 +236,30 @@ TEST_F(DeveloperReadouts, RecordButtonsWriteTheirOwnFilesNeverTheStartupOne) {
     // The normal-mode value never equals the access code.
     DeveloperAccessCode = kNormalModeRecordValue;
     EXPECT_NE(NormalModeRecordValue(), DeveloperAccessCode);
+}
+
+// A record that cannot be written (its folder is a file here, which no user can write into)
+// says so on the HUD, once; one that is written says nothing.
+TEST_F(DeveloperReadouts, ARecordButtonWhoseFileCannotBeWrittenSaysSo) {
+    const auto notSaved = [] {
+        int n = 0;
+        for (std::int32_t id : HudNotices.id) n += IsHudNotice(id, HudNoticeId::NotSaved) ? 1 : 0;
+        return n;
+    };
+    DebugOverlayMode = 2;
+    HoldMouse(50, 250, 1);  // "管理"
+    PanelFrame();
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "voviva" / "rdata_my.svd"));
+    EXPECT_EQ(notSaved(), 0);
+
+    std::filesystem::remove_all(folder.path() / "voviva");
+    std::ofstream(folder.path() / "voviva") << "not a folder";
+    for (int press = 0; press < 2; ++press) {
+        InputCooldown = 0;
+        PanelFrame();
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder.path() / "voviva"));
+    EXPECT_EQ(notSaved(), 1);
 }
 
 TEST_F(DeveloperReadouts, FrameInspectorWrapsToTheCountAndToZero) {
