@@ -65,7 +65,8 @@ void LoadDeveloperRecord();
 bool SaveDeveloperRecord(int which);
 
 // How a failed write of the settings, the configuration or the developer record reaches the
-// player, in the game's words "セーブできませんでした" / "Could not save." (the change holds for this run either way):
+// player, in the game's words "セーブできませんでした" / "Could not save." (the change holds
+// for this run either way):
 // - a page that stays open (configuration, pad assignment, screen mode) shows it on itself
 //   while SettingsWriteFailedNotice is 1; a write that works and leaving the page clear it;
 // - where the page closes or play goes on (a new game, a save or load, leaving the pad page,
