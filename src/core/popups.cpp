@@ -1,6 +1,8 @@
 // Floating pop-ups and HUD notices.
 #include "core/popups.h"
 
+#include <algorithm>
+
 #include "combat/combat_state.h"
 #include "core/content_lookups.h"
 #include "core/frame_state.h"
@@ -245,6 +247,10 @@ bool IsKnownHudNotice(std::int32_t id) {
            HudNoticeIn(id, CardIcon, LastCardIcon) || HudNoticeIn(id, GlidingIcon, LastGlidingIcon) ||
            IsHudNoticeIn(id, {SkillPointMarks, SkillPointMark, Arousal, FadingHeroine, LevelUp}) ||
            HudNoticeIn(id, FistSeal, BattleTime) || IsMessageLineNotice(id);
+}
+
+int HudNoticesUp(std::int32_t id) {
+    return static_cast<int>(std::count(HudNotices.id.begin(), HudNotices.id.end(), id));
 }
 
 void SpawnHudNotice(std::int32_t id, float x, float y, std::int32_t param) {

@@ -27,6 +27,9 @@ void SpawnHudNotice(std::int32_t id, float x, float y, std::int32_t param);
 inline void SpawnHudNotice(HudNoticeId id, float x, float y, std::int32_t param) {
     SpawnHudNotice(HudNoticeNumber(id), x, y, param);
 }
+// How many notices of this id the pool holds now.
+int HudNoticesUp(std::int32_t id);
+inline int HudNoticesUp(HudNoticeId id) { return HudNoticesUp(HudNoticeNumber(id)); }
 // Empties both pools.
 void ClearHudNoticesAndPopups();
 // Draws and ages the pop-ups (only while no page is open).

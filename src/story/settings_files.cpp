@@ -136,9 +136,7 @@ void SaveSystemDataWhenRequested() {
 
 bool NoticeIfNotSaved(bool written) {
     if (written) return true;
-    for (std::int32_t id : HudNotices.id) {
-        if (IsHudNotice(id, HudNoticeId::NotSaved)) return false;
-    }
+    if (HudNoticesUp(HudNoticeId::NotSaved) > 0) return false;
     SpawnHudNotice(HudNoticeId::NotSaved, 0.0f, 0.0f, 0);
     return false;
 }

@@ -241,11 +241,7 @@ TEST_F(DeveloperReadouts, RecordButtonsWriteTheirOwnFilesNeverTheStartupOne) {
 // A record that cannot be written (its folder is a file here, which no user can write into)
 // says so on the HUD, once; one that is written says nothing.
 TEST_F(DeveloperReadouts, ARecordButtonWhoseFileCannotBeWrittenSaysSo) {
-    const auto notSaved = [] {
-        int n = 0;
-        for (std::int32_t id : HudNotices.id) n += IsHudNotice(id, HudNoticeId::NotSaved) ? 1 : 0;
-        return n;
-    };
+    const auto notSaved = [] { return HudNoticesUp(HudNoticeId::NotSaved); };
     DebugOverlayMode = 2;
     HoldMouse(50, 250, 1);  // "管理"
     PanelFrame();

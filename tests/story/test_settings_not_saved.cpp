@@ -12,6 +12,7 @@
 #include "core/frame_state.h"
 #include "core/hud_notice_ids.h"
 #include "core/input_poll.h"
+#include "core/popups.h"
 #include "core/settings_state.h"
 #include "core/text_drawing.h"
 #include "core/ui_images.h"
@@ -92,12 +93,7 @@ protected:
         std::ifstream in(folder_.path() / relative, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
-    static bool NoticeRaised() {
-        for (std::int32_t id : HudNotices.id) {
-            if (IsHudNotice(id, HudNoticeId::NotSaved)) return true;
-        }
-        return false;
-    }
+    static bool NoticeRaised() { return HudNoticesUp(HudNoticeId::NotSaved) > 0; }
 
     TempFolder folder_;
 };

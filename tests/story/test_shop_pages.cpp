@@ -3,6 +3,7 @@
 
 #include "core/content_lookups.h"
 #include "core/frame_state.h"
+#include "core/popups.h"
 #include "game/page_driver.h"
 #include "heroine/player_state.h"
 #include "platform/kit.h"
@@ -38,12 +39,7 @@ protected:
         GetCardInfo(id);
         return LookupResult.value;
     }
-    static bool NoticeShown(std::int32_t id) {
-        for (std::int32_t n : HudNotices.id) {
-            if (n == id) return true;
-        }
-        return false;
-    }
+    static bool NoticeShown(std::int32_t id) { return HudNoticesUp(id) > 0; }
 };
 
 TEST_F(ShopPagesTest, ItemPurchaseByMoneyAndHoldLimit) {
