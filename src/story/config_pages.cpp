@@ -101,7 +101,7 @@ void DrawRows() {
 void DrawHeader() {
     DrawWindowFrame(160, 20, 17, 17);
     DrawScreenTexts(ConfigHeaderTexts);
-    if (SettingsWriteFailedNotice == 1) DrawShadowTextRedLocalized(200, 100, "セーブできませんでした", "Could not save.");
+    if (SettingsWriteFailedNotice == 1) DrawCouldNotSave(200, 100);
 }
 
 void StepChoice(const ConfigChoiceRow& r) {

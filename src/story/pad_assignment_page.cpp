@@ -165,13 +165,6 @@ void Language() {
     SettingsWriteFailedNotice = SaveSystemData() ? 0 : 1;
 }
 
-// Beside the header while the language switch could not write the language (it holds for
-// this run).
-void DrawWriteFailed() {
-    if (SettingsWriteFailedNotice != 1) return;
-    DrawShadowTextRedLocalized(kWriteFailedX, kWriteFailedY, "セーブできませんでした", "Could not save.");
-}
-
 }  // namespace
 
 void DrawPadCell(std::int32_t x, std::int32_t y, std::int32_t padCode) {
@@ -228,5 +221,7 @@ void UpdatePadAssignmentPage() {
     PadType();
     PadUse();
     Language();
-    DrawWriteFailed();
+    // Beside the header while the language switch could not write the language (it holds for
+    // this run).
+    if (SettingsWriteFailedNotice == 1) DrawCouldNotSave(kWriteFailedX, kWriteFailedY);
 }

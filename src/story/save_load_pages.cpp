@@ -46,7 +46,7 @@ void DrawHeader(int page) {
     DrawFormattedText(400, 24, GetColorCode(255, 255, 125), "←　page %d/4　→", PageAuxA + 1);
     if (page == PageNumber(PageId::Save)) {
         DrawShadowTextCyanLocalized(240, 24, "セーブします", "Save");
-        if (SaveFailedNotice == 1) DrawShadowTextRedLocalized(240, 44, "セーブできませんでした", "Could not save.");
+        if (SaveFailedNotice == 1) DrawCouldNotSave(240, 44);
     } else {
         DrawShadowTextCyanLocalized(240, 24, "ロードします", "Load");
     }

@@ -10,6 +10,7 @@
 
 #include "core/frame_state.h"
 #include "core/popups.h"
+#include "core/text_drawing.h"
 #include "platform/kit_files.h"
 
 bool ReadWholeFile(const char* path, std::uint8_t* image, std::size_t capacity) {
@@ -133,6 +134,8 @@ void SaveSystemDataWhenRequested() {
     SystemSettingsSaveRequested = false;
     NoticeIfNotSaved(SaveSystemData());
 }
+
+void DrawCouldNotSave(int x, int y) { DrawShadowTextRedLocalized(x, y, "セーブできませんでした", "Could not save."); }
 
 bool NoticeIfNotSaved(bool written) {
     if (written) return true;

@@ -76,6 +76,8 @@ bool SaveDeveloperRecord(int which);
 inline std::int8_t SettingsWriteFailedNotice = 0;
 // Raises the notice when written is false (once: not while one is still up); gives written.
 bool NoticeIfNotSaved(bool written);
+// The line a page shows for a write that failed, in red at (x, y).
+void DrawCouldNotSave(int x, int y);
 
 // Puts the settings, the configuration images and the developer record back to their
 // program-start values (all zero, no access code; every failed write is said again).

@@ -280,9 +280,7 @@ void UpdateScreenModePage() {
         ScreenModeSetting = PageCursor;
         SettingsWriteFailedNotice = SaveConfigData() ? 0 : 1;
     }
-    if (SettingsWriteFailedNotice == 1) {
-        DrawShadowTextRedLocalized(kScreenModeWriteFailedX, kScreenModeWriteFailedY, "セーブできませんでした", "Could not save.");
-    }
+    if (SettingsWriteFailedNotice == 1) DrawCouldNotSave(kScreenModeWriteFailedX, kScreenModeWriteFailedY);
     if ((PageDecidePressed() && PageCursor == kScreenModeBack) || PageCancelPressed()) {
         SettingsWriteFailedNotice = 0;
         ShowPage(PageId::Title);
