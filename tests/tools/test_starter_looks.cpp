@@ -1,9 +1,10 @@
 // The episode's enemies as a player sees them on the generated folder: each kind the short
 // episode's rooms put in her way stands alone on the first block's square at the same distance
 // in front of her, and the colours it shows on the screen are its own, far enough from every
-// other kind's that no two are taken for each other. With KELVANE_LOOKS_SHOTS set to a folder,
-// each kind's picture is saved there, and so is each boss at its HP on either side of the
-// shares where its rules change what it does (full, below 60 %, below a third).
+// other kind's that no two are taken for each other; the orb of the dialogues speaks in view.
+// With KELVANE_LOOKS_SHOTS set to a folder, each kind's picture is saved there, and so is each
+// boss at its HP on either side of the shares where its rules change what it does (full, below
+// 60 %, below a third), and each page of the opening.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -55,15 +56,18 @@ protected:
         const fs::path game = StarterFolderWithoutSaves();
         ASSERT_FALSE(game.empty()) << "the starter folder was not written";
         StartGame(game);
-        NewGameThroughItsOpening();
-        WaitForCooldown();
         const char* folder = std::getenv("KELVANE_LOOKS_SHOTS");
         if (folder != nullptr && *folder != '\0') {
             fs::create_directories(folder);
             shots_ = folder;
         }
-        // The first block's square (31/2), she at its south side looking north, before the
-        // lantern keeper's errand: nothing else moves there.
+    }
+
+    // A new game, then the first block's square (31/2), she at its south side looking north,
+    // before the lantern keeper's errand: nothing else moves there.
+    void IntoTheSquare() {
+        NewGameThroughItsOpening();
+        WaitForCooldown();
         srpg[7] = 20;
         lmap = 31;
         smap = 2;
@@ -148,6 +152,7 @@ protected:
 };
 
 TEST_F(StarterLooksTest, EveryOrdinaryKindShowsColoursOfItsOwn) {
+    IntoTheSquare();
     std::vector<std::pair<std::int32_t, ScreenColour>> seen;
     for (std::int32_t kind : kOrdinaryKinds) {
         SCOPED_TRACE("kind " + std::to_string(kind));
@@ -169,11 +174,36 @@ TEST_F(StarterLooksTest, EveryOrdinaryKindShowsColoursOfItsOwn) {
 // The bosses at the shares of their HP where their rules change what they do: pictures only.
 TEST_F(StarterLooksTest, EachBossAtEachPhaseOfItsHp) {
     if (shots_.empty()) GTEST_SKIP() << "set KELVANE_LOOKS_SHOTS to a folder to save the bosses' pictures";
+    IntoTheSquare();
     for (std::int32_t kind : kBossKinds) {
         for (const auto& [share, name] : {std::pair{1.0f, "full"}, std::pair{0.55f, "below-60"}, std::pair{0.25f, "below-30"}}) {
             const ScreenColour c = Show(kind, share, "looks-boss-" + std::to_string(kind) + "-" + name + ".png");
             EXPECT_GT(c.pixels, 200) << "kind " << kind;
         }
+    }
+}
+
+// The short episode's opening: the orb, who speaks on its third page, stands in view above the
+// name plate, not hidden behind it (its middle shows its own pale blue). With the pictures'
+// folder set, each page of the opening's first event is saved once it is written out.
+TEST_F(StarterLooksTest, TheOrbSpeaksInViewAboveTheNamePlate) {
+    Tap(KeyUp);
+    Tap(KeyZ);
+    Choose(0);  // the language
+    Choose(1);  // the short episode
+    for (int step = 0; step < 3; ++step) Choose(0);
+    for (int i = 0; i < 120 && EventState == 0; ++i) Frame();
+    ASSERT_NE(EventState, 0);
+    const int pages = shots_.empty() ? 3 : 8;
+    for (int page = 0; page < pages && EventState != 0; ++page) {
+        Frames(60);
+        if (!shots_.empty()) SaveScreenshot(shots_ / ("looks-opening-" + std::to_string(page) + ".png"));
+        if (page == 2) {
+            const std::uint32_t middle = KitReadScreenPixel(143, 270);
+            const int r = (middle >> 16) & 255, b = middle & 255;
+            EXPECT_TRUE(b > 180 && b > r + 50) << "the orb's middle shows " << std::hex << middle;
+        }
+        Tap(KeyZ);
     }
 }
 
