@@ -412,9 +412,23 @@ void GradeFrame(MqoWriter& m, const WestPalette& p, const StageParts& parts) {
 
 }  // namespace
 
+// The block of the back streets a room's name gives it, by the colour of its lanterns: the
+// second block's square, lanes and dojo, the third block's lane and banquet hall, the fourth
+// block; the first block, the entrance, the corridors, the endless street and the stairs
+// (one stage for the first block's and the second's) keep red.
+int LanternBlock(const WestRoomPlan& plan) {
+    if (plan.area != 31) return 1;
+    switch (plan.room) {
+        case 11: case 12: case 13: case 14: return 2;
+        case 16: case 17: return 3;
+        case 18: return 4;
+        default: return 1;
+    }
+}
+
 std::string WestStageText(const WestRoomPlan& plan) {
     MqoWriter m(plan.scale);
-    const WestPalette p = AddWestPalette(m);
+    const WestPalette p = AddWestPalette(m, LanternBlock(plan));
     const StageParts parts = GatherParts(plan);
     RoomFrame(m, plan, p, parts);
     PropsFrame(m, plan, p, parts);
