@@ -18,15 +18,16 @@
 //
 // An output that goes away (SDL's removal notice for the mixer's device: a headset pulled out,
 // the sound server stopped): on the next frame the mixer is closed and opened again on the
-// machine's default output, or, when that cannot open, on SDL's silent dummy output (the
-// stand-in), so that every sound call answers as it does with an output. Nothing is reloaded:
-// every handle stays, looping voices start again from their sound's start (the mixer cannot
-// tell where in the sound a voice was), voices that played once are not played again, volumes
-// stay, and the music plays on from where it was (from its start for a decoder that cannot
-// tell its place). From the stand-in the machine's output is tried again after a second of
-// frames, then after twice as long each time it fails, up to ten seconds: SDL runs one audio
-// driver at a time, so while the stand-in plays nothing can say when an output appears. No
-// output at the start goes the same way.
+// machine's default output, or, when that cannot open, on the silent output (SDL's dummy
+// driver, which plays into nothing), so that every sound call answers as it does with sound.
+// Nothing is reloaded: every handle stays, looping voices start again from their sound's start
+// (the mixer cannot tell where in the sound a voice was), voices that played once are not
+// played again, volumes stay, and the music plays on from where it was (from its start for a
+// decoder that cannot tell its place; this mixer's WAV reader seeks to whole seconds). From
+// the silent output the machine's output is tried again after a second of frames, then after
+// twice as long each time it fails, up to ten seconds: SDL runs one audio driver at a time, so
+// while the silent output plays nothing can say when an output appears. No output at the start
+// goes the same way.
 #include "platform/kit_sound.h"
 
 #include <SDL.h>
@@ -59,7 +60,11 @@ constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
 constexpr int kFirstRetryFrames = 60;   // a second of frames at 60 a second
 constexpr int kMostRetryFrames = 600;   // ten seconds
-constexpr const char* kStandInDriver = "dummy";  // SDL's output that plays into nothing
+constexpr const char* kSilentDriver = "dummy";  // SDL's output that plays into nothing
+// SDL waits two of a device's buffers when it closes one, and each try of the machine's output
+// closes the silent output first: its short buffers (about 3 ms) keep a failing try to a few
+// milliseconds of the frame it falls in (about 60 with the output's own buffers).
+constexpr int kSilentBufferSamples = 128;
 
 struct SoundEntry {
     Mix_Chunk* chunk = nullptr;
@@ -86,7 +91,7 @@ struct MusicState {
 };
 
 // What the mixer plays into (kit_test.h's kKitSound...Output).
-enum class Output { None, Machine, StandIn };
+enum class Output { None, Machine, Silent };
 
 struct SoundSystem {
     bool open = false;
@@ -98,7 +103,7 @@ struct SoundSystem {
     int retryIn = 0;          // frames until the machine's output is tried again
     int retryGap = kFirstRetryFrames;  // frames from that try to the one after it
     int machineTries = 0;     // tries of the machine's output since the first use
-    std::string standInDriver = kStandInDriver;  // test hook: a missing one makes the stand-in fail
+    std::string silentDriver = kSilentDriver;  // test hook: a missing one fails the silent output
     SDL_AudioDeviceID device = 0;  // the device the mixer opened (0 before it is found)
     std::array<SoundEntry, kMaxSounds> sounds;
     std::array<int, kMaxSounds> nextGeneration{};
@@ -294,16 +299,17 @@ int SDLCALL WatchForRemovedOutput(void*, SDL_Event* event) {
 }
 
 // Starts SDL's audio on the machine's driver (the one SDL picks, or SDL_AUDIODRIVER) or on the
-// stand-in, and opens the mixer on it; false when either cannot start.
+// silent output, and opens the mixer on it; false when either cannot start.
 bool OpenMixerOn(Output output) {
     SoundSystem& s = S();
-    if (output == Output::StandIn) {
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, s.standInDriver.c_str(), SDL_HINT_OVERRIDE);
+    if (output == Output::Silent) {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, s.silentDriver.c_str(), SDL_HINT_OVERRIDE);
     }
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (output == Output::StandIn) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (output == Output::Silent) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (!started) return false;
-    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) != 0) {
+    const int buffer = output == Output::Silent ? kSilentBufferSamples : kBufferSamples;
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, buffer, nullptr, 0) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -318,7 +324,7 @@ bool OpenMixerOn(Output output) {
     return true;
 }
 
-// The machine's output, else the stand-in; on neither the mixer stays closed.
+// The machine's output, else the silent output; on neither the mixer stays closed.
 void OpenSomeOutput() {
     SoundSystem& s = S();
     ++s.machineTries;
@@ -326,7 +332,7 @@ void OpenSomeOutput() {
         s.retryGap = kFirstRetryFrames;
         return;
     }
-    if (!OpenMixerOn(Output::StandIn)) s.output = Output::None;
+    if (!OpenMixerOn(Output::Silent)) s.output = Output::None;
     s.retryIn = s.retryGap;
     s.retryGap = std::min(s.retryGap * 2, kMostRetryFrames);
 }
@@ -645,8 +651,8 @@ void PlayOnWhatPlayed() {
     m.resume = false;
 }
 
-// Closes the mixer and opens it on the machine's output, else on the stand-in, with everything
-// the game holds playing on.
+// Closes the mixer and opens it on the machine's output, else on the silent output, with
+// everything the game holds playing on.
 void MoveOutput() {
     NoteWhatPlays();
     if (S().open) CloseMixer();
@@ -664,7 +670,7 @@ void kit_internal::SoundFrame() {
         if (removed != 0 && removed == s.device) MoveOutput();
         return;
     }
-    if (--s.retryIn <= 0) MoveOutput();  // on the stand-in, or on no output at all
+    if (--s.retryIn <= 0) MoveOutput();  // on the silent output, or on no output at all
 }
 
 // ---- test hooks ----
@@ -716,7 +722,7 @@ int KitSoundVolumeToMixer(int volume) { return MixerVolume(volume); }
 int KitSoundOutput() {
     switch (S().output) {
     case Output::Machine: return kKitSoundMachineOutput;
-    case Output::StandIn: return kKitSoundStandInOutput;
+    case Output::Silent: return kKitSoundSilentOutput;
     case Output::None: break;
     }
     return kKitSoundNoOutput;
@@ -724,7 +730,7 @@ int KitSoundOutput() {
 
 int KitSoundOutputTries() { return S().machineTries; }
 std::uint32_t KitSoundDeviceId() { return S().device; }
-void KitSoundStandInDriver(const char* driver) { S().standInDriver = driver ? driver : kStandInDriver; }
+void KitSoundSilentDriver(const char* driver) { S().silentDriver = driver ? driver : kSilentDriver; }
 
 double KitMusicPosition() { return S().music.music ? Mix_GetMusicPosition(S().music.music) : -1; }
 void KitSeekMusic(double seconds) {

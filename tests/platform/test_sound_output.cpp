@@ -36,7 +36,7 @@ protected:
     void TearDown() override {
         KitCloseSound();
         KitHoldSoundOutput(false);
-        KitSoundStandInDriver(nullptr);
+        KitSoundSilentDriver(nullptr);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         SetGameFolder(nullptr);
         ResetMissingAssets();
@@ -132,7 +132,7 @@ TEST_F(SoundOutput, WhileNoOutputOpensTheGameRunsSilentAndRetriesAtABoundedPace)
     setenv("SDL_AUDIODRIVER", kMissingDriver, 1);  // the sound server is gone
     PushRemoval(KitSoundDeviceId());
     RunFrames(1);
-    ASSERT_EQ(KitSoundOutput(), kKitSoundStandInOutput);
+    ASSERT_EQ(KitSoundOutput(), kKitSoundSilentOutput);
     EXPECT_EQ(KitSoundOutputTries(), 2);
     EXPECT_EQ(KitSoundVoicesPlaying(loop), 1);
     EXPECT_NEAR(KitMusicPosition(), 2.0, 0.05);
@@ -161,7 +161,7 @@ TEST_F(SoundOutput, WhileNoOutputOpensTheGameRunsSilentAndRetriesAtABoundedPace)
     EXPECT_LE(triedAt.size(), 10u);
     EXPECT_GE(triedAt[0], 60);
     for (std::size_t i = 1; i < triedAt.size(); ++i) EXPECT_GE(triedAt[i] - triedAt[i - 1], 60);
-    EXPECT_EQ(KitSoundOutput(), kKitSoundStandInOutput);
+    EXPECT_EQ(KitSoundOutput(), kKitSoundSilentOutput);
 
     // The music changes while silent; then the server is back.
     ASSERT_EQ(PlayMusicFile(".\\bgm\\other.wav", kPlayTypeBack), 0);
@@ -234,7 +234,7 @@ TEST_F(SoundOutput, NoOutputAtTheStartIsPickedUpWhenItAppears) {
     setenv("SDL_AUDIODRIVER", kMissingDriver, 1);
     const int loop = LoadSoundFile(".\\wave\\loop.wav", 1);
     ASSERT_GT(loop, 0);
-    EXPECT_EQ(KitSoundOutput(), kKitSoundStandInOutput);
+    EXPECT_EQ(KitSoundOutput(), kKitSoundSilentOutput);
     EXPECT_EQ(PlaySoundHandle(loop, kPlayTypeLoop, 1), 0);
     EXPECT_EQ(PlayMusicFile(".\\bgm\\long.wav", kPlayTypeLoop), 0);
     RunFrames(30);
@@ -247,7 +247,7 @@ TEST_F(SoundOutput, NoOutputAtTheStartIsPickedUpWhenItAppears) {
     EXPECT_EQ(IsMusicPlaying(), 1);
 }
 
-// Not even the silent stand-in opens: every call stays safe and quiet, and what looped comes
+// Not even the silent output opens: every call stays safe and quiet, and what looped comes
 // back with the output.
 TEST_F(SoundOutput, WithNoOutputAtAllEveryCallIsSafeAndLoopsComeBackLater) {
     const int loop = LoadSoundFile(".\\wave\\loop.wav", 1);
@@ -256,7 +256,7 @@ TEST_F(SoundOutput, WithNoOutputAtAllEveryCallIsSafeAndLoopsComeBackLater) {
     PlaySoundHandle(loop, kPlayTypeLoop, 1);
     ASSERT_EQ(PlayMusicFile(".\\bgm\\long.wav", kPlayTypeLoop), 0);
     setenv("SDL_AUDIODRIVER", kMissingDriver, 1);
-    KitSoundStandInDriver(kMissingDriver);
+    KitSoundSilentDriver(kMissingDriver);
     PushRemoval(KitSoundDeviceId());
     RunFrames(1);
     ASSERT_EQ(KitSoundOutput(), kKitSoundNoOutput);
@@ -271,7 +271,7 @@ TEST_F(SoundOutput, WithNoOutputAtAllEveryCallIsSafeAndLoopsComeBackLater) {
     EXPECT_EQ(IsMusicPlaying(), 0);
     RunFrames(400);
     EXPECT_EQ(DeleteSound(shot), 0);
-    KitSoundStandInDriver(nullptr);
+    KitSoundSilentDriver(nullptr);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     EXPECT_GT(FramesUntilMachineOutput(601), 0);
     EXPECT_EQ(KitSoundVoicesPlaying(loop), 1);
