@@ -26,8 +26,10 @@
 // decoder that cannot tell its place; this mixer's WAV reader seeks to whole seconds). From
 // the silent output the machine's output is tried again after a second of frames, then after
 // twice as long each time it fails, up to ten seconds: SDL runs one audio driver at a time, so
-// while the silent output plays nothing can say when an output appears. No output at the start
-// goes the same way.
+// while the silent output plays nothing can say when an output appears. An output that goes
+// again within a second of opening counts as a failed try (the silent output plays until the
+// next), and one that held ten seconds starts the tries over. No output at the start goes the
+// same way.
 #include "platform/kit_sound.h"
 
 #include <SDL.h>
@@ -102,6 +104,7 @@ struct SoundSystem {
     bool opened = false;      // the mixer opened since the shutdown: closed now, the frames reopen it
     int retryIn = 0;          // frames until the machine's output is tried again
     int retryGap = kFirstRetryFrames;  // frames from that try to the one after it
+    int framesOnMachine = 0;  // frames since the machine's output last opened
     int machineTries = 0;     // tries of the machine's output since the first use
     std::string silentDriver = kSilentDriver;  // test hook: a missing one fails the silent output
     SDL_AudioDeviceID device = 0;  // the device the mixer opened (0 before it is found)
@@ -324,13 +327,16 @@ bool OpenMixerOn(Output output) {
     return true;
 }
 
-// The machine's output, else the silent output; on neither the mixer stays closed.
-void OpenSomeOutput() {
+// The machine's output (when `tryMachine`), else the silent output; on neither the mixer stays
+// closed. Without the machine's output the next try waits retryGap frames, and the gap doubles.
+void OpenSomeOutput(bool tryMachine = true) {
     SoundSystem& s = S();
-    ++s.machineTries;
-    if (OpenMixerOn(Output::Machine)) {
-        s.retryGap = kFirstRetryFrames;
-        return;
+    if (tryMachine) {
+        ++s.machineTries;
+        if (OpenMixerOn(Output::Machine)) {
+            s.framesOnMachine = 0;
+            return;
+        }
     }
     if (!OpenMixerOn(Output::Silent)) s.output = Output::None;
     s.retryIn = s.retryGap;
@@ -651,12 +657,12 @@ void PlayOnWhatPlayed() {
     m.resume = false;
 }
 
-// Closes the mixer and opens it on the machine's output, else on the silent output, with
-// everything the game holds playing on.
-void MoveOutput() {
+// Closes the mixer and opens it on the machine's output (when `tryMachine`), else on the silent
+// output, with everything the game holds playing on.
+void MoveOutput(bool tryMachine) {
     NoteWhatPlays();
     if (S().open) CloseMixer();
-    OpenSomeOutput();
+    OpenSomeOutput(tryMachine);
     if (S().open) PlayOnWhatPlayed();
 }
 
@@ -667,10 +673,13 @@ void kit_internal::SoundFrame() {
     const SDL_AudioDeviceID removed = RemovedOutput.exchange(0);
     if (!s.opened) return;
     if (s.output == Output::Machine) {
-        if (removed != 0 && removed == s.device) MoveOutput();
+        // An output that held a while starts the tries over when it goes; one that goes within
+        // a second of opening is taken as not there, so that it is not opened every frame.
+        if (++s.framesOnMachine == kMostRetryFrames) s.retryGap = kFirstRetryFrames;
+        if (removed != 0 && removed == s.device) MoveOutput(s.framesOnMachine > kFirstRetryFrames);
         return;
     }
-    if (--s.retryIn <= 0) MoveOutput();  // on the silent output, or on no output at all
+    if (--s.retryIn <= 0) MoveOutput(true);  // on the silent output, or on no output at all
 }
 
 // ---- test hooks ----

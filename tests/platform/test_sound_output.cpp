@@ -52,6 +52,9 @@ protected:
     static void RunFrames(int frames) {
         for (int i = 0; i < frames; ++i) ASSERT_EQ(ProcessWindowMessages(), 0);
     }
+    // An output that goes within a second of opening is not tried again at once: the removals
+    // of these tests come after it played that long.
+    static void RunASecond() { RunFrames(60); }
     // Frames until the mixer plays into the machine's output again (at most `most`); -1 if not.
     static int FramesUntilMachineOutput(int most) {
         for (int i = 1; i <= most; ++i) {
@@ -91,7 +94,7 @@ TEST_F(SoundOutput, RemovedOutputIsReopenedWithHandlesLoopsVolumesAndMusicKept) 
         // Notices about other devices (one never opened, a microphone) change nothing.
         PushRemoval(0);
         PushRemoval(device, true);
-        RunFrames(3);
+        RunASecond();
         EXPECT_EQ(KitSoundOutputTries(), tries);
         EXPECT_EQ(KitSoundVoicesPlaying(shot), 1);
 
@@ -130,6 +133,7 @@ TEST_F(SoundOutput, WhileNoOutputOpensTheGameRunsSilentAndRetriesAtABoundedPace)
     ASSERT_EQ(PlayMusicFile(".\\bgm\\long.wav", kPlayTypeLoop), 0);
     KitSeekMusic(2.0);
     setenv("SDL_AUDIODRIVER", kMissingDriver, 1);  // the sound server is gone
+    RunASecond();
     PushRemoval(KitSoundDeviceId());
     RunFrames(1);
     ASSERT_EQ(KitSoundOutput(), kKitSoundSilentOutput);
@@ -207,6 +211,7 @@ TEST_F(SoundOutput, MusicPlaysOnFromItsPlaceInEachFormat) {
             KitSeekMusic(c.at);
             ASSERT_NEAR(KitMusicPosition(), c.at, 0.05);
             const int tries = KitSoundOutputTries();
+            RunASecond();
             PushRemoval(KitSoundDeviceId());
             RunFrames(1);
             EXPECT_EQ(KitSoundOutputTries(), tries + 1);  // opened again
@@ -222,6 +227,7 @@ TEST_F(SoundOutput, MusicPlaysOnFromItsPlaceInEachFormat) {
     for (int i = 0; i < 400 && IsMusicPlaying(); ++i) SDL_Delay(5);
     KitHoldSoundOutput(true);
     ASSERT_EQ(IsMusicPlaying(), 0);
+    RunASecond();
     PushRemoval(KitSoundDeviceId());
     RunFrames(1);
     EXPECT_EQ(IsMusicPlaying(), 0);
@@ -257,6 +263,7 @@ TEST_F(SoundOutput, WithNoOutputAtAllEveryCallIsSafeAndLoopsComeBackLater) {
     ASSERT_EQ(PlayMusicFile(".\\bgm\\long.wav", kPlayTypeLoop), 0);
     setenv("SDL_AUDIODRIVER", kMissingDriver, 1);
     KitSoundSilentDriver(kMissingDriver);
+    RunASecond();
     PushRemoval(KitSoundDeviceId());
     RunFrames(1);
     ASSERT_EQ(KitSoundOutput(), kKitSoundNoOutput);
@@ -279,6 +286,28 @@ TEST_F(SoundOutput, WithNoOutputAtAllEveryCallIsSafeAndLoopsComeBackLater) {
     EXPECT_EQ(PlaySoundHandle(shot, kPlayTypeBack, 1), -1);  // deleted while there was no output
 }
 
+// An output that opens and goes away again at once (a device that fails as soon as it plays)
+// is not opened every frame: the silent output plays between tries, a second apart and more.
+TEST_F(SoundOutput, AnOutputThatGoesAwayAgainAtOnceIsNotReopenedEveryFrame) {
+    const int loop = LoadSoundFile(".\\wave\\loop.wav", 1);
+    ASSERT_GT(loop, 0);
+    PlaySoundHandle(loop, kPlayTypeLoop, 1);
+    RunFrames(60);
+    int tries = KitSoundOutputTries();
+    std::vector<int> triedAt;
+    for (int frame = 1; frame <= 1200; ++frame) {
+        if (KitSoundOutput() == kKitSoundMachineOutput) PushRemoval(KitSoundDeviceId());
+        ASSERT_EQ(ProcessWindowMessages(), 0);
+        if (KitSoundOutputTries() != tries) triedAt.push_back(frame);
+        tries = KitSoundOutputTries();
+    }
+    ASSERT_GE(triedAt.size(), 2u);
+    EXPECT_LE(triedAt.size(), 8u);
+    EXPECT_EQ(triedAt[0], 1);  // the first loss is tried again at once
+    for (std::size_t i = 1; i < triedAt.size(); ++i) EXPECT_GE(triedAt[i] - triedAt[i - 1], 60) << i;
+    EXPECT_EQ(KitSoundVoicesPlaying(loop), 1);  // playing on, wherever it plays
+}
+
 // The pool full of looping voices (every channel the mixer has) comes back whole.
 TEST_F(SoundOutput, AFullPoolOfLoopingVoicesComesBackWhole) {
     std::vector<int> handles;
@@ -293,6 +322,7 @@ TEST_F(SoundOutput, AFullPoolOfLoopingVoicesComesBackWhole) {
         return n;
     };
     ASSERT_EQ(playing(), 256);
+    RunASecond();
     PushRemoval(KitSoundDeviceId());
     RunFrames(1);
     EXPECT_EQ(KitSoundOutputTries(), 2);  // opened again
@@ -321,6 +351,7 @@ TEST_F(SoundOutput, FilesDamagedWhileTheGamePlaysNeverHarmIt) {
         RunFrames(1);
     }
     KitHoldSoundOutput(true);
+    RunASecond();
     PushRemoval(KitSoundDeviceId());
     RunFrames(1);
     EXPECT_EQ(KitSoundOutput(), kKitSoundMachineOutput);
