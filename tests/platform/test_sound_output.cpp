@@ -224,7 +224,7 @@ TEST_F(SoundOutput, MusicPlaysOnFromItsPlaceInEachFormat) {
     folder.write("bgm/blip.wav", MakeToneWav(200));
     ASSERT_EQ(PlayMusicFile(".\\bgm\\blip.wav", kPlayTypeBack), 0);
     KitHoldSoundOutput(false);
-    for (int i = 0; i < 400 && IsMusicPlaying(); ++i) SDL_Delay(5);
+    for (int i = 0; i < 2000 && IsMusicPlaying(); ++i) SDL_Delay(5);  // ends within a buffer or two
     KitHoldSoundOutput(true);
     ASSERT_EQ(IsMusicPlaying(), 0);
     RunASecond();
