@@ -1,12 +1,13 @@
 // The episode's enemies as a player sees them on the generated folder: each kind the short
 // episode's rooms put in her way stands alone on the first block's square at the same distance
 // in front of her, and the colours it shows on the screen are its own, far enough from every
-// other kind's that no two are taken for each other; the orb of the dialogues speaks in view.
+// other kind's of much its size that no two are taken for each other; the orb of the dialogues speaks in view.
 // With KELVANE_LOOKS_SHOTS set to a folder, each kind's picture is saved there, and so is each
 // boss at its HP on either side of the shares where its rules change what it does (full, below
 // 60 %, below a third), and each page of the opening.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -37,8 +38,10 @@ namespace fs = std::filesystem;
 constexpr std::array<std::int32_t, 9> kOrdinaryKinds = {1, 4, 6, 21, 22, 23, 25, 31, 35};
 constexpr std::array<std::int32_t, 4> kBossKinds = {62, 91, 129, 130};
 // How far apart two kinds' mean screen colours must be (0-255 a channel, straight distance):
-// a shade lighter or darker of one colour is not a look of its own.
-constexpr double kDistinctColours = 60.0;
+// a shade lighter or darker of one colour is not a look of its own; unless one stands this
+// many times the other's size on the screen at the same distance.
+constexpr double kDistinctColours = 70.0;
+constexpr double kDistinctSizes = 2.5;
 
 // The part of the screen the square and the figure show on: below the boss's name, above the
 // deck, left of the minimap, and not where she stands (her idle sway is not the figure's).
@@ -164,9 +167,11 @@ TEST_F(StarterLooksTest, EveryOrdinaryKindShowsColoursOfItsOwn) {
     for (std::size_t i = 0; i < seen.size(); ++i) {
         for (std::size_t j = i + 1; j < seen.size(); ++j) {
             const ScreenColour &a = seen[i].second, &b = seen[j].second;
-            EXPECT_GT(std::hypot(a.r - b.r, a.g - b.g, a.b - b.b), kDistinctColours)
-                << "kinds " << seen[i].first << " and " << seen[j].first << " show the same colours: " << a.r << " "
-                << a.g << " " << a.b << " and " << b.r << " " << b.g << " " << b.b;
+            const double larger = static_cast<double>(std::max(a.pixels, b.pixels)) / std::max(1, std::min(a.pixels, b.pixels));
+            EXPECT_TRUE(std::hypot(a.r - b.r, a.g - b.g, a.b - b.b) > kDistinctColours || larger >= kDistinctSizes)
+                << "kinds " << seen[i].first << " and " << seen[j].first << " show the same colours at much the same size: "
+                << a.r << " " << a.g << " " << a.b << " (" << a.pixels << " pixels) and " << b.r << " " << b.g << " " << b.b
+                << " (" << b.pixels << ")";
         }
     }
 }
