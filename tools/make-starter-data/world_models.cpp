@@ -380,26 +380,39 @@ void Ball(MqoWriter& m, int material, WorldPoint centre, float radius, int rings
     }
 }
 
+// The orb's face texture: pale blue, and in its upper left quarter a dark eye. The ball's
+// triangles read only the lower right half of it (their corners map to (0, 1), (1, 1) and
+// (1, 0)); an eye panel reads all of it, so it shows the eye in pale blue.
+std::uint32_t OrbFace(int x, int y) {
+    const int dx = x - 20, dy = y - 20;
+    if (dx * dx + dy * dy < 14 * 14) return 0x1A1E40u;
+    return 0x8CCCFFu;
+}
+
 // The orb of the dialogues: a glowing ball high on the left, wholly above the name plate the
 // page draws below it (the dialogue camera sees y -625 to 1125 at x -750 and on), with its
-// eyes open on its face; lids over their upper half, lines for shut eyes, larger dark eyes
-// for wide ones, each a little nearer the camera than the last.
+// eyes open on its face in its own mesh (the one always shown: the game counts four meshes);
+// lids over their upper half, lines for shut eyes, larger dark eyes for wide ones, each a
+// little nearer the camera than the last. An eye panel's texture puts the eye at 0.68 of its
+// width and 0.32 of its height.
 std::string OrbModel() {
     MqoWriter m(0.75f);
-    const int orb = m.Material({"orb", 0.55f, 0.8f, 1.0f, 0.8f, 0.6f, 0.55f});
+    const int orb = m.Material({"orb", 1.0f, 1.0f, 1.0f, 0.8f, 0.6f, 0.55f, "tama_face.png"});
     const int eye = m.Material({"eye", 0.1f, 0.12f, 0.25f, 0.8f, 0.6f, 0.2f});
     const int lid = m.Material({"lid", 0.55f, 0.8f, 1.0f, 0.8f, 0.6f, 0.55f});
     const WorldPoint r{1, 0, 0}, u{0, 1, 0};
     constexpr float kMiddle = 780.0f, kRadius = 280.0f, kFace = -kRadius - 20.0f;
+    constexpr float kEyes[] = {-75.0f, 75.0f};
+    constexpr float kEyeY = kMiddle + 30.0f, kPanel = 140.0f;
     m.Object("eyes_half");
-    for (float x : {-130.0f, 50.0f}) m.Panel(lid, {x, kMiddle + 20, kFace - 4}, u * 45.0f, r * 80.0f);
+    for (float x : kEyes) m.Panel(lid, {x - 35, kEyeY, kFace - 4}, u * 40.0f, r * 70.0f);
     m.Object("orb");
     Ball(m, orb, {0, kMiddle, 0}, kRadius, 8, 16);
-    for (float x : {-130.0f, 50.0f}) m.Panel(eye, {x, kMiddle - 20, kFace}, u * 80.0f, r * 80.0f);
+    for (float x : kEyes) m.Panel(orb, {x - 0.68f * kPanel, kEyeY - 0.32f * kPanel, kFace}, u * kPanel, r * kPanel);
     m.Object("eyes_closed");
-    for (float x : {-130.0f, 50.0f}) m.Panel(eye, {x, kMiddle + 10, kFace - 8}, u * 14.0f, r * 80.0f);
+    for (float x : kEyes) m.Panel(eye, {x - 35, kEyeY - 5, kFace - 8}, u * 12.0f, r * 70.0f);
     m.Object("eyes_wide");
-    for (float x : {-140.0f, 40.0f}) m.Panel(eye, {x, kMiddle - 40, kFace - 6}, u * 120.0f, r * 100.0f);
+    for (float x : kEyes) m.Panel(eye, {x - 40, kEyeY - 45, kFace - 6}, u * 90.0f, r * 80.0f);
     return m.XText(4);
 }
 
@@ -423,5 +436,6 @@ bool WriteStarterModels(const std::string& folder) {
     }
     ok = WriteWorldFile(folder, ".\\voviva\\tati_q\\tatie004x.x", StandingFigureModel()) && ok;
     ok = WriteWorldFile(folder, ".\\voviva\\tati_q\\tama2dx.x", OrbModel()) && ok;
+    ok = WriteWorldTexture(folder, ".\\voviva\\tati_q\\tama_face.png", 64, 64, OrbFace) && ok;
     return ok;
 }
