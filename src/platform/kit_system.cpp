@@ -41,6 +41,13 @@ struct SystemState {
     int clipOrigin = -1;         // cached: 0 lower left, 1 upper left
     int background[3] = {0, 0, 0};
     int flipCount = 0;
+    // Frames nobody sees (screen.h): the window's state as the desktop's events say it.
+    bool minimised = false;
+    bool hidden = false;
+    bool keepScreen = false;        // this frame is drawn all the same
+    bool skippedThisFrame = false;  // a draw into the back buffer was skipped since its clear
+    long long skippedDraws = 0;     // for tests
+    int untrueReads = 0;            // reads of a frame with skipped draws, for tests
     bool virtualClock = false;
     std::uint32_t virtualTicks = 0;
     std::uint32_t sleptMs = 0;  // asked of SleepMs, for tests
@@ -113,6 +120,21 @@ bool WantDirect() {
     return w == s.width && h == s.height;
 }
 
+bool Unseen() { return S().minimised || S().hidden; }
+
+// The desktop minimised, hid, restored or showed the window.
+void NoteWindowEvent(const SDL_WindowEvent& e) {
+    SystemState& s = S();
+    switch (e.event) {
+        case SDL_WINDOWEVENT_MINIMIZED: s.minimised = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: s.minimised = false; break;
+        case SDL_WINDOWEVENT_HIDDEN: s.hidden = true; break;
+        case SDL_WINDOWEVENT_SHOWN: s.hidden = false; break;
+        default: break;
+    }
+}
+
 // Copies the whole picture between the two back buffers, upright.
 void CopyPicture(const kit_internal::RenderTarget& from, const kit_internal::RenderTarget& to) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from.fbo);
@@ -136,7 +158,7 @@ void FinishPresent() {
     const bool want = WantDirect();
     if (s.direct) {
         if (!want) CopyPicture(s.windowTarget, s.offscreen);
-        SDL_GL_SwapWindow(s.window);
+        if (!Unseen()) SDL_GL_SwapWindow(s.window);
         kit_internal::TextFrameEnded();
     } else if (want) {
         CopyPicture(s.offscreen, s.windowTarget);
@@ -297,6 +319,7 @@ int InitializeLibrary() {
     s.initialized = true;
     s.closed = false;
     s.flipCount = 0;
+    s.minimised = s.hidden = s.keepScreen = s.skippedThisFrame = false;
     glClearColor(0, 0, 0, 1);
     for (GLuint fbo : {s.offscreen.fbo, s.backBuffer.fbo}) {
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
@@ -339,6 +362,7 @@ int ProcessWindowMessages() {
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) s.closed = true;
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) s.closed = true;
+        if (event.type == SDL_WINDOWEVENT) NoteWindowEvent(event.window);
         kit_internal::HandleInputEvent(event);
     }
     FinishPresent();
@@ -372,7 +396,7 @@ int FlipScreen() {
     kit_internal::DrawPartScope scope(kit_internal::DrawPart::Present);
     kit_internal::Flush2D();
     FinishPresent();  // a frame flipped before and not yet shown
-    if (!s.direct) {
+    if (!s.direct && !Unseen()) {
         // The off-screen screen is drawn upright onto the window, scaled, and shown now.
         kit_internal::PresentTarget(s.offscreen, kit_internal::CurrentPresentRect(), s.scalingMode != 1);
         SDL_GL_SwapWindow(s.window);
@@ -386,6 +410,8 @@ int FlipScreen() {
     return 0;
 }
 
+void KeepScreenDrawn() { S().keepScreen = true; }
+
 int SetBackgroundColor(int r, int g, int b) {
     S().background[0] = r;
     S().background[1] = g;
@@ -398,6 +424,11 @@ int ClearDrawScreen() {
     if (!s.initialized) return -1;
     kit_internal::Flush2D();
     kit_internal::BeforeDrawing();
+    if (kit_internal::IsBackBuffer(s.current)) {
+        // A frame of the screen starts here.
+        s.skippedThisFrame = false;
+        s.keepScreen = kit_internal::InputHeld();
+    }
     kit_internal::BindCurrentTarget();
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -456,6 +487,18 @@ void kit_internal::BeforeDrawing() {
     if (s.presentPending && IsBackBuffer(s.current)) FinishPresent();
 }
 
+bool kit_internal::SkipsDrawingInto(const RenderTarget& target) {
+    SystemState& s = S();
+    if (!Unseen() || s.keepScreen || !IsBackBuffer(target)) return false;
+    s.skippedThisFrame = true;
+    ++s.skippedDraws;
+    return true;
+}
+
+void kit_internal::NoteScreenRead(const RenderTarget& source) {
+    if (S().skippedThisFrame && IsBackBuffer(source)) ++S().untrueReads;
+}
+
 void kit_internal::SetClipOrigin(bool bottomUp) {
     SystemState& s = S();
     const int origin = bottomUp ? 1 : 0;
@@ -488,10 +531,29 @@ std::uint32_t KitSleptMs() { return S().sleptMs; }
 void KitAllowWindowScreen(bool allow) { S().directAllowed = allow; }
 bool KitScreenInWindow() { return S().initialized && S().direct; }
 
+void KitPushWindowChange(KitWindowChange change) {
+    SystemState& s = S();
+    if (!s.window) return;
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(s.window);
+    switch (change) {
+        case KitWindowChange::Minimised: e.window.event = SDL_WINDOWEVENT_MINIMIZED; break;
+        case KitWindowChange::Restored: e.window.event = SDL_WINDOWEVENT_RESTORED; break;
+        case KitWindowChange::Hidden: e.window.event = SDL_WINDOWEVENT_HIDDEN; break;
+        case KitWindowChange::Shown: e.window.event = SDL_WINDOWEVENT_SHOWN; break;
+    }
+    SDL_PushEvent(&e);
+}
+bool KitWindowUnseen() { return Unseen(); }
+long long KitSkippedScreenDraws() { return S().skippedDraws; }
+int KitUntrueScreenReads() { return S().untrueReads; }
+
 void KitReadScreen(std::uint32_t* out) {
     SystemState& s = S();
     if (!s.initialized || !out) return;
     kit_internal::Flush2D();
+    kit_internal::NoteScreenRead(s.backBuffer);
     glFinish();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, s.backBuffer.fbo);
     std::string rgba(static_cast<size_t>(s.width) * s.height * 4, '\0');
@@ -512,6 +574,7 @@ std::uint32_t KitReadScreenPixel(int x, int y) {
     SystemState& s = S();
     if (!s.initialized || x < 0 || y < 0 || x >= s.width || y >= s.height) return 0;
     kit_internal::Flush2D();
+    kit_internal::NoteScreenRead(s.backBuffer);
     glFinish();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, s.backBuffer.fbo);
     unsigned char p[4] = {0, 0, 0, 0};

@@ -91,6 +91,15 @@ void KitKeepImports(bool on);
 void KitAllowWindowScreen(bool allow);
 // True while the screen is drawn straight into the window's framebuffer.
 bool KitScreenInWindow();
+// What a desktop does to the window, sent as its window event (seen at the next pump).
+enum class KitWindowChange { Minimised, Restored, Hidden, Shown };
+void KitPushWindowChange(KitWindowChange change);
+// True while the window is minimised or hidden, as the last events said.
+bool KitWindowUnseen();
+// Draws into the screen skipped because nobody could see them, since the program started.
+long long KitSkippedScreenDraws();
+// Reads of the screen in a frame some of whose draws were skipped (a picture not drawn whole).
+int KitUntrueScreenReads();
 
 // ---- sound ----
 // Pauses (true) or resumes the sound output, so that voices stay playing while a test looks.

@@ -27,10 +27,11 @@ int CountDifferent(const Picture& a, const Picture& b) {
 
 // A frame with nothing symmetric in it: rectangles near the top and the left, a line, text,
 // a lit triangle facing the camera and one facing away with culling on.
-void DrawTestFrame() {
+void DrawTestFrame(bool keep = false) {
     SetDrawScreen(BackBufferScreen);
     SetBackgroundColor(20, 30, 40);
     ClearDrawScreen();
+    if (keep) KeepScreenDrawn();
     DrawRectangle(10, 5, 200, 40, GetColorCode(255, 0, 0), 1);
     DrawRectangle(0, 100, 30, 590, GetColorCode(0, 255, 0), 0);
     SetBlendMode(BlendAlpha, 128);
@@ -156,6 +157,77 @@ TEST(KitSystem, ThePictureMovesWithTheBackBuffer) {
     EXPECT_EQ(KitReadScreenPixel(10, 0) & 0xFFFFFF, 0x00FFFFu);
     EXPECT_EQ(KitReadScreenPixel(400, 5) & 0xFFFFFF, drawn[5 * 800 + 400] & 0xFFFFFF);
     ShutdownLibrary();
+    SetBackgroundColor(0, 0, 0);
+}
+
+// A window minimised or hidden by the desktop: its frames are cleared and flipped but not
+// drawn, unless the frame is marked to be kept or a key is held; whatever reads the screen of
+// such a frame gets the true picture, and the first frame after the window is back is drawn
+// whole. The same in the window's framebuffer and off screen.
+TEST(KitSystem, FramesNobodySeesAreNotDrawnUnlessTheScreenIsRead) {
+    struct Case {
+        KitWindowChange away, back;
+        bool inWindow;
+    };
+    const Case cases[] = {
+        {KitWindowChange::Minimised, KitWindowChange::Restored, true},
+        {KitWindowChange::Minimised, KitWindowChange::Restored, false},
+        {KitWindowChange::Hidden, KitWindowChange::Shown, true},
+        {KitWindowChange::Hidden, KitWindowChange::Shown, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.away) * 10 + c.inWindow);
+        KitAllowWindowScreen(c.inWindow);
+        SetGraphicsMode(800, 600, 32, 60);
+        SetWindowedMode(1);
+        ASSERT_EQ(InitializeLibrary(), 0);
+        DrawTestFrame();
+        const Picture drawn = ReadScreen();
+        FlipScreen();
+        const Picture blank = [] {
+            SetBackgroundColor(20, 30, 40);
+            ClearDrawScreen();
+            return ReadScreen();
+        }();
+
+        KitPushWindowChange(c.away);
+        EXPECT_EQ(ProcessWindowMessages(), 0);
+        ASSERT_TRUE(KitWindowUnseen());
+        const long long skipped = KitSkippedScreenDraws();
+        const int untrue = KitUntrueScreenReads();
+        const int flips = KitFlipCount();
+        DrawTestFrame();
+        EXPECT_GT(KitSkippedScreenDraws(), skipped);
+        EXPECT_EQ(CountDifferent(ReadScreen(), blank), 0);   // cleared, nothing drawn
+        EXPECT_EQ(KitUntrueScreenReads(), untrue + 1);       // and that read is counted
+        FlipScreen();
+        EXPECT_EQ(KitFlipCount(), flips + 1);
+
+        // A frame to be read, marked or with a key held, is drawn whole, its copies too.
+        DrawTestFrame(true);
+        EXPECT_EQ(CountDifferent(ReadScreen(), drawn), 0);
+        EXPECT_EQ(CountDifferent(CopyOfScreen(), drawn), 0);
+        FlipScreen();
+        EXPECT_EQ(CountDifferent(CopyOfScreen(), drawn), 0);  // the flipped frame, read after
+        KitScriptInput(true);
+        KitScriptKey(KeyZ, true);
+        DrawTestFrame();
+        KitScriptInput(false);
+        EXPECT_EQ(CountDifferent(ReadScreen(), drawn), 0);
+        FlipScreen();
+        EXPECT_EQ(KitUntrueScreenReads(), untrue + 1);
+
+        KitPushWindowChange(c.back);
+        EXPECT_EQ(ProcessWindowMessages(), 0);
+        EXPECT_FALSE(KitWindowUnseen());
+        const long long skippedAway = KitSkippedScreenDraws();
+        DrawTestFrame();
+        EXPECT_EQ(CountDifferent(ReadScreen(), drawn), 0);
+        EXPECT_EQ(KitSkippedScreenDraws(), skippedAway);
+        FlipScreen();
+        ShutdownLibrary();
+    }
+    KitAllowWindowScreen(true);
     SetBackgroundColor(0, 0, 0);
 }
 
