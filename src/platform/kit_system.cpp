@@ -48,6 +48,8 @@ struct SystemState {
     bool skippedThisFrame = false;  // a draw into the back buffer was skipped since its clear
     long long skippedDraws = 0;     // for tests
     int untrueReads = 0;            // reads of a frame with skipped draws, for tests
+    int pretendScale = 0;           // test hook: drawable pixels per window unit (0: the driver's)
+    int targetsMade = 0;            // off-screen screens made, for tests
     bool virtualClock = false;
     std::uint32_t virtualTicks = 0;
     std::uint32_t sleptMs = 0;  // asked of SleepMs, for tests
@@ -61,6 +63,7 @@ SystemState& S() {
 }
 
 bool CreateTarget(kit_internal::RenderTarget& t, int w, int h) {
+    ++S().targetsMade;
     t.width = w;
     t.height = h;
     glGenTextures(1, &t.colorTexture);
@@ -110,13 +113,25 @@ bool WindowCanHoldScreen() {
     return depthBits >= 24 && stencilBits >= 8;
 }
 
+// The window's drawable area in pixels (larger than its size on a high-DPI desktop).
+void DrawableSize(int& w, int& h) {
+    SystemState& s = S();
+    if (s.pretendScale > 0) {
+        SDL_GetWindowSize(s.window, &w, &h);
+        w *= s.pretendScale;
+        h *= s.pretendScale;
+        return;
+    }
+    SDL_GL_GetDrawableSize(s.window, &w, &h);
+}
+
 // Whether the next frame draws straight into the window: only at one to one, where presenting
 // the off-screen screen would be a plain copy.
 bool WantDirect() {
     SystemState& s = S();
     if (!s.directCapable || !s.directAllowed || !s.window) return false;
     int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(s.window, &w, &h);
+    DrawableSize(w, h);
     return w == s.width && h == s.height;
 }
 
@@ -374,7 +389,7 @@ kit_internal::PresentRect kit_internal::CurrentPresentRect() {
     SystemState& s = S();
     if (!s.window) return r;
     SDL_GetWindowSize(s.window, &r.windowW, &r.windowH);
-    SDL_GL_GetDrawableSize(s.window, &r.drawableW, &r.drawableH);
+    DrawableSize(r.drawableW, r.drawableH);
     if (r.drawableW <= 0 || r.drawableH <= 0) return r;
     // Largest size with the screen's aspect that fits, centred.
     long long sw = s.width, sh = s.height;
@@ -546,6 +561,24 @@ void KitPushWindowChange(KitWindowChange change) {
     SDL_PushEvent(&e);
 }
 bool KitWindowUnseen() { return Unseen(); }
+void KitResizeWindow(int w, int h) {
+    if (S().window) SDL_SetWindowSize(S().window, w, h);
+}
+void KitPretendDrawableScale(int scale) { S().pretendScale = scale; }
+KitPlacement KitScreenPlacement() {
+    const kit_internal::PresentRect r = kit_internal::CurrentPresentRect();
+    return KitPlacement{r.x, r.y, r.w, r.h, r.drawableW, r.drawableH, r.windowW, r.windowH};
+}
+void KitPutMouseInWindow(int x, int y) {
+    if (S().window) SDL_WarpMouseInWindow(S().window, x, y);
+}
+int KitTakeGlErrors() {
+    if (!S().initialized) return 0;
+    int n = 0;
+    while (glGetError() != GL_NO_ERROR && n < 1000) ++n;
+    return n;
+}
+int KitScreenTargetsMade() { return S().targetsMade; }
 long long KitSkippedScreenDraws() { return S().skippedDraws; }
 int KitUntrueScreenReads() { return S().untrueReads; }
 

@@ -100,6 +100,22 @@ bool KitWindowUnseen();
 long long KitSkippedScreenDraws();
 // Reads of the screen in a frame some of whose draws were skipped (a picture not drawn whole).
 int KitUntrueScreenReads();
+// The window resized as a desktop would (seen at the next pump).
+void KitResizeWindow(int w, int h);
+// Drawable pixels per window unit, as on a high-DPI desktop (0: what the driver says).
+void KitPretendDrawableScale(int scale);
+// Where the screen's picture lands in the window's drawable area (pixels), and both sizes.
+struct KitPlacement {
+    int x = 0, y = 0, w = 0, h = 0;
+    int drawableW = 0, drawableH = 0, windowW = 0, windowH = 0;
+};
+KitPlacement KitScreenPlacement();
+// Moves the desktop's mouse to a point of the window (window units).
+void KitPutMouseInWindow(int x, int y);
+// The OpenGL errors raised since the last take (and clears them).
+int KitTakeGlErrors();
+// The off-screen screens the kit has made since the program started (one a start).
+int KitScreenTargetsMade();
 
 // ---- sound ----
 // Pauses (true) or resumes the sound output, so that voices stay playing while a test looks.

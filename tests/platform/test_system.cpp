@@ -231,6 +231,72 @@ TEST(KitSystem, FramesNobodySeesAreNotDrawnUnlessTheScreenIsRead) {
     SetBackgroundColor(0, 0, 0);
 }
 
+// The window dragged to any size, the desktop's and beyond, on a plain or a high-DPI desktop
+// (drawable pixels per window unit): the picture keeps its aspect, centred between black bars,
+// the mouse maps onto the screen's pixels through it, the screen drawn is the same picture,
+// OpenGL raises no error and the kit makes no new screen for any of it.
+TEST(KitSystem, TheWindowAtAnySizeShowsTheScreenLetterBoxedAndMapsTheMouse) {
+    struct Case {
+        int w, h, scale;
+        KitPlacement placed;  // x, y, w, h in drawable pixels
+        bool inWindow;
+        int mouseX, mouseY, screenX, screenY;  // a window point and the screen pixel under it
+    };
+    const Case cases[] = {
+        {1, 1, 1, {0, 0, 1, 0}, false, 0, 0, 0, 0},
+        {1000, 600, 1, {100, 0, 800, 600}, false, 899, 599, 799, 599},
+        {800, 1000, 1, {0, 200, 800, 600}, false, 0, 200, 0, 0},
+        {801, 601, 1, {0, 0, 801, 600}, false, 400, 300, 399, 300},
+        {5000, 3000, 1, {500, 0, 4000, 3000}, false, 500, 0, 0, 0},
+        {16000, 9000, 1, {2000, 0, 12000, 9000}, false, 8000, 4500, 400, 300},
+        {800, 600, 2, {0, 0, 1600, 1200}, false, 400, 300, 400, 300},
+        {1000, 600, 2, {200, 0, 1600, 1200}, false, 899, 599, 799, 599},
+        {400, 300, 2, {0, 0, 800, 600}, true, 200, 150, 400, 300},
+        {800, 600, 1, {0, 0, 800, 600}, true, 799, 0, 799, 0},
+    };
+    SetGraphicsMode(800, 600, 32, 60);
+    SetWindowedMode(1);
+    ASSERT_EQ(InitializeLibrary(), 0);
+    DrawTestFrame();
+    const Picture drawn = ReadScreen();
+    FlipScreen();
+    const int targets = KitScreenTargetsMade();
+    EXPECT_EQ(KitTakeGlErrors(), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " at " + std::to_string(c.scale));
+        KitPretendDrawableScale(c.scale);
+        KitResizeWindow(c.w, c.h);
+        for (int frame = 0; frame < 3; ++frame) {
+            EXPECT_EQ(ProcessWindowMessages(), 0);
+            DrawTestFrame();
+            FlipScreen();
+        }
+        EXPECT_EQ(ProcessWindowMessages(), 0);
+        const KitPlacement p = KitScreenPlacement();
+        EXPECT_EQ(p.windowW, c.w);
+        EXPECT_EQ(p.windowH, c.h);
+        EXPECT_EQ(p.drawableW, c.w * c.scale);
+        EXPECT_EQ(p.drawableH, c.h * c.scale);
+        EXPECT_EQ(p.x, c.placed.x);
+        EXPECT_EQ(p.y, c.placed.y);
+        EXPECT_EQ(p.w, c.placed.w);
+        EXPECT_EQ(p.h, c.placed.h);
+        EXPECT_EQ(KitScreenInWindow(), c.inWindow);
+        EXPECT_EQ(CountDifferent(ReadScreen(), drawn), 0);
+        KitPutMouseInWindow(c.mouseX, c.mouseY);
+        EXPECT_EQ(ProcessWindowMessages(), 0);
+        int x = -1, y = -1;
+        GetMousePosition(&x, &y);
+        EXPECT_EQ(x, c.screenX);
+        EXPECT_EQ(y, c.screenY);
+        EXPECT_EQ(KitTakeGlErrors(), 0);
+    }
+    EXPECT_EQ(KitScreenTargetsMade(), targets);
+    KitPretendDrawableScale(0);
+    ShutdownLibrary();
+    SetBackgroundColor(0, 0, 0);
+}
+
 TEST(KitSystem, AVideoDriverThatCannotStartIsNamedOnStandardError) {
     const char* kept = std::getenv("SDL_VIDEODRIVER");
     const std::string driver = kept ? kept : "";
