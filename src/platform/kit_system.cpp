@@ -557,6 +557,8 @@ void KitPushWindowChange(KitWindowChange change) {
         case KitWindowChange::Restored: e.window.event = SDL_WINDOWEVENT_RESTORED; break;
         case KitWindowChange::Hidden: e.window.event = SDL_WINDOWEVENT_HIDDEN; break;
         case KitWindowChange::Shown: e.window.event = SDL_WINDOWEVENT_SHOWN; break;
+        case KitWindowChange::Closed: e.window.event = SDL_WINDOWEVENT_CLOSE; break;
+        case KitWindowChange::Quit: e.type = SDL_QUIT; break;
     }
     SDL_PushEvent(&e);
 }

@@ -92,7 +92,8 @@ void KitAllowWindowScreen(bool allow);
 // True while the screen is drawn straight into the window's framebuffer.
 bool KitScreenInWindow();
 // What a desktop does to the window, sent as its window event (seen at the next pump).
-enum class KitWindowChange { Minimised, Restored, Hidden, Shown };
+// Closed is the window's close button, Quit the desktop's quit (SDL_QUIT).
+enum class KitWindowChange { Minimised, Restored, Hidden, Shown, Closed, Quit };
 void KitPushWindowChange(KitWindowChange change);
 // True while the window is minimised or hidden, as the last events said.
 bool KitWindowUnseen();

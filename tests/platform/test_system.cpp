@@ -297,6 +297,41 @@ TEST(KitSystem, TheWindowAtAnySizeShowsTheScreenLetterBoxedAndMapsTheMouse) {
     SetBackgroundColor(0, 0, 0);
 }
 
+// The screen mode holds from one start to the next: full screen fills the desktop with the
+// picture letter-boxed, and a windowed start after it opens the 800 x 600 window again, the
+// screen drawn straight into it.
+TEST(KitSystem, AWindowedStartAfterAFullScreenOneOpensTheWindowAsBefore) {
+    int desktopW = 0, desktopH = 0;
+    for (int windowed : {1, 0, 1, 0, 1}) {
+        SCOPED_TRACE(windowed);
+        SetGraphicsMode(800, 600, 32, 60);
+        SetWindowedMode(windowed);
+        ASSERT_EQ(InitializeLibrary(), 0);
+        EXPECT_EQ(ProcessWindowMessages(), 0);
+        DrawTestFrame();
+        FlipScreen();
+        const KitPlacement p = KitScreenPlacement();
+        if (windowed == 1) {
+            EXPECT_EQ(p.windowW, 800);
+            EXPECT_EQ(p.windowH, 600);
+            EXPECT_TRUE(KitScreenInWindow());
+        } else {
+            if (desktopW == 0) {
+                desktopW = p.windowW;
+                desktopH = p.windowH;
+            }
+            EXPECT_EQ(p.windowW, desktopW);
+            EXPECT_EQ(p.windowH, desktopH);
+            EXPECT_EQ(p.w * 600, p.h * 800);   // the aspect kept
+            EXPECT_TRUE(p.x == 0 || p.y == 0);
+        }
+        EXPECT_EQ(KitTakeGlErrors(), 0);
+        ShutdownLibrary();
+    }
+    SetWindowedMode(1);
+    SetBackgroundColor(0, 0, 0);
+}
+
 TEST(KitSystem, AVideoDriverThatCannotStartIsNamedOnStandardError) {
     const char* kept = std::getenv("SDL_VIDEODRIVER");
     const std::string driver = kept ? kept : "";

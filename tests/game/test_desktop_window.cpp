@@ -1,17 +1,21 @@
-// The game played with its window minimised or hidden for a stretch: the frames nobody sees
-// are not drawn, yet the game goes on exactly as in a window shown all along, every picture it
-// takes of the screen (a transition's capture, a save's picture) is the true one, and the first
-// frame after the window is back is drawn whole.
+// The game's window as a desktop treats it. Minimised or hidden for a stretch: the frames
+// nobody sees are not drawn, yet the game goes on exactly as in a window shown all along, every
+// picture it takes of the screen (a transition's capture, a save's picture) is the true one,
+// and the first frame after the window is back is drawn whole. Closed on a page or in the frame
+// of a save: the game ends after that frame, its files whole, and writes nothing more.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/frame_state.h"
+#include "game/frame_loop.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"
 #include "story/story_state.h"
@@ -62,7 +66,7 @@ struct Outcome {
     int untrueReads = 0;
 };
 
-class UnseenWindowTest : public GameFixture {
+class DesktopWindowTest : public GameFixture {
 protected:
     void AfterFrame(int frameNumber) override { samples_.AfterFrame(frameNumber); }
 
@@ -119,7 +123,60 @@ protected:
     RunSamples samples_;
 };
 
-TEST_F(UnseenWindowTest, AWindowNobodySeesPlaysAsShownAndItsPicturesAreTrue) {
+// Every file below the folder with its bytes.
+std::map<std::string, std::string> FilesIn(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) files[entry.path().lexically_relative(folder).string()] = FileBytes(entry.path());
+    }
+    return files;
+}
+
+TEST_F(DesktopWindowTest, AWindowClosedOnAPageOrInTheFrameOfASaveEndsTheGameWithItsFilesWhole) {
+    enum class Where { Title, PauseMenu, SaveFrame };
+    struct Case {
+        const char* name;
+        KitWindowChange close;
+        Where where;
+    };
+    const Case cases[] = {
+        {"the close button on the title", KitWindowChange::Closed, Where::Title},
+        {"the desktop's quit on the pause menu", KitWindowChange::Quit, Where::PauseMenu},
+        {"the close button in the frame of a save", KitWindowChange::Closed, Where::SaveFrame},
+        {"the desktop's quit in the frame of a save", KitWindowChange::Quit, Where::SaveFrame},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        std::filesystem::create_directories(folder.path() / "save");
+        folder.write("mmap/mati/mati_10.mqo", StageText({Floor(350.0f, -1500.0f, 1500.0f, -1500.0f, 1500.0f)}));
+        folder.write("hit/tikei1_10.txt", "i\nw+0003x-0900y+0350z-0950o+0000m+0000s+0000h+0000e\nf\n");
+        StartGame(folder.path());
+        Frames(60);
+        if (c.where != Where::Title) {
+            StartNewGameFromTitle();
+            Frames(20);
+            OpenSavePage();
+            ASSERT_EQ(CurrentPageId, 7);
+            WaitForCooldown();
+        }
+        if (c.where == Where::PauseMenu) Tap(KeyX);
+        ASSERT_FALSE(FrameLoopShouldEnd());
+        // The desktop's event comes while the frame runs: the loop sees it at its next pump.
+        KitPushWindowChange(c.close);
+        if (c.where == Where::SaveFrame) Press(KeyZ);
+        const auto before = FilesIn(folder.path());
+        if (c.where == Where::SaveFrame) {
+            EXPECT_EQ(before.count("save/data01.svd"), 1u);
+            EXPECT_EQ(before.count("save/svimg01.png"), 1u);
+        }
+        EXPECT_TRUE(FrameLoopShouldEnd());
+        TearDown();
+        EXPECT_TRUE(FilesIn(folder.path()) == before) << "the end of the game wrote or left a file";
+    }
+}
+
+TEST_F(DesktopWindowTest, AWindowNobodySeesPlaysAsShownAndItsPicturesAreTrue) {
     const Outcome shown = Play(std::nullopt, std::nullopt, true);
     EXPECT_EQ(shown.skippedDraws, 0);
     EXPECT_FALSE(shown.savePicture.empty());
