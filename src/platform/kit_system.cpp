@@ -411,10 +411,13 @@ int FlipScreen() {
     kit_internal::DrawPartScope scope(kit_internal::DrawPart::Present);
     kit_internal::Flush2D();
     FinishPresent();  // a frame flipped before and not yet shown
-    if (!s.direct && !Unseen()) {
-        // The off-screen screen is drawn upright onto the window, scaled, and shown now.
-        kit_internal::PresentTarget(s.offscreen, kit_internal::CurrentPresentRect(), s.scalingMode != 1);
-        SDL_GL_SwapWindow(s.window);
+    if (!s.direct) {
+        // The off-screen screen is drawn upright onto the window, scaled, and shown now (in a
+        // window somebody sees).
+        if (!Unseen()) {
+            kit_internal::PresentTarget(s.offscreen, kit_internal::CurrentPresentRect(), s.scalingMode != 1);
+            SDL_GL_SwapWindow(s.window);
+        }
         kit_internal::TextFrameEnded();
     }
     // The window's own framebuffer is swapped when the next frame starts (or the window is

@@ -75,6 +75,9 @@ bool KitReadShadowMap(int map, std::vector<float>& depth);
 // Uploads into a font's glyph atlas after the frame had drawn from it: each makes a software
 // renderer finish the frame's drawing so far before it goes on.
 int KitTextAtlasWaits();
+// The pages of glyphs first drawn after their font's atlas was drawn from in the frame; the
+// frame's presentation frees them.
+int KitTextLatePages();
 // Model triangles sent to the renderer since the 3D part started (shadow passes included).
 long long KitMeshTrianglesDrawn();
 // The runs of triangles the model's large meshes are cut into for culling (0 before its first

@@ -231,6 +231,39 @@ TEST(KitSystem, FramesNobodySeesAreNotDrawnUnlessTheScreenIsRead) {
     SetBackgroundColor(0, 0, 0);
 }
 
+// Text drawn into an image while nobody sees the window, a new glyph each frame: each
+// frame's presentation, shown or not, frees the glyph pages the frame needed.
+TEST(KitSystem, FramesNobodySeesFreeTheirGlyphPagesAsShownFramesDo) {
+    const char* glyphs[] = {"札", "鬼", "森", "町", "宮", "剣", "弓", "月"};
+    for (bool inWindow : {true, false}) {
+        SCOPED_TRACE(inWindow);
+        KitAllowWindowScreen(inWindow);
+        SetGraphicsMode(800, 600, 32, 60);
+        SetWindowedMode(1);
+        ASSERT_EQ(InitializeLibrary(), 0);
+        SetCreateDrawableImages(1);
+        const int image = MakeImage(200, 50);
+        SetCreateDrawableImages(0);
+        KitPushWindowChange(KitWindowChange::Minimised);
+        for (const char* glyph : glyphs) {
+            EXPECT_EQ(ProcessWindowMessages(), 0);
+            SetDrawScreen(BackBufferScreen);
+            ClearDrawScreen();
+            SetDrawScreen(image);
+            DrawText(0, 0, glyph, GetColorCode(255, 255, 255));
+            SetDrawScreen(BackBufferScreen);
+            DrawImage(0, 0, image, 0);
+            FlipScreen();
+            EXPECT_EQ(ProcessWindowMessages(), 0);
+            EXPECT_EQ(KitTextLatePages(), 0);
+        }
+        EXPECT_TRUE(KitWindowUnseen());
+        DeleteImage(image);
+        ShutdownLibrary();
+    }
+    KitAllowWindowScreen(true);
+}
+
 // The window dragged to any size, the desktop's and beyond, on a plain or a high-DPI desktop
 // (drawable pixels per window unit): the picture keeps its aspect, centred between black bars,
 // the mouse maps onto the screen's pixels through it, the screen drawn is the same picture,
