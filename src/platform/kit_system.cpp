@@ -380,6 +380,7 @@ int ProcessWindowMessages() {
         if (event.type == SDL_WINDOWEVENT) NoteWindowEvent(event.window);
         kit_internal::HandleInputEvent(event);
     }
+    kit_internal::SoundFrame();
     FinishPresent();
     return s.closed ? -1 : 0;
 }
