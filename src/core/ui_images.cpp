@@ -185,11 +185,12 @@ std::int32_t SaveSlotThumbnail(std::int32_t slot) {
     return -1;
 }
 
-void LoadSaveThumbnail(std::int32_t slot) {
+void LoadSaveThumbnail(std::int32_t slot, const char* recordPath) {
     const char* path = SaveThumbnailPath(slot);
-    if (path == nullptr) return;
+    if (path == nullptr || recordPath == nullptr) return;
     int& entry = SaveThumbnailCache[slot % kSaveThumbnailCacheEntries];
     FreeHandle(entry);
+    if (ReadsFromSaveFolder(path) != ReadsFromSaveFolder(recordPath)) return;  // another save's picture
     entry = LoadImageFile(path);
 }
 

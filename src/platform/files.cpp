@@ -186,6 +186,13 @@ std::string ResolveGameWritePath(const char* gamePath) {
     return ResolveUnder(!SaveFolder.empty() && InSaveFolder(p) ? SaveFolder : GameFolder, p);
 }
 
+bool ReadsFromSaveFolder(const char* gamePath) {
+    if (!gamePath || SaveFolder.empty()) return false;
+    const std::string p = Slashed(gamePath);
+    std::error_code ec;
+    return InSaveFolder(p) && fs::exists(ResolveUnder(SaveFolder, p), ec);
+}
+
 bool IsInsideGameFolder(const std::string& realPath) {
     if (realPath.empty()) return false;
     std::error_code ec;

@@ -49,6 +49,11 @@ bool IsSaveFolderPath(const char* gamePath);
 std::string ResolveGamePath(const char* gamePath);
 // The real path a write of the game path goes to (the save folder's for save-folder files).
 std::string ResolveGameWritePath(const char* gamePath);
+// Whether a read of the game path takes the save folder's own file: a save folder is set, the
+// path names a save-folder file and the save folder holds it. False when the read takes the
+// game folder's file (or finds none). Files that belong together, such as a slot and its
+// picture, are taken only from one folder.
+bool ReadsFromSaveFolder(const char* gamePath);
 bool GameFileExists(const char* gamePath);
 // Whether a real path lies inside the game folder, judged by its names once "." and ".." are
 // taken out (a link inside the folder that leads elsewhere still counts as inside). Names

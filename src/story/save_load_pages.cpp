@@ -60,7 +60,7 @@ void DrawHelp() {
 void LoadDueThumbnail() {
     for (int k = 0; k < kSlotsPerPage; ++k) {
         const int slot = PageAuxA * kSlotsPerPage + k;
-        if (PageAuxB == 10 * (k + 1) && SlotUsed(slot)) LoadSaveThumbnail(slot);
+        if (PageAuxB == 10 * (k + 1) && SlotUsed(slot)) LoadSaveThumbnail(slot, SaveSlotPath(slot));
     }
 }
 

@@ -58,6 +58,7 @@ protected:
     void TearDown() override {
         FreeSaveThumbnails();
         DeleteAllModels();
+        SetSaveFolder(nullptr);
         SetGameFolder(nullptr);
     }
 
@@ -257,7 +258,7 @@ TEST_F(SaveLoadPagesTest, CancelReturnsToThePageThatOpenedIt) {
     for (const Case c : {Case{7, 0, 0, 2}, Case{8, 0, 1, 2}, Case{68, 60, -1, 1}}) {
         SCOPED_TRACE(static_cast<int>(c.page));
         Open(c.page, 6);
-        LoadSaveThumbnail(6);
+        LoadSaveThumbnail(6, SaveSlotPath(6));
         Press(0, 0, kCancel);
         EXPECT_EQ(CurrentPageId, c.to);
         if (c.step >= 0) {
@@ -381,6 +382,62 @@ TEST_F(SaveLoadPagesTest, APictureThatCannotBeWrittenLeavesNoOldPictureOnTheSlot
         EXPECT_EQ(litPixels(80, 484), litPixels(80, 356)) << "slot 3 draws as slot 2, which never had a picture";
         FreeSaveThumbnails();
     }
+}
+
+// With a save folder of its own, a slot's picture is the one beside the record the slot shows:
+// a picture the game folder still holds from an older save (the save folder's own went when it
+// could not be written) is another moment, and the slot shows none. A record the game folder
+// holds shows its own picture from there, as it always did.
+TEST_F(SaveLoadPagesTest, ASlotShowsOnlyThePictureBesideItsRecord) {
+    enum Where { kNowhere = 0, kGameFolder = 1, kSaveFolder = 2, kBoth = 3 };
+    const std::uint32_t kGamePicture = 0x00ff00, kSavePicture = 0xff0000, kNoPicture = 0;
+    struct Case {
+        const char* what;
+        int record, picture;
+        std::uint32_t shown;
+    };
+    const Case cases[] = {
+        {"the save folder's record beside the game folder's old picture", kBoth, kGameFolder, kNoPicture},
+        {"a record saved only in the save folder, the old picture in the game folder", kSaveFolder, kGameFolder, kNoPicture},
+        {"an older save left in the game folder, with its picture", kGameFolder, kGameFolder, kGamePicture},
+        {"the save folder's record and picture, an older pair in the game folder", kBoth, kBoth, kSavePicture},
+        {"the save folder's record and picture alone", kSaveFolder, kSaveFolder, kSavePicture},
+        {"the game folder's record beside the save folder's picture of a removed record", kGameFolder, kSaveFolder, kNoPicture},
+    };
+    TempFolder saveFolder;
+    const int picture = CreateSoftImage(120, 90);
+    ASSERT_GE(picture, 0);
+    const auto paint = [&](std::uint32_t colour) {
+        for (int y = 0; y < 90; ++y) {
+            for (int x = 0; x < 120; ++x) SetSoftImagePixel(picture, x, y, colour >> 16, (colour >> 8) & 0xff, colour & 0xff, 255);
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const fs::path& root : {folder_.path(), saveFolder.path()}) {
+            fs::remove_all(root / "save");
+            fs::create_directories(root / "save");
+        }
+        for (const bool own : {false, true}) {
+            const int bit = own ? kSaveFolder : kGameFolder;
+            SetSaveFolder(own ? saveFolder.path().c_str() : nullptr);  // without one, writes go to the game folder
+            paint(own ? kSavePicture : kGamePicture);
+            if (c.record & bit) WriteSlot(3);
+            if (c.picture & bit) {
+                ASSERT_EQ(SaveSoftImagePng(SaveThumbnailPath(3), picture, 0), 0);
+            }
+        }
+        SetSaveFolder(saveFolder.path().c_str());
+        Open(68, 3);
+        for (int frame = 0; frame < 45; ++frame) {
+            ClearDrawScreen();
+            Frame();
+        }
+        EXPECT_EQ(KitReadScreenPixel(140, 529) & 0xffffff, c.shown);
+        FreeSaveThumbnails();
+    }
+    SetSaveFolder(nullptr);
+    DeleteSoftImage(picture);
 }
 
 TEST_F(SaveLoadPagesTest, OnlyThePauseMenuPagesBobTheCurrentSlotLabel) {
