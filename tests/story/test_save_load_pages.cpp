@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -438,6 +440,91 @@ TEST_F(SaveLoadPagesTest, ASlotShowsOnlyThePictureBesideItsRecord) {
     }
     SetSaveFolder(nullptr);
     DeleteSoftImage(picture);
+}
+
+// Whatever stands in a slot's place (its file and its picture alike), the page shows the slot
+// at once, as a save when it holds one and else as empty, the other slots as they are; a save
+// into it either replaces it or says "Could not save.", and the game goes on. Played as an
+// ordinary user, to whom a file of another user may be closed.
+TEST_F(SaveLoadPagesTest, WhateverStandsInASlotsPlaceThePageShowsItAndGoesOn) {
+    const fs::path slot = folder_.path() / "save/data04.svd", picture = folder_.path() / "save/svimg04.png";
+    const auto copyOfSlot3 = [&](const fs::path& to, const fs::path& from) { fs::copy_file(from, to); };
+    const auto folder = [](const fs::path& to, const fs::path&) { fs::create_directory(to); };
+    const auto passwordLink = [](const fs::path& to, const fs::path&) { fs::create_symlink("/etc/passwd", to); };
+    const auto pipe = [](const fs::path& to, const fs::path&) { ASSERT_EQ(mkfifo(to.c_str(), 0666), 0); };
+    const auto sparse = [](const fs::path& to, const fs::path&) {
+        std::ofstream(to).put('x');
+        fs::resize_file(to, std::uintmax_t{2} << 30);
+    };
+    const auto anotherUsers = [](const fs::path& to, const fs::path& from) {
+        fs::copy_file(from, to);
+        fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&, const fs::path&)> make;
+        bool players;        // the player's own (else root's, another user to her)
+        int shownLevel;      // 0: shown as empty
+        bool savedOver;      // a save replaces it (else "Could not save.", and it stays)
+    };
+    const Case cases[] = {
+        {"another slot's files copied over it", copyOfSlot3, true, 7, true},
+        {"a folder", folder, true, 0, false},
+        {"a link to /etc/passwd", passwordLink, true, 0, true},
+        {"a pipe", pipe, true, 0, false},
+        {"a 2 GB sparse file", sparse, true, 0, true},
+        {"another user's file she cannot read", anotherUsers, false, 0, false},
+    };
+    std::string passwords;
+    ReadWholeFileToString("/etc/passwd", passwords);
+    alarm(120);  // a read that waits on a pipe ends the test instead of hanging it
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder_.path() / "save");
+        fs::create_directories(folder_.path() / "save");
+        PlayerLevel = 7;
+        WriteSlot(2);
+        ASSERT_EQ(SaveSlotThumbnail(2), 0);
+        GiveToOrdinaryUser(folder_.path());
+        c.make(slot, folder_.path() / "save/data03.svd");
+        c.make(picture, folder_.path() / "save/svimg03.png");
+        if (c.players) {
+            GiveToOrdinaryUser(slot);
+            GiveToOrdinaryUser(picture);
+        }
+        rusage before{};
+        getrusage(RUSAGE_SELF, &before);
+        {
+            OrdinaryUserScope nobody;
+            ASSERT_TRUE(nobody.ok());
+            Open(68, 3);
+            EXPECT_EQ(SaveSlotSummaries.level[2], 7);
+            EXPECT_EQ(SaveSlotSummaries.level[3], c.shownLevel);
+            for (int frame = 0; frame < 45; ++frame) Frame();
+            EXPECT_EQ(SaveThumbnailCache[3] != -1, c.shownLevel > 0);
+            Press(0, 0, kDecide);  // a load: refused for an empty slot
+            EXPECT_EQ(PageIs(PageId::PauseMenu), c.shownLevel > 0);
+            FreeSaveThumbnails();
+
+            PlayerLevel = 9;
+            Open(7, 3);
+            Press(0, 0, kDecide);
+            EXPECT_EQ(PageIs(PageId::PauseMenu), c.savedOver);
+            EXPECT_EQ(SaveFailedNotice, c.savedOver ? 0 : 1);
+            CurrentSaveSlot = 2;
+            EXPECT_TRUE(LoadGameFromSlot());
+            EXPECT_EQ(PlayerLevel, 7);
+        }
+        rusage after{};
+        getrusage(RUSAGE_SELF, &after);
+        EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 256 * 1024) << "kilobytes taken";
+        EXPECT_EQ(fs::is_regular_file(fs::symlink_status(slot)) && ReadFile("save/data04.svd")[22] == 9, c.savedOver);
+        std::string now;
+        ReadWholeFileToString("/etc/passwd", now);
+        EXPECT_EQ(now, passwords);
+        fs::remove_all(folder_.path() / "save");
+    }
+    alarm(0);
 }
 
 TEST_F(SaveLoadPagesTest, OnlyThePauseMenuPagesBobTheCurrentSlotLabel) {
