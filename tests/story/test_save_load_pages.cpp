@@ -91,6 +91,12 @@ protected:
         std::ifstream in(folder_.path() / relative, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
+    // The level byte of a slot file, or -1 when it holds no whole record.
+    static int LevelIn(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        const std::string record{std::istreambuf_iterator<char>(in), {}};
+        return record.size() == kSaveSlotBytes ? record[22] : -1;
+    }
     // The first screen row in the box with a lit pixel, or -1.
     int FirstLitRow(int x1, int y1, int x2, int y2) {
         for (int y = y1; y < y2; ++y) {
@@ -525,6 +531,90 @@ TEST_F(SaveLoadPagesTest, WhateverStandsInASlotsPlaceThePageShowsItAndGoesOn) {
         fs::remove_all(folder_.path() / "save");
     }
     alarm(0);
+}
+
+// A save the disk or the folders refuse says "Could not save." on the page and leaves the slot
+// as it was, with no temporary file beside it; once the cause is gone the next save is
+// written, into a save folder made anew where it went away. With the game folder holding the
+// saves and with a save folder of its own; as an ordinary user, to whom write bits count.
+TEST_F(SaveLoadPagesTest, ASaveTheFolderRefusesSaysSoAndTheNextOneIsWritten) {
+    TempFolder own;
+    const auto sizeLimit = [](bool on) {
+        // Past 1000 bytes a write fails part way, as on a full disk (EFBIG, SIGXFSZ ignored).
+        static rlimit kept{};
+        static void (*keptSignal)(int) = nullptr;
+        if (on) {
+            getrlimit(RLIMIT_FSIZE, &kept);
+            keptSignal = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit small = kept;
+            small.rlim_cur = 1000;
+            setrlimit(RLIMIT_FSIZE, &small);
+        } else {
+            setrlimit(RLIMIT_FSIZE, &kept);
+            std::signal(SIGXFSZ, keptSignal);
+        }
+    };
+    const auto readOnly = [](const fs::path& saves, bool on) {
+        fs::permissions(saves, on ? fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                        fs::perms::others_exec
+                                  : fs::perms::owner_all | fs::perms::others_all);
+    };
+    struct Case {
+        const char* what;
+        bool ownSaveFolder;
+        std::function<void(const fs::path& saves, bool on)> cause;  // on before the save, off after
+        bool refused;
+    };
+    const Case cases[] = {
+        {"a full disk", false, [&](const fs::path&, bool on) { sizeLimit(on); }, true},
+        {"a full disk, own save folder", true, [&](const fs::path&, bool on) { sizeLimit(on); }, true},
+        {"save\\ made read-only", false, readOnly, true},
+        {"the save folder made read-only", true,
+         [&](const fs::path& saves, bool on) {
+             readOnly(saves, on);
+             readOnly(saves.parent_path(), on);
+         },
+         true},
+        {"save\\ removed", false, [](const fs::path& saves, bool on) { if (on) fs::remove_all(saves); }, false},
+        {"the save folder removed", true, [](const fs::path& saves, bool on) { if (on) fs::remove_all(saves.parent_path()); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path root = c.ownSaveFolder ? own.path() / "saves" : folder_.path();
+        const fs::path saves = root / "save";
+        fs::remove_all(folder_.path() / "save");
+        fs::remove_all(own.path() / "saves");
+        fs::create_directories(saves);
+        SetSaveFolder(c.ownSaveFolder ? root.c_str() : nullptr);
+        PlayerLevel = 7;
+        WriteSlot(3);
+        GiveToOrdinaryUser(folder_.path());
+        GiveToOrdinaryUser(own.path());
+        {
+            OrdinaryUserScope nobody;
+            ASSERT_TRUE(nobody.ok());
+            PlayerLevel = 9;
+            Open(7, 3);
+            c.cause(saves, true);
+            Press(0, 0, kDecide);
+            c.cause(saves, false);
+            EXPECT_EQ(SaveFailedNotice, c.refused ? 1 : 0);
+            if (c.refused) {
+                EXPECT_EQ(LevelIn(saves / "data04.svd"), 7) << "the old save, whole";
+                for (const auto& entry : fs::directory_iterator(saves)) EXPECT_NE(entry.path().extension(), ".tmp");
+                ClearDrawScreen();
+                Frame();
+                EXPECT_GT(RedPixels(240, 44, 440, 62), 0) << "Could not save.";
+                Press(0, 0, kDecide);  // the same save again, now that it can be written
+            }
+            EXPECT_TRUE(PageIs(PageId::PauseMenu));
+            EXPECT_EQ(SaveFailedNotice, 0);
+        }
+        EXPECT_EQ(LevelIn(saves / "data04.svd"), 9);
+        EXPECT_TRUE(fs::exists(saves / "svimg04.png"));
+        for (const auto& entry : fs::directory_iterator(saves)) EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+    }
+    SetSaveFolder(nullptr);
 }
 
 TEST_F(SaveLoadPagesTest, OnlyThePauseMenuPagesBobTheCurrentSlotLabel) {
