@@ -136,4 +136,47 @@ TEST(SaveKills, NoKillDuringASaveOrASettingsWriteLeavesATornOrLostFile) {
     SetGameFolder(nullptr);
 }
 
+// Two games saving into one folder at once, each its whole save (the slot, its picture, the
+// system data and the configuration) round after round: neither save fails, and whenever
+// one game looks between its own saves, every file holds one whole round of one of them.
+TEST(SaveKills, TwoGamesSavingIntoOneFolderAtOnceLeaveEveryFileWhole) {
+    TempFolder folder;
+    ResetGameState();
+    SetGameFolder(folder.path().c_str());
+    SetWriteFlushes(false);  // many saves in little time; the clash is in the names, not the disk
+    const int thumbnail = CreateSoftImage(120, 90);
+    ASSERT_GE(thumbnail, 0);
+    ASSERT_TRUE(WriteRound(0, thumbnail));
+    constexpr int kRounds = 150;
+    std::fflush(nullptr);
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        int failed = 0;
+        for (int r = 1; r <= kRounds; ++r) failed += !WriteRound(2 * r + 1, thumbnail);
+        _exit(std::min(failed, 100));
+    }
+    int failed = 0, tornLooks = 0;
+    std::string torn;
+    for (int r = 1; r <= kRounds; ++r) {
+        failed += !WriteRound(2 * r, thumbnail);
+        const std::string now = TornFiles(folder.path());
+        if (!now.empty()) {
+            ++tornLooks;
+            torn += " [round " + std::to_string(r) + ":" + now + "]";
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(other, &status, 0), other);
+    SetWriteFlushes(true);
+    EXPECT_EQ(failed, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "saves the other game could not write";
+    EXPECT_EQ(tornLooks, 0) << torn;
+    EXPECT_EQ(TornFiles(folder.path()), "");
+    EXPECT_EQ(Temporaries(folder.path()), 0);
+    DeleteSoftImage(thumbnail);
+    SetGameFolder(nullptr);
+}
+
 }  // namespace
