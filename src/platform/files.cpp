@@ -603,10 +603,20 @@ bool RemoveGameFile(const char* gamePath) {
             gone = errno == ENOENT;
         } else if (S_ISREG(standing.st_mode) || S_ISLNK(standing.st_mode)) {
             gone = unlinkat(folder, name.c_str(), 0) == 0 || errno == ENOENT;
+            if (gone && WriteFlushes) fsync(folder);  // gone before any later write in the folder
         }
     }
     close(folder);  // and with it the lock
     return gone;
+}
+
+bool MayReplaceGameFile(const char* gamePath) {
+    if (!gamePath) return false;
+    const std::string real = ResolveGameWritePath(gamePath);
+    struct stat standing{};
+    if (lstat(real.c_str(), &standing) != 0) return errno == ENOENT || errno == ENOTDIR;
+    if (S_ISLNK(standing.st_mode)) return true;
+    return S_ISREG(standing.st_mode) && faccessat(AT_FDCWD, real.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
 std::FILE* OpenGameFile(const char* gamePath, const char* mode) {

@@ -104,6 +104,9 @@ bool WriteFileBytes(const char* gamePath, const void* data, std::size_t count, b
 // when no such file is left (also when there was none), false when it could not be removed.
 // For a file that no longer says what it should (a slot's picture of an older save).
 bool RemoveGameFile(const char* gamePath);
+// Whether a write of the game path may replace what stands at its write path: nothing, a link
+// or a file the player may write (not one made read-only, nor a folder, pipe or device).
+bool MayReplaceGameFile(const char* gamePath);
 // Why the last WriteFileBytes failed (CreateFailed, WriteFailed, FlushFailed or RenameFailed);
 // None when it succeeded.
 FileFailure LastWriteFailure();

@@ -534,7 +534,7 @@ TEST_F(SaveLoadPagesTest, WhateverStandsInASlotsPlaceThePageShowsItAndGoesOn) {
 }
 
 // A save the disk or the folders refuse says "Could not save." on the page and leaves the slot
-// as it was, with no temporary file beside it; once the cause is gone the next save is
+// as it was, with its own picture or (past a size limit) none, and no temporary file beside it; once the cause is gone the next save is
 // written, into a save folder made anew where it went away. With the game folder holding the
 // saves and with a save folder of its own; as an ordinary user, to whom write bits count.
 TEST_F(SaveLoadPagesTest, ASaveTheFolderRefusesSaysSoAndTheNextOneIsWritten) {
@@ -564,10 +564,11 @@ TEST_F(SaveLoadPagesTest, ASaveTheFolderRefusesSaysSoAndTheNextOneIsWritten) {
         bool ownSaveFolder;
         std::function<void(const fs::path& saves, bool on)> cause;  // on before the save, off after
         bool refused;
+        bool keepsPicture = true;  // a refused save keeps the slot's picture
     };
     const Case cases[] = {
-        {"a full disk", false, [&](const fs::path&, bool on) { sizeLimit(on); }, true},
-        {"a full disk, own save folder", true, [&](const fs::path&, bool on) { sizeLimit(on); }, true},
+        {"a full disk", false, [&](const fs::path&, bool on) { sizeLimit(on); }, true, false},
+        {"a full disk, own save folder", true, [&](const fs::path&, bool on) { sizeLimit(on); }, true, false},
         {"save\\ made read-only", false, readOnly, true},
         {"the save folder made read-only", true,
          [&](const fs::path& saves, bool on) {
@@ -588,6 +589,9 @@ TEST_F(SaveLoadPagesTest, ASaveTheFolderRefusesSaysSoAndTheNextOneIsWritten) {
         SetSaveFolder(c.ownSaveFolder ? root.c_str() : nullptr);
         PlayerLevel = 7;
         WriteSlot(3);
+        ASSERT_EQ(SaveSlotThumbnail(3), 0);
+        std::ifstream pictureFile(saves / "svimg04.png", std::ios::binary);
+        const std::string picture{std::istreambuf_iterator<char>(pictureFile), {}};
         GiveToOrdinaryUser(folder_.path());
         GiveToOrdinaryUser(own.path());
         {
@@ -601,6 +605,10 @@ TEST_F(SaveLoadPagesTest, ASaveTheFolderRefusesSaysSoAndTheNextOneIsWritten) {
             EXPECT_EQ(SaveFailedNotice, c.refused ? 1 : 0);
             if (c.refused) {
                 EXPECT_EQ(LevelIn(saves / "data04.svd"), 7) << "the old save, whole";
+                // Its own picture, or none where the limit keeps it from being put back.
+                std::ifstream kept(saves / "svimg04.png", std::ios::binary);
+                const std::string now{std::istreambuf_iterator<char>(kept), {}};
+                EXPECT_TRUE(now == picture || (!c.keepsPicture && !fs::exists(saves / "svimg04.png"))) << now.size();
                 for (const auto& entry : fs::directory_iterator(saves)) EXPECT_NE(entry.path().extension(), ".tmp");
                 ClearDrawScreen();
                 Frame();
