@@ -102,7 +102,9 @@ bool WriteFileBytes(const char* gamePath, const void* data, std::size_t count, b
 // Removes the file a write of the game path would replace (a link as a link, never its target),
 // holding the folder's lock as a write does; a folder, pipe, device or socket there stays. True
 // when no such file is left (also when there was none), false when it could not be removed.
-// For a file that no longer says what it should (a slot's picture of an older save).
+// The removal is flushed to the disk as a write's rename is (SetWriteFlushes), so that it holds
+// before the writes that follow it. For a file that no longer says what it should (a slot's
+// picture of an older save).
 bool RemoveGameFile(const char* gamePath);
 // Whether a write of the game path may replace what stands at its write path: nothing, a link
 // or a file the player may write (not one made read-only, nor a folder, pipe or device).
