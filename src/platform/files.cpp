@@ -554,6 +554,16 @@ bool WriteOutcome(const char* gamePath, const std::string& real, FileFailure out
     return false;
 }
 
+// Makes each missing folder of the path with only the player's permissions; folders that
+// are there stay as they are.
+void MakePrivateFolders(const fs::path& path) {
+    fs::path made;
+    for (const fs::path& part : path) {
+        made /= part;
+        if (mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) return;
+    }
+}
+
 }  // namespace
 
 void SetWriteFlushes(bool flush) { WriteFlushes = flush; }
@@ -569,10 +579,14 @@ bool WriteFileBytes(const char* gamePath, const void* data, std::size_t count, b
     const fs::path parent = real.parent_path();
     const std::string name = real.filename().string();
     if (name.empty() || name == "." || name == "..") return WriteOutcome(gamePath, real, FileFailure::CreateFailed, EISDIR);
-    // A save folder of its own starts empty: the folders of its files are made as needed.
-    if (createFolders || (!SaveFolder.empty() && InSaveFolder(slashed))) {
+    // A save folder of its own starts empty: the folders of its files are made as needed,
+    // private to the player as the user's data folder is (also when it went away meanwhile).
+    const bool ownSaveFolder = !SaveFolder.empty() && InSaveFolder(slashed);
+    if (ownSaveFolder) {
+        MakePrivateFolders(parent);
+    } else if (createFolders && !parent.empty()) {
         std::error_code ec;
-        if (!parent.empty()) fs::create_directories(parent, ec);
+        fs::create_directories(parent, ec);
     }
     const int folder = open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) return WriteOutcome(gamePath, real, FileFailure::CreateFailed, errno);

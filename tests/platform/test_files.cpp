@@ -534,6 +534,25 @@ TEST_F(SaveFolderFiles, WritesMakeTheirFoldersAndReadsPreferTheSaveFolder) {
     EXPECT_EQ(std::filesystem::path(ResolveGamePath(".\\configdata.svd")), save.path() / "configdata.svd");
 }
 
+// A save folder removed while the game runs is made again by the next write, private to the
+// player as the user's data folder is made; folders made for the game folder's files keep the
+// usual permissions.
+TEST_F(SaveFolderFiles, ARemovedSaveFolderIsMadeAgainPrivate) {
+    const auto mode = [](const std::filesystem::path& p) {
+        struct stat info{};
+        return stat(p.c_str(), &info) == 0 ? static_cast<int>(info.st_mode & 0777) : -1;
+    };
+    const mode_t kept = umask(022);
+    std::filesystem::remove_all(save.path());
+    ASSERT_TRUE(WriteFileBytes(".\\save\\scshot\\a.png", "x", 1));
+    ASSERT_TRUE(WriteFileBytes(".\\voviva\\rdata_us.svd", "x", 1));
+    for (const char* folder : {"", "save", "save/scshot", "voviva"})
+        EXPECT_EQ(mode(save.path() / folder), 0700) << folder;
+    ASSERT_TRUE(WriteFileBytes(".\\map\\a.txt", "x", 1, /*createFolders=*/true));
+    EXPECT_EQ(mode(game.path() / "map"), 0755);
+    umask(kept);
+}
+
 // Two games started on one save folder save at the same moments: every save of each succeeds,
 // and a slot both write always holds one whole record of one of them, never a mix or a torn one.
 TEST_F(SaveFolderFiles, TwoGamesSavingIntoOneFolderAtOnceNeitherFailsNorTears) {
