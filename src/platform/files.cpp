@@ -15,7 +15,6 @@
 #include <cstring>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -326,6 +325,37 @@ bool ReadFailed(FileFailure* why, FileFailure reason) {
     return false;
 }
 
+// Opens a real path that named a file a moment ago for reading, without waiting: a pipe or a
+// device put in the file's place meanwhile would hold the game, so what was opened is checked
+// to be a file. -1 when it cannot be opened or is no file (why says which).
+int OpenFileNoWait(const std::string& real, FileFailure* why) {
+    const int fd = open(real.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        ReadFailed(why, errno == ENOENT || errno == ENOTDIR ? FileFailure::Missing : FileFailure::Unreadable);
+        return -1;
+    }
+    struct stat info{};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        ReadFailed(why, FileFailure::Missing);
+        return -1;
+    }
+    return fd;
+}
+
+// Reads up to count bytes (fewer only at the end of the file); -1 on a read error.
+std::ptrdiff_t ReadUpTo(int fd, char* into, std::size_t count) {
+    std::size_t got = 0;
+    while (got < count) {
+        const ssize_t n = read(fd, into + got, count - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return -1;
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    return static_cast<std::ptrdiff_t>(got);
+}
+
 }  // namespace
 
 bool ReadWholeFileToString(const char* gamePath, std::string& out, std::size_t maxBytes, FileFailure* why) {
@@ -337,17 +367,25 @@ bool ReadWholeFileToString(const char* gamePath, std::string& out, std::size_t m
     const std::uintmax_t size = fs::file_size(real, ec);
     if (ec) return ReadFailed(why, FileFailure::Unreadable);
     if (size > maxBytes) return ReadFailed(why, FileFailure::TooLarge);
-    std::ifstream in(real, std::ios::binary);
-    if (!in) return ReadFailed(why, FileFailure::Unreadable);
+    // A file that went away or turned into something else after the look above is unreadable.
+    const int fd = OpenFileNoWait(real, nullptr);
+    if (fd < 0) return ReadFailed(why, FileFailure::Unreadable);
     // Read by pieces up to the limit, so that a file that grows meanwhile is refused as well.
     std::string data;
     std::array<char, 64 * 1024> piece;
-    while (in.read(piece.data(), piece.size()) || in.gcount() > 0) {
-        const auto got = static_cast<std::size_t>(in.gcount());
-        if (got > maxBytes - data.size()) return ReadFailed(why, FileFailure::TooLarge);
-        data.append(piece.data(), got);
+    FileFailure failed = FileFailure::None;
+    for (;;) {
+        const std::ptrdiff_t got = ReadUpTo(fd, piece.data(), piece.size());
+        if (got < 0) failed = FileFailure::Unreadable;
+        if (got <= 0) break;
+        if (static_cast<std::size_t>(got) > maxBytes - data.size()) {
+            failed = FileFailure::TooLarge;
+            break;
+        }
+        data.append(piece.data(), static_cast<std::size_t>(got));
     }
-    if (in.bad()) return ReadFailed(why, FileFailure::Unreadable);
+    close(fd);
+    if (failed != FileFailure::None) return ReadFailed(why, failed);
     out = std::move(data);
     return true;
 }
@@ -403,12 +441,12 @@ bool ReadFileBytes(const char* gamePath, void* out, std::size_t capacity, std::s
     std::string real = ResolveGamePath(gamePath);
     std::error_code ec;
     if (!fs::is_regular_file(real, ec)) return false;
-    std::FILE* f = std::fopen(real.c_str(), "rb");
-    if (!f) return false;
-    std::size_t n = capacity ? std::fread(out, 1, capacity, f) : 0;
-    std::fclose(f);
-    if (bytesRead) *bytesRead = n;
-    return true;
+    const int fd = OpenFileNoWait(real, nullptr);
+    if (fd < 0) return false;
+    const std::ptrdiff_t n = capacity ? ReadUpTo(fd, static_cast<char*>(out), capacity) : 0;
+    close(fd);
+    if (bytesRead) *bytesRead = n > 0 ? static_cast<std::size_t>(n) : 0;
+    return n >= 0;
 }
 
 namespace {

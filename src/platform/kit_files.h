@@ -76,7 +76,9 @@ int ReadFileLine(int handle, char* buffer);
 int CloseFile(int handle);
 
 // Whole files. ReadFileBytes reads at most capacity bytes from the start into out; true when
-// the file was opened (bytesRead, when given, gets the count). WriteFileBytes replaces the
+// the file was opened and read (bytesRead, when given, gets the count). The readers here open
+// only files, without waiting: a pipe, a device or a folder in a file's place, even one put
+// there between their look at the file and its open, is not read. WriteFileBytes replaces the
 // file whole by count bytes, so that it never holds a torn write, even after a kill or a power
 // loss: the bytes go to a temporary file in the file's own folder (its name with ".tmp" for its
 // ending: data01.svd is written as data01.tmp), made new (a file or a link of that name is
