@@ -106,8 +106,8 @@ TEST_F(DamagedPlayerFilesTest, TheLoadPageShowsBrokenSlotsAsEmptyAndTheSavedOneL
     EXPECT_EQ(lmap, 1);
 }
 
-// Every settings file broken at once: the game starts, settles on its title and plays frames
-// without rewriting any of them.
+// Every settings file broken at once: the game starts, settles on its title, answers its keys
+// and rewrites none of them.
 TEST_F(DamagedPlayerFilesTest, BrokenSettingsFilesStartTheGameAndStayAsTheyWere) {
     const std::string system(kSystemFileBytes, '\xff');   // every setting out of its range
     const std::string config(40, '\x80');                 // cut short, its key codes no codes
@@ -119,6 +119,12 @@ TEST_F(DamagedPlayerFilesTest, BrokenSettingsFilesStartTheGameAndStayAsTheyWere)
     std::ofstream(game_ / "voviva/rdata.svd", std::ios::binary) << record;
     StartGame(game_);
     Frames(120);
+    EXPECT_EQ(CurrentPageId, 60);
+    // Keys whose codes are no codes keep their own: Z still decides, X still goes back.
+    Tap(KeyUp);
+    Tap(KeyZ);
+    EXPECT_EQ(CurrentPageId, 61) << "START decided";
+    Tap(KeyX);
     EXPECT_EQ(CurrentPageId, 60);
     EXPECT_EQ(ReadAll(game_ / "save/systemdata.svd"), system);
     EXPECT_EQ(ReadAll(game_ / "configdata.svd"), config);
