@@ -4,8 +4,12 @@
 // Paths are given as the game writes them (".\\wave\\kihon\\sya.wav") and resolved under the
 // game folder like every other file of the kit. Handles are int; a failed load gives -1 and every
 // call given -1, a deleted or an unknown handle does nothing (and returns -1).
-// The audio device and the mixer open on the first load or music call; a machine without sound
-// gives -1 for every load and silence for the music, and the game goes on.
+// The audio device and the mixer open on the first load or music call. A machine whose sound
+// output cannot be opened, at the start or after it went away while the game ran, plays into a
+// silent output instead: every call answers as it does with sound, and the kit's frames try the
+// machine's output again now and then (platform/sound.cpp says how), with every sound and the
+// music playing on once it opens. Only where not even the silent output opens does every load
+// give -1 and the music stay silent, and the game goes on.
 
 // Play types of PlaySoundHandle and PlayMusicFile.
 constexpr int kPlayTypeNormal = 0;  // once; the kit never blocks, so this plays like kPlayTypeBack
@@ -21,7 +25,7 @@ constexpr int kPlayTypeLoop = 3;    // looped, in the background
 // music stream decodes as it plays and has no such limit. Every failure of a file that is named
 // is noted with its reason (kit_files.h's NoteAssetFailure): Missing, TooLarge (past the
 // length), RefusedHeader (another format, a chunk longer than the file, a format that cannot
-// play), DecoderError, Unreadable, NoResource (no sound device, every sound slot taken).
+// play), DecoderError, Unreadable, NoResource (no output at all, every sound slot taken).
 constexpr double kMaxSoundEffectSeconds = 60;
 int LoadSoundFile(const char* path, int voices = 1, int unused = -1);
 

@@ -341,6 +341,7 @@ int ProcessWindowMessages() {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) s.closed = true;
         kit_internal::HandleInputEvent(event);
     }
+    kit_internal::SoundFrame();
     FinishPresent();
     return s.closed ? -1 : 0;
 }

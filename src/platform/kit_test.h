@@ -115,6 +115,24 @@ int KitSoundVolumeToMixer(int volume);
 // The music file playing (as the game gave it, "" when none) and its play type (-1 when none).
 const char* KitMusicPath();
 int KitMusicPlayType();
+// Where the music stream is (seconds; -1 without music or when its decoder cannot tell), and a
+// jump there (nothing without music or output).
+double KitMusicPosition();
+void KitSeekMusic(double seconds);
+// What the mixer plays into: nothing (not open yet, or no output could be opened), the machine's
+// output, or the silent output it plays into while the machine's output cannot be opened.
+constexpr int kKitSoundNoOutput = 0;
+constexpr int kKitSoundMachineOutput = 1;
+constexpr int kKitSoundSilentOutput = 2;
+int KitSoundOutput();
+// How often the machine's output was tried since the mixer was first opened (the first opening
+// counts); KitCloseSound starts the count again.
+int KitSoundOutputTries();
+// SDL's id of the device the mixer plays into (0 while closed).
+std::uint32_t KitSoundDeviceId();
+// The SDL audio driver of the silent output (nullptr: the dummy driver again); a driver that is
+// not there makes the silent output fail too.
+void KitSoundSilentDriver(const char* driver);
 
 // ---- text ----
 // Where fonts come from: fontconfig (true, the default) and the font file opened when it finds

@@ -12,7 +12,24 @@
 // so 255 -> 128 (0 dB), 192 -> 73 (-5 dB), 128 -> 32 (-12 dB), 64 -> 8 (-24 dB), 1 -> 1.
 //
 // Output: 44.1 kHz, 16-bit stereo, 1024-sample buffers (about 23 ms), so a sound started in a
-// frame is heard within a frame or two.
+// frame is heard within a frame or two. The mixer keeps that format whatever the device takes
+// (SDL converts for the device), so that the sounds, converted to it once at their load, play
+// the same on any output the mixer moves to.
+//
+// An output that goes away (SDL's removal notice for the mixer's device: a headset pulled out,
+// the sound server stopped): on the next frame the mixer is closed and opened again on the
+// machine's default output, or, when that cannot open, on the silent output (SDL's dummy
+// driver, which plays into nothing), so that every sound call answers as it does with sound.
+// Nothing is reloaded: every handle stays, looping voices start again from their sound's start
+// (the mixer cannot tell where in the sound a voice was), voices that played once are not
+// played again, volumes stay, and the music plays on from where it was (from its start for a
+// decoder that cannot tell its place; this mixer's WAV reader seeks to whole seconds). From
+// the silent output the machine's output is tried again after a second of frames, then after
+// twice as long each time it fails, up to ten seconds: SDL runs one audio driver at a time, so
+// while the silent output plays nothing can say when an output appears. An output that goes
+// again within a second of opening counts as a failed try (the silent output plays until the
+// next), and one that held ten seconds starts the tries over. No output at the start goes the
+// same way.
 #include "platform/kit_sound.h"
 
 #include <SDL.h>
@@ -21,6 +38,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -42,6 +60,13 @@ constexpr int kFirstChannels = 32;
 constexpr int kMaxChannels = 256;
 constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
+constexpr int kFirstRetryFrames = 60;   // a second of frames at 60 a second
+constexpr int kMostRetryFrames = 600;   // ten seconds
+constexpr const char* kSilentDriver = "dummy";  // SDL's output that plays into nothing
+// SDL waits two of a device's buffers when it closes one, and each try of the machine's output
+// closes the silent output first: its short buffers (about 3 ms) keep a failing try to a few
+// milliseconds of the frame it falls in (about 60 with the output's own buffers).
+constexpr int kSilentBufferSamples = 128;
 
 struct SoundEntry {
     Mix_Chunk* chunk = nullptr;
@@ -55,18 +80,33 @@ struct SoundEntry {
 struct ChannelState {
     int owner = -1;           // the handle whose voice this channel plays last
     std::uint64_t startSerial = 0;
+    bool looping = false;     // the voice was started looped
+    bool resume = false;      // a looping voice that played when the mixer closed under it
 };
 
 struct MusicState {
     Mix_Music* music = nullptr;
     std::string path;
     int playType = 0;
+    bool resume = false;      // it played when the mixer closed under it
+    double resumeAt = 0;      // from there (seconds)
 };
+
+// What the mixer plays into (kit_test.h's kKitSound...Output).
+enum class Output { None, Machine, Silent };
 
 struct SoundSystem {
     bool open = false;
-    bool failed = false;      // opening failed once: no retry until the next shutdown
+    bool failed = false;      // neither output opened at the first use: no retry until the next shutdown
+    bool mixerLibraries = false;  // Mix_Init was called (Mix_Quit at the shutdown only)
     bool holdOutput = false;  // test hook: the device is paused, voices stay where they are
+    Output output = Output::None;
+    bool opened = false;      // the mixer opened since the shutdown: closed now, the frames reopen it
+    int retryIn = 0;          // frames until the machine's output is tried again
+    int retryGap = kFirstRetryFrames;  // frames from that try to the one after it
+    int framesOnMachine = 0;  // frames since the machine's output last opened
+    int machineTries = 0;     // tries of the machine's output since the first use
+    std::string silentDriver = kSilentDriver;  // test hook: a missing one fails the silent output
     SDL_AudioDeviceID device = 0;  // the device the mixer opened (0 before it is found)
     std::array<SoundEntry, kMaxSounds> sounds;
     std::array<int, kMaxSounds> nextGeneration{};
@@ -249,29 +289,89 @@ void PauseMixerDevice(bool pause) {
     if (S().device != 0) SDL_PauseAudioDevice(S().device, pause ? 1 : 0);
 }
 
+// The id SDL last said was removed among the output devices (0: none since the last frame).
+// SDL calls the watch on the thread that notices the removal, so the watch only stores the id;
+// the next frame acts on it.
+std::atomic<SDL_AudioDeviceID> RemovedOutput{0};
+
+int SDLCALL WatchForRemovedOutput(void*, SDL_Event* event) {
+    if (event->type == SDL_AUDIODEVICEREMOVED && event->adevice.iscapture == 0 && event->adevice.which != 0) {
+        RemovedOutput.store(event->adevice.which);
+    }
+    return 1;
+}
+
+// Starts SDL's audio on the machine's driver (the one SDL picks, or SDL_AUDIODRIVER) or on the
+// silent output, and opens the mixer on it; false when either cannot start.
+bool OpenMixerOn(Output output) {
+    SoundSystem& s = S();
+    if (output == Output::Silent) {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, s.silentDriver.c_str(), SDL_HINT_OVERRIDE);
+    }
+    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (output == Output::Silent) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (!started) return false;
+    const int buffer = output == Output::Silent ? kSilentBufferSamples : kBufferSamples;
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, buffer, nullptr, 0) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    // The events part may have started with the audio and forgets its watches when it stops.
+    SDL_DelEventWatch(WatchForRemovedOutput, nullptr);
+    SDL_AddEventWatch(WatchForRemovedOutput, nullptr);
+    RemovedOutput.store(0);
+    s.open = true;
+    s.output = output;
+    s.device = FindMixerDevice();
+    if (s.holdOutput) PauseMixerDevice(true);
+    return true;
+}
+
+// The machine's output (when `tryMachine`), else the silent output; on neither the mixer stays
+// closed. Without the machine's output the next try waits retryGap frames, and the gap doubles.
+void OpenSomeOutput(bool tryMachine = true) {
+    SoundSystem& s = S();
+    if (tryMachine) {
+        ++s.machineTries;
+        if (OpenMixerOn(Output::Machine)) {
+            s.framesOnMachine = 0;
+            return;
+        }
+    }
+    if (!OpenMixerOn(Output::Silent)) s.output = Output::None;
+    s.retryIn = s.retryGap;
+    s.retryGap = std::min(s.retryGap * 2, kMostRetryFrames);
+}
+
+void CloseMixer() {
+    SoundSystem& s = S();
+    SDL_DelEventWatch(WatchForRemovedOutput, nullptr);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    s.open = false;
+    s.output = Output::None;
+    s.device = 0;
+}
+
 bool EnsureOpen() {
     SoundSystem& s = S();
     if (s.open) return true;
-    if (s.failed) return false;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        s.failed = true;
-        return false;
-    }
-    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);  // WAV needs no decoder; a missing one fails its loads
-    if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) != 0) {
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        s.failed = true;
-        return false;
+    if (s.failed || s.opened) return false;  // opened before: the frames open it again
+    if (!s.mixerLibraries) {
+        Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);  // WAV needs no decoder; a missing one fails its loads
+        s.mixerLibraries = true;
     }
     // A WAV whose data chunk is shorter than it declares is a damaged file: refuse it rather
     // than play the part that is left (the size of the outer RIFF chunk is not checked).
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
+    OpenSomeOutput();
+    if (!s.open) {
+        s.failed = true;
+        return false;
+    }
+    s.opened = true;
     Mix_AllocateChannels(kFirstChannels);
     s.channels.assign(kFirstChannels, ChannelState{});
-    s.open = true;
-    s.device = FindMixerDevice();
-    if (s.holdOutput) PauseMixerDevice(true);
     return true;
 }
 
@@ -293,7 +393,7 @@ int MixerVolume(int volume) {
 }
 
 bool ChannelPlays(int ch, int handle) {
-    return S().channels[static_cast<size_t>(ch)].owner == handle && Mix_Playing(ch) != 0;
+    return S().open && S().channels[static_cast<size_t>(ch)].owner == handle && Mix_Playing(ch) != 0;
 }
 
 // A channel for a new voice of `handle`: its own oldest voice when all of them are busy, else a
@@ -328,8 +428,9 @@ void StopVoices(int handle) {
     SoundSystem& s = S();
     for (int ch = 0; ch < static_cast<int>(s.channels.size()); ++ch) {
         if (s.channels[ch].owner != handle) continue;
-        Mix_HaltChannel(ch);
+        if (s.open) Mix_HaltChannel(ch);
         s.channels[ch].owner = -1;
+        s.channels[ch].resume = false;
     }
 }
 
@@ -428,12 +529,14 @@ int PlaySoundHandle(int handle, int playType, int fromStart) {
     SoundEntry* e = Find(handle);
     if (!e) return -1;
     SoundSystem& s = S();
+    if (!s.open) return 0;  // no output at all for now: silence, as the call would be heard
     if (fromStart == 0 && IsSoundPlaying(handle) == 1) return 0;
     int ch = ChooseChannel(handle, e->voices);
     Mix_HaltChannel(ch);
     if (Mix_PlayChannel(ch, e->chunk, playType == kPlayTypeLoop ? -1 : 0) < 0) return -1;
     s.channels[ch].owner = handle;
     s.channels[ch].startSerial = ++s.serial;
+    s.channels[ch].looping = playType == kPlayTypeLoop;
     ++e->plays;
     return 0;
 }
@@ -507,17 +610,76 @@ int IsMusicPlaying() { return S().music.music && Mix_PlayingMusic() ? 1 : 0; }
 
 void kit_internal::ShutdownSound() {
     SoundSystem& s = S();
-    if (s.open) {
-        FreeMusic();
-        DeleteAllSounds();
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-    s.open = false;
-    s.device = 0;
+    FreeMusic();
+    DeleteAllSounds();  // also those kept while no output was open
+    if (s.open) CloseMixer();
+    if (s.mixerLibraries) Mix_Quit();
+    s.mixerLibraries = false;
+    s.opened = false;
     s.failed = false;
+    s.machineTries = 0;
+    s.retryGap = kFirstRetryFrames;
     s.channels.clear();
+}
+
+namespace {
+
+// Notes what is to play on after the mixer closes: the looping voices playing now and the
+// music's place. With the mixer already closed the notes of its last close stand.
+void NoteWhatPlays() {
+    SoundSystem& s = S();
+    if (!s.open) return;
+    for (int ch = 0; ch < static_cast<int>(s.channels.size()); ++ch) {
+        ChannelState& c = s.channels[ch];
+        c.resume = c.looping && Find(c.owner) && Mix_Playing(ch) != 0;
+        if (!c.resume) c.owner = -1;
+    }
+    MusicState& m = s.music;
+    m.resume = m.music && Mix_PlayingMusic() != 0;
+    m.resumeAt = m.resume ? std::max(0.0, Mix_GetMusicPosition(m.music)) : 0.0;  // -1: it cannot tell
+}
+
+// Starts on the newly opened mixer what was noted.
+void PlayOnWhatPlayed() {
+    SoundSystem& s = S();
+    Mix_AllocateChannels(static_cast<int>(s.channels.size()));
+    for (int ch = 0; ch < static_cast<int>(s.channels.size()); ++ch) {
+        ChannelState& c = s.channels[ch];
+        const SoundEntry* e = c.resume ? Find(c.owner) : nullptr;
+        if (!e || Mix_PlayChannel(ch, e->chunk, -1) != ch) c.owner = -1;
+        c.resume = false;
+    }
+    MusicState& m = s.music;
+    if (m.resume) {
+        const int loops = m.playType == kPlayTypeLoop ? -1 : 1;
+        if (Mix_FadeInMusicPos(m.music, loops, 0, m.resumeAt) != 0) Mix_PlayMusic(m.music, loops);
+    }
+    m.resume = false;
+}
+
+// Closes the mixer and opens it on the machine's output (when `tryMachine`), else on the silent
+// output, with everything the game holds playing on.
+void MoveOutput(bool tryMachine) {
+    NoteWhatPlays();
+    if (S().open) CloseMixer();
+    OpenSomeOutput(tryMachine);
+    if (S().open) PlayOnWhatPlayed();
+}
+
+}  // namespace
+
+void kit_internal::SoundFrame() {
+    SoundSystem& s = S();
+    const SDL_AudioDeviceID removed = RemovedOutput.exchange(0);
+    if (!s.opened) return;
+    if (s.output == Output::Machine) {
+        // An output that held a while starts the tries over when it goes; one that goes within
+        // a second of opening is taken as not there, so that it is not opened every frame.
+        if (++s.framesOnMachine == kMostRetryFrames) s.retryGap = kFirstRetryFrames;
+        if (removed != 0 && removed == s.device) MoveOutput(s.framesOnMachine > kFirstRetryFrames);
+        return;
+    }
+    if (--s.retryIn <= 0) MoveOutput(true);  // on the silent output, or on no output at all
 }
 
 // ---- test hooks ----
@@ -565,6 +727,24 @@ int KitLiveSoundCount() {
 }
 
 int KitSoundVolumeToMixer(int volume) { return MixerVolume(volume); }
+
+int KitSoundOutput() {
+    switch (S().output) {
+    case Output::Machine: return kKitSoundMachineOutput;
+    case Output::Silent: return kKitSoundSilentOutput;
+    case Output::None: break;
+    }
+    return kKitSoundNoOutput;
+}
+
+int KitSoundOutputTries() { return S().machineTries; }
+std::uint32_t KitSoundDeviceId() { return S().device; }
+void KitSoundSilentDriver(const char* driver) { S().silentDriver = driver ? driver : kSilentDriver; }
+
+double KitMusicPosition() { return S().music.music ? Mix_GetMusicPosition(S().music.music) : -1; }
+void KitSeekMusic(double seconds) {
+    if (S().open && S().music.music) Mix_SetMusicPosition(seconds);
+}
 
 const char* KitMusicPath() { return S().music.path.c_str(); }
 int KitMusicPlayType() { return S().music.music ? S().music.playType : -1; }

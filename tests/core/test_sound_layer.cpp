@@ -134,6 +134,32 @@ TEST_F(SoundLayer, ApplySeVolumeReachesBaseSoundsAndCachedEffectsButNotVoices) {
     EXPECT_EQ(KitSoundVolume(BaseSoundHandles[0]), 0);
 }
 
+// The settings at their ends reach the mixer as silence and as its full volume, for the base
+// sounds, the cached effects and the voices; a silent setting starts no cached sound at all.
+TEST_F(SoundLayer, VolumeSettingsAtTheirEndsReachTheMixer) {
+    struct Case {
+        int setting, mixer;
+        bool plays;
+    } cases[] = {{0, 0, false}, {-128, 0, false}, {1, 1, true}, {126, KitSoundVolumeToMixer(252), true},
+                 {127, 128, true}};
+    LoadBaseSounds();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        SoundCache = {};
+        SetVolumes(c.setting, c.setting);
+        PlaySoundById(120);  // effect
+        PlaySoundById(101);  // voice
+        ApplySeVolume(c.setting);
+        for (int h : BaseSoundHandles) ASSERT_EQ(KitSoundMixerVolume(h), c.mixer);
+        for (int id : {120, 101}) {
+            EXPECT_EQ(KitSoundMixerVolume(HandleOf(id)), c.mixer) << id;
+            EXPECT_EQ(StartsOf(id), c.plays ? 1 : 0) << id;
+        }
+        PlayBaseSound(1);  // a base sound plays whatever the setting, heard at its volume
+        EXPECT_EQ(KitSoundMixerVolume(BaseSoundHandles[0]), c.mixer);
+    }
+}
+
 TEST_F(SoundLayer, CachedSoundsPlayAtTheSavedVolumes) {
     SetVolumes(127, 40);
     PlaySoundById(120);

@@ -38,6 +38,7 @@ void BindCurrentTarget();
 // Hooks the window pump calls (implemented by the input part of the kit).
 void BeginInputFrame();
 void HandleInputEvent(const SDL_Event& event);
+void SoundFrame();  // once a frame (sound.cpp): an output that went away is opened again at its pace
 // Each part of the kit frees its GL and other resources here; ShutdownLibrary calls them
 // in this order before the context goes: 3D, text, images, sound, input.
 void Shutdown3D();
