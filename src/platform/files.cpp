@@ -561,7 +561,24 @@ FileFailure ReplaceInFolder(int folder, const std::string& name, const void* dat
 // other's, which takes milliseconds; after kFolderLockWaits of a millisecond it gives up (a game
 // stopped in the middle of a write). A file system without locks is written unlocked, as before.
 constexpr int kFolderLockWaits = 2000;
+
+// The folder whose lock this game holds across several writes (HoldFolderLock); fd -1: none.
+struct HeldFolderLock {
+    int fd = -1;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+HeldFolderLock HeldLock;
+
+bool IsHeldFolder(int folder) {
+    if (HeldLock.fd < 0) return false;
+    struct stat info{};
+    return fstat(folder, &info) == 0 && info.st_dev == HeldLock.device && info.st_ino == HeldLock.inode;
+}
+
 bool LockFolder(int folder) {
+    // A lock is its open folder's: a second one of this game's own would wait on the first.
+    if (IsHeldFolder(folder)) return true;
     for (int wait = 0;; ++wait) {
         if (flock(folder, LOCK_EX | LOCK_NB) == 0) return true;
         if (errno == EINTR) continue;
@@ -602,7 +619,40 @@ void MakePrivateFolders(const fs::path& path) {
     }
 }
 
+// The missing folders of a write: a save folder of its own starts empty, so the folders of its
+// files are made as needed, private to the player as the user's data folder is (also when it
+// went away meanwhile); others only when asked.
+void MakeFoldersOf(const std::string& slashed, const fs::path& parent, bool createFolders) {
+    if (!SaveFolder.empty() && InSaveFolder(slashed)) {
+        MakePrivateFolders(parent);
+    } else if (createFolders && !parent.empty()) {
+        std::error_code ec;
+        fs::create_directories(parent, ec);
+    }
+}
+
 }  // namespace
+
+bool HoldFolderLock(const char* gamePath, bool createFolders) {
+    ReleaseFolderLock();
+    if (!gamePath) return false;
+    const fs::path parent = fs::path(ResolveGameWritePath(gamePath)).parent_path();
+    MakeFoldersOf(Slashed(gamePath), parent, createFolders);
+    const int folder = open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return false;
+    struct stat info{};
+    if (fstat(folder, &info) != 0 || !LockFolder(folder)) {
+        close(folder);
+        return false;
+    }
+    HeldLock = {folder, info.st_dev, info.st_ino};
+    return true;
+}
+
+void ReleaseFolderLock() {
+    if (HeldLock.fd >= 0) close(HeldLock.fd);  // and with it the lock
+    HeldLock = {};
+}
 
 void SetWriteFlushes(bool flush) { WriteFlushes = flush; }
 
@@ -617,15 +667,7 @@ bool WriteFileBytes(const char* gamePath, const void* data, std::size_t count, b
     const fs::path parent = real.parent_path();
     const std::string name = real.filename().string();
     if (name.empty() || name == "." || name == "..") return WriteOutcome(gamePath, real, FileFailure::CreateFailed, EISDIR);
-    // A save folder of its own starts empty: the folders of its files are made as needed,
-    // private to the player as the user's data folder is (also when it went away meanwhile).
-    const bool ownSaveFolder = !SaveFolder.empty() && InSaveFolder(slashed);
-    if (ownSaveFolder) {
-        MakePrivateFolders(parent);
-    } else if (createFolders && !parent.empty()) {
-        std::error_code ec;
-        fs::create_directories(parent, ec);
-    }
+    MakeFoldersOf(slashed, parent, createFolders);
     const int folder = open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) return WriteOutcome(gamePath, real, FileFailure::CreateFailed, errno);
     if (!LockFolder(folder)) {

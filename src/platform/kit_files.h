@@ -108,6 +108,13 @@ bool WriteFileBytes(const char* gamePath, const void* data, std::size_t count, b
 // before the writes that follow it. For a file that no longer says what it should (a slot's
 // picture of an older save).
 bool RemoveGameFile(const char* gamePath);
+// Holds the lock of the folder a write of the game path goes to (made first as WriteFileBytes
+// would) until ReleaseFolderLock, so that several files there are written as one for another
+// game on the same folder: a slot and its picture. This game's own writes and removals there
+// go on under it meanwhile. One folder at a time (a new hold releases the last); false when
+// the lock could not be had within the writes' wait, and then nothing is held.
+bool HoldFolderLock(const char* gamePath, bool createFolders = false);
+void ReleaseFolderLock();
 // Whether a write of the game path may replace what stands at its write path: nothing, a link
 // or a file the player may write (not one made read-only, nor a folder, pipe or device).
 bool MayReplaceGameFile(const char* gamePath);

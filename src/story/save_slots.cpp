@@ -341,6 +341,9 @@ bool SaveGameWithThumbnail() {
     // the two writes leaves the new record with no picture rather than beside the old one. When
     // the record cannot be written, the old picture is put back beside the old record. A picture
     // the player made read-only stays until its new one is refused (WriteSaveThumbnail).
+    // Another game saving into this folder meanwhile waits, so that neither pairs its record
+    // with the other's picture (were the lock not had, each write still locks for itself).
+    HoldFolderLock(SaveSlotPath(slot), /*createFolders=*/true);
     std::string oldPicture;
     bool hadPicture = false;
     if (MayReplaceGameFile(picturePath)) {
@@ -350,12 +353,14 @@ bool SaveGameWithThumbnail() {
         hadPicture = !ec && ReadWholeFileToString(standing.c_str(), oldPicture, kMostThumbnailBytes);
         RemoveGameFile(picturePath);
     }
-    if (!SaveGameToSlot()) {
-        if (hadPicture) WriteFileBytes(picturePath, oldPicture.data(), oldPicture.size());
-        return false;
+    const bool saved = SaveGameToSlot();
+    if (saved) {
+        WriteSaveThumbnail(slot);
+    } else if (hadPicture) {
+        WriteFileBytes(picturePath, oldPicture.data(), oldPicture.size());
     }
-    WriteSaveThumbnail(slot);
-    return true;
+    ReleaseFolderLock();
+    return saved;
 }
 
 bool LoadGameFromSlot() {

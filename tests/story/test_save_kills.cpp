@@ -210,6 +210,64 @@ TEST(SaveKills, NoKillLeavesASlotWithThePictureOfAnotherSave) {
     SetGameFolder(nullptr);
 }
 
+// Two games saving into one slot at once, with its picture: a slot never shows one game's
+// record beside the other's picture, whenever one of them looks between its own saves.
+TEST(SaveKills, TwoGamesSavingOneSlotAtOnceNeverPairOnesRecordWithTheOthersPicture) {
+    TempFolder folder;
+    ResetGameState();
+    SetGameFolder(folder.path().c_str());
+    SetWriteFlushes(false);  // many saves in little time; the clash is in the order, not the disk
+    UiSheets.thumbnailSoft = CreateSoftImage(120, 90);
+    ASSERT_GE(UiSheets.thumbnailSoft, 0);
+    CurrentSaveSlot = 2;
+    lmap = 20;
+    smap = 7;
+    PlayerLevel = 12;
+    PlayerMaxHp = 1 << 30;
+    const auto save = [](int round) {
+        PlayerHp = round;
+        for (int y = 0; y < 90; ++y) {
+            for (int x = 0; x < 120; ++x) SetSoftImagePixel(UiSheets.thumbnailSoft, x, y, round % 256, 40, 80, 255);
+        }
+        return SaveGameWithThumbnail();
+    };
+    ASSERT_TRUE(save(0));
+    constexpr int kRounds = 200;
+    std::fflush(nullptr);
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        int failed = 0;
+        for (int r = 0; r < kRounds; ++r) failed += !save(2 * r + 1);
+        _exit(std::min(failed, 100));
+    }
+    int failed = 0, paired = 0;
+    std::string seen;
+    for (int r = 1; r <= kRounds; ++r) {
+        failed += !save(2 * r);
+        // A look while no save is under way, as a page's look between two saves.
+        ASSERT_TRUE(HoldFolderLock(SaveSlotPath(2)));
+        int record = 0, picture = 0;
+        const bool whole = RecordAndPictureMarks(folder.path(), record, picture);
+        ReleaseFolderLock();
+        EXPECT_TRUE(whole);
+        if (picture != -1 && picture != record % 256) {
+            ++paired;
+            if (paired <= 5) seen += " [record " + std::to_string(record) + ", picture " + std::to_string(picture) + "]";
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(other, &status, 0), other);
+    SetWriteFlushes(true);
+    EXPECT_EQ(failed, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "saves the other game could not write";
+    EXPECT_EQ(paired, 0) << seen;
+    DeleteSoftImage(UiSheets.thumbnailSoft);
+    UiSheets.thumbnailSoft = -1;
+    SetGameFolder(nullptr);
+}
+
 // Two games saving into one folder at once, each its whole save (the slot, its picture, the
 // system data and the configuration) round after round: neither save fails, and whenever
 // one game looks between its own saves, every file holds one whole round of one of them.
