@@ -291,7 +291,9 @@ void RunOneFrame() {
     if (PageOpen == 0 && PauseFlag == 0) RunWorldStep();
     // 10. A pan advances two steps per frame.
     if (!OnEditorPage() && EventState > 0 && CameraModeIs(CameraModeKind::Pan)) UpdateCamera();
-    // 11-13. Drawing.
+    // 11-13. Drawing. A capture for a transition reads this frame once it is flipped: it is
+    // drawn even in a window nobody sees.
+    if (TransitionIs(TransitionKind::CaptureForSwirl) || TransitionIs(TransitionKind::CaptureForStill)) KeepScreenDrawn();
     FillFogBackground(FogPreset);
     DrawFrame();
     CheckReticleRayTargets();

@@ -350,7 +350,8 @@ void kit_internal::Flush2D() {
 void kit_internal::Flush2DQuads() {
     if (Batch.vertices.empty()) return;
     DrawPartScope scope(DrawPart::Submit2D);
-    if (!GlReady() || !EnsureGlObjects()) {
+    if (!GlReady() || !EnsureGlObjects() ||
+        SkipsDrawingInto(RenderTarget{Batch.fbo, Batch.colorTexture, 0, Batch.targetW, Batch.targetH, Batch.targetBottomUp})) {
         Batch.vertices.clear();
         return;
     }

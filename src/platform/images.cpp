@@ -434,6 +434,7 @@ int CopyScreenToImage(int x1, int y1, int x2, int y2, int image) {
     const kit_internal::RenderTarget& src = kit_internal::CurrentTarget();
     if (e->texture == src.colorTexture) return -1;
     kit_internal::Flush2D();
+    kit_internal::NoteScreenRead(src);
     int sx = std::max(x1, 0), sy = std::max(y1, 0);
     int ex = std::min(x2, src.width), ey = std::min(y2, src.height);
     int w = std::min(ex - sx, e->width), h = std::min(ey - sy, e->height);

@@ -276,6 +276,16 @@ void kit_internal::ShutdownInput() {
     Input = {};
 }
 
+bool kit_internal::InputHeld() {
+    const auto& keys = Script.on ? Script.keys : Input.keys;
+    if (std::any_of(keys.begin(), keys.end(), [](std::uint8_t k) { return k != 0; })) return true;
+    if (GetMouseButtons() != 0 || GetPadInputState(1) != 0) return true;
+    PadXInputState x;
+    if (GetPadXInputState(1, &x) != 0) return false;
+    return x.leftTrigger != 0 || x.rightTrigger != 0 ||
+           std::any_of(std::begin(x.buttons), std::end(x.buttons), [](std::uint8_t b) { return b != 0; });
+}
+
 // ---- keyboard and mouse ----
 
 int IsKeyDown(int keyCode) {

@@ -41,6 +41,15 @@ struct SystemState {
     int clipOrigin = -1;         // cached: 0 lower left, 1 upper left
     int background[3] = {0, 0, 0};
     int flipCount = 0;
+    // Frames nobody sees (screen.h): the window's state as the desktop's events say it.
+    bool minimised = false;
+    bool hidden = false;
+    bool keepScreen = false;        // this frame is drawn all the same
+    bool skippedThisFrame = false;  // a draw into the back buffer was skipped since its clear
+    long long skippedDraws = 0;     // for tests
+    int untrueReads = 0;            // reads of a frame with skipped draws, for tests
+    int pretendScale = 0;           // test hook: drawable pixels per window unit (0: the driver's)
+    int targetsMade = 0;            // off-screen screens made, for tests
     bool virtualClock = false;
     std::uint32_t virtualTicks = 0;
     std::uint32_t sleptMs = 0;  // asked of SleepMs, for tests
@@ -54,6 +63,7 @@ SystemState& S() {
 }
 
 bool CreateTarget(kit_internal::RenderTarget& t, int w, int h) {
+    ++S().targetsMade;
     t.width = w;
     t.height = h;
     glGenTextures(1, &t.colorTexture);
@@ -103,14 +113,41 @@ bool WindowCanHoldScreen() {
     return depthBits >= 24 && stencilBits >= 8;
 }
 
+// The window's drawable area in pixels (larger than its size on a high-DPI desktop).
+void DrawableSize(int& w, int& h) {
+    SystemState& s = S();
+    if (s.pretendScale > 0) {
+        SDL_GetWindowSize(s.window, &w, &h);
+        w *= s.pretendScale;
+        h *= s.pretendScale;
+        return;
+    }
+    SDL_GL_GetDrawableSize(s.window, &w, &h);
+}
+
 // Whether the next frame draws straight into the window: only at one to one, where presenting
 // the off-screen screen would be a plain copy.
 bool WantDirect() {
     SystemState& s = S();
     if (!s.directCapable || !s.directAllowed || !s.window) return false;
     int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(s.window, &w, &h);
+    DrawableSize(w, h);
     return w == s.width && h == s.height;
+}
+
+bool Unseen() { return S().minimised || S().hidden; }
+
+// The desktop minimised, hid, restored or showed the window.
+void NoteWindowEvent(const SDL_WindowEvent& e) {
+    SystemState& s = S();
+    switch (e.event) {
+        case SDL_WINDOWEVENT_MINIMIZED: s.minimised = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: s.minimised = false; break;
+        case SDL_WINDOWEVENT_HIDDEN: s.hidden = true; break;
+        case SDL_WINDOWEVENT_SHOWN: s.hidden = false; break;
+        default: break;
+    }
 }
 
 // Copies the whole picture between the two back buffers, upright.
@@ -136,7 +173,7 @@ void FinishPresent() {
     const bool want = WantDirect();
     if (s.direct) {
         if (!want) CopyPicture(s.windowTarget, s.offscreen);
-        SDL_GL_SwapWindow(s.window);
+        if (!Unseen()) SDL_GL_SwapWindow(s.window);
         kit_internal::TextFrameEnded();
     } else if (want) {
         CopyPicture(s.offscreen, s.windowTarget);
@@ -297,6 +334,7 @@ int InitializeLibrary() {
     s.initialized = true;
     s.closed = false;
     s.flipCount = 0;
+    s.minimised = s.hidden = s.keepScreen = s.skippedThisFrame = false;
     glClearColor(0, 0, 0, 1);
     for (GLuint fbo : {s.offscreen.fbo, s.backBuffer.fbo}) {
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
@@ -339,6 +377,7 @@ int ProcessWindowMessages() {
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) s.closed = true;
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) s.closed = true;
+        if (event.type == SDL_WINDOWEVENT) NoteWindowEvent(event.window);
         kit_internal::HandleInputEvent(event);
     }
     kit_internal::SoundFrame();
@@ -351,7 +390,7 @@ kit_internal::PresentRect kit_internal::CurrentPresentRect() {
     SystemState& s = S();
     if (!s.window) return r;
     SDL_GetWindowSize(s.window, &r.windowW, &r.windowH);
-    SDL_GL_GetDrawableSize(s.window, &r.drawableW, &r.drawableH);
+    DrawableSize(r.drawableW, r.drawableH);
     if (r.drawableW <= 0 || r.drawableH <= 0) return r;
     // Largest size with the screen's aspect that fits, centred.
     long long sw = s.width, sh = s.height;
@@ -374,9 +413,12 @@ int FlipScreen() {
     kit_internal::Flush2D();
     FinishPresent();  // a frame flipped before and not yet shown
     if (!s.direct) {
-        // The off-screen screen is drawn upright onto the window, scaled, and shown now.
-        kit_internal::PresentTarget(s.offscreen, kit_internal::CurrentPresentRect(), s.scalingMode != 1);
-        SDL_GL_SwapWindow(s.window);
+        // The off-screen screen is drawn upright onto the window, scaled, and shown now (in a
+        // window somebody sees).
+        if (!Unseen()) {
+            kit_internal::PresentTarget(s.offscreen, kit_internal::CurrentPresentRect(), s.scalingMode != 1);
+            SDL_GL_SwapWindow(s.window);
+        }
         kit_internal::TextFrameEnded();
     }
     // The window's own framebuffer is swapped when the next frame starts (or the window is
@@ -386,6 +428,8 @@ int FlipScreen() {
     kit_internal::BindCurrentTarget();
     return 0;
 }
+
+void KeepScreenDrawn() { S().keepScreen = true; }
 
 int SetBackgroundColor(int r, int g, int b) {
     S().background[0] = r;
@@ -399,6 +443,11 @@ int ClearDrawScreen() {
     if (!s.initialized) return -1;
     kit_internal::Flush2D();
     kit_internal::BeforeDrawing();
+    if (kit_internal::IsBackBuffer(s.current)) {
+        // A frame of the screen starts here.
+        s.skippedThisFrame = false;
+        s.keepScreen = kit_internal::InputHeld();
+    }
     kit_internal::BindCurrentTarget();
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -457,6 +506,18 @@ void kit_internal::BeforeDrawing() {
     if (s.presentPending && IsBackBuffer(s.current)) FinishPresent();
 }
 
+bool kit_internal::SkipsDrawingInto(const RenderTarget& target) {
+    SystemState& s = S();
+    if (!Unseen() || s.keepScreen || !IsBackBuffer(target)) return false;
+    s.skippedThisFrame = true;
+    ++s.skippedDraws;
+    return true;
+}
+
+void kit_internal::NoteScreenRead(const RenderTarget& source) {
+    if (S().skippedThisFrame && IsBackBuffer(source)) ++S().untrueReads;
+}
+
 void kit_internal::SetClipOrigin(bool bottomUp) {
     SystemState& s = S();
     const int origin = bottomUp ? 1 : 0;
@@ -489,10 +550,49 @@ std::uint32_t KitSleptMs() { return S().sleptMs; }
 void KitAllowWindowScreen(bool allow) { S().directAllowed = allow; }
 bool KitScreenInWindow() { return S().initialized && S().direct; }
 
+void KitPushWindowChange(KitWindowChange change) {
+    SystemState& s = S();
+    if (!s.window) return;
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(s.window);
+    switch (change) {
+        case KitWindowChange::Minimised: e.window.event = SDL_WINDOWEVENT_MINIMIZED; break;
+        case KitWindowChange::Restored: e.window.event = SDL_WINDOWEVENT_RESTORED; break;
+        case KitWindowChange::Hidden: e.window.event = SDL_WINDOWEVENT_HIDDEN; break;
+        case KitWindowChange::Shown: e.window.event = SDL_WINDOWEVENT_SHOWN; break;
+        case KitWindowChange::Closed: e.window.event = SDL_WINDOWEVENT_CLOSE; break;
+        case KitWindowChange::Quit: e.type = SDL_QUIT; break;
+    }
+    SDL_PushEvent(&e);
+}
+bool KitWindowUnseen() { return Unseen(); }
+void KitResizeWindow(int w, int h) {
+    if (S().window) SDL_SetWindowSize(S().window, w, h);
+}
+void KitPretendDrawableScale(int scale) { S().pretendScale = scale; }
+KitPlacement KitScreenPlacement() {
+    const kit_internal::PresentRect r = kit_internal::CurrentPresentRect();
+    return KitPlacement{r.x, r.y, r.w, r.h, r.drawableW, r.drawableH, r.windowW, r.windowH};
+}
+void KitPutMouseInWindow(int x, int y) {
+    if (S().window) SDL_WarpMouseInWindow(S().window, x, y);
+}
+int KitTakeGlErrors() {
+    if (!S().initialized) return 0;
+    int n = 0;
+    while (glGetError() != GL_NO_ERROR && n < 1000) ++n;
+    return n;
+}
+int KitScreenTargetsMade() { return S().targetsMade; }
+long long KitSkippedScreenDraws() { return S().skippedDraws; }
+int KitUntrueScreenReads() { return S().untrueReads; }
+
 void KitReadScreen(std::uint32_t* out) {
     SystemState& s = S();
     if (!s.initialized || !out) return;
     kit_internal::Flush2D();
+    kit_internal::NoteScreenRead(s.backBuffer);
     glFinish();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, s.backBuffer.fbo);
     std::string rgba(static_cast<size_t>(s.width) * s.height * 4, '\0');
@@ -513,6 +613,7 @@ std::uint32_t KitReadScreenPixel(int x, int y) {
     SystemState& s = S();
     if (!s.initialized || x < 0 || y < 0 || x >= s.width || y >= s.height) return 0;
     kit_internal::Flush2D();
+    kit_internal::NoteScreenRead(s.backBuffer);
     glFinish();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, s.backBuffer.fbo);
     unsigned char p[4] = {0, 0, 0, 0};

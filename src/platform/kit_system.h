@@ -20,6 +20,11 @@ int FlipScreen();
 // Clears the current draw target with the background colour (and its depth).
 int ClearDrawScreen();
 int SetBackgroundColor(int r, int g, int b);
+// While nobody can see the window (minimised or hidden) the screen's frames are not drawn,
+// only cleared; the game's logic and its pace go on as ever. A frame whose screen the game is
+// going to read (copy into an image) without a key or button held is marked with this, after
+// its ClearDrawScreen and before its drawing: it is then drawn whole.
+void KeepScreenDrawn();
 
 std::uint32_t GetTickCountMs();  // milliseconds, wraps at 2^32
 // Gives the core away for about ms milliseconds (a sleep may overshoot by a little). While the

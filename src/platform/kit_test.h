@@ -75,6 +75,9 @@ bool KitReadShadowMap(int map, std::vector<float>& depth);
 // Uploads into a font's glyph atlas after the frame had drawn from it: each makes a software
 // renderer finish the frame's drawing so far before it goes on.
 int KitTextAtlasWaits();
+// The pages of glyphs first drawn after their font's atlas was drawn from in the frame; the
+// frame's presentation frees them.
+int KitTextLatePages();
 // Model triangles sent to the renderer since the 3D part started (shadow passes included).
 long long KitMeshTrianglesDrawn();
 // The runs of triangles the model's large meshes are cut into for culling (0 before its first
@@ -91,6 +94,32 @@ void KitKeepImports(bool on);
 void KitAllowWindowScreen(bool allow);
 // True while the screen is drawn straight into the window's framebuffer.
 bool KitScreenInWindow();
+// What a desktop does to the window, sent as its window event (seen at the next pump).
+// Closed is the window's close button, Quit the desktop's quit (SDL_QUIT).
+enum class KitWindowChange { Minimised, Restored, Hidden, Shown, Closed, Quit };
+void KitPushWindowChange(KitWindowChange change);
+// True while the window is minimised or hidden, as the last events said.
+bool KitWindowUnseen();
+// Draws into the screen skipped because nobody could see them, since the program started.
+long long KitSkippedScreenDraws();
+// Reads of the screen in a frame some of whose draws were skipped (a picture not drawn whole).
+int KitUntrueScreenReads();
+// The window resized as a desktop would (seen at the next pump).
+void KitResizeWindow(int w, int h);
+// Drawable pixels per window unit, as on a high-DPI desktop (0: what the driver says).
+void KitPretendDrawableScale(int scale);
+// Where the screen's picture lands in the window's drawable area (pixels), and both sizes.
+struct KitPlacement {
+    int x = 0, y = 0, w = 0, h = 0;
+    int drawableW = 0, drawableH = 0, windowW = 0, windowH = 0;
+};
+KitPlacement KitScreenPlacement();
+// Moves the desktop's mouse to a point of the window (window units).
+void KitPutMouseInWindow(int x, int y);
+// The OpenGL errors raised since the last take (and clears them).
+int KitTakeGlErrors();
+// The off-screen screens the kit has made since the program started (one a start).
+int KitScreenTargetsMade();
 
 // ---- sound ----
 // Pauses (true) or resumes the sound output, so that voices stay playing while a test looks.

@@ -1174,6 +1174,10 @@ void DrawMeshNow(ModelData& model, int meshIndex) {
     const Mat4 world = skinned ? Mat4{} : model.world[mesh.frame];
     const bool mirrored = Determinant3(skinned ? ModelTransform(model) : world) < 0;
 
+    // A window nobody sees: nothing goes to the screen, nor to a shadow pass made while the
+    // screen is the draw target (its clears still run, so the map and the record of the
+    // texels it holds stay true).
+    if (SkipsDrawingInto(CurrentTarget())) return;
     if (Render3D.shadowPass >= 0) {
         glUniformMatrix4fv(Gl.depthWorld, 1, GL_FALSE, &world.m[0][0]);
         glBindVertexArray(mesh.vao);
@@ -1273,7 +1277,7 @@ void FlushStream3D() {
     if (!Stream.pending) return;
     DrawPartScope scope(DrawPart::Submit3D);
     Stream.pending = false;   // before the set-up below flushes again
-    if (!GlReady() || !Gl.ready) return;
+    if (!GlReady() || !Gl.ready || SkipsDrawingInto(CurrentTarget())) return;
     const StreamKey& key = Stream.key;
     BeginSceneDraw(key.scene, key.zUse, key.zWrite, key.cull, false);
     NoShadows();

@@ -118,6 +118,7 @@ int CaptureScreenToSoftImage(int x1, int y1, int x2, int y2, int soft) {
     if (!p || !kit_internal::GlReady()) return -1;
     kit_internal::Flush2D();
     const kit_internal::RenderTarget& src = kit_internal::CurrentTarget();
+    kit_internal::NoteScreenRead(src);
     int sx = std::max(x1, 0), sy = std::max(y1, 0);
     int w = std::min({x2, src.width}) - sx, h = std::min({y2, src.height}) - sy;
     w = std::min(w, p->width);

@@ -467,6 +467,11 @@ void kit_internal::TextFrameEnded() {
 }
 
 int KitTextAtlasWaits() { return Text.atlasWaits; }
+int KitTextLatePages() {
+    int pages = 0;
+    for (const LatePages& late : Fonts.late) pages += static_cast<int>(late.textures.size());
+    return pages;
+}
 
 void kit_internal::ShutdownText() {
     Flush2D();

@@ -27,10 +27,11 @@ int CountDifferent(const Picture& a, const Picture& b) {
 
 // A frame with nothing symmetric in it: rectangles near the top and the left, a line, text,
 // a lit triangle facing the camera and one facing away with culling on.
-void DrawTestFrame() {
+void DrawTestFrame(bool keep = false) {
     SetDrawScreen(BackBufferScreen);
     SetBackgroundColor(20, 30, 40);
     ClearDrawScreen();
+    if (keep) KeepScreenDrawn();
     DrawRectangle(10, 5, 200, 40, GetColorCode(255, 0, 0), 1);
     DrawRectangle(0, 100, 30, 590, GetColorCode(0, 255, 0), 0);
     SetBlendMode(BlendAlpha, 128);
@@ -156,6 +157,211 @@ TEST(KitSystem, ThePictureMovesWithTheBackBuffer) {
     EXPECT_EQ(KitReadScreenPixel(10, 0) & 0xFFFFFF, 0x00FFFFu);
     EXPECT_EQ(KitReadScreenPixel(400, 5) & 0xFFFFFF, drawn[5 * 800 + 400] & 0xFFFFFF);
     ShutdownLibrary();
+    SetBackgroundColor(0, 0, 0);
+}
+
+// A window minimised or hidden by the desktop: its frames are cleared and flipped but not
+// drawn, unless the frame is marked to be kept or a key is held; whatever reads the screen of
+// such a frame gets the true picture, and the first frame after the window is back is drawn
+// whole. The same in the window's framebuffer and off screen.
+TEST(KitSystem, FramesNobodySeesAreNotDrawnUnlessTheScreenIsRead) {
+    struct Case {
+        KitWindowChange away, back;
+        bool inWindow;
+    };
+    const Case cases[] = {
+        {KitWindowChange::Minimised, KitWindowChange::Restored, true},
+        {KitWindowChange::Minimised, KitWindowChange::Restored, false},
+        {KitWindowChange::Hidden, KitWindowChange::Shown, true},
+        {KitWindowChange::Hidden, KitWindowChange::Shown, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.away) * 10 + c.inWindow);
+        KitAllowWindowScreen(c.inWindow);
+        SetGraphicsMode(800, 600, 32, 60);
+        SetWindowedMode(1);
+        ASSERT_EQ(InitializeLibrary(), 0);
+        DrawTestFrame();
+        const Picture drawn = ReadScreen();
+        FlipScreen();
+        const Picture blank = [] {
+            SetBackgroundColor(20, 30, 40);
+            ClearDrawScreen();
+            return ReadScreen();
+        }();
+
+        KitPushWindowChange(c.away);
+        EXPECT_EQ(ProcessWindowMessages(), 0);
+        ASSERT_TRUE(KitWindowUnseen());
+        const long long skipped = KitSkippedScreenDraws();
+        const int untrue = KitUntrueScreenReads();
+        const int flips = KitFlipCount();
+        DrawTestFrame();
+        EXPECT_GT(KitSkippedScreenDraws(), skipped);
+        EXPECT_EQ(CountDifferent(ReadScreen(), blank), 0);   // cleared, nothing drawn
+        EXPECT_EQ(KitUntrueScreenReads(), untrue + 1);       // and that read is counted
+        FlipScreen();
+        EXPECT_EQ(KitFlipCount(), flips + 1);
+
+        // A frame to be read, marked or with a key held, is drawn whole, its copies too.
+        DrawTestFrame(true);
+        EXPECT_EQ(CountDifferent(ReadScreen(), drawn), 0);
+        EXPECT_EQ(CountDifferent(CopyOfScreen(), drawn), 0);
+        FlipScreen();
+        EXPECT_EQ(CountDifferent(CopyOfScreen(), drawn), 0);  // the flipped frame, read after
+        KitScriptInput(true);
+        KitScriptKey(KeyZ, true);
+        DrawTestFrame();
+        KitScriptInput(false);
+        EXPECT_EQ(CountDifferent(ReadScreen(), drawn), 0);
+        FlipScreen();
+        EXPECT_EQ(KitUntrueScreenReads(), untrue + 1);
+
+        KitPushWindowChange(c.back);
+        EXPECT_EQ(ProcessWindowMessages(), 0);
+        EXPECT_FALSE(KitWindowUnseen());
+        const long long skippedAway = KitSkippedScreenDraws();
+        DrawTestFrame();
+        EXPECT_EQ(CountDifferent(ReadScreen(), drawn), 0);
+        EXPECT_EQ(KitSkippedScreenDraws(), skippedAway);
+        FlipScreen();
+        ShutdownLibrary();
+    }
+    KitAllowWindowScreen(true);
+    SetBackgroundColor(0, 0, 0);
+}
+
+// Text drawn into an image while nobody sees the window, a new glyph each frame: each
+// frame's presentation, shown or not, frees the glyph pages the frame needed.
+TEST(KitSystem, FramesNobodySeesFreeTheirGlyphPagesAsShownFramesDo) {
+    const char* glyphs[] = {"札", "鬼", "森", "町", "宮", "剣", "弓", "月"};
+    for (bool inWindow : {true, false}) {
+        SCOPED_TRACE(inWindow);
+        KitAllowWindowScreen(inWindow);
+        SetGraphicsMode(800, 600, 32, 60);
+        SetWindowedMode(1);
+        ASSERT_EQ(InitializeLibrary(), 0);
+        SetCreateDrawableImages(1);
+        const int image = MakeImage(200, 50);
+        SetCreateDrawableImages(0);
+        KitPushWindowChange(KitWindowChange::Minimised);
+        for (const char* glyph : glyphs) {
+            EXPECT_EQ(ProcessWindowMessages(), 0);
+            SetDrawScreen(BackBufferScreen);
+            ClearDrawScreen();
+            SetDrawScreen(image);
+            DrawText(0, 0, glyph, GetColorCode(255, 255, 255));
+            SetDrawScreen(BackBufferScreen);
+            DrawImage(0, 0, image, 0);
+            FlipScreen();
+            EXPECT_EQ(ProcessWindowMessages(), 0);
+            EXPECT_EQ(KitTextLatePages(), 0);
+        }
+        EXPECT_TRUE(KitWindowUnseen());
+        DeleteImage(image);
+        ShutdownLibrary();
+    }
+    KitAllowWindowScreen(true);
+}
+
+// The window dragged to any size, the desktop's and beyond, on a plain or a high-DPI desktop
+// (drawable pixels per window unit): the picture keeps its aspect, centred between black bars,
+// the mouse maps onto the screen's pixels through it, the screen drawn is the same picture,
+// OpenGL raises no error and the kit makes no new screen for any of it.
+TEST(KitSystem, TheWindowAtAnySizeShowsTheScreenLetterBoxedAndMapsTheMouse) {
+    struct Case {
+        int w, h, scale;
+        KitPlacement placed;  // x, y, w, h in drawable pixels
+        bool inWindow;
+        int mouseX, mouseY, screenX, screenY;  // a window point and the screen pixel under it
+    };
+    const Case cases[] = {
+        {1, 1, 1, {0, 0, 1, 0}, false, 0, 0, 0, 0},
+        {1000, 600, 1, {100, 0, 800, 600}, false, 899, 599, 799, 599},
+        {800, 1000, 1, {0, 200, 800, 600}, false, 0, 200, 0, 0},
+        {801, 601, 1, {0, 0, 801, 600}, false, 400, 300, 399, 300},
+        {5000, 3000, 1, {500, 0, 4000, 3000}, false, 500, 0, 0, 0},
+        {16000, 9000, 1, {2000, 0, 12000, 9000}, false, 8000, 4500, 400, 300},
+        {800, 600, 2, {0, 0, 1600, 1200}, false, 400, 300, 400, 300},
+        {1000, 600, 2, {200, 0, 1600, 1200}, false, 899, 599, 799, 599},
+        {400, 300, 2, {0, 0, 800, 600}, true, 200, 150, 400, 300},
+        {800, 600, 1, {0, 0, 800, 600}, true, 799, 0, 799, 0},
+    };
+    SetGraphicsMode(800, 600, 32, 60);
+    SetWindowedMode(1);
+    ASSERT_EQ(InitializeLibrary(), 0);
+    DrawTestFrame();
+    const Picture drawn = ReadScreen();
+    FlipScreen();
+    const int targets = KitScreenTargetsMade();
+    EXPECT_EQ(KitTakeGlErrors(), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " at " + std::to_string(c.scale));
+        KitPretendDrawableScale(c.scale);
+        KitResizeWindow(c.w, c.h);
+        for (int frame = 0; frame < 3; ++frame) {
+            EXPECT_EQ(ProcessWindowMessages(), 0);
+            DrawTestFrame();
+            FlipScreen();
+        }
+        EXPECT_EQ(ProcessWindowMessages(), 0);
+        const KitPlacement p = KitScreenPlacement();
+        EXPECT_EQ(p.windowW, c.w);
+        EXPECT_EQ(p.windowH, c.h);
+        EXPECT_EQ(p.drawableW, c.w * c.scale);
+        EXPECT_EQ(p.drawableH, c.h * c.scale);
+        EXPECT_EQ(p.x, c.placed.x);
+        EXPECT_EQ(p.y, c.placed.y);
+        EXPECT_EQ(p.w, c.placed.w);
+        EXPECT_EQ(p.h, c.placed.h);
+        EXPECT_EQ(KitScreenInWindow(), c.inWindow);
+        EXPECT_EQ(CountDifferent(ReadScreen(), drawn), 0);
+        KitPutMouseInWindow(c.mouseX, c.mouseY);
+        EXPECT_EQ(ProcessWindowMessages(), 0);
+        int x = -1, y = -1;
+        GetMousePosition(&x, &y);
+        EXPECT_EQ(x, c.screenX);
+        EXPECT_EQ(y, c.screenY);
+        EXPECT_EQ(KitTakeGlErrors(), 0);
+    }
+    EXPECT_EQ(KitScreenTargetsMade(), targets);
+    KitPretendDrawableScale(0);
+    ShutdownLibrary();
+    SetBackgroundColor(0, 0, 0);
+}
+
+// The screen mode holds from one start to the next: full screen fills the desktop with the
+// picture letter-boxed, and a windowed start after it opens the 800 x 600 window again, the
+// screen drawn straight into it.
+TEST(KitSystem, AWindowedStartAfterAFullScreenOneOpensTheWindowAsBefore) {
+    int desktopW = 0, desktopH = 0;
+    for (int windowed : {1, 0, 1, 0, 1}) {
+        SCOPED_TRACE(windowed);
+        SetGraphicsMode(800, 600, 32, 60);
+        SetWindowedMode(windowed);
+        ASSERT_EQ(InitializeLibrary(), 0);
+        EXPECT_EQ(ProcessWindowMessages(), 0);
+        DrawTestFrame();
+        FlipScreen();
+        const KitPlacement p = KitScreenPlacement();
+        if (windowed == 1) {
+            EXPECT_EQ(p.windowW, 800);
+            EXPECT_EQ(p.windowH, 600);
+            EXPECT_TRUE(KitScreenInWindow());
+        } else {
+            if (desktopW == 0) {
+                desktopW = p.windowW;
+                desktopH = p.windowH;
+            }
+            EXPECT_EQ(p.windowW, desktopW);
+            EXPECT_EQ(p.windowH, desktopH);
+            EXPECT_EQ(p.w * 600, p.h * 800);   // the aspect kept
+            EXPECT_TRUE(p.x == 0 || p.y == 0);
+        }
+        EXPECT_EQ(KitTakeGlErrors(), 0);
+        ShutdownLibrary();
+    }
+    SetWindowedMode(1);
     SetBackgroundColor(0, 0, 0);
 }
 

@@ -5,9 +5,11 @@
 // The loop is the game's own, built from the same pieces as RunFrameLoop (the loop test, the
 // pacing test, the frame); --spin waits the way the loop once did, yielding between pacing
 // tests, so both can be measured in one run. The game folder is empty unless --data-dir names
-// one: every asset then stays -1 and the title page still runs.
+// one: every asset then stays -1 and the title page still runs. --minimised measures the same
+// loop with the window minimised after the warm-up, as a desktop says it: SDL's window event
+// (the offscreen driver does not minimise a window itself, so the event is pushed).
 //
-//   bench-pacing [--seconds S] [--spin] [--data-dir DIR]
+//   bench-pacing [--seconds S] [--spin] [--minimised] [--data-dir DIR]
 #include <SDL.h>
 
 #include <algorithm>
@@ -33,6 +35,7 @@ namespace {
 struct Options {
     double seconds = 5.0;
     bool spin = false;
+    bool minimised = false;
     std::string dataDir;
 };
 
@@ -41,6 +44,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         const std::string a = argv[i];
         if (a == "--spin") {
             o.spin = true;
+        } else if (a == "--minimised") {
+            o.minimised = true;
         } else if (a == "--seconds" && i + 1 < argc) {
             char* end = nullptr;
             o.seconds = std::strtod(argv[++i], &end);
@@ -74,12 +79,29 @@ Uint32 PushQuit(Uint32, void*) {
     return 0;
 }
 
+// Minimises the game's window: asks the driver, and sends the event a desktop sends when the
+// driver does not. Says which on standard output.
+void MinimiseWindow() {
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    SDL_MinimizeWindow(window);
+    SDL_PumpEvents();
+    const bool driverDid = (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0;
+    if (!driverDid) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = SDL_WINDOWEVENT_MINIMIZED;
+        e.window.windowID = SDL_GetWindowID(window);
+        SDL_PushEvent(&e);
+    }
+    std::printf("window: minimised (%s)\n", driverDid ? "by the video driver" : "the window event pushed");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: bench-pacing [--seconds S] [--spin] [--data-dir DIR]\n");
+        std::fprintf(stderr, "usage: bench-pacing [--seconds S] [--spin] [--minimised] [--data-dir DIR]\n");
         return 2;
     }
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -105,6 +127,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (options.minimised) MinimiseWindow();
     std::vector<double> starts;
     starts.reserve(static_cast<std::size_t>(options.seconds * 100) + 16);
     SDL_AddTimer(static_cast<Uint32>(options.seconds * 1000.0), PushQuit, nullptr);

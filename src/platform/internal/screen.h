@@ -65,4 +65,18 @@ struct PresentRect {
     int drawableW = 0, drawableH = 0; // drawable size in pixels
 };
 PresentRect CurrentPresentRect();
+
+// Frames nobody sees: while the window is minimised or hidden, draws into the back buffer are
+// skipped (its clears still run; drawable images and shadow maps are drawn as ever), unless
+// something is to read the frame's screen: a frame with a key or button held (every read a
+// player starts comes in one) or one the game marked with KeepScreenDrawn. The 2D and 3D
+// parts ask before each draw; each true answer is a skipped draw of the frame. A frame starts
+// at the clear of the back buffer (ClearDrawScreen).
+bool SkipsDrawingInto(const RenderTarget& target);
+// Called by each read of the back buffer (a copy into an image, a capture into a memory
+// image, the test reads): a read of a frame whose draws were skipped is counted, for
+// KitUntrueScreenReads.
+void NoteScreenRead(const RenderTarget& source);
+// Whether a key, a mouse button, or a pad's button or stick is held now (input.cpp).
+bool InputHeld();
 }  // namespace kit_internal
