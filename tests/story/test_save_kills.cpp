@@ -154,6 +154,21 @@ bool RecordAndPictureMarks(const fs::path& game, int& record, int& picture) {
     return true;
 }
 
+// One save of slot 3 as the save page makes it, the record and its picture both marked with
+// the round's number: the heroine's hit points and every pixel's red.
+bool SaveWithPicture(int round) {
+    CurrentSaveSlot = 2;
+    lmap = 20;
+    smap = 7;
+    PlayerLevel = 12;
+    PlayerMaxHp = 1 << 30;
+    PlayerHp = round;
+    for (int y = 0; y < 90; ++y) {
+        for (int x = 0; x < 120; ++x) SetSoftImagePixel(UiSheets.thumbnailSoft, x, y, round % 256, 40, 80, 255);
+    }
+    return SaveGameWithThumbnail();
+}
+
 // A save writes the record and then its picture: a kill between the two must not leave the
 // new record beside the old picture. After every kill the slot shows its record with that
 // record's own picture or with none.
@@ -165,20 +180,8 @@ TEST(SaveKills, NoKillLeavesASlotWithThePictureOfAnotherSave) {
     SetGameFolder(folder.path().c_str());
     UiSheets.thumbnailSoft = CreateSoftImage(120, 90);
     ASSERT_GE(UiSheets.thumbnailSoft, 0);
-    CurrentSaveSlot = 2;
-    lmap = 20;
-    smap = 7;
-    PlayerLevel = 12;
-    PlayerMaxHp = 1 << 30;
-    const auto save = [](int round) {
-        PlayerHp = round;
-        for (int y = 0; y < 90; ++y) {
-            for (int x = 0; x < 120; ++x) SetSoftImagePixel(UiSheets.thumbnailSoft, x, y, round % 256, 40, 80, 255);
-        }
-        return SaveGameWithThumbnail();
-    };
     const auto start = std::chrono::steady_clock::now();
-    ASSERT_TRUE(save(1));
+    ASSERT_TRUE(SaveWithPicture(1));
     const auto window =
         std::chrono::duration_cast<std::chrono::microseconds>((std::chrono::steady_clock::now() - start) * 2).count() + 200;
     std::mt19937 random(54321);
@@ -189,7 +192,7 @@ TEST(SaveKills, NoKillLeavesASlotWithThePictureOfAnotherSave) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            for (int r = round;; ++r) save(r);
+            for (int r = round;; ++r) SaveWithPicture(r);
         }
         std::this_thread::sleep_for(std::chrono::microseconds(random() % window));
         kill(child, SIGKILL);
@@ -219,32 +222,20 @@ TEST(SaveKills, TwoGamesSavingOneSlotAtOnceNeverPairOnesRecordWithTheOthersPictu
     SetWriteFlushes(false);  // many saves in little time; the clash is in the order, not the disk
     UiSheets.thumbnailSoft = CreateSoftImage(120, 90);
     ASSERT_GE(UiSheets.thumbnailSoft, 0);
-    CurrentSaveSlot = 2;
-    lmap = 20;
-    smap = 7;
-    PlayerLevel = 12;
-    PlayerMaxHp = 1 << 30;
-    const auto save = [](int round) {
-        PlayerHp = round;
-        for (int y = 0; y < 90; ++y) {
-            for (int x = 0; x < 120; ++x) SetSoftImagePixel(UiSheets.thumbnailSoft, x, y, round % 256, 40, 80, 255);
-        }
-        return SaveGameWithThumbnail();
-    };
-    ASSERT_TRUE(save(0));
+    ASSERT_TRUE(SaveWithPicture(0));
     constexpr int kRounds = 200;
     std::fflush(nullptr);
     const pid_t other = fork();
     ASSERT_GE(other, 0);
     if (other == 0) {
         int failed = 0;
-        for (int r = 0; r < kRounds; ++r) failed += !save(2 * r + 1);
+        for (int r = 0; r < kRounds; ++r) failed += !SaveWithPicture(2 * r + 1);
         _exit(std::min(failed, 100));
     }
     int failed = 0, paired = 0;
     std::string seen;
     for (int r = 1; r <= kRounds; ++r) {
-        failed += !save(2 * r);
+        failed += !SaveWithPicture(2 * r);
         // A look while no save is under way, as a page's look between two saves.
         ASSERT_TRUE(HoldFolderLock(SaveSlotPath(2)));
         int record = 0, picture = 0;
