@@ -38,6 +38,14 @@ bool KeyHeld(int key) { return IsKeyDown(key) != 0; }
 
 void SetAction(int action) { ActionState[action] = kActionPressed; }
 
+// The button code of a table key: its KeyCodeTable byte, or the key's built-in code where the
+// byte is negative (no button has such a code: a damaged configuration file), so that damage
+// cannot take decide or cancel away from the keyboard.
+std::int8_t TableKeyCode(int index) {
+    const std::int8_t code = KeyCodeTable[index];
+    return code < 0 ? DefaultKeyCodeTable[index] : code;
+}
+
 // A table key's button code; a table byte of 0 gives no code and leaves another key's code
 // of the frame in place (F, whose built-in byte is 0, held for lock-on with X must not wipe
 // the cancel that dodges).
@@ -155,11 +163,11 @@ void ReadDirectionsOutsidePlay(bool padOn, int padType) {
     if (KeyHeld(KeyDown)) SetInputCode(kInputVertical, DirectionCode::Down);
     if (KeyHeld(KeyX)) {
         SetAction(kActionCancel);
-        SetTableButtonCode(KeyCodeTable[kKeyCodeX]);
+        SetTableButtonCode(TableKeyCode(kKeyCodeX));
     }
     if (KeyHeld(KeyZ) || KeyHeld(KeyEnter)) {
         SetAction(kActionDecide);
-        SetTableButtonCode(KeyCodeTable[kKeyCodeZEnter]);
+        SetTableButtonCode(TableKeyCode(kKeyCodeZEnter));
     }
     if (!padOn) return;
     const bool noEvent = EventState == 0;
@@ -232,11 +240,11 @@ void ReadDirectionsInPlay(bool padOn, int padType) {
     }
     if (KeyHeld(KeyX)) {
         SetAction(kActionCancel);
-        SetTableButtonCode(KeyCodeTable[kKeyCodeX]);
+        SetTableButtonCode(TableKeyCode(kKeyCodeX));
     }
     if (KeyHeld(KeyZ)) {
         SetAction(kActionDecide);
-        SetTableButtonCode(KeyCodeTable[kKeyCodeZEnter]);
+        SetTableButtonCode(TableKeyCode(kKeyCodeZEnter));
     }
 }
 
@@ -277,14 +285,14 @@ void ReadKeysInEveryMode(int buttons) {
         if (KeyHeld(KeyK)) InputCodes[kInputHorizontal] = 66;
     }
     if (KeyHeld(KeyC)) {
-        SetTableButtonCode(KeyCodeTable[kKeyCodeC]);
+        SetTableButtonCode(TableKeyCode(kKeyCodeC));
         SetAction(kActionJump);
     }
-    ReadDeckOrButtonKey(KeyF, KeyCodeTable[kKeyCodeF]);
+    ReadDeckOrButtonKey(KeyF, TableKeyCode(kKeyCodeF));
     if (LockOnState == 0 && Reticle.y > 440 && Reticle.x >= 320 && Reticle.x < 480 && InputCodes[kInputMouseButton] == kMouseButtonRight) {
         InputCodes[kInputButton] = kButtonLockOnRequest;
     }
-    ReadDeckOrButtonKey(KeyQ, KeyCodeTable[kKeyCodeQ]);
+    ReadDeckOrButtonKey(KeyQ, TableKeyCode(kKeyCodeQ));
     if (KeyHeld(KeyS)) { InputCodes[kInputButton] = kButtonCard; SetAction(kActionCard); }
     if (KeyHeld(KeyA)) { InputCodes[kInputButton] = kButtonWish; SetAction(kActionWish); }
     if (KeyHeld(KeyD)) SetAction(kActionArousal);
@@ -293,7 +301,7 @@ void ReadKeysInEveryMode(int buttons) {
     if (KeyHeld(KeyF)) SetAction(kActionLockOn);
     if (KeyHeld(KeyW)) SetAction(kActionLeftDeck);
     if (KeyHeld(KeyE)) SetAction(kActionRightDeck);
-    if (KeyHeld(KeyLeftShift)) SetTableButtonCode(KeyCodeTable[kKeyCodeLeftShift]);
+    if (KeyHeld(KeyLeftShift)) SetTableButtonCode(TableKeyCode(kKeyCodeLeftShift));
     if (KeyHeld(KeySpace)) SetAction(kActionCamera);
     if (InputCodes[kInputDeckKeys] >= 2) {
         InputCodes[kInputButton] = kButtonCamera;

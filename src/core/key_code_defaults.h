@@ -2,7 +2,8 @@
 // The built-in KeyCodeTable: the button codes of the six table keys when no configuration
 // file gives them, matching the keys the game's hints name (Z or Enter decide, X cancel,
 // C jump, Q menu, left Shift with the arrows turns the camera). A configuration file, when
-// present, replaces them (LoadConfigData runs after these are set).
+// present, replaces them (LoadConfigData runs after these are set); a negative byte there is
+// damage, and the input poll gives that key its code from here instead.
 #include <array>
 #include <cstdint>
 

@@ -170,14 +170,23 @@ const char* SaveThumbnailPath(std::int32_t slot) {
     return path;
 }
 
-std::int32_t SaveSlotThumbnail(std::int32_t slot) {
-    const char* path = SaveThumbnailPath(slot);
-    if (path == nullptr) return -1;
+void CaptureSaveThumbnail() {
     CopyScreenToImage(0, 0, kScreenWidth, kScreenHeight, WorkScreenA);
     SetDrawScreen(ThumbnailScreen);
     DrawImageStretched(0, 0, 120, 90, WorkScreenA, kOpaque);
     CaptureScreenToSoftImage(0, 0, 120, 90, UiSheets.thumbnailSoft);
     SetDrawScreen(BackBufferScreen);
+}
+
+std::int32_t SaveSlotThumbnail(std::int32_t slot) {
+    if (SaveThumbnailPath(slot) == nullptr) return -1;
+    CaptureSaveThumbnail();
+    return WriteSaveThumbnail(slot);
+}
+
+std::int32_t WriteSaveThumbnail(std::int32_t slot) {
+    const char* path = SaveThumbnailPath(slot);
+    if (path == nullptr) return -1;
     if (SaveSoftImagePng(path, UiSheets.thumbnailSoft, 0) == 0) return 0;
     // The slot now holds another moment than the picture of its last save: that picture goes,
     // and the slot shows none, as a slot that never had one.
@@ -185,11 +194,12 @@ std::int32_t SaveSlotThumbnail(std::int32_t slot) {
     return -1;
 }
 
-void LoadSaveThumbnail(std::int32_t slot) {
+void LoadSaveThumbnail(std::int32_t slot, const char* recordPath) {
     const char* path = SaveThumbnailPath(slot);
-    if (path == nullptr) return;
+    if (path == nullptr || recordPath == nullptr) return;
     int& entry = SaveThumbnailCache[slot % kSaveThumbnailCacheEntries];
     FreeHandle(entry);
+    if (ReadsFromSaveFolder(path) != ReadsFromSaveFolder(recordPath)) return;  // another save's picture
     entry = LoadImageFile(path);
 }
 

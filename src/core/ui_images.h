@@ -113,11 +113,19 @@ void FillFogBackground(std::int32_t preset);
 // ---------------------------------------------------------------------------
 // The slot's file path (slot 0-31), or nullptr for another slot. Valid until the next call.
 const char* SaveThumbnailPath(std::int32_t slot);
-// Shrinks the draw screen to 120 x 90 and writes it as the slot's thumbnail; 0 when written.
-// When it cannot be written (-1), the slot's old thumbnail file is removed instead, so that the
-// slot shows no picture rather than one of an earlier save.
+// Shrinks the draw screen to 120 x 90 into the thumbnail memory image (UiSheets.thumbnailSoft).
+void CaptureSaveThumbnail();
+// Writes the thumbnail memory image as the slot's thumbnail; 0 when written. When it cannot be
+// written (-1), the slot's old thumbnail file is removed instead, so that the slot shows no
+// picture rather than one of an earlier save.
+std::int32_t WriteSaveThumbnail(std::int32_t slot);
+// CaptureSaveThumbnail, then WriteSaveThumbnail.
 std::int32_t SaveSlotThumbnail(std::int32_t slot);
-void LoadSaveThumbnail(std::int32_t slot);
+// Loads the slot's thumbnail into its cache entry, taken only from the folder the slot's record
+// (recordPath, the slot file) is read from: with a save folder of its own, a picture in the
+// other folder is of another save (an older one left in the game folder, where the save folder's
+// own could not be written), and the entry stays -1, so the slot shows no picture.
+void LoadSaveThumbnail(std::int32_t slot, const char* recordPath);
 void DrawSaveThumbnail(std::int32_t entry, std::int32_t x, std::int32_t y);
 void FreeSaveThumbnails();
 

@@ -15,7 +15,6 @@
 #include <cstring>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -186,6 +185,13 @@ std::string ResolveGameWritePath(const char* gamePath) {
     return ResolveUnder(!SaveFolder.empty() && InSaveFolder(p) ? SaveFolder : GameFolder, p);
 }
 
+bool ReadsFromSaveFolder(const char* gamePath) {
+    if (!gamePath || SaveFolder.empty()) return false;
+    const std::string p = Slashed(gamePath);
+    std::error_code ec;
+    return InSaveFolder(p) && fs::exists(ResolveUnder(SaveFolder, p), ec);
+}
+
 bool IsInsideGameFolder(const std::string& realPath) {
     if (realPath.empty()) return false;
     std::error_code ec;
@@ -319,6 +325,37 @@ bool ReadFailed(FileFailure* why, FileFailure reason) {
     return false;
 }
 
+// Opens a real path that named a file a moment ago for reading, without waiting: a pipe or a
+// device put in the file's place meanwhile would hold the game, so what was opened is checked
+// to be a file. -1 when it cannot be opened or is no file (why says which).
+int OpenFileNoWait(const std::string& real, FileFailure* why) {
+    const int fd = open(real.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        ReadFailed(why, errno == ENOENT || errno == ENOTDIR ? FileFailure::Missing : FileFailure::Unreadable);
+        return -1;
+    }
+    struct stat info{};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        ReadFailed(why, FileFailure::Missing);
+        return -1;
+    }
+    return fd;
+}
+
+// Reads up to count bytes (fewer only at the end of the file); -1 on a read error.
+std::ptrdiff_t ReadUpTo(int fd, char* into, std::size_t count) {
+    std::size_t got = 0;
+    while (got < count) {
+        const ssize_t n = read(fd, into + got, count - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return -1;
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    return static_cast<std::ptrdiff_t>(got);
+}
+
 }  // namespace
 
 bool ReadWholeFileToString(const char* gamePath, std::string& out, std::size_t maxBytes, FileFailure* why) {
@@ -330,17 +367,25 @@ bool ReadWholeFileToString(const char* gamePath, std::string& out, std::size_t m
     const std::uintmax_t size = fs::file_size(real, ec);
     if (ec) return ReadFailed(why, FileFailure::Unreadable);
     if (size > maxBytes) return ReadFailed(why, FileFailure::TooLarge);
-    std::ifstream in(real, std::ios::binary);
-    if (!in) return ReadFailed(why, FileFailure::Unreadable);
+    // A file that went away or turned into something else after the look above is unreadable.
+    const int fd = OpenFileNoWait(real, nullptr);
+    if (fd < 0) return ReadFailed(why, FileFailure::Unreadable);
     // Read by pieces up to the limit, so that a file that grows meanwhile is refused as well.
     std::string data;
     std::array<char, 64 * 1024> piece;
-    while (in.read(piece.data(), piece.size()) || in.gcount() > 0) {
-        const auto got = static_cast<std::size_t>(in.gcount());
-        if (got > maxBytes - data.size()) return ReadFailed(why, FileFailure::TooLarge);
-        data.append(piece.data(), got);
+    FileFailure failed = FileFailure::None;
+    for (;;) {
+        const std::ptrdiff_t got = ReadUpTo(fd, piece.data(), piece.size());
+        if (got < 0) failed = FileFailure::Unreadable;
+        if (got <= 0) break;
+        if (static_cast<std::size_t>(got) > maxBytes - data.size()) {
+            failed = FileFailure::TooLarge;
+            break;
+        }
+        data.append(piece.data(), static_cast<std::size_t>(got));
     }
-    if (in.bad()) return ReadFailed(why, FileFailure::Unreadable);
+    close(fd);
+    if (failed != FileFailure::None) return ReadFailed(why, failed);
     out = std::move(data);
     return true;
 }
@@ -396,12 +441,12 @@ bool ReadFileBytes(const char* gamePath, void* out, std::size_t capacity, std::s
     std::string real = ResolveGamePath(gamePath);
     std::error_code ec;
     if (!fs::is_regular_file(real, ec)) return false;
-    std::FILE* f = std::fopen(real.c_str(), "rb");
-    if (!f) return false;
-    std::size_t n = capacity ? std::fread(out, 1, capacity, f) : 0;
-    std::fclose(f);
-    if (bytesRead) *bytesRead = n;
-    return true;
+    const int fd = OpenFileNoWait(real, nullptr);
+    if (fd < 0) return false;
+    const std::ptrdiff_t n = capacity ? ReadUpTo(fd, static_cast<char*>(out), capacity) : 0;
+    close(fd);
+    if (bytesRead) *bytesRead = n > 0 ? static_cast<std::size_t>(n) : 0;
+    return n >= 0;
 }
 
 namespace {
@@ -516,7 +561,24 @@ FileFailure ReplaceInFolder(int folder, const std::string& name, const void* dat
 // other's, which takes milliseconds; after kFolderLockWaits of a millisecond it gives up (a game
 // stopped in the middle of a write). A file system without locks is written unlocked, as before.
 constexpr int kFolderLockWaits = 2000;
+
+// The folder whose lock this game holds across several writes (HoldFolderLock); fd -1: none.
+struct HeldFolderLock {
+    int fd = -1;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+HeldFolderLock HeldLock;
+
+bool IsHeldFolder(int folder) {
+    if (HeldLock.fd < 0) return false;
+    struct stat info{};
+    return fstat(folder, &info) == 0 && info.st_dev == HeldLock.device && info.st_ino == HeldLock.inode;
+}
+
 bool LockFolder(int folder) {
+    // A lock is its open folder's: a second one of this game's own would wait on the first.
+    if (IsHeldFolder(folder)) return true;
     for (int wait = 0;; ++wait) {
         if (flock(folder, LOCK_EX | LOCK_NB) == 0) return true;
         if (errno == EINTR) continue;
@@ -547,7 +609,50 @@ bool WriteOutcome(const char* gamePath, const std::string& real, FileFailure out
     return false;
 }
 
+// Makes each missing folder of the path with only the player's permissions; folders that
+// are there stay as they are.
+void MakePrivateFolders(const fs::path& path) {
+    fs::path made;
+    for (const fs::path& part : path) {
+        made /= part;
+        if (mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) return;
+    }
+}
+
+// The missing folders of a write: a save folder of its own starts empty, so the folders of its
+// files are made as needed, private to the player as the user's data folder is (also when it
+// went away meanwhile); others only when asked.
+void MakeFoldersOf(const std::string& slashed, const fs::path& parent, bool createFolders) {
+    if (!SaveFolder.empty() && InSaveFolder(slashed)) {
+        MakePrivateFolders(parent);
+    } else if (createFolders && !parent.empty()) {
+        std::error_code ec;
+        fs::create_directories(parent, ec);
+    }
+}
+
 }  // namespace
+
+bool HoldFolderLock(const char* gamePath, bool createFolders) {
+    ReleaseFolderLock();
+    if (!gamePath) return false;
+    const fs::path parent = fs::path(ResolveGameWritePath(gamePath)).parent_path();
+    MakeFoldersOf(Slashed(gamePath), parent, createFolders);
+    const int folder = open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return false;
+    struct stat info{};
+    if (fstat(folder, &info) != 0 || !LockFolder(folder)) {
+        close(folder);
+        return false;
+    }
+    HeldLock = {folder, info.st_dev, info.st_ino};
+    return true;
+}
+
+void ReleaseFolderLock() {
+    if (HeldLock.fd >= 0) close(HeldLock.fd);  // and with it the lock
+    HeldLock = {};
+}
 
 void SetWriteFlushes(bool flush) { WriteFlushes = flush; }
 
@@ -562,11 +667,7 @@ bool WriteFileBytes(const char* gamePath, const void* data, std::size_t count, b
     const fs::path parent = real.parent_path();
     const std::string name = real.filename().string();
     if (name.empty() || name == "." || name == "..") return WriteOutcome(gamePath, real, FileFailure::CreateFailed, EISDIR);
-    // A save folder of its own starts empty: the folders of its files are made as needed.
-    if (createFolders || (!SaveFolder.empty() && InSaveFolder(slashed))) {
-        std::error_code ec;
-        if (!parent.empty()) fs::create_directories(parent, ec);
-    }
+    MakeFoldersOf(slashed, parent, createFolders);
     const int folder = open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) return WriteOutcome(gamePath, real, FileFailure::CreateFailed, errno);
     if (!LockFolder(folder)) {
@@ -596,10 +697,20 @@ bool RemoveGameFile(const char* gamePath) {
             gone = errno == ENOENT;
         } else if (S_ISREG(standing.st_mode) || S_ISLNK(standing.st_mode)) {
             gone = unlinkat(folder, name.c_str(), 0) == 0 || errno == ENOENT;
+            if (gone && WriteFlushes) fsync(folder);  // gone before any later write in the folder
         }
     }
     close(folder);  // and with it the lock
     return gone;
+}
+
+bool MayReplaceGameFile(const char* gamePath) {
+    if (!gamePath) return false;
+    const std::string real = ResolveGameWritePath(gamePath);
+    struct stat standing{};
+    if (lstat(real.c_str(), &standing) != 0) return errno == ENOENT || errno == ENOTDIR;
+    if (S_ISLNK(standing.st_mode)) return true;
+    return S_ISREG(standing.st_mode) && faccessat(AT_FDCWD, real.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
 std::FILE* OpenGameFile(const char* gamePath, const char* mode) {

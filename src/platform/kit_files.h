@@ -49,6 +49,11 @@ bool IsSaveFolderPath(const char* gamePath);
 std::string ResolveGamePath(const char* gamePath);
 // The real path a write of the game path goes to (the save folder's for save-folder files).
 std::string ResolveGameWritePath(const char* gamePath);
+// Whether a read of the game path takes the save folder's own file: a save folder is set, the
+// path names a save-folder file and the save folder holds it. False when the read takes the
+// game folder's file (or finds none). Files that belong together, such as a slot and its
+// picture, are taken only from one folder.
+bool ReadsFromSaveFolder(const char* gamePath);
 bool GameFileExists(const char* gamePath);
 // Whether a real path lies inside the game folder, judged by its names once "." and ".." are
 // taken out (a link inside the folder that leads elsewhere still counts as inside). Names
@@ -71,7 +76,9 @@ int ReadFileLine(int handle, char* buffer);
 int CloseFile(int handle);
 
 // Whole files. ReadFileBytes reads at most capacity bytes from the start into out; true when
-// the file was opened (bytesRead, when given, gets the count). WriteFileBytes replaces the
+// the file was opened and read (bytesRead, when given, gets the count). The readers here open
+// only files, without waiting: a pipe, a device or a folder in a file's place, even one put
+// there between their look at the file and its open, is not read. WriteFileBytes replaces the
 // file whole by count bytes, so that it never holds a torn write, even after a kill or a power
 // loss: the bytes go to a temporary file in the file's own folder (its name with ".tmp" for its
 // ending: data01.svd is written as data01.tmp), made new (a file or a link of that name is
@@ -97,8 +104,20 @@ bool WriteFileBytes(const char* gamePath, const void* data, std::size_t count, b
 // Removes the file a write of the game path would replace (a link as a link, never its target),
 // holding the folder's lock as a write does; a folder, pipe, device or socket there stays. True
 // when no such file is left (also when there was none), false when it could not be removed.
-// For a file that no longer says what it should (a slot's picture of an older save).
+// The removal is flushed to the disk as a write's rename is (SetWriteFlushes), so that it holds
+// before the writes that follow it. For a file that no longer says what it should (a slot's
+// picture of an older save).
 bool RemoveGameFile(const char* gamePath);
+// Holds the lock of the folder a write of the game path goes to (made first as WriteFileBytes
+// would) until ReleaseFolderLock, so that several files there are written as one for another
+// game on the same folder: a slot and its picture. This game's own writes and removals there
+// go on under it meanwhile. One folder at a time (a new hold releases the last); false when
+// the lock could not be had within the writes' wait, and then nothing is held.
+bool HoldFolderLock(const char* gamePath, bool createFolders = false);
+void ReleaseFolderLock();
+// Whether a write of the game path may replace what stands at its write path: nothing, a link
+// or a file the player may write (not one made read-only, nor a folder, pipe or device).
+bool MayReplaceGameFile(const char* gamePath);
 // Why the last WriteFileBytes failed (CreateFailed, WriteFailed, FlushFailed or RenameFailed);
 // None when it succeeded.
 FileFailure LastWriteFailure();

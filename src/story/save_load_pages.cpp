@@ -60,7 +60,7 @@ void DrawHelp() {
 void LoadDueThumbnail() {
     for (int k = 0; k < kSlotsPerPage; ++k) {
         const int slot = PageAuxA * kSlotsPerPage + k;
-        if (PageAuxB == 10 * (k + 1) && SlotUsed(slot)) LoadSaveThumbnail(slot);
+        if (PageAuxB == 10 * (k + 1) && SlotUsed(slot)) LoadSaveThumbnail(slot, SaveSlotPath(slot));
     }
 }
 
@@ -98,7 +98,9 @@ void DrawSlot(int page, int slot) {
 void SaveIntoSlot(int slot) {
     const std::int8_t previousSlot = CurrentSaveSlot;
     CurrentSaveSlot = static_cast<std::int8_t>(slot);
-    if (!SaveGameToSlot()) {
+    // The frame as drawn so far (world and HUD) becomes the slot's picture.
+    CaptureSaveThumbnail();
+    if (!SaveGameWithThumbnail()) {
         // Nothing was replaced: the slot keeps its old file, the last slot stays as it was, and
         // the page says so instead of returning as if the game were saved.
         CurrentSaveSlot = previousSlot;
@@ -113,8 +115,6 @@ void SaveIntoSlot(int slot) {
     PageCursor = 2;
     SoundEffectRequest = kSoundSaved;
     InputCooldown = kCooldownAction;
-    // The frame as drawn so far (world and HUD) becomes the slot's picture.
-    SaveSlotThumbnail(slot);
     PageAuxB = 0;
     FreeSaveThumbnails();
     UpdateCamera();

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "core/frame_state.h"
+#include "core/ui_images.h"
 #include "heroine/player_facing.h"
 #include "heroine/player_state.h"
 #include "platform/kit_files.h"
@@ -62,6 +63,8 @@ constexpr std::size_t kEquipmentSetBytes = 40;
 constexpr std::size_t kAtOwnedEquipment = 1684;    // int32 x 100
 static_assert(kAtOwnedEquipment + 400 + 8 == kSaveSlotBytes);
 
+// Far past a 120 x 90 thumbnail; a larger file in a picture's place is not one the game wrote.
+constexpr std::size_t kMostThumbnailBytes = std::size_t{1} << 20;
 constexpr std::int32_t kHighestCardId = 59;
 // Beyond what her skills and equipment can give; a larger stored value is not hers.
 constexpr std::int32_t kHighestMaxHp = 9999;
@@ -328,6 +331,36 @@ bool SaveGameToSlot() {
     // The slot is replaced only by a record that reached the disk whole (through data01.tmp
     // and so on, renamed over the slot).
     return WriteWholeFile(slotPath, SaveFileBuffer.data(), kSaveSlotBytes, /*createFolder=*/true);
+}
+
+bool SaveGameWithThumbnail() {
+    const int slot = CurrentSaveSlot;
+    const char* picturePath = SaveThumbnailPath(slot);
+    if (SaveSlotPath(slot) == nullptr || picturePath == nullptr) return false;
+    // The old picture goes before the record it shows is replaced, so that a game ended between
+    // the two writes leaves the new record with no picture rather than beside the old one. When
+    // the record cannot be written, the old picture is put back beside the old record. A picture
+    // the player made read-only stays until its new one is refused (WriteSaveThumbnail).
+    // Another game saving into this folder meanwhile waits, so that neither pairs its record
+    // with the other's picture (were the lock not had, each write still locks for itself).
+    HoldFolderLock(SaveSlotPath(slot), /*createFolders=*/true);
+    std::string oldPicture;
+    bool hadPicture = false;
+    if (MayReplaceGameFile(picturePath)) {
+        // Read where the write goes (an absolute path resolves as it stands).
+        std::error_code ec;
+        const std::string standing = std::filesystem::absolute(ResolveGameWritePath(picturePath), ec).string();
+        hadPicture = !ec && ReadWholeFileToString(standing.c_str(), oldPicture, kMostThumbnailBytes);
+        RemoveGameFile(picturePath);
+    }
+    const bool saved = SaveGameToSlot();
+    if (saved) {
+        WriteSaveThumbnail(slot);
+    } else if (hadPicture) {
+        WriteFileBytes(picturePath, oldPicture.data(), oldPicture.size());
+    }
+    ReleaseFolderLock();
+    return saved;
 }
 
 bool LoadGameFromSlot() {

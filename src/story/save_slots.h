@@ -45,6 +45,10 @@ const char* SaveSlotPath(int slot);
 // it was, and the kit says on standard error which file and why (a slot out of range has no file
 // and nothing is said).
 bool SaveGameToSlot();
+// SaveGameToSlot with the thumbnail captured last (CaptureSaveThumbnail) as the slot's picture.
+// True when the slot file holds the new record (its picture may still have failed, and then
+// the slot has none).
+bool SaveGameWithThumbnail();
 // Restores the play state from the file of CurrentSaveSlot and clears the transient state.
 // False, with the play state untouched, when the slot is empty (missing or short file, slot
 // out of range).

@@ -363,7 +363,7 @@ TEST_F(UiImages, StartupImagesAndSaveThumbnails) {
     EXPECT_EQ(h, 90);
     EXPECT_EQ(GetSoftImagePixel(soft, 60, 45) & 0xFFFFFF, GetColorCode(125, 125, 255));
 
-    LoadSaveThumbnail(9);
+    LoadSaveThumbnail(9, ".\\save\\data10.svd");
     EXPECT_NE(SaveThumbnailCache[1], -1) << "slot 9 uses cache entry 1";
     ClearDrawScreen();
     DrawSaveThumbnail(1, 10, 10);

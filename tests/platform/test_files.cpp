@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdarg>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <string>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -48,6 +50,51 @@ extern "C" int fsync(int fd) {
 extern "C" int renameat(int fromFolder, const char* from, int toFolder, const char* to) {
     if (RecordFlushes) Flushes.push_back(std::string("rename ") + from + " " + to);
     return static_cast<int>(syscall(SYS_renameat, fromFolder, from, toFolder, to));
+}
+
+// While SwapForPipe names a file, the first open of it (by the kit's open calls or the C and
+// C++ libraries' file opens) finds a pipe in its place, as when another program swaps it
+// between the kit's look at the file and its open.
+namespace {
+std::string SwapForPipe;
+void SwapIfAsked(const char* path) {
+    if (SwapForPipe.empty() || !path || SwapForPipe != path) return;
+    SwapForPipe.clear();
+    unlink(path);
+    mkfifo(path, 0666);
+}
+}  // namespace
+
+extern "C" int open(const char* path, int flags, ...) {
+    SwapIfAsked(path);
+    va_list rest;
+    va_start(rest, flags);
+    const mode_t mode = (flags & O_CREAT) ? static_cast<mode_t>(va_arg(rest, int)) : 0;
+    va_end(rest);
+    return static_cast<int>(syscall(SYS_openat, AT_FDCWD, path, flags, mode));
+}
+
+extern "C" int open64(const char* path, int flags, ...) {
+    SwapIfAsked(path);
+    va_list rest;
+    va_start(rest, flags);
+    const mode_t mode = (flags & O_CREAT) ? static_cast<mode_t>(va_arg(rest, int)) : 0;
+    va_end(rest);
+    return static_cast<int>(syscall(SYS_openat, AT_FDCWD, path, flags, mode));
+}
+
+extern "C" FILE* fopen(const char* path, const char* mode) {
+    SwapIfAsked(path);
+    using Open = FILE* (*)(const char*, const char*);
+    static const Open next = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "fopen"));
+    return next(path, mode);
+}
+
+extern "C" FILE* fopen64(const char* path, const char* mode) {
+    SwapIfAsked(path);
+    using Open = FILE* (*)(const char*, const char*);
+    static const Open next = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "fopen64"));
+    return next(path, mode);
 }
 
 namespace {
@@ -229,6 +276,44 @@ TEST_F(GameFiles, AWriteLeavesAPipeInTheFilesPlaceAsItIs) {
 
 // A removal takes away a file or a link (never what the link leads to) and leaves anything
 // else standing in the file's place; true once no such file is there.
+// A file that turns into a pipe between the look at it and its open is not read and never
+// waited on (a pipe with no writer would hold the game forever): each read runs in a child
+// that must be done within five seconds.
+TEST_F(GameFiles, AFileSwappedForAPipeAtItsOpenIsNotWaitedOn) {
+    struct Case {
+        const char* reader;
+        std::function<bool()> read;
+    };
+    const Case cases[] = {
+        {"ReadFileBytes", [] { char b[8]; return ReadFileBytes(".\\save\\data01.svd", b, sizeof b); }},
+        {"ReadWholeFileToString", [] { std::string s; return ReadWholeFileToString(".\\save\\data01.svd", s); }},
+        {"OpenFileForRead", [] { return OpenFileForRead(".\\save\\data01.svd") >= 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reader);
+        folder.write("save/data01.svd", "a saved game");
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SwapForPipe = ResolveGamePath(".\\save\\data01.svd");
+            _exit(c.read() ? 1 : 0);
+        }
+        int status = 0, waited = 0;
+        while (waitpid(child, &status, WNOHANG) == 0 && waited < 5000) {
+            usleep(10000);
+            waited += 10;
+        }
+        if (waited >= 5000) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+        }
+        EXPECT_LT(waited, 5000) << "the read waited on the pipe";
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a pipe was read as the file";
+        std::filesystem::remove(Under("save/data01.svd"));
+    }
+}
+
 TEST_F(GameFiles, ARemovalTakesOnlyAFileOrALink) {
     namespace fs = std::filesystem;
     TempFolder elsewhere;
@@ -532,6 +617,25 @@ TEST_F(SaveFolderFiles, WritesMakeTheirFoldersAndReadsPreferTheSaveFolder) {
     ASSERT_NE(f, nullptr);
     std::fclose(f);
     EXPECT_EQ(std::filesystem::path(ResolveGamePath(".\\configdata.svd")), save.path() / "configdata.svd");
+}
+
+// A save folder removed while the game runs is made again by the next write, private to the
+// player as the user's data folder is made; folders made for the game folder's files keep the
+// usual permissions.
+TEST_F(SaveFolderFiles, ARemovedSaveFolderIsMadeAgainPrivate) {
+    const auto mode = [](const std::filesystem::path& p) {
+        struct stat info{};
+        return stat(p.c_str(), &info) == 0 ? static_cast<int>(info.st_mode & 0777) : -1;
+    };
+    const mode_t kept = umask(022);
+    std::filesystem::remove_all(save.path());
+    ASSERT_TRUE(WriteFileBytes(".\\save\\scshot\\a.png", "x", 1));
+    ASSERT_TRUE(WriteFileBytes(".\\voviva\\rdata_us.svd", "x", 1));
+    for (const char* folder : {"", "save", "save/scshot", "voviva"})
+        EXPECT_EQ(mode(save.path() / folder), 0700) << folder;
+    ASSERT_TRUE(WriteFileBytes(".\\map\\a.txt", "x", 1, /*createFolders=*/true));
+    EXPECT_EQ(mode(game.path() / "map"), 0755);
+    umask(kept);
 }
 
 // Two games started on one save folder save at the same moments: every save of each succeeds,

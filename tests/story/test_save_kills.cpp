@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "core/frame_state.h"
+#include "core/ui_images.h"
 #include "heroine/player_state.h"
 #include "platform/kit_files.h"
 #include "platform/kit_softimage.h"
@@ -131,6 +132,171 @@ TEST(SaveKills, NoKillDuringASaveOrASettingsWriteLeavesATornOrLostFile) {
                 static_cast<long long>(window), tornKills, mostTemporaries);
     EXPECT_EQ(tornKills, 0) << torn;
     ASSERT_TRUE(WriteRound(round, thumbnail));
+    EXPECT_EQ(Temporaries(folder.path()), 0);
+    DeleteSoftImage(thumbnail);
+    SetGameFolder(nullptr);
+}
+
+// The mark of the slot's record (its hit points) and of its picture (the red of its corner
+// pixel, -1 when it has none). Gives false when the record is not whole.
+bool RecordAndPictureMarks(const fs::path& game, int& record, int& picture) {
+    const std::string bytes = ReadBack(game / "save/data03.svd");
+    if (bytes.size() != kSaveSlotBytes) return false;
+    record = 0;
+    for (int k = 3; k >= 0; --k) record = (record << 8) | static_cast<unsigned char>(bytes[8 + k]);
+    picture = -1;
+    std::error_code ec;
+    if (!fs::exists(game / "save/svimg03.png", ec)) return true;
+    const int image = LoadSoftImageFile(kThumbnail);
+    if (image < 0) return false;
+    picture = static_cast<int>((GetSoftImagePixel(image, 0, 0) >> 16) & 0xff);
+    DeleteSoftImage(image);
+    return true;
+}
+
+// One save of slot 3 as the save page makes it, the record and its picture both marked with
+// the round's number: the heroine's hit points and every pixel's red.
+bool SaveWithPicture(int round) {
+    CurrentSaveSlot = 2;
+    lmap = 20;
+    smap = 7;
+    PlayerLevel = 12;
+    PlayerMaxHp = 1 << 30;
+    PlayerHp = round;
+    for (int y = 0; y < 90; ++y) {
+        for (int x = 0; x < 120; ++x) SetSoftImagePixel(UiSheets.thumbnailSoft, x, y, round % 256, 40, 80, 255);
+    }
+    return SaveGameWithThumbnail();
+}
+
+// A save writes the record and then its picture: a kill between the two must not leave the
+// new record beside the old picture. After every kill the slot shows its record with that
+// record's own picture or with none.
+TEST(SaveKills, NoKillLeavesASlotWithThePictureOfAnotherSave) {
+    const char* asked = std::getenv("KELVANE_SAVE_KILLS");
+    const int kills = asked ? std::max(1, std::atoi(asked)) : 40;
+    TempFolder folder;
+    ResetGameState();
+    SetGameFolder(folder.path().c_str());
+    UiSheets.thumbnailSoft = CreateSoftImage(120, 90);
+    ASSERT_GE(UiSheets.thumbnailSoft, 0);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(SaveWithPicture(1));
+    const auto window =
+        std::chrono::duration_cast<std::chrono::microseconds>((std::chrono::steady_clock::now() - start) * 2).count() + 200;
+    std::mt19937 random(54321);
+    int otherPictures = 0, round = 2;
+    std::string seen;
+    for (int k = 0; k < kills; ++k) {
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int r = round;; ++r) SaveWithPicture(r);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % window));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        int record = 0, picture = 0;
+        ASSERT_TRUE(RecordAndPictureMarks(folder.path(), record, picture)) << "kill " << k;
+        if (picture != -1 && picture != record % 256) {
+            ++otherPictures;
+            seen += " [kill " + std::to_string(k) + ": record " + std::to_string(record) + ", picture " +
+                    std::to_string(picture) + "]";
+        }
+        round += 1000;
+    }
+    EXPECT_EQ(otherPictures, 0) << seen;
+    DeleteSoftImage(UiSheets.thumbnailSoft);
+    UiSheets.thumbnailSoft = -1;
+    SetGameFolder(nullptr);
+}
+
+// Two games saving into one slot at once, with its picture: a slot never shows one game's
+// record beside the other's picture, whenever one of them looks between its own saves.
+TEST(SaveKills, TwoGamesSavingOneSlotAtOnceNeverPairOnesRecordWithTheOthersPicture) {
+    TempFolder folder;
+    ResetGameState();
+    SetGameFolder(folder.path().c_str());
+    SetWriteFlushes(false);  // many saves in little time; the clash is in the order, not the disk
+    UiSheets.thumbnailSoft = CreateSoftImage(120, 90);
+    ASSERT_GE(UiSheets.thumbnailSoft, 0);
+    ASSERT_TRUE(SaveWithPicture(0));
+    constexpr int kRounds = 200;
+    std::fflush(nullptr);
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        int failed = 0;
+        for (int r = 0; r < kRounds; ++r) failed += !SaveWithPicture(2 * r + 1);
+        _exit(std::min(failed, 100));
+    }
+    int failed = 0, paired = 0;
+    std::string seen;
+    for (int r = 1; r <= kRounds; ++r) {
+        failed += !SaveWithPicture(2 * r);
+        // A look while no save is under way, as a page's look between two saves.
+        ASSERT_TRUE(HoldFolderLock(SaveSlotPath(2)));
+        int record = 0, picture = 0;
+        const bool whole = RecordAndPictureMarks(folder.path(), record, picture);
+        ReleaseFolderLock();
+        EXPECT_TRUE(whole);
+        if (picture != -1 && picture != record % 256) {
+            ++paired;
+            if (paired <= 5) seen += " [record " + std::to_string(record) + ", picture " + std::to_string(picture) + "]";
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(other, &status, 0), other);
+    SetWriteFlushes(true);
+    EXPECT_EQ(failed, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "saves the other game could not write";
+    EXPECT_EQ(paired, 0) << seen;
+    DeleteSoftImage(UiSheets.thumbnailSoft);
+    UiSheets.thumbnailSoft = -1;
+    SetGameFolder(nullptr);
+}
+
+// Two games saving into one folder at once, each its whole save (the slot, its picture, the
+// system data and the configuration) round after round: neither save fails, and whenever
+// one game looks between its own saves, every file holds one whole round of one of them.
+TEST(SaveKills, TwoGamesSavingIntoOneFolderAtOnceLeaveEveryFileWhole) {
+    TempFolder folder;
+    ResetGameState();
+    SetGameFolder(folder.path().c_str());
+    SetWriteFlushes(false);  // many saves in little time; the clash is in the names, not the disk
+    const int thumbnail = CreateSoftImage(120, 90);
+    ASSERT_GE(thumbnail, 0);
+    ASSERT_TRUE(WriteRound(0, thumbnail));
+    constexpr int kRounds = 150;
+    std::fflush(nullptr);
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        int failed = 0;
+        for (int r = 1; r <= kRounds; ++r) failed += !WriteRound(2 * r + 1, thumbnail);
+        _exit(std::min(failed, 100));
+    }
+    int failed = 0, tornLooks = 0;
+    std::string torn;
+    for (int r = 1; r <= kRounds; ++r) {
+        failed += !WriteRound(2 * r, thumbnail);
+        const std::string now = TornFiles(folder.path());
+        if (!now.empty()) {
+            ++tornLooks;
+            torn += " [round " + std::to_string(r) + ":" + now + "]";
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(other, &status, 0), other);
+    SetWriteFlushes(true);
+    EXPECT_EQ(failed, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "saves the other game could not write";
+    EXPECT_EQ(tornLooks, 0) << torn;
+    EXPECT_EQ(TornFiles(folder.path()), "");
     EXPECT_EQ(Temporaries(folder.path()), 0);
     DeleteSoftImage(thumbnail);
     SetGameFolder(nullptr);

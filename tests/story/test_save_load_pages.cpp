@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -58,6 +60,7 @@ protected:
     void TearDown() override {
         FreeSaveThumbnails();
         DeleteAllModels();
+        SetSaveFolder(nullptr);
         SetGameFolder(nullptr);
     }
 
@@ -87,6 +90,12 @@ protected:
     std::string ReadFile(const std::string& relative) {
         std::ifstream in(folder_.path() / relative, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
+    }
+    // The level byte of a slot file, or -1 when it holds no whole record.
+    static int LevelIn(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        const std::string record{std::istreambuf_iterator<char>(in), {}};
+        return record.size() == kSaveSlotBytes ? record[22] : -1;
     }
     // The first screen row in the box with a lit pixel, or -1.
     int FirstLitRow(int x1, int y1, int x2, int y2) {
@@ -257,7 +266,7 @@ TEST_F(SaveLoadPagesTest, CancelReturnsToThePageThatOpenedIt) {
     for (const Case c : {Case{7, 0, 0, 2}, Case{8, 0, 1, 2}, Case{68, 60, -1, 1}}) {
         SCOPED_TRACE(static_cast<int>(c.page));
         Open(c.page, 6);
-        LoadSaveThumbnail(6);
+        LoadSaveThumbnail(6, SaveSlotPath(6));
         Press(0, 0, kCancel);
         EXPECT_EQ(CurrentPageId, c.to);
         if (c.step >= 0) {
@@ -381,6 +390,239 @@ TEST_F(SaveLoadPagesTest, APictureThatCannotBeWrittenLeavesNoOldPictureOnTheSlot
         EXPECT_EQ(litPixels(80, 484), litPixels(80, 356)) << "slot 3 draws as slot 2, which never had a picture";
         FreeSaveThumbnails();
     }
+}
+
+// With a save folder of its own, a slot's picture is the one beside the record the slot shows:
+// a picture the game folder still holds from an older save (the save folder's own went when it
+// could not be written) is another moment, and the slot shows none. A record the game folder
+// holds shows its own picture from there, as it always did.
+TEST_F(SaveLoadPagesTest, ASlotShowsOnlyThePictureBesideItsRecord) {
+    enum Where { kNowhere = 0, kGameFolder = 1, kSaveFolder = 2, kBoth = 3 };
+    const std::uint32_t kGamePicture = 0x00ff00, kSavePicture = 0xff0000, kNoPicture = 0;
+    struct Case {
+        const char* what;
+        int record, picture;
+        std::uint32_t shown;
+    };
+    const Case cases[] = {
+        {"the save folder's record beside the game folder's old picture", kBoth, kGameFolder, kNoPicture},
+        {"a record saved only in the save folder, the old picture in the game folder", kSaveFolder, kGameFolder, kNoPicture},
+        {"an older save left in the game folder, with its picture", kGameFolder, kGameFolder, kGamePicture},
+        {"the save folder's record and picture, an older pair in the game folder", kBoth, kBoth, kSavePicture},
+        {"the save folder's record and picture alone", kSaveFolder, kSaveFolder, kSavePicture},
+        {"the game folder's record beside the save folder's picture of a removed record", kGameFolder, kSaveFolder, kNoPicture},
+    };
+    TempFolder saveFolder;
+    const int picture = CreateSoftImage(120, 90);
+    ASSERT_GE(picture, 0);
+    const auto paint = [&](std::uint32_t colour) {
+        for (int y = 0; y < 90; ++y) {
+            for (int x = 0; x < 120; ++x) SetSoftImagePixel(picture, x, y, colour >> 16, (colour >> 8) & 0xff, colour & 0xff, 255);
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const fs::path& root : {folder_.path(), saveFolder.path()}) {
+            fs::remove_all(root / "save");
+            fs::create_directories(root / "save");
+        }
+        for (const bool own : {false, true}) {
+            const int bit = own ? kSaveFolder : kGameFolder;
+            SetSaveFolder(own ? saveFolder.path().c_str() : nullptr);  // without one, writes go to the game folder
+            paint(own ? kSavePicture : kGamePicture);
+            if (c.record & bit) WriteSlot(3);
+            if (c.picture & bit) {
+                ASSERT_EQ(SaveSoftImagePng(SaveThumbnailPath(3), picture, 0), 0);
+            }
+        }
+        SetSaveFolder(saveFolder.path().c_str());
+        Open(68, 3);
+        for (int frame = 0; frame < 45; ++frame) {
+            ClearDrawScreen();
+            Frame();
+        }
+        EXPECT_EQ(KitReadScreenPixel(140, 529) & 0xffffff, c.shown);
+        FreeSaveThumbnails();
+    }
+    SetSaveFolder(nullptr);
+    DeleteSoftImage(picture);
+}
+
+// Whatever stands in a slot's place (its file and its picture alike), the page shows the slot
+// at once, as a save when it holds one and else as empty, the other slots as they are; a save
+// into it either replaces it or says "Could not save.", and the game goes on. Played as an
+// ordinary user, to whom a file of another user may be closed.
+TEST_F(SaveLoadPagesTest, WhateverStandsInASlotsPlaceThePageShowsItAndGoesOn) {
+    const fs::path slot = folder_.path() / "save/data04.svd", picture = folder_.path() / "save/svimg04.png";
+    const auto copyOfSlot3 = [&](const fs::path& to, const fs::path& from) { fs::copy_file(from, to); };
+    const auto folder = [](const fs::path& to, const fs::path&) { fs::create_directory(to); };
+    const auto passwordLink = [](const fs::path& to, const fs::path&) { fs::create_symlink("/etc/passwd", to); };
+    const auto pipe = [](const fs::path& to, const fs::path&) { ASSERT_EQ(mkfifo(to.c_str(), 0666), 0); };
+    const auto sparse = [](const fs::path& to, const fs::path&) {
+        std::ofstream(to).put('x');
+        fs::resize_file(to, std::uintmax_t{2} << 30);
+    };
+    const auto anotherUsers = [](const fs::path& to, const fs::path& from) {
+        fs::copy_file(from, to);
+        fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&, const fs::path&)> make;
+        bool players;        // the player's own (else root's, another user to her)
+        int shownLevel;      // 0: shown as empty
+        bool savedOver;      // a save replaces it (else "Could not save.", and it stays)
+    };
+    const Case cases[] = {
+        {"another slot's files copied over it", copyOfSlot3, true, 7, true},
+        {"a folder", folder, true, 0, false},
+        {"a link to /etc/passwd", passwordLink, true, 0, true},
+        {"a pipe", pipe, true, 0, false},
+        {"a 2 GB sparse file", sparse, true, 0, true},
+        {"another user's file she cannot read", anotherUsers, false, 0, false},
+    };
+    std::string passwords;
+    ReadWholeFileToString("/etc/passwd", passwords);
+    alarm(120);  // a read that waits on a pipe ends the test instead of hanging it
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder_.path() / "save");
+        fs::create_directories(folder_.path() / "save");
+        PlayerLevel = 7;
+        WriteSlot(2);
+        ASSERT_EQ(SaveSlotThumbnail(2), 0);
+        GiveToOrdinaryUser(folder_.path());
+        c.make(slot, folder_.path() / "save/data03.svd");
+        c.make(picture, folder_.path() / "save/svimg03.png");
+        if (c.players) {
+            GiveToOrdinaryUser(slot);
+            GiveToOrdinaryUser(picture);
+        }
+        rusage before{};
+        getrusage(RUSAGE_SELF, &before);
+        {
+            OrdinaryUserScope nobody;
+            ASSERT_TRUE(nobody.ok());
+            Open(68, 3);
+            EXPECT_EQ(SaveSlotSummaries.level[2], 7);
+            EXPECT_EQ(SaveSlotSummaries.level[3], c.shownLevel);
+            for (int frame = 0; frame < 45; ++frame) Frame();
+            EXPECT_EQ(SaveThumbnailCache[3] != -1, c.shownLevel > 0);
+            Press(0, 0, kDecide);  // a load: refused for an empty slot
+            EXPECT_EQ(PageIs(PageId::PauseMenu), c.shownLevel > 0);
+            FreeSaveThumbnails();
+
+            PlayerLevel = 9;
+            Open(7, 3);
+            Press(0, 0, kDecide);
+            EXPECT_EQ(PageIs(PageId::PauseMenu), c.savedOver);
+            EXPECT_EQ(SaveFailedNotice, c.savedOver ? 0 : 1);
+            CurrentSaveSlot = 2;
+            EXPECT_TRUE(LoadGameFromSlot());
+            EXPECT_EQ(PlayerLevel, 7);
+        }
+        rusage after{};
+        getrusage(RUSAGE_SELF, &after);
+        EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 256 * 1024) << "kilobytes taken";
+        EXPECT_EQ(fs::is_regular_file(fs::symlink_status(slot)) && ReadFile("save/data04.svd")[22] == 9, c.savedOver);
+        std::string now;
+        ReadWholeFileToString("/etc/passwd", now);
+        EXPECT_EQ(now, passwords);
+        fs::remove_all(folder_.path() / "save");
+    }
+    alarm(0);
+}
+
+// A save the disk or the folders refuse says "Could not save." on the page and leaves the slot
+// as it was, with its own picture or (past a size limit) none, and no temporary file beside it; once the cause is gone the next save is
+// written, into a save folder made anew where it went away. With the game folder holding the
+// saves and with a save folder of its own; as an ordinary user, to whom write bits count.
+TEST_F(SaveLoadPagesTest, ASaveTheFolderRefusesSaysSoAndTheNextOneIsWritten) {
+    TempFolder own;
+    const auto sizeLimit = [](bool on) {
+        // Past 1000 bytes a write fails part way, as on a full disk (EFBIG, SIGXFSZ ignored).
+        static rlimit kept{};
+        static void (*keptSignal)(int) = nullptr;
+        if (on) {
+            getrlimit(RLIMIT_FSIZE, &kept);
+            keptSignal = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit small = kept;
+            small.rlim_cur = 1000;
+            setrlimit(RLIMIT_FSIZE, &small);
+        } else {
+            setrlimit(RLIMIT_FSIZE, &kept);
+            std::signal(SIGXFSZ, keptSignal);
+        }
+    };
+    const auto readOnly = [](const fs::path& saves, bool on) {
+        fs::permissions(saves, on ? fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                        fs::perms::others_exec
+                                  : fs::perms::owner_all | fs::perms::others_all);
+    };
+    struct Case {
+        const char* what;
+        bool ownSaveFolder;
+        std::function<void(const fs::path& saves, bool on)> cause;  // on before the save, off after
+        bool refused;
+        bool keepsPicture = true;  // a refused save keeps the slot's picture
+    };
+    const Case cases[] = {
+        {"a full disk", false, [&](const fs::path&, bool on) { sizeLimit(on); }, true, false},
+        {"a full disk, own save folder", true, [&](const fs::path&, bool on) { sizeLimit(on); }, true, false},
+        {"save\\ made read-only", false, readOnly, true},
+        {"the save folder made read-only", true,
+         [&](const fs::path& saves, bool on) {
+             readOnly(saves, on);
+             readOnly(saves.parent_path(), on);
+         },
+         true},
+        {"save\\ removed", false, [](const fs::path& saves, bool on) { if (on) fs::remove_all(saves); }, false},
+        {"the save folder removed", true, [](const fs::path& saves, bool on) { if (on) fs::remove_all(saves.parent_path()); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path root = c.ownSaveFolder ? own.path() / "saves" : folder_.path();
+        const fs::path saves = root / "save";
+        fs::remove_all(folder_.path() / "save");
+        fs::remove_all(own.path() / "saves");
+        fs::create_directories(saves);
+        SetSaveFolder(c.ownSaveFolder ? root.c_str() : nullptr);
+        PlayerLevel = 7;
+        WriteSlot(3);
+        ASSERT_EQ(SaveSlotThumbnail(3), 0);
+        std::ifstream pictureFile(saves / "svimg04.png", std::ios::binary);
+        const std::string picture{std::istreambuf_iterator<char>(pictureFile), {}};
+        GiveToOrdinaryUser(folder_.path());
+        GiveToOrdinaryUser(own.path());
+        {
+            OrdinaryUserScope nobody;
+            ASSERT_TRUE(nobody.ok());
+            PlayerLevel = 9;
+            Open(7, 3);
+            c.cause(saves, true);
+            Press(0, 0, kDecide);
+            c.cause(saves, false);
+            EXPECT_EQ(SaveFailedNotice, c.refused ? 1 : 0);
+            if (c.refused) {
+                EXPECT_EQ(LevelIn(saves / "data04.svd"), 7) << "the old save, whole";
+                // Its own picture, or none where the limit keeps it from being put back.
+                std::ifstream kept(saves / "svimg04.png", std::ios::binary);
+                const std::string now{std::istreambuf_iterator<char>(kept), {}};
+                EXPECT_TRUE(now == picture || (!c.keepsPicture && !fs::exists(saves / "svimg04.png"))) << now.size();
+                for (const auto& entry : fs::directory_iterator(saves)) EXPECT_NE(entry.path().extension(), ".tmp");
+                ClearDrawScreen();
+                Frame();
+                EXPECT_GT(RedPixels(240, 44, 440, 62), 0) << "Could not save.";
+                Press(0, 0, kDecide);  // the same save again, now that it can be written
+            }
+            EXPECT_TRUE(PageIs(PageId::PauseMenu));
+            EXPECT_EQ(SaveFailedNotice, 0);
+        }
+        EXPECT_EQ(LevelIn(saves / "data04.svd"), 9);
+        EXPECT_TRUE(fs::exists(saves / "svimg04.png"));
+        for (const auto& entry : fs::directory_iterator(saves)) EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+    }
+    SetSaveFolder(nullptr);
 }
 
 TEST_F(SaveLoadPagesTest, OnlyThePauseMenuPagesBobTheCurrentSlotLabel) {
