@@ -2,15 +2,20 @@
 // entered through the game's own room change loads its stage with the frames the game reads,
 // the scenery its row names and its object file, and asks for no file that is not there; the
 // exits of the rooms lead to rooms that exist and arrive on floor; the event pages keep their
-// two rows. With KELVANE_WEST_SHOTS set to a folder the tour saves pictures of every room, from
-// where she arrives and from its middle.
+// two rows; where she arrives, the room's name at the top right stands on ground dark enough
+// to read it by. With KELVANE_WEST_SHOTS set to a folder the tour saves pictures of every
+// room, from where she arrives and from its middle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "combat/combat_state.h"
 #include "core/frame_state.h"
@@ -21,6 +26,7 @@
 #include "make-starter-data/world_west.h"
 #include "make-starter-data/world_west_event_table.h"
 #include "platform/kit.h"
+#include "platform/kit_test.h"
 #include "story/story_state.h"
 #include "support/event_pages.h"
 #include "world/area_objects.h"
@@ -37,6 +43,23 @@ fs::path TourFolder() {
     fs::create_directories(folder);
     return folder;
 }
+
+// The middle of the brightness (0-255) of the view's top right corner, where the room's name
+// is written in white with a grey shadow; the letters are a small part of the corner.
+int NameCornerBrightness() {
+    std::vector<int> bright;
+    for (int y = 0; y < 18; ++y) {
+        for (int x = 630; x < 796; ++x) {
+            const std::uint32_t p = KitReadScreenPixel(x, y);
+            bright.push_back((static_cast<int>((p >> 16) & 255) + static_cast<int>((p >> 8) & 255) + static_cast<int>(p & 255)) / 3);
+        }
+    }
+    std::nth_element(bright.begin(), bright.begin() + static_cast<std::ptrdiff_t>(bright.size() / 2), bright.end());
+    return bright[bright.size() / 2];
+}
+// What lies behind the name must be dark enough for it to be read: the dusk sky over the lanes
+// is about 170, white paper walls 200 and more.
+constexpr int kNameReadableUnder = 185;
 
 class WestRoomsTest : public KeyedRunTest {
 protected:
@@ -98,9 +121,10 @@ TEST_F(WestRoomsTest, EveryRoomLoadsItsStageSceneryAndObjectsAndFindsEveryFile) 
             EXPECT_NE(AreaModelHandles.propSetB, -1);
             EXPECT_NE(AreaModelHandles.propSetC, -1);
         }
-        // She stands on the floor where she arrived.
+        // She stands on the floor where she arrived, and the room's name can be read.
         Frames(20);
         EXPECT_NEAR(PlayerRecord.position.y, at.y, 2.0f);
+        EXPECT_LT(NameCornerBrightness(), kNameReadableUnder);
         if (!shots.empty()) {
             Frames(40);
             SaveScreenshot(shots / (std::to_string(plan.area) + "_" + std::to_string(plan.room) + ".png"));
@@ -287,3 +311,4 @@ TEST(WestRoomFiles, EventPagesKeepTheirTwoRows) {
 }
 
 }  // namespace
+

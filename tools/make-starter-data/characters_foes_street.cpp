@@ -8,7 +8,8 @@
 // written at the size it should have in the world under its kind's model scale. Each keeps
 // inside the body radius of 250 its kind is given, and has a silhouette and colours of its own:
 // a long white tube with dark smudges; a tall brown tree with a green crown; a red cap on a
-// pale stem; a long green worm near the floor; a floating pale sheet; a clear blue water maiden.
+// pale stem; a long pink worm ringed with purple near the floor; a floating pale green sheet; a
+// clear blue water maiden.
 #include <cmath>
 
 #include "make-starter-data/characters_foes_rig.h"
@@ -153,14 +154,18 @@ FoeCreature MaikoNid() {
             &kStreetMotions};
 }
 
-// Kind 25: a big caterpillar, long along the floor, green with orange spots and black jaws.
+// Kind 25: a big caterpillar, long along the floor, pink ringed with dark purple, yellow spots
+// and black jaws (a green one passed for a big green gel from the front).
 FoeCreature BigWorm() {
-    const RigMaterial body{"", 0.45f, 0.7f, 0.15f};
-    const RigMaterial spot{"", 1.0f, 0.55f, 0.1f};
+    const RigMaterial body{"", 0.95f, 0.5f, 0.72f};
+    const RigMaterial ring{"", 0.3f, 0.08f, 0.3f};
+    const RigMaterial spot{"", 1.0f, 0.85f, 0.2f};
     return {"menemy/stype/imomusi2x.x", 150.0f, 0.5f, 0.5f, {0, 0.5f, -0.6f}, {0.3f, 0.4f, -0.9f}, {-0.3f, 0.4f, -0.9f},
             {0, 0.5f, 0.4f},
             {{"front", kFoeCore, {-0.45f, 0.0f, -0.7f}, {0.45f, 0.85f, 0.4f}, body},
-             {"head", kFoeHead, {-0.5f, 0.05f, -1.5f}, {0.5f, 1.0f, -0.7f}, {"", 0.55f, 0.78f, 0.2f}},
+             {"head", kFoeHead, {-0.5f, 0.05f, -1.5f}, {0.5f, 1.0f, -0.7f}, {"", 1.0f, 0.62f, 0.8f}},
+             {"ringFront", kFoeCore, {-0.46f, 0.0f, -0.2f}, {0.46f, 0.87f, -0.05f}, ring},
+             {"ringBack", kFoeTail, {-0.43f, 0.0f, 0.9f}, {0.43f, 0.77f, 1.05f}, ring},
              {"eyes", kFoeHead, {-0.35f, 0.65f, -1.52f}, {0.35f, 0.85f, -1.48f}, kBlack},
              {"jawLeft", kFoeLeft, {0.1f, 0.05f, -1.65f}, {0.35f, 0.3f, -1.45f}, kBlack},
              {"jawRight", kFoeRight, {-0.35f, 0.05f, -1.65f}, {-0.1f, 0.3f, -1.45f}, kBlack},
@@ -169,9 +174,10 @@ FoeCreature BigWorm() {
             &kStreetMotions};
 }
 
-// Kind 31: a floating pale sheet with hollow eyes, trailing a wisp; half see-through.
+// Kind 31: a floating sheet of pale green glow with hollow eyes, trailing a wisp; half
+// see-through (a white one passed for the white tube of kind 4).
 FoeCreature Ghost() {
-    const RigMaterial sheet{"", 0.85f, 0.85f, 1.0f, 0.7f, 0.35f, 0.35f, 0.5f};
+    const RigMaterial sheet{"", 0.55f, 0.95f, 0.8f, 0.7f, 0.2f, 0.45f, 0.38f};
     return {"menemy/stype/shadow05x.x", 250.0f, 0.25f, 0.55f, {0, 0.75f, 0}, {0.35f, 0.6f, 0}, {-0.35f, 0.6f, 0},
             {0, 0.3f, 0.2f},
             {{"sheet", kFoeCore, {-0.32f, 0.3f, -0.3f}, {0.32f, 0.8f, 0.3f}, sheet},
@@ -179,7 +185,7 @@ FoeCreature Ghost() {
              {"eyes", kFoeHead, {-0.18f, 0.84f, -0.28f}, {0.18f, 0.93f, -0.26f}, kBlack},
              {"sleeveLeft", kFoeLeft, {0.32f, 0.5f, -0.08f}, {0.6f, 0.64f, 0.08f}, sheet},
              {"sleeveRight", kFoeRight, {-0.6f, 0.5f, -0.08f}, {-0.32f, 0.64f, 0.08f}, sheet},
-             {"wisp", kFoeTail, {-0.12f, 0.05f, 0.0f}, {0.12f, 0.3f, 0.5f}, {"", 0.6f, 0.6f, 0.95f, 0.5f, 0.3f, 0.3f, 0.5f}}},
+             {"wisp", kFoeTail, {-0.12f, 0.05f, 0.0f}, {0.12f, 0.3f, 0.5f}, {"", 0.45f, 0.9f, 0.75f, 0.5f, 0.2f, 0.45f, 0.38f}}},
             &kStreetMotions};
 }
 

@@ -1,5 +1,7 @@
 #include "make-starter-data/characters_rig.h"
 
+#include <algorithm>
+
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -107,6 +109,11 @@ RigVec RestOffset(const Rig& rig, int frame) {
     return Scaled(f.parent < 0 ? f.at : Sub(f.at, rig.frames[f.parent].at), rig.unit);
 }
 
+// The share of its own colour every figure gives off, at the least: a side turned from the
+// room's light keeps its colours instead of going black (the stages give off a share of theirs
+// too), so that what stands with its back to the light is still told apart.
+constexpr float kOwnGlow = 0.4f;
+
 void WriteMaterial(std::string& out, const RigMaterial& m) {
     out += "Material " + m.name + " {\n";
     const float colour[4] = {m.r, m.g, m.b, m.a};
@@ -115,7 +122,8 @@ void WriteMaterial(std::string& out, const RigMaterial& m) {
         out += Num(colour[i]);
     }
     out += ";;\n 8.00000;\n 0.10000;0.10000;0.10000;;\n";
-    AppendVector(out, RigVec{m.er, m.eg, m.eb}, true);
+    AppendVector(out, RigVec{std::max(m.er, kOwnGlow * m.r), std::max(m.eg, kOwnGlow * m.g), std::max(m.eb, kOwnGlow * m.b)},
+                 true);
     out += "}\n";
 }
 

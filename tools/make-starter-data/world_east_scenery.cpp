@@ -37,12 +37,27 @@ void CorruptedRifts(MqoWriter& m, const FarViewLook& look) {
         m.Triangle(rift, {x, y, z}, {x * 0.99f + 900, y + 1000, z}, {x * 0.98f, y + 5000, z * 0.98f + 1500});
     }
 }
-// A low sun on the dusk roads.
+// A low sun on the dusk roads: a round disc (seen from either side) in a fainter ring of glow,
+// over the gap between two ridges.
 void LowSun(MqoWriter& m, const FarViewLook& look) {
     const int sun = m.Material({"sun", 1.0f, 0.9f, 0.6f, 0.2f, 0.2f, 1.0f});
+    const int glow = m.Material({"sunGlow", 1.0f, 0.75f, 0.45f, 0.2f, 0.2f, 1.0f, nullptr, 0.35f});
     const float z = look.radius * 0.95f;
-    m.Panel(sun, {-2500, 1500, z}, {0, 5000, 0}, {5000, 0, 0});
-    m.Panel(sun, {-2500, 1500, z}, {5000, 0, 0}, {0, 5000, 0});
+    const WorldPoint centre{0, 7000, z};
+    constexpr int kSides = 32;
+    const auto rim = [&](float radius, int k, float nearer) {
+        const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(k % kSides) / kSides;
+        return WorldPoint{centre.x + radius * std::cos(a), centre.y + radius * std::sin(a), z - nearer};
+    };
+    for (int k = 0; k < kSides; ++k) {
+        m.Triangle(glow, centre, rim(2600.0f, k, 0.0f), rim(2600.0f, k + 1, 0.0f));
+        m.Triangle(glow, centre, rim(2600.0f, k + 1, 0.0f), rim(2600.0f, k, 0.0f));
+    }
+    const WorldPoint disc{centre.x, centre.y, z - 40.0f};
+    for (int k = 0; k < kSides; ++k) {
+        m.Triangle(sun, disc, rim(2000.0f, k, 40.0f), rim(2000.0f, k + 1, 40.0f));
+        m.Triangle(sun, disc, rim(2000.0f, k + 1, 40.0f), rim(2000.0f, k, 40.0f));
+    }
 }
 
 // ---- prop sets: 40 frames each ----

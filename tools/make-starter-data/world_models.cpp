@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <string_view>
 
 #include "make-starter-data/world_files.h"
@@ -359,31 +360,59 @@ std::string StandingFigureModel() {
 
 // The orb's face: light blue with two open eyes (the texture of mesh 1). The front face maps
 // the picture's x up the orb and its y across it (right to left).
-std::uint32_t OrbFace(int x, int y) {
-    const int across = 63 - y, up = x;
-    const int ex = across < 32 ? across - 20 : across - 44, ey = up - 40;
-    if (ex * ex + ey * ey * 4 < 40) return 0x1A1E40u;
-    const int dx = across - 32, dy = up - 32;
-    const int light = 200 - (dx * dx + dy * dy) / 12;
-    return (static_cast<std::uint32_t>(120 + light / 4) << 16) | (static_cast<std::uint32_t>(190 + light / 8) << 8) | 0xFFu;
+// A ball of `rings` bands and `sides` faces around the y axis, faces outward.
+void Ball(MqoWriter& m, int material, WorldPoint centre, float radius, int rings, int sides) {
+    const float pi = std::numbers::pi_v<float>;
+    const auto at = [&](int ring, int k) {
+        const float lat = -0.5f * pi + pi * static_cast<float>(ring) / static_cast<float>(rings);
+        const float a = 2.0f * pi * static_cast<float>(k % sides) / static_cast<float>(sides);
+        return WorldPoint{centre.x + radius * std::cos(lat) * std::cos(a), centre.y + radius * std::sin(lat),
+                          centre.z + radius * std::cos(lat) * std::sin(a)};
+    };
+    for (int ring = 0; ring < rings; ++ring) {
+        for (int k = 0; k < sides; ++k) {
+            // As a column's side: up the band, then on along the ring (the angle turning from
+            // +x toward +z); the band at a pole is one triangle.
+            const WorldPoint a0 = at(ring, k), a1 = at(ring, k + 1), b0 = at(ring + 1, k), b1 = at(ring + 1, k + 1);
+            if (ring + 1 < rings) m.Triangle(material, a0, b0, b1);
+            if (ring > 0) m.Triangle(material, a0, b1, a1);
+        }
+    }
 }
 
+// The orb's face texture: pale blue, and in its upper left quarter a dark eye. The ball's
+// triangles read only the lower right half of it (their corners map to (0, 1), (1, 1) and
+// (1, 0)); an eye panel reads all of it, so it shows the eye in pale blue.
+std::uint32_t OrbFace(int x, int y) {
+    const int dx = x - 20, dy = y - 20;
+    if (dx * dx + dy * dy < 14 * 14) return 0x1A1E40u;
+    return 0x8CCCFFu;
+}
+
+// The orb of the dialogues: a glowing ball high on the left, wholly above the name plate the
+// page draws below it (the dialogue camera sees y -625 to 1125 at x -750 and on), with its
+// eyes open on its face in its own mesh (the one always shown: the game counts four meshes);
+// lids over their upper half, lines for shut eyes, larger dark eyes for wide ones, each a
+// little nearer the camera than the last. An eye panel's texture puts the eye at 0.68 of its
+// width and 0.32 of its height.
 std::string OrbModel() {
     MqoWriter m(0.75f);
-    const int orb = m.Material({"orb", 1.0f, 1.0f, 1.0f, 0.8f, 0.6f, 0.5f, "tama_face.png"});
+    const int orb = m.Material({"orb", 1.0f, 1.0f, 1.0f, 0.8f, 0.6f, 0.55f, "tama_face.png"});
     const int eye = m.Material({"eye", 0.1f, 0.12f, 0.25f, 0.8f, 0.6f, 0.2f});
-    const int lid = m.Material({"lid", 0.55f, 0.8f, 1.0f, 0.8f, 0.6f, 0.5f});
+    const int lid = m.Material({"lid", 0.55f, 0.8f, 1.0f, 0.8f, 0.6f, 0.55f});
     const WorldPoint r{1, 0, 0}, u{0, 1, 0};
-    // Lids over the upper half of the painted eyes, lines for shut eyes, rings for wide ones;
-    // all in front of the face (toward -z).
+    constexpr float kMiddle = 780.0f, kRadius = 280.0f, kFace = -kRadius - 20.0f;
+    constexpr float kEyes[] = {-75.0f, 75.0f};
+    constexpr float kEyeY = kMiddle + 30.0f, kPanel = 140.0f;
     m.Object("eyes_half");
-    for (float x : {-150.0f, 50.0f}) m.Panel(lid, {x, 380, -252}, u * 70.0f, r * 100.0f);
+    for (float x : kEyes) m.Panel(lid, {x - 35, kEyeY, kFace - 4}, u * 40.0f, r * 70.0f);
     m.Object("orb");
-    m.Box(orb, {-250, 0, -250}, {250, 600, 250}, true);
+    Ball(m, orb, {0, kMiddle, 0}, kRadius, 8, 16);
+    for (float x : kEyes) m.Panel(orb, {x - 0.68f * kPanel, kEyeY - 0.32f * kPanel, kFace}, u * kPanel, r * kPanel);
     m.Object("eyes_closed");
-    for (float x : {-150.0f, 50.0f}) m.Panel(eye, {x, 350, -254}, u * 14.0f, r * 100.0f);
+    for (float x : kEyes) m.Panel(eye, {x - 35, kEyeY - 5, kFace - 8}, u * 12.0f, r * 70.0f);
     m.Object("eyes_wide");
-    for (float x : {-160.0f, 40.0f}) m.Panel(eye, {x, 300, -252}, u * 140.0f, r * 120.0f);
+    for (float x : kEyes) m.Panel(eye, {x - 40, kEyeY - 45, kFace - 6}, u * 90.0f, r * 80.0f);
     return m.XText(4);
 }
 

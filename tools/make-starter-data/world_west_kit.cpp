@@ -2,6 +2,8 @@
 // built from (see world_west_kit.h).
 #include "make-starter-data/world_west_kit.h"
 
+#include <algorithm>
+
 #include <cstdint>
 
 #include "make-starter-data/world_files.h"
@@ -75,13 +77,20 @@ std::uint32_t Tatami(int x, int y) {
     const int weave = (x % 3 == 0) ? -14 : 0;
     return Rgb(190 + weave + Jitter(x, y, 8), 184 + weave, 120 + weave);
 }
-// Red paper of a lantern, ribs across it and a black band.
-std::uint32_t LanternPaper(int x, int y) {
+// The paper of a lantern in the colour (r, g, b) of its block, ribs across it a shade darker
+// and a black band at either end, brightest down its middle.
+std::uint32_t Lantern(int x, int y, int r, int g, int b) {
     if (y < 6 || y >= 58) return Rgb(30, 24, 20);
-    if (y % 10 == 0) return Rgb(150, 40, 30);
+    if (y % 10 == 0) return Rgb(r * 2 / 3, g * 2 / 3, b * 2 / 3);
     const int glow = 40 - (x - 32) * (x - 32) / 30;
-    return Rgb(220 + glow, 70 + glow, 40);
+    return Rgb(std::min(255, r + glow), std::min(255, g + glow), std::min(255, b + glow / 2));
 }
+// Red in the first block and the quarter's ways, white in the second, amber in the third,
+// indigo in the fourth.
+std::uint32_t LanternPaper(int x, int y) { return Lantern(x, y, 220, 70, 40); }
+std::uint32_t WhiteLanternPaper(int x, int y) { return Lantern(x, y, 215, 208, 180); }
+std::uint32_t AmberLanternPaper(int x, int y) { return Lantern(x, y, 215, 150, 30); }
+std::uint32_t IndigoLanternPaper(int x, int y) { return Lantern(x, y, 60, 80, 200); }
 // Shoji: paper panes in a wooden grid.
 std::uint32_t Shoji(int x, int y) {
     if (x % 16 < 2 || y % 21 < 2) return Rgb(110, 78, 48);
@@ -114,12 +123,14 @@ constexpr struct {
     {"we_road.png", Road},     {"we_grass.png", Grass},   {"we_paddy.png", Paddy},       {"we_stone.png", Stone},
     {"we_planks.png", Planks}, {"we_darkwood.png", DarkWood}, {"we_plaster.png", Plaster}, {"we_roof.png", RoofTiles},
     {"we_tatami.png", Tatami}, {"we_lantern.png", LanternPaper}, {"we_shoji.png", Shoji}, {"we_bark.png", Bark},
-    {"we_leaves.png", Leaves}, {"we_gate.png", GateSign},
+    {"we_leaves.png", Leaves}, {"we_gate.png", GateSign}, {"we_lantern2.png", WhiteLanternPaper},
+    {"we_lantern3.png", AmberLanternPaper}, {"we_lantern4.png", IndigoLanternPaper},
 };
+constexpr const char* kLanternFiles[] = {"we_lantern.png", "we_lantern2.png", "we_lantern3.png", "we_lantern4.png"};
 
 }  // namespace
 
-WestPalette AddWestPalette(MqoWriter& m) {
+WestPalette AddWestPalette(MqoWriter& m, int block) {
     WestPalette p{};
     const auto tex = [&](const char* name, const char* file, float emissive) {
         return m.Material({name, 1.0f, 1.0f, 1.0f, 0.85f, 0.6f, emissive, file});
@@ -133,7 +144,7 @@ WestPalette AddWestPalette(MqoWriter& m) {
     p.plaster = tex("plaster", "we_plaster.png", 0.3f);
     p.roof = tex("roof", "we_roof.png", 0.2f);
     p.tatami = tex("tatami", "we_tatami.png", 0.3f);
-    p.lantern = tex("lantern", "we_lantern.png", 0.9f);
+    p.lantern = tex("lantern", kLanternFiles[block >= 1 && block <= 4 ? block - 1 : 0], 0.9f);
     p.glow = m.Material({"glow", 1.0f, 0.72f, 0.4f, 0.8f, 0.6f, 1.0f, nullptr, 0.7f});
     p.shoji = tex("shoji", "we_shoji.png", 0.5f);
     p.bark = tex("bark", "we_bark.png", 0.2f);

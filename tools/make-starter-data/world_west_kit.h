@@ -12,7 +12,9 @@ struct WestPalette {
     int road, grass, paddy, stone, planks, darkwood, plaster, roof, tatami, lantern, glow, shoji, bark, leaves,
         gate, dark, collision, lamplight;
 };
-WestPalette AddWestPalette(MqoWriter& m);
+// `block`: the back streets' block (1-4) whose lantern colour the stage takes; any other, the
+// first block's red.
+WestPalette AddWestPalette(MqoWriter& m, int block = 1);
 
 constexpr float kWestCell = 1000.0f;
 

@@ -5,6 +5,7 @@
 // rooms on the stage leave through a wall.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "make-starter-data/world_west.h"
@@ -283,6 +284,23 @@ void UpstairsFittings(MqoWriter& m, const WestRoomPlan& plan, const WestPalette&
     }
 }
 
+// The halls of shoji (the banquet hall, the room upstairs, the corridors): the top of every wall
+// is dark boards over a lintel, as under a roof, so that the room's name at the top of the
+// view stands on dark wood and not on white paper. Along a corridor the near walls fill the
+// top of the view from lower down, so its boards come down further.
+void DarkUpperWalls(MqoWriter& m, const WestRoomPlan& plan, const WestPalette& p) {
+    const float top = plan.wallHeight;
+    const float bottom = plan.look == WestLook::Corridor ? 1300.0f : plan.wallHeight - 1000.0f;
+    const float x0 = plan.x0, x1 = plan.x1, z0 = plan.z0, z1 = plan.z1;
+    for (const auto& [depth, y0] : {std::pair{8.0f, bottom}, std::pair{30.0f, bottom - 90.0f}}) {
+        const float y1 = depth < 10.0f ? top : bottom;
+        m.Box(p.darkwood, {x0, y0, z0}, {x0 + depth, y1, z1});
+        m.Box(p.darkwood, {x1 - depth, y0, z0}, {x1, y1, z1});
+        m.Box(p.darkwood, {x0, y0, z0}, {x1, y1, z0 + depth});
+        m.Box(p.darkwood, {x0, y0, z1 - depth}, {x1, y1, z1});
+    }
+}
+
 void RoomFrame(MqoWriter& m, const WestRoomPlan& plan, const WestPalette& p, const StageParts& parts) {
     m.Object(plan.frameName);
     WestFloor(m, FloorMaterial(plan, p), plan.x0, plan.x1, plan.z0, plan.z1);
@@ -305,6 +323,8 @@ void RoomFrame(MqoWriter& m, const WestRoomPlan& plan, const WestPalette& p, con
     }
     TerraceShape(m, plan.look == WestLook::Stairs ? p.stone : p.stone, plan.terrace);
     if (plan.look == WestLook::Upstairs) UpstairsFittings(m, plan, p, parts);
+    if (plan.look == WestLook::Banquet || plan.look == WestLook::Upstairs || plan.look == WestLook::Corridor)
+        DarkUpperWalls(m, plan, p);
     if (plan.look == WestLook::VillageRoad) {
         m.Panel(p.road, {plan.x0, 5, -900}, {0, 0, 1800}, {plan.x1 - plan.x0, 0, 0}, kWestCell);
         m.Panel(p.road, {kVillageFork - 700.0f, 5, 900}, {0, 0, plan.z1 - 900}, {1400, 0, 0}, kWestCell);
@@ -392,9 +412,23 @@ void GradeFrame(MqoWriter& m, const WestPalette& p, const StageParts& parts) {
 
 }  // namespace
 
+// The block of the back streets a room's name gives it, by the colour of its lanterns: the
+// second block's square, lanes and dojo, the third block's lane and banquet hall, the fourth
+// block; the first block, the entrance, the corridors, the endless street and the stairs
+// (one stage for the first block's and the second's) keep red.
+int LanternBlock(const WestRoomPlan& plan) {
+    if (plan.area != 31) return 1;
+    switch (plan.room) {
+        case 11: case 12: case 13: case 14: return 2;
+        case 16: case 17: return 3;
+        case 18: return 4;
+        default: return 1;
+    }
+}
+
 std::string WestStageText(const WestRoomPlan& plan) {
     MqoWriter m(plan.scale);
-    const WestPalette p = AddWestPalette(m);
+    const WestPalette p = AddWestPalette(m, LanternBlock(plan));
     const StageParts parts = GatherParts(plan);
     RoomFrame(m, plan, p, parts);
     PropsFrame(m, plan, p, parts);
