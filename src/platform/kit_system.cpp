@@ -137,15 +137,23 @@ bool WantDirect() {
 
 bool Unseen() { return S().minimised || S().hidden; }
 
-// The desktop minimised, hid, restored or showed the window.
+// The desktop minimised, hid, restored or showed the window. Desktops differ in which of the
+// events they send when a window comes back, so any sign that it can be seen again (shown,
+// restored, maximised, its picture asked for again, the focus) ends both: a window that stayed
+// unseen after it came back would show a frozen picture for good.
 void NoteWindowEvent(const SDL_WindowEvent& e) {
     SystemState& s = S();
     switch (e.event) {
         case SDL_WINDOWEVENT_MINIMIZED: s.minimised = true; break;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: s.minimised = false; break;
         case SDL_WINDOWEVENT_HIDDEN: s.hidden = true; break;
-        case SDL_WINDOWEVENT_SHOWN: s.hidden = false; break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            s.minimised = false;
+            s.hidden = false;
+            break;
         default: break;
     }
 }
@@ -559,8 +567,11 @@ void KitPushWindowChange(KitWindowChange change) {
     switch (change) {
         case KitWindowChange::Minimised: e.window.event = SDL_WINDOWEVENT_MINIMIZED; break;
         case KitWindowChange::Restored: e.window.event = SDL_WINDOWEVENT_RESTORED; break;
+        case KitWindowChange::Maximised: e.window.event = SDL_WINDOWEVENT_MAXIMIZED; break;
         case KitWindowChange::Hidden: e.window.event = SDL_WINDOWEVENT_HIDDEN; break;
         case KitWindowChange::Shown: e.window.event = SDL_WINDOWEVENT_SHOWN; break;
+        case KitWindowChange::Exposed: e.window.event = SDL_WINDOWEVENT_EXPOSED; break;
+        case KitWindowChange::FocusGained: e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED; break;
         case KitWindowChange::Closed: e.window.event = SDL_WINDOWEVENT_CLOSE; break;
         case KitWindowChange::Quit: e.type = SDL_QUIT; break;
     }

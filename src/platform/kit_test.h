@@ -96,7 +96,7 @@ void KitAllowWindowScreen(bool allow);
 bool KitScreenInWindow();
 // What a desktop does to the window, sent as its window event (seen at the next pump).
 // Closed is the window's close button, Quit the desktop's quit (SDL_QUIT).
-enum class KitWindowChange { Minimised, Restored, Hidden, Shown, Closed, Quit };
+enum class KitWindowChange { Minimised, Restored, Maximised, Hidden, Shown, Exposed, FocusGained, Closed, Quit };
 void KitPushWindowChange(KitWindowChange change);
 // True while the window is minimised or hidden, as the last events said.
 bool KitWindowUnseen();

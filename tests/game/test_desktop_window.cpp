@@ -199,7 +199,9 @@ TEST_F(DesktopWindowTest, AWindowNobodySeesPlaysAsShownAndItsPicturesAreTrue) {
         EXPECT_EQ(run.samples, shown.samples);
         EXPECT_EQ(run.captured, shown.captured);
         EXPECT_EQ(run.afterCapture, shown.afterCapture);
-        if (c.backBeforeSave) EXPECT_EQ(run.firstBack, shown.firstBack);
+        if (c.backBeforeSave) {
+            EXPECT_EQ(run.firstBack, shown.firstBack);
+        }
         EXPECT_TRUE(run.savePicture == shown.savePicture) << "the slot's picture differs";
         EXPECT_FALSE(KitWindowUnseen());
     }

@@ -231,6 +231,41 @@ TEST(KitSystem, FramesNobodySeesAreNotDrawnUnlessTheScreenIsRead) {
     SetBackgroundColor(0, 0, 0);
 }
 
+// Desktops differ in the events they send when a window comes back: any sign that it can be
+// seen again ends its unseen spell, however it went away, so that no desktop leaves the window
+// showing a frozen picture.
+TEST(KitSystem, AnySignThatTheWindowIsSeenAgainEndsItsUnseenSpell) {
+    using W = KitWindowChange;
+    struct Case {
+        W away, back;
+    };
+    const Case cases[] = {
+        {W::Minimised, W::Restored}, {W::Minimised, W::Maximised}, {W::Minimised, W::Shown},
+        {W::Minimised, W::Exposed},  {W::Minimised, W::FocusGained}, {W::Hidden, W::Shown},
+        {W::Hidden, W::Restored},    {W::Hidden, W::Exposed},       {W::Hidden, W::FocusGained},
+    };
+    SetGraphicsMode(800, 600, 32, 60);
+    SetWindowedMode(1);
+    ASSERT_EQ(InitializeLibrary(), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.away) * 100 + static_cast<int>(c.back));
+        KitPushWindowChange(c.away);
+        EXPECT_EQ(ProcessWindowMessages(), 0);
+        EXPECT_TRUE(KitWindowUnseen());
+        KitPushWindowChange(c.back);
+        EXPECT_EQ(ProcessWindowMessages(), 0);
+        EXPECT_FALSE(KitWindowUnseen());
+    }
+    // Both at once: minimised and hidden, the window comes back with one sign.
+    KitPushWindowChange(W::Hidden);
+    KitPushWindowChange(W::Minimised);
+    EXPECT_EQ(ProcessWindowMessages(), 0);
+    KitPushWindowChange(W::Shown);
+    EXPECT_EQ(ProcessWindowMessages(), 0);
+    EXPECT_FALSE(KitWindowUnseen());
+    ShutdownLibrary();
+}
+
 // Text drawn into an image while nobody sees the window, a new glyph each frame: each
 // frame's presentation, shown or not, frees the glyph pages the frame needed.
 TEST(KitSystem, FramesNobodySeesFreeTheirGlyphPagesAsShownFramesDo) {
