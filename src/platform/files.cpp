@@ -609,6 +609,12 @@ bool WriteOutcome(const char* gamePath, const std::string& real, FileFailure out
     return false;
 }
 
+// The folder a write's file goes in, opened to be locked and written in (a path without a
+// folder is the working folder's); -1 with errno when it cannot be opened.
+int OpenFolder(const fs::path& parent) {
+    return open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
 // Makes each missing folder of the path with only the player's permissions; folders that
 // are there stay as they are.
 void MakePrivateFolders(const fs::path& path) {
@@ -638,7 +644,7 @@ bool HoldFolderLock(const char* gamePath, bool createFolders) {
     if (!gamePath) return false;
     const fs::path parent = fs::path(ResolveGameWritePath(gamePath)).parent_path();
     MakeFoldersOf(Slashed(gamePath), parent, createFolders);
-    const int folder = open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder = OpenFolder(parent);
     if (folder < 0) return false;
     struct stat info{};
     if (fstat(folder, &info) != 0 || !LockFolder(folder)) {
@@ -668,7 +674,7 @@ bool WriteFileBytes(const char* gamePath, const void* data, std::size_t count, b
     const std::string name = real.filename().string();
     if (name.empty() || name == "." || name == "..") return WriteOutcome(gamePath, real, FileFailure::CreateFailed, EISDIR);
     MakeFoldersOf(slashed, parent, createFolders);
-    const int folder = open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder = OpenFolder(parent);
     if (folder < 0) return WriteOutcome(gamePath, real, FileFailure::CreateFailed, errno);
     if (!LockFolder(folder)) {
         const int busy = errno;
@@ -688,7 +694,7 @@ bool RemoveGameFile(const char* gamePath) {
     const fs::path parent = real.parent_path();
     const std::string name = real.filename().string();
     if (name.empty() || name == "." || name == "..") return false;
-    const int folder = open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder = OpenFolder(parent);
     if (folder < 0) return errno == ENOENT || errno == ENOTDIR;  // no folder, so no file in it
     bool gone = false;
     if (LockFolder(folder)) {
