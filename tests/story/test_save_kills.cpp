@@ -213,6 +213,29 @@ TEST(SaveKills, NoKillLeavesASlotWithThePictureOfAnotherSave) {
     SetGameFolder(nullptr);
 }
 
+// Another game on the same folder, forked: it saves `rounds` times by `save`, with the odd
+// round numbers from 3 up (this game takes the even ones), and its exit status counts the
+// saves it could not write. -1 when it could not be started.
+template <class Save>
+pid_t OtherGameSaving(int rounds, Save save) {
+    std::fflush(nullptr);
+    const pid_t other = fork();
+    if (other == 0) {
+        int failed = 0;
+        for (int r = 1; r <= rounds; ++r) failed += !save(2 * r + 1);
+        _exit(std::min(failed, 100));
+    }
+    return other;
+}
+
+// Waits for the other game and expects that it wrote every one of its saves.
+void ExpectOtherGameSavedAll(pid_t other) {
+    int status = 0;
+    ASSERT_EQ(waitpid(other, &status, 0), other);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "saves the other game could not write";
+}
+
 // Two games saving into one slot at once, with its picture: a slot never shows one game's
 // record beside the other's picture, whenever one of them looks between its own saves.
 TEST(SaveKills, TwoGamesSavingOneSlotAtOnceNeverPairOnesRecordWithTheOthersPicture) {
@@ -224,14 +247,8 @@ TEST(SaveKills, TwoGamesSavingOneSlotAtOnceNeverPairOnesRecordWithTheOthersPictu
     ASSERT_GE(UiSheets.thumbnailSoft, 0);
     ASSERT_TRUE(SaveWithPicture(0));
     constexpr int kRounds = 200;
-    std::fflush(nullptr);
-    const pid_t other = fork();
+    const pid_t other = OtherGameSaving(kRounds, SaveWithPicture);
     ASSERT_GE(other, 0);
-    if (other == 0) {
-        int failed = 0;
-        for (int r = 0; r < kRounds; ++r) failed += !SaveWithPicture(2 * r + 1);
-        _exit(std::min(failed, 100));
-    }
     int failed = 0, paired = 0;
     std::string seen;
     for (int r = 1; r <= kRounds; ++r) {
@@ -247,12 +264,9 @@ TEST(SaveKills, TwoGamesSavingOneSlotAtOnceNeverPairOnesRecordWithTheOthersPictu
             if (paired <= 5) seen += " [record " + std::to_string(record) + ", picture " + std::to_string(picture) + "]";
         }
     }
-    int status = 0;
-    ASSERT_EQ(waitpid(other, &status, 0), other);
     SetWriteFlushes(true);
     EXPECT_EQ(failed, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "saves the other game could not write";
+    ExpectOtherGameSavedAll(other);
     EXPECT_EQ(paired, 0) << seen;
     DeleteSoftImage(UiSheets.thumbnailSoft);
     UiSheets.thumbnailSoft = -1;
@@ -271,14 +285,8 @@ TEST(SaveKills, TwoGamesSavingIntoOneFolderAtOnceLeaveEveryFileWhole) {
     ASSERT_GE(thumbnail, 0);
     ASSERT_TRUE(WriteRound(0, thumbnail));
     constexpr int kRounds = 150;
-    std::fflush(nullptr);
-    const pid_t other = fork();
+    const pid_t other = OtherGameSaving(kRounds, [thumbnail](int round) { return WriteRound(round, thumbnail); });
     ASSERT_GE(other, 0);
-    if (other == 0) {
-        int failed = 0;
-        for (int r = 1; r <= kRounds; ++r) failed += !WriteRound(2 * r + 1, thumbnail);
-        _exit(std::min(failed, 100));
-    }
     int failed = 0, tornLooks = 0;
     std::string torn;
     for (int r = 1; r <= kRounds; ++r) {
@@ -289,12 +297,9 @@ TEST(SaveKills, TwoGamesSavingIntoOneFolderAtOnceLeaveEveryFileWhole) {
             torn += " [round " + std::to_string(r) + ":" + now + "]";
         }
     }
-    int status = 0;
-    ASSERT_EQ(waitpid(other, &status, 0), other);
     SetWriteFlushes(true);
     EXPECT_EQ(failed, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "saves the other game could not write";
+    ExpectOtherGameSavedAll(other);
     EXPECT_EQ(tornLooks, 0) << torn;
     EXPECT_EQ(TornFiles(folder.path()), "");
     EXPECT_EQ(Temporaries(folder.path()), 0);
