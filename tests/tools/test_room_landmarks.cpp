@@ -1,6 +1,7 @@
 // Rooms that share one stage are told apart by what stands in them: from every point where
 // she arrives in a room of such a group, the view differs clearly from what each other room
-// of the group shows from the same point.
+// of the group shows from the same point; and the figures the road's rooms stand on high
+// ground stand on it, not in the air.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,6 +24,7 @@
 #include "support/starter_folder.h"
 #include "world/area_state.h"
 #include "world/room_data.h"
+#include "world/terrain_queries.h"
 
 namespace {
 
@@ -152,6 +154,24 @@ TEST_F(RoomLandmarksTest, EachRoomOfAGroupLooksUnlikeTheOthersFromEveryArrival) 
             }
         }
     }
+}
+
+// The guardian of the last road stands (as a story character, kind 129) where the room's
+// definition puts her, above the road: on ground there, not in the air.
+TEST_F(RoomLandmarksTest, TheGuardianOnTheLastRoadStandsOnGround) {
+    Enter({34, 0}, {{0, 0, -8000}, west::kFacePlusZ}, 65);
+    int guardian = -1;
+    for (int slot = 0; slot < kEnemySlotCount; ++slot) {
+        if (EnemySlots.kind[slot] == 129) guardian = slot;
+    }
+    ASSERT_GE(guardian, 0);
+    const float x = EnemySlots.x[guardian], y = EnemySlots.y[guardian], z = EnemySlots.z[guardian];
+    ASSERT_GT(y, 1000.0f);  // she stands high, as the definition has her
+    int hit = 0;
+    float hx = 0.0f, hy = 0.0f, hz = 0.0f;
+    ProbeStageLine(x, y + 100.0f, z, x, y - 5000.0f, z, hit, hx, hy, hz);
+    ASSERT_EQ(hit, 1) << "nothing under her";
+    EXPECT_NEAR(hy, y, 60.0f) << "her feet are this far above the ground under them";
 }
 
 }  // namespace

@@ -305,6 +305,11 @@ RoomFileContents FinalStageFile() {
     return r;
 }
 
+namespace {
+// The crag the guardian stands on at the road's east verge (the stage's, its top at 3200).
+RoomBox GuardiansCragPillar() { return Pillar(2300, 1950, 650, 3200); }
+}  // namespace
+
 // 34/0, the last road at dusk: the guardian and the onmyoji bar the way (65 -> 66 on arrival);
 // both stand as story characters (129 and 125), whom nothing reaches: the event takes them away,
 // the onmyoji leaves her to it and the guardian comes down to the road in her fighting form 91
@@ -317,6 +322,7 @@ RoomFileContents LastRoadFightFile() {
     r.objects.push_back(Story(kClearTrigger, {0, 0, 0}, kLastEvents, 4, 70, 65, 69));
     r.objects.push_back({kStoryExit, {0, 0, 0}, 0, 34, 1, kFacePlusZ, {0, 0, -8000}, {}});  // row 3
     r.objects.push_back({kItemChest, {-5500, 0, -9000}, 0, 397, 0, 4, {}, {}});
+    r.boxes.push_back(GuardiansCragPillar());
     r.settings = {0, 0, 5, 0, 0, 0, 1};
     return r;
 }
@@ -327,6 +333,7 @@ RoomFileContents LastRoadDawnFile() {
     RoomFileContents r;
     r.objects.push_back(Story(kStoryTrigger, {0, 0, -8000}, kLastEvents, 5, 72, 70, 71));
     r.objects.push_back({kConditionalExit, {0, 0, 0}, 0, 30, 0, kFacePlusZ, {2000, 0, -6500}, {{kStory, 72, 72}}});
+    r.boxes.push_back(GuardiansCragPillar());
     r.settings = {0, 0, 5, 0, 0, 0, 1};
     return r;
 }
