@@ -33,27 +33,29 @@ namespace fs = std::filesystem;
 struct RoomId {
     std::int32_t area, room;
 };
-// The rooms of a group share a stage (and all else a room's definition gives it); `story` holds
-// the road's progress still at a value where no trigger of theirs plays.
-struct LookAlikeGroup {
-    const char* name;
-    std::vector<RoomId> rooms;
-    std::int8_t story;
-};
-const std::vector<LookAlikeGroup>& Groups() {
-    static const std::vector<LookAlikeGroup> groups = {
-        {"stairs", {{31, 5}, {31, 9}}, 31},
-        {"entrance and street's end", {{31, 0}, {31, 25}}, 31},
-        {"the three approaches", {{32, 1}, {32, 2}, {32, 3}}, 37},
-    };
-    return groups;
-}
-
-// Every arrival into the room an exit of the west or east rooms gives.
+// Where she arrives, and facing where.
 struct ArrivalPoint {
     WorldPoint at;
     std::int32_t facing;
 };
+// The rooms of a group share a stage (and all else a room's definition gives it); `story` holds
+// the road's progress still at a value where no trigger of theirs plays; `more` are arrivals
+// that no exit of a room gives (the field map's).
+struct LookAlikeGroup {
+    const char* name;
+    std::vector<RoomId> rooms;
+    std::int8_t story;
+    std::vector<ArrivalPoint> more;
+};
+const std::vector<LookAlikeGroup>& Groups() {
+    static const std::vector<LookAlikeGroup> groups = {
+        {"stairs", {{31, 5}, {31, 9}}, 31, {}},
+        {"entrance and street's end", {{31, 0}, {31, 25}}, 31, {{{0, 0, -13500}, west::kFacePlusZ}}},
+        {"the three approaches", {{32, 1}, {32, 2}, {32, 3}}, 37, {}},
+    };
+    return groups;
+}
+
 void AddArrivals(const RoomFileContents& file, RoomId into, std::vector<ArrivalPoint>& out) {
     for (const RoomObject& o : file.objects) {
         if (o.kind == west::kExit && o.m == into.area && o.s == into.room) out.push_back({o.second, o.h});
@@ -129,27 +131,29 @@ TEST_F(RoomLandmarksTest, EachRoomOfAGroupLooksUnlikeTheOthersFromEveryArrival) 
         // The first room change after the opening leaves the camera a little apart from the
         // later ones: one room change before the views.
         Enter(group.rooms.front(), ArrivalsInto(group.rooms.front()).front(), group.story);
+        std::vector<ArrivalPoint> arrivals = group.more;
         for (const RoomId& arrivingIn : group.rooms) {
-            for (const ArrivalPoint& p : ArrivalsInto(arrivingIn)) {
-                std::vector<std::vector<int>> views;
-                for (const RoomId& room : group.rooms) {
-                    Enter(room, p, group.story);
-                    ASSERT_EQ(lmap, room.area);
-                    ASSERT_EQ(smap, room.room);
-                    views.push_back(ViewGreys());
-                    if (!shots.empty()) {
-                        SaveScreenshot(shots / (std::to_string(room.area) + "_" + std::to_string(room.room) + "_from_" +
-                                                std::to_string(static_cast<int>(p.at.x)) + "_" +
-                                                std::to_string(static_cast<int>(p.at.z)) + ".png"));
-                    }
+            for (const ArrivalPoint& p : ArrivalsInto(arrivingIn)) arrivals.push_back(p);
+        }
+        for (const ArrivalPoint& p : arrivals) {
+            std::vector<std::vector<int>> views;
+            for (const RoomId& room : group.rooms) {
+                Enter(room, p, group.story);
+                ASSERT_EQ(lmap, room.area);
+                ASSERT_EQ(smap, room.room);
+                views.push_back(ViewGreys());
+                if (!shots.empty()) {
+                    SaveScreenshot(shots / (std::to_string(room.area) + "_" + std::to_string(room.room) + "_from_" +
+                                            std::to_string(static_cast<int>(p.at.x)) + "_" +
+                                            std::to_string(static_cast<int>(p.at.z)) + ".png"));
                 }
-                for (std::size_t a = 0; a < views.size(); ++a) {
-                    for (std::size_t b = a + 1; b < views.size(); ++b) {
-                        EXPECT_GT(MeanDifference(views[a], views[b]), kToldApart)
-                            << group.name << ": " << group.rooms[a].area << "/" << group.rooms[a].room << " and "
-                            << group.rooms[b].area << "/" << group.rooms[b].room << " seen from ("
-                            << p.at.x << ", " << p.at.z << ")";
-                    }
+            }
+            for (std::size_t a = 0; a < views.size(); ++a) {
+                for (std::size_t b = a + 1; b < views.size(); ++b) {
+                    EXPECT_GT(MeanDifference(views[a], views[b]), kToldApart)
+                        << group.name << ": " << group.rooms[a].area << "/" << group.rooms[a].room << " and "
+                        << group.rooms[b].area << "/" << group.rooms[b].room << " seen from (" << p.at.x << ", "
+                        << p.at.z << ")";
                 }
             }
         }

@@ -33,7 +33,7 @@ RoomFileContents Entrance() {
     r.objects.push_back(Chest(kFragmentChest, {5500, 0, -10500}, 378, kSkillPoint));
     // Through the east side of the lane into the first block.
     r.objects.push_back(Exit({5900, 0, -10500}, kArea, 2, kFacePlusZ, {0, 0, -4800}));
-    r.pieces.push_back({kEntranceGate, {950, 0, -12000}, 0, 0});
+    r.pieces.push_back({kEntranceGate, {950, 0, -6500}, 0, 0});
     r.settings = {0, 0, 3, 0, 1, 0, 1};
     return r;
 }

@@ -236,18 +236,15 @@ std::string BackstreetLandmarkSet() {
         m.Object(FrameName(n));
         switch (n) {
             case 10:  // the first block's stairs: a dark arch, red lanterns, one white bar on a red board
-                LaneArch(m, p, p.dark, p.red, p.redGlow, 2350, 2800, 1000, 650);
-                NumeralBars(m, p.white, 2800, 1);
+                LaneArch(m, p, p.dark, p.red, p.redGlow, 2350, 2400, 1000, 650);
+                NumeralBars(m, p.white, 2400, 1);
                 break;
             case 12:  // the second block's stairs: a white arch, white lanterns, two bars of ink
-                LaneArch(m, p, p.white, p.board, p.whiteGlow, 2350, 2800, 1000, 650);
-                NumeralBars(m, p.ink, 2800, 2);
+                LaneArch(m, p, p.white, p.board, p.whiteGlow, 2350, 2400, 1000, 650);
+                NumeralBars(m, p.ink, 2400, 2);
                 break;
             case 15:  // the quarter's entrance: a wide vermilion gate hung with a row of red lanterns
-                LaneArch(m, p, p.red, p.board, p.redGlow, 5150, 4600, 1800, 650);
-                for (float x = -1500.0f; x <= 1500.0f; x += 600.0f) {
-                    m.Box(p.redGlow, {x - 150, 3300, -120}, {x + 150, 3900, 120});
-                }
+                LaneArch(m, p, p.red, p.board, p.redGlow, 5150, 3000, 1800, 650);
                 break;
             case 17: {  // the street's end: a crooked violet arch, dead lanterns, a board of twelve sevens
                 LaneArch(m, p, p.violet, p.board, p.grey, 5150, 3400, 3300, 900);
@@ -257,7 +254,7 @@ std::string BackstreetLandmarkSet() {
                 break;
             }
             case 19:  // a violet haze lying on the street's end
-                m.Box(p.mist, {-2200, 0, -2200}, {2200, 30, 2200});
+                m.Box(p.mist, {-2200, 0, -2200}, {2200, 12, 2200});
                 break;
             default:
                 if (n % 2 == 0) m.Box(wood, {-350, 0, -350}, {350, 700, 350});
