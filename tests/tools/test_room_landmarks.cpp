@@ -4,6 +4,7 @@
 // ground stand on it, not in the air.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -133,7 +134,12 @@ TEST_F(RoomLandmarksTest, EachRoomOfAGroupLooksUnlikeTheOthersFromEveryArrival) 
         Enter(group.rooms.front(), ArrivalsInto(group.rooms.front()).front(), group.story);
         std::vector<ArrivalPoint> arrivals = group.more;
         for (const RoomId& arrivingIn : group.rooms) {
-            for (const ArrivalPoint& p : ArrivalsInto(arrivingIn)) arrivals.push_back(p);
+            for (const ArrivalPoint& p : ArrivalsInto(arrivingIn)) {
+                const bool seen = std::any_of(arrivals.begin(), arrivals.end(), [&](const ArrivalPoint& q) {
+                    return q.at.x == p.at.x && q.at.y == p.at.y && q.at.z == p.at.z && q.facing == p.facing;
+                });
+                if (!seen) arrivals.push_back(p);
+            }
         }
         for (const ArrivalPoint& p : arrivals) {
             std::vector<std::vector<int>> views;
