@@ -298,6 +298,7 @@ protected:
                 pictureAt = -1;
             }
             if (KitFlipCount() != flips) KeepDrawnFrame();
+            WatchForTheVolley(tick);
             SaveDuePictures(tick);
             fight.frames = tick + 1;
             if (EnemySlots.hp[slot] < lastHp) {
@@ -338,13 +339,13 @@ protected:
                 pictureAt = tick + (what.rfind("skill", 0) == 0 ? 24 : 1);
                 pictureName = what;
                 std::replace(pictureName.begin(), pictureName.end(), ' ', '-');
-                PictureChange(tick, prefix + "-" + pictureName);
+                PictureChange(tick, prefix, pictureName);
             }
         }
         ReleaseAll();
         // Its fall, to its end.
         fight.died = fell;
-        if (fell) PictureChange(fight.frames, prefix + "-falls");
+        if (fell) PictureChange(fight.frames, prefix, "falls");
         for (int i = 0; i < 200 && EnemySlots.kind[slot] == kind; ++i) {
             const int flips = KitFlipCount();
             if (!phaseShots_.empty()) FrameSkip.skipFlag = 0;
@@ -379,13 +380,33 @@ protected:
         SaveSoftImagePng((phaseShots_ / name).string().c_str(), kept, 6);
     }
     // A change seen in the newest frame: the picture from 4 frames before it now, and those 8
-    // and 30 frames into it when they are drawn.
-    void PictureChange(int tick, const std::string& name) {
+    // and 30 frames into it when they are drawn; for a named attack also one 10 frames after
+    // its first volley leaves.
+    void PictureChange(int tick, const std::string& prefix, const std::string& what) {
         if (phaseShots_.empty()) return;
-        const std::string stem = std::to_string(phasePictures_++) + "-" + name;
+        const int n = phasePictures_++;
+        const std::string stem = prefix + "-" + (n < 10 ? "0" : "") + std::to_string(n) + "-" + what;
         SaveKept(4, stem + "-a-before.png");
         duePictures_.emplace_back(tick + 8, stem + "-b-into.png");
         duePictures_.emplace_back(tick + 30, stem + "-c-later.png");
+        if (what.rfind("skill", 0) == 0) {
+            volleyStem_ = stem;
+            volleyWatch_ = 240;
+            bulletsBefore_ = LiveBullets();
+        }
+    }
+    static int LiveBullets() {
+        return static_cast<int>(std::count_if(BulletPool.kind.begin(), BulletPool.kind.end(), [](std::int32_t k) { return k != 0; }));
+    }
+    void WatchForTheVolley(int tick) {
+        if (volleyWatch_ <= 0) return;
+        --volleyWatch_;
+        const int live = LiveBullets();
+        if (live > bulletsBefore_) {
+            duePictures_.emplace_back(tick + 10, volleyStem_ + "-d-volley.png");
+            volleyWatch_ = 0;
+        }
+        bulletsBefore_ = std::min(bulletsBefore_, live);
     }
     void SaveDuePictures(int tick) {
         for (auto it = duePictures_.begin(); it != duePictures_.end();) {
@@ -401,7 +422,8 @@ protected:
     fs::path shots_, phaseShots_;
     bool pictureWanted_ = false;
     std::array<int, 8> kept_{-1, -1, -1, -1, -1, -1, -1, -1};
-    int keptCount_ = 0, phasePictures_ = 0;
+    int keptCount_ = 0, phasePictures_ = 0, volleyWatch_ = 0, bulletsBefore_ = 0;
+    std::string volleyStem_;
     std::vector<std::pair<int, std::string>> duePictures_;
 };
 

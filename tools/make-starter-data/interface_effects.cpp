@@ -200,10 +200,13 @@ bool WriteEffectSheets() {
         Bullet(c, x + 32, y + 32, 16.0f + (i / 4) * 4.0f, col);
     }) && ok;
     // Hits and bursts.
-    // Each row is one hit of four frames (kinds 10-16 of hit02l and 60-63 of hit04).
-    constexpr std::array<Rgba, 7> hitColours = {Colour(255, 200, 120), Colour(255, 120, 90), Colour(140, 200, 255),
-                                                Colour(250, 230, 90), Colour(130, 240, 150), Colour(210, 150, 100),
-                                                Colour(255, 250, 230)};
+    // Each row is one hit of four frames: in hit02l the card blast, then the plain, fire, ice,
+    // thunder, wind and earth hits (kinds 10-16, 20-26 and 30-36); in hit04 kinds 60-63.
+    constexpr std::array<Rgba, 7> hitColours = {Colour(255, 200, 120), Colour(255, 250, 230), Colour(255, 120, 90),
+                                                Colour(140, 200, 255), Colour(250, 230, 90), Colour(130, 240, 150),
+                                                Colour(210, 150, 100)};
+    constexpr std::array<Rgba, 4> smallHitColours = {Colour(255, 200, 120), Colour(255, 120, 90), Colour(140, 200, 255),
+                                                     Colour(250, 230, 90)};
     ok = Sheet(".\\efect\\hit02l.png", 4, 7, 96, [&](Canvas& c, float x, float y, int i, int) {
         Burst(c, x + 48, y + 48, 46.0f, (i % 4) / 4.0f, hitColours[static_cast<std::size_t>(i / 4)], 8);
     }) && ok;
@@ -211,7 +214,7 @@ bool WriteEffectSheets() {
         Burst(c, x + 64, y + 64, 62.0f, static_cast<float>(i) / n, Colour(150, 210, 255), 12);
     }) && ok;
     ok = Sheet(".\\efect\\hit04.png", 4, 4, 64, [&](Canvas& c, float x, float y, int i, int) {
-        Burst(c, x + 32, y + 32, 30.0f, (i % 4) / 4.0f, hitColours[static_cast<std::size_t>(i / 4)], 6);
+        Burst(c, x + 32, y + 32, 30.0f, (i % 4) / 4.0f, smallHitColours[static_cast<std::size_t>(i / 4)], 6);
     }) && ok;
     ok = Sheet(".\\efect\\yuge.png", 3, 4, 96, [](Canvas& c, float x, float y, int i, int n) {
         // Rising steam: puffs that grow and fade.
