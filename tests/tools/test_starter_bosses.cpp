@@ -588,15 +588,18 @@ TEST_F(StarterBossTest, TheDarkGoddessGoesThroughHerPhasesHurtsHerAndFallsOnTheL
 // are at least `atLeast` (at most `atMost` when nothing is started: the measure is not noise).
 struct PhaseEffect {
     const char* what;
-    ParticleKind kind;
-    float rise;  // above the floor, as the boss's skill spawns it
+    void (*start)(Vec3 at);
     int frames;
     int atLeast, atMost;
 };
 constexpr PhaseEffect kPhaseEffects[] = {
-    {"nothing", ParticleKind::Free, 0.0f, 8, 0, 300},
-    {"the opening burst of the Hi-Hi-iro Sword and the fan of wind and snow", ParticleKind::Unnamed375, 50.0f, 4, 4000, 1 << 30},
-    {"Tokiha's guard that heals her by the blow", ParticleKind::ChargingAura, 0.0f, 8, 4000, 1 << 30},
+    {"nothing", [](Vec3) {}, 8, 0, 300},
+    {"the opening burst of the Hi-Hi-iro Sword and the fan of wind and snow",
+     [](Vec3 at) { SpawnParticle(ParticleKind::Unnamed375, at.x, at.y + 50.0f, at.z); }, 4, 4000, 1 << 30},
+    {"Tokiha's guard that heals her by the blow", [](Vec3 at) { SpawnParticle(ParticleKind::ChargingAura, at.x, at.y, at.z); }, 8,
+     4000, 1 << 30},
+    {"the marker of Kagari Fuda", [](Vec3 at) { SpawnEnemyBullet(BulletRequest::FollowingMarker, at.x, 2.0f, at.z, 0, 0, 0); }, 4,
+     1500, 1 << 30},
 };
 
 // The pixels of the box `half` round (x, y) whose colours differ by more than 90 (the sum
@@ -634,7 +637,7 @@ TEST_F(StarterBossTest, WhatABossPhaseStartsShowsClearlyAtTheFightsDistance) {
         SCOPED_TRACE(e.what);
         drawn(40);  // the last one gone
         CaptureScreenToSoftImage(0, 0, 800, 600, before);
-        if (e.kind != ParticleKind::Free) SpawnParticle(e.kind, at.x, at.y + e.rise, at.z);
+        e.start(at);
         drawn(e.frames);
         CaptureScreenToSoftImage(0, 0, 800, 600, after);
         const Vec3 screen = WorldToScreen(Vec3{at.x, at.y + 250.0f, at.z});

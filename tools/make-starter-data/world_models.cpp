@@ -219,8 +219,9 @@ MqoWriter TokenModel(const char* path, float scale, int frames, float size) {
 
 }  // namespace
 
-void AppendEffectFrames(MqoWriter& m, const char* path, float scale, int first, int last) {
-    const int firstGlow = AddGlows(m);
+int AddEffectGlows(MqoWriter& m) { return AddGlows(m); }
+
+void AppendEffectFrames(MqoWriter& m, const char* path, float scale, int first, int last, int firstGlow) {
     for (int n = first; n <= last; ++n) {
         m.Object(FrameName("fx", n));
         if (const TokenRingRow* ring = RingOf(path, n)) EffectFrame(m, *ring, scale, firstGlow, firstGlow);

@@ -6,8 +6,9 @@
 #include "make-starter-data/world_mqo.h"
 
 bool WriteStarterModels(const std::string& folder);
-// Appends frames `first` to `last` of the model at `path` (loaded at `scale`) as the effect
-// frames the ring table gives them (an empty frame for one it does not name), with the glow
-// materials they use: for a model another file writes whose later frames the game draws as
-// effects.
-void AppendEffectFrames(MqoWriter& m, const char* path, float scale, int first, int last);
+// For a model another file writes whose frames the game draws as effects: the glow materials
+// those frames use (the index of the first), and frames `first` to `last` of the model at
+// `path` (loaded at `scale`) as the ring table gives them (an empty frame for one it does not
+// name).
+int AddEffectGlows(MqoWriter& m);
+void AppendEffectFrames(MqoWriter& m, const char* path, float scale, int first, int last, int firstGlow);
