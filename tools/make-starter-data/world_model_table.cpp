@@ -98,11 +98,12 @@ constexpr TokenRingRow kTokenRings[] = {
     {".\\efect\\waza_m.mqo", 6, 4.0f, 260.0f, 60.0f, EffectGlow::Halo, EffectShape::Crescent, -120.0f},
     {".\\efect\\waza_m.mqo", 16, 1.0f, 240.0f, 36.0f, EffectGlow::Ice, EffectShape::Rays},
     // The shrine's special model (30, loaded at 5): the marker of Tokiha's Kagari Fuda, a small
-    // bonfire of standing flames that chases her on the floor and bursts (4, at 2), and after the set pieces the burst
-    // a boss's sweeping named attack opens with (7, a crown of blades rising round her, and 8, a
-    // hoop at her shoulders, growing to 2: Tokiha's Hi-Hi-iro Sword, the goddess's fan of wind
-    // and snow), the aura of a blow the goddess sends back (9 and 10) and of Tokiha's guard that
-    // heals her by the blow above half her HP (11 and 12), both at 2, 150 above her feet.
+    // bonfire of standing flames that chases her on the floor and bursts (4, at 2), and after the
+    // set pieces the burst a boss's sweeping named attack opens with (7, a crown of blades rising
+    // round her, and 8, a hoop at her shoulders, growing to 2: Tokiha's Hi-Hi-iro Sword, the
+    // goddess's fan of wind and snow), the aura of a blow the goddess sends back (9 and 10) and of
+    // Tokiha's guard that heals her by the blow above half her HP (11 and 12), both at 2, 150
+    // above her feet.
     {".\\mmap\\taiken\\efctaiken.mqo", 4, 2.0f, 170.0f, 340.0f, EffectGlow::Fire, EffectShape::Shards},
     {".\\mmap\\taiken\\efctaiken.mqo", 7, 2.0f, 380.0f, 520.0f, EffectGlow::Scarlet, EffectShape::Shards, -40.0f},
     {".\\mmap\\taiken\\efctaiken.mqo", 8, 2.0f, 520.0f, 40.0f, EffectGlow::Halo, EffectShape::Ring, 160.0f},
