@@ -598,6 +598,8 @@ constexpr PhaseEffect kPhaseEffects[] = {
      [](Vec3 at) { SpawnParticle(ParticleKind::Unnamed375, at.x, at.y + 50.0f, at.z); }, 4, 4000, 1 << 30},
     {"Tokiha's guard that heals her by the blow", [](Vec3 at) { SpawnParticle(ParticleKind::ChargingAura, at.x, at.y, at.z); }, 8,
      4000, 1 << 30},
+    {"the sigil the goddess's dark magic, Centuria Impact and Will-O-Wisp open with",
+     [](Vec3 at) { SpawnParticle(ParticleKind::WarpSigil, at.x, at.y + 2.0f, at.z); }, 8, 2000, 1 << 30},
     {"the marker of Kagari Fuda", [](Vec3 at) { SpawnEnemyBullet(BulletRequest::FollowingMarker, at.x, 2.0f, at.z, 0, 0, 0); }, 4,
      1500, 1 << 30},
 };
@@ -635,7 +637,7 @@ TEST_F(StarterBossTest, WhatABossPhaseStartsShowsClearlyAtTheFightsDistance) {
     drawn(60);  // the camera settled behind her
     for (const PhaseEffect& e : kPhaseEffects) {
         SCOPED_TRACE(e.what);
-        drawn(40);  // the last one gone
+        drawn(100);  // the last one gone
         CaptureScreenToSoftImage(0, 0, 800, 600, before);
         e.start(at);
         drawn(e.frames);

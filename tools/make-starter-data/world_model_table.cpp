@@ -61,12 +61,14 @@ constexpr TokenRingRow kTokenRings[] = {
     {".\\efect\\buki4.mqo", 11, 9.5f, 900.0f, 120.0f, EffectGlow::Scarlet, EffectShape::Crescent},
     {".\\efect\\buki4.mqo", 12, 9.5f, 760.0f, 60.0f, EffectGlow::Fire, EffectShape::Crescent},
     // The gust (9 and 10, growing as the whirl), a flare (0, up to 2), the summoning and warp
-    // sigils on the floor (4 and 5, at 3) and the warning sigil where a blow will fall (8, at 2).
+    // sigils on the floor (4 and 5, at 3; the warp sigil, bright and wide, opens the goddess's
+    // dark magic, Centuria Impact and Will-O-Wisp) and the warning sigil where a blow will fall
+    // (8, at 2).
     {".\\efect\\buki4.mqo", 9, 9.5f, 950.0f, 20.0f, EffectGlow::Wind},
     {".\\efect\\buki4.mqo", 10, 9.5f, 700.0f, 14.0f, EffectGlow::Wind, EffectShape::FlatRing},
     {".\\efect\\buki4.mqo", 0, 2.0f, 160.0f, 20.0f, EffectGlow::Fire, EffectShape::Burst},
     {".\\efect\\buki4.mqo", 4, 3.0f, 300.0f, 16.0f, EffectGlow::Spirit, EffectShape::Square},
-    {".\\efect\\buki4.mqo", 5, 3.0f, 300.0f, 16.0f, EffectGlow::Ice, EffectShape::Square},
+    {".\\efect\\buki4.mqo", 5, 3.0f, 520.0f, 56.0f, EffectGlow::Halo, EffectShape::Square},
     {".\\efect\\buki4.mqo", 8, 2.0f, 220.0f, 14.0f, EffectGlow::Scarlet, EffectShape::FlatRing},
     // Set A's walls, raised by the charged spin's card under her feet, by the card pasted on a
     // grounded enemy and by the script: the base on the floor (mud 6, ice 5, at 0.5) and the
