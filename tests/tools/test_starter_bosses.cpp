@@ -355,6 +355,14 @@ protected:
             if (i == 20) Shot(prefix + "-" + std::to_string(pictures) + "-falls.png");
         }
         duePictures_.clear();
+        // And the burst its slot is freed with.
+        if (fell && !phaseShots_.empty() && EnemySlots.kind[slot] != kind) {
+            for (int i = 0; i < 12; ++i) {
+                FrameSkip.skipFlag = 0;
+                Frame();
+            }
+            SaveScreenshot(phaseShots_ / (prefix + "-" + std::to_string(phasePictures_) + "-burst.png"));
+        }
         fight.died = fight.died && EnemySlots.kind[slot] != kind;
         fight.heroineEnd = PlayerHp;
         std::printf("[ fight    ] %s: %d frames, HP %d taken by the blade %d, the cards %d, the bow %d; her HP %d, "
