@@ -1,6 +1,6 @@
 // The effect pictures and sounds the starter interface writes, read back as the game reads
-// them: each row of the hit sheet is the hit of its element in that element's colour, so that a
-// fire blow, an ice card and a thunder spark look like what they are; the sound a boss's big
+// them: each element's hit and each element's enemy bullet is in that element's colour, so that
+// a fire blow, an ice card, a thunder spark and a wind ball look like what they are; the sound a boss's big
 // attack opens with is a long rush set apart from the heroine's swings, and an enemy's volley
 // leaves with a falling whistle, not a menu's blip.
 #include <gtest/gtest.h>
@@ -49,30 +49,38 @@ float HueApart(float a, float b) {
     return std::min(d, 360.0f - d);
 }
 
-TEST(StarterEffectPictures, EachRowOfTheHitSheetIsItsElementsColour) {
+TEST(StarterEffectPictures, EachElementsHitAndBulletIsInItsElementsColour) {
     const auto& game = StarterFolder<WriteStarterInterface>();
     ASSERT_FALSE(game.empty());
-    const int sheet = LoadSoftImageFile((game / "efect" / "hit02l.png").string().c_str());
-    ASSERT_NE(sheet, -1);
-    // Rows 1 to 6 (particle kinds 11-16, 21-26, 31-36): plain, fire, ice, thunder, wind, earth;
-    // the plain hit is nearly white, the others near their element's hue.
+    // The hit sheet's rows 1 to 6 (particle kinds 11-16, 21-26, 31-36), each four cells of 96:
+    // plain, fire, ice, thunder, wind, earth; and the enemy bullets of an element (their
+    // subKind) in the cells of tama01 (64 square, four to a row) the game draws them from:
+    // ice, thunder and wind in cells 5 to 7, earth in 2, dark in 3. The plain hit is nearly
+    // white, the others near their element's hue.
     const struct {
+        const char* sheet;
         const char* element;
-        int row;
+        int x, y, w, h;
         float hue;  // -1: nearly white
-    } rows[] = {{"plain", 1, -1.0f}, {"fire", 2, 10.0f},   {"ice", 3, 205.0f},
-                {"thunder", 4, 52.0f}, {"wind", 5, 130.0f}, {"earth", 6, 27.0f}};
-    for (const auto& r : rows) {
-        SCOPED_TRACE(r.element);
-        const Tint t = TintOf(sheet, 0, r.row * 96, 384, 96);
-        if (r.hue < 0.0f) {
+    } cells[] = {{"hit02l.png", "plain", 0, 96, 384, 96, -1.0f},       {"hit02l.png", "fire", 0, 192, 384, 96, 10.0f},
+                 {"hit02l.png", "ice", 0, 288, 384, 96, 205.0f},       {"hit02l.png", "thunder", 0, 384, 384, 96, 52.0f},
+                 {"hit02l.png", "wind", 0, 480, 384, 96, 130.0f},      {"hit02l.png", "earth", 0, 576, 384, 96, 27.0f},
+                 {"tama01.png", "ice bullet", 64, 64, 64, 64, 200.0f}, {"tama01.png", "thunder bullet", 128, 64, 64, 64, 60.0f},
+                 {"tama01.png", "wind bullet", 192, 64, 64, 64, 135.0f}, {"tama01.png", "earth bullet", 128, 0, 64, 64, 35.0f},
+                 {"tama01.png", "dark bullet", 192, 0, 64, 64, 275.0f}};
+    for (const auto& c : cells) {
+        SCOPED_TRACE(std::string(c.sheet) + " " + c.element);
+        const int sheet = LoadSoftImageFile((game / "efect" / c.sheet).string().c_str());
+        ASSERT_NE(sheet, -1);
+        const Tint t = TintOf(sheet, c.x, c.y, c.w, c.h);
+        if (c.hue < 0.0f) {
             EXPECT_LT(t.saturation, 0.25f) << "hue " << t.hue;
         } else {
             EXPECT_GT(t.saturation, 0.25f);
-            EXPECT_LT(HueApart(t.hue, r.hue), 15.0f) << "hue " << t.hue;
+            EXPECT_LT(HueApart(t.hue, c.hue), 15.0f) << "hue " << t.hue;
         }
+        DeleteSoftImage(sheet);
     }
-    DeleteSoftImage(sheet);
 }
 
 // The samples of a generated sound file (16-bit mono PCM) found by name anywhere in the folder.

@@ -179,11 +179,12 @@ bool WriteSinglePictures() {
 
 bool WriteEffectSheets() {
     bool ok = true;
-    // Bullets and shots.
+    // Bullets and shots. The enemy bullets of an element are drawn from the cells by element:
+    // earth 2, dark 3, ice 5, thunder 6, wind 7 (0 and 1 the plain and the others).
     ok = Sheet(".\\efect\\tama01.png", 4, 2, 64, [](Canvas& c, float x, float y, int i, int) {
-        constexpr std::array<Rgba, 8> cols = {Colour(255, 90, 90), Colour(90, 160, 255), Colour(120, 255, 140),
-                                              Colour(255, 220, 90), Colour(255, 140, 60), Colour(140, 220, 255),
-                                              Colour(255, 255, 160), Colour(200, 120, 255)};
+        constexpr std::array<Rgba, 8> cols = {Colour(255, 90, 90), Colour(90, 160, 255), Colour(215, 160, 80),
+                                              Colour(175, 90, 255), Colour(255, 140, 60), Colour(140, 220, 255),
+                                              Colour(255, 235, 90), Colour(110, 255, 150)};
         Bullet(c, x + 32, y + 32, 26.0f, cols[i]);
     }) && ok;
     ok = Sheet(".\\efect\\tama02.png", 5, 1, 96, [](Canvas& c, float x, float y, int i, int) {
