@@ -99,6 +99,15 @@ constexpr TokenRingRow kTokenRings[] = {
     {".\\efect\\waza_m.mqo", 5, 1.0f, 520.0f, 90.0f, EffectGlow::Spirit, EffectShape::Thrust, 100.0f},
     {".\\efect\\waza_m.mqo", 6, 4.0f, 260.0f, 60.0f, EffectGlow::Halo, EffectShape::Crescent, -120.0f},
     {".\\efect\\waza_m.mqo", 16, 1.0f, 240.0f, 36.0f, EffectGlow::Ice, EffectShape::Rays},
+    // The burst a fallen enemy's slot is freed with (the effect model, drawn growing to about 2):
+    // a crown of light (0) and a fire burst on the floor (2) for the ordinary kinds; a taller
+    // crown (1) and rays thrown across the floor (3) for a boss; 4 and 5 a faint ring.
+    {".\\efect\\gekihax.x", 0, 2.0f, 220.0f, 450.0f, EffectGlow::Halo, EffectShape::Shards},
+    {".\\efect\\gekihax.x", 1, 2.0f, 300.0f, 650.0f, EffectGlow::Halo, EffectShape::Shards},
+    {".\\efect\\gekihax.x", 2, 2.0f, 520.0f, 90.0f, EffectGlow::Fire, EffectShape::Burst},
+    {".\\efect\\gekihax.x", 3, 2.0f, 620.0f, 90.0f, EffectGlow::Scarlet, EffectShape::Rays},
+    {".\\efect\\gekihax.x", 4, 2.0f, 200.0f, 16.0f, EffectGlow::Halo, EffectShape::FlatRing},
+    {".\\efect\\gekihax.x", 5, 2.0f, 240.0f, 16.0f, EffectGlow::Halo, EffectShape::FlatRing},
     // The shrine's special model (30, loaded at 5): the marker of Tokiha's Kagari Fuda, a small
     // bonfire of standing flames that chases her on the floor and bursts (4, at 2), and after the
     // set pieces the burst a boss's sweeping named attack opens with (7, a crown of blades rising
