@@ -55,7 +55,8 @@ TEST(StarterEffectPictures, EachElementsHitAndBulletIsInItsElementsColour) {
     // The hit sheet's rows 1 to 6 (particle kinds 11-16, 21-26, 31-36), each four cells of 96:
     // plain, fire, ice, thunder, wind, earth; and the enemy bullets of an element (their
     // subKind) in the cells of tama01 (64 square, four to a row) the game draws them from:
-    // ice, thunder and wind in cells 5 to 7, earth in 2, dark in 3. The plain hit is nearly
+    // ice, thunder and wind in cells 5 to 7, earth in 2, dark in 3, fire from tama02's five
+    // cells (96 square, as they pulse). The plain hit is nearly
     // white, the others near their element's hue.
     const struct {
         const char* sheet;
@@ -67,7 +68,7 @@ TEST(StarterEffectPictures, EachElementsHitAndBulletIsInItsElementsColour) {
                  {"hit02l.png", "wind", 0, 480, 384, 96, 130.0f},      {"hit02l.png", "earth", 0, 576, 384, 96, 27.0f},
                  {"tama01.png", "ice bullet", 64, 64, 64, 64, 200.0f}, {"tama01.png", "thunder bullet", 128, 64, 64, 64, 60.0f},
                  {"tama01.png", "wind bullet", 192, 64, 64, 64, 135.0f}, {"tama01.png", "earth bullet", 128, 0, 64, 64, 35.0f},
-                 {"tama01.png", "dark bullet", 192, 0, 64, 64, 275.0f}};
+                 {"tama01.png", "dark bullet", 192, 0, 64, 64, 275.0f},  {"tama02.png", "fire bullet", 0, 0, 480, 96, 20.0f}};
     for (const auto& c : cells) {
         SCOPED_TRACE(std::string(c.sheet) + " " + c.element);
         const int sheet = LoadSoftImageFile((game / "efect" / c.sheet).string().c_str());

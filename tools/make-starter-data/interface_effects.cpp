@@ -187,9 +187,10 @@ bool WriteEffectSheets() {
                                               Colour(255, 235, 90), Colour(110, 255, 150)};
         Bullet(c, x + 32, y + 32, 26.0f, cols[i]);
     }) && ok;
+    // The fire bullets, pulsing: a flame-coloured ball in a ring.
     ok = Sheet(".\\efect\\tama02.png", 5, 1, 96, [](Canvas& c, float x, float y, int i, int) {
-        Bullet(c, x + 48, y + 48, 30.0f + i * 3.0f, Colour(255, 150, 200));
-        StrokeCircle(c, x + 48, y + 48, 30.0f + i * 3.0f, 2.0f, Colour(255, 200, 230, 180));
+        Bullet(c, x + 48, y + 48, 30.0f + i * 3.0f, Colour(255, 120, 50));
+        StrokeCircle(c, x + 48, y + 48, 30.0f + i * 3.0f, 2.0f, Colour(255, 190, 110, 180));
     }) && ok;
     ok = Sheet(".\\efect\\tama03.png", 4, 2, 64, [](Canvas& c, float x, float y, int i, int) {
         const float a = i * kPi / 4.0f;
