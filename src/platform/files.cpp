@@ -325,24 +325,6 @@ bool ReadFailed(FileFailure* why, FileFailure reason) {
     return false;
 }
 
-// Opens a real path that named a file a moment ago for reading, without waiting: a pipe or a
-// device put in the file's place meanwhile would hold the game, so what was opened is checked
-// to be a file. -1 when it cannot be opened or is no file (why says which).
-int OpenFileNoWait(const std::string& real, FileFailure* why) {
-    const int fd = open(real.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        ReadFailed(why, errno == ENOENT || errno == ENOTDIR ? FileFailure::Missing : FileFailure::Unreadable);
-        return -1;
-    }
-    struct stat info{};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close(fd);
-        ReadFailed(why, FileFailure::Missing);
-        return -1;
-    }
-    return fd;
-}
-
 // Reads up to count bytes (fewer only at the end of the file); -1 on a read error.
 std::ptrdiff_t ReadUpTo(int fd, char* into, std::size_t count) {
     std::size_t got = 0;
@@ -358,6 +340,39 @@ std::ptrdiff_t ReadUpTo(int fd, char* into, std::size_t count) {
 
 }  // namespace
 
+int OpenFileNoWait(const std::string& realPath, FileFailure* why) {
+    if (why) *why = FileFailure::None;
+    const int fd = open(realPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        ReadFailed(why, errno == ENOENT || errno == ENOTDIR ? FileFailure::Missing : FileFailure::Unreadable);
+        return -1;
+    }
+    struct stat info{};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        ReadFailed(why, FileFailure::Missing);
+        return -1;
+    }
+    return fd;
+}
+
+bool ReadOpenedFile(int fd, std::string& out, std::size_t maxBytes, FileFailure* why) {
+    if (why) *why = FileFailure::None;
+    if (fd < 0) return ReadFailed(why, FileFailure::Unreadable);
+    // Read by pieces up to the limit, so that a file that grows meanwhile is refused as well.
+    std::string data;
+    std::array<char, 64 * 1024> piece;
+    for (;;) {
+        const std::ptrdiff_t got = ReadUpTo(fd, piece.data(), piece.size());
+        if (got < 0) return ReadFailed(why, FileFailure::Unreadable);
+        if (got == 0) break;
+        if (static_cast<std::size_t>(got) > maxBytes - data.size()) return ReadFailed(why, FileFailure::TooLarge);
+        data.append(piece.data(), static_cast<std::size_t>(got));
+    }
+    out = std::move(data);
+    return true;
+}
+
 bool ReadWholeFileToString(const char* gamePath, std::string& out, std::size_t maxBytes, FileFailure* why) {
     if (why) *why = FileFailure::None;
     if (!gamePath) return ReadFailed(why, FileFailure::Missing);
@@ -370,24 +385,9 @@ bool ReadWholeFileToString(const char* gamePath, std::string& out, std::size_t m
     // A file that went away or turned into something else after the look above is unreadable.
     const int fd = OpenFileNoWait(real, nullptr);
     if (fd < 0) return ReadFailed(why, FileFailure::Unreadable);
-    // Read by pieces up to the limit, so that a file that grows meanwhile is refused as well.
-    std::string data;
-    std::array<char, 64 * 1024> piece;
-    FileFailure failed = FileFailure::None;
-    for (;;) {
-        const std::ptrdiff_t got = ReadUpTo(fd, piece.data(), piece.size());
-        if (got < 0) failed = FileFailure::Unreadable;
-        if (got <= 0) break;
-        if (static_cast<std::size_t>(got) > maxBytes - data.size()) {
-            failed = FileFailure::TooLarge;
-            break;
-        }
-        data.append(piece.data(), static_cast<std::size_t>(got));
-    }
+    const bool read = ReadOpenedFile(fd, out, maxBytes, why);
     close(fd);
-    if (failed != FileFailure::None) return ReadFailed(why, failed);
-    out = std::move(data);
-    return true;
+    return read;
 }
 
 int OpenFileForRead(const char* gamePath) {

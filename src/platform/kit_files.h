@@ -131,6 +131,15 @@ void SetWriteFlushes(bool flush);
 // then left as it was, and why, when given, says which: Missing, TooLarge or Unreadable).
 bool ReadWholeFileToString(const char* gamePath, std::string& out, std::size_t maxBytes = SIZE_MAX,
                            FileFailure* why = nullptr);
+// The readers' open, for a real path (as ResolveGamePath gives it): the file is opened once,
+// without waiting, and what was opened is checked to be a file, so that a pipe, a device or a
+// folder in the file's place, even one put there between a look at the file and this open, is
+// never waited on nor read. The descriptor (the caller closes it), or -1 and why: Missing (not
+// there, or no file), Unreadable.
+int OpenFileNoWait(const std::string& realPath, FileFailure* why = nullptr);
+// The rest of an opened file into out, by pieces up to maxBytes; false (out left as it was)
+// and why: TooLarge past maxBytes (also for a file that grows meanwhile), Unreadable.
+bool ReadOpenedFile(int fd, std::string& out, std::size_t maxBytes = SIZE_MAX, FileFailure* why = nullptr);
 // std::fopen of the resolved path (the write path when mode has w, a or +); nullptr on failure.
 // It writes in place: the game's own files are written with WriteFileBytes.
 std::FILE* OpenGameFile(const char* gamePath, const char* mode);

@@ -10,6 +10,7 @@
 // machine's output again now and then (platform/sound.cpp says how), with every sound and the
 // music playing on once it opens. Only where not even the silent output opens does every load
 // give -1 and the music stay silent, and the game goes on.
+#include <cstddef>
 
 // Play types of PlaySoundHandle and PlayMusicFile.
 constexpr int kPlayTypeNormal = 0;  // once; the kit never blocks, so this plays like kPlayTypeBack
@@ -27,6 +28,9 @@ constexpr int kPlayTypeLoop = 3;    // looped, in the background
 // length), RefusedHeader (another format, a chunk longer than the file, a format that cannot
 // play), DecoderError, Unreadable, NoResource (no output at all, every sound slot taken).
 constexpr double kMaxSoundEffectSeconds = 60;
+// An effect file is read whole before it is decoded: past this many bytes it is refused
+// (TooLarge) unread. A minute of 96 kHz stereo in 32-bit samples is 46 MB.
+inline constexpr std::size_t kMaxSoundEffectFileBytes = std::size_t{64} << 20;
 int LoadSoundFile(const char* path, int voices = 1, int unused = -1);
 
 // Starts the sound in the background and returns at once. With `fromStart` 1 a new voice starts

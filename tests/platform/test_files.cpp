@@ -25,6 +25,7 @@
 
 #include "platform/kit_files.h"
 #include "support/ordinary_user.h"
+#include "support/pipe_swap.h"
 #include "support/temp_folder.h"
 
 // What reached the disk, in order, while RecordFlushes is on: the kit's flushes and renames
@@ -50,51 +51,6 @@ extern "C" int fsync(int fd) {
 extern "C" int renameat(int fromFolder, const char* from, int toFolder, const char* to) {
     if (RecordFlushes) Flushes.push_back(std::string("rename ") + from + " " + to);
     return static_cast<int>(syscall(SYS_renameat, fromFolder, from, toFolder, to));
-}
-
-// While SwapForPipe names a file, the first open of it (by the kit's open calls or the C and
-// C++ libraries' file opens) finds a pipe in its place, as when another program swaps it
-// between the kit's look at the file and its open.
-namespace {
-std::string SwapForPipe;
-void SwapIfAsked(const char* path) {
-    if (SwapForPipe.empty() || !path || SwapForPipe != path) return;
-    SwapForPipe.clear();
-    unlink(path);
-    mkfifo(path, 0666);
-}
-}  // namespace
-
-extern "C" int open(const char* path, int flags, ...) {
-    SwapIfAsked(path);
-    va_list rest;
-    va_start(rest, flags);
-    const mode_t mode = (flags & O_CREAT) ? static_cast<mode_t>(va_arg(rest, int)) : 0;
-    va_end(rest);
-    return static_cast<int>(syscall(SYS_openat, AT_FDCWD, path, flags, mode));
-}
-
-extern "C" int open64(const char* path, int flags, ...) {
-    SwapIfAsked(path);
-    va_list rest;
-    va_start(rest, flags);
-    const mode_t mode = (flags & O_CREAT) ? static_cast<mode_t>(va_arg(rest, int)) : 0;
-    va_end(rest);
-    return static_cast<int>(syscall(SYS_openat, AT_FDCWD, path, flags, mode));
-}
-
-extern "C" FILE* fopen(const char* path, const char* mode) {
-    SwapIfAsked(path);
-    using Open = FILE* (*)(const char*, const char*);
-    static const Open next = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "fopen"));
-    return next(path, mode);
-}
-
-extern "C" FILE* fopen64(const char* path, const char* mode) {
-    SwapIfAsked(path);
-    using Open = FILE* (*)(const char*, const char*);
-    static const Open next = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "fopen64"));
-    return next(path, mode);
 }
 
 namespace {
@@ -292,24 +248,9 @@ TEST_F(GameFiles, AFileSwappedForAPipeAtItsOpenIsNotWaitedOn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reader);
         folder.write("save/data01.svd", "a saved game");
-        std::fflush(nullptr);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            SwapForPipe = ResolveGamePath(".\\save\\data01.svd");
-            _exit(c.read() ? 1 : 0);
-        }
-        int status = 0, waited = 0;
-        while (waitpid(child, &status, WNOHANG) == 0 && waited < 5000) {
-            usleep(10000);
-            waited += 10;
-        }
-        if (waited >= 5000) {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
-        }
-        EXPECT_LT(waited, 5000) << "the read waited on the pipe";
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a pipe was read as the file";
+        const PipeSwapOutcome outcome = ReadWithFileSwappedForPipe(ResolveGamePath(".\\save\\data01.svd"), c.read);
+        EXPECT_FALSE(outcome.waited) << "the read waited on the pipe";
+        EXPECT_FALSE(outcome.readAPipe) << "a pipe was read as the file";
         std::filesystem::remove(Under("save/data01.svd"));
     }
 }
