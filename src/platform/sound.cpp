@@ -92,6 +92,7 @@ struct MusicState {
     int playType = 0;
     bool resume = false;      // it played when the mixer closed under it
     double resumeAt = 0;      // from there (seconds)
+    bool waiting = false;     // asked for while no output was open: it starts when one opens
 };
 
 // What the mixer plays into (kit_test.h's kKitSound...Output).
@@ -99,7 +100,6 @@ enum class Output { None, Machine, Silent };
 
 struct SoundSystem {
     bool open = false;
-    bool failed = false;      // neither output opened at the first use: no retry until the next shutdown
     bool mixerLibraries = false;  // Mix_Init was called (Mix_Quit at the shutdown only)
     bool holdOutput = false;  // test hook: the device is paused, voices stay where they are
     Output output = Output::None;
@@ -378,7 +378,7 @@ void CloseMixer() {
 bool EnsureOpen() {
     SoundSystem& s = S();
     if (s.open) return true;
-    if (s.failed || s.opened) return false;  // opened before: the frames open it again
+    if (s.opened) return false;  // tried before: the frames open it again
     if (!s.mixerLibraries) {
         Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);  // WAV needs no decoder; a missing one fails its loads
         s.mixerLibraries = true;
@@ -386,15 +386,12 @@ bool EnsureOpen() {
     // A WAV whose data chunk is shorter than it declares is a damaged file: refuse it rather
     // than play the part that is left (the size of the outer RIFF chunk is not checked).
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
+    // With no output at all the frames go on trying, as after an output that went away.
     OpenSomeOutput();
-    if (!s.open) {
-        s.failed = true;
-        return false;
-    }
     s.opened = true;
-    Mix_AllocateChannels(kFirstChannels);
     s.channels.assign(kFirstChannels, ChannelState{});
-    return true;
+    if (s.open) Mix_AllocateChannels(kFirstChannels);
+    return s.open;
 }
 
 SoundEntry* Find(int handle) {
@@ -606,11 +603,10 @@ int DeleteAllSounds() {
     return 0;
 }
 
-int PlayMusicFile(const char* path, int playType) {
-    FreeMusic();
-    if (!path || !*path) return -1;
-    if (!GameFileExists(path)) return FailedLoad(path, FileFailure::Missing);
-    if (!EnsureOpen()) return FailedLoad(path, FileFailure::NoResource);  // no sound device
+namespace {
+
+// Loads the music file and starts it on the open mixer: 0, or -1 with the failure noted.
+int StartMusic(const char* path, int playType) {
     // The stream plays from the file opened here, checked to be a file (a pipe put in its place
     // is never waited on), and the mixer reads it from what was opened.
     FileFailure why = FileFailure::None;
@@ -641,6 +637,23 @@ int PlayMusicFile(const char* path, int playType) {
     return 0;
 }
 
+}  // namespace
+
+int PlayMusicFile(const char* path, int playType) {
+    FreeMusic();
+    if (!path || !*path) return -1;
+    if (!GameFileExists(path)) return FailedLoad(path, FileFailure::Missing);
+    if (!EnsureOpen()) {
+        // No output at all for now: the music starts when one opens, as music that played does.
+        MusicState& m = S().music;
+        m.path = path;
+        m.playType = playType;
+        m.waiting = true;
+        return 0;
+    }
+    return StartMusic(path, playType);
+}
+
 int StopMusicFile() {
     FreeMusic();
     return 0;
@@ -656,7 +669,6 @@ void kit_internal::ShutdownSound() {
     if (s.mixerLibraries) Mix_Quit();
     s.mixerLibraries = false;
     s.opened = false;
-    s.failed = false;
     s.machineTries = 0;
     s.retryGap = kFirstRetryFrames;
     s.channels.clear();
@@ -695,6 +707,12 @@ void PlayOnWhatPlayed() {
         if (Mix_FadeInMusicPos(m.music, loops, 0, m.resumeAt) != 0) Mix_PlayMusic(m.music, loops);
     }
     m.resume = false;
+    if (m.waiting) {
+        const std::string path = m.path;
+        const int playType = m.playType;
+        m = MusicState{};
+        StartMusic(path.c_str(), playType);
+    }
 }
 
 // Closes the mixer and opens it on the machine's output (when `tryMachine`), else on the silent
