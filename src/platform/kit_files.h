@@ -82,7 +82,8 @@ int CloseFile(int handle);
 // file whole by count bytes, so that it never holds a torn write, even after a kill or a power
 // loss: the bytes go to a temporary file in the file's own folder (its name with ".tmp" for its
 // ending: data01.svd is written as data01.tmp), made new (a file or a link of that name is
-// removed first, so a write never goes through a link), flushed to the disk, renamed over the
+// removed first, so a write never goes through a link; a folder or a pipe there stays as it is
+// and the first free of data01-1.tmp to data01-7.tmp is taken instead), flushed to the disk, renamed over the
 // file (a link in the file's place is replaced, not followed) and the folder flushed. True only
 // when the file now holds the bytes; on failure the file keeps what it held and no temporary
 // file stays. A file the player may not write (made read-only) is not replaced either, though

@@ -328,6 +328,51 @@ TEST_F(GameFiles, AWriteRemovesTheTemporariesKillsLeftInItsFolder) {
     }
 }
 
+// A folder (or a pipe) that stands at a file's temporary name does not block its writes: the
+// write takes another free name for its temporary file, and what stood there stays as it was,
+// a player's folder with its contents above all. No temporary file is left beside it.
+TEST_F(GameFiles, AFolderAtTheTemporaryNameDoesNotBlockTheWrite) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* gamePath;
+        const char* file;
+        const char* temp;  // the file's own temporary name
+        bool filled;       // the folder there holds a file of the player's
+        bool pipe;         // a pipe stands there instead
+    } cases[] = {
+        {".\\save\\data01.svd", "save/data01.svd", "save/data01.tmp", false, false},
+        {".\\save\\data12.svd", "save/data12.svd", "save/data12.tmp", true, false},
+        {".\\save\\systemdata.svd", "save/systemdata.svd", "save/systemdata.tmp", true, false},
+        {".\\configdata.svd", "configdata.svd", "configdata.tmp", true, false},
+        {".\\voviva\\rdata.svd", "voviva/rdata.svd", "voviva/rdata.tmp", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const fs::path at = folder.path() / c.temp;
+        fs::create_directories(at.parent_path());
+        if (c.pipe) {
+            ASSERT_EQ(mkfifo(at.c_str(), 0666), 0);
+        } else {
+            fs::create_directories(at);
+            if (c.filled) folder.write(std::string(c.temp) + "/mine.txt", "the player's");
+        }
+        const auto entriesBefore = std::distance(fs::directory_iterator(at.parent_path()), fs::directory_iterator());
+        for (const std::string bytes : {"first", "second"}) {
+            ASSERT_TRUE(WriteFileBytes(c.gamePath, bytes.data(), bytes.size())) << bytes;
+            std::string got;
+            ASSERT_TRUE(ReadWholeFileToString(c.gamePath, got));
+            EXPECT_EQ(got, bytes);
+        }
+        EXPECT_EQ(fs::is_fifo(fs::symlink_status(at)), c.pipe);
+        EXPECT_EQ(fs::is_directory(fs::symlink_status(at)), !c.pipe);
+        if (c.filled) {
+            EXPECT_TRUE(fs::is_regular_file(at / "mine.txt"));
+        }
+        // The file itself is the one entry more: no other temporary stays.
+        EXPECT_EQ(std::distance(fs::directory_iterator(at.parent_path()), fs::directory_iterator()), entriesBefore + 1);
+    }
+}
+
 // The bytes reach the disk before the rename makes them the file, and the rename itself is
 // flushed with the folder after it, so that a power loss leaves the old file or the new one.
 TEST_F(GameFiles, AWriteIsFlushedBeforeItsRenameAndTheFolderAfter) {
@@ -416,9 +461,16 @@ TEST_F(GameFiles, AFailedWriteSaysTheFileAndTheStepThatFailed) {
     } cases[] = {
         {".\\map\\komono1_10.txt", "map/komono1_10.txt", [] {}, [] {}, FileFailure::CreateFailed,
          "could not create the file (No such file or directory)"},  // no folder, none made
-        {".\\save\\data01.svd", "save/data01.svd", [&] { fs::create_directories(folder.path() / "save/data01.tmp/busy"); },
-         [&] { fs::remove_all(folder.path() / "save/data01.tmp"); }, FileFailure::CreateFailed,
-         "could not create the file (Is a directory)"},  // the temporary file's name is taken
+        {".\\save\\data01.svd", "save/data01.svd",
+         [&] {
+             fs::create_directories(folder.path() / "save/data01.tmp/busy");
+             for (int n = 1; n < 8; ++n) fs::create_directories(folder.path() / ("save/data01-" + std::to_string(n) + ".tmp"));
+         },
+         [&] {
+             fs::remove_all(folder.path() / "save/data01.tmp");
+             for (int n = 1; n < 8; ++n) fs::remove_all(folder.path() / ("save/data01-" + std::to_string(n) + ".tmp"));
+         },
+         FileFailure::CreateFailed, "could not create the file (File exists)"},  // every temporary name is taken
         {".\\save\\data02.svd", "save/data02.svd",
          [] {
              std::signal(SIGXFSZ, SIG_IGN);
