@@ -25,7 +25,7 @@
 
 #include "platform/kit_files.h"
 #include "support/ordinary_user.h"
-#include "support/pipe_swap.h"
+#include "support/file_changed_at_open.h"
 #include "support/temp_folder.h"
 
 // What reached the disk, in order, while RecordFlushes is on: the kit's flushes and renames
@@ -248,9 +248,11 @@ TEST_F(GameFiles, AFileSwappedForAPipeAtItsOpenIsNotWaitedOn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reader);
         folder.write("save/data01.svd", "a saved game");
-        const PipeSwapOutcome outcome = ReadWithFileSwappedForPipe(ResolveGamePath(".\\save\\data01.svd"), c.read);
+        const ChangedFileOutcome outcome =
+            LoadWithFileChangedAtItsOpen(ResolveGamePath(".\\save\\data01.svd"), AtItsOpen::SwappedForPipe, c.read);
         EXPECT_FALSE(outcome.waited) << "the read waited on the pipe";
-        EXPECT_FALSE(outcome.readAPipe) << "a pipe was read as the file";
+        EXPECT_FALSE(outcome.crashed);
+        EXPECT_FALSE(outcome.loaded) << "a pipe was read as the file";
         std::filesystem::remove(Under("save/data01.svd"));
     }
 }
