@@ -1,4 +1,4 @@
-// The loaders of sounds, music, models and text files, and the writes of the player's files,
+// The loaders of sounds, music, models, pictures and text files, and the writes of the player's files,
 // when the file changes at its open (a pipe put in its place, cut short, removed) or no file
 // can be opened at all: the load never waits, never crashes and gives -1 where it cannot load.
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 
 #include "platform/kit_files.h"
 #include "platform/kit_model.h"
+#include "platform/kit_softimage.h"
 #include "platform/kit_sound.h"
 #include "platform/kit_test.h"
 #include "platform/test_model_fixtures.h"
@@ -34,6 +35,11 @@ std::vector<AssetLoad> AssetLoads() {
         {"bgm/field.wav", MakeToneWav(22050), [](const char* p) { return PlayMusicFile(p, kPlayTypeLoop) == 0; }},
         {"chara/body.x", XModelText, [](const char* p) { return LoadModelFile(p) != -1; }},
         {"map/stage.mqo", MqoModelText, [](const char* p) { return LoadModelFile(p) != -1; }},
+        {"menu/card.png", MakeSmallPng(), [](const char* p) {
+             const int image = LoadSoftImageFile(p);
+             DeleteSoftImage(image);
+             return image >= 0;
+         }},
         {"event/talk.txt", std::string(200, 'a') + "\n", [](const char* p) {
              const int h = OpenFileForRead(p);
              char line[256];
