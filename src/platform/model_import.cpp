@@ -22,6 +22,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/internal/import_cache.h"
@@ -62,7 +63,9 @@ float KeyTime(double time) {
 bool BoundedFileBytes(const std::string& realPath, std::size_t limit, std::string& bytes) {
     const int fd = OpenFileNoWait(realPath);
     if (fd < 0) return false;
-    const bool read = ReadOpenedFile(fd, bytes, limit);
+    struct stat info{};
+    const bool read = fstat(fd, &info) == 0 && static_cast<std::uintmax_t>(info.st_size) <= limit &&
+                      ReadOpenedFile(fd, bytes, limit);
     close(fd);
     return read;
 }

@@ -39,6 +39,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -156,8 +157,8 @@ FileFailure WaveCheck(SDL_RWops* file, double mostSeconds = 0) {
     std::uint8_t head[12];
     bool fits = true;
     std::uint32_t formatTag = 0, channels = 0, rate = 0, blockAlign = 0, dataBytes = 0;
-    // Every RIFF file is walked, whatever its form type says: the music decoder may take a
-    // RIFF file for a WAV without looking at the type.
+    // Every RIFF file is walked, whatever its form type says: the music decoder picks the WAV
+    // reader by the file's name and does not look at the type.
     const Sint64 size = SDL_RWsize(file);
     if (readAt(0, head, 12) && std::memcmp(head, "RIFF", 4) == 0 && size > 0) {
         Sint64 at = 12;
@@ -605,6 +606,20 @@ int DeleteAllSounds() {
 
 namespace {
 
+// The music decoder for a file's name by its ending; MUS_NONE (the mixer looks at the bytes)
+// for another ending.
+Mix_MusicType MusicTypeOfName(const std::string& path) {
+    const std::size_t dot = path.find_last_of('.');
+    std::string ending = dot == std::string::npos ? std::string() : path.substr(dot + 1);
+    for (char& c : ending) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ending == "wav") return MUS_WAV;
+    if (ending == "ogg") return MUS_OGG;
+    if (ending == "opus") return MUS_OPUS;
+    if (ending == "flac") return MUS_FLAC;
+    if (ending == "mp3" || ending == "mpg" || ending == "mpeg" || ending == "mad") return MUS_MP3;
+    return MUS_NONE;
+}
+
 // Loads the music file and starts it on the open mixer: 0, or -1 with the failure noted.
 int StartMusic(const char* path, int playType) {
     // The stream plays from the file opened here, checked to be a file (a pipe put in its place
@@ -623,7 +638,8 @@ int StartMusic(const char* path, int playType) {
         SDL_RWclose(file);
         return FailedLoad(path, why);
     }
-    Mix_Music* music = Mix_LoadMUS_RW(file, 1);  // the music closes the file when it is freed
+    // The decoder is chosen by the name's ending, as the mixer does for a file it opens itself.
+    Mix_Music* music = Mix_LoadMUSType_RW(file, MusicTypeOfName(path), 1);  // it closes the file when freed
     if (!music) return FailedLoad(path, FileFailure::DecoderError);
     // Mix_PlayMusic's loops: -1 forever, 0 once.
     if (Mix_PlayMusic(music, playType == kPlayTypeLoop ? -1 : 0) != 0) {
