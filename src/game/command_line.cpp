@@ -217,7 +217,7 @@ bool ApplyGameFolders(const DataFolderChoice& data, const SaveFolderChoice& save
         }
         if (!saveFolderMade) {
             std::fprintf(stderr, "kelvane: cannot make the save folder %s: the game plays on and nothing will be "
-                         "saved (give --save-dir DIR to save elsewhere)\n", save.folder.c_str());
+                         "saved (give --save-dir DIR to save elsewhere)\n", Shown(save.folder).c_str());
         }
     }
     SetGameFolder(data.folder.c_str());
