@@ -23,16 +23,19 @@ Vec3 Lerp(Vec3 a, Vec3 b, float t) {
 }
 
 // Index of the last key at or before time (keys sorted by time) and the fraction to the next.
+// A file's keys may be out of order or carry times that are not numbers: every comparison is
+// written so that one with a NaN picks the first or the last key, and the search's answer is
+// kept between them, so that i + 1 always names a key.
 template <typename Key>
 bool FindKey(const std::vector<Key>& keys, float time, std::size_t& i, float& f) {
     if (keys.empty()) return false;
-    if (time <= keys.front().time || keys.size() == 1) { i = 0; f = 0; return true; }
-    if (time >= keys.back().time) { i = keys.size() - 1; f = 0; return true; }
+    if (!(time > keys.front().time) || keys.size() == 1) { i = 0; f = 0; return true; }
+    if (!(time < keys.back().time)) { i = keys.size() - 1; f = 0; return true; }
     auto it = std::upper_bound(keys.begin(), keys.end(), time,
                                [](float t, const Key& k) { return t < k.time; });
-    i = static_cast<std::size_t>(it - keys.begin()) - 1;
+    i = std::clamp<std::size_t>(static_cast<std::size_t>(it - keys.begin()), 1, keys.size() - 1) - 1;
     const float span = keys[i + 1].time - keys[i].time;
-    f = span > 0 ? (time - keys[i].time) / span : 0.0f;
+    f = span > 0 ? std::clamp((time - keys[i].time) / span, 0.0f, 1.0f) : 0.0f;
     return true;
 }
 
