@@ -286,11 +286,12 @@ int AttachModelAnim(int model, int animIndex, int sourceModel, int matchByName) 
         a.sourceModel = own ? -1 : sourceModel;
         const AnimClip& clip = src->anims[animIndex];
         a.channelFrames.assign(clip.channels.size(), -1);
+        const FrameNames names = !own && matchByName ? FirstFrameOfEachName(*m) : FrameNames{};
         for (std::size_t c = 0; c < clip.channels.size(); ++c) {
             if (own) { a.channelFrames[c] = clip.channels[c].frame; continue; }
             if (matchByName) {
-                for (int f = 0; f < static_cast<int>(m->frames.size()); ++f)
-                    if (m->frames[f].name == clip.channels[c].frameName) { a.channelFrames[c] = f; break; }
+                const auto found = names.find(clip.channels[c].frameName);
+                if (found != names.end()) a.channelFrames[c] = found->second;
             } else {
                 const int f = clip.channels[c].frame;
                 a.channelFrames[c] = f < static_cast<int>(m->frames.size()) ? f : -1;

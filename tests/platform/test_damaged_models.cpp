@@ -57,7 +57,7 @@ std::unique_ptr<ModelData> MovedFrame(const std::vector<float>& times) {
 // Key times that are not numbers, or out of order, as a message may carry them: the motion's
 // keys are searched by time, and a search that finds no key before the time must not step
 // past the last one.
-TEST(DamagedModelMessages, MotionKeysOfAnyTimesPoseWithinTheirKeys) {
+TEST(DamagedModels, MotionKeysOfAnyTimesPoseWithinTheirKeys) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     const std::vector<float> cases[] = {
@@ -102,6 +102,53 @@ TEST(DamagedModels, OverlappingFacesKeepTheCollisionGridInProportion) {
         DeleteModel(model);
     }
     SetGameFolder(nullptr);
+}
+
+// A motion of as many channels as its model has frames (a file of a few megabytes): each
+// channel is matched to the first frame of its name when the model is finished, and again to
+// another model's frames when the motion is attached to it, without comparing every channel
+// with every frame.
+TEST(DamagedModels, AMotionOfManyChannelsOverManyFramesIsMatchedByName) {
+    constexpr int kFrames = 100000;
+    const auto make = [] {
+        auto model = std::make_unique<ModelData>();
+        AnimClip clip;
+        clip.totalTime = 1;
+        for (int f = 0; f < kFrames; ++f) {
+            model->frames.emplace_back();
+            model->frames.back().name = "frame" + std::to_string(f);
+            AnimChannel ch;
+            // Channel c moves frame kFrames - 11 - c; the last ten name no frame.
+            ch.frameName = "frame" + std::to_string(f < kFrames - 10 ? kFrames - 11 - f : kFrames + f);
+            clip.channels.push_back(ch);
+        }
+        model->frames[7].name = model->frames[3].name;
+        model->anims.push_back(clip);
+        return model;
+    };
+    auto source = make();
+    auto target = make();
+    FinishModel(*source);
+    FinishModel(*target);
+    const std::vector<AnimChannel>& channels = source->anims[0].channels;
+    EXPECT_EQ(channels[0].frame, kFrames - 11);
+    EXPECT_EQ(channels[kFrames - 14].frame, 3);   // names frame3, as frame 7 does now
+    EXPECT_EQ(channels[kFrames - 18].frame, -1);  // names frame7, which no frame is called now
+    EXPECT_EQ(channels[kFrames - 1].frame, -1);
+    const int from = RegisterModel(std::move(source));
+    const int onto = RegisterModel(std::move(target));
+    ASSERT_GE(from, 0);
+    ASSERT_GE(onto, 0);
+    const int attach = AttachModelAnim(onto, 0, from, 1);
+    ASSERT_GE(attach, 0);
+    const std::vector<int>& matched = FindModel(onto)->attach[attach].channelFrames;
+    ASSERT_EQ(matched.size(), static_cast<std::size_t>(kFrames));
+    EXPECT_EQ(matched[0], kFrames - 11);
+    EXPECT_EQ(matched[kFrames - 14], 3);
+    EXPECT_EQ(matched[kFrames - 18], -1);
+    EXPECT_EQ(matched[kFrames - 1], -1);
+    DeleteModel(onto);
+    DeleteModel(from);
 }
 
 }  // namespace
