@@ -7,7 +7,10 @@
 // The fights take place in the generated boss rooms: Tokiha on the stone stage (32/4, where the
 // room's definition puts her) and on its dark twin (33/4, where the room's objects bring her
 // back as the corrupted guardian), the goddess on the last stage (35/0). With
-// KELVANE_STARTER_SHOTS set to a folder the fights leave a picture of each boss in each phase.
+// KELVANE_STARTER_SHOTS set to a folder the fights leave a picture of each boss in each phase;
+// with KELVANE_PHASE_SHOTS set to one, every frame of a fight is drawn and each phase change
+// (each HP line crossed, each named attack and mark of the boss's rules the first time it
+// shows) and the boss's fall leave a picture from just before and two from a few frames into it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,21 +18,26 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <numbers>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "combat/combat_state.h"
 #include "combat/enemy_skill_ids.h"
 #include "combat/enemy_spawning.h"
 #include "combat/enemy_states.h"
+#include "combat/particle_kinds.h"
+#include "combat/pool_spawns.h"
 #include "core/frame_state.h"
 #include "heroine/player_state.h"
 #include "heroine/player_stats.h"
 #include "make-starter-data/starter_data.h"
 #include "platform/kit.h"
+#include "platform/kit_softimage.h"
 #include "platform/kit_test.h"
 #include "story/story_state.h"
 #include "support/game_flow.h"
@@ -107,6 +115,17 @@ protected:
         ASSERT_FALSE(game.empty()) << "the starter folder was not written";
         StartGame(game);
         shots_ = ScreenshotFolder();
+        if (const char* folder = std::getenv("KELVANE_PHASE_SHOTS"); folder != nullptr && *folder != '\0') {
+            phaseShots_ = folder;
+            fs::create_directories(phaseShots_);
+        }
+    }
+    void TearDown() override {
+        for (int& kept : kept_) {
+            DeleteSoftImage(kept);
+            kept = -1;
+        }
+        FoeFightTest::TearDown();
     }
 
     // A new game read through its opening, then straight into the boss room with what the
@@ -207,7 +226,7 @@ protected:
                 KitScriptKey(KeyZ, drawing ? drawFrames_ < 12 : tick % 2 == 0);
             }
         }
-        FrameSkip.skipFlag = tick % 60 != 0 && !pictureWanted_ ? 1 : 0;
+        FrameSkip.skipFlag = tick % 60 != 0 && !pictureWanted_ && phaseShots_.empty() ? 1 : 0;
         Frame();
     }
     int dangerFrames_ = 0, drawFrames_ = 0;
@@ -270,7 +289,7 @@ protected:
             if (holdOff) {
                 if (!waiting) ++holding;
                 ReleaseAll();
-                FightFrame();
+                FightFrame(!phaseShots_.empty());
             } else {
                 PlayFrame(slot, weapons[w], tick);
             }
@@ -278,6 +297,9 @@ protected:
                 Shot(prefix + "-" + std::to_string(pictures++) + "-" + pictureName + ".png");
                 pictureAt = -1;
             }
+            if (KitFlipCount() != flips) KeepDrawnFrame();
+            WatchForTheVolley(tick);
+            SaveDuePictures(tick);
             fight.frames = tick + 1;
             if (EnemySlots.hp[slot] < lastHp) {
                 fight.damageBy[w] += lastHp - EnemySlots.hp[slot];
@@ -317,14 +339,29 @@ protected:
                 pictureAt = tick + (what.rfind("skill", 0) == 0 ? 24 : 1);
                 pictureName = what;
                 std::replace(pictureName.begin(), pictureName.end(), ' ', '-');
+                PictureChange(tick, prefix, pictureName);
             }
         }
         ReleaseAll();
         // Its fall, to its end.
         fight.died = fell;
+        if (fell) PictureChange(fight.frames, prefix, "falls");
         for (int i = 0; i < 200 && EnemySlots.kind[slot] == kind; ++i) {
+            const int flips = KitFlipCount();
+            if (!phaseShots_.empty()) FrameSkip.skipFlag = 0;
             Frame();
+            if (KitFlipCount() != flips) KeepDrawnFrame();
+            SaveDuePictures(fight.frames + i + 1);
             if (i == 20) Shot(prefix + "-" + std::to_string(pictures) + "-falls.png");
+        }
+        duePictures_.clear();
+        // And the burst its slot is freed with.
+        if (fell && !phaseShots_.empty() && EnemySlots.kind[slot] != kind) {
+            for (int i = 0; i < 12; ++i) {
+                FrameSkip.skipFlag = 0;
+                Frame();
+            }
+            SaveScreenshot(phaseShots_ / (prefix + "-" + std::to_string(phasePictures_) + "-burst.png"));
         }
         fight.died = fight.died && EnemySlots.kind[slot] != kind;
         fight.heroineEnd = PlayerHp;
@@ -335,8 +372,67 @@ protected:
         return fight;
     }
 
-    fs::path shots_;
+    // The phase pictures: the last drawn frames kept in memory, the newest at kept_[(keptCount_
+    // - 1) % size], and the pictures due a few frames after a change.
+    void KeepDrawnFrame() {
+        if (phaseShots_.empty()) return;
+        int& kept = kept_[static_cast<std::size_t>(keptCount_++) % kept_.size()];
+        if (kept < 0) kept = CreateSoftImage(800, 600);
+        CaptureScreenToSoftImage(0, 0, 800, 600, kept);
+    }
+    // Saves the frame drawn `back` frames before the newest (as far back as is kept).
+    void SaveKept(int back, const std::string& name) {
+        if (phaseShots_.empty() || keptCount_ == 0) return;
+        back = std::min({back, keptCount_ - 1, static_cast<int>(kept_.size()) - 1});
+        const int kept = kept_[static_cast<std::size_t>(keptCount_ - 1 - back) % kept_.size()];
+        SaveSoftImagePng((phaseShots_ / name).string().c_str(), kept, 6);
+    }
+    // A change seen in the newest frame: the picture from 4 frames before it now, and those 8
+    // and 30 frames into it when they are drawn; for a named attack also one 10 frames after
+    // its first volley leaves.
+    void PictureChange(int tick, const std::string& prefix, const std::string& what) {
+        if (phaseShots_.empty()) return;
+        const int n = phasePictures_++;
+        const std::string stem = prefix + "-" + (n < 10 ? "0" : "") + std::to_string(n) + "-" + what;
+        SaveKept(4, stem + "-a-before.png");
+        duePictures_.emplace_back(tick + 8, stem + "-b-into.png");
+        duePictures_.emplace_back(tick + 30, stem + "-c-later.png");
+        if (what.rfind("skill", 0) == 0) {
+            volleyStem_ = stem;
+            volleyWatch_ = 240;
+            bulletsBefore_ = LiveBullets();
+        }
+    }
+    static int LiveBullets() {
+        return static_cast<int>(std::count_if(BulletPool.kind.begin(), BulletPool.kind.end(), [](std::int32_t k) { return k != 0; }));
+    }
+    void WatchForTheVolley(int tick) {
+        if (volleyWatch_ <= 0) return;
+        --volleyWatch_;
+        const int live = LiveBullets();
+        if (live > bulletsBefore_) {
+            duePictures_.emplace_back(tick + 10, volleyStem_ + "-d-volley.png");
+            volleyWatch_ = 0;
+        }
+        bulletsBefore_ = std::min(bulletsBefore_, live);
+    }
+    void SaveDuePictures(int tick) {
+        for (auto it = duePictures_.begin(); it != duePictures_.end();) {
+            if (it->first > tick) {
+                ++it;
+                continue;
+            }
+            SaveKept(0, it->second);
+            it = duePictures_.erase(it);
+        }
+    }
+
+    fs::path shots_, phaseShots_;
     bool pictureWanted_ = false;
+    std::array<int, 8> kept_{-1, -1, -1, -1, -1, -1, -1, -1};
+    int keptCount_ = 0, phasePictures_ = 0, volleyWatch_ = 0, bulletsBefore_ = 0;
+    std::string volleyStem_;
+    std::vector<std::pair<int, std::string>> duePictures_;
 };
 
 // Tokiha (kind 91) on the stone stage: she opens with Kaen Temari while above 60 % of her HP
@@ -493,6 +589,82 @@ TEST_F(StarterBossTest, TheDarkGoddessGoesThroughHerPhasesHurtsHerAndFallsOnTheL
     EXPECT_EQ(MissingFightAssets(), std::vector<std::string>{});
 }
 
+
+// What a boss's phase starts shows at the fight's distance: on the stone stage, with the
+// heroine where she comes in and the effect 1400 ahead of her (where she shoots from), the
+// pixels round it that change clearly between the frame before it and a few frames into it
+// are at least `atLeast` (at most `atMost` when nothing is started: the measure is not noise).
+struct PhaseEffect {
+    const char* what;
+    void (*start)(Vec3 at);
+    int frames;
+    int atLeast, atMost;
+};
+constexpr PhaseEffect kPhaseEffects[] = {
+    {"nothing", [](Vec3) {}, 8, 0, 300},
+    {"the opening burst of the Hi-Hi-iro Sword and the fan of wind and snow",
+     [](Vec3 at) { SpawnParticle(ParticleKind::Unnamed375, at.x, at.y + 50.0f, at.z); }, 4, 4000, 1 << 30},
+    {"Tokiha's guard that heals her by the blow", [](Vec3 at) { SpawnParticle(ParticleKind::ChargingAura, at.x, at.y, at.z); }, 8,
+     4000, 1 << 30},
+    {"the sigil the goddess's dark magic, Centuria Impact and Will-O-Wisp open with",
+     [](Vec3 at) { SpawnParticle(ParticleKind::WarpSigil, at.x, at.y + 2.0f, at.z); }, 8, 2000, 1 << 30},
+    {"the marker of Kagari Fuda", [](Vec3 at) { SpawnEnemyBullet(BulletRequest::FollowingMarker, at.x, 2.0f, at.z, 0, 0, 0); }, 4,
+     1500, 1 << 30},
+};
+
+// The pixels of the box `half` round (x, y) whose colours differ by more than 90 (the sum
+// over red, green and blue) between the two pictures.
+int ClearlyChanged(int before, int after, int x, int y, int half) {
+    int n = 0;
+    for (int py = std::max(0, y - half); py < std::min(600, y + half); ++py) {
+        for (int px = std::max(0, x - half); px < std::min(800, x + half); ++px) {
+            const std::uint32_t a = GetSoftImagePixel(before, px, py), b = GetSoftImagePixel(after, px, py);
+            int d = 0;
+            for (int shift : {0, 8, 16}) d += std::abs(static_cast<int>((a >> shift) & 255) - static_cast<int>((b >> shift) & 255));
+            n += d > 90;
+        }
+    }
+    return n;
+}
+
+TEST_F(StarterBossTest, WhatABossPhaseStartsShowsClearlyAtTheFightsDistance) {
+    IntoBossRoom(32, 4, 40);
+    // The arena to itself: the boss's own motion would change the pixels too.
+    EnemySlots.kind.fill(0);
+    const Vec3 at{kArrival.x, 0.0f, kArrival.z + 1400.0f};
+    EnemySlots.x[0] = at.x;
+    EnemySlots.y[0] = at.y;
+    EnemySlots.z[0] = at.z;
+    const int before = CreateSoftImage(800, 600), after = CreateSoftImage(800, 600);
+    const auto drawn = [this](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            FrameSkip.skipFlag = 0;
+            Frame();
+        }
+    };
+    drawn(60);  // the camera settled behind her
+    for (const PhaseEffect& e : kPhaseEffects) {
+        SCOPED_TRACE(e.what);
+        drawn(100);  // the last one gone
+        CaptureScreenToSoftImage(0, 0, 800, 600, before);
+        e.start(at);
+        drawn(e.frames);
+        CaptureScreenToSoftImage(0, 0, 800, 600, after);
+        const Vec3 screen = WorldToScreen(Vec3{at.x, at.y + 250.0f, at.z});
+        ASSERT_GT(screen.z, 0.0f);
+        const int changed = ClearlyChanged(before, after, static_cast<int>(screen.x), static_cast<int>(screen.y), 250);
+        EXPECT_GE(changed, e.atLeast);
+        EXPECT_LE(changed, e.atMost);
+        if (!phaseShots_.empty()) {
+            SaveSoftImagePng((phaseShots_ / ("effect-" + std::to_string(&e - kPhaseEffects) + "-a.png")).string().c_str(), before, 6);
+            SaveSoftImagePng((phaseShots_ / ("effect-" + std::to_string(&e - kPhaseEffects) + "-b.png")).string().c_str(), after, 6);
+        }
+        std::printf("[ effect   ] %s: %d pixels changed\n", e.what, changed);
+    }
+    DeleteSoftImage(before);
+    DeleteSoftImage(after);
+    EXPECT_EQ(MissingFightAssets(), std::vector<std::string>{});
+}
 
 // Each kind of the shrine's bosses loads its stand-in as the game spawns it: with the meshes
 // and materials its set-up turns two-sided and lights, and every motion its states attach

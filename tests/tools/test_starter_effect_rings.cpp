@@ -125,6 +125,11 @@ constexpr EffectDraw kEffectDraws[] = {
     {".\\efect\\waza_m.mqo", 5, 1.0f, 0.0f, 350.0f, 800.0f, true},
     {".\\efect\\waza_m.mqo", 6, 4.0f, 200.0f, 400.0f, 800.0f, true, 80.0f},  // the large swirl round her
     {".\\efect\\waza_m.mqo", 16, 1.0f, 0.0f, 300.0f, 600.0f, true},  // the freezing card's frost
+    // The burst a fallen enemy's slot is freed with, grown to 2 (a boss's shows meshes 1 and 3).
+    {".\\efect\\gekihax.x", 0, 2.0f, 5.0f, 300.0f, 1200.0f, false, 500.0f},
+    {".\\efect\\gekihax.x", 1, 2.0f, 5.0f, 400.0f, 1400.0f, false, 700.0f},
+    {".\\efect\\gekihax.x", 2, 2.0f, 5.0f, 600.0f, 1400.0f, false},
+    {".\\efect\\gekihax.x", 3, 2.0f, 5.0f, 600.0f, 1400.0f, false},
 };
 
 TEST(StarterEffectRings, TheFightsEffectsAreThinGlowingShapesOfTheirSizeAsDrawn) {

@@ -179,16 +179,18 @@ bool WriteSinglePictures() {
 
 bool WriteEffectSheets() {
     bool ok = true;
-    // Bullets and shots.
+    // Bullets and shots. The enemy bullets of an element are drawn from the cells by element:
+    // earth 2, dark 3, ice 5, thunder 6, wind 7 (0 and 1 the plain and the others).
     ok = Sheet(".\\efect\\tama01.png", 4, 2, 64, [](Canvas& c, float x, float y, int i, int) {
-        constexpr std::array<Rgba, 8> cols = {Colour(255, 90, 90), Colour(90, 160, 255), Colour(120, 255, 140),
-                                              Colour(255, 220, 90), Colour(255, 140, 60), Colour(140, 220, 255),
-                                              Colour(255, 255, 160), Colour(200, 120, 255)};
+        constexpr std::array<Rgba, 8> cols = {Colour(255, 90, 90), Colour(90, 160, 255), Colour(215, 160, 80),
+                                              Colour(175, 90, 255), Colour(255, 140, 60), Colour(140, 220, 255),
+                                              Colour(255, 235, 90), Colour(110, 255, 150)};
         Bullet(c, x + 32, y + 32, 26.0f, cols[i]);
     }) && ok;
+    // The fire bullets, pulsing: a flame-coloured ball in a ring.
     ok = Sheet(".\\efect\\tama02.png", 5, 1, 96, [](Canvas& c, float x, float y, int i, int) {
-        Bullet(c, x + 48, y + 48, 30.0f + i * 3.0f, Colour(255, 150, 200));
-        StrokeCircle(c, x + 48, y + 48, 30.0f + i * 3.0f, 2.0f, Colour(255, 200, 230, 180));
+        Bullet(c, x + 48, y + 48, 30.0f + i * 3.0f, Colour(255, 120, 50));
+        StrokeCircle(c, x + 48, y + 48, 30.0f + i * 3.0f, 2.0f, Colour(255, 190, 110, 180));
     }) && ok;
     ok = Sheet(".\\efect\\tama03.png", 4, 2, 64, [](Canvas& c, float x, float y, int i, int) {
         const float a = i * kPi / 4.0f;
@@ -200,10 +202,13 @@ bool WriteEffectSheets() {
         Bullet(c, x + 32, y + 32, 16.0f + (i / 4) * 4.0f, col);
     }) && ok;
     // Hits and bursts.
-    // Each row is one hit of four frames (kinds 10-16 of hit02l and 60-63 of hit04).
-    constexpr std::array<Rgba, 7> hitColours = {Colour(255, 200, 120), Colour(255, 120, 90), Colour(140, 200, 255),
-                                                Colour(250, 230, 90), Colour(130, 240, 150), Colour(210, 150, 100),
-                                                Colour(255, 250, 230)};
+    // Each row is one hit of four frames: in hit02l the card blast, then the plain, fire, ice,
+    // thunder, wind and earth hits (kinds 10-16, 20-26 and 30-36); in hit04 kinds 60-63.
+    constexpr std::array<Rgba, 7> hitColours = {Colour(255, 200, 120), Colour(255, 250, 230), Colour(255, 120, 90),
+                                                Colour(140, 200, 255), Colour(250, 230, 90), Colour(130, 240, 150),
+                                                Colour(210, 150, 100)};
+    constexpr std::array<Rgba, 4> smallHitColours = {Colour(255, 200, 120), Colour(255, 120, 90), Colour(140, 200, 255),
+                                                     Colour(250, 230, 90)};
     ok = Sheet(".\\efect\\hit02l.png", 4, 7, 96, [&](Canvas& c, float x, float y, int i, int) {
         Burst(c, x + 48, y + 48, 46.0f, (i % 4) / 4.0f, hitColours[static_cast<std::size_t>(i / 4)], 8);
     }) && ok;
@@ -211,7 +216,7 @@ bool WriteEffectSheets() {
         Burst(c, x + 64, y + 64, 62.0f, static_cast<float>(i) / n, Colour(150, 210, 255), 12);
     }) && ok;
     ok = Sheet(".\\efect\\hit04.png", 4, 4, 64, [&](Canvas& c, float x, float y, int i, int) {
-        Burst(c, x + 32, y + 32, 30.0f, (i % 4) / 4.0f, hitColours[static_cast<std::size_t>(i / 4)], 6);
+        Burst(c, x + 32, y + 32, 30.0f, (i % 4) / 4.0f, smallHitColours[static_cast<std::size_t>(i / 4)], 6);
     }) && ok;
     ok = Sheet(".\\efect\\yuge.png", 3, 4, 96, [](Canvas& c, float x, float y, int i, int n) {
         // Rising steam: puffs that grow and fade.

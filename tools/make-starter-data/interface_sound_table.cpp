@@ -1,7 +1,7 @@
 // The tables of the starter sounds.
 #include "make-starter-data/interface_sound_table.h"
 
-constexpr std::array<RecipeWordRow, 56> RecipeWordTable = {{
+constexpr std::array<RecipeWordRow, 59> RecipeWordTable = {{
     {"levelup", Recipe::Arpeggio, false},
     {"fanfa", Recipe::Arpeggio, false},
     {"itemget", Recipe::Arpeggio, false},
@@ -17,6 +17,9 @@ constexpr std::array<RecipeWordRow, 56> RecipeWordTable = {{
     {"jump", Recipe::Step, false},
     {"geta", Recipe::Step, false},
     {"umaasi", Recipe::Step, false},
+    {"xwind", Recipe::Roar, false},
+    {"tama", Recipe::Shot, false},
+    {"mgunmiu", Recipe::Shot, false},
     {"sword", Recipe::Swish, false},
     {"sya", Recipe::Swish, false},
     {"arrow", Recipe::Swish, false},

@@ -4,7 +4,9 @@
 #include <cstdint>
 
 // The synthesizers of the starter sounds.
-enum class Recipe { Blip, Decide, Cancel, Chime, Arpeggio, Coin, Step, Swish, Hit, Blast, Zap, Sweep, Clank, Splash, Voice };
+// Roar: the long rumbling rush a boss's big attack or counter opens with; Shot: the short
+// falling whistle of an enemy's volley leaving.
+enum class Recipe { Blip, Decide, Cancel, Chime, Arpeggio, Coin, Step, Swish, Hit, Blast, Zap, Sweep, Clank, Splash, Voice, Roar, Shot };
 
 // A word of a sound's path and the recipe it picks; the first row whose word is found wins.
 // wholePath: looked for in the whole path (folder names too), else in the file name only.
@@ -13,7 +15,7 @@ struct RecipeWordRow {
     Recipe recipe;
     bool wholePath;
 };
-extern const std::array<RecipeWordRow, 56> RecipeWordTable;
+extern const std::array<RecipeWordRow, 59> RecipeWordTable;
 
 // A music loop: the track id it is written for, its tempo, key and mode, and its tune's seed.
 struct MusicLoopRow {

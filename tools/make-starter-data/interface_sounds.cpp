@@ -74,6 +74,8 @@ std::vector<float> Synthesize(Recipe recipe, float tune, std::uint32_t seed) {
         case Recipe::Clank: length = 0.25f; break;
         case Recipe::Splash: length = 0.35f; break;
         case Recipe::Voice: length = 0.28f + 0.1f * tune; break;
+        case Recipe::Roar: length = 0.9f + 0.2f * tune; break;
+        case Recipe::Shot: length = 0.12f + 0.04f * tune; break;
     }
     const int n = static_cast<int>(length * kSoundRate);
     std::vector<float> out(static_cast<std::size_t>(n));
@@ -176,6 +178,24 @@ std::vector<float> Synthesize(Recipe recipe, float tune, std::uint32_t seed) {
                 s = low * 1.6f * std::sin(3.14159f * u);
                 break;
             }
+            case Recipe::Roar: {
+                // A rush of wind that swells and dies over a low growl that sinks and throbs.
+                const float swell = std::sin(3.14159f * std::sqrt(u));
+                low += (noise.Next() - low) * (0.04f + 0.25f * swell);
+                band += (low - band) * 0.02f;
+                phase += kTau * (110.0f - 50.0f * u) * pitch / kSoundRate;
+                const float growl = std::sin(phase) + 0.5f * std::sin(2.0f * phase);
+                s = ((low - band) * 1.8f * swell + growl * 0.35f * (0.7f + 0.3f * std::sin(kTau * 11.0f * t))) *
+                    Envelope(t, length, 0.04f);
+                break;
+            }
+            case Recipe::Shot: {
+                // A whistle falling from high to low, with a breath of noise as it leaves.
+                phase += kTau * (1500.0f - 1000.0f * u) * pitch / kSoundRate;
+                low += (noise.Next() - low) * 0.5f;
+                s = (Tone(phase) * 0.5f + low * 0.3f * (1.0f - u)) * Envelope(t, length, 0.003f);
+                break;
+            }
         }
         out[static_cast<std::size_t>(i)] = s;
     }
@@ -186,7 +206,7 @@ std::vector<float> Synthesize(Recipe recipe, float tune, std::uint32_t seed) {
         case Recipe::Step: target = 0.3f; break;
         case Recipe::Swish: case Recipe::Splash: target = 0.4f; break;
         case Recipe::Hit: case Recipe::Zap: target = 0.65f; break;
-        case Recipe::Blast: target = 0.75f; break;
+        case Recipe::Blast: case Recipe::Roar: target = 0.75f; break;
         default: break;
     }
     float peak = 0.0f;

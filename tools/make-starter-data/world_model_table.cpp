@@ -61,12 +61,14 @@ constexpr TokenRingRow kTokenRings[] = {
     {".\\efect\\buki4.mqo", 11, 9.5f, 900.0f, 120.0f, EffectGlow::Scarlet, EffectShape::Crescent},
     {".\\efect\\buki4.mqo", 12, 9.5f, 760.0f, 60.0f, EffectGlow::Fire, EffectShape::Crescent},
     // The gust (9 and 10, growing as the whirl), a flare (0, up to 2), the summoning and warp
-    // sigils on the floor (4 and 5, at 3) and the warning sigil where a blow will fall (8, at 2).
+    // sigils on the floor (4 and 5, at 3; the warp sigil, bright and wide, opens the goddess's
+    // dark magic, Centuria Impact and Will-O-Wisp) and the warning sigil where a blow will fall
+    // (8, at 2).
     {".\\efect\\buki4.mqo", 9, 9.5f, 950.0f, 20.0f, EffectGlow::Wind},
     {".\\efect\\buki4.mqo", 10, 9.5f, 700.0f, 14.0f, EffectGlow::Wind, EffectShape::FlatRing},
     {".\\efect\\buki4.mqo", 0, 2.0f, 160.0f, 20.0f, EffectGlow::Fire, EffectShape::Burst},
     {".\\efect\\buki4.mqo", 4, 3.0f, 300.0f, 16.0f, EffectGlow::Spirit, EffectShape::Square},
-    {".\\efect\\buki4.mqo", 5, 3.0f, 300.0f, 16.0f, EffectGlow::Ice, EffectShape::Square},
+    {".\\efect\\buki4.mqo", 5, 3.0f, 520.0f, 56.0f, EffectGlow::Halo, EffectShape::Square},
     {".\\efect\\buki4.mqo", 8, 2.0f, 220.0f, 14.0f, EffectGlow::Scarlet, EffectShape::FlatRing},
     // Set A's walls, raised by the charged spin's card under her feet, by the card pasted on a
     // grounded enemy and by the script: the base on the floor (mud 6, ice 5, at 0.5) and the
@@ -97,6 +99,29 @@ constexpr TokenRingRow kTokenRings[] = {
     {".\\efect\\waza_m.mqo", 5, 1.0f, 520.0f, 90.0f, EffectGlow::Spirit, EffectShape::Thrust, 100.0f},
     {".\\efect\\waza_m.mqo", 6, 4.0f, 260.0f, 60.0f, EffectGlow::Halo, EffectShape::Crescent, -120.0f},
     {".\\efect\\waza_m.mqo", 16, 1.0f, 240.0f, 36.0f, EffectGlow::Ice, EffectShape::Rays},
+    // The burst a fallen enemy's slot is freed with (the effect model, drawn growing to about 2):
+    // a crown of light (0) and a fire burst on the floor (2) for the ordinary kinds; a taller
+    // crown (1) and rays thrown across the floor (3) for a boss; 4 and 5 a faint ring.
+    {".\\efect\\gekihax.x", 0, 2.0f, 220.0f, 450.0f, EffectGlow::Halo, EffectShape::Shards},
+    {".\\efect\\gekihax.x", 1, 2.0f, 300.0f, 650.0f, EffectGlow::Halo, EffectShape::Shards},
+    {".\\efect\\gekihax.x", 2, 2.0f, 520.0f, 90.0f, EffectGlow::Fire, EffectShape::Burst},
+    {".\\efect\\gekihax.x", 3, 2.0f, 620.0f, 90.0f, EffectGlow::Scarlet, EffectShape::Rays},
+    {".\\efect\\gekihax.x", 4, 2.0f, 200.0f, 16.0f, EffectGlow::Halo, EffectShape::FlatRing},
+    {".\\efect\\gekihax.x", 5, 2.0f, 240.0f, 16.0f, EffectGlow::Halo, EffectShape::FlatRing},
+    // The shrine's special model (30, loaded at 5): the marker of Tokiha's Kagari Fuda, a small
+    // bonfire of standing flames that chases her on the floor and bursts (4, at 2), and after the
+    // set pieces the burst a boss's sweeping named attack opens with (7, a crown of blades rising
+    // round her, and 8, a hoop at her shoulders, growing to 2: Tokiha's Hi-Hi-iro Sword, the
+    // goddess's fan of wind and snow), the aura of a blow the goddess sends back (9 and 10) and of
+    // Tokiha's guard that heals her by the blow above half her HP (11 and 12), both at 2, 150
+    // above her feet.
+    {".\\mmap\\taiken\\efctaiken.mqo", 4, 2.0f, 170.0f, 340.0f, EffectGlow::Fire, EffectShape::Shards},
+    {".\\mmap\\taiken\\efctaiken.mqo", 7, 2.0f, 380.0f, 520.0f, EffectGlow::Scarlet, EffectShape::Shards, -40.0f},
+    {".\\mmap\\taiken\\efctaiken.mqo", 8, 2.0f, 520.0f, 40.0f, EffectGlow::Halo, EffectShape::Ring, 160.0f},
+    {".\\mmap\\taiken\\efctaiken.mqo", 9, 2.0f, 320.0f, 440.0f, EffectGlow::Spirit, EffectShape::Shards, -150.0f},
+    {".\\mmap\\taiken\\efctaiken.mqo", 10, 2.0f, 400.0f, 30.0f, EffectGlow::Spirit, EffectShape::Ring, 100.0f},
+    {".\\mmap\\taiken\\efctaiken.mqo", 11, 2.0f, 320.0f, 460.0f, EffectGlow::Wind, EffectShape::Shards, -150.0f},
+    {".\\mmap\\taiken\\efctaiken.mqo", 12, 2.0f, 400.0f, 30.0f, EffectGlow::Wind, EffectShape::Ring, 100.0f},
 };
 
 // The bursts of a defeated enemy, two effects of the later areas (the second plays motion

@@ -158,6 +158,33 @@ const TokenRingRow* RingOf(const char* path, int frame) {
     return nullptr;
 }
 
+// The glows by element, in the order of EffectGlow after Own (the first, the halo, is the
+// style change's and the lunge's); half see-through and lit from within.
+constexpr MqoMaterialSpec kGlows[] = {
+    {"halo", 1.0f, 0.92f, 0.7f, 0.6f, 0.6f, 1.0f, nullptr, 0.7f},
+    {"wind", 0.55f, 1.0f, 0.6f, 0.6f, 0.6f, 1.0f, nullptr, 0.6f},
+    {"ice", 0.6f, 0.85f, 1.0f, 0.6f, 0.6f, 1.0f, nullptr, 0.6f},
+    {"fire", 1.0f, 0.55f, 0.2f, 0.6f, 0.6f, 1.0f, nullptr, 0.65f},
+    {"earth", 0.95f, 0.72f, 0.3f, 0.6f, 0.6f, 1.0f, nullptr, 0.65f},
+    {"scarlet", 1.0f, 0.25f, 0.2f, 0.6f, 0.6f, 1.0f, nullptr, 0.6f},
+    {"spirit", 0.8f, 0.6f, 1.0f, 0.6f, 0.6f, 1.0f, nullptr, 0.6f},
+};
+// Adds the glow materials; returns the index of the first.
+int AddGlows(MqoWriter& m) {
+    const int first = m.Material(kGlows[0]);
+    for (std::size_t g = 1; g < sizeof(kGlows) / sizeof(kGlows[0]); ++g) m.Material(kGlows[g]);
+    return first;
+}
+// The shape of an effect frame, in world units as the game draws it at the row's scale (in the
+// writer's units: it divides by the load scale `scale`); `material` for the frame's own colour.
+void EffectFrame(MqoWriter& m, const TokenRingRow& ring, float scale, int firstGlow, int material) {
+    const float toWriter = scale / ring.drawScale;
+    if (ring.glow != EffectGlow::Own) material = firstGlow + static_cast<int>(ring.glow) - 1;
+    const float y = ring.lift * toWriter;
+    if (ring.shape == EffectShape::Ring) Ring(m, material, ring.radius * toWriter, ring.band * toWriter, y);
+    else FlatShape(m, material, ring.shape, ring.radius * toWriter, ring.band * toWriter, y);
+}
+
 // `frames` frames of one mesh each, frame n in colour n: a box, a disc or a flat card in turn,
 // about `size` world units across at the scale given; the frames the ring table names are
 // rings instead, sized for the scale the game draws them at.
@@ -169,32 +196,13 @@ MqoWriter TokenModel(const char* path, float scale, int frames, float size) {
         const TokenRingRow* ring = RingOf(path, n);
         glows = glows || (ring != nullptr && ring->glow != EffectGlow::Own);
     }
-    // The glows by element, in the order of EffectGlow after Own (the first, the halo, is the
-    // style change's and the lunge's); half see-through and lit from within.
-    static constexpr MqoMaterialSpec kGlows[] = {
-        {"halo", 1.0f, 0.92f, 0.7f, 0.6f, 0.6f, 1.0f, nullptr, 0.7f},
-        {"wind", 0.55f, 1.0f, 0.6f, 0.6f, 0.6f, 1.0f, nullptr, 0.6f},
-        {"ice", 0.6f, 0.85f, 1.0f, 0.6f, 0.6f, 1.0f, nullptr, 0.6f},
-        {"fire", 1.0f, 0.55f, 0.2f, 0.6f, 0.6f, 1.0f, nullptr, 0.65f},
-        {"earth", 0.95f, 0.72f, 0.3f, 0.6f, 0.6f, 1.0f, nullptr, 0.65f},
-        {"scarlet", 1.0f, 0.25f, 0.2f, 0.6f, 0.6f, 1.0f, nullptr, 0.6f},
-        {"spirit", 0.8f, 0.6f, 1.0f, 0.6f, 0.6f, 1.0f, nullptr, 0.6f},
-    };
-    const int firstGlow = glows ? m.Material(kGlows[0]) : -1;
-    if (glows) {
-        for (std::size_t g = 1; g < sizeof(kGlows) / sizeof(kGlows[0]); ++g) m.Material(kGlows[g]);
-    }
+    const int firstGlow = glows ? AddGlows(m) : -1;
     const float h = size * 0.5f;
     for (int n = 0; n < frames; ++n) {
         m.Object(FrameName("m", n));
         const int colour = n % kTokenColourCount;
         if (const TokenRingRow* ring = RingOf(path, n)) {
-            // World units as drawn, in the writer's units (it divides by the load scale).
-            const float toWriter = scale / ring->drawScale;
-            const int material = ring->glow == EffectGlow::Own ? colour : firstGlow + static_cast<int>(ring->glow) - 1;
-            const float y = ring->lift * toWriter;
-            if (ring->shape == EffectShape::Ring) Ring(m, material, ring->radius * toWriter, ring->band * toWriter, y);
-            else FlatShape(m, material, ring->shape, ring->radius * toWriter, ring->band * toWriter, y);
+            EffectFrame(m, *ring, scale, firstGlow, colour);
             continue;
         }
         switch (n % 3) {
@@ -208,6 +216,19 @@ MqoWriter TokenModel(const char* path, float scale, int frames, float size) {
     }
     return m;
 }
+
+}  // namespace
+
+int AddEffectGlows(MqoWriter& m) { return AddGlows(m); }
+
+void AppendEffectFrames(MqoWriter& m, const char* path, float scale, int first, int last, int firstGlow) {
+    for (int n = first; n <= last; ++n) {
+        m.Object(FrameName("fx", n));
+        if (const TokenRingRow* ring = RingOf(path, n)) EffectFrame(m, *ring, scale, firstGlow, firstGlow);
+    }
+}
+
+namespace {
 
 // ---- the item box: frames 0 item chest, 1 equipment, 2 skill, 3 card, 4 money, 5 locked
 // card chest, 6 the stone every chest stands on. Unscaled world units; drawn at the object's

@@ -7,6 +7,7 @@
 
 #include "make-starter-data/world_far_views.h"
 #include "make-starter-data/world_files.h"
+#include "make-starter-data/world_models.h"
 #include "make-starter-data/world_mqo.h"
 #include "make-starter-data/world_west.h"
 
@@ -167,7 +168,8 @@ std::string PropSetModel(float scale, PropTheme theme) {
 
 // ---- special 30: frame 0 a hanging sign that falls; frames 1 and 2 the sealed gate's two
 // halves with their paper charms; frame 3 the gate posts once it is open; 4 the marker that
-// follows her; 5 and 6 the shrine's slow-spiral fire balls (a glowing core in a ring of flame). ----
+// follows her (the ring table's); 5 and 6 the shrine's slow-spiral fire balls (a glowing core in
+// a ring of flame); 7 to 12 the bosses' effects the ring table gives. ----
 std::string SetPieceModel() {
     MqoWriter m(5.0f);
     const int dark = m.Material({"darkwood", 0.3f, 0.18f, 0.1f});
@@ -186,8 +188,9 @@ std::string SetPieceModel() {
     m.Box(red, {-1600, 0, -150}, {-1300, 3400, 150});
     m.Box(red, {1300, 0, -150}, {1600, 3400, 150});
     m.Box(red, {-1900, 3200, -200}, {1900, 3500, 200});
-    m.Object("spare4");
-    m.Box(paper, {-100, 0, -100}, {100, 200, 100});
+    constexpr const char* kPath = ".\\mmap\\taiken\\efctaiken.mqo";
+    const int glows = AddEffectGlows(m);
+    AppendEffectFrames(m, kPath, 5.0f, 4, 4, glows);
     const int flame = m.Material({"flame", 1.0f, 0.45f, 0.1f, 0.8f, 0.6f, 0.9f});
     m.Object("fireball");
     m.Box(flame, {-60, -60, -60}, {60, 60, 60});
@@ -197,6 +200,7 @@ std::string SetPieceModel() {
         m.Box(red, {c - 20, -20, s - 20}, {c + 20, 20, s + 20});
         m.Box(red, {-c - 20, -20, -s - 20}, {-c + 20, 20, -s + 20});
     }
+    AppendEffectFrames(m, kPath, 5.0f, 7, 12, glows);
     return m.Text();
 }
 
