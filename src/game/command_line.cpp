@@ -204,11 +204,20 @@ bool ApplyGameFolders(const DataFolderChoice& data, const SaveFolderChoice& save
         std::fprintf(stderr, "kelvane: no folder for the player's files (HOME is not set): give --save-dir DIR\n");
         return false;
     }
+    bool saveFolderMade = true;
     if (!save.folder.empty() && !std::filesystem::is_directory(save.folder, ec)) {
         std::filesystem::create_directories(save.folder, ec);
-        if (!std::filesystem::is_directory(save.folder, ec)) {
+        saveFolderMade = std::filesystem::is_directory(save.folder, ec);
+        // A folder asked for is one the player means: without it the game does not start. The
+        // user's data folder that cannot be made (its base a file, a home the player cannot
+        // write) leaves the game to play without saves, and it says so once here.
+        if (!saveFolderMade && save.source != SaveFolderSource::UserData) {
             std::fprintf(stderr, "kelvane: cannot make the save folder %s\n", save.folder.c_str());
             return false;
+        }
+        if (!saveFolderMade) {
+            std::fprintf(stderr, "kelvane: cannot make the save folder %s: the game plays on and nothing will be "
+                         "saved (give --save-dir DIR to save elsewhere)\n", Shown(save.folder).c_str());
         }
     }
     SetGameFolder(data.folder.c_str());
@@ -219,7 +228,7 @@ bool ApplyGameFolders(const DataFolderChoice& data, const SaveFolderChoice& save
                                                                          : "the user's data folder";
     std::fprintf(stderr, "kelvane: game folder %s (%s), save folder %s (%s)%s\n", Shown(data.folder).c_str(),
                  DataFolderReason(data.source), Shown(saveFolder).c_str(), saveWhy,
-                 IsFolderWritable(saveFolder.c_str()) ? "" : " (not writable: nothing will be saved)");
+                 !saveFolderMade || IsFolderWritable(saveFolder.c_str()) ? "" : " (not writable: nothing will be saved)");
     return true;
 }
 

@@ -80,8 +80,9 @@ SaveFolderChoice ChooseSaveFolder(const CommandLineOptions& options, DataFolderS
                                   bool dataFolderWritable, const std::string& userDataFolder);
 
 // Sets the kit's game and save folders and says on standard error which are in use and why, in
-// one line. False (and a line saying why) when the game folder is not a folder or the save
-// folder can be neither found nor made.
+// one line. False (and a line saying why) when the game folder is not a folder or a save
+// folder given with --save-dir can be neither found nor made. The user's data folder that
+// cannot be made is said in one line, and the game plays on without saves (each write fails).
 bool ApplyGameFolders(const DataFolderChoice& data, const SaveFolderChoice& save);
 
 // Everything before the game: reads the command line, answers --help and --version on standard

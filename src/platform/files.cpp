@@ -325,24 +325,6 @@ bool ReadFailed(FileFailure* why, FileFailure reason) {
     return false;
 }
 
-// Opens a real path that named a file a moment ago for reading, without waiting: a pipe or a
-// device put in the file's place meanwhile would hold the game, so what was opened is checked
-// to be a file. -1 when it cannot be opened or is no file (why says which).
-int OpenFileNoWait(const std::string& real, FileFailure* why) {
-    const int fd = open(real.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        ReadFailed(why, errno == ENOENT || errno == ENOTDIR ? FileFailure::Missing : FileFailure::Unreadable);
-        return -1;
-    }
-    struct stat info{};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close(fd);
-        ReadFailed(why, FileFailure::Missing);
-        return -1;
-    }
-    return fd;
-}
-
 // Reads up to count bytes (fewer only at the end of the file); -1 on a read error.
 std::ptrdiff_t ReadUpTo(int fd, char* into, std::size_t count) {
     std::size_t got = 0;
@@ -358,6 +340,39 @@ std::ptrdiff_t ReadUpTo(int fd, char* into, std::size_t count) {
 
 }  // namespace
 
+int OpenFileNoWait(const std::string& realPath, FileFailure* why) {
+    if (why) *why = FileFailure::None;
+    const int fd = open(realPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        ReadFailed(why, errno == ENOENT || errno == ENOTDIR ? FileFailure::Missing : FileFailure::Unreadable);
+        return -1;
+    }
+    struct stat info{};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        ReadFailed(why, FileFailure::Missing);
+        return -1;
+    }
+    return fd;
+}
+
+bool ReadOpenedFile(int fd, std::string& out, std::size_t maxBytes, FileFailure* why) {
+    if (why) *why = FileFailure::None;
+    if (fd < 0) return ReadFailed(why, FileFailure::Unreadable);
+    // Read by pieces up to the limit, so that a file that grows meanwhile is refused as well.
+    std::string data;
+    std::array<char, 64 * 1024> piece;
+    for (;;) {
+        const std::ptrdiff_t got = ReadUpTo(fd, piece.data(), piece.size());
+        if (got < 0) return ReadFailed(why, FileFailure::Unreadable);
+        if (got == 0) break;
+        if (static_cast<std::size_t>(got) > maxBytes - data.size()) return ReadFailed(why, FileFailure::TooLarge);
+        data.append(piece.data(), static_cast<std::size_t>(got));
+    }
+    out = std::move(data);
+    return true;
+}
+
 bool ReadWholeFileToString(const char* gamePath, std::string& out, std::size_t maxBytes, FileFailure* why) {
     if (why) *why = FileFailure::None;
     if (!gamePath) return ReadFailed(why, FileFailure::Missing);
@@ -370,24 +385,9 @@ bool ReadWholeFileToString(const char* gamePath, std::string& out, std::size_t m
     // A file that went away or turned into something else after the look above is unreadable.
     const int fd = OpenFileNoWait(real, nullptr);
     if (fd < 0) return ReadFailed(why, FileFailure::Unreadable);
-    // Read by pieces up to the limit, so that a file that grows meanwhile is refused as well.
-    std::string data;
-    std::array<char, 64 * 1024> piece;
-    FileFailure failed = FileFailure::None;
-    for (;;) {
-        const std::ptrdiff_t got = ReadUpTo(fd, piece.data(), piece.size());
-        if (got < 0) failed = FileFailure::Unreadable;
-        if (got <= 0) break;
-        if (static_cast<std::size_t>(got) > maxBytes - data.size()) {
-            failed = FileFailure::TooLarge;
-            break;
-        }
-        data.append(piece.data(), static_cast<std::size_t>(got));
-    }
+    const bool read = ReadOpenedFile(fd, out, maxBytes, why);
     close(fd);
-    if (failed != FileFailure::None) return ReadFailed(why, failed);
-    out = std::move(data);
-    return true;
+    return read;
 }
 
 int OpenFileForRead(const char* gamePath) {
@@ -459,12 +459,38 @@ bool EndsWith(const std::string& s, const char* end) {
     return s.size() >= n && s.compare(s.size() - n, n, end) == 0;
 }
 
-// The temporary name of a file: its name with ".tmp" for its ending (data01.svd: data01.tmp).
-std::string TempNameOf(const std::string& name) {
+// The temporary name of a file: its name with ".tmp" for its ending (data01.svd: data01.tmp),
+// and for the other tries its name with "-N.tmp" (data01-1.tmp).
+std::string TempNameOf(const std::string& name, int other = 0) {
     const std::size_t dot = name.find_last_of('.');
     std::string temp = dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+    if (other > 0) temp += "-" + std::to_string(other);
     temp += kTempEnding;
     return temp == name ? name + kTempEnding : temp;
+}
+
+// How many temporary names a write tries before it gives up (CreateFailed).
+constexpr int kTemporaryNames = 8;
+
+// Makes the temporary file of folder/name, new (never a link's target): at the file's own
+// temporary name, where a file or a link an earlier write left is replaced; where something
+// else stands there (a folder, a pipe: nothing this game makes), that stays as it is and the
+// next free name is taken. The descriptor and its name, or -1 with errno.
+int MakeTemporary(int folder, const std::string& name, std::string& temp) {
+    for (int other = 0; other < kTemporaryNames; ++other) {
+        temp = TempNameOf(name, other);
+        struct stat standing{};
+        if (fstatat(folder, temp.c_str(), &standing, AT_SYMLINK_NOFOLLOW) == 0) {
+            if (!S_ISREG(standing.st_mode) && !S_ISLNK(standing.st_mode)) continue;
+            if (unlinkat(folder, temp.c_str(), 0) != 0 && errno != ENOENT) return -1;
+        } else if (errno != ENOENT) {
+            return -1;
+        }
+        const int fd = openat(folder, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 // Whether the slashed game path lies in one of the save-folder folders (save\ and below,
@@ -517,7 +543,6 @@ bool WriteAllTo(int fd, const void* data, std::size_t count) {
 // and the folder flushed so that the rename itself outlives a power loss. None when the file
 // holds the bytes, else the step that failed (errno says how).
 FileFailure ReplaceInFolder(int folder, const std::string& name, const void* data, std::size_t count) {
-    const std::string temp = TempNameOf(name);
     // Only a file (or a link, which the file replaces) is ever replaced: a pipe, a device or a
     // socket in the file's place stays as it is.
     struct stat standing{};
@@ -531,8 +556,8 @@ FileFailure ReplaceInFolder(int folder, const std::string& name, const void* dat
         (errno == EACCES || errno == EPERM)) {
         return FileFailure::CreateFailed;
     }
-    if (unlinkat(folder, temp.c_str(), 0) != 0 && errno != ENOENT) return FileFailure::CreateFailed;
-    const int fd = openat(folder, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    std::string temp;
+    const int fd = MakeTemporary(folder, name, temp);
     if (fd < 0) return FileFailure::CreateFailed;
     // The file keeps the permissions it had (a player's private save stays private).
     struct stat old{};

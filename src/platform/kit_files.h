@@ -82,7 +82,8 @@ int CloseFile(int handle);
 // file whole by count bytes, so that it never holds a torn write, even after a kill or a power
 // loss: the bytes go to a temporary file in the file's own folder (its name with ".tmp" for its
 // ending: data01.svd is written as data01.tmp), made new (a file or a link of that name is
-// removed first, so a write never goes through a link), flushed to the disk, renamed over the
+// removed first, so a write never goes through a link; a folder or a pipe there stays as it is
+// and the first free of data01-1.tmp to data01-7.tmp is taken instead), flushed to the disk, renamed over the
 // file (a link in the file's place is replaced, not followed) and the folder flushed. True only
 // when the file now holds the bytes; on failure the file keeps what it held and no temporary
 // file stays. A file the player may not write (made read-only) is not replaced either, though
@@ -131,6 +132,15 @@ void SetWriteFlushes(bool flush);
 // then left as it was, and why, when given, says which: Missing, TooLarge or Unreadable).
 bool ReadWholeFileToString(const char* gamePath, std::string& out, std::size_t maxBytes = SIZE_MAX,
                            FileFailure* why = nullptr);
+// The readers' open, for a real path (as ResolveGamePath gives it): the file is opened once,
+// without waiting, and what was opened is checked to be a file, so that a pipe, a device or a
+// folder in the file's place, even one put there between a look at the file and this open, is
+// never waited on nor read. The descriptor (the caller closes it), or -1 and why: Missing (not
+// there, or no file), Unreadable.
+int OpenFileNoWait(const std::string& realPath, FileFailure* why = nullptr);
+// The rest of an opened file into out, by pieces up to maxBytes; false (out left as it was)
+// and why: TooLarge past maxBytes (also for a file that grows meanwhile), Unreadable.
+bool ReadOpenedFile(int fd, std::string& out, std::size_t maxBytes = SIZE_MAX, FileFailure* why = nullptr);
 // std::fopen of the resolved path (the write path when mode has w, a or +); nullptr on failure.
 // It writes in place: the game's own files are written with WriteFileBytes.
 std::FILE* OpenGameFile(const char* gamePath, const char* mode);

@@ -9,7 +9,9 @@
 // silent output instead: every call answers as it does with sound, and the kit's frames try the
 // machine's output again now and then (platform/sound.cpp says how), with every sound and the
 // music playing on once it opens. Only where not even the silent output opens does every load
-// give -1 and the music stay silent, and the game goes on.
+// give -1 and the music stay silent, and the game goes on: the frames go on trying, and the
+// music asked for meanwhile starts once an output opens.
+#include <cstddef>
 
 // Play types of PlaySoundHandle and PlayMusicFile.
 constexpr int kPlayTypeNormal = 0;  // once; the kit never blocks, so this plays like kPlayTypeBack
@@ -27,6 +29,9 @@ constexpr int kPlayTypeLoop = 3;    // looped, in the background
 // length), RefusedHeader (another format, a chunk longer than the file, a format that cannot
 // play), DecoderError, Unreadable, NoResource (no output at all, every sound slot taken).
 constexpr double kMaxSoundEffectSeconds = 60;
+// An effect file is read whole before it is decoded: past this many bytes it is refused
+// (TooLarge) unread. A minute of 96 kHz stereo in 32-bit samples is 46 MB.
+inline constexpr std::size_t kMaxSoundEffectFileBytes = std::size_t{64} << 20;
 int LoadSoundFile(const char* path, int voices = 1, int unused = -1);
 
 // Starts the sound in the background and returns at once. With `fromStart` 1 a new voice starts
@@ -50,7 +55,8 @@ int DeleteAllSounds();
 // Streams one music file (Ogg Vorbis, WAV or MP3) in place of whatever music played before.
 // playType kPlayTypeLoop loops it, any other value plays it once; never blocks.
 // Returns 0, or -1 (and silence) when the file is missing or cannot be decoded (noted with its
-// reason as a sound's load is).
+// reason as a sound's load is). While no output at all is open (not even the silent one) the
+// music asked for is kept (0) and starts when an output opens; a failure is noted then.
 int PlayMusicFile(const char* path, int playType = kPlayTypeLoop);
 int StopMusicFile();
 // 1 while the music stream plays, else 0.

@@ -6,6 +6,7 @@
 // v is counted from the top.
 #include <assimp/DefaultIOSystem.h>
 #include <assimp/IOStream.hpp>
+#include <assimp/MemoryIOWrapper.h>
 #include <assimp/Importer.hpp>
 #include <assimp/material.h>
 #include <assimp/postprocess.h>
@@ -15,11 +16,14 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <string_view>
 #include <unordered_map>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/internal/import_cache.h"
 #include "platform/internal/import_in_child.h"
@@ -54,21 +58,40 @@ float KeyTime(double time) {
     return std::isfinite(time) && time > -kLargest && time < kLargest ? static_cast<float>(time) : 0.0f;
 }
 
+// The bytes of a file of at most `limit` bytes; false when it is larger or cannot be read. The
+// file is opened without waiting and checked to be a file, and read from what was opened.
+bool BoundedFileBytes(const std::string& realPath, std::size_t limit, std::string& bytes) {
+    const int fd = OpenFileNoWait(realPath);
+    if (fd < 0) return false;
+    struct stat info{};
+    const bool read = fstat(fd, &info) == 0 && static_cast<std::uintmax_t>(info.st_size) <= limit &&
+                      ReadOpenedFile(fd, bytes, limit);
+    close(fd);
+    return read;
+}
+
 // The files the importer may open: the model itself, and whatever else it names (buffers,
 // material libraries) only inside the game folder.
 class GameFolderIOSystem : public Assimp::DefaultIOSystem {
 public:
     explicit GameFolderIOSystem(std::string model) : model_(std::move(model)) {}
-    bool Exists(const char* file) const override { return Allowed(file) && DefaultIOSystem::Exists(file); }
-    // A file larger than any model is not opened: the importer reads a file whole.
+    // A look that opens the file as Open does: the library's own would wait on a pipe.
+    bool Exists(const char* file) const override {
+        if (!Allowed(file)) return false;
+        const int fd = OpenFileNoWait(file);
+        if (fd >= 0) close(fd);
+        return fd >= 0;
+    }
+    // A file larger than any model is not read: the importer reads a file whole. The file is
+    // opened without waiting and read from what was opened (a pipe in its place is not read),
+    // and the importer reads the bytes from memory.
     Assimp::IOStream* Open(const char* file, const char* mode) override {
-        if (!Allowed(file)) return nullptr;
-        Assimp::IOStream* stream = DefaultIOSystem::Open(file, mode);
-        if (stream && stream->FileSize() > kMaxModelFileBytes) {
-            Close(stream);
-            return nullptr;
-        }
-        return stream;
+        if (!Allowed(file) || !mode || std::strpbrk(mode, "wa+")) return nullptr;
+        std::string bytes;
+        if (!BoundedFileBytes(file, kMaxModelFileBytes, bytes)) return nullptr;
+        auto* held = new std::uint8_t[bytes.size()];
+        std::memcpy(held, bytes.data(), bytes.size());
+        return new Assimp::MemoryIOStream(held, bytes.size(), true);  // Close deletes it, and it the bytes
     }
 
 private:
@@ -310,19 +333,6 @@ bool ImportHere(const std::string& realPath, ModelData& out) {
     return true;
 }
 
-// The bytes of a file of at most `limit` bytes; false when it is larger or cannot be read.
-bool SmallFileBytes(const std::string& realPath, std::size_t limit, std::string& bytes) {
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(realPath, ec);
-    if (ec || size > limit) return false;
-    std::ifstream in(realPath, std::ios::binary);
-    if (!in) return false;
-    bytes.resize(static_cast<std::size_t>(size));
-    in.read(bytes.data(), static_cast<std::streamsize>(size));
-    // One byte more would show a file that grew since its size was taken.
-    return in.gcount() == static_cast<std::streamsize>(size) && in.peek() == std::char_traits<char>::eof();
-}
-
 // Importers that read the one file only: what they give follows from its bytes alone (a .gltf
 // or .obj reads the files it names too, and is imported each time).
 bool ReadsOneFile(const std::string& realPath) {
@@ -340,7 +350,7 @@ bool ReadsOneFile(const std::string& realPath) {
 // taken from what its first import sent.
 bool LoadModelWithImporter(const std::string& realPath, ModelData& out, FileFailure* why) {
     std::string bytes;
-    const bool keep = KeepingImports() && ReadsOneFile(realPath) && SmallFileBytes(realPath, kImportCacheFileBytes, bytes);
+    const bool keep = KeepingImports() && ReadsOneFile(realPath) && BoundedFileBytes(realPath, kImportCacheFileBytes, bytes);
     if (keep && FindKeptImport(realPath, bytes, ImportHere, out)) {
         if (why) *why = FileFailure::None;
         return true;
@@ -348,7 +358,7 @@ bool LoadModelWithImporter(const std::string& realPath, ModelData& out, FileFail
     if (!ImportInChildProcess(realPath, out, ImportHere, 0, why)) return false;
     // Kept only when the file still holds the bytes it held before the child read it.
     std::string after;
-    if (keep && SmallFileBytes(realPath, kImportCacheFileBytes, after) && after == bytes)
+    if (keep && BoundedFileBytes(realPath, kImportCacheFileBytes, after) && after == bytes)
         KeepImport(realPath, bytes, ImportHere, out);
     return true;
 }

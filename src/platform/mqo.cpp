@@ -772,7 +772,8 @@ FileText FileScratch;
 // TooLarge when it is larger than kMaxModelFileBytes. The size the file has now is read in one
 // go; a file that grows meanwhile is read to its end as well.
 FileFailure ReadWholeFile(const std::string& realPath, std::size_t& length) {
-    const int fd = ::open(realPath.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting and checked to be a file: a pipe put in its place is not read.
+    const int fd = OpenFileNoWait(realPath);
     if (fd < 0) return FileFailure::Unreadable;
     struct stat info {};
     std::size_t expected = 0;

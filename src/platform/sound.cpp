@@ -39,12 +39,15 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "platform/internal/screen.h"
 #include "platform/kit_files.h"
@@ -90,6 +93,7 @@ struct MusicState {
     int playType = 0;
     bool resume = false;      // it played when the mixer closed under it
     double resumeAt = 0;      // from there (seconds)
+    bool waiting = false;     // asked for while no output was open: it starts when one opens
 };
 
 // What the mixer plays into (kit_test.h's kKitSound...Output).
@@ -97,7 +101,6 @@ enum class Output { None, Machine, Silent };
 
 struct SoundSystem {
     bool open = false;
-    bool failed = false;      // neither output opened at the first use: no retry until the next shutdown
     bool mixerLibraries = false;  // Mix_Init was called (Mix_Quit at the shutdown only)
     bool holdOutput = false;  // test hook: the device is paused, voices stay where they are
     Output output = Output::None;
@@ -145,32 +148,33 @@ constexpr std::uint32_t kMaxWaveRate = 384000;  // Hz
 // (a 100-byte file claiming 4 GB), and the audio conversion divides by the channel count and
 // sizes buffers from the sample rate (no channels, or a rate of a billion, ends the program),
 // so such files are refused here (RefusedHeader), and so is one that plays longer than
-// mostSeconds (when not 0: TooLarge). Files of other formats pass (None).
-FileFailure WaveCheck(const std::string& realPath, double mostSeconds = 0) {
-    std::FILE* f = std::fopen(realPath.c_str(), "rb");
-    if (!f) return FileFailure::None;  // the decoder says why it cannot open it
+// mostSeconds (when not 0: TooLarge). Files of other formats pass (None). The file is read
+// from the opened file, which is left at its start.
+FileFailure WaveCheck(SDL_RWops* file, double mostSeconds = 0) {
+    auto readAt = [file](Sint64 at, void* into, std::size_t count) {
+        return SDL_RWseek(file, at, RW_SEEK_SET) == at && SDL_RWread(file, into, 1, count) == count;
+    };
     std::uint8_t head[12];
     bool fits = true;
     std::uint32_t formatTag = 0, channels = 0, rate = 0, blockAlign = 0, dataBytes = 0;
     // Every RIFF file is walked, whatever its form type says: the music decoder picks the WAV
     // reader by the file's name and does not look at the type.
-    if (std::fread(head, 1, 12, f) == 12 && std::memcmp(head, "RIFF", 4) == 0 && std::fseek(f, 0, SEEK_END) == 0) {
-        const long size = std::ftell(f);
-        long at = 12;
+    const Sint64 size = SDL_RWsize(file);
+    if (readAt(0, head, 12) && std::memcmp(head, "RIFF", 4) == 0 && size > 0) {
+        Sint64 at = 12;
         std::uint8_t chunk[8];
-        while (fits && size > 0 && at + 8 <= size && std::fseek(f, at, SEEK_SET) == 0 &&
-               std::fread(chunk, 1, 8, f) == 8) {
+        while (fits && at + 8 <= size && readAt(at, chunk, 8)) {
             const std::uint32_t length = static_cast<std::uint32_t>(chunk[4]) | (static_cast<std::uint32_t>(chunk[5]) << 8) |
                                          (static_cast<std::uint32_t>(chunk[6]) << 16) | (static_cast<std::uint32_t>(chunk[7]) << 24);
             const bool read = std::memcmp(chunk, "fmt ", 4) == 0 || std::memcmp(chunk, "data", 4) == 0 ||
                               std::memcmp(chunk, "fact", 4) == 0 || std::memcmp(chunk, "LIST", 4) == 0;
-            const long rest = size - at - 8;
-            if (static_cast<long long>(length) > rest) {
+            const Sint64 rest = size - at - 8;
+            if (static_cast<Sint64>(length) > rest) {
                 fits = !read;
                 break;
             }
             std::uint8_t format[16];
-            if (std::memcmp(chunk, "fmt ", 4) == 0 && length >= 16 && std::fread(format, 1, 16, f) == 16) {
+            if (std::memcmp(chunk, "fmt ", 4) == 0 && length >= 16 && SDL_RWread(file, format, 1, 16) == 16) {
                 formatTag = format[0] | (format[1] << 8);
                 channels = format[2] | (format[3] << 8);
                 rate = static_cast<std::uint32_t>(format[4]) | (static_cast<std::uint32_t>(format[5]) << 8) |
@@ -180,18 +184,41 @@ FileFailure WaveCheck(const std::string& realPath, double mostSeconds = 0) {
                        blockAlign > 0;
             }
             if (std::memcmp(chunk, "data", 4) == 0) dataBytes = std::max(dataBytes, length);
-            at += 8 + static_cast<long>(length) + static_cast<long>(length & 1);
+            at += 8 + static_cast<Sint64>(length) + static_cast<Sint64>(length & 1);
         }
         // How long it plays, wherever its chunks stand.
         if (fits && mostSeconds > 0 && rate > 0 && channels > 0 && blockAlign > 0 &&
             WaveSecondsAtMost(formatTag, channels, rate, blockAlign, dataBytes) > mostSeconds) {
-            std::fclose(f);
+            SDL_RWseek(file, 0, RW_SEEK_SET);
             return FileFailure::TooLarge;
         }
     }
-    std::fclose(f);
+    SDL_RWseek(file, 0, RW_SEEK_SET);
     return fits ? FileFailure::None : FileFailure::RefusedHeader;
 }
+
+// The Vorbis decoder's reads from an effect's bytes in memory.
+struct HeldBytes {
+    const std::string* bytes;
+    std::size_t at = 0;
+};
+std::size_t ReadHeld(void* into, std::size_t size, std::size_t count, void* source) {
+    HeldBytes& h = *static_cast<HeldBytes*>(source);
+    const std::size_t want = size == 0 ? 0 : std::min(count, (h.bytes->size() - h.at) / size);
+    std::memcpy(into, h.bytes->data() + h.at, want * size);
+    h.at += want * size;
+    return want;
+}
+int SeekHeld(void* source, ogg_int64_t offset, int whence) {
+    HeldBytes& h = *static_cast<HeldBytes*>(source);
+    const ogg_int64_t base = whence == SEEK_CUR ? static_cast<ogg_int64_t>(h.at)
+                             : whence == SEEK_END ? static_cast<ogg_int64_t>(h.bytes->size()) : 0;
+    const ogg_int64_t to = base + offset;
+    if (to < 0 || to > static_cast<ogg_int64_t>(h.bytes->size())) return -1;
+    h.at = static_cast<std::size_t>(to);
+    return 0;
+}
+long TellHeld(void* source) { return static_cast<long>(static_cast<HeldBytes*>(source)->at); }
 
 // An Ogg Vorbis effect decoded here, so that its length is known before it is decoded and
 // the decoding stops at the limit (the mixer would decode any length whole): the stream's own
@@ -199,10 +226,12 @@ FileFailure WaveCheck(const std::string& realPath, double mostSeconds = 0) {
 // The PCM goes to the mixer as a WAV in memory, to be converted to the output as any WAV.
 // why says how a load failed: RefusedHeader (not a Vorbis stream, or one that cannot be
 // played), TooLarge (past mostSeconds) or DecoderError.
-Mix_Chunk* LoadBoundedVorbis(const std::string& realPath, double mostSeconds, FileFailure& why) {
+Mix_Chunk* LoadBoundedVorbis(const std::string& bytes, double mostSeconds, FileFailure& why) {
     OggVorbis_File vf;
     why = FileFailure::RefusedHeader;
-    if (ov_fopen(realPath.c_str(), &vf) != 0) return nullptr;
+    HeldBytes source{&bytes};
+    const ov_callbacks callbacks{ReadHeld, SeekHeld, nullptr, TellHeld};
+    if (ov_open_callbacks(&source, &vf, nullptr, 0, callbacks) != 0) return nullptr;
     const vorbis_info* info = ov_info(&vf, -1);
     const ogg_int64_t total = ov_pcm_total(&vf, -1);
     if (!info || info->channels < 1 || info->channels > static_cast<int>(kMaxWaveChannels) || info->rate < kMinWaveRate ||
@@ -262,17 +291,11 @@ Mix_Chunk* LoadBoundedVorbis(const std::string& realPath, double mostSeconds, Fi
     return chunk;
 }
 
-// What kind of effect file this is by its first bytes: a WAV, an Ogg stream, or neither (or
-// one that cannot be opened).
-enum class EffectFormat { Wave, Ogg, Other, Unopened };
-EffectFormat EffectFormatOf(const std::string& realPath) {
-    std::FILE* f = std::fopen(realPath.c_str(), "rb");
-    if (!f) return EffectFormat::Unopened;
-    char head[4] = {};
-    const std::size_t n = std::fread(head, 1, 4, f);
-    std::fclose(f);
-    if (n == 4 && std::memcmp(head, "RIFF", 4) == 0) return EffectFormat::Wave;
-    if (n == 4 && std::memcmp(head, "OggS", 4) == 0) return EffectFormat::Ogg;
+// What kind of effect file this is by its first bytes: a WAV, an Ogg stream, or neither.
+enum class EffectFormat { Wave, Ogg, Other };
+EffectFormat EffectFormatOf(const std::string& bytes) {
+    if (bytes.compare(0, 4, "RIFF") == 0) return EffectFormat::Wave;
+    if (bytes.compare(0, 4, "OggS") == 0) return EffectFormat::Ogg;
     return EffectFormat::Other;
 }
 
@@ -356,7 +379,7 @@ void CloseMixer() {
 bool EnsureOpen() {
     SoundSystem& s = S();
     if (s.open) return true;
-    if (s.failed || s.opened) return false;  // opened before: the frames open it again
+    if (s.opened) return false;  // tried before: the frames open it again
     if (!s.mixerLibraries) {
         Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);  // WAV needs no decoder; a missing one fails its loads
         s.mixerLibraries = true;
@@ -364,15 +387,12 @@ bool EnsureOpen() {
     // A WAV whose data chunk is shorter than it declares is a damaged file: refuse it rather
     // than play the part that is left (the size of the outer RIFF chunk is not checked).
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
+    // With no output at all the frames go on trying, as after an output that went away.
     OpenSomeOutput();
-    if (!s.open) {
-        s.failed = true;
-        return false;
-    }
     s.opened = true;
-    Mix_AllocateChannels(kFirstChannels);
     s.channels.assign(kFirstChannels, ChannelState{});
-    return true;
+    if (s.open) Mix_AllocateChannels(kFirstChannels);
+    return s.open;
 }
 
 SoundEntry* Find(int handle) {
@@ -453,27 +473,30 @@ void FreeMusic() {
 
 namespace {
 
-// The effect file decoded into a chunk, or nullptr and why not.
-Mix_Chunk* DecodeEffect(const std::string& file, FileFailure& why) {
+// The effect file's bytes decoded into a chunk, or nullptr and why not.
+Mix_Chunk* DecodeEffect(const std::string& bytes, FileFailure& why) {
     // Effects are WAV or Ogg Vorbis and short: one longer than kMaxSoundEffectSeconds, or of
     // another format (which the mixer would decode whole, whatever its length), is refused.
     Mix_Chunk* chunk = nullptr;
     why = FileFailure::DecoderError;
-    switch (EffectFormatOf(file)) {
-    case EffectFormat::Wave:
+    switch (EffectFormatOf(bytes)) {
+    case EffectFormat::Wave: {
+        SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        if (!file) return nullptr;
         why = WaveCheck(file, kMaxSoundEffectSeconds);
-        if (why != FileFailure::None) return nullptr;
+        if (why != FileFailure::None) {
+            SDL_RWclose(file);
+            return nullptr;
+        }
         why = FileFailure::DecoderError;
-        chunk = Mix_LoadWAV(file.c_str());
+        chunk = Mix_LoadWAV_RW(file, 1);
         break;
+    }
     case EffectFormat::Ogg:
-        chunk = LoadBoundedVorbis(file, kMaxSoundEffectSeconds, why);
+        chunk = LoadBoundedVorbis(bytes, kMaxSoundEffectSeconds, why);
         break;
     case EffectFormat::Other:
         why = FileFailure::RefusedHeader;
-        return nullptr;
-    case EffectFormat::Unopened:
-        why = FileFailure::Unreadable;
         return nullptr;
     }
     if (!chunk) return nullptr;
@@ -507,10 +530,12 @@ int LoadSoundFile(const char* path, int voices, int unused) {
         }
     }
     if (slot < 0) return FailedLoad(path, FileFailure::NoResource);  // every sound slot is taken
-    std::string file = ResolveSoundPath(path);
-    if (file.empty()) return FailedLoad(path, FileFailure::Missing);
+    // Read once from what was opened, which is checked to be a file: a pipe put in its place
+    // is never waited on.
+    std::string bytes;
     FileFailure why = FileFailure::None;
-    Mix_Chunk* chunk = DecodeEffect(file, why);
+    if (!ReadWholeFileToString(path, bytes, kMaxSoundEffectFileBytes, &why)) return FailedLoad(path, why);
+    Mix_Chunk* chunk = DecodeEffect(bytes, why);
     if (!chunk) return FailedLoad(path, why);
     int generation = s.nextGeneration[slot] % kMaxGeneration + 1;
     s.nextGeneration[slot] = generation;
@@ -579,15 +604,42 @@ int DeleteAllSounds() {
     return 0;
 }
 
-int PlayMusicFile(const char* path, int playType) {
-    FreeMusic();
-    if (!path || !*path) return -1;
-    if (!GameFileExists(path)) return FailedLoad(path, FileFailure::Missing);
-    if (!EnsureOpen()) return FailedLoad(path, FileFailure::NoResource);  // no sound device
-    std::string file = ResolveSoundPath(path);
-    if (file.empty()) return FailedLoad(path, FileFailure::Missing);
-    if (const FileFailure why = WaveCheck(file); why != FileFailure::None) return FailedLoad(path, why);
-    Mix_Music* music = Mix_LoadMUS(file.c_str());
+namespace {
+
+// The music decoder for a file's name by its ending; MUS_NONE (the mixer looks at the bytes)
+// for another ending.
+Mix_MusicType MusicTypeOfName(const std::string& path) {
+    const std::size_t dot = path.find_last_of('.');
+    std::string ending = dot == std::string::npos ? std::string() : path.substr(dot + 1);
+    for (char& c : ending) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ending == "wav") return MUS_WAV;
+    if (ending == "ogg") return MUS_OGG;
+    if (ending == "opus") return MUS_OPUS;
+    if (ending == "flac") return MUS_FLAC;
+    if (ending == "mp3" || ending == "mpg" || ending == "mpeg" || ending == "mad") return MUS_MP3;
+    return MUS_NONE;
+}
+
+// Loads the music file and starts it on the open mixer: 0, or -1 with the failure noted.
+int StartMusic(const char* path, int playType) {
+    // The stream plays from the file opened here, checked to be a file (a pipe put in its place
+    // is never waited on), and the mixer reads it from what was opened.
+    FileFailure why = FileFailure::None;
+    const int fd = OpenFileNoWait(ResolveSoundPath(path), &why);
+    if (fd < 0) return FailedLoad(path, why == FileFailure::Missing ? FileFailure::Unreadable : why);
+    std::FILE* opened = fdopen(fd, "rb");
+    SDL_RWops* file = opened ? SDL_RWFromFP(opened, SDL_TRUE) : nullptr;
+    if (!file) {
+        if (opened) std::fclose(opened);
+        else close(fd);
+        return FailedLoad(path, FileFailure::NoResource);
+    }
+    if (why = WaveCheck(file); why != FileFailure::None) {
+        SDL_RWclose(file);
+        return FailedLoad(path, why);
+    }
+    // The decoder is chosen by the name's ending, as the mixer does for a file it opens itself.
+    Mix_Music* music = Mix_LoadMUSType_RW(file, MusicTypeOfName(path), 1);  // it closes the file when freed
     if (!music) return FailedLoad(path, FileFailure::DecoderError);
     // Mix_PlayMusic's loops: -1 forever, 0 once.
     if (Mix_PlayMusic(music, playType == kPlayTypeLoop ? -1 : 0) != 0) {
@@ -599,6 +651,23 @@ int PlayMusicFile(const char* path, int playType) {
     m.path = path;
     m.playType = playType;
     return 0;
+}
+
+}  // namespace
+
+int PlayMusicFile(const char* path, int playType) {
+    FreeMusic();
+    if (!path || !*path) return -1;
+    if (!GameFileExists(path)) return FailedLoad(path, FileFailure::Missing);
+    if (!EnsureOpen()) {
+        // No output at all for now: the music starts when one opens, as music that played does.
+        MusicState& m = S().music;
+        m.path = path;
+        m.playType = playType;
+        m.waiting = true;
+        return 0;
+    }
+    return StartMusic(path, playType);
 }
 
 int StopMusicFile() {
@@ -616,7 +685,6 @@ void kit_internal::ShutdownSound() {
     if (s.mixerLibraries) Mix_Quit();
     s.mixerLibraries = false;
     s.opened = false;
-    s.failed = false;
     s.machineTries = 0;
     s.retryGap = kFirstRetryFrames;
     s.channels.clear();
@@ -655,6 +723,12 @@ void PlayOnWhatPlayed() {
         if (Mix_FadeInMusicPos(m.music, loops, 0, m.resumeAt) != 0) Mix_PlayMusic(m.music, loops);
     }
     m.resume = false;
+    if (m.waiting) {
+        const std::string path = m.path;
+        const int playType = m.playType;
+        m = MusicState{};
+        StartMusic(path.c_str(), playType);
+    }
 }
 
 // Closes the mixer and opens it on the machine's output (when `tryMachine`), else on the silent

@@ -18,6 +18,7 @@
 #include "story/settings_files.h"
 #include "story/story_state.h"
 #include "support/game_state.h"
+#include "support/ordinary_user.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 
@@ -379,6 +380,57 @@ TEST_F(ReadOnlyGameFolder, StartUpSaysWhenNothingCanBeSaved) {
     EXPECT_FALSE(ApplyGameFolders({game_.path().string(), DataFolderSource::DataDirOption},
                                   {(file / "saves").string(), SaveFolderSource::SaveDirOption}));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot make the save folder"), std::string::npos);
+}
+
+// The user's data folder cannot be made (its base is a file, or a home the player cannot
+// write): the game starts all the same and says once, naming the folder, that nothing will be
+// saved; its saves fail and write nothing. A home whose name has spaces and Japanese letters
+// is an ordinary home. Run as an ordinary user, to whom the game folder is read-only.
+TEST_F(ReadOnlyGameFolder, AUsersDataFolderThatCannotBeMadeStillStartsAndSaysNothingWillBeSaved) {
+    fs::permissions(game_.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                      fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(user_.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                      fs::perms::others_read | fs::perms::others_exec);
+    const fs::path aFile = user_.write("a-file", "x");
+    fs::create_directories(user_.path() / "locked");
+    const fs::path named = user_.path() / "ホーム with spaces";
+    fs::create_directories(named);
+    GiveToOrdinaryUser(named);
+    const struct {
+        const char* dataHome;  // XDG_DATA_HOME, or nullptr for none
+        fs::path home;
+        fs::path saveFolder;
+        bool saves;
+    } cases[] = {
+        {aFile.c_str(), user_.path() / "locked", aFile / "kelvane", false},
+        {nullptr, user_.path() / "locked", user_.path() / "locked/.local/share/kelvane", false},
+        {nullptr, named, named / ".local/share/kelvane", true},
+    };
+    const std::string dataDir = game_.path().string();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saveFolder);
+        const int failed = RunAsOrdinaryUser([&] {
+            setenv("HOME", c.home.c_str(), 1);
+            if (c.dataHome) setenv("XDG_DATA_HOME", c.dataHome, 1);
+            else unsetenv("XDG_DATA_HOME");
+            const char* args[] = {"kelvane", "--data-dir", dataDir.c_str()};
+            CommandLineOptions options;
+            testing::internal::CaptureStderr();
+            const int status = PrepareFromCommandLine(3, args, options);
+            const std::string said = testing::internal::GetCapturedStderr();
+            if (status != -1) return 1;
+            const std::string cannot = "kelvane: cannot make the save folder " + c.saveFolder.string();
+            const std::size_t at = said.find(cannot);
+            if (c.saves != (at == std::string::npos)) return 2;
+            if (!c.saves && said.find(cannot, at + 1) != std::string::npos) return 3;  // said once
+            if (!c.saves && said.find("nothing will be saved") == std::string::npos) return 4;
+            if (WriteFileBytes(".\\save\\data01.svd", "x", 1) != c.saves) return 5;
+            return fs::exists(c.saveFolder / "save/data01.svd") == c.saves ? 0 : 6;
+        });
+        EXPECT_EQ(failed, 0);
+    }
+    EXPECT_TRUE(fs::is_empty(user_.path() / "locked"));
+    EXPECT_TRUE(fs::is_regular_file(aFile));
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 
 #include "platform/kit_files.h"
 #include "support/ordinary_user.h"
+#include "support/file_changed_at_open.h"
 #include "support/temp_folder.h"
 
 // What reached the disk, in order, while RecordFlushes is on: the kit's flushes and renames
@@ -50,51 +51,6 @@ extern "C" int fsync(int fd) {
 extern "C" int renameat(int fromFolder, const char* from, int toFolder, const char* to) {
     if (RecordFlushes) Flushes.push_back(std::string("rename ") + from + " " + to);
     return static_cast<int>(syscall(SYS_renameat, fromFolder, from, toFolder, to));
-}
-
-// While SwapForPipe names a file, the first open of it (by the kit's open calls or the C and
-// C++ libraries' file opens) finds a pipe in its place, as when another program swaps it
-// between the kit's look at the file and its open.
-namespace {
-std::string SwapForPipe;
-void SwapIfAsked(const char* path) {
-    if (SwapForPipe.empty() || !path || SwapForPipe != path) return;
-    SwapForPipe.clear();
-    unlink(path);
-    mkfifo(path, 0666);
-}
-}  // namespace
-
-extern "C" int open(const char* path, int flags, ...) {
-    SwapIfAsked(path);
-    va_list rest;
-    va_start(rest, flags);
-    const mode_t mode = (flags & O_CREAT) ? static_cast<mode_t>(va_arg(rest, int)) : 0;
-    va_end(rest);
-    return static_cast<int>(syscall(SYS_openat, AT_FDCWD, path, flags, mode));
-}
-
-extern "C" int open64(const char* path, int flags, ...) {
-    SwapIfAsked(path);
-    va_list rest;
-    va_start(rest, flags);
-    const mode_t mode = (flags & O_CREAT) ? static_cast<mode_t>(va_arg(rest, int)) : 0;
-    va_end(rest);
-    return static_cast<int>(syscall(SYS_openat, AT_FDCWD, path, flags, mode));
-}
-
-extern "C" FILE* fopen(const char* path, const char* mode) {
-    SwapIfAsked(path);
-    using Open = FILE* (*)(const char*, const char*);
-    static const Open next = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "fopen"));
-    return next(path, mode);
-}
-
-extern "C" FILE* fopen64(const char* path, const char* mode) {
-    SwapIfAsked(path);
-    using Open = FILE* (*)(const char*, const char*);
-    static const Open next = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "fopen64"));
-    return next(path, mode);
 }
 
 namespace {
@@ -292,24 +248,11 @@ TEST_F(GameFiles, AFileSwappedForAPipeAtItsOpenIsNotWaitedOn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reader);
         folder.write("save/data01.svd", "a saved game");
-        std::fflush(nullptr);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            SwapForPipe = ResolveGamePath(".\\save\\data01.svd");
-            _exit(c.read() ? 1 : 0);
-        }
-        int status = 0, waited = 0;
-        while (waitpid(child, &status, WNOHANG) == 0 && waited < 5000) {
-            usleep(10000);
-            waited += 10;
-        }
-        if (waited >= 5000) {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
-        }
-        EXPECT_LT(waited, 5000) << "the read waited on the pipe";
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a pipe was read as the file";
+        const ChangedFileOutcome outcome =
+            LoadWithFileChangedAtItsOpen(ResolveGamePath(".\\save\\data01.svd"), AtItsOpen::SwappedForPipe, c.read);
+        EXPECT_FALSE(outcome.waited) << "the read waited on the pipe";
+        EXPECT_FALSE(outcome.crashed);
+        EXPECT_FALSE(outcome.loaded) << "a pipe was read as the file";
         std::filesystem::remove(Under("save/data01.svd"));
     }
 }
@@ -384,6 +327,51 @@ TEST_F(GameFiles, AWriteRemovesTheTemporariesKillsLeftInItsFolder) {
         ASSERT_TRUE(WriteFileBytes(w.gamePath, "x", 1)) << w.gamePath;
         for (const char* gone : w.removed) EXPECT_FALSE(fs::exists(fs::symlink_status(folder.path() / gone))) << gone;
         for (const char* here : w.kept) EXPECT_TRUE(fs::exists(fs::symlink_status(folder.path() / here))) << here;
+    }
+}
+
+// A folder (or a pipe) that stands at a file's temporary name does not block its writes: the
+// write takes another free name for its temporary file, and what stood there stays as it was,
+// a player's folder with its contents above all. No temporary file is left beside it.
+TEST_F(GameFiles, AFolderAtTheTemporaryNameDoesNotBlockTheWrite) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* gamePath;
+        const char* file;
+        const char* temp;  // the file's own temporary name
+        bool filled;       // the folder there holds a file of the player's
+        bool pipe;         // a pipe stands there instead
+    } cases[] = {
+        {".\\save\\data01.svd", "save/data01.svd", "save/data01.tmp", false, false},
+        {".\\save\\data12.svd", "save/data12.svd", "save/data12.tmp", true, false},
+        {".\\save\\systemdata.svd", "save/systemdata.svd", "save/systemdata.tmp", true, false},
+        {".\\configdata.svd", "configdata.svd", "configdata.tmp", true, false},
+        {".\\voviva\\rdata.svd", "voviva/rdata.svd", "voviva/rdata.tmp", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const fs::path at = folder.path() / c.temp;
+        fs::create_directories(at.parent_path());
+        if (c.pipe) {
+            ASSERT_EQ(mkfifo(at.c_str(), 0666), 0);
+        } else {
+            fs::create_directories(at);
+            if (c.filled) folder.write(std::string(c.temp) + "/mine.txt", "the player's");
+        }
+        const auto entriesBefore = std::distance(fs::directory_iterator(at.parent_path()), fs::directory_iterator());
+        for (const std::string bytes : {"first", "second"}) {
+            ASSERT_TRUE(WriteFileBytes(c.gamePath, bytes.data(), bytes.size())) << bytes;
+            std::string got;
+            ASSERT_TRUE(ReadWholeFileToString(c.gamePath, got));
+            EXPECT_EQ(got, bytes);
+        }
+        EXPECT_EQ(fs::is_fifo(fs::symlink_status(at)), c.pipe);
+        EXPECT_EQ(fs::is_directory(fs::symlink_status(at)), !c.pipe);
+        if (c.filled) {
+            EXPECT_TRUE(fs::is_regular_file(at / "mine.txt"));
+        }
+        // The file itself is the one entry more: no other temporary stays.
+        EXPECT_EQ(std::distance(fs::directory_iterator(at.parent_path()), fs::directory_iterator()), entriesBefore + 1);
     }
 }
 
@@ -475,9 +463,16 @@ TEST_F(GameFiles, AFailedWriteSaysTheFileAndTheStepThatFailed) {
     } cases[] = {
         {".\\map\\komono1_10.txt", "map/komono1_10.txt", [] {}, [] {}, FileFailure::CreateFailed,
          "could not create the file (No such file or directory)"},  // no folder, none made
-        {".\\save\\data01.svd", "save/data01.svd", [&] { fs::create_directories(folder.path() / "save/data01.tmp/busy"); },
-         [&] { fs::remove_all(folder.path() / "save/data01.tmp"); }, FileFailure::CreateFailed,
-         "could not create the file (Is a directory)"},  // the temporary file's name is taken
+        {".\\save\\data01.svd", "save/data01.svd",
+         [&] {
+             fs::create_directories(folder.path() / "save/data01.tmp/busy");
+             for (int n = 1; n < 8; ++n) fs::create_directories(folder.path() / ("save/data01-" + std::to_string(n) + ".tmp"));
+         },
+         [&] {
+             fs::remove_all(folder.path() / "save/data01.tmp");
+             for (int n = 1; n < 8; ++n) fs::remove_all(folder.path() / ("save/data01-" + std::to_string(n) + ".tmp"));
+         },
+         FileFailure::CreateFailed, "could not create the file (File exists)"},  // every temporary name is taken
         {".\\save\\data02.svd", "save/data02.svd",
          [] {
              std::signal(SIGXFSZ, SIG_IGN);

@@ -286,6 +286,40 @@ TEST_F(SoundOutput, WithNoOutputAtAllEveryCallIsSafeAndLoopsComeBackLater) {
     EXPECT_EQ(PlaySoundHandle(shot, kPlayTypeBack, 1), -1);  // deleted while there was no output
 }
 
+// Music asked for while no output at all is open (not even the silent one) is kept and starts
+// when an output opens, whether there was none from the start or the one there was went away
+// (then the music asked for takes the place of what played).
+TEST_F(SoundOutput, MusicAskedForWithNoOutputAtAllStartsWhenAnOutputOpens) {
+    const struct {
+        const char* when;
+        bool hadOutput;
+    } cases[] = {{"no output from the start", false}, {"the output went away", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        KitCloseSound();
+        if (c.hadOutput) {
+            ASSERT_EQ(PlayMusicFile(".\\bgm\\long.wav", kPlayTypeLoop), 0);
+            RunASecond();
+        }
+        setenv("SDL_AUDIODRIVER", kMissingDriver, 1);
+        KitSoundSilentDriver(kMissingDriver);
+        if (c.hadOutput) {
+            PushRemoval(KitSoundDeviceId());
+            RunFrames(1);
+        }
+        EXPECT_EQ(PlayMusicFile(".\\bgm\\other.wav", kPlayTypeLoop), 0);
+        ASSERT_EQ(KitSoundOutput(), kKitSoundNoOutput);
+        EXPECT_EQ(IsMusicPlaying(), 0);
+        RunFrames(200);
+        KitSoundSilentDriver(nullptr);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        EXPECT_GT(FramesUntilMachineOutput(601), 0);
+        EXPECT_EQ(IsMusicPlaying(), 1);
+        EXPECT_STREQ(KitMusicPath(), ".\\bgm\\other.wav");
+        EXPECT_EQ(KitMusicPlayType(), kPlayTypeLoop);
+    }
+}
+
 // An output that opens and goes away again at once (a device that fails as soon as it plays)
 // is not opened every frame: the silent output plays between tries, a second apart and more.
 TEST_F(SoundOutput, AnOutputThatGoesAwayAgainAtOnceIsNotReopenedEveryFrame) {

@@ -564,14 +564,16 @@ TEST_F(SaveSlotsTest, FailedSaveLeavesTheOldSlotWholeAndSaysSo) {
         EXPECT_NE(said.find(std::string("): ") + why + "\n"), std::string::npos) << said;
     };
 
-    // The temporary record cannot be created: something else holds its name.
+    // A folder of the player's at the temporary record's name does not block the save: the
+    // record goes to another temporary name, and the folder stays with what it holds.
     fs::create_directories(folder_.path() / "save" / "data03.tmp" / "busy");
     Money = 1;
     PlayerLevel = 99;
-    saveSays("data03.svd", "could not create the file (Is a directory)");
-    EXPECT_EQ(LastWriteFailure(), FileFailure::CreateFailed);
-    EXPECT_EQ(ReadBack("save/data03.svd"), old);
+    ASSERT_EQ(SaveGameToSlot(), 1);
+    EXPECT_EQ(ReadBack("save/data03.svd")[22], 99);
+    EXPECT_TRUE(fs::is_directory(folder_.path() / "save" / "data03.tmp" / "busy"));
     fs::remove_all(folder_.path() / "save" / "data03.tmp");
+    ASSERT_EQ(SaveGameToSlot(), 1);
 
     // The slot itself cannot be replaced (its name is taken by a folder): the record is
     // written, but the save still fails and leaves no temporary file behind.
