@@ -134,6 +134,12 @@ struct QueryMarks {
 };
 QueryMarks Marks;
 
+// How many cell entries a grid may hold: so many a triangle, however few triangles there are
+// as many as a fine grid of a small mesh needs, and never past what the offsets can count.
+constexpr std::size_t kMostCellEntriesPerTriangle = 16;
+constexpr std::size_t kCellEntriesAlwaysAllowed = std::size_t{1} << 20;
+constexpr std::size_t kMostCellEntries = std::size_t{1} << 30;
+
 // Each triangle's box in cells, lowest and highest cell on each axis (at most 1024 cells).
 struct CellBox {
     std::uint16_t lo[3], hi[3];
@@ -216,24 +222,45 @@ std::unique_ptr<CollisionGrid> BuildGrid(ModelData& model, int frame, int divX, 
     grid->min = VectorSub(lo, pad);
     grid->max = VectorAdd(hi, pad);
     const Vec3 size = VectorSub(grid->max, grid->min);
-    grid->cellSize = Vec3{size.x / grid->nx, size.y / grid->ny, size.z / grid->nz};
-    const std::size_t cells = static_cast<std::size_t>(grid->nx) * grid->ny * grid->nz;
     std::vector<CellBox>& boxes = BuildScratch.boxes;
     boxes.resize(grid->triangles.size());
-    {
+    // Each triangle's cells; returns how many cell entries they make together.
+    const auto placeBoxes = [&]() {
+        grid->cellSize = Vec3{size.x / grid->nx, size.y / grid->ny, size.z / grid->nz};
         const int n[3] = {grid->nx, grid->ny, grid->nz};
         const float cs[3] = {grid->cellSize.x, grid->cellSize.y, grid->cellSize.z};
         const float m0[3] = {grid->min.x, grid->min.y, grid->min.z};
+        std::size_t entries = 0;
         for (std::size_t ti = 0; ti < boxes.size(); ++ti) {
             const CollisionTriangle& t = grid->triangles[ti];
             const Vec3 a = Min3(Min3(t.p[0], t.p[1]), t.p[2]), b = Max3(Max3(t.p[0], t.p[1]), t.p[2]);
             const float al[3] = {a.x, a.y, a.z}, bh[3] = {b.x, b.y, b.z};
+            std::size_t covered = 1;
             for (int k = 0; k < 3; ++k) {
                 boxes[ti].lo[k] = static_cast<std::uint16_t>(CellIndex((al[k] - m0[k]) / cs[k], n[k]));
                 boxes[ti].hi[k] = static_cast<std::uint16_t>(CellIndex((bh[k] - m0[k]) / cs[k], n[k]));
+                covered *= static_cast<std::size_t>(boxes[ti].hi[k] - boxes[ti].lo[k] + 1);
             }
+            entries += covered;
+        }
+        return entries;
+    };
+    // A triangle is listed in every cell its box touches. Real meshes touch a few cells a
+    // triangle, but many large triangles over the same ground each lie in most cells of a grid
+    // made finer for their number, and the lists would grow as the square of the triangles
+    // (and pass what the offsets count): such a grid is made coarser until they fit.
+    const std::size_t mostEntries =
+        std::min(std::max(grid->triangles.size() * kMostCellEntriesPerTriangle, kCellEntriesAlwaysAllowed),
+                 kMostCellEntries);
+    while (placeBoxes() > mostEntries && (grid->nx > 1 || grid->ny > 1 || grid->nz > 1)) {
+        if (grid->nx > 1 || grid->nz > 1) {
+            grid->nx = std::max(1, grid->nx / 2);
+            grid->nz = std::max(1, grid->nz / 2);
+        } else {
+            grid->ny = std::max(1, grid->ny / 2);
         }
     }
+    const std::size_t cells = static_cast<std::size_t>(grid->nx) * grid->ny * grid->nz;
     // Cell c's triangles end up at cellItems[cellStart[c] .. cellStart[c + 1]), in ascending
     // order: count into cellStart[c + 1], sum, then place each triangle at its cells' running
     // ends, which leaves cellStart[c] at the start of cell c + 1 until shifted back.

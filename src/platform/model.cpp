@@ -145,6 +145,13 @@ void ComputeFaceNormals(MeshData& mesh) {
     NormalizeSummedNormals(mesh.normals);
 }
 
+FrameNames FirstFrameOfEachName(const ModelData& model) {
+    FrameNames names;
+    names.reserve(model.frames.size());
+    for (int f = 0; f < static_cast<int>(model.frames.size()); ++f) names.emplace(model.frames[f].name, f);
+    return names;
+}
+
 void FinishModel(ModelData& model) {
     for (FrameData& f : model.frames) {
         f.children.clear();
@@ -193,11 +200,13 @@ void FinishModel(ModelData& model) {
     }
     for (MaterialData& mat : model.materials)
         if (mat.texture >= static_cast<int>(model.textures.size())) mat.texture = -1;
+    // Each channel moves the first frame of its name: looked up, not compared with every frame
+    // (a motion may have as many channels as its model has frames).
+    const FrameNames names = FirstFrameOfEachName(model);
     for (AnimClip& clip : model.anims) {
         for (AnimChannel& ch : clip.channels) {
-            ch.frame = -1;
-            for (int f = 0; f < static_cast<int>(model.frames.size()); ++f)
-                if (model.frames[f].name == ch.frameName) { ch.frame = f; break; }
+            const auto found = names.find(ch.frameName);
+            ch.frame = found != names.end() ? found->second : -1;
         }
         if (!std::isfinite(clip.totalTime) || clip.totalTime < 0) clip.totalTime = 0;
     }

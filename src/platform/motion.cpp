@@ -23,16 +23,19 @@ Vec3 Lerp(Vec3 a, Vec3 b, float t) {
 }
 
 // Index of the last key at or before time (keys sorted by time) and the fraction to the next.
+// A file's keys may be out of order or carry times that are not numbers: every comparison is
+// written so that one with a NaN picks the first or the last key, and the search's answer is
+// kept between them, so that i + 1 always names a key.
 template <typename Key>
 bool FindKey(const std::vector<Key>& keys, float time, std::size_t& i, float& f) {
     if (keys.empty()) return false;
-    if (time <= keys.front().time || keys.size() == 1) { i = 0; f = 0; return true; }
-    if (time >= keys.back().time) { i = keys.size() - 1; f = 0; return true; }
+    if (!(time > keys.front().time) || keys.size() == 1) { i = 0; f = 0; return true; }
+    if (!(time < keys.back().time)) { i = keys.size() - 1; f = 0; return true; }
     auto it = std::upper_bound(keys.begin(), keys.end(), time,
                                [](float t, const Key& k) { return t < k.time; });
-    i = static_cast<std::size_t>(it - keys.begin()) - 1;
+    i = std::clamp<std::size_t>(static_cast<std::size_t>(it - keys.begin()), 1, keys.size() - 1) - 1;
     const float span = keys[i + 1].time - keys[i].time;
-    f = span > 0 ? (time - keys[i].time) / span : 0.0f;
+    f = span > 0 ? std::clamp((time - keys[i].time) / span, 0.0f, 1.0f) : 0.0f;
     return true;
 }
 
@@ -283,11 +286,12 @@ int AttachModelAnim(int model, int animIndex, int sourceModel, int matchByName) 
         a.sourceModel = own ? -1 : sourceModel;
         const AnimClip& clip = src->anims[animIndex];
         a.channelFrames.assign(clip.channels.size(), -1);
+        const FrameNames names = !own && matchByName ? FirstFrameOfEachName(*m) : FrameNames{};
         for (std::size_t c = 0; c < clip.channels.size(); ++c) {
             if (own) { a.channelFrames[c] = clip.channels[c].frame; continue; }
             if (matchByName) {
-                for (int f = 0; f < static_cast<int>(m->frames.size()); ++f)
-                    if (m->frames[f].name == clip.channels[c].frameName) { a.channelFrames[c] = f; break; }
+                const auto found = names.find(clip.channels[c].frameName);
+                if (found != names.end()) a.channelFrames[c] = found->second;
             } else {
                 const int f = clip.channels[c].frame;
                 a.channelFrames[c] = f < static_cast<int>(m->frames.size()) ? f : -1;

@@ -15,6 +15,8 @@
 #include "core/frame_state.h"
 #include "heroine/player_state.h"
 #include "fuzz/harness.h"
+#include "platform/internal/import_in_child.h"
+#include "platform/internal/model_data.h"
 #include "platform/kit.h"
 #include "platform/test_model_fixtures.h"
 #include "story/event_files.h"
@@ -309,6 +311,28 @@ void ImportedModelSeeds() {
             "f 1/1/1 2/2/1 3/3/1\nf 1/1/1 3/3/1 4/4/1\n");
 }
 
+// The messages an import child sends: those of the .x fixture (frames, a skinned mesh, three
+// motions) imported as the game imports it, and of the .mqo fixture as its reader fills it.
+void ImportMessageSeeds() {
+    FuzzWriteText("model/seed.x", XModelText);
+    kit_internal::ModelData imported;
+    if (kit_internal::LoadModelWithImporter(ResolveGamePath(".\\model\\seed.x"), imported)) {
+        Put("fuzz_import_message", "skinned", kit_internal::EncodeImportedModel(imported));
+    }
+    kit_internal::ModelData parsed;
+    if (kit_internal::ParseMqoText(MqoModelText, parsed)) {
+        Put("fuzz_import_message", "fixture", kit_internal::EncodeImportedModel(parsed));
+    }
+}
+
+// Command lines, their arguments each ended by a zero byte.
+void CommandLineSeeds() {
+    using namespace std::string_literals;
+    Put("fuzz_command_line", "folders", "--data-dir\0/tmp/game\0--save-dir=/tmp/saves\0--asset-failures"s);
+    Put("fuzz_command_line", "help", "--missing-assets\0--help"s);
+    Put("fuzz_command_line", "lacking", "--save-dir\0\0--data-dir="s);
+}
+
 void ImageSeeds() {
     const int soft = CreateSoftImage(8, 6);
     for (int y = 0; y < 6; ++y) {
@@ -423,6 +447,8 @@ int main(int argc, char** argv) {
     SaveAndSettingsSeeds();
     ModelSeeds();
     ImportedModelSeeds();
+    ImportMessageSeeds();
+    CommandLineSeeds();
     ImageSeeds();
     Dictionaries();
     Put("fuzz_sound", "tone.wav", std::string(1, '\0') + ToneWav(2000));

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/kit_collision.h"
@@ -202,6 +203,9 @@ inline void AddToNormal(Vec3& sum, Vec3 faceNormal) {
 }
 void NormalizeSummedNormals(std::vector<Vec3>& normals);
 void FinishModel(ModelData& model);
+// The first frame of each frame name of a model.
+using FrameNames = std::unordered_map<std::string, int>;
+FrameNames FirstFrameOfEachName(const ModelData& model);
 
 // Pose
 Mat4 ModelTransform(const ModelData& model);
