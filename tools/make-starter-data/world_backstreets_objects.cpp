@@ -17,6 +17,11 @@ constexpr std::int32_t kEntranceEvents = 310, kStreetEndEvents = 311, kCentreEve
 constexpr std::int32_t kSealedGatePiece = 6;
 // A skill chest of this amount gives one whole skill point; the warehouse keeps the Gold blade.
 constexpr std::int32_t kSkillPoint = 100, kEquipmentChest = 44, kGoldBlade = 121;
+// Landmarks of prop set 41 (pieces 41-60 draw its rows 1-20), solid to nothing: the stairs'
+// arches of the first and second blocks, the quarter's entrance gate, the street's end's
+// arch of sevens and the haze lying there. Rooms that share a stage are told apart by them.
+constexpr std::int32_t kFirstBlockArch = 50, kSecondBlockArch = 52, kEntranceGate = 54, kSevensArch = 56,
+                       kVioletHaze = 58;
 // Enemies of the room's row stand in the dojo, the second block's west lane, the courtyard
 // and the onmyoji's yard; the room definitions place them.
 
@@ -28,6 +33,7 @@ RoomFileContents Entrance() {
     r.objects.push_back(Chest(kFragmentChest, {5500, 0, -10500}, 378, kSkillPoint));
     // Through the east side of the lane into the first block.
     r.objects.push_back(Exit({5900, 0, -10500}, kArea, 2, kFacePlusZ, {0, 0, -4800}));
+    r.pieces.push_back({kEntranceGate, {950, 0, -6500}, 0, 0});
     r.settings = {0, 0, 3, 0, 1, 0, 1};
     return r;
 }
@@ -40,6 +46,9 @@ RoomFileContents StreetEnd() {
     r.objects.push_back(Chest(kItemChest, {5000, 0, -8000}, 363, 1));
     r.objects.push_back(Chest(kFragmentChest, {1000, 0, 2600}, 384, kSkillPoint));
     r.objects.push_back(Exit({1000, 0, 3800}, kArea, 13, kFacePlusZ, {0, 0, -6800}));
+    r.pieces.push_back({kSevensArch, {950, 0, 3000}, 0, 0});
+    r.pieces.push_back({kSevensArch, {950, 0, -4000}, 0, 0});
+    for (float z : {2000.0f, -5500.0f, -10500.0f}) r.pieces.push_back({kVioletHaze, {1000, 0, z}, 0, 0});
     r.settings = {0, 0, 3, 2, 1, 0, 1};
     return r;
 }
@@ -83,12 +92,15 @@ RoomFileContents FirstBlockSouthWest() {
     return r;
 }
 
-// Rooms 5 and 9 share the stairs' stage: the lower lane south, the upper walk north.
+// Rooms 5 and 9 share the stairs' stage: the lower lane south, the upper walk north; the
+// block's arch stands over each.
 RoomFileContents Stairs(std::int32_t below, WorldPoint belowArrival, std::int32_t belowFacing, std::int32_t above,
-                        WorldPoint aboveArrival, std::int32_t aboveFacing) {
+                        WorldPoint aboveArrival, std::int32_t aboveFacing, std::int32_t arch) {
     RoomFileContents r;
     r.objects.push_back(Exit({0, 0, -5600}, kArea, below, belowFacing, belowArrival));
     r.objects.push_back(Exit({0, 1500, 7600}, kArea, above, aboveFacing, aboveArrival));
+    r.pieces.push_back({arch, {0, 0, -500}, 0, 0});
+    r.pieces.push_back({arch, {0, 1500, 3400}, 0, 0});
     r.settings = {0, 0, 3, 0, 0, 0, 1};
     return r;
 }
@@ -249,11 +261,11 @@ RoomFileContents BackstreetRoomFile(std::int32_t room) {
         case 2: return FirstBlockCentre();
         case 3: return FirstBlockWest();
         case 4: return UpperFloor();
-        case 5: return Stairs(2, {4500, 0, 0}, kFaceMinusX, 4, {0, 0, -2500}, kFacePlusZ);
+        case 5: return Stairs(2, {4500, 0, 0}, kFaceMinusX, 4, {0, 0, -2500}, kFacePlusZ, kFirstBlockArch);
         case 6: return FirstBlockSouthWest();
         case 7: return Warehouse();
         case 8: return Courtyard();
-        case 9: return Stairs(13, {1800, 0, -3000}, kFaceMinusX, 10, {-3000, 0, 0}, kFacePlusX);
+        case 9: return Stairs(13, {1800, 0, -3000}, kFaceMinusX, 10, {-3000, 0, 0}, kFacePlusX, kSecondBlockArch);
         case 10: return LongCorridor();
         case 11: return OnmyojiYard();
         case 12: return Dojo();

@@ -202,9 +202,11 @@ void GateAtEnd(MqoWriter& m, const EastPalette& p, float z, bool north, float wi
     else m.Panel(p.dark, {-width * 0.5f, 0, in}, {width, 0, 0}, {0, 3000, 0});
 }
 
-void WalledFloorFrames(MqoWriter& m, const EastPalette& p, WorldPoint lo, WorldPoint hi, float wallHeight, float thick) {
+void WalledFloorFrames(MqoWriter& m, const EastPalette& p, WorldPoint lo, WorldPoint hi, float wallHeight, float thick,
+                       const std::vector<std::pair<WorldPoint, WorldPoint>>& solids) {
     m.Object("atari");
     m.RoomShell(p.collision, p.collision, lo, {hi.x, lo.y + wallHeight, hi.z}, 0.0f);
+    for (const auto& [a, b] : solids) m.Box(p.collision, a, b);
     m.Object("cam");
     const float y0 = lo.y - 200.0f, y1 = lo.y + wallHeight + 4000.0f;
     m.Box(p.collision, {lo.x - thick, y0, lo.z - thick}, {lo.x, y1, hi.z + thick});

@@ -4,6 +4,8 @@
 // of an arena with their collision and camera boxes). Points are world units.
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "make-starter-data/world_mqo.h"
 
@@ -38,7 +40,8 @@ void ShrineHall(MqoWriter& m, const EastPalette& p, WorldPoint lo, WorldPoint hi
 void GateAtEnd(MqoWriter& m, const EastPalette& p, float z, bool north, float width);
 
 // The invisible frames of a walled floor lo..hi (lo.y the floor): "atari" (floor and walls of
-// `wallHeight`) and "cam" (the walls as boxes `thick` deep outside the limits, so the follow
-// camera stops inside them). Call after the drawn frames; adds both objects.
+// `wallHeight`, and the boxes `solids` gives as corner pairs) and "cam" (the walls as boxes
+// `thick` deep outside the limits, so the follow camera stops inside them). Call after the
+// drawn frames; adds both objects.
 void WalledFloorFrames(MqoWriter& m, const EastPalette& p, WorldPoint lo, WorldPoint hi, float wallHeight,
-                       float thick);
+                       float thick, const std::vector<std::pair<WorldPoint, WorldPoint>>& solids = {});

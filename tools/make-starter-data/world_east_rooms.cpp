@@ -28,7 +28,8 @@ constexpr std::int32_t kStory = 7;  // condition type: srpg[7], the short episod
 constexpr std::int32_t kOpen = -1;
 constexpr std::int32_t kFacePlusZ = 8, kFaceMinusZ = 2;
 // Placed pieces: 1-20 prop set A rows, 21-40 B, 41-60 C.
-constexpr std::int32_t kOreCrystal = 4, kCherry = 21, kCedarClump = 22, kSmallHall = 41;
+constexpr std::int32_t kOreCrystal = 4, kCherry = 21, kCedarClump = 22, kToriiPlaque = 23, kPlaqueBar = 24,
+                       kSmallHall = 41;
 // Event files of the east: 350 the shrine, 351 its corrupted twin, 352 the stage and the road.
 constexpr std::int32_t kShrineEvents = 350, kCorruptedEvents = 351, kLastEvents = 352;
 
@@ -81,6 +82,22 @@ void ApproachPieces(RoomFileContents& r, bool corrupted) {
     r.pieces.push_back({kSmallHall, {-6500, 0, -2000}, 90, 0});
     if (!corrupted) r.pieces.push_back({kCedarClump, {6500, 0, 6000}, 0, 0});
 }
+// The approach's own: a plaque under the tie beam of each of its four torii with `count` bars
+// (one, two, three: the approach's number), and the trees leaning over its fences, cherries
+// on the first, cedars on the second, none on the third.
+void ApproachLandmarks(RoomFileContents& r, int count) {
+    constexpr float kBarHeights[3][3] = {{3725, 0, 0}, {4050, 3400, 0}, {4150, 3725, 3300}};
+    for (float z : {-13000.0f, -5000.0f, 3000.0f, 11000.0f}) {
+        r.pieces.push_back({kToriiPlaque, {0, 0, z}, 0, 0});
+        for (int k = 0; k < count; ++k) r.pieces.push_back({kPlaqueBar, {0, kBarHeights[count - 1][k], z}, 0, 0});
+    }
+    if (count == 3) return;
+    for (float z = -15000.0f; z <= 13000.0f; z += 4000.0f) {
+        const float x = count == 1 ? 2400.0f : 2900.0f;
+        r.pieces.push_back({count == 1 ? kCherry : kCedarClump, {-x, 0, z}, 0, 0});
+        r.pieces.push_back({count == 1 ? kCherry : kCedarClump, {x, 0, z + 2000}, 0, 0});
+    }
+}
 }  // namespace
 
 // 32/1, approach one: from the torii (and from the field map, which arrives at (0, 0, -15000))
@@ -97,6 +114,7 @@ RoomFileContents ApproachOneFile() {
     r.objects.push_back({kSkillChest, {0, 0, 11000}, 0, 408, 0, kSkillPoint, {}, {}});
     r.objects.push_back({kCardChest, {0, 0, 12500}, 0, 406, 0, kFreezingCard, {}, {}});
     ApproachPieces(r, false);
+    ApproachLandmarks(r, 1);
     r.settings = ShrineSettings(8);
     return r;
 }
@@ -115,6 +133,7 @@ RoomFileContents ApproachTwoFile() {
     r.objects.push_back({kItemChest, {0, 0, 12000}, 0, 404, 0, kHealFifty, {}, {}});
     r.objects.push_back({kSkillChest, {0, 0, 10000}, 0, 415, 0, kSkillPoint, {}, {}});
     ApproachPieces(r, false);
+    ApproachLandmarks(r, 2);
     r.settings = ShrineSettings(8);
     return r;
 }
@@ -133,6 +152,7 @@ RoomFileContents ApproachThreeFile() {
     r.objects.push_back({kSkillChest, {500, 0, 10500}, 0, 402, 0, kSkillPoint, {}, {}});
     r.objects.push_back(Story(kBandAcrossZ, {0, 0, 11000}, kShrineEvents, 4, 40, 35, 39));
     ApproachPieces(r, false);
+    ApproachLandmarks(r, 3);
     r.settings = ShrineSettings(8);
     return r;
 }
@@ -285,6 +305,11 @@ RoomFileContents FinalStageFile() {
     return r;
 }
 
+namespace {
+// The crag the guardian stands on at the road's east verge (the stage's, its top at 3200).
+RoomBox GuardiansCragPillar() { return Pillar(2300, 1950, 650, 3200); }
+}  // namespace
+
 // 34/0, the last road at dusk: the guardian and the onmyoji bar the way (65 -> 66 on arrival);
 // both stand as story characters (129 and 125), whom nothing reaches: the event takes them away,
 // the onmyoji leaves her to it and the guardian comes down to the road in her fighting form 91
@@ -297,6 +322,7 @@ RoomFileContents LastRoadFightFile() {
     r.objects.push_back(Story(kClearTrigger, {0, 0, 0}, kLastEvents, 4, 70, 65, 69));
     r.objects.push_back({kStoryExit, {0, 0, 0}, 0, 34, 1, kFacePlusZ, {0, 0, -8000}, {}});  // row 3
     r.objects.push_back({kItemChest, {-5500, 0, -9000}, 0, 397, 0, 4, {}, {}});
+    r.boxes.push_back(GuardiansCragPillar());
     r.settings = {0, 0, 5, 0, 0, 0, 1};
     return r;
 }
@@ -307,6 +333,7 @@ RoomFileContents LastRoadDawnFile() {
     RoomFileContents r;
     r.objects.push_back(Story(kStoryTrigger, {0, 0, -8000}, kLastEvents, 5, 72, 70, 71));
     r.objects.push_back({kConditionalExit, {0, 0, 0}, 0, 30, 0, kFacePlusZ, {2000, 0, -6500}, {{kStory, 72, 72}}});
+    r.boxes.push_back(GuardiansCragPillar());
     r.settings = {0, 0, 5, 0, 0, 0, 1};
     return r;
 }

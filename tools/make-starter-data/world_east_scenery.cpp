@@ -82,7 +82,10 @@ std::string RockAndOreSet() {
     }
     return m.Text();
 }
-// 47 (B, the shrine's trees and ground): cherry, forest clump, hill, cliff, in turn.
+// 47 (B, the shrine's trees and its torii plaques): cherry, forest clump, in turn; frame 2 (row 3,
+// piece 23) a white plaque hung under a torii's tie beam, frame 3 (rows 4-19, pieces 24-39) a
+// bar of ink set through it at the piece's height, so that the approaches count one, two,
+// three on their plaques.
 std::string ShrineTreeSet() {
     MqoWriter m(10.0f);
     const int bark = m.Material({"bark", 0.4f, 0.26f, 0.18f});
@@ -90,6 +93,9 @@ std::string ShrineTreeSet() {
     const int needles = m.Material({"needles", 0.16f, 0.36f, 0.22f});
     const int earth = m.Material({"earth", 0.42f, 0.5f, 0.3f});
     const int rock = m.Material({"rock", 0.46f, 0.44f, 0.42f});
+    const int plaque = m.Material({"plaque", 0.95f, 0.93f, 0.86f, 0.8f, 0.6f, 0.5f});
+    const int frame = m.Material({"plaque_frame", 0.62f, 0.14f, 0.1f, 0.8f, 0.6f, 0.3f});
+    const int ink = m.Material({"ink", 0.05f, 0.05f, 0.06f});
     for (int n = 0; n < 40; ++n) {
         m.Object("t" + std::to_string(n));
         switch (n % 4) {
@@ -103,8 +109,20 @@ std::string ShrineTreeSet() {
                     m.Box(needles, {x - 800, 3500, x * 0.5f - 800}, {x + 800, 7000, x * 0.5f + 800}, true);
                 }
                 break;
-            case 2: m.Box(earth, {-3000, 0, -3000}, {3000, 1200, 3000}); break;
-            default: m.Box(rock, {-2500, 0, -600}, {2500, 5000, 600}); break;
+            case 2:
+                if (n == 2) {
+                    m.Box(plaque, {-750, 3000, -60}, {750, 4450, 60});
+                    m.Box(frame, {-850, 2900, -80}, {850, 3000, 80});
+                    m.Box(frame, {-850, 4450, -80}, {850, 4600, 80});
+                    for (float x : {-850.0f, 750.0f}) m.Box(frame, {x, 3000, -80}, {x + 100, 4450, 80});
+                } else {
+                    m.Box(earth, {-3000, 0, -3000}, {3000, 1200, 3000});
+                }
+                break;
+            default:
+                if (n == 3) m.Box(ink, {-520, -90, -95}, {520, 90, 95});
+                else m.Box(rock, {-2500, 0, -600}, {2500, 5000, 600});
+                break;
         }
     }
     return m.Text();

@@ -292,6 +292,18 @@ std::string CorruptedPondStage() {
     return m.Text();
 }
 
+// The crag at the east verge of the last road whose flat top, at the height where 34/0's
+// definition stands the guardian (2300, 3200, 1950), she looks down from before the fight:
+// three tiers of rock narrowing upward, solid to the foot of the lowest (collision, camera and
+// the pillar boxes of the two rooms' files).
+constexpr float kCragX = 2300, kCragZ = 1950, kCragTop = 3200, kCragHalf = 650;
+void GuardiansCrag(MqoWriter& m, const EastPalette& p) {
+    m.Box(p.stone, {kCragX - kCragHalf, 0, kCragZ - kCragHalf}, {kCragX + kCragHalf, 1300, kCragZ + kCragHalf});
+    m.Box(p.stone, {kCragX - 560, 1300, kCragZ - 520}, {kCragX + 540, 2400, kCragZ + 560});
+    m.Box(p.stone, {kCragX - 450, 2400, kCragZ - 450}, {kCragX + 450, kCragTop, kCragZ + 450});
+    m.Box(p.moss, {kCragX - 470, kCragTop, kCragZ - 470}, {kCragX + 470, kCragTop + 20, kCragZ + 470});
+}
+
 // ---------------------------------------------------------------------------
 // 34/0, 34/1: the last road at dusk, an earth road between grass verges and wooden fences
 // (x -6000..6000, z -9500..9500), flooded paddies and poles beyond; flat and open, so that
@@ -327,7 +339,10 @@ std::string LastRoadStage() {
     Cedar(m, p, kX + 2500, 3000, 9000);
     Cedar(m, p, kX + 3500, -5000, 7000);
     ShrineHall(m, p, {kX + 1200, 1200, -1200}, {kX + 2400, 1200, 0});
-    WalledFloorFrames(m, p, {-kX, 0, kSouth}, {kX, 0, kNorth}, 3000, 800);
+    GuardiansCrag(m, p);
+    WalledFloorFrames(m, p, {-kX, 0, kSouth}, {kX, 0, kNorth}, 3000, 800,
+                      {{{kCragX - kCragHalf, 0, kCragZ - kCragHalf}, {kCragX + kCragHalf, kCragTop, kCragZ + kCragHalf}}});
+    CamBox(m, p, kCragX - kCragHalf, kCragZ - kCragHalf, kCragX + kCragHalf, kCragZ + kCragHalf, kCragTop);
     return m.Text();
 }
 

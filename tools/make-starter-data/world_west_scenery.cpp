@@ -166,6 +166,106 @@ std::string PropSetModel(float scale, PropTheme theme) {
     return m.Text();
 }
 
+// ---- prop set 41 (C of the back streets): crates and rice bales, and in frames 10, 12, 15,
+// 17 and 19 (rows 10, 12, 14, 16, 18: pieces 50, 52, 54, 56, 58, drawn whenever near and
+// solid to nothing) the landmarks that tell rooms sharing one stage apart. ----
+
+struct LandmarkPalette {
+    int dark, board, ink, red, redGlow, white, whiteGlow, grey, violet, mist;
+};
+LandmarkPalette AddLandmarkPalette(MqoWriter& m) {
+    return {m.Material({"lm_darkwood", 0.26f, 0.16f, 0.1f}),
+            m.Material({"lm_board", 0.92f, 0.88f, 0.76f, 0.8f, 0.6f, 0.45f}),
+            m.Material({"lm_ink", 0.06f, 0.05f, 0.05f}),
+            m.Material({"lm_lacquer", 0.78f, 0.16f, 0.1f, 0.8f, 0.6f, 0.3f}),
+            m.Material({"lm_red_lantern", 1.0f, 0.36f, 0.2f, 0.8f, 0.6f, 0.9f}),
+            m.Material({"lm_paper", 0.96f, 0.95f, 0.9f, 0.8f, 0.6f, 0.4f}),
+            m.Material({"lm_white_lantern", 1.0f, 0.98f, 0.9f, 0.8f, 0.6f, 0.9f}),
+            m.Material({"lm_dead_lantern", 0.36f, 0.34f, 0.38f}),
+            m.Material({"lm_violet", 0.42f, 0.2f, 0.56f, 0.8f, 0.6f, 0.5f}),
+            m.Material({"lm_mist", 0.62f, 0.3f, 0.9f, 0.8f, 0.6f, 0.8f, nullptr, 0.45f})};
+}
+
+// An arch over a lane: posts `half` either side of the middle, a beam on top at `height`, a
+// board hung under its middle (`boardHalf` wide each way, 1300 tall) and paper lanterns hung
+// from the beam at `lanternStep`.
+void LaneArch(MqoWriter& m, const LandmarkPalette& p, int post, int board, int lantern, float half, float height,
+              float boardHalf, float lanternStep) {
+    for (float x : {-half, half}) m.Box(post, {x - 120, 0, -120}, {x + 120, height, 120});
+    m.Box(post, {-half - 300, height - 250, -160}, {half + 300, height, 160});
+    m.Box(board, {-boardHalf, height - 1650, -50}, {boardHalf, height - 350, 50});
+    m.Box(p.dark, {-boardHalf - 60, height - 1710, -60}, {boardHalf + 60, height - 1650, 60});
+    for (float x = -half + lanternStep; x < half - 200.0f; x += lanternStep) {
+        if (std::fabs(x) < boardHalf + 250.0f) continue;
+        m.Box(p.dark, {x - 15, height - 650, -15}, {x + 15, height - 250, 15});
+        m.Box(lantern, {x - 230, height - 1350, -230}, {x + 230, height - 650, 230}, true);
+    }
+}
+// Bars across the board of an arch of `height` (through it, so both faces show them): one for
+// the first block, two for the second.
+void NumeralBars(MqoWriter& m, int ink, float height, int bars) {
+    const float middle = height - 1000.0f;
+    for (int k = 0; k < bars; ++k) {
+        const float y = bars == 1 ? middle : middle + (k == 0 ? 300.0f : -300.0f);
+        const float w = bars == 1 ? 800.0f : (k == 0 ? 600.0f : 820.0f);
+        m.Box(ink, {-w, y - 90, -70}, {w, y + 90, 70});
+    }
+}
+// A seven painted on both faces of a board at z = 0: a bar along the top and a stroke down to
+// the left, `size` tall, its middle at (x, y).
+void PaintedSeven(MqoWriter& m, int ink, float x, float y, float size) {
+    const float h = size * 0.5f, w = size * 0.32f, t = size * 0.09f;
+    for (float z : {-60.0f, 60.0f}) {
+        const float d = z < 0 ? -1.0f : 1.0f;
+        m.Box(ink, {x - w, y + h - t, z - 5}, {x + w, y + h, z + 5});
+        const float f = z + 6 * d;
+        const WorldPoint a{x + w - t, y + h - t, f}, b{x + w, y + h - t, f}, c{x - w * 0.25f + t, y - h, f},
+            e{x - w * 0.25f, y - h, f};
+        m.Triangle(ink, a, b, c);
+        m.Triangle(ink, a, c, b);
+        m.Triangle(ink, a, c, e);
+        m.Triangle(ink, a, e, c);
+    }
+}
+
+std::string BackstreetLandmarkSet() {
+    MqoWriter m(5.0f);
+    const LandmarkPalette p = AddLandmarkPalette(m);
+    const int wood = m.Material({"wood", 0.5f, 0.32f, 0.18f});
+    const int straw = m.Material({"straw", 0.82f, 0.72f, 0.42f});
+    for (int n = 0; n < 40; ++n) {
+        m.Object(FrameName(n));
+        switch (n) {
+            case 10:  // the first block's stairs: a dark arch, red lanterns, one white bar on a red board
+                LaneArch(m, p, p.dark, p.red, p.redGlow, 2350, 2400, 1000, 650);
+                NumeralBars(m, p.white, 2400, 1);
+                break;
+            case 12:  // the second block's stairs: a white arch, white lanterns, two bars of ink
+                LaneArch(m, p, p.white, p.board, p.whiteGlow, 2350, 2400, 1000, 650);
+                NumeralBars(m, p.ink, 2400, 2);
+                break;
+            case 15:  // the quarter's entrance: a wide vermilion gate hung with a row of red lanterns
+                LaneArch(m, p, p.red, p.board, p.redGlow, 5150, 3000, 1800, 650);
+                break;
+            case 17: {  // the street's end: a crooked violet arch, dead lanterns, a board of twelve sevens
+                LaneArch(m, p, p.violet, p.board, p.grey, 5150, 3400, 3300, 900);
+                for (int k = 0; k < 12; ++k) {
+                    PaintedSeven(m, p.ink, -3000.0f + 545.0f * static_cast<float>(k), 2400.0f, 760.0f);
+                }
+                break;
+            }
+            case 19:  // a violet haze lying on the street's end
+                m.Box(p.mist, {-2200, 0, -2200}, {2200, 12, 2200});
+                break;
+            default:
+                if (n % 2 == 0) m.Box(wood, {-350, 0, -350}, {350, 700, 350});
+                else m.Box(straw, {-500, 0, -300}, {500, 500, 300});
+                break;
+        }
+    }
+    return m.Text();
+}
+
 // ---- special 30: frame 0 a hanging sign that falls; frames 1 and 2 the sealed gate's two
 // halves with their paper charms; frame 3 the gate posts once it is open; 4 the marker that
 // follows her (the ring table's); 5 and 6 the shrine's slow-spiral fire balls (a glowing core in
@@ -214,9 +314,10 @@ bool WriteWestScenery(const std::string& folder) {
     ok = WriteWorldFile(folder, ".\\mmap\\sandou\\mlage26.mqo", PropSetModel(10.0f, PropTheme::Village)) && ok;
     ok = WriteWorldFile(folder, ".\\mmap\\sandou\\mlage25.mqo", PropSetModel(10.0f, PropTheme::Village)) && ok;
     ok = WriteWorldFile(folder, ".\\mmap\\sandou\\mlage28.mqo", PropSetModel(2.5f, PropTheme::Rural)) && ok;
-    for (const char* path : {".\\mmap\\taiken\\mlage43.mqo", ".\\mmap\\taiken\\mlage42.mqo", ".\\mmap\\taiken\\mlage41.mqo"}) {
+    for (const char* path : {".\\mmap\\taiken\\mlage43.mqo", ".\\mmap\\taiken\\mlage42.mqo"}) {
         ok = WriteWorldFile(folder, path, PropSetModel(5.0f, PropTheme::Backstreet)) && ok;
     }
+    ok = WriteWorldFile(folder, ".\\mmap\\taiken\\mlage41.mqo", BackstreetLandmarkSet()) && ok;
     ok = WriteWorldFile(folder, ".\\mmap\\taiken\\efctaiken.mqo", SetPieceModel()) && ok;
     return ok;
 }

@@ -1,0 +1,187 @@
+// Rooms that share one stage are told apart by what stands in them: from every point where
+// she arrives in a room of such a group, the view differs clearly from what each other room
+// of the group shows from the same point; and the figures the road's rooms stand on high
+// ground stand on it, not in the air.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "combat/combat_state.h"
+#include "core/frame_state.h"
+#include "heroine/player_state.h"
+#include "make-starter-data/world_east_rooms.h"
+#include "make-starter-data/world_west.h"
+#include "platform/kit.h"
+#include "platform/kit_test.h"
+#include "story/story_state.h"
+#include "support/game_flow.h"
+#include "support/screenshots.h"
+#include "support/starter_folder.h"
+#include "world/area_state.h"
+#include "world/room_data.h"
+#include "world/terrain_queries.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RoomId {
+    std::int32_t area, room;
+};
+// Where she arrives, and facing where.
+struct ArrivalPoint {
+    WorldPoint at;
+    std::int32_t facing;
+};
+// The rooms of a group share a stage (and all else a room's definition gives it); `story` holds
+// the road's progress still at a value where no trigger of theirs plays; `more` are arrivals
+// that no exit of a room gives (the field map's).
+struct LookAlikeGroup {
+    const char* name;
+    std::vector<RoomId> rooms;
+    std::int8_t story;
+    std::vector<ArrivalPoint> more;
+};
+const std::vector<LookAlikeGroup>& Groups() {
+    static const std::vector<LookAlikeGroup> groups = {
+        {"stairs", {{31, 5}, {31, 9}}, 31, {}},
+        {"entrance and street's end", {{31, 0}, {31, 25}}, 31, {{{0, 0, -13500}, west::kFacePlusZ}}},
+        {"the three approaches", {{32, 1}, {32, 2}, {32, 3}}, 37, {}},
+    };
+    return groups;
+}
+
+void AddArrivals(const RoomFileContents& file, RoomId into, std::vector<ArrivalPoint>& out) {
+    for (const RoomObject& o : file.objects) {
+        if (o.kind == west::kExit && o.m == into.area && o.s == into.room) out.push_back({o.second, o.h});
+    }
+}
+std::vector<ArrivalPoint> ArrivalsInto(RoomId into) {
+    std::vector<ArrivalPoint> out;
+    for (const WestRoomPlan& plan : WestRoomPlans()) AddArrivals(WestRoomFile(plan.area, plan.room), into, out);
+    for (const EastRoomRow& row : EastRooms()) AddArrivals(row.file(), into, out);
+    return out;
+}
+
+// The view between the money line and the cards, as the mean grey of blocks of 20 x 20
+// pixels: the name at the top right and the HUD below say the room's name already, and
+// blocks keep a camera that settles a pixel or two apart from counting as another place.
+constexpr int kViewTop = 70, kViewBottom = 470, kBlock = 20;
+std::vector<int> ViewGreys() {
+    std::vector<int> greys;
+    for (int by = kViewTop; by < kViewBottom; by += kBlock) {
+        for (int bx = 0; bx < 800; bx += kBlock) {
+            int sum = 0;
+            for (int y = by; y < by + kBlock; y += 2) {
+                for (int x = bx; x < bx + kBlock; x += 2) {
+                    const std::uint32_t p = KitReadScreenPixel(x, y);
+                    sum += static_cast<int>(((p >> 16) & 255) + ((p >> 8) & 255) + (p & 255)) / 3;
+                }
+            }
+            greys.push_back(sum / ((kBlock / 2) * (kBlock / 2)));
+        }
+    }
+    return greys;
+}
+double MeanDifference(const std::vector<int>& a, const std::vector<int>& b) {
+    double sum = 0.0;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) sum += std::abs(a[i] - b[i]);
+    return a.empty() ? 0.0 : sum / static_cast<double>(a.size());
+}
+// Two rooms told apart: the views differ by this many grey levels on average. The same room
+// entered twice differs by the motes and the figures' breathing alone, well under 1.
+constexpr double kToldApart = 4.0;
+
+class RoomLandmarksTest : public GameFixture {
+protected:
+    void SetUp() override {
+        const fs::path game = StarterFolderWithoutSaves();
+        ASSERT_FALSE(game.empty()) << "the starter folder was not written";
+        StartGame(game);
+        NewGameThroughItsOpening();
+        WaitForCooldown();
+    }
+    // The room entered through the game's own room change with the road's progress at `story`.
+    void Enter(RoomId room, const ArrivalPoint& p, std::int8_t story) {
+        srpg[kDistrictShortEpisode] = story;
+        lmap = room.area;
+        smap = room.room;
+        SetArrival(ArrivalKind::AtPoint);
+        ArrivalRecord.facing = static_cast<std::int8_t>(p.facing);
+        ArrivalRecord.x = p.at.x;
+        ArrivalRecord.y = p.at.y;
+        ArrivalRecord.z = p.at.z;
+        RequestScene(SceneRequestKind::ChangeRoom);
+        Frame();
+        for (int i = 0; i < 40 && (TransitionType != 0 || PlayerControlLock > 0); ++i) Frame();
+        Frames(60);
+    }
+};
+
+TEST_F(RoomLandmarksTest, EachRoomOfAGroupLooksUnlikeTheOthersFromEveryArrival) {
+    const char* folder = std::getenv("KELVANE_LANDMARK_SHOTS");
+    const fs::path shots = folder != nullptr && *folder != '\0' ? fs::path(folder) : fs::path();
+    if (!shots.empty()) fs::create_directories(shots);
+    for (const LookAlikeGroup& group : Groups()) {
+        // The first room change after the opening leaves the camera a little apart from the
+        // later ones: one room change before the views.
+        Enter(group.rooms.front(), ArrivalsInto(group.rooms.front()).front(), group.story);
+        std::vector<ArrivalPoint> arrivals = group.more;
+        for (const RoomId& arrivingIn : group.rooms) {
+            for (const ArrivalPoint& p : ArrivalsInto(arrivingIn)) {
+                const bool seen = std::any_of(arrivals.begin(), arrivals.end(), [&](const ArrivalPoint& q) {
+                    return q.at.x == p.at.x && q.at.y == p.at.y && q.at.z == p.at.z && q.facing == p.facing;
+                });
+                if (!seen) arrivals.push_back(p);
+            }
+        }
+        for (const ArrivalPoint& p : arrivals) {
+            std::vector<std::vector<int>> views;
+            for (const RoomId& room : group.rooms) {
+                Enter(room, p, group.story);
+                ASSERT_EQ(lmap, room.area);
+                ASSERT_EQ(smap, room.room);
+                views.push_back(ViewGreys());
+                if (!shots.empty()) {
+                    SaveScreenshot(shots / (std::to_string(room.area) + "_" + std::to_string(room.room) + "_from_" +
+                                            std::to_string(static_cast<int>(p.at.x)) + "_" +
+                                            std::to_string(static_cast<int>(p.at.z)) + ".png"));
+                }
+            }
+            for (std::size_t a = 0; a < views.size(); ++a) {
+                for (std::size_t b = a + 1; b < views.size(); ++b) {
+                    EXPECT_GT(MeanDifference(views[a], views[b]), kToldApart)
+                        << group.name << ": " << group.rooms[a].area << "/" << group.rooms[a].room << " and "
+                        << group.rooms[b].area << "/" << group.rooms[b].room << " seen from (" << p.at.x << ", "
+                        << p.at.z << ")";
+                }
+            }
+        }
+    }
+}
+
+// The guardian of the last road stands (as a story character, kind 129) where the room's
+// definition puts her, above the road: on ground there, not in the air.
+TEST_F(RoomLandmarksTest, TheGuardianOnTheLastRoadStandsOnGround) {
+    Enter({34, 0}, {{0, 0, -8000}, west::kFacePlusZ}, 65);
+    int guardian = -1;
+    for (int slot = 0; slot < kEnemySlotCount; ++slot) {
+        if (EnemySlots.kind[slot] == 129) guardian = slot;
+    }
+    ASSERT_GE(guardian, 0);
+    const float x = EnemySlots.x[guardian], y = EnemySlots.y[guardian], z = EnemySlots.z[guardian];
+    ASSERT_GT(y, 1000.0f);  // she stands high, as the definition has her
+    int hit = 0;
+    float hx = 0.0f, hy = 0.0f, hz = 0.0f;
+    ProbeStageLine(x, y + 100.0f, z, x, y - 5000.0f, z, hit, hx, hy, hz);
+    ASSERT_EQ(hit, 1) << "nothing under her";
+    EXPECT_NEAR(hy, y, 60.0f) << "her feet are this far above the ground under them";
+}
+
+}  // namespace
