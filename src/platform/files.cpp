@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <array>
+#include <cctype>
 #include <cstring>
 #include <cstdio>
 #include <filesystem>
@@ -371,6 +372,15 @@ bool ReadOpenedFile(int fd, std::string& out, std::size_t maxBytes, FileFailure*
     }
     out = std::move(data);
     return true;
+}
+
+std::string LowerExtension(const std::string& path) {
+    const auto slash = path.find_last_of("/\\");
+    const auto dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
+    std::string ext = path.substr(dot);
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext;
 }
 
 bool ReadWholeFileToString(const char* gamePath, std::string& out, std::size_t maxBytes, FileFailure* why) {

@@ -141,6 +141,8 @@ int OpenFileNoWait(const std::string& realPath, FileFailure* why = nullptr);
 // The rest of an opened file into out, by pieces up to maxBytes; false (out left as it was)
 // and why: TooLarge past maxBytes (also for a file that grows meanwhile), Unreadable.
 bool ReadOpenedFile(int fd, std::string& out, std::size_t maxBytes = SIZE_MAX, FileFailure* why = nullptr);
+// A path's ending from its last dot, in lower case (".mqo"); "" when its file name has no dot.
+std::string LowerExtension(const std::string& path);
 // std::fopen of the resolved path (the write path when mode has w, a or +); nullptr on failure.
 // It writes in place: the game's own files are written with WriteFileBytes.
 std::FILE* OpenGameFile(const char* gamePath, const char* mode);

@@ -39,7 +39,6 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -609,14 +608,12 @@ namespace {
 // The music decoder for a file's name by its ending; MUS_NONE (the mixer looks at the bytes)
 // for another ending.
 Mix_MusicType MusicTypeOfName(const std::string& path) {
-    const std::size_t dot = path.find_last_of('.');
-    std::string ending = dot == std::string::npos ? std::string() : path.substr(dot + 1);
-    for (char& c : ending) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (ending == "wav") return MUS_WAV;
-    if (ending == "ogg") return MUS_OGG;
-    if (ending == "opus") return MUS_OPUS;
-    if (ending == "flac") return MUS_FLAC;
-    if (ending == "mp3" || ending == "mpg" || ending == "mpeg" || ending == "mad") return MUS_MP3;
+    const std::string ending = LowerExtension(path);
+    if (ending == ".wav") return MUS_WAV;
+    if (ending == ".ogg") return MUS_OGG;
+    if (ending == ".opus") return MUS_OPUS;
+    if (ending == ".flac") return MUS_FLAC;
+    if (ending == ".mp3" || ending == ".mpg" || ending == ".mpeg" || ending == ".mad") return MUS_MP3;
     return MUS_NONE;
 }
 
