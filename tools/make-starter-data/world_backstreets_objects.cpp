@@ -247,7 +247,7 @@ RoomFileContents FourthBlock() {
     RoomFileContents r;
     // The banquet hall's side gate in the west wall, near the steps.
     r.objects.push_back(Exit({-3850, 0, 5000}, kArea, 17, kFaceMinusZ, {0, 0, 0}));
-    r.objects.push_back(Exit({3000, 500, 11800}, 32, 0, kFacePlusZ, {0, 0, -1000}, {Progress(35, kOpen)}));
+    r.objects.push_back(Exit({3000, 500, 11800}, 32, 0, kFacePlusZ, {0, 0, -1200}, {Progress(35, kOpen)}));
     r.objects.push_back(Story(kConversation, {-2000, 500, 10500}, kFourthBlockEvents, 1, 0, 35, 71));
     r.objects.push_back(Story(kConversation, {-2000, 500, 10500}, kFourthBlockEvents, 2, 0, 1, 34));
     r.objects.push_back(Chest(kMoneyChest, {-3000, 0, -5000}, 373, 400));
