@@ -6,7 +6,7 @@ namespace {
 
 constexpr EventLineRow kVillageRoad[] = {
     {"ind01", {}},
-    {nullptr, {"00yy----", "時葉村、古森街道。夕暮れ。", "Tokiha village, on Komori street. Dusk."}},
+    {nullptr, {"00yy----", "時葉村、古森街道。夕暮れ。", "Evening on Komori street, Tokiha village."}},
     {nullptr, {"00--ma--", "静かな村……でも、空気が重い。", "A quiet village... but the air is heavy."}},
     {nullptr, {"00--t1--", "北の森を抜けると横丁があります。", "Through the woods to the north is the alley."}},
     {nullptr, {"00--t1--", "古い物たちが騒いでいるようです。", "The old things there are restless."}},

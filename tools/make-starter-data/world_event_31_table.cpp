@@ -1,7 +1,7 @@
 // The event files of area 31: 310 the entrance, 311 the end of the endless street, 312 the
 // first block's square (the lantern keeper, the broken seal), 313 the second block, 317 the
-// warehouse, 318 the courtyard, 320 the endless street's sign, 321 the onmyoji, 322 the
-// banquet hall, 323 the fourth block.
+// warehouse, 318 the courtyard, 320 the endless street's sign, 321 the onmyoji (speaker y0,
+// Yoya with her figure), 322 the banquet hall, 323 the fourth block.
 #include "make-starter-data/world_west_event_table.h"
 
 namespace {
@@ -35,7 +35,7 @@ constexpr EventLineRow kCentre[] = {
 
 constexpr EventLineRow kSecondBlock[] = {
     {"ind01", {}},
-    {nullptr, {"fnx5----", "宴会場は三丁目の先。陰陽師は東だよ。", "The banquet hall is past 3 Chome. The onmyoji is east."}},
+    {nullptr, {"fnx5----", "宴会場は三丁目の先。陰陽師のヨヤは東だよ。", "The hall is past 3 Chome. Yoya the onmyoji is east."}},
 };
 
 constexpr EventLineRow kWarehouse[] = {
