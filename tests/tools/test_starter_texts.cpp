@@ -4,7 +4,8 @@
 // Japanese row stays on its row in the backlog, the English row holds no Japanese and the
 // Japanese row is not bare ASCII, every 2-byte unit is one character or two letters, a spoken
 // page names its speaker in a name plate that holds the name, and each entry ends on its last
-// page. A failure names the file, the line, its entry and the check.
+// page; every story object of the rooms plays an entry its file holds. A failure names the
+// file, the line, its entry and the check.
 //
 // With KELVANE_STARTER_SHOTS set to a folder, StarterTextsShotsTest.LongestPages also saves the
 // message window showing the longest Japanese row, the longest English row and the longest
@@ -28,6 +29,9 @@
 #include "story/message_window.h"
 #include "story/speaker_table.h"
 #include "story/story_state.h"
+#include "world/area_objects.h"
+#include "world/room_data.h"
+#include "world/room_files.h"
 #include "support/game_flow.h"
 #include "support/screenshots.h"
 #include "support/starter_folder.h"
@@ -250,6 +254,35 @@ TEST_F(StarterTextsTest, EveryPageFitsItsBoxAndReadsInBothLanguages) {
     EXPECT_EQ(failures, 0);
 }
 
+// Every story trigger and conversation of every room file plays an entry that its event file
+// holds, with a page under its label: a missing entry would play the file from its first line.
+TEST_F(StarterTextsTest, EveryRoomsStoryObjectsPlayAnEntryTheirFileHolds) {
+    std::vector<std::string> entries;  // "eve0300.txt ind01" for every label followed by a page
+    for (const PageLine& p : pages_) {
+        char name[32];
+        std::snprintf(name, sizeof name, "eve%04d.txt %s", p.file, p.entry.c_str());
+        if (std::find(entries.begin(), entries.end(), name) == entries.end()) entries.push_back(name);
+    }
+    int triggers = 0;
+    for (const auto& e : fs::directory_iterator(StarterFolder() / "hit")) {
+        const std::string file = e.path().filename().string();
+        if (file.rfind("tikei", 0) != 0) continue;
+        LookupResult.areaFilePath = ".\\hit\\" + file;
+        LoadAreaObjectFile();
+        ClearAreaObjects();
+        FillAreaObjectsFromFile();
+        for (int row = 0; row < kAreaObjectRows; ++row) {
+            if (!IsEventTriggerKind(AreaObjects.wpp[row])) continue;
+            ++triggers;
+            char name[32];
+            std::snprintf(name, sizeof name, "eve%04d.txt ind%02d", AreaObjects.wjm[row], AreaObjects.wjs[row]);
+            EXPECT_NE(std::find(entries.begin(), entries.end(), name), entries.end())
+                << file << " row " << row << " plays " << name << ", which holds no page";
+        }
+    }
+    EXPECT_GE(triggers, 30);
+}
+
 // The message window of chosen pages, in the real game through the frame loop; skipped
 // (before anything is generated) unless KELVANE_STARTER_SHOTS names a folder.
 class StarterTextsShotsTest : public StarterTextsTest {
@@ -297,8 +330,12 @@ TEST_F(StarterTextsShotsTest, LongestPages) {
     }
     // The onmyoji's first page, and a board's.
     for (const PageLine& p : pages_) {
-        if (p.file == 321 && p.slot == 2) ASSERT_NO_FATAL_FAILURE(ShowPage(p, "texts-4-onmyoji.png"));
-        if (p.file == 350 && p.slot == 7) ASSERT_NO_FATAL_FAILURE(ShowPage(p, "texts-5-board.png"));
+        const char* name = p.file == 321 && p.slot == 2 ? "texts-4-onmyoji.png"
+                           : p.file == 350 && p.slot == 7 ? "texts-5-board.png"
+                                                          : nullptr;
+        if (name != nullptr) {
+            ASSERT_NO_FATAL_FAILURE(ShowPage(p, name));
+        }
     }
 }
 
