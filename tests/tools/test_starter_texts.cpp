@@ -337,6 +337,14 @@ TEST_F(StarterTextsShotsTest, LongestPages) {
             ASSERT_NO_FATAL_FAILURE(ShowPage(p, name));
         }
     }
+    // The backlog of the pages read, opened from the field as the pause menu opens it.
+    WaitForCooldown();
+    PageOpen = 1;
+    CurrentPageId = static_cast<std::int8_t>(PageId::MessageBacklog);
+    PageStep = 0;
+    PageCursor = 0;
+    Frames(6);
+    SaveScreenshot(ScreenshotFolder() / "texts-6-backlog.png");
 }
 
 }  // namespace
