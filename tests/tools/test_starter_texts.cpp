@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/frame_state.h"
+#include "core/settings_state.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"
 #include "story/event_files.h"
@@ -337,6 +338,9 @@ TEST_F(StarterTextsShotsTest, LongestPages) {
             ASSERT_NO_FATAL_FAILURE(ShowPage(p, name));
         }
     }
+    // The elder's page as an English player sees it.
+    SetLanguage(LanguageId::English);
+    ASSERT_NO_FATAL_FAILURE(ShowPage(*longest[2], "texts-7-longest-name-english.png"));
     // The backlog of the pages read, opened from the field as the pause menu opens it.
     WaitForCooldown();
     PageOpen = 1;
