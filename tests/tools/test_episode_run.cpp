@@ -308,6 +308,9 @@ TEST_F(EpisodeRunTest, TheWholeShortEpisodePlaysOnKeysFromTheTitleToItsEndAsReco
     ASSERT_TRUE(WalkOn(0.0f, 9000.0f, 35, 0)) << "33/3 north onto the stage";
     {
         SCOPED_TRACE("35/0 the goddess");
+        // Her room loads no special model of its own: the shrine's, kept from 33/3, draws her
+        // sword-and-fan burst and her reflecting aura.
+        EXPECT_GE(AreaModelHandles.special, 0);
         EXPECT_EQ(CountOfKind(EnemyKindNumber(EnemyKind::KagariTokiyomiHime130)), 1);
         ASSERT_TRUE(ReadNextEvent());
         EXPECT_EQ(Progress(), 64);

@@ -149,7 +149,7 @@ bool WritePadGuide(bool english) {
                                          : "ボタン" + std::to_string(code) + "：" + lines[i].jp;
         DrawTextOn(c, i < 4 ? 120 : 440, 356 + 36 * static_cast<int>(i % 4), text, b);
     }
-    DrawTextOn(c, 120, 512, english ? "Change them with CONFIG on the title." : "ボタンはタイトルの CONFIG で変えられます", b);
+    DrawTextOn(c, 120, 512, english ? "Change them under CONFIG on the title screen." : "ボタンはタイトルの CONFIG で変えられます", b);
     return SaveCanvasPng(c, english ? ".\\menu\\pad_e.png" : ".\\menu\\pad_j.png");
 }
 
