@@ -1,8 +1,9 @@
 // Every way into every room of the starter world opens on her and the way on: for each exit
-// of each room (and each warp that takes her on once a fight or an event is over), the room
-// entered through the game's own room change shows her, not hidden behind anything, and no
-// chest, prop, figure or landmark near the camera covers the view. With
-// KELVANE_ARRIVAL_SHOTS set to a folder, the first frame of every arrival is saved there.
+// of each room (and each warp that takes her on once a fight or an event is over) and each
+// spot of the short episode's field map, the room entered through the game's own room change
+// shows her, not hidden behind anything, and no chest, prop, figure or landmark near the
+// camera covers the view. With KELVANE_ARRIVAL_SHOTS set to a folder, the first frame of
+// every arrival is saved there.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "make-starter-data/world_west.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"
+#include "story/field_map_table.h"
 #include "story/story_state.h"
 #include "world/area_objects.h"
 #include "world/area_state.h"
@@ -98,10 +100,21 @@ void AddArrivals(std::int32_t area, std::int32_t room, const RoomFileContents& f
         }
     }
 }
+// The short episode's field map takes her into a room at each of its spots.
+void AddFieldMapArrivals(std::vector<Arrival>& out) {
+    for (const FieldMapSpotPlaceRow& spot : FieldMapShortSpots) {
+        for (const FieldMapDestinationRow& d : FieldMapDestinations) {
+            if (d.spot != spot.spot) continue;
+            out.push_back({d.area, d.room, {d.x, d.y, d.z}, d.facing, ProgressIn(d.area, d.room),
+                           "the field map (spot " + std::to_string(d.spot) + ")"});
+        }
+    }
+}
 std::vector<Arrival> EveryArrival() {
     std::vector<Arrival> out;
     for (const WestRoomPlan& plan : WestRoomPlans()) AddArrivals(plan.area, plan.room, WestRoomFile(plan.area, plan.room), out);
     for (const EastRoomRow& row : EastRooms()) AddArrivals(row.area, row.room, row.file(), out);
+    AddFieldMapArrivals(out);
     return out;
 }
 
