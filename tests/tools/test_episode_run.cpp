@@ -229,7 +229,7 @@ TEST_F(EpisodeRunTest, TheWholeShortEpisodePlaysOnKeysFromTheTitleToItsEndAsReco
         ASSERT_TRUE(WalkTo(0.0f, 10000.0f));
         ASSERT_TRUE(WalkOn(3000.0f, 12000.0f, 32, 0));
         EXPECT_NEAR(PlayerRecord.position.x, 0.0f, 1.0f);
-        EXPECT_NEAR(PlayerRecord.position.z, -2500.0f, 1.0f);
+        EXPECT_NEAR(PlayerRecord.position.z, -1200.0f, 1.0f);
     }
     {
         SCOPED_TRACE("32/0 the great torii");

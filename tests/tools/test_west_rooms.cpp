@@ -271,7 +271,7 @@ TEST(WestRoomFiles, EveryExitArrivesOffTheExitsOfItsTargetRoom) {
             if (o.m == 32) {
                 EXPECT_EQ(o.s, 0);
                 EXPECT_EQ(o.second.x, 0.0f);
-                EXPECT_EQ(o.second.z, -2500.0f);
+                EXPECT_EQ(o.second.z, -1200.0f);
                 EXPECT_EQ(o.h, west::kFacePlusZ);
                 continue;
             }

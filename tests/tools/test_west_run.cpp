@@ -156,7 +156,7 @@ TEST_F(WestRunTest, TheWestHalfOfTheShortEpisodePlaysOnKeysAsRecorded) {
         PictureAt("11-fourth-block.png");
         ASSERT_TRUE(WalkInto(3000.0f, 12000.0f, 32, 0));
         EXPECT_EQ(ArrivalRecord.x, 0.0f);
-        EXPECT_EQ(ArrivalRecord.z, -2500.0f);
+        EXPECT_EQ(ArrivalRecord.z, -1200.0f);
         EXPECT_EQ(ArrivalRecord.facing, 8);
         // She enters the shrine at 35 (the shrine's first sight raises it as she arrives).
         EXPECT_EQ(AreaEntrySnapshot.srpg[kDistrictShortEpisode], 35);

@@ -55,7 +55,9 @@ RoomFileContents StreetEnd() {
 
 RoomFileContents FirstBlockCentre() {
     RoomFileContents r;
-    r.objects.push_back(Exit({0, 0, -5600}, kArea, 0, kFaceMinusX, {4800, 0, -10500}));
+    // Back at the entrance she steps out south of the shop's door, off the line through the
+    // skill chest before it, so that the camera behind her looks past the chest.
+    r.objects.push_back(Exit({0, 0, -5600}, kArea, 0, kFaceMinusX, {4800, 0, -12000}));
     r.objects.push_back(Exit({-5600, 0, 0}, kArea, 3, kFaceMinusX, {1500, 0, 0}));
     r.objects.push_back(Exit({5600, 0, 0}, kArea, 5, kFacePlusZ, {0, 0, -4500}));
     r.objects.push_back(Exit({-3000, 0, 5600}, kArea, 7, kFacePlusX, {0, 0, 0}));
@@ -217,7 +219,9 @@ RoomFileContents ShortCorridor() {
 
 RoomFileContents ThirdBlock() {
     RoomFileContents r;
-    r.objects.push_back(Exit({0, 0, -7600}, kArea, 13, kFaceMinusZ, {0, 0, 6500}));
+    // Back in the second block she stands well short of the skill chest before its north gate,
+    // so that the camera behind her stands clear of it.
+    r.objects.push_back(Exit({0, 0, -7600}, kArea, 13, kFaceMinusZ, {0, 0, 5500}));
     r.objects.push_back(Exit({0, 0, 7600}, kArea, 17, kFacePlusZ, {0, 0, -8500}));
     r.objects.push_back(Exit({-2600, 0, 3000}, kArea, 15, kFaceMinusZ, {0, 0, 7500}));
     r.objects.push_back(Chest(kMoneyChest, {2000, 0, 0}, 372, 400));
@@ -243,7 +247,7 @@ RoomFileContents FourthBlock() {
     RoomFileContents r;
     // The banquet hall's side gate in the west wall, near the steps.
     r.objects.push_back(Exit({-3850, 0, 5000}, kArea, 17, kFaceMinusZ, {0, 0, 0}));
-    r.objects.push_back(Exit({3000, 500, 11800}, 32, 0, kFacePlusZ, {0, 0, -2500}, {Progress(35, kOpen)}));
+    r.objects.push_back(Exit({3000, 500, 11800}, 32, 0, kFacePlusZ, {0, 0, -1200}, {Progress(35, kOpen)}));
     r.objects.push_back(Story(kConversation, {-2000, 500, 10500}, kFourthBlockEvents, 1, 0, 35, 71));
     r.objects.push_back(Story(kConversation, {-2000, 500, 10500}, kFourthBlockEvents, 2, 0, 1, 34));
     r.objects.push_back(Chest(kMoneyChest, {-3000, 0, -5000}, 373, 400));

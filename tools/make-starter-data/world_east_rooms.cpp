@@ -50,7 +50,8 @@ RoomSettings ShrineSettings(std::int32_t music) { return {0, 0, music, 0, 1, 0, 
 
 // 32/0, the great torii, and the compound 32/9002 and 32/9003, which read this file too (a
 // room number above 42 reads room 0's files): the two grounds never overlap where an object
-// stands. The torii: she arrives from the west at (0, 0, -2500) facing north; the first sight
+// stands. The torii: she arrives from the west at (0, 0, -1200) facing north, where the
+// room's fixed camera (high over the path's south end) looks down on her; the first sight
 // of the shrine plays once (35 -> 36); the path runs north (z 5200) to the approach. The
 // compound, a side court off approach two: its gate (z -9000) leads back there.
 RoomFileContents GreatToriiFile();
@@ -60,7 +61,7 @@ void CompoundBoxes(RoomFileContents& r);
 RoomFileContents GreatToriiFile() {
     RoomFileContents r;
     CompoundBoxes(r);
-    r.objects.push_back(Story(kStoryTrigger, {0, 0, -2500}, kShrineEvents, 1, 36, 35, 35));
+    r.objects.push_back(Story(kStoryTrigger, {0, 0, -1200}, kShrineEvents, 1, 36, 35, 35));
     r.objects.push_back(Exit({0, 0, 5200}, 32, 1, kFacePlusZ, {0, 0, -15000}));
     r.objects.push_back(Exit({0, 0, -9000}, 32, 2, kFacePlusZ, {0, 0, 1500}));
     r.objects.push_back({kMoneyChest, {1000, 0, 3800}, 0, 390, 0, 500, {}, {}});

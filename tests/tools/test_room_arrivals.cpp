@@ -1,0 +1,282 @@
+// Every way into every room of the starter world opens on her and the way on: for each exit
+// of each room (and each warp that takes her on once a fight or an event is over) and each
+// spot of the short episode's field map, the room entered through the game's own room change
+// shows her, not hidden behind anything, and no chest, prop, figure or landmark near the
+// camera covers the view. With KELVANE_ARRIVAL_SHOTS set to a folder, the first frame of
+// every arrival is saved there.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "combat/combat_state.h"
+#include "core/frame_state.h"
+#include "heroine/player_state.h"
+#include "keyed_run.h"
+#include "make-starter-data/world_east_rooms.h"
+#include "make-starter-data/world_west.h"
+#include "platform/kit.h"
+#include "platform/kit_test.h"
+#include "story/field_map_table.h"
+#include "story/story_state.h"
+#include "world/area_objects.h"
+#include "world/area_state.h"
+#include "world/room_data.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One way into a room: where she arrives, facing where, with the progress of the short
+// episode at a value where the way is open; `from` names the rooms whose exits lead there.
+struct Arrival {
+    std::int32_t area, room;
+    WorldPoint at;
+    std::int32_t facing;
+    std::int8_t story;
+    std::string from;
+};
+
+// The progress at which each room is entered when the way in asks for none: a value of the
+// time she walks there, at which no trigger of the room plays on her arrival.
+struct RoomProgress {
+    std::int32_t area, room;
+    std::int8_t story;
+};
+constexpr RoomProgress kRoomProgress[] = {
+    {30, 0, 10},    {30, 1, 20},    {31, 0, 21},    {31, 2, 22},    {31, 3, 22},    {31, 4, 22},
+    {31, 5, 22},    {31, 6, 22},    {31, 7, 22},    {31, 8, 25},    {31, 9, 30},    {31, 10, 30},
+    {31, 11, 35},   {31, 12, 30},   {31, 13, 30},   {31, 14, 30},   {31, 15, 30},   {31, 16, 30},
+    {31, 17, 35},   {31, 18, 35},   {31, 20, 27},   {31, 25, 30},   {32, 0, 36},    {32, 1, 36},
+    {32, 2, 37},    {32, 9002, 37}, {32, 9003, 37}, {32, 3, 37},    {32, 4, 40},    {33, 0, 60},
+    {33, 1, 60},    {33, 2, 61},    {33, 3, 62},    {33, 4, 62},    {35, 0, 64},    {34, 0, 66},
+    {34, 1, 73},
+};
+std::int8_t ProgressIn(std::int32_t area, std::int32_t room) {
+    for (const RoomProgress& r : kRoomProgress) {
+        if (r.area == area && r.room == room) return r.story;
+    }
+    ADD_FAILURE() << "no progress for room " << area << "/" << room;
+    return 0;
+}
+
+// The kinds of object that take her into another room, each with its arrival point.
+bool LeadsIntoARoom(const RoomObject& o) {
+    const std::int32_t kind = o.kind;
+    return o.m >= 0 && (kind == west::kExit || kind == west::kExitOnceClear || kind == west::kStepExitOnceClear ||
+                        kind == ObjectKindNumber(AreaObjectKind::ExitBySrpg7) ||
+                        kind == ObjectKindNumber(AreaObjectKind::ConditionalExit));
+}
+// The room's own progress for the way in, held within the progress the exit asks for.
+std::int8_t ProgressThrough(const RoomObject& o) {
+    std::int32_t story = ProgressIn(o.m, o.s);
+    for (const RoomCondition& c : o.conditions) {
+        if (c.type != west::kStory) continue;
+        if (c.min >= 0) story = std::max(story, c.min);
+        if (c.max >= 0) story = std::min(story, c.max);
+    }
+    return static_cast<std::int8_t>(story);
+}
+void AddArrivals(std::int32_t area, std::int32_t room, const RoomFileContents& file, std::vector<Arrival>& out) {
+    const std::string name = std::to_string(area) + "/" + std::to_string(room);
+    for (const RoomObject& o : file.objects) {
+        if (!LeadsIntoARoom(o)) continue;
+        // The last road's end takes her home to the village, where the episode ends at once.
+        if (o.kind == ObjectKindNumber(AreaObjectKind::ConditionalExit) && o.m == 30) continue;
+        const std::int8_t story = ProgressThrough(o);
+        const auto same = std::find_if(out.begin(), out.end(), [&](const Arrival& a) {
+            return a.area == o.m && a.room == o.s && a.at.x == o.second.x && a.at.y == o.second.y &&
+                   a.at.z == o.second.z && a.facing == o.h && a.story == story;
+        });
+        if (same != out.end()) {
+            same->from += ", " + name;
+        } else {
+            out.push_back({o.m, o.s, o.second, o.h, story, name});
+        }
+    }
+}
+// The short episode's field map takes her into a room at each of its spots.
+void AddFieldMapArrivals(std::vector<Arrival>& out) {
+    for (const FieldMapSpotPlaceRow& spot : FieldMapShortSpots) {
+        for (const FieldMapDestinationRow& d : FieldMapDestinations) {
+            if (d.spot != spot.spot) continue;
+            out.push_back({d.area, d.room, {d.x, d.y, d.z}, d.facing, ProgressIn(d.area, d.room),
+                           "the field map (spot " + std::to_string(d.spot) + ")"});
+        }
+    }
+}
+std::vector<Arrival> EveryArrival() {
+    std::vector<Arrival> out;
+    for (const WestRoomPlan& plan : WestRoomPlans()) AddArrivals(plan.area, plan.room, WestRoomFile(plan.area, plan.room), out);
+    for (const EastRoomRow& row : EastRooms()) AddArrivals(row.area, row.room, row.file(), out);
+    AddFieldMapArrivals(out);
+    return out;
+}
+
+// The view between the money line and the cards (the HUD around it is drawn over every
+// room alike), read whole.
+constexpr int kScreenWidth = 800, kScreenHeight = 600, kViewTop = 70, kViewBottom = 470, kBlock = 20;
+using Screen = std::vector<std::uint32_t>;
+Screen ReadView() {
+    Screen s(static_cast<std::size_t>(kScreenWidth * kScreenHeight));
+    KitReadScreen(s.data());
+    return s;
+}
+int Channel(std::uint32_t p, int shift) { return static_cast<int>((p >> shift) & 255); }
+int ColourDistance(std::uint32_t a, std::uint32_t b) {
+    return std::abs(Channel(a, 16) - Channel(b, 16)) + std::abs(Channel(a, 8) - Channel(b, 8)) +
+           std::abs(Channel(a, 0) - Channel(b, 0));
+}
+std::uint32_t At(const Screen& s, int x, int y) { return s[static_cast<std::size_t>(y * kScreenWidth + x)]; }
+
+// Her pixels: those of the view that change when she is left out of the drawing.
+constexpr int kPixelChanged = 40;
+int ChangedPixels(const Screen& with, const Screen& without) {
+    int n = 0;
+    for (int y = kViewTop; y < kViewBottom; ++y) {
+        for (int x = 0; x < kScreenWidth; ++x) n += ColourDistance(At(with, x, y), At(without, x, y)) > kPixelChanged ? 1 : 0;
+    }
+    return n;
+}
+// How much of her shows: her pixels over what a figure of her height covers where she stands
+// (her height on the screen squared, times the share of that square her body and shadow fill
+// when nothing stands before her). Seen whole from behind she shows 1.1 to 2.6 of it; held
+// in close-up against a wall 0.8; far off, where her sword and shadow count for more, up to 6.
+constexpr float kHerHeight = 160.0f;
+constexpr double kHerShareOfSquare = 0.23, kShowsEnough = 0.3;
+struct HerOnScreen {
+    bool inPicture = false;
+    double shows = 0.0;
+};
+HerOnScreen HerIn(const Screen& with, const Screen& without) {
+    const Vec3 p = PlayerRecord.position;
+    const Vec3 feet = WorldToScreen(p), head = WorldToScreen(Vec3{p.x, p.y + kHerHeight, p.z});
+    HerOnScreen her;
+    her.inPicture = head.z > 0.0f && head.z < 1.0f && head.x >= 0.0f && head.x < kScreenWidth && head.y >= kViewTop &&
+                    head.y < kViewBottom;
+    const double tall = std::max(1.0, static_cast<double>(feet.y - head.y));
+    her.shows = ChangedPixels(with, without) / (kHerShareOfSquare * tall * tall);
+    return her;
+}
+// The share (0-1) of the view's blocks of 20 x 20 pixels that are one flat colour (as a
+// surface right before the camera is) and that the view without the room's objects, pieces
+// and figures does not have (their mean colour moves by more than 24). The chest before
+// the camera on the entrance's return from the shop covers 0.42; the look-alike streets'
+// arches, the haze and the approaches' gateways seen down the way 0.2 at most.
+constexpr int kBlockChanged = 24, kFlatSpread = 30;
+constexpr double kCoversTheView = 0.3;
+double FlatCover(const Screen& with, const Screen& without) {
+    int blocks = 0, covered = 0;
+    for (int by = kViewTop; by < kViewBottom; by += kBlock) {
+        for (int bx = 0; bx < kScreenWidth; bx += kBlock) {
+            ++blocks;
+            int difference = 0, lo = 255 * 3, hi = 0;
+            for (int y = by; y < by + kBlock; ++y) {
+                for (int x = bx; x < bx + kBlock; ++x) {
+                    const std::uint32_t p = At(with, x, y);
+                    difference += ColourDistance(p, At(without, x, y));
+                    const int sum = Channel(p, 16) + Channel(p, 8) + Channel(p, 0);
+                    lo = std::min(lo, sum);
+                    hi = std::max(hi, sum);
+                }
+            }
+            covered += difference / (kBlock * kBlock) > kBlockChanged && hi - lo <= kFlatSpread ? 1 : 0;
+        }
+    }
+    return static_cast<double>(covered) / blocks;
+}
+
+class RoomArrivalsTest : public KeyedRunTest {
+protected:
+    // The room entered through the game's own room change, as an exit enters it; frames until
+    // the curtain has lifted and she may move: the first frame a player sees her in.
+    void Enter(const Arrival& a) {
+        WaitUntilFree();
+        srpg[kDistrictShortEpisode] = a.story;
+        lmap = a.area;
+        smap = a.room;
+        SetArrival(ArrivalKind::AtPoint);
+        ArrivalRecord.facing = static_cast<std::int8_t>(a.facing);
+        ArrivalRecord.x = a.at.x;
+        ArrivalRecord.y = a.at.y;
+        ArrivalRecord.z = a.at.z;
+        RequestScene(SceneRequestKind::ChangeRoom);
+        Frame();
+        for (int i = 0; i < 60 && (TransitionType != 0 || PlayerControlLock > 0); ++i) Frame();
+        // A trigger that plays on her arrival plays through first, as a player reads it.
+        ReadAnyEvent();
+        WaitUntilFree();
+        // The room change is served at the end of the frame that asks for it: the next frame
+        // is the room's first.
+        Frame();
+    }
+    // This frame drawn again with the world held still: as it is, without her, and without
+    // the room's objects, placed pieces and figures.
+    Screen HeldFrame() {
+        Frame();
+        return ReadView();
+    }
+    Screen HeldFrameWithoutHer() {
+        const std::int8_t town = TownRoom;
+        TownRoom = 2;
+        Screen s = HeldFrame();
+        TownRoom = town;
+        return s;
+    }
+    Screen HeldFrameWithoutRoomObjects() {
+        const auto kinds = AreaObjects.wpp;
+        const std::int32_t pieces = PlacedPieces.count;
+        const auto hidden = EnemySlots.hidden;
+        AreaObjects.wpp.fill(0);
+        PlacedPieces.count = 0;
+        EnemySlots.hidden.fill(1);
+        Screen s = HeldFrame();
+        AreaObjects.wpp = kinds;
+        PlacedPieces.count = pieces;
+        EnemySlots.hidden = hidden;
+        return s;
+    }
+};
+
+TEST_F(RoomArrivalsTest, EveryArrivalShowsHerAndNothingCoversTheView) {
+    const char* folder = std::getenv("KELVANE_ARRIVAL_SHOTS");
+    const fs::path shots = folder != nullptr && *folder != '\0' ? fs::path(folder) : fs::path();
+    if (!shots.empty()) fs::create_directories(shots);
+    std::ofstream figures;
+    if (!shots.empty()) figures.open(shots / "figures.txt");
+    StartShortEpisodeFromTitle();
+    ReadAnyEvent();
+    const std::vector<Arrival> arrivals = EveryArrival();
+    EXPECT_GT(arrivals.size(), 60u);
+    for (const Arrival& a : arrivals) {
+        const std::string name = std::to_string(a.area) + "/" + std::to_string(a.room) + " from " + a.from;
+        SCOPED_TRACE(name);
+        Enter(a);
+        ASSERT_EQ(lmap, a.area);
+        ASSERT_EQ(smap, a.room);
+        if (!shots.empty()) {
+            SaveScreenshot(shots / (std::to_string(a.area) + "_" + std::to_string(a.room) + "_at_" +
+                                    std::to_string(static_cast<int>(a.at.x)) + "_" +
+                                    std::to_string(static_cast<int>(a.at.z)) + ".png"));
+        }
+        PauseFlag = 1;
+        const Screen shown = HeldFrame(), withoutHer = HeldFrameWithoutHer(), withoutObjects = HeldFrameWithoutRoomObjects();
+        PauseFlag = 0;
+        const HerOnScreen her = HerIn(shown, withoutHer);
+        const double cover = FlatCover(shown, withoutObjects);
+        if (!shots.empty()) {
+            figures << name << " at (" << a.at.x << ", " << a.at.y << ", " << a.at.z << "): her " << her.inPicture << " "
+                    << her.shows << ", cover " << cover << "\n";
+        }
+        EXPECT_TRUE(her.inPicture) << name << ": she arrives out of the picture";
+        EXPECT_GE(her.shows, kShowsEnough) << name << ": she is hidden";
+        EXPECT_LE(cover, kCoversTheView) << name << ": something before the camera covers the view";
+    }
+}
+
+}  // namespace
