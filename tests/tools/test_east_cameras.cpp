@@ -12,6 +12,7 @@
 #include "platform/kit.h"
 #include "story/story_state.h"
 #include "support/game_flow.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "tools/follow_camera_walk.h"
 #include "world/area_state.h"
@@ -44,13 +45,7 @@ protected:
     }
     void Enter(const EastStage& s) {
         srpg[7] = s.story;
-        lmap = s.area;
-        smap = s.room;
-        SetArrival(ArrivalKind::AtPoint);
-        ArrivalRecord.x = s.arrival.x;
-        ArrivalRecord.y = s.arrival.y;
-        ArrivalRecord.z = s.arrival.z;
-        RequestScene(SceneRequestKind::ChangeRoom);
+        AskRoomChange(s.area, s.room, s.arrival.x, s.arrival.y, s.arrival.z);
         Frame();
         ASSERT_EQ(lmap, s.area);
         ASSERT_EQ(smap, s.room);

@@ -24,6 +24,7 @@
 #include "story/story_state.h"
 #include "support/event_pages.h"
 #include "support/game_flow.h"
+#include "support/game_state.h"
 #include "support/screenshots.h"
 #include "support/starter_folder.h"
 #include "world/area_objects.h"
@@ -57,14 +58,7 @@ protected:
     // with srpg[7] at `story`; frames until the curtain has lifted.
     void Enter(std::int32_t area, std::int32_t room, Vec3 at, std::int8_t facing, std::int8_t story) {
         srpg[7] = story;
-        lmap = area;
-        smap = room;
-        SetArrival(ArrivalKind::AtPoint);
-        ArrivalRecord.facing = facing;
-        ArrivalRecord.x = at.x;
-        ArrivalRecord.y = at.y;
-        ArrivalRecord.z = at.z;
-        RequestScene(SceneRequestKind::ChangeRoom);
+        AskRoomChange(area, room, at.x, at.y, at.z, facing);
         Frame();
         for (int i = 0; i < 40 && (TransitionType != 0 || PlayerControlLock > 0); ++i) Frame();
     }

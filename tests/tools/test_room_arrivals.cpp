@@ -24,6 +24,7 @@
 #include "platform/kit_test.h"
 #include "story/field_map_table.h"
 #include "story/story_state.h"
+#include "support/game_state.h"
 #include "world/area_objects.h"
 #include "world/area_state.h"
 #include "world/room_data.h"
@@ -198,14 +199,7 @@ protected:
     void Enter(const Arrival& a) {
         WaitUntilFree();
         srpg[kDistrictShortEpisode] = a.story;
-        lmap = a.area;
-        smap = a.room;
-        SetArrival(ArrivalKind::AtPoint);
-        ArrivalRecord.facing = static_cast<std::int8_t>(a.facing);
-        ArrivalRecord.x = a.at.x;
-        ArrivalRecord.y = a.at.y;
-        ArrivalRecord.z = a.at.z;
-        RequestScene(SceneRequestKind::ChangeRoom);
+        AskRoomChange(a.area, a.room, a.at.x, a.at.y, a.at.z, a.facing);
         Frame();
         for (int i = 0; i < 60 && (TransitionType != 0 || PlayerControlLock > 0); ++i) Frame();
         // A trigger that plays on her arrival plays through first, as a player reads it.

@@ -21,6 +21,7 @@
 #include "platform/kit_test.h"
 #include "story/story_state.h"
 #include "support/game_flow.h"
+#include "support/game_state.h"
 #include "support/screenshots.h"
 #include "support/starter_folder.h"
 #include "world/area_state.h"
@@ -110,14 +111,7 @@ protected:
     // The room entered through the game's own room change with the road's progress at `story`.
     void Enter(RoomId room, const ArrivalPoint& p, std::int8_t story) {
         srpg[kDistrictShortEpisode] = story;
-        lmap = room.area;
-        smap = room.room;
-        SetArrival(ArrivalKind::AtPoint);
-        ArrivalRecord.facing = static_cast<std::int8_t>(p.facing);
-        ArrivalRecord.x = p.at.x;
-        ArrivalRecord.y = p.at.y;
-        ArrivalRecord.z = p.at.z;
-        RequestScene(SceneRequestKind::ChangeRoom);
+        AskRoomChange(room.area, room.room, p.at.x, p.at.y, p.at.z, p.facing);
         Frame();
         for (int i = 0; i < 40 && (TransitionType != 0 || PlayerControlLock > 0); ++i) Frame();
         Frames(60);

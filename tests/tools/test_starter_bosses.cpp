@@ -41,6 +41,7 @@
 #include "platform/kit_test.h"
 #include "story/story_state.h"
 #include "support/game_flow.h"
+#include "support/game_state.h"
 #include "support/screenshots.h"
 #include "support/starter_folder.h"
 #include "tools/foe_fight.h"
@@ -135,14 +136,7 @@ protected:
         WaitForCooldown();
         EquipmentSets[1][0] = 200;  // the bow the episode starts with
         srpg[7] = story;
-        lmap = area;
-        smap = room;
-        SetArrival(ArrivalKind::AtPoint);
-        ArrivalRecord.x = kArrival.x;
-        ArrivalRecord.y = kArrival.y;
-        ArrivalRecord.z = kArrival.z;
-        ArrivalRecord.facing = 8;
-        RequestScene(SceneRequestKind::ChangeRoom);
+        AskRoomChange(area, room, kArrival.x, kArrival.y, kArrival.z, 8);
         for (int i = 0; i < 200 && (lmap != area || smap != room || TransitionType != 0 || PlayerControlLock > 0); ++i)
             Frame();
         ASSERT_EQ(lmap, area);

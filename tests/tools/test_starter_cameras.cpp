@@ -14,6 +14,7 @@
 #include "make-starter-data/starter_data.h"
 #include "platform/kit.h"
 #include "support/game_flow.h"
+#include "support/game_state.h"
 #include "support/screenshots.h"
 #include "support/temp_folder.h"
 #include "tools/follow_camera_walk.h"
@@ -51,13 +52,7 @@ protected:
     }
     // The game's own room change into area 1, room `room`, arriving at `at`.
     void Enter(std::int32_t room, Vec3 at) {
-        lmap = 1;
-        smap = room;
-        SetArrival(ArrivalKind::AtPoint);
-        ArrivalRecord.x = at.x;
-        ArrivalRecord.y = at.y;
-        ArrivalRecord.z = at.z;
-        RequestScene(SceneRequestKind::ChangeRoom);
+        AskRoomChange(1, room, at.x, at.y, at.z);
         Frame();
         ASSERT_EQ(smap, room);
         ASSERT_NE(AreaModelHandles.stage, -1);

@@ -122,14 +122,7 @@ protected:
     // facing +x, until the transition is over and she can move.
     void EnterRoom(std::int32_t room, std::int32_t progress, float x) {
         srpg[7] = progress;
-        lmap = kBackStreets;
-        smap = room;
-        SetArrival(ArrivalKind::AtPoint);
-        ArrivalRecord.facing = 6;
-        ArrivalRecord.x = x;
-        ArrivalRecord.y = 0.0f;
-        ArrivalRecord.z = 0.0f;
-        RequestScene(SceneRequestKind::ChangeRoom);
+        AskRoomChange(kBackStreets, room, x, 0.0f, 0.0f, 6);
         Frame();
         ASSERT_EQ(lmap, kBackStreets);
         ASSERT_EQ(smap, room);

@@ -25,6 +25,7 @@
 #include "platform/kit_test.h"
 #include "story/story_state.h"
 #include "support/game_flow.h"
+#include "support/game_state.h"
 #include "support/screenshots.h"
 #include "support/starter_folder.h"
 #include "world/area_state.h"
@@ -72,14 +73,7 @@ protected:
         NewGameThroughItsOpening();
         WaitForCooldown();
         srpg[7] = 20;
-        lmap = 31;
-        smap = 2;
-        SetArrival(ArrivalKind::AtPoint);
-        ArrivalRecord.facing = 8;
-        ArrivalRecord.x = 0.0f;
-        ArrivalRecord.y = 0.0f;
-        ArrivalRecord.z = -2500.0f;
-        RequestScene(SceneRequestKind::ChangeRoom);
+        AskRoomChange(31, 2, 0.0f, 0.0f, -2500.0f, 8);
         Frame();
         for (int i = 0; i < 120 && (TransitionType != 0 || PlayerControlLock > 0 || EventState != 0); ++i) Frame();
         ASSERT_EQ(lmap, 31);

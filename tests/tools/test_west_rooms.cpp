@@ -29,6 +29,7 @@
 #include "platform/kit_test.h"
 #include "story/story_state.h"
 #include "support/event_pages.h"
+#include "support/game_state.h"
 #include "world/area_objects.h"
 #include "world/area_state.h"
 #include "world/room_data.h"
@@ -66,14 +67,7 @@ protected:
     // The room change a field-map spot makes: she arrives at `at` facing `facing`.
     void EnterRoom(std::int32_t area, std::int32_t room, WorldPoint at, std::int32_t facing) {
         WaitUntilFree();
-        lmap = area;
-        smap = room;
-        SetArrival(ArrivalKind::AtPoint);
-        ArrivalRecord.x = at.x;
-        ArrivalRecord.y = at.y;
-        ArrivalRecord.z = at.z;
-        ArrivalRecord.facing = facing;
-        RequestScene(SceneRequestKind::ChangeRoom);
+        AskRoomChange(area, room, at.x, at.y, at.z, facing);
         Frames(3);
         WaitUntilFree();
     }
@@ -237,14 +231,7 @@ TEST_F(WestRoomsTest, BackInTheVillageAt72TheEpisodeIsCleared) {
     ReadAnyEvent();
     EXPECT_EQ(SystemSettings[kSettingShortEpisodeClear], 0);
     srpg[kDistrictShortEpisode] = 72;
-    lmap = 30;
-    smap = 0;
-    SetArrival(ArrivalKind::AtPoint);
-    ArrivalRecord.x = 2000.0f;
-    ArrivalRecord.y = 0.0f;
-    ArrivalRecord.z = -6500.0f;
-    ArrivalRecord.facing = west::kFacePlusZ;
-    RequestScene(SceneRequestKind::ChangeRoom);
+    AskRoomChange(30, 0, 2000.0f, 0.0f, -6500.0f, west::kFacePlusZ);
     for (int i = 0; i < 120 && CurrentPageId != 60; ++i) Frame();
     EXPECT_EQ(CurrentPageId, 60);
     EXPECT_EQ(PageOpen, 1);
