@@ -155,10 +155,12 @@ std::string RowFault(const std::vector<Unit>& row, int firstX) {
     return right > kRowRightLimit ? "ends at x " + std::to_string(right) + ", past " + std::to_string(kRowRightLimit) : "";
 }
 
-// A check gives what is wrong with a page, or an empty text.
+// A check gives what is wrong with a page, or an empty text; most look at pages only, not at
+// the command lines among them.
 struct PageCheck {
     const char* name;
     std::function<std::string(const PageLine&)> fault;
+    bool commandLinesToo = false;
 };
 
 const PageCheck kPageChecks[] = {
@@ -224,7 +226,8 @@ const PageCheck kPageChecks[] = {
          const bool last = LineKindIs(p.stored.c_str(), 'f', 'n');
          if (last && !p.lastOfEntry) return std::string("an fn page with lines after it");
          return !last && p.lastOfEntry ? std::string("the entry's last line is not an fn page") : std::string();
-     }},
+     },
+     true},
 };
 
 class StarterTextsTest : public GameFixture {
@@ -244,7 +247,7 @@ TEST_F(StarterTextsTest, EveryPageFitsItsBoxAndReadsInBothLanguages) {
     int failures = 0;
     for (const PageLine& page : pages_) {
         for (const PageCheck& check : kPageChecks) {
-            if (page.command && std::strcmp(check.name, "ends its entry exactly on its last page") != 0) continue;
+            if (page.command && !check.commandLinesToo) continue;
             const std::string fault = check.fault(page);
             if (fault.empty()) continue;
             ++failures;
