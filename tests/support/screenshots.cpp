@@ -4,8 +4,8 @@
 
 #include "platform/kit_softimage.h"
 
-std::filesystem::path ScreenshotFolder() {
-    const char* folder = std::getenv("KELVANE_STARTER_SHOTS");
+std::filesystem::path ScreenshotFolder(const char* variable) {
+    const char* folder = std::getenv(variable);
     if (folder == nullptr || *folder == '\0') return {};
     std::filesystem::create_directories(folder);
     return folder;

@@ -375,10 +375,8 @@ protected:
     // names (made if missing), as `stem`<moment>.png, or `stem`NN-<moment>.png numbered in the
     // order taken; with the variable unset or empty none are taken.
     void PicturesInto(const char* variable, const std::string& stem, bool numbered) {
-        const char* folder = std::getenv(variable);
-        if (folder == nullptr || *folder == '\0') return;
-        std::filesystem::create_directories(folder);
-        pictures_ = folder;
+        pictures_ = ScreenshotFolder(variable);
+        if (pictures_.empty()) return;
         pictureStem_ = stem;
         numberPictures_ = numbered;
     }

@@ -102,12 +102,7 @@ constexpr RoomMiddle kMiddles[] = {
 constexpr float kFigureClearance = 400.0f;
 
 TEST_F(EastWorldTest, EveryRoomLoadsItsStageAndFilesAndHoldsHerAtEachArrival) {
-    const fs::path shots = [] {
-        const char* folder = std::getenv("KELVANE_EAST_SHOTS");
-        if (folder == nullptr || *folder == '\0') return fs::path{};
-        fs::create_directories(folder);
-        return fs::path(folder);
-    }();
+    const fs::path shots = ScreenshotFolder("KELVANE_EAST_SHOTS");
     NewGameThroughItsOpening();
     WaitForCooldown();
     std::set<std::pair<std::int32_t, std::int32_t>> entered;

@@ -25,6 +25,7 @@
 #include "story/field_map_table.h"
 #include "story/story_state.h"
 #include "support/game_state.h"
+#include "support/screenshots.h"
 #include "world/area_objects.h"
 #include "world/area_state.h"
 #include "world/room_data.h"
@@ -238,9 +239,7 @@ protected:
 };
 
 TEST_F(RoomArrivalsTest, EveryArrivalShowsHerAndNothingCoversTheView) {
-    const char* folder = std::getenv("KELVANE_ARRIVAL_SHOTS");
-    const fs::path shots = folder != nullptr && *folder != '\0' ? fs::path(folder) : fs::path();
-    if (!shots.empty()) fs::create_directories(shots);
+    const fs::path shots = ScreenshotFolder("KELVANE_ARRIVAL_SHOTS");
     std::ofstream figures;
     if (!shots.empty()) figures.open(shots / "figures.txt");
     StartShortEpisodeFromTitle();

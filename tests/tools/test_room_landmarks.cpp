@@ -119,9 +119,7 @@ protected:
 };
 
 TEST_F(RoomLandmarksTest, EachRoomOfAGroupLooksUnlikeTheOthersFromEveryArrival) {
-    const char* folder = std::getenv("KELVANE_LANDMARK_SHOTS");
-    const fs::path shots = folder != nullptr && *folder != '\0' ? fs::path(folder) : fs::path();
-    if (!shots.empty()) fs::create_directories(shots);
+    const fs::path shots = ScreenshotFolder("KELVANE_LANDMARK_SHOTS");
     for (const LookAlikeGroup& group : Groups()) {
         // The first room change after the opening leaves the camera a little apart from the
         // later ones: one room change before the views.

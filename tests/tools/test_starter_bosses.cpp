@@ -116,10 +116,7 @@ protected:
         ASSERT_FALSE(game.empty()) << "the starter folder was not written";
         StartGame(game);
         shots_ = ScreenshotFolder();
-        if (const char* folder = std::getenv("KELVANE_PHASE_SHOTS"); folder != nullptr && *folder != '\0') {
-            phaseShots_ = folder;
-            fs::create_directories(phaseShots_);
-        }
+        phaseShots_ = ScreenshotFolder("KELVANE_PHASE_SHOTS");
     }
     void TearDown() override {
         for (int& kept : kept_) {

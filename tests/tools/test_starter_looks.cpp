@@ -60,11 +60,7 @@ protected:
         const fs::path game = StarterFolderWithoutSaves();
         ASSERT_FALSE(game.empty()) << "the starter folder was not written";
         StartGame(game);
-        const char* folder = std::getenv("KELVANE_LOOKS_SHOTS");
-        if (folder != nullptr && *folder != '\0') {
-            fs::create_directories(folder);
-            shots_ = folder;
-        }
+        shots_ = ScreenshotFolder("KELVANE_LOOKS_SHOTS");
     }
 
     // A new game, then the first block's square (31/2), she at its south side looking north,

@@ -30,6 +30,7 @@
 #include "story/story_state.h"
 #include "support/event_pages.h"
 #include "support/game_state.h"
+#include "support/screenshots.h"
 #include "world/area_objects.h"
 #include "world/area_state.h"
 #include "world/room_data.h"
@@ -37,13 +38,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path TourFolder() {
-    const char* folder = std::getenv("KELVANE_WEST_SHOTS");
-    if (folder == nullptr || *folder == '\0') return {};
-    fs::create_directories(folder);
-    return folder;
-}
 
 // The middle of the brightness (0-255) of the view's top right corner, where the room's name
 // is written in white with a grey shadow; the letters are a small part of the corner.
@@ -91,7 +85,7 @@ protected:
 TEST_F(WestRoomsTest, EveryRoomLoadsItsStageSceneryAndObjectsAndFindsEveryFile) {
     StartShortEpisodeFromTitle();
     ReadAnyEvent();
-    const fs::path shots = TourFolder();
+    const fs::path shots = ScreenshotFolder("KELVANE_WEST_SHOTS");
     testing::internal::CaptureStderr();
     for (const WestRoomPlan& plan : WestRoomPlans()) {
         SCOPED_TRACE("area " + std::to_string(plan.area) + " room " + std::to_string(plan.room));
