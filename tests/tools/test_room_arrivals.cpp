@@ -1,8 +1,9 @@
 // Every way into every room of the starter world opens on her and the way on: for each exit
 // of each room (and each warp that takes her on once a fight or an event is over) and each
 // spot of the short episode's field map, the room entered through the game's own room change
-// shows her, not hidden behind anything, and no chest, prop, figure or landmark near the
-// camera covers the view. With KELVANE_ARRIVAL_SHOTS set to a folder, the first frame of
+// shows her, not hidden behind anything nor filling the view from a camera held in close, no
+// chest, prop, figure or landmark near the camera covers the view, and no chest opens before
+// the player has moved. With KELVANE_ARRIVAL_SHOTS set to a folder, the first frame of
 // every arrival is saved there.
 #include <gtest/gtest.h>
 
@@ -151,9 +152,14 @@ int ChangedPixels(const Screen& with, const Screen& without) {
 // in close-up against a wall 0.8; far off, where her sword and shadow count for more, up to 6.
 constexpr float kHerHeight = 160.0f;
 constexpr double kHerShareOfSquare = 0.23, kShowsEnough = 0.3;
+// The follow camera behind her stands her about 100 pixels tall; a wall or an eave behind her
+// that pulls it in makes her 250 on a raised street and 400, head to the top of the view, at
+// a side door: past 300 the first sight of the room is her back.
+constexpr double kTallest = 300.0;
 struct HerOnScreen {
     bool inPicture = false;
     double shows = 0.0;
+    double tall = 0.0;   // her height on the screen, in pixels
 };
 HerOnScreen HerIn(const Screen& with, const Screen& without) {
     const Vec3 p = PlayerRecord.position;
@@ -163,6 +169,7 @@ HerOnScreen HerIn(const Screen& with, const Screen& without) {
                     head.y < kViewBottom;
     const double tall = std::max(1.0, static_cast<double>(feet.y - head.y));
     her.shows = ChangedPixels(with, without) / (kHerShareOfSquare * tall * tall);
+    her.tall = tall;
     return her;
 }
 // The share (0-1) of the view's blocks of 20 x 20 pixels that are one flat colour (as a
@@ -249,7 +256,9 @@ TEST_F(RoomArrivalsTest, EveryArrivalShowsHerAndNothingCoversTheView) {
     for (const Arrival& a : arrivals) {
         const std::string name = std::to_string(a.area) + "/" + std::to_string(a.room) + " from " + a.from;
         SCOPED_TRACE(name);
+        const auto opened = RoomFlagCodes;
         Enter(a);
+        EXPECT_EQ(RoomFlagCodes, opened) << name << ": a chest opens as she arrives, before the player has moved";
         ASSERT_EQ(lmap, a.area);
         ASSERT_EQ(smap, a.room);
         if (!shots.empty()) {
@@ -264,10 +273,11 @@ TEST_F(RoomArrivalsTest, EveryArrivalShowsHerAndNothingCoversTheView) {
         const double cover = FlatCover(shown, withoutObjects);
         if (!shots.empty()) {
             figures << name << " at (" << a.at.x << ", " << a.at.y << ", " << a.at.z << "): her " << her.inPicture << " "
-                    << her.shows << ", cover " << cover << "\n";
+                    << her.shows << ", tall " << her.tall << ", cover " << cover << "\n";
         }
         EXPECT_TRUE(her.inPicture) << name << ": she arrives out of the picture";
         EXPECT_GE(her.shows, kShowsEnough) << name << ": she is hidden";
+        EXPECT_LE(her.tall, kTallest) << name << ": the camera is held in close behind her";
         EXPECT_LE(cover, kCoversTheView) << name << ": something before the camera covers the view";
     }
 }

@@ -44,7 +44,7 @@ RoomFileContents StreetEnd() {
     r.objects.push_back(Story(kTriggerAnywhere, {500, 0, 0}, kStreetEndEvents, 1, 30, 26, 29));
     r.objects.push_back(SavePoint({-3000, 0, -6000}));
     r.objects.push_back(Chest(kItemChest, {5000, 0, -8000}, 363, 1));
-    r.objects.push_back(Chest(kFragmentChest, {1000, 0, 2600}, 384, kSkillPoint));
+    r.objects.push_back(Chest(kFragmentChest, {1000, 0, 1200}, 384, kSkillPoint));
     r.objects.push_back(Exit({1000, 0, 3800}, kArea, 13, kFacePlusZ, {0, 0, -6800}));
     r.pieces.push_back({kSevensArch, {950, 0, 3000}, 0, 0});
     r.pieces.push_back({kSevensArch, {950, 0, -4000}, 0, 0});
@@ -174,7 +174,7 @@ RoomFileContents SecondBlock() {
 
 RoomFileContents Dojo() {
     RoomFileContents r;
-    r.objects.push_back(Exit({4600, 0, 0}, kArea, 13, kFacePlusX, {-1800, 0, -3000}));
+    r.objects.push_back(Exit({4600, 0, 0}, kArea, 13, kFacePlusX, {-1000, 0, -3000}));
     r.objects.push_back(Chest(kFragmentChest, {-4000, 0, 5000}, 368, 30));
     r.settings = {0, 0, 3, 0, 0, 0, 1};
     return r;
@@ -182,7 +182,7 @@ RoomFileContents Dojo() {
 
 RoomFileContents SecondBlockWest() {
     RoomFileContents r;
-    r.objects.push_back(Exit({2600, 0, 0}, kArea, 13, kFacePlusX, {-1800, 0, 4000}));
+    r.objects.push_back(Exit({2600, 0, 0}, kArea, 13, kFacePlusX, {-1000, 0, 4000}));
     r.objects.push_back(Chest(kCardChest, {-7000, 0, 0}, 369, 5));
     r.settings = {0, 0, 3, 0, 1, 0, 1};
     return r;
