@@ -158,6 +158,24 @@ TEST_F(RoomLandmarksTest, EachRoomOfAGroupLooksUnlikeTheOthersFromEveryArrival) 
     }
 }
 
+// The great board over the entrance's lane, seen from where she first comes in, is a signboard
+// written on: dark letters on a pale board, not one flat colour.
+TEST_F(RoomLandmarksTest, TheEntrancesBoardIsWrittenOn) {
+    Enter({31, 0}, {{0, 0, -13500}, west::kFacePlusZ}, 31);
+    int dark = 0, pale = 0, all = 0;
+    for (int y = 60; y < 140; ++y) {
+        for (int x = 350; x < 585; ++x) {
+            const std::uint32_t p = KitReadScreenPixel(x, y);
+            const int grey = static_cast<int>(((p >> 16) & 255) + ((p >> 8) & 255) + (p & 255)) / 3;
+            dark += grey < 100 ? 1 : 0;
+            pale += grey > 150 ? 1 : 0;
+            ++all;
+        }
+    }
+    EXPECT_GT(dark, all / 10) << "no letters on the board";
+    EXPECT_GT(pale, all / 3) << "no pale board behind them";
+}
+
 // The guardian of the last road stands (as a story character, kind 129) where the room's
 // definition puts her, above the road: on ground there, not in the air.
 TEST_F(RoomLandmarksTest, TheGuardianOnTheLastRoadStandsOnGround) {

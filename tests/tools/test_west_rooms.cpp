@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -270,6 +271,80 @@ TEST(WestRoomFiles, EveryExitArrivesOffTheExitsOfItsTargetRoom) {
         }
     }
     EXPECT_GT(exits, 40);
+}
+
+// The level faces and the faces lying on a ramp in one frame of a stage's text: the heights of
+// level faces whose middle is over the ramp (with their widths added up per height), and the
+// width of the faces that lie on the slope.
+struct RampFaces {
+    std::map<int, float> levelWidthAt;
+    float onSlopeWidth = 0.0f;
+};
+RampFaces FacesOverRamp(const std::string& stage, const std::string& frame, float scale, const WestTerrace& t) {
+    RampFaces out;
+    std::istringstream in(stage.substr(stage.find("Object \"" + frame + "\"")));
+    std::string word;
+    int vertices = 0, faces = 0;
+    in >> word >> word >> word >> word >> word >> word >> word >> word >> vertices >> word;  // Object "f" { depth n visible 15 vertex n {
+    std::vector<WorldPoint> v(static_cast<std::size_t>(vertices));
+    for (WorldPoint& p : v) {
+        in >> p.x >> p.y >> p.z;
+        p = p * scale;
+    }
+    in >> word >> word >> faces >> word;  // } face n {
+    const float foot = t.z0 - t.ramp;
+    const auto slope = [&](const WorldPoint& p) { return t.y * (p.z - foot) / t.ramp; };
+    for (int f = 0; f < faces; ++f) {
+        std::string corners, rest;
+        in >> corners;
+        std::getline(in, rest);
+        const std::size_t open = rest.find('(') + 1;
+        std::istringstream ids(rest.substr(open, rest.find(')') - open));
+        std::vector<WorldPoint> c;
+        for (int id = 0; ids >> id;) c.push_back(v.at(static_cast<std::size_t>(id)));
+        float x0 = c[0].x, x1 = c[0].x, zMid = 0.0f, xMid = 0.0f;
+        bool level = true, onSlope = true;
+        for (const WorldPoint& p : c) {
+            x0 = std::min(x0, p.x);
+            x1 = std::max(x1, p.x);
+            zMid += p.z / static_cast<float>(c.size());
+            xMid += p.x / static_cast<float>(c.size());
+            level = level && std::abs(p.y - c[0].y) < 2.0f;
+            onSlope = onSlope && p.z >= foot - 2.0f && p.z <= t.z0 + 2.0f && std::abs(p.y - slope(p)) < 2.0f;
+        }
+        if (xMid <= t.x0 || xMid >= t.x1 || zMid <= foot || zMid >= t.z0) continue;
+        if (level && c[0].y > 1.0f && c[0].y < t.y - 1.0f) out.levelWidthAt[static_cast<int>(std::lround(c[0].y))] += x1 - x0;
+        else if (onSlope && !level) out.onSlopeWidth += x1 - x0;
+    }
+    return out;
+}
+
+// The stairs rooms' ramp is drawn as a flight of steps, each tread level across the lane, while
+// she walks and the camera rests on the ramp itself: the collision and camera frames keep the
+// slope and have no step on it.
+TEST(WestRoomFiles, TheStairsAreDrawnAsStepsOverTheRampSheWalks) {
+    const WestRoomPlan* plan = FindWestRoomPlan(31, 5);
+    ASSERT_NE(plan, nullptr);
+    const WestTerrace& t = plan->terrace;
+    const float width = t.x1 - t.x0;
+    const std::string stage = WestStageText(*plan);
+    struct Row {
+        std::string frame;
+        bool steps;
+    };
+    for (const Row& row : {Row{plan->frameName, true}, Row{"atari", false}, Row{"cam", false}}) {
+        SCOPED_TRACE(row.frame);
+        const RampFaces faces = FacesOverRamp(stage, row.frame, plan->scale, t);
+        int treads = 0;
+        for (const auto& [y, w] : faces.levelWidthAt) treads += w >= width - 1.0f ? 1 : 0;
+        if (row.steps) {
+            EXPECT_GE(treads, 8);
+            EXPECT_EQ(faces.onSlopeWidth, 0.0f) << "the paved slope still shows";
+        } else {
+            EXPECT_EQ(treads, 0);
+            EXPECT_GE(faces.onSlopeWidth, width - 1.0f);
+        }
+    }
 }
 
 // Every page of the west event files fits a stored line and shows exactly its two rows.

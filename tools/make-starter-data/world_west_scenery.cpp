@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "make-starter-data/interface_canvas.h"
 #include "make-starter-data/world_far_views.h"
 #include "make-starter-data/world_files.h"
 #include "make-starter-data/world_models.h"
@@ -228,11 +229,91 @@ void PaintedSeven(MqoWriter& m, int ink, float x, float y, float size) {
     }
 }
 
+// ---- the entrance's signboard: the alley's name in large dark brush letters on a pale board
+// in a dark frame, a texture of its own beside the landmark set ----
+
+constexpr const char* kSignboardFile = "lm_signboard.png";
+constexpr const char* kSignboardPath = ".\\mmap\\taiken\\lm_signboard.png";
+constexpr int kSignboardW = 512, kSignboardH = 192;
+constexpr Rgba kSignInk = Colour(30, 20, 16);
+
+// Bold strokes that read as four written characters, for when the kit's letters cannot be
+// drawn: each a row of strokes (x0, y0, x1, y1 in a 100 x 100 cell, and a width).
+void BrushStrokes(Canvas& c, int left, int top, int cell) {
+    constexpr float kStrokes[][4][5] = {
+        {{28, 8, 14, 48, 11}, {22, 30, 22, 92, 11}, {44, 34, 94, 34, 11}, {76, 10, 74, 90, 12}},
+        {{16, 16, 84, 16, 10}, {50, 4, 50, 58, 12}, {20, 44, 80, 44, 10}, {26, 62, 86, 94, 12}},
+        {{8, 30, 34, 30, 10}, {22, 6, 22, 94, 11}, {44, 22, 94, 22, 10}, {50, 48, 90, 84, 12}},
+        {{10, 16, 90, 16, 13}, {52, 16, 52, 88, 13}, {52, 88, 36, 78, 11}, {52, 16, 52, 16, 0}},
+    };
+    const float k = static_cast<float>(cell) / 100.0f;
+    for (int ch = 0; ch < 4; ++ch) {
+        const float x = static_cast<float>(left + ch * cell);
+        for (const auto& s : kStrokes[ch]) {
+            if (s[4] <= 0.0f) continue;
+            DrawLineAa(c, x + s[0] * k, static_cast<float>(top) + s[1] * k, x + s[2] * k, static_cast<float>(top) + s[3] * k,
+                       s[4] * k, kSignInk);
+        }
+    }
+}
+
+// The board: aged pale wood with a faint grain, a dark frame with a thin inner line, and the
+// name written across it, by the kit's letters when it can draw them.
+Canvas PaintSignboard() {
+    Canvas c(kSignboardW, kSignboardH);
+    FillRect(c, 0, 0, kSignboardW, kSignboardH, Colour(56, 34, 22));
+    FillGradient(c, 14, 14, kSignboardW - 28, kSignboardH - 28, Colour(232, 218, 182), Colour(206, 188, 148));
+    for (int y = 18; y < kSignboardH - 18; y += 7) {
+        FillRect(c, 14, y, kSignboardW - 28, 1, Colour(190, 170, 132, 90));
+    }
+    StrokeRoundRect(c, 20.5f, 20.5f, kSignboardW - 41.0f, kSignboardH - 41.0f, 2.0f, 2.0f, Colour(120, 84, 52));
+    std::size_t before = 0;
+    for (const Rgba& p : c.pixels()) before += p.r < 80 ? 1 : 0;
+    {
+        InterfaceKitSession kit;
+        if (kit.ok()) {
+            TextStyle style;
+            style.size = 104;
+            style.bold = true;
+            style.colour = kSignInk;
+            DrawTextCentred(c, 0, 0, kSignboardW, kSignboardH, "付喪横丁", style);
+        }
+    }
+    std::size_t after = 0;
+    for (const Rgba& p : c.pixels()) after += p.r < 80 ? 1 : 0;
+    if (after < before + 2000) BrushStrokes(c, 56, 46, 100);
+    return c;
+}
+
+// The board WriteSignboard is writing, read right to left: a face's texture runs along its
+// first side, which on both faces of the board goes from the reader's right to the left.
+const Canvas* PaintedSignboard = nullptr;
+std::uint32_t SignboardPixel(int x, int y) {
+    const Rgba p = PaintedSignboard->At(kSignboardW - 1 - x, y);
+    return (static_cast<std::uint32_t>(p.r) << 16) | (static_cast<std::uint32_t>(p.g) << 8) | p.b;
+}
+bool WriteSignboard(const std::string& folder) {
+    const Canvas board = PaintSignboard();
+    PaintedSignboard = &board;
+    const bool ok = WriteWorldTexture(folder, kSignboardPath, kSignboardW, kSignboardH, SignboardPixel);
+    PaintedSignboard = nullptr;
+    return ok;
+}
+
+// The painted board on both faces of an arch's board (`boardHalf` wide each way, hung from the
+// beam at `height`), a little in front of each face so that the plain board shows only at its edges.
+void SignboardFaces(MqoWriter& m, int material, float height, float boardHalf) {
+    const float y0 = height - 1650.0f, h = 1300.0f, w = 2.0f * boardHalf;
+    m.Panel(material, {boardHalf, y0, -56}, {-w, 0, 0}, {0, h, 0});  // facing -z
+    m.Panel(material, {-boardHalf, y0, 56}, {w, 0, 0}, {0, h, 0});   // facing +z
+}
+
 std::string BackstreetLandmarkSet() {
     MqoWriter m(5.0f);
     const LandmarkPalette p = AddLandmarkPalette(m);
     const int wood = m.Material({"wood", 0.5f, 0.32f, 0.18f});
     const int straw = m.Material({"straw", 0.82f, 0.72f, 0.42f});
+    const int signboard = m.Material({"lm_signboard", 1.0f, 1.0f, 1.0f, 0.85f, 0.6f, 0.45f, kSignboardFile});
     for (int n = 0; n < 40; ++n) {
         m.Object(FrameName(n));
         switch (n) {
@@ -244,8 +325,9 @@ std::string BackstreetLandmarkSet() {
                 LaneArch(m, p, p.white, p.board, p.whiteGlow, 2350, 2400, 1000, 650);
                 NumeralBars(m, p.ink, 2400, 2);
                 break;
-            case 15:  // the quarter's entrance: a wide vermilion gate hung with a row of red lanterns
+            case 15:  // the quarter's entrance: a wide vermilion gate hung with a row of red lanterns and the alley's signboard
                 LaneArch(m, p, p.red, p.board, p.redGlow, 5150, 3000, 1800, 650);
+                SignboardFaces(m, signboard, 3000, 1800);
                 break;
             case 17: {  // the street's end: a crooked violet arch, dead lanterns, a board of twelve sevens
                 LaneArch(m, p, p.violet, p.board, p.grey, 5150, 3400, 3300, 900);
@@ -318,6 +400,7 @@ bool WriteWestScenery(const std::string& folder) {
         ok = WriteWorldFile(folder, path, PropSetModel(5.0f, PropTheme::Backstreet)) && ok;
     }
     ok = WriteWorldFile(folder, ".\\mmap\\taiken\\mlage41.mqo", BackstreetLandmarkSet()) && ok;
+    ok = WriteSignboard(folder) && ok;
     ok = WriteWorldFile(folder, ".\\mmap\\taiken\\efctaiken.mqo", SetPieceModel()) && ok;
     return ok;
 }

@@ -236,10 +236,35 @@ int WallMaterial(const WestRoomPlan& plan, const WestPalette& p) {
     }
 }
 
+// The raised floor and the ramp up to it, as she walks them (the collision and camera frames,
+// and the drawn room where the ramp is a paved slope).
 void TerraceShape(MqoWriter& m, int material, const WestTerrace& t) {
     if (t.y <= 0.0f) return;
     m.Box(material, {t.x0, 0, t.z0}, {t.x1, t.y, t.z1}, false, kWestCell);
     m.Panel(material, {t.x0, 0, t.z0 - t.ramp}, {0, t.y, t.ramp}, {t.x1 - t.x0, 0, 0}, kWestCell);
+}
+
+// The ramp of a stairway drawn as a flight of stone steps over it: each tread level at the
+// ramp's height under its middle (so that her feet, on the ramp, stay within half a riser of
+// it), each riser facing down the flight, and a pale nosing along the front of every tread
+// catching the light. Only the drawn frame has them: she walks, and the camera rests, on the ramp.
+constexpr float kStepRise = 150.0f;
+
+void StoneSteps(MqoWriter& m, const WestPalette& p, const WestTerrace& t) {
+    if (t.y <= 0.0f) return;
+    m.Box(p.stone, {t.x0, 0, t.z0}, {t.x1, t.y, t.z1}, false, kWestCell);
+    const int steps = std::max(1, static_cast<int>(std::lround(t.y / kStepRise)));
+    const float run = t.ramp / static_cast<float>(steps), rise = t.y / static_cast<float>(steps);
+    const float width = t.x1 - t.x0, foot = t.z0 - t.ramp;
+    float below = 0.0f;
+    for (int k = 0; k < steps; ++k) {
+        const float z = foot + run * static_cast<float>(k), y = rise * (static_cast<float>(k) + 0.5f);
+        m.Panel(p.stone, {t.x0, below, z}, {0, y - below, 0}, {width, 0, 0}, kWestCell);  // riser, facing -z
+        m.Panel(p.stone, {t.x0, y, z}, {0, 0, run}, {width, 0, 0}, kWestCell);            // tread, facing up
+        m.Box(p.plaster, {t.x0, y - 25, z - 12}, {t.x1, y + 4, z + 30});                 // the lit nosing
+        below = y;
+    }
+    m.Panel(p.stone, {t.x0, below, t.z0}, {0, t.y - below, 0}, {width, 0, 0}, kWestCell);  // the last riser
 }
 
 // The upstairs room's fittings, flat on its walls: a dark skirting board and a beam along the
@@ -321,7 +346,8 @@ void RoomFrame(MqoWriter& m, const WestRoomPlan& plan, const WestPalette& p, con
             m.Box(p.roof, {plan.x0 - 500, plan.wallHeight, plan.z1 - 300}, {plan.x1 + 500, plan.wallHeight + 200, plan.z1 + 500});
         }
     }
-    TerraceShape(m, plan.look == WestLook::Stairs ? p.stone : p.stone, plan.terrace);
+    if (plan.look == WestLook::Stairs) StoneSteps(m, p, plan.terrace);
+    else TerraceShape(m, p.stone, plan.terrace);
     if (plan.look == WestLook::Upstairs) UpstairsFittings(m, plan, p, parts);
     if (plan.look == WestLook::Banquet || plan.look == WestLook::Upstairs || plan.look == WestLook::Corridor)
         DarkUpperWalls(m, plan, p);
