@@ -26,23 +26,26 @@ RigVec AtAngle(RigVec centre, float degrees, float radius) {
 }
 RigPlate Disc(int bone, RigVec centre, float radius, int sides, float nearZ, float farZ) {
     RigPlate plate{bone, {}, nearZ, farZ};
-    for (int i = 0; i < sides; ++i) plate.outline.push_back(AtAngle(centre, 360.0f * static_cast<float>(i) / static_cast<float>(sides), radius));
+    for (int i = 0; i < sides; ++i)
+        plate.outline.push_back(AtAngle(centre, 360.0f * static_cast<float>(i) / static_cast<float>(sides), radius));
     return plate;
 }
 // The piece of a ring between two angles.
 RigPlate RingPiece(int bone, RigVec centre, float inner, float outer, float from, float to, float nearZ, float farZ) {
-    return RigPlate{bone,
-                    {AtAngle(centre, from, inner), AtAngle(centre, from, outer), AtAngle(centre, to, outer), AtAngle(centre, to, inner)},
-                    nearZ, farZ};
+    return RigPlate{
+        bone,
+        {AtAngle(centre, from, inner), AtAngle(centre, from, outer), AtAngle(centre, to, outer), AtAngle(centre, to, inner)},
+        nearZ, farZ};
 }
 // A bar pointing out from the centre at an angle, from one distance to another.
 RigPlate Bar(int bone, RigVec centre, float degrees, float from, float to, float halfWidth, float nearZ, float farZ) {
     const float a = degrees * kRadiansPerDegree;
     const float sx = -std::sin(a) * halfWidth, sy = std::cos(a) * halfWidth;
     const RigVec near = AtAngle(centre, degrees, from), far = AtAngle(centre, degrees, to);
-    return RigPlate{bone,
-                    {{near.x + sx, near.y + sy, 0}, {near.x - sx, near.y - sy, 0}, {far.x - sx, far.y - sy, 0}, {far.x + sx, far.y + sy, 0}},
-                    nearZ, farZ};
+    return RigPlate{
+        bone,
+        {{near.x + sx, near.y + sy, 0}, {near.x - sx, near.y - sy, 0}, {far.x - sx, far.y - sy, 0}, {far.x + sx, far.y + sy, 0}},
+        nearZ, farZ};
 }
 
 // The clock ring behind her head, seen from in front of her: a round face of 32 sides, a dark
@@ -57,12 +60,14 @@ void AddClock(const BossSkeleton& s, RigVec centre, BossMesh& face, BossMesh& ri
     face.plates.push_back(Disc(bone, centre, 1.15f, 32, z - 0.03f, z + 0.03f));
     constexpr int kRimPieces = 32;
     for (int i = 0; i < kRimPieces; ++i) {
-        const float from = 360.0f * static_cast<float>(i) / kRimPieces, to = 360.0f * static_cast<float>(i + 1) / kRimPieces;
+        const float from = 360.0f * static_cast<float>(i) / kRimPieces;
+        const float to = 360.0f * static_cast<float>(i + 1) / kRimPieces;
         rim.plates.push_back(RingPiece(bone, centre, 1.08f, 1.3f, from, to, z - 0.06f, z + 0.07f));
     }
     for (int hour = 0; hour < 12; ++hour) {
         const float halfWidth = hour % 3 == 0 ? 0.06f : 0.04f;
-        rim.plates.push_back(Bar(bone, centre, 90.0f - 30.0f * static_cast<float>(hour), 0.84f, 1.0f, halfWidth, z - 0.08f, z - 0.01f));
+        const float at = 90.0f - 30.0f * static_cast<float>(hour);
+        rim.plates.push_back(Bar(bone, centre, at, 0.84f, 1.0f, halfWidth, z - 0.08f, z - 0.01f));
     }
     rim.plates.push_back(Bar(bone, centre, 0.0f, 0.0f, 0.66f, 0.08f, z - 0.1f, z - 0.01f));    // hour, at three
     rim.plates.push_back(Bar(bone, centre, 90.0f, 0.0f, 0.78f, 0.05f, z - 0.1f, z - 0.01f));  // minute, at twelve
