@@ -8,6 +8,7 @@
 // (binary PPM), to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +16,8 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,6 +35,7 @@
 #include "heroine/second_character.h"
 #include "heroine/third_character.h"
 #include "make-starter-data/characters.h"
+#include "make-starter-data/characters_bosses.h"
 #include "make-starter-data/characters_heroine.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"
@@ -92,6 +96,89 @@ TEST(StarterCharacters, TheFirstAreasEnemiesLoadWithTheirMotions) {
         DeleteModel(model);
     }
     SetGameFolder(nullptr);
+}
+
+// The corners of the named mesh of a written .x text, in file order (none when it is absent).
+std::vector<Vec3> MeshCorners(const std::string& text, const std::string& mesh) {
+    std::vector<Vec3> corners;
+    const std::string head = "Mesh " + mesh + " {\n";
+    const std::size_t at = text.find(head);
+    if (at == std::string::npos) return corners;
+    std::istringstream in(text.substr(at + head.size()));
+    int count = 0;
+    char sep = 0;
+    in >> count >> sep;
+    for (int i = 0; i < count && in; ++i) {
+        Vec3 p{};
+        in >> p.x >> sep >> p.y >> sep >> p.z >> sep >> sep;
+        if (in) corners.push_back(p);
+    }
+    return corners;
+}
+
+// Tokiha's clock ring, seen from in front of her along the face's normal (z), reads as a
+// clock: the face is a round disc (every corner within the circle its bounding square holds,
+// the outline reaching that circle all the way round), the rim runs round it, and in
+// front of the face stand twelve hour marks, one every 30 degrees, and two hands from the
+// middle.
+TEST(StarterCharacters, TokihasClockRingIsARoundFaceWithARimTwelveMarksAndTwoHands) {
+    TempFolder folder;
+    ASSERT_TRUE(WriteStarterCharacters(folder.path().string()));
+    const std::string text = ReadBytes(folder.path() / "menemy/bossc/tokiha.x");
+    const std::vector<Vec3> face = MeshCorners(text, "clockFace"), rim = MeshCorners(text, "clockRim");
+    ASSERT_FALSE(face.empty());
+    ASSERT_FALSE(rim.empty());
+    Vec3 lo = face[0], hi = face[0];
+    for (const Vec3& p : face) {
+        lo = Vec3{std::fmin(lo.x, p.x), std::fmin(lo.y, p.y), std::fmin(lo.z, p.z)};
+        hi = Vec3{std::fmax(hi.x, p.x), std::fmax(hi.y, p.y), std::fmax(hi.z, p.z)};
+    }
+    const float cx = 0.5f * (lo.x + hi.x), cy = 0.5f * (lo.y + hi.y), radius = 0.5f * (hi.x - lo.x);
+    ASSERT_GT(radius, 0.0f);
+    EXPECT_NEAR(hi.y - lo.y, hi.x - lo.x, 0.02f * radius);
+    const float kDegrees = 57.2957795f;
+    auto reach = [&](const Vec3& p) { return std::hypot(p.x - cx, p.y - cy) / radius; };
+    auto angle = [&](const Vec3& p) {
+        const float a = std::atan2(p.y - cy, p.x - cx) * kDegrees;
+        return a < 0 ? a + 360.0f : a;
+    };
+    std::set<int> outline;  // 15-degree sectors the face's edge reaches
+    int outside = 0;
+    for (const Vec3& p : face) {
+        if (reach(p) > 1.01f) ++outside;
+        if (reach(p) > 0.97f) outline.insert(static_cast<int>(angle(p) / 15.0f) % 24);
+    }
+    EXPECT_EQ(outside, 0) << "corners of the face outside its circle";
+    EXPECT_EQ(outline.size(), 24u) << "the face's edge leaves the circle";
+    std::set<int> ring, hours;
+    int offTheHours = 0;
+    std::vector<float> hands;
+    bool handsMeet = false;
+    for (const Vec3& p : rim) {
+        if (reach(p) >= 1.0f) ring.insert(static_cast<int>(angle(p) / 15.0f) % 24);
+        if (p.z >= lo.z) continue;  // behind the face's front, or in it
+        const float r = reach(p), a = angle(p);
+        if (r < 0.1f) handsMeet = true;
+        if (r >= 0.7f && r < 0.9f) {
+            const int hour = static_cast<int>(std::lround(a / 30.0f)) % 12;
+            if (std::fabs(std::remainder(a - 30.0f * static_cast<float>(hour), 360.0f)) >= 5.0f) ++offTheHours;
+            hours.insert(hour);
+        } else if (r >= 0.25f && r < 0.7f) {
+            hands.push_back(a);
+        }
+    }
+    EXPECT_EQ(ring.size(), 24u) << "the rim does not run all round the face";
+    EXPECT_EQ(hours.size(), 12u);
+    EXPECT_EQ(offTheHours, 0) << "corners of the marks off the hours";
+    EXPECT_TRUE(handsMeet);
+    // The hands are the runs of corners with more than 20 degrees between them.
+    std::sort(hands.begin(), hands.end());
+    int runs = 0;
+    for (std::size_t i = 0; i < hands.size(); ++i) {
+        const float next = i + 1 < hands.size() ? hands[i + 1] : hands[0] + 360.0f;
+        if (next - hands[i] > 20.0f) ++runs;
+    }
+    EXPECT_EQ(runs, 2) << "hands";
 }
 
 // The heroine loaded as the game loads her, idle in battle stance on a flat floor.

@@ -52,7 +52,8 @@ void AddBossMesh(Rig& rig, BossMesh mesh) {
         colour.eb = 0.35f * colour.b;
     }
     rig.materials.push_back(colour);
-    rig.meshes.push_back(RigMesh{mesh.name, static_cast<int>(rig.materials.size()) - 1, std::move(mesh.boxes)});
+    rig.meshes.push_back(
+        RigMesh{mesh.name, static_cast<int>(rig.materials.size()) - 1, std::move(mesh.boxes), std::move(mesh.plates)});
 }
 
 void AddBossMotions(Rig& rig, const BossSkeleton& s, const BossMotionRow (&rows)[kBossMotionCount]) {

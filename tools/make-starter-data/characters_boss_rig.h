@@ -32,6 +32,7 @@ struct BossMesh {
     const char* name;
     RigMaterial colour;
     std::vector<RigBox> boxes;
+    std::vector<RigPlate> plates = {};
 };
 // A boss's meshes in order (mesh n has material n), boxed on her skeleton (`rig` holds its
 // frames, so that a limb can run from one joint to the next).

@@ -127,27 +127,83 @@ void WriteMaterial(std::string& out, const RigMaterial& m) {
     out += "}\n";
 }
 
+// One flat face of a mesh as it is written: its corners going round it (wound like BoxFaces's),
+// the outward normal and the frame that moves it.
+struct Facet {
+    std::vector<RigVec> corner;
+    RigVec normal;
+    int bone = 0;
+};
+
+// Puts the corners in front-face order for the normal (the first corner stays first).
+void WindOutward(Facet& f) {
+    if (f.corner.size() >= 3 &&
+        Dot(Cross(Sub(f.corner[1], f.corner[0]), Sub(f.corner[2], f.corner[0])), f.normal) < 0)
+        std::reverse(f.corner.begin() + 1, f.corner.end());
+}
+
+// A plate's two caps and its sides, in model units times `unit`.
+void AppendPlateFacets(std::vector<Facet>& facets, const RigPlate& plate, float unit) {
+    std::vector<RigVec> outline = plate.outline;
+    if (outline.size() < 3) return;
+    float area = 0;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const RigVec a = outline[i], b = outline[(i + 1) % outline.size()];
+        area += a.x * b.y - b.x * a.y;
+    }
+    if (area < 0) std::reverse(outline.begin(), outline.end());
+    const float nearZ = std::fmin(plate.nearZ, plate.farZ), farZ = std::fmax(plate.nearZ, plate.farZ);
+    auto at = [unit](RigVec p, float z) { return Scaled(RigVec{p.x, p.y, z}, unit); };
+    Facet nearCap{{}, {0, 0, -1}, plate.bone}, farCap{{}, {0, 0, 1}, plate.bone};
+    for (const RigVec& p : outline) {
+        nearCap.corner.push_back(at(p, nearZ));
+        farCap.corner.push_back(at(p, farZ));
+    }
+    for (Facet* cap : {&nearCap, &farCap}) {
+        WindOutward(*cap);
+        facets.push_back(*cap);
+    }
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const RigVec a = outline[i], b = outline[(i + 1) % outline.size()];
+        const float dx = b.x - a.x, dy = b.y - a.y, length = std::sqrt(dx * dx + dy * dy);
+        if (length <= 0) continue;
+        Facet side{{at(a, nearZ), at(b, nearZ), at(b, farZ), at(a, farZ)}, {dy / length, -dx / length, 0}, plate.bone};
+        WindOutward(side);
+        facets.push_back(side);
+    }
+}
+
 void WriteMesh(std::string& out, const Rig& rig, const RigMesh& mesh) {
-    const std::size_t boxes = mesh.boxes.size();
-    const std::size_t verts = boxes * 24, faces = boxes * 12;
+    std::vector<Facet> facets;
+    for (const RigBox& unscaled : mesh.boxes) {
+        const RigBox box{unscaled.bone, Scaled(unscaled.lo, rig.unit), Scaled(unscaled.hi, rig.unit)};
+        for (const BoxFace& f : BoxFaces(box))
+            facets.push_back(Facet{{f.corner.begin(), f.corner.end()}, f.normal, box.bone});
+    }
+    for (const RigPlate& plate : mesh.plates) AppendPlateFacets(facets, plate, rig.unit);
+    std::size_t verts = 0, faces = 0;
+    for (const Facet& f : facets) {
+        verts += f.corner.size();
+        faces += f.corner.size() - 2;
+    }
     std::string positions, normals, tris;
     std::vector<std::vector<int>> byBone(rig.frames.size());
     int v = 0;
-    for (const RigBox& unscaled : mesh.boxes) {
-        const RigBox box{unscaled.bone, Scaled(unscaled.lo, rig.unit), Scaled(unscaled.hi, rig.unit)};
-        for (const BoxFace& f : BoxFaces(box)) {
-            for (int k = 0; k < 4; ++k) {
-                const bool last = static_cast<std::size_t>(v) + 1 == verts;
-                AppendVector(positions, f.corner[k], last);
-                AppendVector(normals, f.normal, last);
-                byBone[box.bone].push_back(v);
-                ++v;
-            }
-            const int b = v - 4;
-            const bool lastFace = static_cast<std::size_t>(v) == verts;
-            tris += " 3;" + std::to_string(b) + "," + std::to_string(b + 1) + "," + std::to_string(b + 2) + ";,\n";
-            tris += " 3;" + std::to_string(b) + "," + std::to_string(b + 2) + "," + std::to_string(b + 3) +
-                    (lastFace ? ";;\n" : ";,\n");
+    for (const Facet& f : facets) {
+        const int b = v;
+        for (const RigVec& corner : f.corner) {
+            const bool last = static_cast<std::size_t>(v) + 1 == verts;
+            AppendVector(positions, corner, last);
+            AppendVector(normals, f.normal, last);
+            byBone[f.bone].push_back(v);
+            ++v;
+        }
+        // A fan from the first corner: a box face's two triangles are (0, 1, 2) and (0, 2, 3).
+        const bool lastFacet = static_cast<std::size_t>(v) == verts;
+        for (int k = 1; k + 1 < static_cast<int>(f.corner.size()); ++k) {
+            const bool lastTri = lastFacet && k + 2 == static_cast<int>(f.corner.size());
+            tris += " 3;" + std::to_string(b) + "," + std::to_string(b + k) + "," + std::to_string(b + k + 1) +
+                    (lastTri ? ";;\n" : ";,\n");
         }
     }
     int bones = 0;

@@ -27,12 +27,22 @@ struct RigBox {
     RigVec lo, hi;
 };
 
+// A flat plate standing across z, moved wholly by one frame: a convex outline in x and y
+// (counter-clockwise, x to the right and y up as seen from -z) pushed from z `nearZ` to `farZ`.
+// For what boxes cannot draw: a round face, a bar at a slant.
+struct RigPlate {
+    int bone = 0;
+    std::vector<RigVec> outline;  // z ignored
+    float nearZ = 0, farZ = 0;
+};
+
 // The material is written inside the mesh (the importer does not resolve references to shared
 // ones), so the model's materials come out one per mesh, in mesh order.
 struct RigMesh {
     std::string name;
     int material = 0;  // index into Rig::materials
     std::vector<RigBox> boxes;
+    std::vector<RigPlate> plates = {};  // written after the boxes
 };
 
 struct RigMaterial {
