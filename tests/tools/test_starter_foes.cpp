@@ -243,6 +243,10 @@ TEST(StarterFoeModels, EachKindLoadsWithItsMotionsInsideItsBodyAndLooksItsOwn) {
         EXPECT_GT(lo.y * scale, -0.35f * height);
         EXPECT_LE(hi.y * scale, EnemySlots.height[slot]);
         for (float edge : {lo.x, hi.x, lo.z, hi.z}) EXPECT_LE(std::fabs(edge) * scale, EnemySlots.radius[slot]);
+        // The small ones still read beside her (she stands 188): the toy snake with its head
+        // raised, the little dryad up to her leafy crown.
+        const float herShare = kind == 1 ? 0.6f : kind == 21 ? 0.9f : 0.0f;
+        EXPECT_GE(hi.y * scale, herShare * 188.0f);
         looks.push_back({kind, (hi.x - lo.x) * scale / height, (hi.z - lo.z) * scale / height, r / weight, g / weight,
                          b / weight});
         // Moving (state 3) keeps it on its feet; the death (state 5) brings it down within the

@@ -142,13 +142,32 @@ Rig CreatureRig(const Creature& c) {
 
 std::vector<Creature> Creatures() {
     const RigMaterial black{"", 0.05f, 0.05f, 0.05f};
+    const RigMaterial white{"", 0.95f, 0.95f, 0.95f};
+    const RigMaterial yellow{"", 0.95f, 0.8f, 0.15f};
+    const RigMaterial red{"", 0.9f, 0.2f, 0.15f};
+    const RigMaterial pink{"", 0.95f, 0.45f, 0.65f};
+    const RigMaterial bark{"", 0.5f, 0.35f, 0.2f};
+    const RigMaterial leaf{"", 0.1f, 0.38f, 0.12f};
     return {
-        {"menemy/stype/hebi_c01x.x", 70.0f, 0.5f, {0, 0.35f, -1.2f}, {0.3f, 0.3f, 0}, {-0.3f, 0.3f, 0}, {0, 0.3f, 1.0f},
-         {{"body", kCore, {-0.35f, 0.0f, -1.0f}, {0.35f, 0.6f, 1.0f}, {"", 0.3f, 0.75f, 0.2f}},
-          {"head", kHead, {-0.45f, 0.05f, -1.8f}, {0.45f, 0.85f, -1.0f}, {"", 0.95f, 0.8f, 0.15f}},
-          {"eyeLeft", kHead, {0.15f, 0.6f, -1.82f}, {0.32f, 0.78f, -1.75f}, black},
-          {"eyeRight", kHead, {-0.32f, 0.6f, -1.82f}, {-0.15f, 0.78f, -1.75f}, black},
-          {"tail", kTail, {-0.25f, 0.05f, 1.0f}, {0.25f, 0.45f, 2.4f}, {"", 0.95f, 0.8f, 0.15f}}}},
+        // A toy snake in red and yellow bands with a blue tail tip, its body in an S along the
+        // floor, its red head raised on a neck, with round white eyes and a pink forked tongue.
+        {"menemy/stype/hebi_c01x.x", 120.0f, 0.5f, {0, 0.25f, -0.6f}, {0.3f, 0.0f, 0}, {-0.3f, 0.0f, 0}, {0, 0.0f, 1.0f},
+         {{"segment0", kCore, {-0.26f, 0.0f, -0.64f}, {0.26f, 0.46f, -0.24f}, red},
+          {"segment1", kCore, {0.09f, 0.0f, -0.28f}, {0.58f, 0.43f, 0.12f}, yellow},
+          {"segment2", kCore, {0.13f, 0.0f, 0.08f}, {0.59f, 0.40f, 0.48f}, red},
+          {"segment3", kCore, {-0.16f, 0.0f, 0.44f}, {0.27f, 0.37f, 0.84f}, yellow},
+          {"segment4", kTail, {-0.50f, 0.0f, 0.80f}, {-0.10f, 0.34f, 1.20f}, red},
+          {"segment5", kTail, {-0.57f, 0.0f, 1.16f}, {-0.20f, 0.31f, 1.56f}, yellow},
+          {"tailTip", kTail, {-0.28f, 0.0f, 1.52f}, {0.06f, 0.28f, 1.92f}, {"", 0.2f, 0.4f, 0.95f}},
+          {"neck", kHead, {-0.18f, 0.3f, -0.8f}, {0.18f, 0.75f, -0.44f}, yellow},
+          {"head", kHead, {-0.3f, 0.62f, -1.3f}, {0.3f, 1.02f, -0.66f}, red},
+          {"eyeLeft", kHead, {0.08f, 0.84f, -1.33f}, {0.26f, 1.0f, -1.28f}, white},
+          {"eyeRight", kHead, {-0.26f, 0.84f, -1.33f}, {-0.08f, 1.0f, -1.28f}, white},
+          {"pupilLeft", kHead, {0.13f, 0.87f, -1.35f}, {0.21f, 0.95f, -1.32f}, black},
+          {"pupilRight", kHead, {-0.21f, 0.87f, -1.35f}, {-0.13f, 0.95f, -1.32f}, black},
+          {"tongue", kHead, {-0.04f, 0.66f, -1.62f}, {0.04f, 0.71f, -1.28f}, pink},
+          {"tongueLeft", kHead, {0.02f, 0.66f, -1.8f}, {0.1f, 0.71f, -1.6f}, pink},
+          {"tongueRight", kHead, {-0.1f, 0.66f, -1.8f}, {-0.02f, 0.71f, -1.6f}, pink}}},
         {"menemy/stype/onigawara01x.x", 250.0f, 0.25f, {0, 0.65f, -0.2f}, {0.5f, 0.9f, 0}, {-0.5f, 0.9f, 0},
          {0, 0.3f, 0.2f},
          {{"tile", kCore, {-0.5f, 0.0f, -0.15f}, {0.5f, 0.85f, 0.15f}, {"", 0.45f, 0.45f, 0.5f}},
@@ -164,14 +183,25 @@ std::vector<Creature> Creatures() {
           {"eyeRight", kHead, {-0.25f, 0.5f, -0.4f}, {-0.1f, 0.65f, -0.34f}, black},
           {"dripLeft", kLeft, {0.6f, -0.3f, -0.15f}, {0.85f, 0.05f, 0.15f}, {"", 0.25f, 0.85f, 0.3f, 0.85f}},
           {"dripRight", kRight, {-0.85f, -0.3f, -0.15f}, {-0.6f, 0.05f, 0.15f}, {"", 0.25f, 0.85f, 0.3f, 0.85f}}}},
-        {"menemy/stype/mandora03x.x", 150.0f, 0.25f, {0, 0.75f, 0}, {0.2f, 0.65f, 0}, {-0.2f, 0.65f, 0},
-         {0, 0.0f, 0},
-         {{"trunk", kCore, {-0.15f, -0.2f, -0.12f}, {0.15f, 0.45f, 0.12f}, {"", 0.5f, 0.35f, 0.2f}},
-          {"head", kHead, {-0.15f, 0.45f, -0.15f}, {0.15f, 0.75f, 0.15f}, {"", 0.95f, 0.85f, 0.65f}},
-          {"leaves", kHead, {-0.3f, 0.75f, -0.25f}, {0.3f, 1.0f, 0.25f}, {"", 0.2f, 0.7f, 0.2f}},
-          {"leafArmLeft", kLeft, {0.15f, 0.5f, -0.05f}, {0.55f, 0.6f, 0.05f}, {"", 0.3f, 0.8f, 0.25f}},
-          {"leafArmRight", kRight, {-0.55f, 0.5f, -0.05f}, {-0.15f, 0.6f, 0.05f}, {"", 0.3f, 0.8f, 0.25f}},
-          {"roots", kTail, {-0.3f, -0.3f, -0.3f}, {0.3f, -0.2f, 0.3f}, {"", 0.4f, 0.25f, 0.1f}}}},
+        // A little sapling girl: a bark trunk in a skirt of leaves, a pale face with dark eyes
+        // under a leafy crown of hair with a pink flower, twig arms with a leaf at each end. The
+        // spawn hides the third mesh and its death swaps it for the second: the face withers.
+        {"menemy/stype/mandora03x.x", 178.0f, 0.25f, {0, 0.32f, 0}, {0.11f, 0.25f, 0}, {-0.11f, 0.25f, 0},
+         {0, -0.3f, 0},
+         {{"trunk", kCore, {-0.1f, 0.0f, -0.08f}, {0.1f, 0.62f, 0.08f}, bark},
+          {"head", kHead, {-0.13f, 0.58f, -0.12f}, {0.13f, 0.84f, 0.12f}, {"", 0.95f, 0.85f, 0.65f}},
+          {"headWithered", kHead, {-0.13f, 0.58f, -0.12f}, {0.13f, 0.84f, 0.12f}, {"", 0.45f, 0.4f, 0.3f}},
+          {"skirt", kCore, {-0.2f, 0.14f, -0.17f}, {0.2f, 0.38f, 0.17f}, leaf},
+          {"eyeLeft", kHead, {0.03f, 0.7f, -0.13f}, {0.08f, 0.75f, -0.12f}, black},
+          {"eyeRight", kHead, {-0.08f, 0.7f, -0.13f}, {-0.03f, 0.75f, -0.12f}, black},
+          {"crown", kHead, {-0.22f, 0.82f, -0.08f}, {0.22f, 0.97f, 0.2f}, leaf},
+          {"hair", kHead, {-0.16f, 0.5f, 0.08f}, {0.16f, 0.86f, 0.2f}, leaf},
+          {"flower", kHead, {0.08f, 0.94f, -0.1f}, {0.16f, 1.0f, -0.02f}, pink},
+          {"twigArmLeft", kLeft, {0.1f, 0.52f, -0.03f}, {0.36f, 0.57f, 0.03f}, bark},
+          {"twigArmRight", kRight, {-0.36f, 0.52f, -0.03f}, {-0.1f, 0.57f, 0.03f}, bark},
+          {"leafHandLeft", kLeft, {0.34f, 0.5f, -0.05f}, {0.44f, 0.62f, 0.05f}, leaf},
+          {"leafHandRight", kRight, {-0.44f, 0.5f, -0.05f}, {-0.34f, 0.62f, 0.05f}, leaf},
+          {"roots", kTail, {-0.2f, -0.05f, -0.15f}, {0.2f, 0.04f, 0.15f}, {"", 0.4f, 0.25f, 0.1f}}}},
     };
 }
 
