@@ -27,6 +27,7 @@
 #include "combat/melee_hits.h"
 #include "core/frame_state.h"
 #include "core/input_poll.h"
+#include "core/ranges_and_angles.h"
 #include "heroine/heroine_control.h"
 #include "heroine/player_model.h"
 #include "heroine/player_model_table.h"
@@ -136,10 +137,9 @@ TEST(StarterCharacters, TokihasClockRingIsARoundFaceWithARimTwelveMarksAndTwoHan
     const float cx = 0.5f * (lo.x + hi.x), cy = 0.5f * (lo.y + hi.y), radius = 0.5f * (hi.x - lo.x);
     ASSERT_GT(radius, 0.0f);
     EXPECT_NEAR(hi.y - lo.y, hi.x - lo.x, 0.02f * radius);
-    const float kDegrees = 57.2957795f;
     auto reach = [&](const Vec3& p) { return std::hypot(p.x - cx, p.y - cy) / radius; };
     auto angle = [&](const Vec3& p) {
-        const float a = std::atan2(p.y - cy, p.x - cx) * kDegrees;
+        const float a = std::atan2(p.y - cy, p.x - cx) * kRadToDeg;
         return a < 0 ? a + 360.0f : a;
     };
     std::set<int> outline;  // 15-degree sectors the face's edge reaches

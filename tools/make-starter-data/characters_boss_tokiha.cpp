@@ -14,14 +14,14 @@
 #include <cmath>
 #include <utility>
 
-namespace {
+#include "core/ranges_and_angles.h"
 
-constexpr float kRadiansPerDegree = 0.0174532925f;
+namespace {
 
 // Plates of the clock, standing across z round `centre`; angles in degrees, 0 to her left (to
 // the right seen from in front of her), 90 up.
 RigVec AtAngle(RigVec centre, float degrees, float radius) {
-    const float a = degrees * kRadiansPerDegree;
+    const float a = degrees * kDegToRad;
     return RigVec{centre.x + radius * std::cos(a), centre.y + radius * std::sin(a), centre.z};
 }
 RigPlate Disc(int bone, RigVec centre, float radius, int sides, float nearZ, float farZ) {
@@ -39,7 +39,7 @@ RigPlate RingPiece(int bone, RigVec centre, float inner, float outer, float from
 }
 // A bar pointing out from the centre at an angle, from one distance to another.
 RigPlate Bar(int bone, RigVec centre, float degrees, float from, float to, float halfWidth, float nearZ, float farZ) {
-    const float a = degrees * kRadiansPerDegree;
+    const float a = degrees * kDegToRad;
     const float sx = -std::sin(a) * halfWidth, sy = std::cos(a) * halfWidth;
     const RigVec near = AtAngle(centre, degrees, from), far = AtAngle(centre, degrees, to);
     return RigPlate{
