@@ -283,14 +283,6 @@ void WestCrate(MqoWriter& m, const WestPalette& p, float x, float z, float size)
     m.Box(p.darkwood, {x - size * 0.7f, size * 2.0f, z - size * 0.7f}, {x + size * 0.5f, size * 3.2f, z + size * 0.5f});
 }
 
-void WestTable(MqoWriter& m, const WestPalette& p, float x, float z, float length) {
-    m.Box(p.darkwood, {x - length * 0.5f, 250, z - 350}, {x + length * 0.5f, 330, z + 350});
-    for (float dx : {-length * 0.5f + 100.0f, length * 0.5f - 200.0f}) {
-        for (float dz : {-300.0f, 200.0f}) m.Box(p.darkwood, {x + dx, 0, z + dz}, {x + dx + 100, 250, z + dz + 100});
-    }
-    m.Box(p.lantern, {x - 150, 330, z - 100}, {x + 50, 480, z + 100});  // a dish
-}
-
 void WestSaveStone(MqoWriter& m, const WestPalette& p, float x, float z, float y) {
     m.Column(p.glow, {x, y, z}, 300.0f, 20.0f, 12);
     m.Column(p.stone, {x, y, z}, 340.0f, 10.0f, 12);
@@ -307,8 +299,12 @@ HallPalette AddHallPalette(MqoWriter& m) {
     h.paper = flat("streamer", 0.98f, 0.98f, 0.95f, 0.7f);
     h.scroll = m.Material({"scroll", 1.0f, 1.0f, 1.0f, 0.85f, 0.6f, 0.7f, kDojoScrollFile});
     h.mounting = flat("mounting", 0.24f, 0.3f, 0.28f, 0.2f);
+    h.tray = flat("tray", 0.72f, 0.1f, 0.07f, 0.35f);
     h.porcelain = flat("porcelain", 0.95f, 0.94f, 0.9f, 0.55f);
+    h.food = flat("food", 0.95f, 0.55f, 0.28f, 0.45f);
     h.greens = flat("sakaki", 0.16f, 0.42f, 0.2f, 0.25f);
+    h.cushion = flat("cushion", 0.52f, 0.14f, 0.3f, 0.3f);
+    h.screen = flat("gold leaf", 0.9f, 0.72f, 0.3f, 0.45f);
     return h;
 }
 
@@ -419,6 +415,44 @@ void WestTrainingFloorEdge(MqoWriter& m, const HallPalette& h, float x0, float x
     m.Panel(h.bokken, {x0, kUp, z1 - kWide}, {0, 0, kWide}, {x1 - x0, 0, 0});
     m.Panel(h.bokken, {x0, kUp, z0 + kWide}, {0, 0, z1 - z0 - 2 * kWide}, {kWide, 0, 0});
     m.Panel(h.bokken, {x1 - kWide, kUp, z0 + kWide}, {0, 0, z1 - z0 - 2 * kWide}, {kWide, 0, 0});
+}
+
+void WestFeastTable(MqoWriter& m, const WestPalette& p, const HallPalette& h, WorldPoint lo, WorldPoint hi, int seats) {
+    const float top = hi.y, zc = (lo.z + hi.z) * 0.5f, halfDepth = (hi.z - lo.z) * 0.5f;
+    m.Box(p.planks, {lo.x, top - 60, lo.z}, {hi.x, top, hi.z}, true, kWestCell);
+    for (const float x : {lo.x + 60.0f, hi.x - 140.0f}) m.Box(p.darkwood, {x, 0, lo.z + 60}, {x + 80, top - 60, hi.z - 60});
+    const float pitch = (hi.x - lo.x) / static_cast<float>(seats);
+    for (int k = 0; k < seats; ++k) {
+        const float x = lo.x + pitch * (static_cast<float>(k) + 0.5f);
+        for (const float side : {-1.0f, 1.0f}) {
+            const float cz = zc + side * (halfDepth + 350.0f), tz = zc + side * (halfDepth - 160.0f);
+            m.Box(h.cushion, {x - 260, 0, cz - 260}, {x + 260, 70, cz + 260});
+            m.Box(h.tray, {x - 200, top, tz - 130}, {x + 200, top + 30, tz + 130});
+            m.Column(h.porcelain, {x - 90, top + 30, tz}, 65.0f, 70.0f, 5);                    // a bowl
+            m.Box(h.porcelain, {x + 10, top + 30, tz - 75}, {x + 160, top + 45, tz + 75});     // a square dish
+            m.Box(h.food, {x + 40, top + 45, tz - 35}, {x + 130, top + 90, tz + 35});          // and what is on it
+        }
+    }
+    for (int k = 1; k < seats; ++k) {  // sake flasks down the middle
+        const float x = lo.x + pitch * static_cast<float>(k);
+        m.Column(h.porcelain, {x, top, zc}, 55.0f, 170.0f, 5);
+        m.Box(h.porcelain, {x - 22, top + 170, zc - 22}, {x + 22, top + 240, zc + 22});
+    }
+}
+
+void WestFoldingScreen(MqoWriter& m, const HallPalette& h, float x0, float x1, float z, float height, int panels) {
+    const float w = (x1 - x0) / static_cast<float>(panels);
+    const auto edge = [&](int k) { return WorldPoint{x0 + w * static_cast<float>(k), 0, z - (k % 2 == 0 ? 0.0f : 100.0f)}; };
+    for (int k = 0; k <= panels; ++k) {
+        const WorldPoint e = edge(k);
+        m.Box(h.rack, {e.x - 15, 0, e.z - 15}, {e.x + 15, height + 20, e.z + 15});
+        if (k == panels) break;
+        const WorldPoint p0 = e, p1 = edge(k + 1), p2{p1.x, height, p1.z}, p3{p0.x, height, p0.z};
+        m.Triangle(h.screen, p0, p3, p2);  // both faces
+        m.Triangle(h.screen, p0, p2, p1);
+        m.Triangle(h.screen, p0, p2, p3);
+        m.Triangle(h.screen, p0, p1, p2);
+    }
 }
 
 bool WriteWestTextures(const std::string& folder, const std::string& modelFolder) {

@@ -44,17 +44,17 @@ void WestFence(MqoWriter& m, const WestPalette& p, float x0, float z0, float x1,
 // A gate where an exit leaves through a wall: two posts, a lintel and a dark opening, on the
 // wall at (x, z) facing into the room (`alongZ`: the wall runs along z).
 void WestGate(MqoWriter& m, const WestPalette& p, float x, float z, bool alongZ, float y = 0.0f);
-// A crate stack, a low table and a barrel.
+// A crate stack.
 void WestCrate(MqoWriter& m, const WestPalette& p, float x, float z, float size);
-void WestTable(MqoWriter& m, const WestPalette& p, float x, float z, float length);
 // A save point's stone disc.
 void WestSaveStone(MqoWriter& m, const WestPalette& p, float x, float z, float y = 0.0f);
 
-// The flat colours of the dojo, added after the palette in that stage only: pale
-// practice-sword wood, a dark lacquered rack, straw rope, white paper, the scroll (its
-// texture written beside the stage) and its mounting, white porcelain, evergreen leaves.
+// The flat colours of the dojo and the banquet hall, added after the palette in those stages
+// only: pale practice-sword wood, a dark lacquered rack, straw rope, white paper, the scroll
+// (its texture written beside the stage) and its mounting, white porcelain, evergreen leaves;
+// red lacquer trays, food, cushions and the gold leaf of folding screens.
 struct HallPalette {
-    int bokken, rack, rope, paper, scroll, mounting, porcelain, greens;
+    int bokken, rack, rope, paper, scroll, mounting, tray, porcelain, food, greens, cushion, screen;
 };
 HallPalette AddHallPalette(MqoWriter& m);
 // The hanging scroll's texture in the back streets' model folder.
@@ -77,6 +77,13 @@ void WestShrineShelf(MqoWriter& m, const WestPalette& p, const HallPalette& h, f
 void WestHangingScroll(MqoWriter& m, const HallPalette& h, float wall, float z, float width, float y0, float y1);
 // A line of pale boards on the floor round [x0, x1] x [z0, z1]: the edge of the training floor.
 void WestTrainingFloorEdge(MqoWriter& m, const HallPalette& h, float x0, float x1, float z0, float z1);
+// A low banquet table over [lo, hi] (its top at hi.y) laid for a feast: a light top on two leg
+// boards, a red tray with a bowl and a dish of food before each of `seats` cushions on both
+// long sides (the table runs along x), white sake flasks between them.
+void WestFeastTable(MqoWriter& m, const WestPalette& p, const HallPalette& h, WorldPoint lo, WorldPoint hi, int seats);
+// A folding screen of `panels` gold panels standing in a zigzag along x from x0 to x1 at z,
+// `height` tall.
+void WestFoldingScreen(MqoWriter& m, const HallPalette& h, float x0, float x1, float z, float height, int panels);
 
 // Writes the west textures beside a stage in the game folder `modelFolder`.
 bool WriteWestTextures(const std::string& folder, const std::string& modelFolder);

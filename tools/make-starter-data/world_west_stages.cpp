@@ -22,7 +22,7 @@ struct Spot {
     float x, y, z;
 };
 // How a solid is drawn among the props: a plain box, or the fitting it stands for.
-enum class Fitting { Plain, SwordRack, ShrineShelf };
+enum class Fitting { Plain, SwordRack, ShrineShelf, FeastTable };
 
 // What a stage holds besides its floor and walls, gathered once and drawn into each frame.
 struct StageParts {
@@ -158,8 +158,8 @@ void DojoParts(const WestRoomPlan& plan, StageParts& parts) {
 void BanquetParts(const WestRoomPlan& plan, StageParts& parts) {
     // Two columns of low tables with the aisle between them.
     for (float z = plan.z0 + 2000.0f; z < plan.z1 - 1500.0f; z += 2200.0f) {
-        parts.solids.push_back({{-4000, 0, z - 350}, {-1500, 330, z + 350}});
-        parts.solids.push_back({{1500, 0, z - 350}, {4000, 330, z + 350}});
+        AddSolid(parts, {{-4000, 0, z - 350}, {-1500, 330, z + 350}}, Fitting::FeastTable);
+        AddSolid(parts, {{1500, 0, z - 350}, {4000, 330, z + 350}}, Fitting::FeastTable);
         parts.lanterns.push_back({-1300, 0, z});
     }
 }
@@ -392,8 +392,9 @@ void RoomFrame(MqoWriter& m, const WestRoomPlan& plan, const WestPalette& p, con
 }
 
 // The halls' fittings are drawn inside their solids, so that she and the camera meet them
-// where they did as plain boxes. The training floor's edge lies flat on the floor she walks
-// over; the scroll hangs closer to its wall than she can come.
+// where they did as plain boxes. Only the cushions lie beside the tables, flat on the floor she
+// walks over, like the training floor's edge; the scroll and the screens stand closer to their
+// walls than she can come.
 void PropsFrame(MqoWriter& m, const WestRoomPlan& plan, const WestPalette& p, const HallPalette* h, const StageParts& parts) {
     m.Object("props");
     for (const Spot& l : parts.lanterns) WestLanternPost(m, p, l.x, l.z, l.y);
@@ -403,13 +404,10 @@ void PropsFrame(MqoWriter& m, const WestRoomPlan& plan, const WestPalette& p, co
         if (plan.look == WestLook::EndlessStreet || plan.look == WestLook::VillageRoad) continue;  // drawn as houses
         const Solid& s = parts.solids[i];
         switch (h == nullptr ? Fitting::Plain : parts.fittings[i]) {
-            case Fitting::Plain: {
-                m.Box(plan.look == WestLook::Banquet ? p.darkwood : p.planks, s.lo, s.hi);
-                if (plan.look == WestLook::Banquet) WestTable(m, p, (s.lo.x + s.hi.x) * 0.5f, (s.lo.z + s.hi.z) * 0.5f, s.hi.x - s.lo.x);
-                break;
-            }
+            case Fitting::Plain: m.Box(p.planks, s.lo, s.hi); break;
             case Fitting::SwordRack: WestSwordRack(m, *h, s.lo.x, s.hi.x - s.lo.x, s.lo.z, s.hi.z, s.hi.y); break;
             case Fitting::ShrineShelf: WestShrineShelf(m, p, *h, s.hi.z, s.lo.x, s.hi.x, s.lo.y, s.hi.y, s.hi.z - s.lo.z); break;
+            case Fitting::FeastTable: WestFeastTable(m, p, *h, s.lo, s.hi, 3); break;
         }
     }
     if (h != nullptr) {
@@ -417,6 +415,10 @@ void PropsFrame(MqoWriter& m, const WestRoomPlan& plan, const WestPalette& p, co
     }
     if (plan.look == WestLook::Dojo && h != nullptr) {
         WestTrainingFloorEdge(m, *h, plan.x0 + 1200.0f, plan.x1 - 1800.0f, plan.z0 + 1200.0f, plan.z1 - 1400.0f);
+    }
+    if (plan.look == WestLook::Banquet && h != nullptr) {  // gold screens either side of the far gate
+        WestFoldingScreen(m, *h, -4600.0f, -2200.0f, plan.z1 - 20.0f, 1500.0f, 4);
+        WestFoldingScreen(m, *h, 2200.0f, 4600.0f, plan.z1 - 20.0f, 1500.0f, 4);
     }
     if (plan.look == WestLook::VillageRoad) {
         WestFence(m, p, -11000.0f, 1900.0f, 8000.0f, 1900.0f);
@@ -484,9 +486,9 @@ std::string WestStageText(const WestRoomPlan& plan) {
     MqoWriter m(plan.scale);
     const WestPalette p = AddWestPalette(m, LanternBlock(plan));
     const StageParts parts = GatherParts(plan);
-    // Only the dojo adds its own colours, so that every other stage is written as before.
+    // Only the halls add their own colours, so that every other stage is written as before.
     HallPalette hall{};
-    const bool halls = plan.look == WestLook::Dojo;
+    const bool halls = plan.look == WestLook::Dojo || plan.look == WestLook::Banquet;
     if (halls) hall = AddHallPalette(m);
     RoomFrame(m, plan, p, parts);
     PropsFrame(m, plan, p, halls ? &hall : nullptr, parts);
