@@ -176,6 +176,38 @@ TEST_F(RoomLandmarksTest, TheEntrancesBoardIsWrittenOn) {
     EXPECT_GT(pale, all / 3) << "no pale board behind them";
 }
 
+// The dojo, seen from where she comes in from the east: on its far wall a scroll written with
+// large dark letters on pale paper, and either side of it racks whose dark frames hold pale
+// practice swords, each region showing both dark and pale (not one flat colour).
+TEST_F(RoomLandmarksTest, TheDojosScrollIsWrittenOnAndItsRacksHoldSwords) {
+    Enter({31, 12}, ArrivalsInto({31, 12}).front(), 31);
+    struct Region {
+        const char* what;
+        int x0, y0, x1, y1;
+        int darkPercent, palePercent;  // at least this much of each
+    };
+    const Region regions[] = {
+        {"the scroll", 410, 70, 458, 185, 15, 30},
+        {"the left rack", 148, 150, 208, 230, 30, 12},
+        {"the middle rack", 322, 150, 378, 230, 30, 12},
+        {"the right rack", 492, 150, 548, 230, 30, 12},
+    };
+    for (const Region& r : regions) {
+        int dark = 0, pale = 0, all = 0;
+        for (int y = r.y0; y < r.y1; ++y) {
+            for (int x = r.x0; x < r.x1; ++x) {
+                const std::uint32_t p = KitReadScreenPixel(x, y);
+                const int grey = static_cast<int>(((p >> 16) & 255) + ((p >> 8) & 255) + (p & 255)) / 3;
+                dark += grey < 70 ? 1 : 0;  // the hall is dim: the ink shows about 40, the paper 130 and more
+                pale += grey > 115 ? 1 : 0;
+                ++all;
+            }
+        }
+        EXPECT_GE(dark * 100, all * r.darkPercent) << r.what << ": " << dark * 100 / all << "% dark";
+        EXPECT_GE(pale * 100, all * r.palePercent) << r.what << ": " << pale * 100 / all << "% pale";
+    }
+}
+
 // The guardian of the last road stands (as a story character, kind 129) where the room's
 // definition puts her, above the road: on ground there, not in the air.
 TEST_F(RoomLandmarksTest, TheGuardianOnTheLastRoadStandsOnGround) {

@@ -347,6 +347,88 @@ TEST(WestRoomFiles, TheStairsAreDrawnAsStepsOverTheRampSheWalks) {
     }
 }
 
+// One frame of a stage's text as its faces: the name of each face's material and the box its
+// corners span.
+struct FaceBounds {
+    std::string material;
+    WorldPoint lo, hi;
+    WorldPoint Middle() const { return (lo + hi) * 0.5f; }
+};
+std::vector<FaceBounds> FrameFaces(const std::string& stage, const std::string& frame, float scale) {
+    std::vector<std::string> names;
+    std::istringstream materials(stage.substr(stage.find("Material ")));
+    std::string line;
+    std::getline(materials, line);
+    while (std::getline(materials, line) && line.find('}') == std::string::npos) {
+        const std::size_t open = line.find('"') + 1;
+        names.push_back(line.substr(open, line.find('"', open) - open));
+    }
+    std::vector<FaceBounds> out;
+    std::istringstream in(stage.substr(stage.find("Object \"" + frame + "\"")));
+    std::string word;
+    int vertices = 0, faces = 0;
+    in >> word >> word >> word >> word >> word >> word >> word >> word >> vertices >> word;  // Object "f" { depth n visible 15 vertex n {
+    std::vector<WorldPoint> v(static_cast<std::size_t>(vertices));
+    for (WorldPoint& p : v) {
+        in >> p.x >> p.y >> p.z;
+        p = p * scale;
+    }
+    in >> word >> word >> faces >> word;  // } face n {
+    for (int f = 0; f < faces; ++f) {
+        std::string corners, rest;
+        in >> corners;
+        std::getline(in, rest);
+        const std::size_t open = rest.find('(') + 1, material = rest.find("M(") + 2;
+        std::istringstream ids(rest.substr(open, rest.find(')') - open));
+        FaceBounds b{names.at(static_cast<std::size_t>(std::stoi(rest.substr(material)))), {1e9f, 1e9f, 1e9f}, {-1e9f, -1e9f, -1e9f}};
+        for (int id = 0; ids >> id;) {
+            const WorldPoint& p = v.at(static_cast<std::size_t>(id));
+            b.lo = {std::min(b.lo.x, p.x), std::min(b.lo.y, p.y), std::min(b.lo.z, p.z)};
+            b.hi = {std::max(b.hi.x, p.x), std::max(b.hi.y, p.y), std::max(b.hi.z, p.z)};
+        }
+        out.push_back(b);
+    }
+    return out;
+}
+
+// The banquet hall's low tables are laid for the feast: on the top of every table she meets
+// (a level face of the collision frame at table height) stand trays, dishes and flasks, and
+// cushions lie on the floor along both its long sides; the aisle down the middle stays clear.
+TEST(WestRoomFiles, TheBanquetTablesAreLaidWithCushionsOnBothSides) {
+    const WestRoomPlan* plan = FindWestRoomPlan(31, 17);
+    ASSERT_NE(plan, nullptr);
+    const std::string stage = WestStageText(*plan);
+    std::vector<FaceBounds> tops;
+    for (const FaceBounds& f : FrameFaces(stage, "atari", plan->scale)) {
+        if (f.lo.y == f.hi.y && f.lo.y > 100.0f && f.lo.y < 600.0f) tops.push_back(f);
+    }
+    ASSERT_GE(tops.size(), 8u);
+    const std::vector<FaceBounds> props = FrameFaces(stage, "props", plan->scale);
+    for (const FaceBounds& top : tops) {
+        SCOPED_TRACE("the table at " + std::to_string(top.Middle().x) + ", " + std::to_string(top.Middle().z));
+        const auto along = [&](const FaceBounds& f) { return f.Middle().x > top.lo.x && f.Middle().x < top.hi.x; };
+        int trays = 0, porcelain = 0, before = 0, behind = 0;
+        for (const FaceBounds& f : props) {
+            if (!along(f)) continue;
+            const float z = f.Middle().z;
+            const bool on = z > top.lo.z && z < top.hi.z && f.lo.y >= top.lo.y - 1.0f;
+            trays += on && f.material == "tray" ? 1 : 0;
+            porcelain += on && f.material == "porcelain" ? 1 : 0;
+            if (f.material != "cushion" || f.hi.y > 150.0f) continue;
+            before += z < top.lo.z && z > top.lo.z - 800.0f ? 1 : 0;
+            behind += z > top.hi.z && z < top.hi.z + 800.0f ? 1 : 0;
+        }
+        EXPECT_GE(trays, 10) << "fewer than two trays";
+        EXPECT_GE(porcelain, 30) << "hardly a dish on it";
+        EXPECT_GE(before, 5) << "no cushion before it";
+        EXPECT_GE(behind, 5) << "no cushion behind it";
+    }
+    for (const FaceBounds& f : props) {
+        const bool inAisle = f.lo.x > -1100.0f && f.hi.x < 1400.0f && f.lo.y < 2000.0f;
+        EXPECT_FALSE(inAisle) << f.material << " in the aisle at " << f.Middle().x << ", " << f.Middle().z;
+    }
+}
+
 // Every page of the west event files fits a stored line and shows exactly its two rows.
 TEST(WestRoomFiles, EventPagesKeepTheirTwoRows) {
     std::set<std::int32_t> numbers;

@@ -3,6 +3,7 @@
 #include "make-starter-data/world_west_kit.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <cstdint>
 
@@ -282,17 +283,176 @@ void WestCrate(MqoWriter& m, const WestPalette& p, float x, float z, float size)
     m.Box(p.darkwood, {x - size * 0.7f, size * 2.0f, z - size * 0.7f}, {x + size * 0.5f, size * 3.2f, z + size * 0.5f});
 }
 
-void WestTable(MqoWriter& m, const WestPalette& p, float x, float z, float length) {
-    m.Box(p.darkwood, {x - length * 0.5f, 250, z - 350}, {x + length * 0.5f, 330, z + 350});
-    for (float dx : {-length * 0.5f + 100.0f, length * 0.5f - 200.0f}) {
-        for (float dz : {-300.0f, 200.0f}) m.Box(p.darkwood, {x + dx, 0, z + dz}, {x + dx + 100, 250, z + dz + 100});
-    }
-    m.Box(p.lantern, {x - 150, 330, z - 100}, {x + 50, 480, z + 100});  // a dish
-}
-
 void WestSaveStone(MqoWriter& m, const WestPalette& p, float x, float z, float y) {
     m.Column(p.glow, {x, y, z}, 300.0f, 20.0f, 12);
     m.Column(p.stone, {x, y, z}, 340.0f, 10.0f, 12);
+}
+
+HallPalette AddHallPalette(MqoWriter& m) {
+    HallPalette h{};
+    const auto flat = [&](const char* name, float r, float g, float b, float emissive) {
+        return m.Material({name, r, g, b, 0.85f, 0.6f, emissive});
+    };
+    h.bokken = flat("bokken", 0.9f, 0.76f, 0.5f, 0.6f);
+    h.rack = flat("rack", 0.2f, 0.11f, 0.06f, 0.1f);
+    h.rope = flat("rope", 0.86f, 0.74f, 0.42f, 0.4f);
+    h.paper = flat("streamer", 0.98f, 0.98f, 0.95f, 0.7f);
+    h.scroll = m.Material({"scroll", 1.0f, 1.0f, 1.0f, 0.85f, 0.6f, 0.7f, kDojoScrollFile});
+    h.mounting = flat("mounting", 0.24f, 0.3f, 0.28f, 0.2f);
+    h.tray = flat("tray", 0.72f, 0.1f, 0.07f, 0.35f);
+    h.porcelain = flat("porcelain", 0.95f, 0.94f, 0.9f, 0.55f);
+    h.food = flat("food", 0.95f, 0.55f, 0.28f, 0.45f);
+    h.greens = flat("sakaki", 0.16f, 0.42f, 0.2f, 0.25f);
+    h.cushion = flat("cushion", 0.52f, 0.14f, 0.3f, 0.3f);
+    h.screen = flat("gold leaf", 0.9f, 0.72f, 0.3f, 0.45f);
+    return h;
+}
+
+namespace {
+
+// A practice sword standing on its tip at (x, y, z), `length` long: the pale blade, a dark
+// guard, the grip above it.
+void StandingSword(MqoWriter& m, const HallPalette& h, float x, float y, float z, float length) {
+    const float guard = y + length * 0.7f;
+    m.Box(h.bokken, {x - 20, y, z - 22}, {x + 20, guard, z + 22});
+    m.Box(h.rack, {x - 45, guard, z - 45}, {x + 45, guard + 25, z + 45});
+    m.Box(h.bokken, {x - 17, guard + 25, z - 17}, {x + 17, y + length, z + 17});
+}
+// A practice sword lying along z on pegs at height y, from z0 to z1, the grip toward `gripAt1`.
+void LyingSword(MqoWriter& m, const HallPalette& h, float x, float y, float z0, float z1, bool gripAt1) {
+    const float length = z1 - z0, guard = gripAt1 ? z0 + length * 0.7f : z1 - length * 0.7f;
+    const float blade0 = gripAt1 ? z0 : guard + 25.0f, blade1 = gripAt1 ? guard : z1;
+    const float grip0 = gripAt1 ? guard + 25.0f : z0, grip1 = gripAt1 ? z1 : guard;
+    m.Box(h.bokken, {x - 22, y, blade0}, {x + 22, y + 40, blade1});
+    m.Box(h.rack, {x - 45, y - 25, guard}, {x + 45, y + 65, guard + 25});
+    m.Box(h.bokken, {x - 17, y + 3, grip0}, {x + 17, y + 37, grip1});
+}
+
+}  // namespace
+
+void WestSwordRack(MqoWriter& m, const HallPalette& h, float wall, float depth, float z0, float z1, float height) {
+    const float post = 70.0f, front = wall + depth;
+    m.Box(h.rack, {wall, 0, z0}, {front, height, z0 + post});
+    m.Box(h.rack, {wall, 0, z1 - post}, {front, height, z1});
+    m.Box(h.rack, {wall, height - 60, z0}, {front, height, z1});
+    m.Box(h.rack, {wall, 0, z0 + post}, {front - 20, 110, z1 - post});          // the tray they stand in
+    m.Box(h.rack, {wall + 60, 860, z0 + post}, {wall + 150, 930, z1 - post});  // the rail they lean on
+    constexpr int kStanding = 7;
+    const float pitch = (z1 - z0 - 2.0f * post) / static_cast<float>(kStanding);
+    for (int k = 0; k < kStanding; ++k) {
+        StandingSword(m, h, wall + 175.0f, 110.0f, z0 + post + pitch * (static_cast<float>(k) + 0.5f), 1000.0f);
+    }
+    for (int row = 0; row < 2; ++row) {
+        const float y = height - 550.0f + 250.0f * static_cast<float>(row);
+        for (const float zp : {z0 + 200.0f, z1 - 200.0f}) m.Box(h.rack, {wall, y - 40, zp - 25}, {wall + 250, y, zp + 25});
+        LyingSword(m, h, wall + 190.0f, y, z0 + post + 40.0f, z1 - post - 40.0f, row == 0);
+    }
+}
+
+void WestShrineShelf(MqoWriter& m, const WestPalette& p, const HallPalette& h, float wall, float x0, float x1,
+                     float y0, float y1, float depth) {
+    const float front = wall - depth, cx = (x0 + x1) * 0.5f;
+    m.Box(h.bokken, {x0, y0, front}, {x1, y0 + 60, wall}, true);
+    for (const float x : {x0 + 180.0f, x1 - 240.0f}) m.Box(h.bokken, {x, y0 - 300, wall - 260}, {x + 60, y0, wall});
+    // The shrine: a base, a pale body with a dark door, a gabled roof.
+    const float base = y0 + 60, body = base + 50, eave = std::min(y1, body + 290), ridge = eave + 170;
+    m.Box(h.bokken, {cx - 450, base, front + 60}, {cx + 450, body, wall - 20});
+    m.Box(h.bokken, {cx - 300, body, front + 140}, {cx + 300, eave, wall - 40});
+    m.Box(h.rack, {cx - 110, body + 30, front + 130}, {cx + 110, eave - 30, front + 140});
+    const float ef = front + 70, eb = wall - 10, rz = (ef + eb) * 0.5f, half = 390.0f;
+    const WorldPoint across{2 * half, 0, 0}, upFront{0, ridge - eave, rz - ef}, upBack{0, ridge - eave, rz - eb};
+    m.Panel(p.roof, {cx - half, eave, ef}, upFront, across);
+    m.Panel(p.roof, {cx - half, eave, eb}, across, upBack);
+    m.Panel(p.roof, {cx - half, eave, ef}, across, upFront);  // the eaves seen from below
+    m.Panel(p.roof, {cx - half, eave, eb}, upBack, across);
+    for (const float x : {cx - 300.0f, cx + 300.0f}) {
+        const WorldPoint a{x, eave, front + 140}, b{x, eave, wall - 40}, c{x, ridge - 40, rz};
+        m.Triangle(h.bokken, a, c, b);
+        m.Triangle(h.bokken, a, b, c);
+    }
+    // Evergreen sprigs in white vases either side.
+    for (const float x : {cx - 640.0f, cx + 640.0f}) {
+        m.Column(h.porcelain, {x, base, wall - 200}, 55.0f, 150.0f, 6);
+        m.Box(h.greens, {x - 110, base + 150, wall - 290}, {x + 110, base + 400, wall - 110});
+    }
+    // The straw rope sagging along the front under the shelf, white paper zigzags hanging from it.
+    constexpr int kRopeSegments = 8;
+    const float seg = (x1 - x0 - 160.0f) / static_cast<float>(kRopeSegments), sag = 110.0f;
+    const auto ropeY = [&](float x) {
+        const float t = (x - cx) / ((x1 - x0) * 0.5f);
+        return y0 - 50.0f - sag * (1.0f - t * t);
+    };
+    for (int k = 0; k < kRopeSegments; ++k) {
+        const float a = x0 + 80.0f + seg * static_cast<float>(k), y = ropeY(a + seg * 0.5f);
+        m.Box(h.rope, {a, y - 40, front + 5}, {a + seg + 10, y + 40, front + 75}, true);
+    }
+    for (const float x : {cx - 760.0f, cx - 260.0f, cx + 260.0f, cx + 760.0f}) {
+        float y = ropeY(x) - 40.0f;
+        for (int k = 0; k < 3; ++k, y -= 90.0f) {
+            const float shift = k % 2 == 0 ? -30.0f : 30.0f;
+            m.Box(h.paper, {x + shift - 40, y - 95, front}, {x + shift + 40, y, front + 10});
+        }
+    }
+}
+
+void WestHangingScroll(MqoWriter& m, const HallPalette& h, float wall, float z, float width, float y0, float y1) {
+    const float half = width * 0.5f;
+    m.Box(h.mounting, {wall, y0, z - half - 70}, {wall + 12, y1, z + half + 70});
+    m.Panel(h.scroll, {wall + 14, y0 + 110, z + half}, {0, 0, -width}, {0, y1 - y0 - 220, 0});
+    m.Box(h.rack, {wall, y1 - 40, z - half - 110}, {wall + 45, y1, z + half + 110});
+    m.Box(h.rack, {wall, y0 - 50, z - half - 130}, {wall + 55, y0, z + half + 130}, true);
+    m.Box(h.rack, {wall, y1 + 200, z - 25}, {wall + 30, y1 + 250, z + 25});  // the nail
+    for (const float s : {-1.0f, 1.0f}) {  // the cord up to it
+        const WorldPoint a{wall + 20, y1, z + s * (half - 60)}, b{wall + 20, y1, z + s * (half - 90)}, c{wall + 20, y1 + 225, z};
+        m.Triangle(h.rack, a, b, c);
+        m.Triangle(h.rack, a, c, b);
+    }
+}
+
+void WestTrainingFloorEdge(MqoWriter& m, const HallPalette& h, float x0, float x1, float z0, float z1) {
+    constexpr float kWide = 90.0f, kUp = 4.0f;
+    m.Panel(h.bokken, {x0, kUp, z0}, {0, 0, kWide}, {x1 - x0, 0, 0});
+    m.Panel(h.bokken, {x0, kUp, z1 - kWide}, {0, 0, kWide}, {x1 - x0, 0, 0});
+    m.Panel(h.bokken, {x0, kUp, z0 + kWide}, {0, 0, z1 - z0 - 2 * kWide}, {kWide, 0, 0});
+    m.Panel(h.bokken, {x1 - kWide, kUp, z0 + kWide}, {0, 0, z1 - z0 - 2 * kWide}, {kWide, 0, 0});
+}
+
+void WestFeastTable(MqoWriter& m, const WestPalette& p, const HallPalette& h, WorldPoint lo, WorldPoint hi, int seats) {
+    const float top = hi.y, zc = (lo.z + hi.z) * 0.5f, halfDepth = (hi.z - lo.z) * 0.5f;
+    m.Box(p.planks, {lo.x, top - 60, lo.z}, {hi.x, top, hi.z}, true, kWestCell);
+    for (const float x : {lo.x + 60.0f, hi.x - 140.0f}) m.Box(p.darkwood, {x, 0, lo.z + 60}, {x + 80, top - 60, hi.z - 60});
+    const float pitch = (hi.x - lo.x) / static_cast<float>(seats);
+    for (int k = 0; k < seats; ++k) {
+        const float x = lo.x + pitch * (static_cast<float>(k) + 0.5f);
+        for (const float side : {-1.0f, 1.0f}) {
+            const float cz = zc + side * (halfDepth + 350.0f), tz = zc + side * (halfDepth - 160.0f);
+            m.Box(h.cushion, {x - 260, 0, cz - 260}, {x + 260, 70, cz + 260});
+            m.Box(h.tray, {x - 200, top, tz - 130}, {x + 200, top + 30, tz + 130});
+            m.Column(h.porcelain, {x - 90, top + 30, tz}, 65.0f, 70.0f, 5);                    // a bowl
+            m.Box(h.porcelain, {x + 10, top + 30, tz - 75}, {x + 160, top + 45, tz + 75});     // a square dish
+            m.Box(h.food, {x + 40, top + 45, tz - 35}, {x + 130, top + 90, tz + 35});          // and what is on it
+        }
+    }
+    for (int k = 1; k < seats; ++k) {  // sake flasks down the middle
+        const float x = lo.x + pitch * static_cast<float>(k);
+        m.Column(h.porcelain, {x, top, zc}, 55.0f, 170.0f, 5);
+        m.Box(h.porcelain, {x - 22, top + 170, zc - 22}, {x + 22, top + 240, zc + 22});
+    }
+}
+
+void WestFoldingScreen(MqoWriter& m, const HallPalette& h, float x0, float x1, float z, float height, int panels) {
+    const float w = (x1 - x0) / static_cast<float>(panels);
+    const auto edge = [&](int k) { return WorldPoint{x0 + w * static_cast<float>(k), 0, z - (k % 2 == 0 ? 0.0f : 100.0f)}; };
+    for (int k = 0; k <= panels; ++k) {
+        const WorldPoint e = edge(k);
+        m.Box(h.rack, {e.x - 15, 0, e.z - 15}, {e.x + 15, height + 20, e.z + 15});
+        if (k == panels) break;
+        const WorldPoint p0 = e, p1 = edge(k + 1), p2{p1.x, height, p1.z}, p3{p0.x, height, p0.z};
+        m.Triangle(h.screen, p0, p3, p2);  // both faces
+        m.Triangle(h.screen, p0, p2, p1);
+        m.Triangle(h.screen, p0, p2, p3);
+        m.Triangle(h.screen, p0, p1, p2);
+    }
 }
 
 bool WriteWestTextures(const std::string& folder, const std::string& modelFolder) {

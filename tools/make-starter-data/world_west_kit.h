@@ -44,11 +44,46 @@ void WestFence(MqoWriter& m, const WestPalette& p, float x0, float z0, float x1,
 // A gate where an exit leaves through a wall: two posts, a lintel and a dark opening, on the
 // wall at (x, z) facing into the room (`alongZ`: the wall runs along z).
 void WestGate(MqoWriter& m, const WestPalette& p, float x, float z, bool alongZ, float y = 0.0f);
-// A crate stack, a low table and a barrel.
+// A crate stack.
 void WestCrate(MqoWriter& m, const WestPalette& p, float x, float z, float size);
-void WestTable(MqoWriter& m, const WestPalette& p, float x, float z, float length);
 // A save point's stone disc.
 void WestSaveStone(MqoWriter& m, const WestPalette& p, float x, float z, float y = 0.0f);
+
+// The flat colours of the dojo and the banquet hall, added after the palette in those stages
+// only: pale practice-sword wood, a dark lacquered rack, straw rope, white paper, the scroll
+// (its texture written beside the stage) and its mounting, white porcelain, evergreen leaves;
+// red lacquer trays, food, cushions and the gold leaf of folding screens.
+struct HallPalette {
+    int bokken, rack, rope, paper, scroll, mounting, tray, porcelain, food, greens, cushion, screen;
+};
+HallPalette AddHallPalette(MqoWriter& m);
+// The hanging scroll's texture in the back streets' model folder.
+constexpr const char* kDojoScrollFile = "lm_scroll.png";
+constexpr const char* kDojoScrollPath = ".\\mmap\\taiken\\lm_scroll.png";
+constexpr int kDojoScrollW = 128, kDojoScrollH = 288;
+
+// A rack of practice swords against a wall that runs along z at x = `wall`, filling
+// [wall, wall + depth] x [z0, z1], `height` tall: a dark frame, a row of swords standing in a
+// tray and leaning on a rail, and two more laid across pegs above them.
+void WestSwordRack(MqoWriter& m, const HallPalette& h, float wall, float depth, float z0, float z1, float height);
+// A shrine shelf on a wall that runs along x at z = `wall` (the room lies toward -z), the
+// shelf board `x0`..`x1` at height y0..y1, `depth` deep: brackets under it, a small shrine with
+// a gabled roof and evergreen sprigs in white vases on it, a sagging straw rope with zigzag
+// paper streamers along its front.
+void WestShrineShelf(MqoWriter& m, const WestPalette& p, const HallPalette& h, float wall, float x0, float x1,
+                     float y0, float y1, float depth);
+// A hanging scroll on a wall that runs along z at x = `wall` (the room toward +x), its middle
+// at z, from y0 to y1: the written paper in a dark mounting between two rods.
+void WestHangingScroll(MqoWriter& m, const HallPalette& h, float wall, float z, float width, float y0, float y1);
+// A line of pale boards on the floor round [x0, x1] x [z0, z1]: the edge of the training floor.
+void WestTrainingFloorEdge(MqoWriter& m, const HallPalette& h, float x0, float x1, float z0, float z1);
+// A low banquet table over [lo, hi] (its top at hi.y) laid for a feast: a light top on two leg
+// boards, a red tray with a bowl and a dish of food before each of `seats` cushions on both
+// long sides (the table runs along x), white sake flasks between them.
+void WestFeastTable(MqoWriter& m, const WestPalette& p, const HallPalette& h, WorldPoint lo, WorldPoint hi, int seats);
+// A folding screen of `panels` gold panels standing in a zigzag along x from x0 to x1 at z,
+// `height` tall.
+void WestFoldingScreen(MqoWriter& m, const HallPalette& h, float x0, float x1, float z, float height, int panels);
 
 // Writes the west textures beside a stage in the game folder `modelFolder`.
 bool WriteWestTextures(const std::string& folder, const std::string& modelFolder);

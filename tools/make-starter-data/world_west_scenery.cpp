@@ -11,6 +11,7 @@
 #include "make-starter-data/world_models.h"
 #include "make-starter-data/world_mqo.h"
 #include "make-starter-data/world_west.h"
+#include "make-starter-data/world_west_kit.h"
 
 namespace {
 
@@ -285,19 +286,68 @@ Canvas PaintSignboard() {
     return c;
 }
 
-// The board WriteSignboard is writing, read right to left: a face's texture runs along its
-// first side, which on both faces of the board goes from the reader's right to the left.
-const Canvas* PaintedSignboard = nullptr;
-std::uint32_t SignboardPixel(int x, int y) {
-    const Rgba p = PaintedSignboard->At(kSignboardW - 1 - x, y);
+// The picture a texture is being written from, read right to left: a face's texture runs
+// along its first side, which on the board's faces and on the scroll goes from the reader's
+// right to the left.
+const Canvas* PaintedTexture = nullptr;
+std::uint32_t PaintedPixel(int x, int y) {
+    const Rgba p = PaintedTexture->At(PaintedTexture->width() - 1 - x, y);
     return (static_cast<std::uint32_t>(p.r) << 16) | (static_cast<std::uint32_t>(p.g) << 8) | p.b;
 }
-bool WriteSignboard(const std::string& folder) {
-    const Canvas board = PaintSignboard();
-    PaintedSignboard = &board;
-    const bool ok = WriteWorldTexture(folder, kSignboardPath, kSignboardW, kSignboardH, SignboardPixel);
-    PaintedSignboard = nullptr;
+bool WritePainted(const std::string& folder, const char* path, const Canvas& c) {
+    PaintedTexture = &c;
+    const bool ok = WriteWorldTexture(folder, path, c.width(), c.height(), PaintedPixel);
+    PaintedTexture = nullptr;
     return ok;
+}
+bool WriteSignboard(const std::string& folder) { return WritePainted(folder, kSignboardPath, PaintSignboard()); }
+
+// ---- the dojo's hanging scroll: two large brush letters, one above the other, on pale paper
+// between bands of dull gold ----
+
+// Bold strokes that read as two written characters, for when the kit's letters cannot be drawn
+// (x0, y0, x1, y1 in a 100 x 100 cell, and a width).
+void ScrollStrokes(Canvas& c, int left, int top, int cell) {
+    constexpr float kStrokes[][6][5] = {
+        {{12, 14, 24, 26, 10}, {8, 44, 22, 48, 10}, {20, 48, 12, 86, 11}, {12, 86, 94, 92, 12}, {42, 12, 86, 12, 10}, {48, 30, 80, 74, 12}},
+        {{8, 40, 32, 40, 10}, {20, 14, 20, 84, 11}, {8, 88, 34, 76, 10}, {46, 12, 88, 12, 10}, {48, 40, 92, 40, 11}, {62, 40, 50, 94, 12}},
+    };
+    const float k = static_cast<float>(cell) / 100.0f;
+    for (int ch = 0; ch < 2; ++ch) {
+        const float y = static_cast<float>(top + ch * cell);
+        for (const auto& s : kStrokes[ch]) {
+            DrawLineAa(c, static_cast<float>(left) + s[0] * k, y + s[1] * k, static_cast<float>(left) + s[2] * k, y + s[3] * k,
+                       s[4] * k, kSignInk);
+        }
+    }
+}
+
+Canvas PaintDojoScroll() {
+    const int w = kDojoScrollW, h = kDojoScrollH, band = 18;
+    Canvas c(w, h);
+    FillGradient(c, 0, 0, w, h, Colour(238, 232, 212), Colour(222, 212, 186));
+    FillRect(c, 0, 0, w, band, Colour(170, 140, 80));
+    FillRect(c, 0, h - band, w, band, Colour(170, 140, 80));
+    FillRect(c, 0, band, w, 2, Colour(110, 86, 50));
+    FillRect(c, 0, h - band - 2, w, 2, Colour(110, 86, 50));
+    std::size_t before = 0;
+    for (const Rgba& p : c.pixels()) before += p.r < 80 ? 1 : 0;
+    {
+        InterfaceKitSession kit;
+        if (kit.ok()) {
+            TextStyle style;
+            style.size = 104;
+            style.bold = true;
+            style.colour = kSignInk;
+            const int cell = (h - 2 * band) / 2;
+            DrawTextCentred(c, 0, band, w, cell, "道", style);
+            DrawTextCentred(c, 0, band + cell, w, cell, "場", style);
+        }
+    }
+    std::size_t after = 0;
+    for (const Rgba& p : c.pixels()) after += p.r < 80 ? 1 : 0;
+    if (after < before + 2000) ScrollStrokes(c, 14, band + 14, 100);
+    return c;
 }
 
 // The painted board on both faces of an arch's board (`boardHalf` wide each way, hung from the
@@ -401,6 +451,7 @@ bool WriteWestScenery(const std::string& folder) {
     }
     ok = WriteWorldFile(folder, ".\\mmap\\taiken\\mlage41.mqo", BackstreetLandmarkSet()) && ok;
     ok = WriteSignboard(folder) && ok;
+    ok = WritePainted(folder, kDojoScrollPath, PaintDojoScroll()) && ok;
     ok = WriteWorldFile(folder, ".\\mmap\\taiken\\efctaiken.mqo", SetPieceModel()) && ok;
     return ok;
 }

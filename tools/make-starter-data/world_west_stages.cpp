@@ -21,10 +21,14 @@ struct Solid {
 struct Spot {
     float x, y, z;
 };
+// How a solid is drawn among the props: a plain box, or the fitting it stands for.
+enum class Fitting { Plain, SwordRack, ShrineShelf, FeastTable };
 
 // What a stage holds besides its floor and walls, gathered once and drawn into each frame.
 struct StageParts {
     std::vector<Solid> solids;     // large props and inner buildings: collision and camera
+    std::vector<Fitting> fittings; // how each solid is drawn
+    std::vector<Spot> scrolls;     // hanging scrolls on the west wall (drawn only)
     std::vector<Spot> lanterns;    // lantern posts (props) and their lights (lamp)
     std::vector<Spot> trees;       // trunks collide
     std::vector<Spot> gates;       // y, and x/z on the wall
@@ -136,19 +140,26 @@ void CourtyardParts(const WestRoomPlan& plan, StageParts& parts) {
     parts.lanterns.push_back({plan.x1 - 1200, 0, plan.z1 - 800});
 }
 
+void AddSolid(StageParts& parts, Solid s, Fitting f) {
+    parts.solids.push_back(s);
+    parts.fittings.push_back(f);
+}
+
 void DojoParts(const WestRoomPlan& plan, StageParts& parts) {
-    // Weapon racks along the side walls, the shrine shelf at the north wall.
+    // Sword racks along the west wall, the shrine shelf at the north wall, and the scroll
+    // between the middle racks, before her as she comes in from the east.
     for (float z = plan.z0 + 1500.0f; z < plan.z1 - 1500.0f; z += 3000.0f) {
-        parts.solids.push_back({{plan.x0, 0, z}, {plan.x0 + 300, 1800, z + 1200}});
+        AddSolid(parts, {{plan.x0, 0, z}, {plan.x0 + 300, 1800, z + 1200}}, Fitting::SwordRack);
     }
-    parts.solids.push_back({{-1200, 1500, plan.z1 - 400}, {1200, 2000, plan.z1}});
+    AddSolid(parts, {{-1200, 1500, plan.z1 - 400}, {1200, 2000, plan.z1}}, Fitting::ShrineShelf);
+    parts.scrolls.push_back({plan.x0, 0, 600});
 }
 
 void BanquetParts(const WestRoomPlan& plan, StageParts& parts) {
     // Two columns of low tables with the aisle between them.
     for (float z = plan.z0 + 2000.0f; z < plan.z1 - 1500.0f; z += 2200.0f) {
-        parts.solids.push_back({{-4000, 0, z - 350}, {-1500, 330, z + 350}});
-        parts.solids.push_back({{1500, 0, z - 350}, {4000, 330, z + 350}});
+        AddSolid(parts, {{-4000, 0, z - 350}, {-1500, 330, z + 350}}, Fitting::FeastTable);
+        AddSolid(parts, {{1500, 0, z - 350}, {4000, 330, z + 350}}, Fitting::FeastTable);
         parts.lanterns.push_back({-1300, 0, z});
     }
 }
@@ -192,6 +203,7 @@ StageParts GatherParts(const WestRoomPlan& plan) {
         case WestLook::Upstairs: break;
         case WestLook::Corridor: LaneLanterns(plan, parts, 4000.0f); break;
     }
+    parts.fittings.resize(parts.solids.size(), Fitting::Plain);
     RaiseOntoTerrace(plan, parts);
     return parts;
 }
@@ -379,16 +391,34 @@ void RoomFrame(MqoWriter& m, const WestRoomPlan& plan, const WestPalette& p, con
     }
 }
 
-void PropsFrame(MqoWriter& m, const WestRoomPlan& plan, const WestPalette& p, const StageParts& parts) {
+// The halls' fittings are drawn inside their solids, so that she and the camera meet them
+// where they did as plain boxes. Only the cushions lie beside the tables, flat on the floor she
+// walks over, like the training floor's edge; the scroll and the screens stand closer to their
+// walls than she can come.
+void PropsFrame(MqoWriter& m, const WestRoomPlan& plan, const WestPalette& p, const HallPalette* h, const StageParts& parts) {
     m.Object("props");
     for (const Spot& l : parts.lanterns) WestLanternPost(m, p, l.x, l.z, l.y);
     for (const Spot& t : parts.trees) WestTree(m, p, t.x, t.z, 2200.0f, plan.look == WestLook::ForestPath);
     for (const Spot& s : parts.saveStones) WestSaveStone(m, p, s.x, s.z, s.y);
-    for (const Solid& s : parts.solids) {
+    for (std::size_t i = 0; i < parts.solids.size(); ++i) {
         if (plan.look == WestLook::EndlessStreet || plan.look == WestLook::VillageRoad) continue;  // drawn as houses
-        const int material = plan.look == WestLook::Banquet ? p.darkwood : plan.look == WestLook::Dojo ? p.darkwood : p.planks;
-        m.Box(material, s.lo, s.hi);
-        if (plan.look == WestLook::Banquet) WestTable(m, p, (s.lo.x + s.hi.x) * 0.5f, (s.lo.z + s.hi.z) * 0.5f, s.hi.x - s.lo.x);
+        const Solid& s = parts.solids[i];
+        switch (h == nullptr ? Fitting::Plain : parts.fittings[i]) {
+            case Fitting::Plain: m.Box(p.planks, s.lo, s.hi); break;
+            case Fitting::SwordRack: WestSwordRack(m, *h, s.lo.x, s.hi.x - s.lo.x, s.lo.z, s.hi.z, s.hi.y); break;
+            case Fitting::ShrineShelf: WestShrineShelf(m, p, *h, s.hi.z, s.lo.x, s.hi.x, s.lo.y, s.hi.y, s.hi.z - s.lo.z); break;
+            case Fitting::FeastTable: WestFeastTable(m, p, *h, s.lo, s.hi, 3); break;
+        }
+    }
+    if (h != nullptr) {
+        for (const Spot& s : parts.scrolls) WestHangingScroll(m, *h, s.x, s.z, 1000.0f, 750.0f, 3150.0f);
+    }
+    if (plan.look == WestLook::Dojo && h != nullptr) {
+        WestTrainingFloorEdge(m, *h, plan.x0 + 1200.0f, plan.x1 - 1800.0f, plan.z0 + 1200.0f, plan.z1 - 1400.0f);
+    }
+    if (plan.look == WestLook::Banquet && h != nullptr) {  // gold screens either side of the far gate
+        WestFoldingScreen(m, *h, -4600.0f, -2200.0f, plan.z1 - 20.0f, 1500.0f, 4);
+        WestFoldingScreen(m, *h, 2200.0f, 4600.0f, plan.z1 - 20.0f, 1500.0f, 4);
     }
     if (plan.look == WestLook::VillageRoad) {
         WestFence(m, p, -11000.0f, 1900.0f, 8000.0f, 1900.0f);
@@ -456,8 +486,12 @@ std::string WestStageText(const WestRoomPlan& plan) {
     MqoWriter m(plan.scale);
     const WestPalette p = AddWestPalette(m, LanternBlock(plan));
     const StageParts parts = GatherParts(plan);
+    // Only the halls add their own colours, so that every other stage is written as before.
+    HallPalette hall{};
+    const bool halls = plan.look == WestLook::Dojo || plan.look == WestLook::Banquet;
+    if (halls) hall = AddHallPalette(m);
     RoomFrame(m, plan, p, parts);
-    PropsFrame(m, plan, p, parts);
+    PropsFrame(m, plan, p, halls ? &hall : nullptr, parts);
     LampFrame(m, p, parts);
     CollisionFrame(m, plan, p, parts, false);
     CollisionFrame(m, plan, p, parts, true);
