@@ -16,6 +16,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "combat/combat_state.h"
@@ -273,15 +274,13 @@ TEST(WestRoomFiles, EveryExitArrivesOffTheExitsOfItsTargetRoom) {
     EXPECT_GT(exits, 40);
 }
 
-// The level faces and the faces lying on a ramp in one frame of a stage's text: the heights of
-// level faces whose middle is over the ramp (with their widths added up per height), and the
-// width of the faces that lie on the slope.
-struct RampFaces {
-    std::map<int, float> levelWidthAt;
-    float onSlopeWidth = 0.0f;
+// One frame of a stage's text as its faces: each face's material number and its corners.
+struct FrameFace {
+    int material = 0;
+    std::vector<WorldPoint> corners;
 };
-RampFaces FacesOverRamp(const std::string& stage, const std::string& frame, float scale, const WestTerrace& t) {
-    RampFaces out;
+std::vector<FrameFace> ReadFrame(const std::string& stage, const std::string& frame, float scale) {
+    std::vector<FrameFace> out;
     std::istringstream in(stage.substr(stage.find("Object \"" + frame + "\"")));
     std::string word;
     int vertices = 0, faces = 0;
@@ -292,16 +291,33 @@ RampFaces FacesOverRamp(const std::string& stage, const std::string& frame, floa
         p = p * scale;
     }
     in >> word >> word >> faces >> word;  // } face n {
-    const float foot = t.z0 - t.ramp;
-    const auto slope = [&](const WorldPoint& p) { return t.y * (p.z - foot) / t.ramp; };
     for (int f = 0; f < faces; ++f) {
         std::string corners, rest;
         in >> corners;
         std::getline(in, rest);
-        const std::size_t open = rest.find('(') + 1;
+        const std::size_t open = rest.find('(') + 1, material = rest.find("M(");
         std::istringstream ids(rest.substr(open, rest.find(')') - open));
-        std::vector<WorldPoint> c;
-        for (int id = 0; ids >> id;) c.push_back(v.at(static_cast<std::size_t>(id)));
+        FrameFace face;
+        face.material = material == std::string::npos ? 0 : std::stoi(rest.substr(material + 2));
+        for (int id = 0; ids >> id;) face.corners.push_back(v.at(static_cast<std::size_t>(id)));
+        out.push_back(std::move(face));
+    }
+    return out;
+}
+
+// The level faces and the faces lying on a ramp in one frame of a stage's text: the heights of
+// level faces whose middle is over the ramp (with their widths added up per height), and the
+// width of the faces that lie on the slope.
+struct RampFaces {
+    std::map<int, float> levelWidthAt;
+    float onSlopeWidth = 0.0f;
+};
+RampFaces FacesOverRamp(const std::string& stage, const std::string& frame, float scale, const WestTerrace& t) {
+    RampFaces out;
+    const float foot = t.z0 - t.ramp;
+    const auto slope = [&](const WorldPoint& p) { return t.y * (p.z - foot) / t.ramp; };
+    for (const FrameFace& face : ReadFrame(stage, frame, scale)) {
+        const std::vector<WorldPoint>& c = face.corners;
         float x0 = c[0].x, x1 = c[0].x, zMid = 0.0f, xMid = 0.0f;
         bool level = true, onSlope = true;
         for (const WorldPoint& p : c) {
@@ -347,8 +363,7 @@ TEST(WestRoomFiles, TheStairsAreDrawnAsStepsOverTheRampSheWalks) {
     }
 }
 
-// One frame of a stage's text as its faces: the name of each face's material and the box its
-// corners span.
+// Each face of a frame as the name of its material and the box its corners span.
 struct FaceBounds {
     std::string material;
     WorldPoint lo, hi;
@@ -364,25 +379,9 @@ std::vector<FaceBounds> FrameFaces(const std::string& stage, const std::string& 
         names.push_back(line.substr(open, line.find('"', open) - open));
     }
     std::vector<FaceBounds> out;
-    std::istringstream in(stage.substr(stage.find("Object \"" + frame + "\"")));
-    std::string word;
-    int vertices = 0, faces = 0;
-    in >> word >> word >> word >> word >> word >> word >> word >> word >> vertices >> word;  // Object "f" { depth n visible 15 vertex n {
-    std::vector<WorldPoint> v(static_cast<std::size_t>(vertices));
-    for (WorldPoint& p : v) {
-        in >> p.x >> p.y >> p.z;
-        p = p * scale;
-    }
-    in >> word >> word >> faces >> word;  // } face n {
-    for (int f = 0; f < faces; ++f) {
-        std::string corners, rest;
-        in >> corners;
-        std::getline(in, rest);
-        const std::size_t open = rest.find('(') + 1, material = rest.find("M(") + 2;
-        std::istringstream ids(rest.substr(open, rest.find(')') - open));
-        FaceBounds b{names.at(static_cast<std::size_t>(std::stoi(rest.substr(material)))), {1e9f, 1e9f, 1e9f}, {-1e9f, -1e9f, -1e9f}};
-        for (int id = 0; ids >> id;) {
-            const WorldPoint& p = v.at(static_cast<std::size_t>(id));
+    for (const FrameFace& face : ReadFrame(stage, frame, scale)) {
+        FaceBounds b{names.at(static_cast<std::size_t>(face.material)), {1e9f, 1e9f, 1e9f}, {-1e9f, -1e9f, -1e9f}};
+        for (const WorldPoint& p : face.corners) {
             b.lo = {std::min(b.lo.x, p.x), std::min(b.lo.y, p.y), std::min(b.lo.z, p.z)};
             b.hi = {std::max(b.hi.x, p.x), std::max(b.hi.y, p.y), std::max(b.hi.z, p.z)};
         }

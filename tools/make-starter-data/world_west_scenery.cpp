@@ -258,6 +258,29 @@ void BrushStrokes(Canvas& c, int left, int top, int cell) {
     }
 }
 
+// Writes large bold letters in the signs' ink with the kit's letters; false, when the kit could
+// not draw them (its fonts missing), so that the caller paints brush strokes instead.
+template <typename Write>
+bool WriteInk(Canvas& c, const Write& write) {
+    const auto dark = [&c] {
+        std::size_t n = 0;
+        for (const Rgba& p : c.pixels()) n += p.r < 80 ? 1 : 0;
+        return n;
+    };
+    const std::size_t before = dark();
+    {
+        InterfaceKitSession kit;
+        if (kit.ok()) {
+            TextStyle style;
+            style.size = 104;
+            style.bold = true;
+            style.colour = kSignInk;
+            write(style);
+        }
+    }
+    return dark() >= before + 2000;
+}
+
 // The board: aged pale wood with a faint grain, a dark frame with a thin inner line, and the
 // name written across it, by the kit's letters when it can draw them.
 Canvas PaintSignboard() {
@@ -268,21 +291,9 @@ Canvas PaintSignboard() {
         FillRect(c, 14, y, kSignboardW - 28, 1, Colour(190, 170, 132, 90));
     }
     StrokeRoundRect(c, 20.5f, 20.5f, kSignboardW - 41.0f, kSignboardH - 41.0f, 2.0f, 2.0f, Colour(120, 84, 52));
-    std::size_t before = 0;
-    for (const Rgba& p : c.pixels()) before += p.r < 80 ? 1 : 0;
-    {
-        InterfaceKitSession kit;
-        if (kit.ok()) {
-            TextStyle style;
-            style.size = 104;
-            style.bold = true;
-            style.colour = kSignInk;
-            DrawTextCentred(c, 0, 0, kSignboardW, kSignboardH, "付喪横丁", style);
-        }
+    if (!WriteInk(c, [&](const TextStyle& style) { DrawTextCentred(c, 0, 0, kSignboardW, kSignboardH, "付喪横丁", style); })) {
+        BrushStrokes(c, 56, 46, 100);
     }
-    std::size_t after = 0;
-    for (const Rgba& p : c.pixels()) after += p.r < 80 ? 1 : 0;
-    if (after < before + 2000) BrushStrokes(c, 56, 46, 100);
     return c;
 }
 
@@ -330,23 +341,12 @@ Canvas PaintDojoScroll() {
     FillRect(c, 0, h - band, w, band, Colour(170, 140, 80));
     FillRect(c, 0, band, w, 2, Colour(110, 86, 50));
     FillRect(c, 0, h - band - 2, w, 2, Colour(110, 86, 50));
-    std::size_t before = 0;
-    for (const Rgba& p : c.pixels()) before += p.r < 80 ? 1 : 0;
-    {
-        InterfaceKitSession kit;
-        if (kit.ok()) {
-            TextStyle style;
-            style.size = 104;
-            style.bold = true;
-            style.colour = kSignInk;
-            const int cell = (h - 2 * band) / 2;
-            DrawTextCentred(c, 0, band, w, cell, "道", style);
-            DrawTextCentred(c, 0, band + cell, w, cell, "場", style);
-        }
-    }
-    std::size_t after = 0;
-    for (const Rgba& p : c.pixels()) after += p.r < 80 ? 1 : 0;
-    if (after < before + 2000) ScrollStrokes(c, 14, band + 14, 100);
+    const int cell = (h - 2 * band) / 2;
+    const bool written = WriteInk(c, [&](const TextStyle& style) {
+        DrawTextCentred(c, 0, band, w, cell, "道", style);
+        DrawTextCentred(c, 0, band + cell, w, cell, "場", style);
+    });
+    if (!written) ScrollStrokes(c, 14, band + 14, 100);
     return c;
 }
 
