@@ -347,6 +347,136 @@ TEST(WestRoomFiles, TheStairsAreDrawnAsStepsOverTheRampSheWalks) {
     }
 }
 
+// The faces of one frame of a stage's text, each with its material's name and its corners in
+// world units.
+struct FrameFace {
+    std::string material;
+    std::vector<WorldPoint> corners;
+    WorldPoint Middle() const {
+        WorldPoint m;
+        for (const WorldPoint& p : corners) m = m + p * (1.0f / static_cast<float>(corners.size()));
+        return m;
+    }
+    // The face lies level and faces up (its corners clockwise seen from above).
+    bool FacesUp() const {
+        const WorldPoint a = corners[0], b = corners[1], c = corners[2];
+        const float ny = (b.z - a.z) * (c.x - a.x) - (b.x - a.x) * (c.z - a.z);
+        bool level = true;
+        for (const WorldPoint& p : corners) level = level && std::abs(p.y - a.y) < 1.0f;
+        return level && ny > 0.0f;
+    }
+    // Neither level nor upright along x or z: the side of something round.
+    bool Slanted() const {
+        const WorldPoint a = corners[0], b = corners[1], c = corners[2];
+        const WorldPoint u{b.x - a.x, b.y - a.y, b.z - a.z}, v{c.x - a.x, c.y - a.y, c.z - a.z};
+        const float nx = u.y * v.z - u.z * v.y, ny = u.z * v.x - u.x * v.z, nz = u.x * v.y - u.y * v.x;
+        const float n = std::sqrt(nx * nx + ny * ny + nz * nz);
+        const float most = std::max({std::abs(nx), std::abs(ny), std::abs(nz)});
+        return n > 0.0f && most < 0.99f * n;
+    }
+};
+std::vector<FrameFace> FrameFaces(const std::string& stage, const std::string& frame, float scale) {
+    std::vector<std::string> materials;
+    std::istringstream head(stage.substr(stage.find("Material "), stage.find("Object ") - stage.find("Material ")));
+    for (std::string line; std::getline(head, line);) {
+        const std::size_t q = line.find('"');
+        if (q != std::string::npos) materials.push_back(line.substr(q + 1, line.find('"', q + 1) - q - 1));
+    }
+    std::vector<FrameFace> out;
+    std::istringstream in(stage.substr(stage.find("Object \"" + frame + "\"")));
+    std::string word;
+    int vertices = 0, faces = 0;
+    in >> word >> word >> word >> word >> word >> word >> word >> word >> vertices >> word;
+    std::vector<WorldPoint> v(static_cast<std::size_t>(vertices));
+    for (WorldPoint& p : v) {
+        in >> p.x >> p.y >> p.z;
+        p = p * scale;
+    }
+    in >> word >> word >> faces >> word;
+    for (int f = 0; f < faces; ++f) {
+        std::string corners, rest;
+        in >> corners;
+        std::getline(in, rest);
+        const std::size_t open = rest.find("V(") + 2, mat = rest.find("M(") + 2;
+        std::istringstream ids(rest.substr(open, rest.find(')', open) - open));
+        FrameFace face;
+        for (int id = 0; ids >> id;) face.corners.push_back(v.at(static_cast<std::size_t>(id)));
+        face.material = materials.at(static_cast<std::size_t>(std::stoi(rest.substr(mat))));
+        out.push_back(face);
+    }
+    return out;
+}
+
+// The warehouse's stacks and its shelf are drawn as goods, each within the very box she
+// collides with: many separate pieces (a crate or a jar by its top, a bale lying on its side by
+// its eight round sides), bales and barrels among the crates, and nothing out of the box.
+TEST(WestRoomFiles, TheWarehouseStacksAreGoodsInsideTheirBoxes) {
+    const WestRoomPlan* plan = FindWestRoomPlan(31, 7);
+    ASSERT_NE(plan, nullptr);
+    const std::vector<FrameFace> props = FrameFaces(WestStageText(*plan), "props", plan->scale);
+    struct Stack {
+        WorldPoint lo, hi;
+        int pieces;
+    };
+    const Stack stacks[] = {
+        {{610, 0, 1800}, {1810, 1600, 3000}, 6},    {{3110, 0, 1800}, {4310, 1600, 3000}, 6},
+        {{5610, 0, 1800}, {6810, 1600, 3000}, 6},   {{610, 0, -3000}, {1810, 2000, -1800}, 6},
+        {{3110, 0, -3000}, {4310, 2000, -1800}, 6}, {{5610, 0, -3000}, {6810, 2000, -1800}, 6},
+        {{9100, 0, -4500}, {9900, 3500, 4500}, 30},  // the shelf along the far wall
+    };
+    int slantedInStacks = 0;
+    for (const Stack& s : stacks) {
+        SCOPED_TRACE("stack at " + std::to_string(s.lo.x) + ", " + std::to_string(s.lo.z));
+        int tops = 0, slanted = 0;
+        for (const FrameFace& f : props) {
+            const WorldPoint c = f.Middle();
+            if (c.x < s.lo.x || c.x > s.hi.x || c.z < s.lo.z || c.z > s.hi.z) continue;
+            tops += f.FacesUp() ? 1 : 0;
+            slanted += f.Slanted() ? 1 : 0;
+            for (const WorldPoint& p : f.corners) {
+                EXPECT_TRUE(p.x >= s.lo.x - 1 && p.x <= s.hi.x + 1 && p.y >= -1 && p.y <= s.hi.y + 1 && p.z >= s.lo.z - 1 &&
+                            p.z <= s.hi.z + 1)
+                    << f.material << " at " << p.x << ", " << p.y << ", " << p.z;
+            }
+        }
+        EXPECT_GE(tops + slanted / 8, s.pieces);
+        if (s.hi.x < 9000) slantedInStacks += slanted;
+    }
+    EXPECT_GE(slantedInStacks, 100) << "no bales or barrels among the crates";
+}
+
+// The courtyard (31/8) is a garden round a clear middle: in each corner a pine's trunk and a
+// stone lantern's head, and no drawn piece in the square where the oni is fought.
+TEST(WestRoomFiles, TheCourtyardGardenKeepsToTheCornersAndWalls) {
+    const WestRoomPlan* plan = FindWestRoomPlan(31, 8);
+    ASSERT_NE(plan, nullptr);
+    const std::vector<FrameFace> props = FrameFaces(WestStageText(*plan), "props", plan->scale);
+    constexpr float kCorner = 2500.0f;
+    for (const float sx : {-1.0f, 1.0f}) {
+        for (const float sz : {-1.0f, 1.0f}) {
+            SCOPED_TRACE("corner " + std::to_string(sx) + ", " + std::to_string(sz));
+            int trunk = 0, lanternHead = 0;
+            for (const FrameFace& f : props) {
+                const WorldPoint c = f.Middle();
+                const bool inX = sx < 0 ? c.x < plan->x0 + kCorner : c.x > plan->x1 - kCorner;
+                const bool inZ = sz < 0 ? c.z < plan->z0 + kCorner : c.z > plan->z1 - kCorner;
+                if (!inX || !inZ) continue;
+                trunk += f.material == "bark" ? 1 : 0;
+                lanternHead += f.material == "granite" && c.y > 700.0f ? 1 : 0;
+            }
+            EXPECT_GT(trunk, 0);
+            EXPECT_GT(lanternHead, 0);
+        }
+    }
+    for (const FrameFace& f : props) {
+        for (const WorldPoint& p : f.corners) {
+            const bool middle = p.x > plan->x0 + kCorner && p.x < plan->x1 - kCorner && p.z > plan->z0 + kCorner &&
+                                p.z < plan->z1 - kCorner;
+            EXPECT_FALSE(middle) << f.material << " at " << p.x << ", " << p.z;
+        }
+    }
+}
+
 // Every page of the west event files fits a stored line and shows exactly its two rows.
 TEST(WestRoomFiles, EventPagesKeepTheirTwoRows) {
     std::set<std::int32_t> numbers;
