@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -274,12 +275,43 @@ TEST(WestRoomFiles, EveryExitArrivesOffTheExitsOfItsTargetRoom) {
     EXPECT_GT(exits, 40);
 }
 
-// One frame of a stage's text as its faces: each face's material number and its corners.
+// The faces of one frame of a stage's text, each with its material's name and its corners in
+// world units.
 struct FrameFace {
-    int material = 0;
+    std::string material;
     std::vector<WorldPoint> corners;
+    WorldPoint Middle() const {
+        WorldPoint m;
+        for (const WorldPoint& p : corners) m = m + p * (1.0f / static_cast<float>(corners.size()));
+        return m;
+    }
+    // The face lies level and faces up (its corners clockwise seen from above).
+    bool FacesUp() const {
+        const WorldPoint a = corners[0], b = corners[1], c = corners[2];
+        const float ny = (b.z - a.z) * (c.x - a.x) - (b.x - a.x) * (c.z - a.z);
+        bool level = true;
+        for (const WorldPoint& p : corners) level = level && std::abs(p.y - a.y) < 1.0f;
+        return level && ny > 0.0f;
+    }
+    // Neither level nor upright along x or z: the side of something round.
+    bool Slanted() const {
+        const WorldPoint a = corners[0], b = corners[1], c = corners[2];
+        const WorldPoint u{b.x - a.x, b.y - a.y, b.z - a.z}, v{c.x - a.x, c.y - a.y, c.z - a.z};
+        const float nx = u.y * v.z - u.z * v.y, ny = u.z * v.x - u.x * v.z, nz = u.x * v.y - u.y * v.x;
+        const float n = std::sqrt(nx * nx + ny * ny + nz * nz);
+        const float most = std::max({std::abs(nx), std::abs(ny), std::abs(nz)});
+        return n > 0.0f && most < 0.99f * n;
+    }
 };
-std::vector<FrameFace> ReadFrame(const std::string& stage, const std::string& frame, float scale) {
+std::vector<FrameFace> FrameFaces(const std::string& stage, const std::string& frame, float scale) {
+    std::vector<std::string> names;
+    std::istringstream materials(stage.substr(stage.find("Material ")));
+    std::string line;
+    std::getline(materials, line);
+    while (std::getline(materials, line) && line.find('}') == std::string::npos) {
+        const std::size_t open = line.find('"') + 1;
+        names.push_back(line.substr(open, line.find('"', open) - open));
+    }
     std::vector<FrameFace> out;
     std::istringstream in(stage.substr(stage.find("Object \"" + frame + "\"")));
     std::string word;
@@ -295,10 +327,10 @@ std::vector<FrameFace> ReadFrame(const std::string& stage, const std::string& fr
         std::string corners, rest;
         in >> corners;
         std::getline(in, rest);
-        const std::size_t open = rest.find('(') + 1, material = rest.find("M(");
-        std::istringstream ids(rest.substr(open, rest.find(')') - open));
+        const std::size_t open = rest.find("V(") + 2, material = rest.find("M(");
+        std::istringstream ids(rest.substr(open, rest.find(')', open) - open));
         FrameFace face;
-        face.material = material == std::string::npos ? 0 : std::stoi(rest.substr(material + 2));
+        if (material != std::string::npos) face.material = names.at(static_cast<std::size_t>(std::stoi(rest.substr(material + 2))));
         for (int id = 0; ids >> id;) face.corners.push_back(v.at(static_cast<std::size_t>(id)));
         out.push_back(std::move(face));
     }
@@ -316,7 +348,7 @@ RampFaces FacesOverRamp(const std::string& stage, const std::string& frame, floa
     RampFaces out;
     const float foot = t.z0 - t.ramp;
     const auto slope = [&](const WorldPoint& p) { return t.y * (p.z - foot) / t.ramp; };
-    for (const FrameFace& face : ReadFrame(stage, frame, scale)) {
+    for (const FrameFace& face : FrameFaces(stage, frame, scale)) {
         const std::vector<WorldPoint>& c = face.corners;
         float x0 = c[0].x, x1 = c[0].x, zMid = 0.0f, xMid = 0.0f;
         bool level = true, onSlope = true;
@@ -369,18 +401,10 @@ struct FaceBounds {
     WorldPoint lo, hi;
     WorldPoint Middle() const { return (lo + hi) * 0.5f; }
 };
-std::vector<FaceBounds> FrameFaces(const std::string& stage, const std::string& frame, float scale) {
-    std::vector<std::string> names;
-    std::istringstream materials(stage.substr(stage.find("Material ")));
-    std::string line;
-    std::getline(materials, line);
-    while (std::getline(materials, line) && line.find('}') == std::string::npos) {
-        const std::size_t open = line.find('"') + 1;
-        names.push_back(line.substr(open, line.find('"', open) - open));
-    }
+std::vector<FaceBounds> FrameBounds(const std::string& stage, const std::string& frame, float scale) {
     std::vector<FaceBounds> out;
-    for (const FrameFace& face : ReadFrame(stage, frame, scale)) {
-        FaceBounds b{names.at(static_cast<std::size_t>(face.material)), {1e9f, 1e9f, 1e9f}, {-1e9f, -1e9f, -1e9f}};
+    for (const FrameFace& face : FrameFaces(stage, frame, scale)) {
+        FaceBounds b{face.material, {1e9f, 1e9f, 1e9f}, {-1e9f, -1e9f, -1e9f}};
         for (const WorldPoint& p : face.corners) {
             b.lo = {std::min(b.lo.x, p.x), std::min(b.lo.y, p.y), std::min(b.lo.z, p.z)};
             b.hi = {std::max(b.hi.x, p.x), std::max(b.hi.y, p.y), std::max(b.hi.z, p.z)};
@@ -398,11 +422,11 @@ TEST(WestRoomFiles, TheBanquetTablesAreLaidWithCushionsOnBothSides) {
     ASSERT_NE(plan, nullptr);
     const std::string stage = WestStageText(*plan);
     std::vector<FaceBounds> tops;
-    for (const FaceBounds& f : FrameFaces(stage, "atari", plan->scale)) {
+    for (const FaceBounds& f : FrameBounds(stage, "atari", plan->scale)) {
         if (f.lo.y == f.hi.y && f.lo.y > 100.0f && f.lo.y < 600.0f) tops.push_back(f);
     }
     ASSERT_GE(tops.size(), 8u);
-    const std::vector<FaceBounds> props = FrameFaces(stage, "props", plan->scale);
+    const std::vector<FaceBounds> props = FrameBounds(stage, "props", plan->scale);
     for (const FaceBounds& top : tops) {
         SCOPED_TRACE("the table at " + std::to_string(top.Middle().x) + ", " + std::to_string(top.Middle().z));
         const auto along = [&](const FaceBounds& f) { return f.Middle().x > top.lo.x && f.Middle().x < top.hi.x; };
@@ -425,6 +449,76 @@ TEST(WestRoomFiles, TheBanquetTablesAreLaidWithCushionsOnBothSides) {
     for (const FaceBounds& f : props) {
         const bool inAisle = f.lo.x > -1100.0f && f.hi.x < 1400.0f && f.lo.y < 2000.0f;
         EXPECT_FALSE(inAisle) << f.material << " in the aisle at " << f.Middle().x << ", " << f.Middle().z;
+    }
+}
+
+// The warehouse's stacks and its shelf are drawn as goods, each within the very box she
+// collides with: many separate pieces (a crate or a jar by its top, a bale lying on its side by
+// its eight round sides), bales and barrels among the crates, and nothing out of the box.
+TEST(WestRoomFiles, TheWarehouseStacksAreGoodsInsideTheirBoxes) {
+    const WestRoomPlan* plan = FindWestRoomPlan(31, 7);
+    ASSERT_NE(plan, nullptr);
+    const std::vector<FrameFace> props = FrameFaces(WestStageText(*plan), "props", plan->scale);
+    struct Stack {
+        WorldPoint lo, hi;
+        int pieces;
+    };
+    const Stack stacks[] = {
+        {{610, 0, 1800}, {1810, 1600, 3000}, 6},    {{3110, 0, 1800}, {4310, 1600, 3000}, 6},
+        {{5610, 0, 1800}, {6810, 1600, 3000}, 6},   {{610, 0, -3000}, {1810, 2000, -1800}, 6},
+        {{3110, 0, -3000}, {4310, 2000, -1800}, 6}, {{5610, 0, -3000}, {6810, 2000, -1800}, 6},
+        {{9100, 0, -4500}, {9900, 3500, 4500}, 30},  // the shelf along the far wall
+    };
+    int slantedInStacks = 0;
+    for (const Stack& s : stacks) {
+        SCOPED_TRACE("stack at " + std::to_string(s.lo.x) + ", " + std::to_string(s.lo.z));
+        int tops = 0, slanted = 0;
+        for (const FrameFace& f : props) {
+            const WorldPoint c = f.Middle();
+            if (c.x < s.lo.x || c.x > s.hi.x || c.z < s.lo.z || c.z > s.hi.z) continue;
+            tops += f.FacesUp() ? 1 : 0;
+            slanted += f.Slanted() ? 1 : 0;
+            for (const WorldPoint& p : f.corners) {
+                EXPECT_TRUE(p.x >= s.lo.x - 1 && p.x <= s.hi.x + 1 && p.y >= -1 && p.y <= s.hi.y + 1 && p.z >= s.lo.z - 1 &&
+                            p.z <= s.hi.z + 1)
+                    << f.material << " at " << p.x << ", " << p.y << ", " << p.z;
+            }
+        }
+        EXPECT_GE(tops + slanted / 8, s.pieces);
+        if (s.hi.x < 9000) slantedInStacks += slanted;
+    }
+    EXPECT_GE(slantedInStacks, 100) << "no bales or barrels among the crates";
+}
+
+// The courtyard (31/8) is a garden round a clear middle: in each corner a pine's trunk and a
+// stone lantern's head, and no drawn piece in the square where the oni is fought.
+TEST(WestRoomFiles, TheCourtyardGardenKeepsToTheCornersAndWalls) {
+    const WestRoomPlan* plan = FindWestRoomPlan(31, 8);
+    ASSERT_NE(plan, nullptr);
+    const std::vector<FrameFace> props = FrameFaces(WestStageText(*plan), "props", plan->scale);
+    constexpr float kCorner = 2500.0f;
+    for (const float sx : {-1.0f, 1.0f}) {
+        for (const float sz : {-1.0f, 1.0f}) {
+            SCOPED_TRACE("corner " + std::to_string(sx) + ", " + std::to_string(sz));
+            int trunk = 0, lanternHead = 0;
+            for (const FrameFace& f : props) {
+                const WorldPoint c = f.Middle();
+                const bool inX = sx < 0 ? c.x < plan->x0 + kCorner : c.x > plan->x1 - kCorner;
+                const bool inZ = sz < 0 ? c.z < plan->z0 + kCorner : c.z > plan->z1 - kCorner;
+                if (!inX || !inZ) continue;
+                trunk += f.material == "bark" ? 1 : 0;
+                lanternHead += f.material == "granite" && c.y > 700.0f ? 1 : 0;
+            }
+            EXPECT_GT(trunk, 0);
+            EXPECT_GT(lanternHead, 0);
+        }
+    }
+    for (const FrameFace& f : props) {
+        for (const WorldPoint& p : f.corners) {
+            const bool middle = p.x > plan->x0 + kCorner && p.x < plan->x1 - kCorner && p.z > plan->z0 + kCorner &&
+                                p.z < plan->z1 - kCorner;
+            EXPECT_FALSE(middle) << f.material << " at " << p.x << ", " << p.z;
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "make-starter-data/world_west.h"
 #include "make-starter-data/world_west_kit.h"
+#include "make-starter-data/world_west_yard_props.h"
 
 namespace {
 
@@ -121,7 +122,8 @@ void ForestParts(const WestRoomPlan& plan, StageParts& parts) {
 }
 
 void WarehouseParts(const WestRoomPlan& plan, StageParts& parts) {
-    // Stacks of crates in rows either side of the middle aisle, shelves along the far wall.
+    // Stacks of goods in rows either side of the middle aisle, shelves along the far wall:
+    // she collides with each stack's box, the props draw the crates, bales and barrels in it.
     for (float x = plan.x0 + 2500.0f; x < plan.x1 - 1500.0f; x += 2500.0f) {
         if (std::fabs(x - 5000.0f) < 900.0f) continue;
         parts.solids.push_back({{x - 600, 0, 1800}, {x + 600, 1600, 3000}});
@@ -133,7 +135,8 @@ void WarehouseParts(const WestRoomPlan& plan, StageParts& parts) {
 }
 
 void CourtyardParts(const WestRoomPlan& plan, StageParts& parts) {
-    // Lanterns in the corners only: the middle stays clear for a fight.
+    // Lanterns in the corners only: the middle stays clear for a fight. The walled yard's
+    // garden (pines, stone lanterns, gravel) is drawn only, along the walls and in the corners.
     parts.lanterns.push_back({plan.x0 + 800, 0, plan.z0 + 800});
     parts.lanterns.push_back({plan.x0 + 800, 0, plan.z1 - 800});
     parts.lanterns.push_back({plan.x1 - 1200, 0, plan.z0 + 800});
@@ -400,9 +403,23 @@ void PropsFrame(MqoWriter& m, const WestRoomPlan& plan, const WestPalette& p, co
     for (const Spot& l : parts.lanterns) WestLanternPost(m, p, l.x, l.z, l.y);
     for (const Spot& t : parts.trees) WestTree(m, p, t.x, t.z, 2200.0f, plan.look == WestLook::ForestPath);
     for (const Spot& s : parts.saveStones) WestSaveStone(m, p, s.x, s.z, s.y);
+    const bool garden = plan.look == WestLook::Courtyard && !StreetSquare(plan);
+    const YardPalette yard = plan.look == WestLook::Warehouse || garden ? AddYardPalette(m) : YardPalette{};
+    if (garden) {
+        std::vector<float> gateX;
+        for (std::size_t i = 0; i < parts.gates.size(); ++i) {
+            if (!parts.gateAlongZ[i]) gateX.push_back(parts.gates[i].x);  // on the south or north wall
+        }
+        std::sort(gateX.begin(), gateX.end());
+        WestYardGarden(m, p, yard, plan.x0, plan.x1, plan.z0, plan.z1, gateX.data(), static_cast<int>(gateX.size()));
+    }
     for (std::size_t i = 0; i < parts.solids.size(); ++i) {
         if (plan.look == WestLook::EndlessStreet || plan.look == WestLook::VillageRoad) continue;  // drawn as houses
         const Solid& s = parts.solids[i];
+        if (plan.look == WestLook::Warehouse) {
+            WestWarehouseGoods(m, p, yard, s.lo, s.hi, static_cast<int>(i));
+            continue;
+        }
         switch (h == nullptr ? Fitting::Plain : parts.fittings[i]) {
             case Fitting::Plain: m.Box(p.planks, s.lo, s.hi); break;
             case Fitting::SwordRack: WestSwordRack(m, *h, s.lo.x, s.hi.x - s.lo.x, s.lo.z, s.hi.z, s.hi.y); break;
