@@ -58,19 +58,13 @@ void FlatStrip(MqoWriter& m, int material, WorldPoint a, WorldPoint b, float wid
     m.Panel(material, p0, across, along);
 }
 
-// Both faces of a triangle.
-void FlatTriangle(MqoWriter& m, int material, WorldPoint a, WorldPoint b, WorldPoint c) {
-    m.Triangle(material, a, b, c);
-    m.Triangle(material, a, c, b);
-}
-
 // A wedge from `width` wide at `root` to a point at `tip`, level, both faces.
 void Wedge(MqoWriter& m, int material, WorldPoint root, WorldPoint tip, float width) {
     const float dx = tip.x - root.x, dz = tip.z - root.z;
     const float length = std::sqrt(dx * dx + dz * dz);
     if (length <= 0.0f) return;
     const WorldPoint side{-dz / length * width * 0.5f, 0, dx / length * width * 0.5f};
-    FlatTriangle(m, material, WorldPoint{root.x - side.x, root.y, root.z - side.z},
+    m.TriangleBothFaces(material, WorldPoint{root.x - side.x, root.y, root.z - side.z},
                  WorldPoint{root.x + side.x, root.y, root.z + side.z}, tip);
 }
 
@@ -107,8 +101,8 @@ void FlatShape(MqoWriter& m, int material, EffectShape shape, float radius, floa
                 const float h0 = band * std::sin(t0 * kPi), h1 = band * std::sin(t1 * kPi);
                 const WorldPoint o0 = at(radius, a0), o1 = at(radius, a1);
                 const WorldPoint u0{o0.x, y + h0, o0.z}, u1{o1.x, y + h1, o1.z};
-                FlatTriangle(m, material, o0, o1, u1);
-                if (h0 > 0.0f) FlatTriangle(m, material, o0, u1, u0);
+                m.TriangleBothFaces(material, o0, o1, u1);
+                if (h0 > 0.0f) m.TriangleBothFaces(material, o0, u1, u0);
             }
             return;
         }
@@ -116,7 +110,7 @@ void FlatShape(MqoWriter& m, int material, EffectShape shape, float radius, floa
             for (int k = 0; k < 8; ++k) {
                 const float a = 2.0f * kPi * static_cast<float>(k) / 8.0f;
                 const float tip = k % 2 == 0 ? radius : radius * 0.6f;
-                FlatTriangle(m, material, at(band, a - 0.5f * kPi), at(band, a + 0.5f * kPi), at(tip, a));
+                m.TriangleBothFaces(material, at(band, a - 0.5f * kPi), at(band, a + 0.5f * kPi), at(tip, a));
             }
             return;
         case EffectShape::Rays:
@@ -133,7 +127,7 @@ void FlatShape(MqoWriter& m, int material, EffectShape shape, float radius, floa
             for (int k = 0; k < 10; ++k) {
                 const float a = 2.0f * kPi * static_cast<float>(k) / 10.0f, half = kPi / 10.0f * 0.55f;
                 const WorldPoint l = at(radius, a - half), r = at(radius, a + half), c = at(radius, a);
-                FlatTriangle(m, material, l, r, WorldPoint{c.x, y + (k % 2 == 0 ? band : band * 0.6f), c.z});
+                m.TriangleBothFaces(material, l, r, WorldPoint{c.x, y + (k % 2 == 0 ? band : band * 0.6f), c.z});
             }
             return;
         case EffectShape::Thrust: {

@@ -95,6 +95,11 @@ void MqoWriter::Triangle(int material, WorldPoint a, WorldPoint b, WorldPoint c)
     objects_.back().faces.push_back(f);
 }
 
+void MqoWriter::TriangleBothFaces(int material, WorldPoint a, WorldPoint b, WorldPoint c) {
+    Triangle(material, a, b, c);
+    Triangle(material, a, c, b);
+}
+
 void MqoWriter::Column(int material, WorldPoint base, float radius, float height, int sides) {
     const float step = 2.0f * std::numbers::pi_v<float> / static_cast<float>(sides);
     const auto at = [&](int k, float y) {

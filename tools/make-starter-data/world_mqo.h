@@ -42,6 +42,8 @@ public:
     void RoomShell(int floorMaterial, int wallMaterial, WorldPoint lo, WorldPoint hi, float cell);
     // One triangle, corners clockwise from the front.
     void Triangle(int material, WorldPoint a, WorldPoint b, WorldPoint c);
+    // Both faces of a triangle (a leaf, a cord, a gable): the front as given, then the back.
+    void TriangleBothFaces(int material, WorldPoint a, WorldPoint b, WorldPoint c);
     // A column of `sides` faces around the y axis (a lamp post, a pillar), outward, with a top.
     void Column(int material, WorldPoint base, float radius, float height, int sides);
 

@@ -367,8 +367,7 @@ void WestShrineShelf(MqoWriter& m, const WestPalette& p, const HallPalette& h, f
     m.Panel(p.roof, {cx - half, eave, eb}, upBack, across);
     for (const float x : {cx - 300.0f, cx + 300.0f}) {
         const WorldPoint a{x, eave, front + 140}, b{x, eave, wall - 40}, c{x, ridge - 40, rz};
-        m.Triangle(h.bokken, a, c, b);
-        m.Triangle(h.bokken, a, b, c);
+        m.TriangleBothFaces(h.bokken, a, c, b);
     }
     // Evergreen sprigs in white vases either side.
     for (const float x : {cx - 640.0f, cx + 640.0f}) {
@@ -404,8 +403,7 @@ void WestHangingScroll(MqoWriter& m, const HallPalette& h, float wall, float z, 
     m.Box(h.rack, {wall, y1 + 200, z - 25}, {wall + 30, y1 + 250, z + 25});  // the nail
     for (const float s : {-1.0f, 1.0f}) {  // the cord up to it
         const WorldPoint a{wall + 20, y1, z + s * (half - 60)}, b{wall + 20, y1, z + s * (half - 90)}, c{wall + 20, y1 + 225, z};
-        m.Triangle(h.rack, a, b, c);
-        m.Triangle(h.rack, a, c, b);
+        m.TriangleBothFaces(h.rack, a, b, c);
     }
 }
 

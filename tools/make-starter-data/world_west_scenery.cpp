@@ -2,8 +2,10 @@
 // 11 (the morning sky over the hills), the prop sets of the village (26, 25, 28) and of the
 // back streets (43, 42, 41), and the back streets' set-piece model (special 30: a falling
 // sign and the sealed gate of the first block, closed in frames 1 and 2, open in frame 3).
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 #include "make-starter-data/interface_canvas.h"
 #include "make-starter-data/world_far_views.h"
@@ -223,10 +225,8 @@ void PaintedSeven(MqoWriter& m, int ink, float x, float y, float size) {
         const float f = z + 6 * d;
         const WorldPoint a{x + w - t, y + h - t, f}, b{x + w, y + h - t, f}, c{x - w * 0.25f + t, y - h, f},
             e{x - w * 0.25f, y - h, f};
-        m.Triangle(ink, a, b, c);
-        m.Triangle(ink, a, c, b);
-        m.Triangle(ink, a, c, e);
-        m.Triangle(ink, a, e, c);
+        m.TriangleBothFaces(ink, a, b, c);
+        m.TriangleBothFaces(ink, a, c, e);
     }
 }
 
@@ -238,24 +238,25 @@ constexpr const char* kSignboardPath = ".\\mmap\\taiken\\lm_signboard.png";
 constexpr int kSignboardW = 512, kSignboardH = 192;
 constexpr Rgba kSignInk = Colour(30, 20, 16);
 
-// Bold strokes that read as four written characters, for when the kit's letters cannot be
-// drawn: each a row of strokes (x0, y0, x1, y1 in a 100 x 100 cell, and a width).
+// One character of bold brush strokes in the signs' ink, for when the kit's letters cannot be
+// drawn: each stroke x0, y0, x1, y1 in a 100 x 100 cell at (left, top), and a width (0: none).
+void InkStrokes(Canvas& c, std::span<const std::array<float, 5>> strokes, float left, float top, int cell) {
+    const float k = static_cast<float>(cell) / 100.0f;
+    for (const auto& s : strokes) {
+        if (s[4] <= 0.0f) continue;
+        DrawLineAa(c, left + s[0] * k, top + s[1] * k, left + s[2] * k, top + s[3] * k, s[4] * k, kSignInk);
+    }
+}
+
+// Strokes that read as the alley's four characters, side by side.
 void BrushStrokes(Canvas& c, int left, int top, int cell) {
-    constexpr float kStrokes[][4][5] = {
+    constexpr std::array<float, 5> kStrokes[][4] = {
         {{28, 8, 14, 48, 11}, {22, 30, 22, 92, 11}, {44, 34, 94, 34, 11}, {76, 10, 74, 90, 12}},
         {{16, 16, 84, 16, 10}, {50, 4, 50, 58, 12}, {20, 44, 80, 44, 10}, {26, 62, 86, 94, 12}},
         {{8, 30, 34, 30, 10}, {22, 6, 22, 94, 11}, {44, 22, 94, 22, 10}, {50, 48, 90, 84, 12}},
         {{10, 16, 90, 16, 13}, {52, 16, 52, 88, 13}, {52, 88, 36, 78, 11}, {52, 16, 52, 16, 0}},
     };
-    const float k = static_cast<float>(cell) / 100.0f;
-    for (int ch = 0; ch < 4; ++ch) {
-        const float x = static_cast<float>(left + ch * cell);
-        for (const auto& s : kStrokes[ch]) {
-            if (s[4] <= 0.0f) continue;
-            DrawLineAa(c, x + s[0] * k, static_cast<float>(top) + s[1] * k, x + s[2] * k, static_cast<float>(top) + s[3] * k,
-                       s[4] * k, kSignInk);
-        }
-    }
+    for (int ch = 0; ch < 4; ++ch) InkStrokes(c, kStrokes[ch], static_cast<float>(left + ch * cell), static_cast<float>(top), cell);
 }
 
 // Writes large bold letters in the signs' ink with the kit's letters; false, when the kit could
@@ -311,26 +312,17 @@ bool WritePainted(const std::string& folder, const char* path, const Canvas& c) 
     PaintedTexture = nullptr;
     return ok;
 }
-bool WriteSignboard(const std::string& folder) { return WritePainted(folder, kSignboardPath, PaintSignboard()); }
 
 // ---- the dojo's hanging scroll: two large brush letters, one above the other, on pale paper
 // between bands of dull gold ----
 
-// Bold strokes that read as two written characters, for when the kit's letters cannot be drawn
-// (x0, y0, x1, y1 in a 100 x 100 cell, and a width).
+// Strokes that read as the scroll's two characters, one above the other.
 void ScrollStrokes(Canvas& c, int left, int top, int cell) {
-    constexpr float kStrokes[][6][5] = {
+    constexpr std::array<float, 5> kStrokes[][6] = {
         {{12, 14, 24, 26, 10}, {8, 44, 22, 48, 10}, {20, 48, 12, 86, 11}, {12, 86, 94, 92, 12}, {42, 12, 86, 12, 10}, {48, 30, 80, 74, 12}},
         {{8, 40, 32, 40, 10}, {20, 14, 20, 84, 11}, {8, 88, 34, 76, 10}, {46, 12, 88, 12, 10}, {48, 40, 92, 40, 11}, {62, 40, 50, 94, 12}},
     };
-    const float k = static_cast<float>(cell) / 100.0f;
-    for (int ch = 0; ch < 2; ++ch) {
-        const float y = static_cast<float>(top + ch * cell);
-        for (const auto& s : kStrokes[ch]) {
-            DrawLineAa(c, static_cast<float>(left) + s[0] * k, y + s[1] * k, static_cast<float>(left) + s[2] * k, y + s[3] * k,
-                       s[4] * k, kSignInk);
-        }
-    }
+    for (int ch = 0; ch < 2; ++ch) InkStrokes(c, kStrokes[ch], static_cast<float>(left), static_cast<float>(top + ch * cell), cell);
 }
 
 Canvas PaintDojoScroll() {
@@ -450,7 +442,7 @@ bool WriteWestScenery(const std::string& folder) {
         ok = WriteWorldFile(folder, path, PropSetModel(5.0f, PropTheme::Backstreet)) && ok;
     }
     ok = WriteWorldFile(folder, ".\\mmap\\taiken\\mlage41.mqo", BackstreetLandmarkSet()) && ok;
-    ok = WriteSignboard(folder) && ok;
+    ok = WritePainted(folder, kSignboardPath, PaintSignboard()) && ok;
     ok = WritePainted(folder, kDojoScrollPath, PaintDojoScroll()) && ok;
     ok = WriteWorldFile(folder, ".\\mmap\\taiken\\efctaiken.mqo", SetPieceModel()) && ok;
     return ok;
