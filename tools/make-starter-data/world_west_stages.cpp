@@ -16,19 +16,19 @@ namespace {
 
 using namespace west;
 
+// How a solid is drawn among the props: a plain box, or the fitting it stands for.
+enum class Fitting { Plain, SwordRack, ShrineShelf, FeastTable };
 struct Solid {
     WorldPoint lo, hi;
+    Fitting fitting = Fitting::Plain;
 };
 struct Spot {
     float x, y, z;
 };
-// How a solid is drawn among the props: a plain box, or the fitting it stands for.
-enum class Fitting { Plain, SwordRack, ShrineShelf, FeastTable };
 
 // What a stage holds besides its floor and walls, gathered once and drawn into each frame.
 struct StageParts {
     std::vector<Solid> solids;     // large props and inner buildings: collision and camera
-    std::vector<Fitting> fittings; // how each solid is drawn
     std::vector<Spot> scrolls;     // hanging scrolls on the west wall (drawn only)
     std::vector<Spot> lanterns;    // lantern posts (props) and their lights (lamp)
     std::vector<Spot> trees;       // trunks collide
@@ -143,26 +143,21 @@ void CourtyardParts(const WestRoomPlan& plan, StageParts& parts) {
     parts.lanterns.push_back({plan.x1 - 1200, 0, plan.z1 - 800});
 }
 
-void AddSolid(StageParts& parts, Solid s, Fitting f) {
-    parts.solids.push_back(s);
-    parts.fittings.push_back(f);
-}
-
 void DojoParts(const WestRoomPlan& plan, StageParts& parts) {
     // Sword racks along the west wall, the shrine shelf at the north wall, and the scroll
     // between the middle racks, before her as she comes in from the east.
     for (float z = plan.z0 + 1500.0f; z < plan.z1 - 1500.0f; z += 3000.0f) {
-        AddSolid(parts, {{plan.x0, 0, z}, {plan.x0 + 300, 1800, z + 1200}}, Fitting::SwordRack);
+        parts.solids.push_back({{plan.x0, 0, z}, {plan.x0 + 300, 1800, z + 1200}, Fitting::SwordRack});
     }
-    AddSolid(parts, {{-1200, 1500, plan.z1 - 400}, {1200, 2000, plan.z1}}, Fitting::ShrineShelf);
+    parts.solids.push_back({{-1200, 1500, plan.z1 - 400}, {1200, 2000, plan.z1}, Fitting::ShrineShelf});
     parts.scrolls.push_back({plan.x0, 0, 600});
 }
 
 void BanquetParts(const WestRoomPlan& plan, StageParts& parts) {
     // Two columns of low tables with the aisle between them.
     for (float z = plan.z0 + 2000.0f; z < plan.z1 - 1500.0f; z += 2200.0f) {
-        AddSolid(parts, {{-4000, 0, z - 350}, {-1500, 330, z + 350}}, Fitting::FeastTable);
-        AddSolid(parts, {{1500, 0, z - 350}, {4000, 330, z + 350}}, Fitting::FeastTable);
+        parts.solids.push_back({{-4000, 0, z - 350}, {-1500, 330, z + 350}, Fitting::FeastTable});
+        parts.solids.push_back({{1500, 0, z - 350}, {4000, 330, z + 350}, Fitting::FeastTable});
         parts.lanterns.push_back({-1300, 0, z});
     }
 }
@@ -206,7 +201,6 @@ StageParts GatherParts(const WestRoomPlan& plan) {
         case WestLook::Upstairs: break;
         case WestLook::Corridor: LaneLanterns(plan, parts, 4000.0f); break;
     }
-    parts.fittings.resize(parts.solids.size(), Fitting::Plain);
     RaiseOntoTerrace(plan, parts);
     return parts;
 }
@@ -420,7 +414,7 @@ void PropsFrame(MqoWriter& m, const WestRoomPlan& plan, const WestPalette& p, co
             WestWarehouseGoods(m, p, yard, s.lo, s.hi, static_cast<int>(i));
             continue;
         }
-        switch (h == nullptr ? Fitting::Plain : parts.fittings[i]) {
+        switch (h == nullptr ? Fitting::Plain : s.fitting) {
             case Fitting::Plain: m.Box(p.planks, s.lo, s.hi); break;
             case Fitting::SwordRack: WestSwordRack(m, *h, s.lo.x, s.hi.x - s.lo.x, s.lo.z, s.hi.z, s.hi.y); break;
             case Fitting::ShrineShelf: WestShrineShelf(m, p, *h, s.hi.z, s.lo.x, s.hi.x, s.lo.y, s.hi.y, s.hi.z - s.lo.z); break;
