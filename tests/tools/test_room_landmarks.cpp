@@ -158,22 +158,32 @@ TEST_F(RoomLandmarksTest, EachRoomOfAGroupLooksUnlikeTheOthersFromEveryArrival) 
     }
 }
 
+// How many pixels of the screen's rectangle [x0, x1) x [y0, y1) are darker than `darkBelow`
+// and paler than `paleAbove` (their grey, the mean of red, green and blue).
+struct Shades {
+    int dark = 0, pale = 0, all = 0;
+};
+Shades ShadesIn(int x0, int y0, int x1, int y1, int darkBelow, int paleAbove) {
+    Shades s;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const std::uint32_t p = KitReadScreenPixel(x, y);
+            const int grey = static_cast<int>(((p >> 16) & 255) + ((p >> 8) & 255) + (p & 255)) / 3;
+            s.dark += grey < darkBelow ? 1 : 0;
+            s.pale += grey > paleAbove ? 1 : 0;
+            ++s.all;
+        }
+    }
+    return s;
+}
+
 // The great board over the entrance's lane, seen from where she first comes in, is a signboard
 // written on: dark letters on a pale board, not one flat colour.
 TEST_F(RoomLandmarksTest, TheEntrancesBoardIsWrittenOn) {
     Enter({31, 0}, {{0, 0, -13500}, west::kFacePlusZ}, 31);
-    int dark = 0, pale = 0, all = 0;
-    for (int y = 60; y < 140; ++y) {
-        for (int x = 350; x < 585; ++x) {
-            const std::uint32_t p = KitReadScreenPixel(x, y);
-            const int grey = static_cast<int>(((p >> 16) & 255) + ((p >> 8) & 255) + (p & 255)) / 3;
-            dark += grey < 100 ? 1 : 0;
-            pale += grey > 150 ? 1 : 0;
-            ++all;
-        }
-    }
-    EXPECT_GT(dark, all / 10) << "no letters on the board";
-    EXPECT_GT(pale, all / 3) << "no pale board behind them";
+    const Shades board = ShadesIn(350, 60, 585, 140, 100, 150);
+    EXPECT_GT(board.dark, board.all / 10) << "no letters on the board";
+    EXPECT_GT(board.pale, board.all / 3) << "no pale board behind them";
 }
 
 // The dojo, seen from where she comes in from the east: on its far wall a scroll written with
@@ -193,18 +203,10 @@ TEST_F(RoomLandmarksTest, TheDojosScrollIsWrittenOnAndItsRacksHoldSwords) {
         {"the right rack", 492, 150, 548, 230, 30, 12},
     };
     for (const Region& r : regions) {
-        int dark = 0, pale = 0, all = 0;
-        for (int y = r.y0; y < r.y1; ++y) {
-            for (int x = r.x0; x < r.x1; ++x) {
-                const std::uint32_t p = KitReadScreenPixel(x, y);
-                const int grey = static_cast<int>(((p >> 16) & 255) + ((p >> 8) & 255) + (p & 255)) / 3;
-                dark += grey < 70 ? 1 : 0;  // the hall is dim: the ink shows about 40, the paper 130 and more
-                pale += grey > 115 ? 1 : 0;
-                ++all;
-            }
-        }
-        EXPECT_GE(dark * 100, all * r.darkPercent) << r.what << ": " << dark * 100 / all << "% dark";
-        EXPECT_GE(pale * 100, all * r.palePercent) << r.what << ": " << pale * 100 / all << "% pale";
+        // The hall is dim: the ink shows about 40, the paper 130 and more.
+        const Shades s = ShadesIn(r.x0, r.y0, r.x1, r.y1, 70, 115);
+        EXPECT_GE(s.dark * 100, s.all * r.darkPercent) << r.what << ": " << s.dark * 100 / s.all << "% dark";
+        EXPECT_GE(s.pale * 100, s.all * r.palePercent) << r.what << ": " << s.pale * 100 / s.all << "% pale";
     }
 }
 
