@@ -43,6 +43,12 @@ void KitDrawOpaqueUnblended(bool on);
 // Materials whose specular term adds nothing (no specular colour or no power) are drawn by a
 // program that leaves the term out (on at start); off, every lit draw computes it.
 void KitLeaveOutZeroSpecular(bool on);
+// The parts of a lit draw that no shadow can fall on (every shadow map it samples holds only
+// the cleared depth wherever they can read it) are drawn by a program without the shadow
+// lookups (on at start); off, every lit draw looks up each map it samples. The same picture.
+void KitLeaveOutShadowFreeLookups(bool on);
+// Lit triangles drawn so far without the lookups of shadow maps the scene had in use.
+long long KitShadowFreeTrianglesDrawn();
 // 2D batches whose every quad is an opaque image or a solid quad at alpha 255, blended over,
 // are drawn without blending (on at start); off, every batch blends. The same picture.
 void KitDraw2DOpaqueUnblended(bool on);

@@ -226,9 +226,12 @@ struct GlState {
     bool culling = true;        // large meshes drawn by the runs a view can see (a test hook)
     bool opaqueUnblended = true;   // draws whose alpha is 1 drawn without blending (a test hook)
     bool specularVariants = true;  // materials of no specular term drawn by a program without it (a test hook)
+    bool shadowFreeRuns = true;    // lit parts no shadow falls on drawn without the lookups (a test hook)
     long long meshTrianglesDrawn = 0;
+    long long shadowFreeTrianglesDrawn = 0;   // lit, by a program without the shadow lookups the scene had
     std::vector<GLsizei> runCounts;        // the runs of a mesh draw, gathered for one call
     std::vector<const void*> runStarts;
+    std::vector<unsigned char> runShadowed;   // whether each run is drawn with the shadow lookups
 };
 GlState Gl;
 
@@ -1016,10 +1019,62 @@ bool BoxMayShow(const Vec3& lo, const Vec3& hi, const Mat4& toClip, bool sidesOn
     return !region || !(x0 <= x1) || RectMeetsRegion(*region, x0, y0, x1, y1, ShadowRegions.pad);
 }
 
+// What a lit draw needs to tell the parts of a mesh no shadow can fall on: for each shadow
+// map it samples, the mesh's frame space to the map's clip space and the texels the map's
+// casters wrote. Outside those texels a map holds the cleared depth, against which the
+// comparison passes for every reference depth a lookup can take: each texel the filter reads
+// gives 1, so the lookup gives exactly 1, and a draw there by the program without the lookups
+// draws the same pixels.
+struct ShadowFreeTest {
+    int maps = 0;
+    Mat4 toMap[ShadowSlots];
+    const TexelRects* written[ShadowSlots]{};
+    float width[ShadowSlots]{}, height[ShadowSlots]{};
+};
+
+// The texels past a written rectangle a lookup beside it may still read: the filter's second
+// texel, and a margin for rounding.
+constexpr float ShadowFreeMarginTexels = 2.0f;
+
+// Whether no fragment of the box (frame space) can read a written texel of any of the maps.
+bool BoxIsShadowFree(const ShadowFreeTest& t, const Vec3& lo, const Vec3& hi) {
+    const Vec3 pad = VectorAdd(VectorScale(VectorSub(hi, lo), 0.001f), Vec3{0.01f, 0.01f, 0.01f});
+    const Vec3 a = VectorSub(lo, pad), b = VectorAdd(hi, pad);
+    for (int s = 0; s < t.maps; ++s) {
+        const Mat4& m = t.toMap[s];
+        // Where the lookup reads: clip x and y halved and moved by a half, not divided by w,
+        // which a map of a parallel light keeps at exactly 1.
+        float u0 = 1e30f, v0 = 1e30f, u1 = -1e30f, v1 = -1e30f;
+        for (int k = 0; k < 8; ++k) {
+            const float x = (k & 1) ? b.x : a.x, y = (k & 2) ? b.y : a.y, z = (k & 4) ? b.z : a.z;
+            const float cx = x * m.m[0][0] + y * m.m[1][0] + z * m.m[2][0] + m.m[3][0];
+            const float cy = x * m.m[0][1] + y * m.m[1][1] + z * m.m[2][1] + m.m[3][1];
+            const float cw = x * m.m[0][3] + y * m.m[1][3] + z * m.m[2][3] + m.m[3][3];
+            if (!(cw == 1.0f) || !std::isfinite(cx) || !std::isfinite(cy)) return false;
+            u0 = std::min(u0, cx * 0.5f + 0.5f); u1 = std::max(u1, cx * 0.5f + 0.5f);
+            v0 = std::min(v0, cy * 0.5f + 0.5f); v1 = std::max(v1, cy * 0.5f + 0.5f);
+        }
+        const TexelRects& w = *t.written[s];
+        for (int i = 0; i < w.count; ++i) {
+            const std::array<int, 4>& r = w.rect[i];
+            const float x0 = (static_cast<float>(r[0]) - ShadowFreeMarginTexels) / t.width[s];
+            const float y0 = (static_cast<float>(r[1]) - ShadowFreeMarginTexels) / t.height[s];
+            const float x1 = (static_cast<float>(r[2]) + ShadowFreeMarginTexels) / t.width[s];
+            const float y1 = (static_cast<float>(r[3]) + ShadowFreeMarginTexels) / t.height[s];
+            if (!(u1 < x0 || u0 > x1 || v1 < y0 || v0 > y1)) return false;
+        }
+    }
+    return true;
+}
+
 // Draws the mesh's triangles (its VAO bound), only the runs that may show under `toClip`:
 // consecutive runs as one, and all of them in one call. In a shadow pass (`region` given) the
-// texels they cover are added to what the pass wrote.
-void DrawMeshTriangles(const MeshData& mesh, const Mat4& toClip, bool sidesOnly, const ShadowRegion* region = nullptr) {
+// texels they cover are added to what the pass wrote. With `shadowFree` (a lit draw), the runs
+// no shadow can fall on and the others are drawn in stretches, in their order, each after
+// `use(shadowed)` made its program current (false: it cannot be, and the stretch is left out).
+template <typename Use>
+void DrawMeshTriangles(const MeshData& mesh, const Mat4& toClip, bool sidesOnly, const ShadowRegion* region,
+                       const ShadowFreeTest* shadowFree, Use&& use) {
     if (mesh.chunks.empty() || !Gl.culling) {
         // A mesh drawn whole that lies wholly outside the view (in a shadow pass: beside the
         // part of the map the pass draws) would give no fragment: it sends nothing. The same
@@ -1027,8 +1082,12 @@ void DrawMeshTriangles(const MeshData& mesh, const Mat4& toClip, bool sidesOnly,
         Footprint f;
         const bool shows = !mesh.drawBoundsKnown || BoxMayShow(mesh.drawLo, mesh.drawHi, toClip, sidesOnly, region, region ? &f : nullptr);
         if (Gl.culling && !shows) return;
+        const bool free = shadowFree && mesh.drawBoundsKnown && BoxIsShadowFree(*shadowFree, mesh.drawLo, mesh.drawHi);
+        if (!use(!free)) return;
+        const long long triangles = static_cast<long long>(mesh.indices.size() / 3);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr);
-        Gl.meshTrianglesDrawn += static_cast<long long>(mesh.indices.size() / 3);
+        Gl.meshTrianglesDrawn += triangles;
+        if (free) Gl.shadowFreeTrianglesDrawn += triangles;
         if (region) NoteShadowTexels(f.known, f);
         return;
     }
@@ -1036,14 +1095,17 @@ void DrawMeshTriangles(const MeshData& mesh, const Mat4& toClip, bool sidesOnly,
     bool everyFootprint = true;
     std::vector<GLsizei>& counts = Gl.runCounts;
     std::vector<const void*>& starts = Gl.runStarts;
+    std::vector<unsigned char>& shadowed = Gl.runShadowed;
     counts.clear();
     starts.clear();
+    shadowed.clear();
     std::size_t start = 0, count = 0;
+    bool runShadowed = true;
     auto close = [&]() {
         if (count == 0) return;
-        Gl.meshTrianglesDrawn += static_cast<long long>(count / 3);
         counts.push_back(static_cast<GLsizei>(count));
         starts.push_back(reinterpret_cast<const void*>(start * sizeof(std::uint32_t)));
+        shadowed.push_back(runShadowed ? 1 : 0);
         count = 0;
     };
     for (const MeshData::Chunk& c : mesh.chunks) {
@@ -1056,13 +1118,30 @@ void DrawMeshTriangles(const MeshData& mesh, const Mat4& toClip, bool sidesOnly,
             everyFootprint = everyFootprint && f.known;
             Widen(drawn, f);
         }
+        const bool s = !(shadowFree && BoxIsShadowFree(*shadowFree, c.lo, c.hi));
+        if (count > 0 && s != runShadowed) close();
+        runShadowed = s;
         if (count == 0) start = c.first;
         count += c.count;
     }
     close();
     if (region && !counts.empty()) NoteShadowTexels(everyFootprint, drawn);
-    if (!counts.empty())
-        glMultiDrawElements(GL_TRIANGLES, counts.data(), GL_UNSIGNED_INT, starts.data(), static_cast<GLsizei>(counts.size()));
+    for (std::size_t i = 0; i < counts.size();) {
+        std::size_t j = i + 1;
+        while (j < counts.size() && shadowed[j] == shadowed[i]) ++j;
+        if (use(shadowed[i] != 0)) {
+            long long triangles = 0;
+            for (std::size_t k = i; k < j; ++k) triangles += counts[k] / 3;
+            Gl.meshTrianglesDrawn += triangles;
+            if (!shadowed[i]) Gl.shadowFreeTrianglesDrawn += triangles;
+            glMultiDrawElements(GL_TRIANGLES, counts.data() + i, GL_UNSIGNED_INT, starts.data() + i, static_cast<GLsizei>(j - i));
+        }
+        i = j;
+    }
+}
+
+void DrawMeshTriangles(const MeshData& mesh, const Mat4& toClip, bool sidesOnly, const ShadowRegion* region = nullptr) {
+    DrawMeshTriangles(mesh, toClip, sidesOnly, region, nullptr, [](bool) { return true; });
 }
 
 // The box of `count` points `stride` floats apart; false when one of them is not finite.
@@ -1204,10 +1283,10 @@ void DrawMeshNow(ModelData& model, int meshIndex) {
     // times the vertex colour's (1), times the scene's opacity.
     const float alpha = mat.diffuse.a * (mesh.opacity * model.opacity);   // in the order it always was
     const bool opaque = Gl.opaqueUnblended && alpha >= 1.0f && !(texture && texAlpha) && SceneKeepsOpaque();
-    const MainUniforms* up = UseVariant(SceneKey(true) | (texture ? KeyTex : 0u) | (texture && texAlpha ? KeyTexAlpha : 0u) |
-                                        (specular ? KeySpecular : 0u) | (opaque ? KeyOpaque : 0u));
+    const unsigned key = SceneKey(true) | (texture ? KeyTex : 0u) | (texture && texAlpha ? KeyTexAlpha : 0u) |
+                         (specular ? KeySpecular : 0u) | (opaque ? KeyOpaque : 0u);
+    const MainUniforms* up = UseVariant(key);
     if (!up) return;
-    const MainUniforms& u = *up;
     if (mesh.culling) {
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
@@ -1215,14 +1294,40 @@ void DrawMeshNow(ModelData& model, int meshIndex) {
     } else {
         glDisable(GL_CULL_FACE);
     }
-    UploadMatrix(u.world, world);
-    ColorF dif = mat.diffuse;
-    dif.a = alpha;
-    SetColor(u.diffuse, dif);
-    SetColor(u.ambient, mat.ambient);
-    SetColor(u.specular, mat.specular);
-    SetColor(u.emissive, mat.emissive);
-    glUniform1f(u.power, mat.power);
+    // The material, into each program the draw uses.
+    auto setMaterial = [&](const MainUniforms& u) {
+        UploadMatrix(u.world, world);
+        ColorF dif = mat.diffuse;
+        dif.a = alpha;
+        SetColor(u.diffuse, dif);
+        SetColor(u.ambient, mat.ambient);
+        SetColor(u.specular, mat.specular);
+        SetColor(u.emissive, mat.emissive);
+        glUniform1f(u.power, mat.power);
+    };
+    setMaterial(*up);
+    // The parts no shadow can fall on are drawn by the program without the shadow lookups.
+    const unsigned shadowBits = key & (((1u << ShadowSlots) - 1u) << KeyShadowShift);
+    ShadowFreeTest shadowFree;
+    for (int slot = 0; slot < ShadowSlots && Gl.shadowFreeRuns; ++slot) {
+        if (!((shadowBits >> (KeyShadowShift + slot)) & 1u)) continue;
+        const int map = Render3D.useShadow[slot];
+        const int n = shadowFree.maps++;
+        shadowFree.toMap[n] = MultiplyMatrix(world, Gl.scene.shadowVP[slot]);
+        shadowFree.written[n] = &ShadowRegions.written[map];
+        shadowFree.width[n] = static_cast<float>(Render3D.shadow.width[map]);
+        shadowFree.height[n] = static_cast<float>(Render3D.shadow.height[map]);
+    }
+    bool shadowedNow = true, freeReady = false;
+    auto use = [&](bool shadowed) {
+        if (shadowed == shadowedNow) return true;
+        const MainUniforms* v = UseVariant(shadowed ? key : key & ~shadowBits);
+        if (!v) return false;
+        if (!shadowed && !freeReady) setMaterial(*v);
+        freeReady = freeReady || !shadowed;
+        shadowedNow = shadowed;
+        return true;
+    };
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture ? texture : Gl.whiteTexture);
     if (texture) {
@@ -1231,7 +1336,8 @@ void DrawMeshNow(ModelData& model, int meshIndex) {
     }
     glBindVertexArray(mesh.vao);
     BeginDrawBlend(opaque);
-    DrawMeshTriangles(mesh, MultiplyMatrix(MultiplyMatrix(world, Gl.scene.view), Gl.scene.proj), false);
+    DrawMeshTriangles(mesh, MultiplyMatrix(MultiplyMatrix(world, Gl.scene.view), Gl.scene.proj), false, nullptr,
+                      shadowFree.maps > 0 ? &shadowFree : nullptr, use);
     EndDrawBlend();
     glBindVertexArray(0);
 }
@@ -1671,6 +1777,8 @@ int KitStream3DDrawCalls() { return Stream.drawCalls; }
 
 void KitCullMeshChunks(bool on) { Gl.culling = on; }
 void KitLeaveOutZeroSpecular(bool on) { Gl.specularVariants = on; }
+void KitLeaveOutShadowFreeLookups(bool on) { Gl.shadowFreeRuns = on; }
+long long KitShadowFreeTrianglesDrawn() { return Gl.shadowFreeTrianglesDrawn; }
 void KitDrawOpaqueUnblended(bool on) {
     FlushStream3D();
     Gl.opaqueUnblended = on;

@@ -214,6 +214,21 @@ std::string GridStageMqo(int cols, int rows, int width, int depth, int bumps, co
     return text + "\t}\n}\nEof\n";
 }
 
+// A bumpy ground of `cells` x `cells` quads `width` wide, the block stage and the character to
+// cast on it, and a shadow map of `mapSize` texels over the ground, lit from `light`.
+struct GroundScene {
+    int ground, block, caster, map;
+};
+GroundScene LoadGroundAndCasters(TempFolder& folder, int cells, int width, int mapSize, Vec3 light) {
+    folder.write("map/ground.mqo", GridStageMqo(cells, cells, width, width, 40));
+    GroundScene s{LoadModelFile(".\\map\\ground.mqo"), LoadModelFile(".\\map\\stage.mqo"),
+                  LoadModelFile(".\\chara\\body.x"), CreateShadowMap(mapSize, mapSize)};
+    const float half = static_cast<float>(width / 2);
+    SetShadowMapArea(s.map, Vec3{-half, -10, -half}, Vec3{half, 1500, half});
+    SetShadowMapLightDirection(s.map, light);
+    return s;
+}
+
 int DifferingPixels(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
     int n = 0;
     for (std::size_t p = 0; p < a.size(); ++p) n += a[p] != b[p] ? 1 : 0;
@@ -437,17 +452,8 @@ TEST_F(Render3dTest, MaterialsWithoutSpecularDrawTheSameWithoutTheTerm) {
 // or in a shadow pass beside the part of the map the view samples, sends nothing, and the
 // picture is the one of sending it; one in view, or casting into the view, is sent whole.
 TEST_F(Render3dTest, WholeMeshesOutsideTheViewSendNothing) {
-    folder.write("map/ground.mqo", GridStageMqo(30, 30, 6000, 6000, 40));
-    const int ground = LoadModelFile(".\\map\\ground.mqo");
-    const int block = LoadModelFile(".\\map\\stage.mqo");
-    const int caster = LoadModelFile(".\\chara\\body.x");
-    ASSERT_NE(ground, -1);
-    ASSERT_NE(block, -1);
-    ASSERT_NE(caster, -1);
-    const int map = CreateShadowMap(1024, 1024);
-    ASSERT_NE(map, -1);
-    SetShadowMapArea(map, Vec3{-3000, -10, -3000}, Vec3{3000, 1500, 3000});
-    SetShadowMapLightDirection(map, Vec3{0.6f, -0.7f, 0.3f});
+    const auto [ground, block, caster, map] = LoadGroundAndCasters(folder, 30, 6000, 1024, Vec3{0.6f, -0.7f, 0.3f});
+    ASSERT_TRUE(ground != -1 && block != -1 && caster != -1 && map != -1);
     struct Case {
         const char* what;
         Vec3 at;
@@ -660,6 +666,71 @@ TEST_F(Render3dTest, ShadowMapDarkensTheFloorUnderACaster) {
     EXPECT_NEAR(Green(At(Vec3{0, 0, 0})), Green(At(Vec3{600, 0, 0})), 2);
     EXPECT_EQ(DeleteShadowMap(map), 0);
     EXPECT_EQ(SetUseShadowMap(0, map), -1);
+}
+
+// The runs of a lit stage that no shadow can reach (the shadow map holds the cleared depth
+// wherever they can read it) are drawn by the program without the lookups: the picture is the
+// one of looking up everywhere, the shadows still fall, and only the runs near the casters'
+// shadows keep the lookups. The casters move from one case to the next, and what is left out
+// follows this frame's pass; with nothing cast, the whole stage goes without the lookups.
+TEST_F(Render3dTest, StageRunsNoShadowReachesDrawTheSameWithoutTheLookups) {
+    const auto [ground, block, caster, map] = LoadGroundAndCasters(folder, 70, 8000, 2048, Vec3{0.5f, -0.8f, 0.2f});
+    ASSERT_TRUE(ground != -1 && block != -1 && caster != -1 && map != -1);
+    struct Case {
+        const char* what;
+        Vec3 at;
+        bool casts;
+    };
+    const Case cases[] = {
+        {"casters in the middle", {0, 0, 600}, true},
+        {"casters to one side", {-2400, 0, 1800}, true},
+        {"nothing cast", {0, 0, 600}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetModelPosition(block, c.at);
+        SetModelPosition(caster, VectorAdd(c.at, Vec3{400, 0, 0}));
+        // The frame's picture, with the triangles drawn lit and those of them left without the lookups.
+        auto frame = [&](bool leaveOut, bool shadows, long long& free, long long& lit) {
+            KitLeaveOutShadowFreeLookups(leaveOut);
+            ClearDrawScreen();
+            SetCameraPositionAndTarget(Vec3{0, 1800, -2600}, Vec3{0, 0, 900});
+            BeginShadowMapDraw(map);
+            if (c.casts) {
+                DrawModelFrame(block, 1);
+                DrawModel(caster);
+            }
+            EndShadowMapDraw();
+            const long long freeBefore = KitShadowFreeTrianglesDrawn(), litBefore = KitMeshTrianglesDrawn();
+            SetUseShadowMap(0, shadows ? map : -1);
+            DrawModel(ground);
+            DrawModelFrame(block, 1);
+            DrawModel(caster);
+            SetUseShadowMap(0, -1);
+            free = KitShadowFreeTrianglesDrawn() - freeBefore;
+            lit = KitMeshTrianglesDrawn() - litBefore;
+            std::vector<std::uint32_t> out(800 * 600);
+            KitReadScreen(out.data());
+            return out;
+        };
+        long long free = 0, lit = 0, freeUnshadowed = 0, litUnshadowed = 0;
+        const std::vector<std::uint32_t> everywhere = frame(false, true, free, lit);
+        EXPECT_EQ(free, 0);
+        const std::vector<std::uint32_t> leftOut = frame(true, true, free, lit);
+        const std::vector<std::uint32_t> unshadowed = frame(true, false, freeUnshadowed, litUnshadowed);
+        EXPECT_EQ(DifferingPixels(everywhere, leftOut), 0);
+        EXPECT_EQ(freeUnshadowed, 0);   // no map sampled: nothing to leave out
+        if (c.casts) {
+            EXPECT_GT(DifferingPixels(leftOut, unshadowed), 100);   // the shadows fall
+            EXPECT_GT(free, lit / 2);
+            EXPECT_LT(free, lit);
+        } else {
+            EXPECT_EQ(DifferingPixels(leftOut, unshadowed), 0);
+            EXPECT_EQ(free, lit);
+        }
+    }
+    EXPECT_GT(KitModelCullingRuns(ground), 8);
+    KitLeaveOutShadowFreeLookups(true);
 }
 
 // Something that binds the draw screen again between a shadow pass's casters (choosing the

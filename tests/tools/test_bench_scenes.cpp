@@ -33,6 +33,7 @@ void RendererSavings(bool on) {
     KitClearWholeShadowMaps(on);
     KitDrawOpaqueUnblended(on);
     KitLeaveOutZeroSpecular(on);
+    KitLeaveOutShadowFreeLookups(on);
     KitDraw2DOpaqueUnblended(on);
     KitUseImageAlphaFacts(on);
 }

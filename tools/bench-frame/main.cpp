@@ -12,7 +12,7 @@
 //
 //   bench-frame [--frames N] [--triangles N] [--warmup N]
 //   bench-frame --entry N [--triangles N]
-//   bench-frame --busy [--single-draws] [--whole-meshes] [--whole-shadow-maps] [--whole-shadow-clears] [--one-shadow-clear] [--scissored-shadow-clears] [--always-blend] [--image-alpha-unknown] [--hashes] [--frames N] [--triangles N] [--warmup N]
+//   bench-frame --busy [--single-draws] [--whole-meshes] [--whole-shadow-maps] [--whole-shadow-clears] [--one-shadow-clear] [--scissored-shadow-clears] [--always-blend] [--image-alpha-unknown] [--shadow-lookups-everywhere] [--hashes] [--frames N] [--triangles N] [--warmup N]
 //
 // --busy makes the busiest scene: generated pictures for every start-up picture (so the
 // HUD, bullets, shots and particles draw) and a generated skinned model (1,920 triangles)
@@ -23,8 +23,8 @@
 // --hashes prints, for each frame shown, a hash of its picture (the busy scene's pictures
 // must not change when a saving of the renderer goes in: compare two builds' lists, or a
 // run with --whole-shadow-clears, --one-shadow-clear, --scissored-shadow-clears, --always-blend,
-// --whole-meshes, --whole-shadow-maps or --image-alpha-unknown, which switch the kit's savings
-// off).
+// --whole-meshes, --whole-shadow-maps, --image-alpha-unknown or --shadow-lookups-everywhere,
+// which switch the kit's savings off).
 // --data-dir DIR plays in a game folder of its own (the starter data, say) instead of the
 // tool's generated room, and leaves it as it is; --room AREA ROOM enters that room first, so
 // that the frames or the entries (--entry N) are that room's. --entry-every-room (with
@@ -103,6 +103,7 @@ struct Options {
     bool scissoredShadowClears = false;   // ... and by its rectangles however much of the map it is
     bool alwaysBlend = false;   // every draw blends, 3D and 2D, those of alpha 1 too
     bool imageAlphaUnknown = false;   // pictures of alpha 255 throughout drawn with their alpha when asked
+    bool shadowLookupsEverywhere = false;   // every lit draw looks up each shadow map it samples
     bool hashes = false;   // print each shown frame's picture hash instead of the times
     std::string dataDir;   // a game folder to play in instead of the tool's own (left as it is)
     int roomArea = -1, roomNumber = -1;   // --room: the room to enter first
@@ -149,6 +150,10 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             o.imageAlphaUnknown = true;
             continue;
         }
+        if (a == "--shadow-lookups-everywhere") {
+            o.shadowLookupsEverywhere = true;
+            continue;
+        }
         if (a == "--hashes") {
             o.hashes = true;
             continue;
@@ -187,7 +192,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         else if (a == "--warmup") target = &o.warmup;
         else if (a == "--entry") target = &o.entries;
         if (target == nullptr || i + 1 >= argc || !ParseInt(argv[i + 1], *target)) {
-            std::fprintf(stderr, "usage: bench-frame [--data-dir DIR] [--room AREA ROOM] [--busy] [--single-draws] [--whole-meshes] [--whole-shadow-maps] [--whole-shadow-clears] [--one-shadow-clear] [--scissored-shadow-clears] [--always-blend] [--image-alpha-unknown] [--import-each-load] [--hashes] [--frames N] [--triangles N] [--warmup N] | [--data-dir DIR] [--room AREA ROOM] --entry N [--triangles N] [--import-each-load] | --data-dir DIR --entry-every-room [--import-each-load]\n");
+            std::fprintf(stderr, "usage: bench-frame [--data-dir DIR] [--room AREA ROOM] [--busy] [--single-draws] [--whole-meshes] [--whole-shadow-maps] [--whole-shadow-clears] [--one-shadow-clear] [--scissored-shadow-clears] [--always-blend] [--image-alpha-unknown] [--shadow-lookups-everywhere] [--import-each-load] [--hashes] [--frames N] [--triangles N] [--warmup N] | [--data-dir DIR] [--room AREA ROOM] --entry N [--triangles N] [--import-each-load] | --data-dir DIR --entry-every-room [--import-each-load]\n");
             return false;
         }
         ++i;
@@ -426,6 +431,7 @@ int main(int argc, char** argv) {
         KitDraw2DOpaqueUnblended(false);
     }
     if (options.imageAlphaUnknown) KitUseImageAlphaFacts(false);
+    if (options.shadowLookupsEverywhere) KitLeaveOutShadowFreeLookups(false);
     auto frame = [&](int n) {
         ApplyWalk(WalkAt(n));
         // The benchmark measures frames of play: the heroine is kept alive.
