@@ -418,6 +418,7 @@ int main(int argc, char** argv) {
     struct Parts {
         std::vector<double> logic, submit3d, submit2d, present, wait, frame, cpu, mainCpu;
         double enemies = 0, bullets = 0, particles = 0, shots = 0, streamDraws = 0, atlasWaits = 0;
+        double meshTriangles = 0, shadowFreeTriangles = 0;
     } parts;
     if (options.busy) KitTimeDrawing(true);
     if (options.singleDraws) KitBatch3DStream(false);
@@ -443,6 +444,7 @@ int main(int argc, char** argv) {
         const int flips = KitFlipCount();
         const int streamDraws = KitStream3DDrawCalls();
         const int atlasWaits = KitTextAtlasWaits();
+        const long long meshTriangles = KitMeshTrianglesDrawn(), shadowFreeTriangles = KitShadowFreeTrianglesDrawn();
         const bool worldRuns = PageOpen == 0 && PauseFlag == 0;
         KitTakeDrawTimes();
         const double cpu0 = ProcessCpuMs(), main0 = ThreadCpuMs();
@@ -478,6 +480,8 @@ int main(int argc, char** argv) {
             for (int s = 0; s < kShotSlots; ++s) parts.shots += ShotPool.kind[s] != 0 ? 1 : 0;
             parts.streamDraws += KitStream3DDrawCalls() - streamDraws;
             parts.atlasWaits += KitTextAtlasWaits() - atlasWaits;
+            parts.meshTriangles += static_cast<double>(KitMeshTrianglesDrawn() - meshTriangles);
+            parts.shadowFreeTriangles += static_cast<double>(KitShadowFreeTrianglesDrawn() - shadowFreeTriangles);
         }
         return sample;
     };
@@ -543,6 +547,8 @@ int main(int argc, char** argv) {
                         Percentile(v, 0.95), Mean(v));
         };
         std::printf("  screen drawn straight into the window: %s\n", KitScreenInWindow() ? "yes" : "no");
+        std::printf("  mesh triangles sent a frame (shadow passes too): %.0f, of them lit without the shadow lookups: %.0f\n",
+                    parts.meshTriangles / n, parts.shadowFreeTriangles / n);
         std::printf("  glyph uploads into a text atlas the frame had drawn from: %.0f in %zu frames\n", parts.atlasWaits,
                     parts.frame.size());
         line("logic", parts.logic);
