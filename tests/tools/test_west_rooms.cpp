@@ -296,7 +296,7 @@ struct FrameFace {
     // Neither level nor upright along x or z: the side of something round.
     bool Slanted() const {
         const WorldPoint a = corners[0], b = corners[1], c = corners[2];
-        const WorldPoint u{b.x - a.x, b.y - a.y, b.z - a.z}, v{c.x - a.x, c.y - a.y, c.z - a.z};
+        const WorldPoint u = b - a, v = c - a;
         const float nx = u.y * v.z - u.z * v.y, ny = u.z * v.x - u.x * v.z, nz = u.x * v.y - u.y * v.x;
         const float n = std::sqrt(nx * nx + ny * ny + nz * nz);
         const float most = std::max({std::abs(nx), std::abs(ny), std::abs(nz)});

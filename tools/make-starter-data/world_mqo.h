@@ -13,6 +13,7 @@ struct WorldPoint {
     float x = 0.0f, y = 0.0f, z = 0.0f;
 };
 inline WorldPoint operator+(WorldPoint a, WorldPoint b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+inline WorldPoint operator-(WorldPoint a, WorldPoint b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 inline WorldPoint operator*(WorldPoint a, float s) { return {a.x * s, a.y * s, a.z * s}; }
 
 struct MqoMaterialSpec {

@@ -10,13 +10,12 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-WorldPoint Minus(WorldPoint a, WorldPoint b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 WorldPoint Cross(WorldPoint a, WorldPoint b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 float Dot(WorldPoint a, WorldPoint b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
 // A triangle with its front turned toward `out`.
 void Facing(MqoWriter& m, int material, WorldPoint a, WorldPoint b, WorldPoint c, WorldPoint out) {
-    if (Dot(Cross(Minus(b, a), Minus(c, a)), out) < 0.0f) std::swap(b, c);
+    if (Dot(Cross(b - a, c - a), out) < 0.0f) std::swap(b, c);
     m.Triangle(material, a, b, c);
 }
 void FacingQuad(MqoWriter& m, int material, WorldPoint a, WorldPoint b, WorldPoint c, WorldPoint d, WorldPoint out) {
@@ -163,7 +162,7 @@ void Rock(MqoWriter& m, const YardPalette& y, float x, float z, float r, float h
     for (int k = 0; k < kSides; ++k) {
         const int n = (k + 1) % kSides;
         const auto out = [&](WorldPoint a, WorldPoint b, WorldPoint c) {
-            return Minus(WorldPoint{(a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3, (a.z + b.z + c.z) / 3}, middle);
+            return WorldPoint{(a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3, (a.z + b.z + c.z) / 3} - middle;
         };
         Facing(m, y.granite, foot[k], foot[n], shoulder[k], out(foot[k], foot[n], shoulder[k]));
         Facing(m, y.granite, foot[n], shoulder[n], shoulder[k], out(foot[n], shoulder[n], shoulder[k]));
