@@ -446,10 +446,8 @@ void WestFoldingScreen(MqoWriter& m, const HallPalette& h, float x0, float x1, f
         m.Box(h.rack, {e.x - 15, 0, e.z - 15}, {e.x + 15, height + 20, e.z + 15});
         if (k == panels) break;
         const WorldPoint p0 = e, p1 = edge(k + 1), p2{p1.x, height, p1.z}, p3{p0.x, height, p0.z};
-        m.Triangle(h.screen, p0, p3, p2);  // both faces
-        m.Triangle(h.screen, p0, p2, p1);
-        m.Triangle(h.screen, p0, p2, p3);
-        m.Triangle(h.screen, p0, p1, p2);
+        m.TriangleBothFaces(h.screen, p0, p3, p2);
+        m.TriangleBothFaces(h.screen, p0, p2, p1);
     }
 }
 
