@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/frame_state.h"
-#include "make-starter-data/characters.h"
+#include "make-starter-data/characters/characters.h"
 #include "make-starter-data/starter_data.h"
 #include "platform/kit.h"
 #include "support/game_flow.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "make-starter-data/world_models.h"
+#include "make-starter-data/world/models.h"
 #include "platform/kit.h"
 #include "support/temp_folder.h"
 

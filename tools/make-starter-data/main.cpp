@@ -10,7 +10,7 @@
 #include <system_error>
 
 #include "make-starter-data/fill_gaps.h"
-#include "starter_data.h"
+#include "make-starter-data/starter_data.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "starter_data.h"
+#include "make-starter-data/starter_data.h"
 
-#include "make-starter-data/characters.h"
+#include "make-starter-data/characters/characters.h"
 
 #include <filesystem>
 #include <system_error>
