@@ -56,15 +56,18 @@ if grep -v " \./usr" <<<"$contents" | grep -v " \./$" | grep -q .; then fail "ou
 if awk '{print $2}' <<<"$contents" | grep -vq "^root/root$"; then fail "a file not owned by root"; fi
 
 # lintian, as an ordinary user when run as root (it unpacks the package): no error and no
-# warning. The only override the package ships is for the Shift-JIS event and room files.
+# warning, and a status of 0 (1 is an error found, 2 lintian's own failure). The only override
+# the package ships is for the Shift-JIS event and room files.
 run_as=()
 if [ "$(id -u)" -eq 0 ]; then run_as=(runuser -u nobody -- env HOME=/nonexistent); fi
 command -v lintian >/dev/null || fail "lintian is missing (scripts/setup test installs it)"
 chmod 644 "$deb"
 chmod 755 "$scratch/package"
 "${run_as[@]}" lintian --display-info --pedantic --show-overrides "$deb" >"$scratch/lintian.log" 2>&1
+lintian_status=$?
 step_done lintian
 if grep -E "^[EW]: " "$scratch/lintian.log"; then fail "lintian found errors or warnings"; fi
+[ "$lintian_status" -eq 0 ] || { cat "$scratch/lintian.log"; fail "lintian ended with status $lintian_status"; }
 if grep -E "^O: " "$scratch/lintian.log" |
   grep -vE "^O: kelvane: national-encoding \[usr/share/games/kelvane/(event/eve|hit/tikei)[0-9_]+\.txt\]$"; then
   fail "lintian: an override hides more than the Shift-JIS data files"
