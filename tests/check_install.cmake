@@ -23,9 +23,11 @@ set(desktop ${PREFIX}/${DATADIR}/applications/${APP_ID}.desktop)
 set(metainfo ${PREFIX}/${DATADIR}/metainfo/${APP_ID}.metainfo.xml)
 set(icon ${PREFIX}/${DATADIR}/icons/hicolor/256x256/apps/${APP_ID}.png)
 set(gamedata ${PREFIX}/${GAMEDATADIR})
+# The documentation folder is GNUInstallDirs' default, share/doc/<project>.
+set(doc ${PREFIX}/${DATADIR}/doc/kelvane)
 set(expected
   ${PREFIX}/${BINDIR}/kelvane ${desktop} ${icon} ${metainfo}
-  ${PREFIX}/${MANDIR}/man6/kelvane.6 ${gamedata}/bg/title.png ${gamedata}/voviva)
+  ${PREFIX}/${MANDIR}/man6/kelvane.6.gz ${doc}/copyright ${doc}/changelog.gz ${gamedata}/bg/title.png ${gamedata}/voviva)
 foreach(f ${expected})
   if(NOT EXISTS ${f})
     file(REMOVE_RECURSE ${scratch})

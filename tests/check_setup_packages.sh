@@ -28,7 +28,7 @@ check() {
 }
 check play libsdl2-dev libassimp-dev
 check release libsdl2-dev cmake dpkg-dev file
-check test libsdl2-dev libgtest-dev vorbis-tools dpkg-dev file
+check test libsdl2-dev libgtest-dev vorbis-tools desktop-file-utils appstream lintian dpkg-dev file
 check fuzz clang libclang-rt-dev libgtest-dev
 check coverage gcovr libsdl2-dev
 exit "$failed"
