@@ -758,10 +758,9 @@ void HeavyHit(int b) {
         SpawnParticle(ParticleKind::SmallFireHit, PlayerFramePosition.x, PlayerFramePosition.y + 200.0f,
                       PlayerFramePosition.z);
         StaggerLockTimer = 20;
-        ComputeDamageToPlayer(BulletPool.damage[b], kHeavy);
-        const std::int32_t result = PlayerDamage;
+        const std::int32_t result = ComputeDamageToPlayer(BulletPool.damage[b], kHeavy);
         if (result == 0) RequestSound(BaseSoundId::Kan);
-        PlayerHp -= result;
+        LowerPlayerHp(result, HpLoss::Hit);
         SpawnPopup(320, 240, result, PopupKind::Damage);
         KnockbackAngle = HeadingThroughHeroine(b);
         KnockbackSpeed = 60.0f;
@@ -773,8 +772,7 @@ void PlainHit(int b) {
     auto& p = BulletPool;
     HitParticle(b);
     RequestSound(BaseSoundId::Thunder2);
-    ComputeDamageToPlayer(p.damage[b], p.subKind[b]);
-    const std::int32_t result = PlayerDamage;
+    const std::int32_t result = ComputeDamageToPlayer(p.damage[b], p.subKind[b]);
     if (result == 0) RequestSound(BaseSoundId::Kan);
     if (result > 0) {
         StaggerGauge += 16;
@@ -788,7 +786,7 @@ void PlainHit(int b) {
         }
     }
     p.kind[b] = 0;
-    PlayerHp -= result;
+    LowerPlayerHp(result, HpLoss::Hit);
     SpawnPopup(320, 240, result, PopupKind::Damage);
 }
 

@@ -18,6 +18,7 @@
 #include "core/popups.h"
 #include "core/ranges_and_angles.h"
 #include "core/sound_layer.h"
+#include "heroine/player_damage.h"
 #include "heroine/player_motions.h"
 #include "heroine/player_state.h"
 #include "platform/kit_3d.h"
@@ -74,7 +75,7 @@ void DrainForHeroine(std::int32_t drained) {
         PlayerHp = std::min(PlayerHp + drained, PlayerMaxHp);
         SpawnPopup(280, 240, drained, PopupKind::Gain);
     } else {
-        PlayerHp = std::max(PlayerHp - drained, 0);
+        LowerPlayerHp(drained, HpLoss::Hit);
         SpawnPopup(280, 240, drained, PopupKind::Damage);
     }
 }
@@ -502,7 +503,7 @@ void FlinchSlot(int slot, std::int32_t& motionState, bool push) {
 
 void ChargeHeroineForCard(std::int32_t damage) {
     SpawnPopup(320, 240, damage, PopupKind::Damage);
-    if (PlayerHp > 0) PlayerHp = std::max(PlayerHp - damage, 1);
+    LowerPlayerHp(damage, HpLoss::Cost);
 }
 
 void ScanEnemyCardQueue(int slot, EnemyFrameLocals& frame) {

@@ -44,8 +44,8 @@ inline constexpr std::int32_t kHitNumberDy = -80;
 // motionTimer 0; with push also pushSpeed 40 along ahhb (kind 88: 4). A slot in its death
 // motion does not reel: the hits that need no HP (card blasts) leave its death running.
 void FlinchSlot(int slot, std::int32_t& motionState, bool push);
-// Cards 20 and 21 cost the heroine the damage they dealt: pop-up at the screen centre and
-// PlayerHp -= damage while it is above 0, never below 1.
+// Cards 20 and 21 cost the heroine the damage they dealt: pop-up at the screen centre and the
+// damage off her HP as a cost (LowerPlayerHp: only while she is above 0, never below 1).
 void ChargeHeroineForCard(std::int32_t damage);
 // Whether `entry` is a valid queue or attack-table index.
 inline bool IsQueueIndex(int entry) { return entry >= 0 && entry < 10; }

@@ -18,6 +18,7 @@
 #include "core/ranges_and_angles.h"
 #include "core/sound_layer.h"
 #include "heroine/card_deck.h"
+#include "heroine/player_damage.h"
 #include "heroine/player_model.h"
 #include "heroine/player_motions.h"
 #include "heroine/player_state.h"
@@ -258,7 +259,7 @@ void GuardedHit(const MeleeHit& h, std::int32_t& damage) {
             RequestSound(BaseSoundId::Baga);
             PlayBaseSound(BaseSoundId::Daisword);
             CameraShakeTimer = 24;
-            if (PlayerHp > 0) PlayerHp = std::max(PlayerHp - damage, 1);
+            LowerPlayerHp(damage, HpLoss::Cost);
         } else {
             ShowCentreBanner(kCancelJp, kCancelEn);
             CameraShakeTimer = 24;

@@ -45,6 +45,7 @@ void DrawFrame() {
         DrawNoticeBanners();
         DrawCentredBanner();
     }
+    CheckPlayerLevelUp();
     DrawPlayerHud();
     DispatchPagesAndWindows();
     DrawDeveloperPanel();

@@ -1,6 +1,7 @@
 // The HUD passes of the frame drawing.
 #include "game/hud.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -153,8 +154,10 @@ void DrawSaveHint() {
 void DrawHpLine() {
     SpriteAt(UiSpriteKind::HpLabel, HudSpot::HpLabel, 0);
     const HudSpotRow& gauge = HudSpotAt(HudSpot::HpGauge);
-    DrawHpGauge(PlayerHp, HpGaugeFill(PlayerHp, PlayerMaxHp), PlayerMaxHp, gauge.x, gauge.y);
-    NumberAt(HudSpot::HpDigits, PlayerHp, 0);
+    // Her losses stop at 0 (LowerPlayerHp); a lower value set from outside play shows as 0 too.
+    const std::int32_t hp = std::max(PlayerHp, 0);
+    DrawHpGauge(hp, HpGaugeFill(hp, PlayerMaxHp), PlayerMaxHp, gauge.x, gauge.y);
+    NumberAt(HudSpot::HpDigits, hp, 0);
 }
 
 bool WearsBattleClock() {
@@ -303,8 +306,6 @@ void CheckPlayerLevelUp() {
 }
 
 void DrawPlayerHud() {
-    if (PlayerHp < 0) PlayerHp = 0;
-    CheckPlayerLevelUp();
     if (CurrentPageId >= PageNumber(PageId::FieldMap) || EventState != 0) return;
     DrawSaveHint();
     DrawHpLine();

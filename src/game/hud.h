@@ -20,13 +20,15 @@ void DrawHudMouseButtons();
 // the locked enemy (while no page, event or skipped frame).
 void DrawHudEnemyPanel();
 
-// HP held at 0 and below, the level-up from experience (on frames whose FramePhase is 30),
-// then, while CurrentPageId is below 50 and no event runs: the save-point hint, HP, money or
-// battle time, the item panel with its slide, the combo, the buff and status texts, the card
-// deck fan, the weapon icon, the arousal bar and the status icon.
+// While CurrentPageId is below 50 and no event runs: the save-point hint, HP (0 for anything
+// lower), money or battle time, the item panel with its slide, the combo, the buff and status
+// texts, the card deck fan, the weapon icon, the arousal bar and the status icon. Of the game's
+// state it writes only the item panel's slide; the level-up that goes with it is
+// CheckPlayerLevelUp, run just before it.
 void DrawPlayerHud();
 
-// The level-up step alone (part of DrawPlayerHud).
+// The level-up from experience, on frames whose FramePhase is 30 (the frame drawing runs it
+// right before DrawPlayerHud).
 void CheckPlayerLevelUp();
 
 // The room name at the top right, while CurrentPageId is below 50 and not 11.

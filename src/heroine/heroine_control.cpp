@@ -277,7 +277,7 @@ void BossKnock() {
     }
     if (PlayerHp > 0) {
         PlayBaseSound(BaseSoundId::Baga);
-        PlayerHp = std::max(1, PlayerHp - 8);
+        LowerPlayerHp(8, HpLoss::Cost);
         SpawnPopup(320, 240, 8, PopupKind::Damage);
     }
 }

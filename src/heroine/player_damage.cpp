@@ -1,6 +1,8 @@
-// The damage the heroine takes after her cards and status, and the sound of her feet on the
-// ground under her.
+// The damage the heroine takes after her cards and status, how her HP goes down by it, and the
+// sound of her feet on the ground under her.
 #include "heroine/player_damage.h"
+
+#include <algorithm>
 
 #include "core/frame_state.h"
 #include "core/maths.h"
@@ -18,7 +20,7 @@ bool IsElemental(int attackType) { return attackType >= 1 && attackType <= 7; }
 
 }  // namespace
 
-void ComputeDamageToPlayer(int incoming, int attackType) {
+std::int32_t ComputeDamageToPlayer(int incoming, int attackType) {
     std::int32_t damage = incoming;
     const std::array<std::int32_t, 10>& selected = DeckSelector == 1 ? LeftDeck : RightDeck;
     bool deadly = false;
@@ -47,6 +49,16 @@ void ComputeDamageToPlayer(int incoming, int attackType) {
     if (ArousalTimer >= SkillLevels[kSkillArousal] * 60 + 180) damage = 0;
     if (damage < 0) damage = 0;
     PlayerDamage = damage;
+    return damage;
+}
+
+void LowerPlayerHp(std::int32_t amount, HpLoss loss) {
+    if (amount < 0) amount = 0;
+    if (loss == HpLoss::Hit) {
+        PlayerHp = std::max(PlayerHp - amount, 0);
+    } else if (PlayerHp > 0) {
+        PlayerHp = std::max(PlayerHp - amount, 1);
+    }
 }
 
 void RequestFootstepSound(int foot) {

@@ -20,6 +20,7 @@
 #include "heroine/control_basis.h"
 #include "heroine/heroine_combat.h"
 #include "heroine/heroine_control.h"
+#include "heroine/player_damage.h"
 #include "heroine/player_facing.h"
 #include "heroine/player_motions.h"
 #include "heroine/player_movement.h"
@@ -215,7 +216,7 @@ void ActionBlock() {
         StaggerLatched = 1;
         RequestSound(BaseSoundId::Baga);
         if (PlayerHp > 0) {
-            PlayerHp = std::max(1, PlayerHp - 8);
+            LowerPlayerHp(8, HpLoss::Cost);
             SpawnPopup(320, 240, 8, PopupKind::Damage);
         }
         const Vec3 q = p.position;

@@ -263,28 +263,32 @@ TEST_F(BulletPoolTest, GuardAbsorbsPlainBulletsAndHeavyOnesBreakMostMoves) {
     EXPECT_EQ(BulletPool.kind[1], 19);
 }
 
+// A hit of 7 by attack type; one that is more than she has left takes her to 0, not below.
 TEST_F(BulletPoolTest, HitsOnTheHeroineByAttackType) {
     struct Case {
         const char* name;
         std::int32_t sub;
         std::int32_t staggerLock;
+        std::int32_t hpBefore;
         std::int32_t hpAfter;
         std::int32_t staggerAfter;
         float push;
         bool ends;
     };
     const Case cases[] = {
-        {"plain", 0, 0, 93, 16, 0.0f, true},
-        {"element", 3, 0, 93, 16, 0.0f, true},
-        {"heavy", -1, 0, 93, 80, 60.0f, true},
-        {"heavy while the stagger lock runs", -1, 5, 100, 0, 0.0f, true},
-        {"another negative type passes", -3, 0, 100, 0, 0.0f, false},
+        {"plain", 0, 0, 100, 93, 16, 0.0f, true},
+        {"element", 3, 0, 100, 93, 16, 0.0f, true},
+        {"heavy", -1, 0, 100, 93, 80, 60.0f, true},
+        {"heavy while the stagger lock runs", -1, 5, 100, 100, 0, 0.0f, true},
+        {"another negative type passes", -3, 0, 100, 100, 0, 0.0f, false},
+        {"plain, more than she has left", 0, 0, 5, 0, 16, 0.0f, true},
+        {"heavy, more than she has left", -1, 0, 5, 0, 80, 60.0f, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BulletPool = {};
         PopupPool = {};
-        PlayerHp = 100;
+        PlayerHp = c.hpBefore;
         StaggerGauge = 0;
         StaggerLockTimer = c.staggerLock;
         KnockbackSpeed = 0.0f;
@@ -294,7 +298,7 @@ TEST_F(BulletPoolTest, HitsOnTheHeroineByAttackType) {
         EXPECT_EQ(StaggerGauge, c.staggerAfter);
         EXPECT_FLOAT_EQ(KnockbackSpeed, c.push);
         EXPECT_EQ(BulletPool.kind[0] == 0, c.ends);
-        if (c.hpAfter < 100) {
+        if (c.hpAfter < c.hpBefore) {
             EXPECT_EQ(PopupPool.value[0], 7);
             EXPECT_EQ(PopupPool.kind[0], 1);
         }

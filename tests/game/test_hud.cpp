@@ -109,12 +109,13 @@ TEST_F(Hud, HpGaugeFillsByTheShareOfMaxHpAndNeedsAMaximum) {
     ExpectSmallDigit(256, 576, 5, "HP");
     ExpectSmallDigit(272, 576, 0, "HP");
 
-    // No maximum: no gauge at all, the number still shows; negative HP is held at 0.
+    // No maximum: no gauge at all, the number still shows; negative HP shows as 0, and the
+    // drawing leaves it as it found it.
     Clear();
     PlayerHp = -7;
     PlayerMaxHp = 0;
     DrawPlayerHud();
-    EXPECT_EQ(PlayerHp, 0);
+    EXPECT_EQ(PlayerHp, -7);
     EXPECT_FALSE(AnythingIn(240, 568, 270, 600));
     EXPECT_FALSE(AnythingIn(290, 568, 560, 600));
     ExpectSmallDigit(272, 576, 0, "HP");
@@ -298,7 +299,11 @@ TEST_F(Hud, LevelUpOnPhase30UpToLevel50) {
         SkillPoints = 998;
         PlayerHp = 1;
         PlayerMaxHp = 80;
+        // Drawing the HUD alone changes none of it.
         DrawPlayerHud();
+        EXPECT_EQ(PlayerLevel, r.level) << r.name;
+        EXPECT_EQ(PlayerHp, 1) << r.name;
+        CheckPlayerLevelUp();
         EXPECT_EQ(PlayerLevel, r.up ? r.level + 1 : r.level) << r.name;
         EXPECT_EQ(SkillPoints, r.up ? 999 : 998) << r.name;
         // The stats are recomputed for the new level, and HP fills to the new maximum.
@@ -316,7 +321,7 @@ TEST_F(Hud, LevelUpOnPhase30UpToLevel50) {
     FramePhase = 30.0f;
     PageOpen = 1;
     CurrentPageId = 5;
-    DrawPlayerHud();
+    CheckPlayerLevelUp();
     EXPECT_EQ(PlayerLevel, 2);
     EXPECT_EQ(SkillPageCountdown, 0);
 }

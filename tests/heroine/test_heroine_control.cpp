@@ -1,6 +1,6 @@
 // The heroine's control chain frame by frame: idle, run and walk by battle stance, the jump
-// arc and the air jump, dodges and their cooldown, attack suppression, the event cue, the
-// down state with its retry and prompt, the HP floors, and the nearest-enemy pick.
+// arc and the air jump, dodges and their cooldown, the lock-on strafes, attack suppression, the
+// event cue, the down state with its retry and prompt, the HP floors, and the nearest-enemy pick.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -292,6 +292,47 @@ TEST_F(HeroineControlTest, ItemUseHealsWhenTheItemStateEnds) {
     EXPECT_EQ(PlayerHp, 60);
     EXPECT_EQ(ItemInUse, -1);
     EXPECT_EQ(SoundEffectRequest, 17);
+}
+
+// Locked on in the stance, a strafe step slides along the line the last dodge, dash or lunge
+// left (forward and back along it, left and right across it), 10 a frame, whichever way the
+// target stands; before any of them has set a line she strafes in place.
+TEST_F(HeroineControlTest, LockedOnStrafesSlideAlongTheLastDodgesLine) {
+    struct Case {
+        const char* what;
+        int h, v;           // the held direction codes
+        int state;          // the strafe step they start
+        Vec3 line;          // the slide direction the last dodge left
+        Vec3 expected;      // the unit direction she travels
+    };
+    const Vec3 east{1.0f, 0.0f, 0.0f};
+    const Case cases[] = {
+        {"forward", 0, 8, 49, east, {1.0f, 0.0f, 0.0f}},
+        {"back", 0, 2, 50, east, {-1.0f, 0.0f, 0.0f}},
+        {"left", 4, 0, 39, east, {0.0f, 0.0f, 1.0f}},
+        {"right", 6, 0, 38, east, {0.0f, 0.0f, -1.0f}},
+        {"forward before any dodge", 0, 8, 49, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        // The target straight ahead of her, along the camera's look (-z).
+        EnemySlots.kind[3] = 5;
+        EnemySlots.hp[3] = 10;
+        EnemySlots.z[3] = -2300.0f;
+        ActionSlideVector = c.line;
+        Press(kActionLockOn);
+        Step(15);
+        ASSERT_EQ(PlayerRecord.sub, 37) << "not in the lock-on stance";
+        const Vec3 start = PlayerRecord.position;
+        MoveDirH = c.h;
+        MoveDirV = c.v;
+        Step(21);  // the step's entry frame and 20 frames of 10 units
+        EXPECT_EQ(State(), c.state);
+        EXPECT_NEAR(PlayerRecord.position.x - start.x, 200.0f * c.expected.x, 1.0f);
+        EXPECT_NEAR(PlayerRecord.position.z - start.z, 200.0f * c.expected.z, 1.0f);
+        MoveDirH = MoveDirV = 0;
+    }
 }
 
 class FindNearestEnemyTest : public HeroineControlTest {};

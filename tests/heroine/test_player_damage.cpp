@@ -1,6 +1,6 @@
 // Damage taken: the counter cards of the live deck, the guard cards against physical hits,
-// the luck card, the deadly card, the status guards, the Arousal immunity; and the footstep
-// sounds by the ground.
+// the luck card, the deadly card, the status guards, the Arousal immunity; the floors of her
+// HP's losses; and the footstep sounds by the ground.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -142,6 +142,35 @@ TEST_F(PlayerDamageTest, LuckCardOfTheSelectedSetRollsOncePerIndexOnElementalHit
     ComputeDamageToPlayer(10, 2);
     EXPECT_EQ(PlayerDamage, 10);
     EXPECT_EQ(RandomCursor[0], 0);
+}
+
+// A hit may take her to 0 and no lower; a cost is taken only while she stands above 0 and
+// leaves her 1.
+TEST_F(PlayerDamageTest, HpGoesDownToTheFloorOfTheLoss) {
+    struct Case {
+        const char* what;
+        std::int32_t hp, amount;
+        HpLoss loss;
+        std::int32_t after;
+    };
+    const Case cases[] = {
+        {"a hit", 40, 15, HpLoss::Hit, 25},
+        {"a hit of all she has", 15, 15, HpLoss::Hit, 0},
+        {"a hit of more than she has", 5, 30, HpLoss::Hit, 0},
+        {"a hit while she is down", 0, 30, HpLoss::Hit, 0},
+        {"a cost", 40, 15, HpLoss::Cost, 25},
+        {"a cost of all she has", 15, 15, HpLoss::Cost, 1},
+        {"a cost of more than she has", 5, 30, HpLoss::Cost, 1},
+        {"a cost while she is down", 0, 30, HpLoss::Cost, 0},
+        {"a loss below 0 gives nothing back", 40, -10, HpLoss::Hit, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerHp = c.hp;
+        PlayerMaxHp = 45;
+        LowerPlayerHp(c.amount, c.loss);
+        EXPECT_EQ(PlayerHp, c.after);
+    }
 }
 
 // ---- footsteps ----

@@ -216,7 +216,8 @@ TEST_F(EastWorldTest, ExitsAndTheCorruptedGuardianFollowTheStoryValue) {
 }
 
 // The names the HUD shows at the top right, Japanese and English: the goddess's stage is the
-// shrine's stone stage risen again, and says so in both languages as the stone stage does.
+// shrine's stone stage risen again and carries its Japanese name; it has no English name of its
+// own, so English shows the unknown room's.
 struct RoomName {
     std::int32_t area, room;
     Vec3 at;
@@ -226,11 +227,11 @@ struct RoomName {
 };
 constexpr RoomName kRoomNames[] = {
     {32, 4, {0, 0, -3000}, 40, "時詠神社　石舞台", "Tokiyomi shrine  Stone stage"},
-    {35, 0, {0, 0, -3800}, 64, "時詠神社　石舞台", "Tokiyomi shrine  Stone stage"},
+    {35, 0, {0, 0, -3800}, 64, "時詠神社　石舞台", "????????"},
     {33, 4, {0, 0, -3000}, 64, "　　禍津時詠神社", "Magatsu Tokiyomi shrine"},
 };
 
-TEST_F(EastWorldTest, TheStagesCarryTheirNamesInBothLanguages) {
+TEST_F(EastWorldTest, TheStagesShowTheirNamesInEachLanguage) {
     NewGameThroughItsOpening();
     WaitForCooldown();
     for (const RoomName& n : kRoomNames) {

@@ -131,7 +131,7 @@ TEST_F(RoomCatalogueTest, RoomsTakeTheirNamesMusicFogLimitsAndPlacement) {
          {0, 9000, -9900, 4900, 16400, 4900, 8800}, kStart, 2},
         {34, 3, "　　　　　　　　", "????????", 5, 1,
          {0, 9000, -9900, 99000, 99000, 99000, 99000}, kStart, 0},
-        {35, 7, "時詠神社　石舞台", "Tokiyomi shrine  Stone stage", 5, 1,
+        {35, 7, "時詠神社　石舞台", "????????", 5, 1,
          {0, 9000, -9900, 3000, 4750, 3000, 4750}, kStart, 0},
     };
     for (const Case& c : cases) {
@@ -316,6 +316,40 @@ TEST_F(RoomCatalogueTest, RoomsWithoutADefinitionKeepTheEntryDefaults) {
     EXPECT_EQ(BgmRequest, 6);
     EXPECT_EQ(RoomFogPreset, 5);
     EXPECT_EQ(AreaModelHandles.stage, -1);
+}
+
+// The short episode's rooms that have only a Japanese name keep the unknown room's English
+// name, as every room without one does; the named rooms beside them show theirs.
+TEST_F(RoomCatalogueTest, EpisodeRoomsWithOnlyAJapaneseNameShowTheUnknownNameInEnglish) {
+    struct Case {
+        std::int32_t area, room;
+        const char* jp;
+        const char* en;
+    };
+    const Case cases[] = {
+        {30, 1, "　　古森街道　弐", "????????"},
+        {31, 3, "　　　一丁目　西", "1 Chome West"},
+        {31, 4, "一丁目　２階中央", "????????"},
+        {31, 6, "　　一丁目　南西", "????????"},
+        {31, 9, "　　二丁目　階段", "????????"},
+        {31, 14, "　　　二丁目　西", "????????"},
+        {31, 15, "付喪横丁　廊下　", "????????"},
+        {31, 10, "付喪横丁　廊下　", "Corridor"},
+        {32, 0, "時詠神社　大鳥居", "????????"},
+        {32, 9002, "時詠神社　参道弐", "????????"},
+        {32, 9003, "時詠神社　参道参", "????????"},
+        {34, 0, "　　　　　　　　", "????????"},
+        {34, 1, "　　　　　　　　", "????????"},
+        {35, 0, "時詠神社　石舞台", "????????"},
+        {32, 4, "時詠神社　石舞台", "Tokiyomi shrine  Stone stage"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "area " << c.area << " room " << c.room);
+        ResetEverything();
+        Enter(c.area, c.room);
+        EXPECT_STREQ(RoomNameJp, c.jp);
+        EXPECT_STREQ(RoomNameEn, c.en);
+    }
 }
 
 TEST_F(RoomCatalogueTest, RoomsStartWithTheirEnemiesInOrder) {
