@@ -18,6 +18,9 @@ struct StartupImageRow {
 extern const std::array<StartupImageRow, 34> StartupImageTable;
 // Loaded after the table as a memory image and a drawable picture made from it (UI sprite 77).
 inline constexpr const char* kSeaPicturePath = ".\\efect\\umizu0.png";
+// The cursor sheet (the field-map pointer, its gem, the mouse cursors), loaded with the title
+// picture at the end of the start-up.
+inline constexpr const char* kCursorPicturePath = ".\\menu\\m_casol.png";
 
 // The three files (picture 1, b, c) of portrait sets 1 to 3.
 extern const std::array<std::array<const char*, 3>, 3> PortraitSetFiles;

@@ -1,6 +1,7 @@
 // The command line, the search for the game folder and the choice of the save folder.
 #include "game/command_line.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +10,8 @@
 #include <system_error>
 
 #include "core/game_version.h"
+#include "core/ui_image_ids.h"
+#include "core/ui_images_table.h"
 #include "platform/kit_files.h"
 #include "platform/kit_folders.h"
 #include "platform/kit_message_box.h"
@@ -34,7 +37,8 @@ constexpr const char* kHelp =
     "The game folder is the first of:\n"
     "  1. --data-dir DIR\n"
     "  2. KELVANE_GAME_DIR\n"
-    "  3. the working directory, when it holds the game's asset folders\n"
+    "  3. the working directory, when it holds the game's data: the title's files\n"
+    "     bg/title.png and menu/m_casol.png\n"
     "  4. the data installed with the program (share/games/kelvane beside its folder)\n"
     "  5. $XDG_DATA_HOME/kelvane (~/.local/share/kelvane)\n"
     "  6. kelvane in each folder of $XDG_DATA_DIRS (/usr/local/share:/usr/share)\n"
@@ -45,9 +49,6 @@ constexpr const char* kHelp =
     "\n"
     "With no game data anywhere, make the starter data in a build of the game:\n"
     "  build/release/tools/make-starter-data ~/.local/share/kelvane\n";
-
-// The asset folders only this game has: a folder holding one of them holds its data.
-constexpr const char* kOwnAssetFolders[] = {"efect", "voviva", "ikenie", "menemy", "mmap", "mmusic"};
 
 // An option that takes a folder: "--name DIR" or "--name=DIR".
 bool TakeValue(std::string_view arg, std::string_view name, int& i, int argc, const char* const* argv,
@@ -73,13 +74,43 @@ bool TakeValue(std::string_view arg, std::string_view name, int& i, int argc, co
     return true;
 }
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
+// The files the title page starts with, its picture and the cursor sheet: a folder that holds
+// them holds the game's data.
+std::array<const char*, 2> TitleFiles() {
+    const char* picture = "";
+    for (const PictureNameRow& row : BackgroundTable) {
+        if (row.id == static_cast<std::int32_t>(BackgroundImageId::Title)) picture = row.path;
     }
-    return true;
+    return {picture, kCursorPicturePath};
+}
+
+// A game path as a folder's file is named to the player: ".\\bg\\title.png" is bg/title.png.
+std::string AsFolderPath(const char* gamePath) {
+    std::string path(gamePath);
+    if (path.rfind(".\\", 0) == 0) path.erase(0, 2);
+    for (char& c : path) {
+        if (c == '\\') c = '/';
+    }
+    return path;
+}
+
+// While alive, game paths resolve under folder by the kit's own rule (letter case ignored), so
+// that a place is looked at as the game would read it before it is chosen.
+class GamePathsUnder {
+public:
+    explicit GamePathsUnder(const std::string& folder) : kept_(GetGameFolder()) { SetGameFolder(folder.c_str()); }
+    ~GamePathsUnder() { SetGameFolder(kept_.c_str()); }
+    GamePathsUnder(const GamePathsUnder&) = delete;
+    GamePathsUnder& operator=(const GamePathsUnder&) = delete;
+
+private:
+    std::string kept_;
+};
+
+// An error of a look at a path that is more than its absence: a folder on the way that cannot
+// be searched, a loop of links.
+bool BlocksTheLook(const std::error_code& ec) {
+    return ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory;
 }
 
 std::string Shown(const std::string& folder) {
@@ -141,16 +172,27 @@ DataFolderPlaces CurrentDataFolderPlaces() {
     return places;
 }
 
-bool HoldsGameData(const std::string& folder) {
+GameDataLook LookForGameData(const std::string& folder) {
+    using F = GameDataFound;
+    const std::filesystem::path base = folder.empty() ? "." : folder;
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.empty() ? "." : folder, ec)) {
-        const std::string name = entry.path().filename().string();
-        for (const char* own : kOwnAssetFolders) {
-            if (SameIgnoringCase(name, own) && entry.is_directory(ec)) return true;
-        }
+    const std::filesystem::file_status status = std::filesystem::status(base, ec);
+    if (BlocksTheLook(ec)) return {F::Unreadable, ec.message()};
+    if (!std::filesystem::is_directory(status)) return {F::NoFolder, ""};
+    std::filesystem::directory_iterator listing(base, ec);  // a folder that cannot be listed (mode 000)
+    if (ec) return {F::Unreadable, ec.message()};
+    const GamePathsUnder under(folder);
+    for (const char* file : TitleFiles()) {
+        const std::filesystem::file_status found = std::filesystem::status(ResolveGamePath(file), ec);
+        if (BlocksTheLook(ec)) return {F::Unreadable, ec.message()};  // a folder that cannot be searched
+        if (!std::filesystem::is_regular_file(found)) return {F::NoGameData, AsFolderPath(file)};
+        char first = 0;
+        if (!ReadFileBytes(file, &first, 1)) return {F::Unreadable, AsFolderPath(file) + " cannot be read"};
     }
-    return false;
+    return {F::Holds, ""};
 }
+
+bool HoldsGameData(const std::string& folder) { return LookForGameData(folder).found == GameDataFound::Holds; }
 
 DataFolderChoice FindDataFolder(const CommandLineOptions& options, const DataFolderPlaces& places) {
     using S = DataFolderSource;
@@ -165,24 +207,52 @@ DataFolderChoice FindDataFolder(const CommandLineOptions& options, const DataFol
     return {};
 }
 
+namespace {
+
+// How to make the starter data into target, with the generator as the game can name it.
+std::string StarterDataAdvice(const std::string& generator, const std::string& target) {
+    std::string out = generator.find('/') == 0
+                          ? "Make the starter data with:\n"
+                          : "Make the starter data with the generator built with the game (scripts/setup release in "
+                            "its\nsource tree), from that tree:\n";
+    return out + "  " + generator + " " + target + "\n";
+}
+
+// One place of the no-data message: the folder, what it is, and why it cannot be read when so.
+std::string LookedInLine(const std::string& folder, const std::string& what) {
+    const GameDataLook look = LookForGameData(folder);
+    const std::string why = look.found == GameDataFound::Unreadable ? ": cannot be read: " + look.why : "";
+    return "  " + Shown(folder) + " (" + what + why + ")\n";
+}
+
+}  // namespace
+
 std::string NoGameDataMessage(const DataFolderPlaces& places, const std::string& generator) {
     std::string out = "kelvane: no game data found. Looked in:\n";
-    out += "  " + Shown("") + " (the working directory: none of the game's asset folders)\n";
-    if (!places.installed.empty()) out += "  " + places.installed + " (installed with the program)\n";
-    if (!places.userData.empty()) out += "  " + places.userData + " ($XDG_DATA_HOME/kelvane)\n";
-    for (const std::string& folder : places.systemData) out += "  " + folder + " ($XDG_DATA_DIRS)\n";
+    out += LookedInLine("", "the working directory: no game data");
+    if (!places.installed.empty()) out += LookedInLine(places.installed, "installed with the program");
+    if (!places.userData.empty()) out += LookedInLine(places.userData, "$XDG_DATA_HOME/kelvane");
+    for (const std::string& folder : places.systemData) out += LookedInLine(folder, "$XDG_DATA_DIRS");
     const std::string target = places.userData.empty() ? std::string("DIR") : places.userData;
-    if (generator.find('/') == 0) {
-        out += "Make the starter data with:\n";
-    } else {
-        out += "Make the starter data with the generator built with the game (scripts/setup release in its\n"
-               "source tree), from that tree:\n";
-    }
-    out += "  " + generator + " " + target + "\n";
+    out += StarterDataAdvice(generator, target);
     out += "then start kelvane again";
     if (target == "DIR") out += " with --data-dir DIR";
     out += ", or name a game folder with --data-dir DIR or KELVANE_GAME_DIR.\n";
     return out;
+}
+
+std::string GivenFolderMessage(const DataFolderChoice& data, const GameDataLook& look, const std::string& generator) {
+    const std::string folder = Shown(data.folder);
+    const std::string named = "the game folder " + folder + " (" + DataFolderReason(data.source) + ")";
+    switch (look.found) {
+        case GameDataFound::NoFolder: return "kelvane: " + named + " is not a folder\n";
+        case GameDataFound::Unreadable: return "kelvane: " + named + " cannot be read: " + look.why + "\n";
+        case GameDataFound::NoGameData:
+            return "kelvane: no game data in " + named + ": it has no " + look.why + ", which the title needs.\n" +
+                   StarterDataAdvice(generator, folder) + "or give the folder that holds the game's data.\n";
+        case GameDataFound::Holds: break;
+    }
+    return {};
 }
 
 SaveFolderChoice ChooseSaveFolder(const CommandLineOptions& options, DataFolderSource dataSource,
@@ -245,6 +315,13 @@ std::string GeneratorCommand() {
     return "build/release/tools/make-starter-data";
 }
 
+// Why the game does not start: on standard error, and in a box titled title when a desktop is
+// there (the box without the program's name the line starts with).
+void SayCannotStart(const char* title, const std::string& message) {
+    std::fputs(message.c_str(), stderr);
+    ShowErrorMessageBox(title, message.substr(std::strlen("kelvane: ")).c_str());
+}
+
 }  // namespace
 
 int PrepareFromCommandLine(int argc, const char* const* argv, CommandLineOptions& options) {
@@ -258,10 +335,19 @@ int PrepareFromCommandLine(int argc, const char* const* argv, CommandLineOptions
     const DataFolderPlaces places = CurrentDataFolderPlaces();
     const DataFolderChoice data = FindDataFolder(options, places);
     if (data.source == DataFolderSource::NotFound) {
-        const std::string message = NoGameDataMessage(places, GeneratorCommand());
-        std::fputs(message.c_str(), stderr);
-        ShowErrorMessageBox("Kelvane: no game data", message.substr(std::strlen("kelvane: ")).c_str());
+        SayCannotStart("Kelvane: no game data", NoGameDataMessage(places, GeneratorCommand()));
         return 1;
+    }
+    // A folder given is taken as given, yet one without the game's data would only start on an
+    // empty title: the start ends with what is wrong there.
+    if (data.source == DataFolderSource::DataDirOption || data.source == DataFolderSource::GameDirVariable) {
+        const GameDataLook look = LookForGameData(data.folder);
+        if (look.found != GameDataFound::Holds) {
+            SayCannotStart(look.found == GameDataFound::NoGameData ? "Kelvane: no game data"
+                                                                    : "Kelvane: the game folder cannot be used",
+                           GivenFolderMessage(data, look, GeneratorCommand()));
+            return 1;
+        }
     }
     const bool writable = IsFolderWritable(data.folder.c_str());
     // The user's folder is made only when it is to be used.

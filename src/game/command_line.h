@@ -50,9 +50,24 @@ struct DataFolderPlaces {
 // The places as the environment and the program's own folder give them.
 DataFolderPlaces CurrentDataFolderPlaces();
 
-// Whether a folder ("" the working directory) holds the game's data: one of the asset folders
-// only the game has (efect, voviva, ikenie, menemy, mmap, mmusic; letter case ignored). Common
-// words among its folders (music, map, menu) do not count, so a home folder's Music is no game.
+// What a look into a folder for the game's data found.
+enum class GameDataFound {
+    Holds,       // the files the title page starts with: its picture and the cursor sheet
+    NoFolder,    // nothing there, or no folder
+    NoGameData,  // a folder without them
+    Unreadable,  // it, or a folder on the way to them, cannot be read or searched
+};
+struct GameDataLook {
+    GameDataFound found = GameDataFound::NoFolder;
+    // NoGameData: the file that is not there ("bg/title.png"); Unreadable: why, in the system's
+    // words ("Permission denied") or the file that cannot be read.
+    std::string why;
+};
+// Looks into a folder ("" the working directory) for the game's data: the files the title page
+// starts with (bg/title.png and menu/m_casol.png, letter case ignored as in every game path),
+// files that can be read. Folders of the asset folders' names alone (an empty efect/ planted in
+// a working directory, a link mmap to /) hold no game data.
+GameDataLook LookForGameData(const std::string& folder);
 bool HoldsGameData(const std::string& folder);
 
 struct DataFolderChoice {
@@ -63,10 +78,14 @@ struct DataFolderChoice {
 // directory, the installed data, the user's, the system's; the last four only when they hold
 // the game's data. NotFound when none does.
 DataFolderChoice FindDataFolder(const CommandLineOptions& options, const DataFolderPlaces& places);
-// The no-data message: the places looked at and the command that makes the starter data
-// (generator: an absolute path, or one relative to the game's source tree), several lines
-// ending in a line break.
+// The no-data message: the places looked at (with why one that is there cannot be read) and
+// the command that makes the starter data (generator: an absolute path, or one relative to the
+// game's source tree), several lines ending in a line break.
 std::string NoGameDataMessage(const DataFolderPlaces& places, const std::string& generator);
+// Why a game folder given with --data-dir or KELVANE_GAME_DIR cannot be played (look is what
+// LookForGameData found there, not Holds): not a folder, cannot be read (and why), or no game
+// data in it, with the command that makes the starter data there. Lines ending in a line break.
+std::string GivenFolderMessage(const DataFolderChoice& data, const GameDataLook& look, const std::string& generator);
 
 enum class SaveFolderSource { SaveDirOption, GameFolder, UserData };
 struct SaveFolderChoice {
@@ -86,8 +105,9 @@ SaveFolderChoice ChooseSaveFolder(const CommandLineOptions& options, DataFolderS
 bool ApplyGameFolders(const DataFolderChoice& data, const SaveFolderChoice& save);
 
 // Everything before the game: reads the command line, answers --help and --version on standard
-// output, finds and applies the folders and how the asset reports name their files. -1 when the game is to run, else the exit status (0
-// after --help or --version, 1 when there is no game data or the folders cannot be used, 2 for
-// a bad command line, said on standard error; no game data is also shown in a box when a
-// desktop is there).
+// output, finds and applies the folders and how the asset reports name their files. -1 when the
+// game is to run, else the exit status (0 after --help or --version, 1 when there is no game
+// data, a given game folder holds none or cannot be read, or the folders cannot be used, 2 for
+// a bad command line, said on standard error; no game data and a given game folder that cannot
+// be played are also shown in a box when a desktop is there).
 int PrepareFromCommandLine(int argc, const char* const* argv, CommandLineOptions& options);

@@ -20,6 +20,7 @@
 #include "core/text_drawing.h"
 #include "core/transitions.h"
 #include "core/ui_images.h"
+#include "core/ui_images_table.h"
 #include "game/control_hints_table.h"
 #include "game/field_hot_keys.h"
 #include "game/frame_drawing.h"
@@ -247,7 +248,7 @@ int RunStartup() {
     // 17. Images of the frame drawing and the title picture.
     FireflyImage = LoadImageFile(".\\efect\\hotalu2.png");
     LoadBackgroundImage(BackgroundImageId::Title);
-    CursorImage = LoadImageFile(".\\menu\\m_casol.png");
+    CursorImage = LoadImageFile(kCursorPicturePath);
     SparkImage = LoadImageFile(".\\efect\\hibana.png");
     ReportAssetFailures("start-up");
     return 0;

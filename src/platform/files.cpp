@@ -474,7 +474,10 @@ bool EndsWith(const std::string& s, const char* end) {
 std::string TempNameOf(const std::string& name, int other = 0) {
     const std::size_t dot = name.find_last_of('.');
     std::string temp = dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
-    if (other > 0) temp += "-" + std::to_string(other);
+    if (other > 0) {  // piece by piece: "-" + std::to_string(other) draws a false -Wrestrict from GCC 12
+        temp += '-';
+        temp += std::to_string(other);
+    }
     temp += kTempEnding;
     return temp == name ? name + kTempEnding : temp;
 }

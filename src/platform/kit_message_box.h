@@ -7,3 +7,7 @@ bool DesktopIsThere();
 // Shows text in an error box titled title and waits until the player closes it, when a desktop
 // is there; false when no box was shown. Callable before the kit starts.
 bool ShowErrorMessageBox(const char* title, const char* text);
+// The title and text of the last box asked for, shown or not; "" before the first. For tests,
+// which run without a desktop.
+const char* LastErrorBoxTitle();
+const char* LastErrorBoxText();

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <string>
 
@@ -233,6 +235,56 @@ void LoadWindowIcon(SDL_Window* window) {
     std::fclose(f);
 }
 
+// The video drivers that show the window on a screen: every one SDL has but those that draw
+// nowhere (offscreen, dummy and its evdev form). Those are had only by naming them in
+// SDL_VIDEODRIVER (the tests and the tools do), so that a game started without a display
+// says so and ends instead of running unseen.
+std::string ScreenVideoDrivers() {
+    std::string list;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const char* name = SDL_GetVideoDriver(i);
+        const bool drawsNowhere =
+            !name || !std::strcmp(name, "offscreen") || !std::strcmp(name, "dummy") || !std::strcmp(name, "evdev");
+        if (drawsNowhere) continue;
+        if (!list.empty()) list += ',';
+        list += name;
+    }
+    return list;
+}
+
+// What the environment names as the display, for the line of a video that could not start.
+std::string DisplaysNamed() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const bool hasX11 = x11 && x11[0] != '\0', hasWayland = wayland && wayland[0] != '\0';
+    if (!hasX11 && !hasWayland) return "no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    std::string named = "no display could be opened (";
+    if (hasX11) named += std::string("DISPLAY ") + x11;
+    if (hasX11 && hasWayland) named += ", ";
+    if (hasWayland) named += std::string("WAYLAND_DISPLAY ") + wayland;
+    return named + ")";
+}
+
+// Starts SDL's video on a screen, or on the driver SDL_VIDEODRIVER names; false (and the line
+// saying why on standard error) when none starts.
+bool StartVideo() {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const bool driverAsked = asked && asked[0] != '\0';
+    const std::string screens = driverAsked ? std::string() : ScreenVideoDrivers();
+    if (!driverAsked) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, screens.empty() ? "none" : screens.c_str(), SDL_HINT_OVERRIDE);
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) == 0) return true;
+    if (driverAsked) {
+        std::fprintf(stderr, "kelvane: the video could not start: %s\n", SDL_GetError());
+    } else {
+        std::fprintf(stderr, "kelvane: the video could not start: %s: %s\n", DisplaysNamed().c_str(),
+                     SDL_GetError());
+    }
+    SDL_Quit();  // also drops the list of drivers, so that a later start reads SDL_VIDEODRIVER afresh
+    return false;
+}
+
 }  // namespace
 
 int SetGraphicsMode(int width, int height, int colorBits, int refreshRate) {
@@ -276,10 +328,7 @@ bool KitIsInitialized() { return S().initialized; }
 int InitializeLibrary() {
     SystemState& s = S();
     if (s.initialized) return 0;
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "kelvane: the video could not start: %s\n", SDL_GetError());
-        return -1;
-    }
+    if (!StartVideo()) return -1;
     // SDL would read the environment's mapping file whole here; input.cpp reads it under the
     // text files' size limit instead.
     SDL_SetHintWithPriority(SDL_HINT_GAMECONTROLLERCONFIG_FILE, "", SDL_HINT_OVERRIDE);

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/kit_message_box.h"
 
@@ -14,7 +15,18 @@ bool DesktopIsThere() {
     return (x11 && x11[0] != '\0') || (wayland && wayland[0] != '\0');
 }
 
+namespace {
+
+std::string AskedTitle, AskedText;  // the last box asked for
+
+}  // namespace
+
 bool ShowErrorMessageBox(const char* title, const char* text) {
+    AskedTitle = title ? title : "";
+    AskedText = text ? text : "";
     if (!DesktopIsThere()) return false;
     return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, nullptr) == 0;
 }
+
+const char* LastErrorBoxTitle() { return AskedTitle.c_str(); }
+const char* LastErrorBoxText() { return AskedText.c_str(); }

@@ -1,9 +1,12 @@
 // The command line, the choice of the game and save folders, and where the player's files go
 // when the game folder cannot hold them.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,10 +16,12 @@
 #include "game/command_line.h"
 #include "heroine/player_state.h"
 #include "platform/kit_files.h"
+#include "platform/kit_message_box.h"
 #include "platform/kit_model.h"
 #include "story/save_slots.h"
 #include "story/settings_files.h"
 #include "story/story_state.h"
+#include "support/environment.h"
 #include "support/game_state.h"
 #include "support/ordinary_user.h"
 #include "support/temp_folder.h"
@@ -110,8 +115,13 @@ TEST(CommandLine, HelpVersionAndErrorsAnswerWithoutStartingTheGame) {
     }
 }
 
-// A folder of game data (one of the game's own asset folders) or one that only looks like a home.
-void MakeData(const fs::path& folder, const char* assetFolder) { fs::create_directories(folder / assetFolder); }
+// A folder of game data: the files the title page starts with (the rest may well be missing).
+void MakeGameData(const fs::path& folder) {
+    for (const char* file : {"bg/title.png", "menu/m_casol.png"}) {
+        fs::create_directories((folder / file).parent_path());
+        std::ofstream(folder / file) << "picture";
+    }
+}
 
 // Runs the search from inside a working directory of the test's choosing.
 class InWorkingDirectory {
@@ -148,11 +158,14 @@ TEST(CommandLine, TheGameFolderIsTheFirstPlaceInTheOrderThatHoldsTheData) {
     };
     const InWorkingDirectory inWork(work);
     for (const auto& c : cases) {
-        for (const fs::path& p : {work, installed, user, sysA, sysB}) fs::remove_all(p / "efect");
+        for (const fs::path& p : {work, installed, user, sysA, sysB}) {
+            fs::remove_all(p / "bg");
+            fs::remove_all(p / "menu");
+        }
         const std::pair<bool, fs::path> holders[] = {
             {c.workData, work}, {c.installedData, installed}, {c.userData, user}, {c.sysAData, sysA}, {c.sysBData, sysB}};
         for (const auto& [holds, p] : holders) {
-            if (holds) MakeData(p, "efect");
+            if (holds) MakeGameData(p);
         }
         CommandLineOptions options;
         if (c.dataDirOption) options.dataDir = "/given";
@@ -164,32 +177,67 @@ TEST(CommandLine, TheGameFolderIsTheFirstPlaceInTheOrderThatHoldsTheData) {
     }
 }
 
-TEST(CommandLine, OnlyTheGamesOwnAssetFoldersMakeAFolderHoldTheData) {
+// The game's data is what its title page starts with: the title picture and the cursor sheet,
+// named in any letter case as an original game folder may name them. Folders of the asset
+// folders' names (planted, or a home's Music and map) are no game data.
+TEST(CommandLine, OnlyTheFilesTheTitleStartsWithMakeAFolderHoldTheData) {
     const struct {
+        const char* name;
         std::vector<const char*> folders;
         std::vector<const char*> files;
+        std::vector<const char*> linksToRoot;
         bool holds;
     } cases[] = {
-        {{}, {}, false},
-        {{"Music", "music", "map", "menu", "bg", "save", "Documents"}, {}, false},  // a home folder
-        {{}, {"efect", "voviva"}, false},  // files of those names are no asset folders
-        {{"efect"}, {}, true},
-        {{"VOVIVA"}, {}, true},  // an original folder's own letter case
-        {{"mmap"}, {}, true},
-        {{"Music", "menemy"}, {}, true},
+        {"nothing", {}, {}, {}, false},
+        {"a home folder", {"Music", "music", "map", "menu", "bg", "save", "Documents"}, {}, {}, false},
+        {"an empty efect/", {"efect"}, {}, {}, false},
+        {"an empty VOVIVA/", {"VOVIVA"}, {}, {}, false},
+        {"a link mmap to /", {}, {}, {"mmap"}, false},
+        {"every asset folder, empty", {"efect", "voviva", "ikenie", "menemy", "mmap", "mmusic", "bg", "menu"}, {}, {}, false},
+        {"files named as asset folders", {}, {"efect", "voviva"}, {}, false},
+        {"the title picture alone", {}, {"bg/title.png"}, {}, false},
+        {"the cursor sheet alone", {}, {"menu/m_casol.png"}, {}, false},
+        {"a folder in the title picture's place", {"bg/title.png"}, {"menu/m_casol.png"}, {}, false},
+        {"the title's files", {}, {"bg/title.png", "menu/m_casol.png"}, {}, true},
+        {"the title's files in other letter cases", {}, {"BG/Title.PNG", "Menu/M_CASOL.png"}, {}, true},
     };
     for (const auto& c : cases) {
         TempFolder folder;
-        std::string shown;
-        for (const char* f : c.folders) {
-            fs::create_directories(folder.path() / f);
-            shown += std::string(f) + "/ ";
+        for (const char* f : c.folders) fs::create_directories(folder.path() / f);
+        for (const char* f : c.files) folder.write(f, "x");
+        for (const char* f : c.linksToRoot) fs::create_directory_symlink("/", folder.path() / f);
+        EXPECT_EQ(HoldsGameData(folder.path().string()), c.holds) << c.name;
+    }
+}
+
+// A folder planted in the working directory (an empty efect/ or VOVIVA/, a link mmap to /) does
+// not take over the installed game: the start-up line names the installed data.
+TEST(CommandLine, AFolderPlantedInTheWorkingDirectoryDoesNotTakeOverTheInstalledGame) {
+    TempFolder root;
+    const fs::path installed = root.path() / "usr/share/games/kelvane";
+    MakeGameData(installed);
+    const DataFolderPlaces places{"", installed.string(), (root.path() / "home").string(), {}};
+    for (const char* planted : {"efect", "VOVIVA", "mmap"}) {
+        SCOPED_TRACE(planted);
+        const fs::path work = root.path() / "work" / planted;
+        fs::create_directories(work);
+        if (std::string(planted) == "mmap") {
+            fs::create_directory_symlink("/", work / planted);
+        } else {
+            fs::create_directories(work / planted);
         }
-        for (const char* f : c.files) {
-            folder.write(f, "x");
-            shown += std::string(f) + " ";
-        }
-        EXPECT_EQ(HoldsGameData(folder.path().string()), c.holds) << shown;
+        const InWorkingDirectory inWork(work);
+        const DataFolderChoice data = FindDataFolder(CommandLineOptions{}, places);
+        EXPECT_EQ(data.source, DataFolderSource::Installed);
+        EXPECT_EQ(fs::path(data.folder), installed);
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(ApplyGameFolders(data, {(root.path() / "saves").string(), SaveFolderSource::UserData}));
+        EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("kelvane: game folder " + installed.string() +
+                                                                    " (installed with the program), save folder ",
+                                                                0),
+                  0u);
+        SetGameFolder(nullptr);
+        SetSaveFolder(nullptr);
     }
 }
 
@@ -263,6 +311,105 @@ TEST(CommandLine, WithoutDataItSaysWhereItLookedAndHowToMakeTheStarterDataAndEnd
     EXPECT_FALSE(fs::exists(home / ".local/share/kelvane")) << "nothing is made when the game does not start";
 }
 
+// A game folder given with --data-dir or KELVANE_GAME_DIR that holds no game data, or that
+// cannot be read (as the player: root reads every folder), ends the start with what is wrong
+// there, on standard error and in the box, and status 1; it never starts on an empty title nor
+// calls an unreadable folder empty.
+TEST(CommandLine, AGivenGameFolderWithoutDataOrThatCannotBeReadEndsTheStartSayingWhatIsWrong) {
+    TempFolder root;
+    fs::permissions(root.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    const fs::path saves = root.path() / "saves";
+    fs::create_directories(saves);
+    enum class Given { Option, Variable };
+    const struct {
+        const char* name;
+        const char* folder;   // below the root
+        bool data;            // the title's files in it
+        fs::perms mode;       // of the folder's parent when parentMode, else of the folder
+        bool parentMode;
+        bool players;         // the player's own, else another user's
+        Given given;
+        int status;
+        const char* said;     // after "kelvane: ", with FOLDER for the folder
+    } cases[] = {
+        {"an empty folder", "empty", false, fs::perms::owner_all, false, true, Given::Option, 1,
+         "no game data in the game folder FOLDER (given with --data-dir): it has no bg/title.png, which the title "
+         "needs.\n"},
+        {"asset folders only", "folders", false, fs::perms::owner_all, false, true, Given::Variable, 1,
+         "no game data in the game folder FOLDER (from KELVANE_GAME_DIR): it has no bg/title.png"},
+        {"mode 000", "locked", true, fs::perms::none, false, true, Given::Option, 1,
+         "the game folder FOLDER (given with --data-dir) cannot be read: Permission denied\n"},
+        {"another user's, mode 0744: listed but not searched", "unsearchable", true,
+         fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read, false, false, Given::Variable, 1,
+         "the game folder FOLDER (from KELVANE_GAME_DIR) cannot be read: Permission denied\n"},
+        {"inside a folder that cannot be searched", "closed/game", true, fs::perms::owner_read, true, true,
+         Given::Option, 1, "the game folder FOLDER (given with --data-dir) cannot be read: Permission denied\n"},
+        {"the game's data", "game", true, fs::perms::owner_all, false, true, Given::Option, -1,
+         "game folder FOLDER (given with --data-dir), save folder "},
+    };
+    for (const auto& c : cases) {
+        const fs::path folder = root.path() / c.folder;
+        fs::create_directories(folder);
+        if (c.data) MakeGameData(folder);
+        if (std::string(c.name) == "asset folders only") {
+            for (const char* f : {"efect", "voviva", "mmap"}) fs::create_directories(folder / f);
+        }
+        if (c.players) GiveToOrdinaryUser(root.path() / fs::path(c.folder).begin()->string());
+        fs::permissions(c.parentMode ? folder.parent_path() : folder, c.mode);
+    }
+    GiveToOrdinaryUser(saves);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.players && geteuid() != 0) continue;  // only root makes a folder another user's
+        const std::string folder = (root.path() / c.folder).string();
+        std::string said = c.said;
+        said.replace(said.find("FOLDER"), 6, folder);
+        const int failed = RunAsOrdinaryUser([&] {
+            ChangedEnvironment env;
+            env.Set("KELVANE_GAME_DIR", c.given == Given::Variable ? folder.c_str() : nullptr);
+            std::vector<const char*> args = {"kelvane", "--save-dir", saves.c_str()};
+            if (c.given == Given::Option) args.insert(args.end(), {"--data-dir", folder.c_str()});
+            CommandLineOptions options;
+            testing::internal::CaptureStderr();
+            const int status = PrepareFromCommandLine(static_cast<int>(args.size()), args.data(), options);
+            const std::string err = testing::internal::GetCapturedStderr();
+            const std::string box = LastErrorBoxText();
+            const int check = status != c.status                                                    ? 1
+                              : err.rfind("kelvane: " + said, 0) != 0                               ? 2
+                              : c.status == 1 && box != err.substr(std::strlen("kelvane: "))        ? 3
+                              : err.find("not found") != std::string::npos                          ? 4
+                              : err.find("no game data found") != std::string::npos                 ? 5
+                                                                                                    : 0;
+            if (check != 0) std::fprintf(stderr, "status %d, said:\n%s\nbox:\n%s\n", status, err.c_str(), box.c_str());
+            return check;
+        });
+        EXPECT_EQ(failed, 0);
+    }
+    for (const auto& c : cases) fs::permissions(root.path() / fs::path(c.folder).begin()->string(), fs::perms::owner_all);
+    fs::permissions(root.path() / "closed/game", fs::perms::owner_all);
+}
+
+// A place of the search that is there but cannot be read is said so in the no-data message,
+// instead of only being told to make the starter data there.
+TEST(CommandLine, WithoutDataAPlaceThatCannotBeReadIsSaidSo) {
+    TempFolder root;
+    fs::permissions(root.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    const fs::path user = root.path() / "kelvane";
+    MakeGameData(user);
+    GiveToOrdinaryUser(user);
+    fs::permissions(user, fs::perms::none);
+    const DataFolderPlaces places{"", "", user.string(), {}};
+    const int failed = RunAsOrdinaryUser([&] {
+        const std::string message = NoGameDataMessage(places, "/opt/make-starter-data");
+        const bool said = message.find("  " + user.string() + " ($XDG_DATA_HOME/kelvane: cannot be read: Permission "
+                                       "denied)\n") != std::string::npos;
+        if (!said) std::fprintf(stderr, "%s", message.c_str());
+        return said ? 0 : 1;
+    });
+    EXPECT_EQ(failed, 0);
+    fs::permissions(user, fs::perms::owner_all);
+}
+
 TEST(CommandLine, HelpGivesTheSearchOrder) {
     const std::string help = CommandLineHelp();
     std::size_t at = 0;
@@ -277,7 +424,10 @@ TEST(CommandLine, HelpGivesTheSearchOrder) {
 
 class ReadOnlyGameFolder : public ::testing::Test {
 protected:
-    void SetUp() override { ResetGameState(); }
+    void SetUp() override {
+        ResetGameState();
+        MakeGameData(game_.path());
+    }
     void TearDown() override {
         SetSaveFolder(nullptr);
         SetGameFolder(nullptr);

@@ -2,7 +2,9 @@
 // nobody sees are not drawn, yet the game goes on exactly as in a window shown all along, every
 // picture it takes of the screen (a transition's capture, a save's picture) is the true one,
 // and the first frame after the window is back is drawn whole. Closed on a page or in the frame
-// of a save: the game ends after that frame, its files whole, and writes nothing more.
+// of a save: the game ends after that frame, its files whole, and writes nothing more. With no
+// desktop at all, the game does not start where nobody sees it.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -19,6 +21,7 @@
 #include "platform/kit.h"
 #include "platform/kit_test.h"
 #include "story/story_state.h"
+#include "support/environment.h"
 #include "support/game_flow.h"
 #include "support/replay_recording.h"
 #include "world/area_state.h"
@@ -205,6 +208,39 @@ TEST_F(DesktopWindowTest, AWindowNobodySeesPlaysAsShownAndItsPicturesAreTrue) {
         EXPECT_TRUE(run.savePicture == shown.savePicture) << "the slot's picture differs";
         EXPECT_FALSE(KitWindowUnseen());
     }
+}
+
+// No display at all (a console, a service, a session over ssh without one): the start ends
+// with its reason instead of drawing off screen for ever where nobody sees it. SDL's offscreen
+// driver is had only by naming it, as the tests do; an empty SDL_VIDEODRIVER names none.
+TEST(NoDesktop, WithoutADisplayTheStartEndsWithItsReasonAndOffScreenOnlyWhenAskedFor) {
+    ChangedEnvironment env;
+    env.Set("DISPLAY", nullptr);
+    env.Set("WAYLAND_DISPLAY", nullptr);
+    env.Set("XDG_RUNTIME_DIR", nullptr);  // nor the session's own Wayland socket
+    for (const char* driver : {static_cast<const char*>(nullptr), ""}) {
+        SCOPED_TRACE(driver ? "SDL_VIDEODRIVER empty" : "no SDL_VIDEODRIVER");
+        env.Set("SDL_VIDEODRIVER", driver);
+        testing::internal::CaptureStderr();
+        const int started = InitializeLibrary();
+        const std::string said = testing::internal::GetCapturedStderr();
+        if (started == 0) {
+            // Only a screen of the machine's own (KMSDRM on a text console) may take it.
+            const std::string used = SDL_GetCurrentVideoDriver();
+            ShutdownLibrary();
+            EXPECT_TRUE(used != "offscreen" && used != "dummy") << "started unseen on " << used;
+            continue;
+        }
+        EXPECT_FALSE(KitIsInitialized());
+        EXPECT_NE(said.find("kelvane: the video could not start: no display to open the window on (neither DISPLAY "
+                            "nor WAYLAND_DISPLAY is set): "),
+                  std::string::npos)
+            << said;
+    }
+    env.Set("SDL_VIDEODRIVER", "offscreen");
+    ASSERT_EQ(InitializeLibrary(), 0);
+    EXPECT_STREQ(SDL_GetCurrentVideoDriver(), "offscreen");
+    ShutdownLibrary();
 }
 
 }  // namespace
