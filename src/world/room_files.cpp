@@ -249,7 +249,9 @@ struct ObjectFileText {
     void Tenths(char letter, double worldUnits) {
         const double tenths = worldUnits * 0.1;
         if (!(std::fabs(tenths) < kFieldLimit)) {
-            Refuse(letter, std::isfinite(tenths) ? std::to_string(static_cast<long long>(tenths)) : "not a number");
+            char shown[64];
+            std::snprintf(shown, sizeof shown, "%.0f", std::trunc(tenths));
+            Refuse(letter, std::isfinite(tenths) ? shown : "not a number");
             Field(letter, 0);
             return;
         }

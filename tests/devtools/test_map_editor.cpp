@@ -405,6 +405,11 @@ TEST_F(MapEditorTest, ARoomThatDoesNotFitItsFileIsRefusedAndSaysSo) {
              AddPlacedPiece(4, 0.0f, 0.0f, -100000.0f, 8, 0, 0, 500.0f);
          },
          "placed piece 0's z is -10000"},
+        {"a piece far out", PageNumber(PageId::EditorPieces),
+         [] {
+             AddPlacedPiece(4, 1.0e30f, 0.0f, 0.0f, 8, 0, 0, 500.0f);
+         },
+         "placed piece 0's x is 100000001504746621987668885504"},
         {"an object's parameter", PageNumber(PageId::EditorObjects),
          [] {
              AreaObjects.wpp[5] = 25;
