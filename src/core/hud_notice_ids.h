@@ -45,7 +45,8 @@ enum class HudNoticeId : std::int32_t {
     ChestShut = 431,
     PowerOverflows = 433,
     ReturnedToEntrance = 436,
-    NotSaved = 440,  // a settings or configuration file could not be written
+    NotSaved = 440,  // a settings, configuration, room or event file could not be written
+    Saved = 441,     // a map editor page wrote its room or event file
     LastMessageLine = 449,
 };
 

@@ -271,6 +271,12 @@ void SpawnHudNotice(std::int32_t id, float x, float y, std::int32_t param) {
     }
 }
 
+void RemoveHudNotices(std::int32_t id) {
+    for (int i = 0; i < kHudNoticeSlots; ++i) {
+        if (HudNotices.id[i] == id) FreeNotice(i);
+    }
+}
+
 void ClearHudNoticesAndPopups() {
     HudNotices.id.fill(0);
     PopupPool.life.fill(0);

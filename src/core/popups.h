@@ -30,6 +30,9 @@ inline void SpawnHudNotice(HudNoticeId id, float x, float y, std::int32_t param)
 // How many notices of this id the pool holds now.
 int HudNoticesUp(std::int32_t id);
 inline int HudNoticesUp(HudNoticeId id) { return HudNoticesUp(HudNoticeNumber(id)); }
+// Takes every notice of this id off the screen (a newer word replaces an older one).
+void RemoveHudNotices(std::int32_t id);
+inline void RemoveHudNotices(HudNoticeId id) { RemoveHudNotices(HudNoticeNumber(id)); }
 // Empties both pools.
 void ClearHudNoticesAndPopups();
 // Draws and ages the pop-ups (only while no page is open).

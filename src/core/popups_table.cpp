@@ -1,7 +1,7 @@
 // The message lines of HUD notices 400 to 449.
 #include "core/popups_table.h"
 
-constexpr std::array<NoticeLineRow, 17> NoticeLineTable = {{
+constexpr std::array<NoticeLineRow, 18> NoticeLineTable = {{
     {400, "を手に入れた", "You got a card.", 320, 24, NoticeLineExtra::Card},
     {401, "ここは　簡単には脱出出来ない", "This area is difficult as to escape.", 240, 0, NoticeLineExtra::None},
     {402, "レベルが上がった！　技Ｐを３つ手に入れた", "Level up!!  You got 3 Skill point.", 240, 0, NoticeLineExtra::None},
@@ -19,4 +19,5 @@ constexpr std::array<NoticeLineRow, 17> NoticeLineTable = {{
     {433, "力がみなぎる！　技Ｐを３つ手に入れた", "The power overflows!!  You got 3 Skill points.", 240, 0, NoticeLineExtra::None},
     {436, "入口に戻されてしまった…", "returned to entrance...", 240, 0, NoticeLineExtra::NoTransition},
     {440, "セーブできませんでした", "Could not save.", 240, 0, NoticeLineExtra::None},
+    {441, "セーブしました", "Saved.", 240, 0, NoticeLineExtra::None},
 }};

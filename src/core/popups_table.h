@@ -20,7 +20,7 @@ struct NoticeLineRow {
     std::int32_t dy;  // the text is drawn at (x, y + dy)
     NoticeLineExtra extra;
 };
-extern const std::array<NoticeLineRow, 17> NoticeLineTable;
+extern const std::array<NoticeLineRow, 18> NoticeLineTable;
 
 // Texts of the other notices.
 inline constexpr const char* kMoneyUpText = "所持金UP";

@@ -161,10 +161,7 @@ void DrawGridTexts() {
 
 // The buttons of both views; true when the page was left.
 bool RunCommonButtons() {
-    if (EditorButton(ButtonType::Wide, 32, 80, "save") == 1) {
-        SaveRoomGridFile();
-        EditorActed(kEditorSoundDecide, 32);
-    }
+    if (EditorButton(ButtonType::Wide, 32, 80, "save") == 1) EditorSaved(SaveRoomGridFile() == 0, 32);
     if (EditorButton(ButtonType::Wide, 32, 40, "戻る") == 1 || EditorCancelPressed()) {
         ReturnToModeSelect(1);
         return true;

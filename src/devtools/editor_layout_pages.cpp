@@ -99,10 +99,7 @@ void RunBoxList() {
 // "save" and "読込" on both layout pages: the room object file written from the live tables, or
 // read back into them.
 void RunRoomFileButtons() {
-    if (EditorButton(ButtonType::Wide, 32, 80, "save") == 1) {
-        SaveRoomObjectFile();
-        EditorActed(kEditorSoundDecide, 24);
-    }
+    if (EditorButton(ButtonType::Wide, 32, 80, "save") == 1) EditorSaved(SaveRoomObjectFile() == 0, 24);
     if (EditorButton(ButtonType::Wide, 32, 560, "読込") == 1) {
         LoadRoomObjectFile();
         EditorActed(kEditorSoundBack, 24);

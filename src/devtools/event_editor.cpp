@@ -267,10 +267,7 @@ void RunObjectPageFrame(std::int32_t sel) {
         }
         Acted(kSoundBack, 16);
     }
-    if (PageButton(ButtonType::Wide, 32, 80, "save") == 1) {
-        WriteAreaObjectFile();  // a file that cannot be written is left as it was
-        Acted(kSoundDecide, 24);
-    }
+    if (PageButton(ButtonType::Wide, 32, 80, "save") == 1) EditorSaved(WriteAreaObjectFile() == 0, 24);
     if (PageButton(ButtonType::Wide, 32, 560, "読込") == 1) {
         BuildAreaFilePath(0, lmap, smap);
         LoadAreaObjectFile();
@@ -389,8 +386,7 @@ void ReturnToEventFilePage() {
 
 void SaveEditedEvent() {
     BuildEventFilePath(EditorEventNumber);
-    WriteEventText();  // a file that cannot be created is not written
-    Acted(kSoundDecide, 16);
+    EditorSaved(WriteEventText() == 0, 16);
 }
 
 }  // namespace

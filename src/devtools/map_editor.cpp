@@ -9,6 +9,7 @@
 #include "core/colours.h"
 #include "core/frame_state.h"
 #include "core/input_poll.h"
+#include "core/popups.h"
 #include "core/settings_state.h"
 #include "core/ui_images.h"
 #include "devtools/derived_map_rebuild.h"
@@ -105,6 +106,13 @@ std::int32_t EditorButton(std::int32_t type, std::int32_t x, std::int32_t y, con
 void EditorActed(std::int32_t sound, std::int32_t cooldown) {
     SoundEffectRequest = sound;
     InputCooldown = cooldown;
+}
+
+void EditorSaved(bool written, std::int32_t cooldown) {
+    EditorActed(written ? kEditorSoundDecide : kEditorSoundBack, cooldown);
+    RemoveHudNotices(HudNoticeId::Saved);
+    RemoveHudNotices(HudNoticeId::NotSaved);
+    SpawnHudNotice(written ? HudNoticeId::Saved : HudNoticeId::NotSaved, 0.0f, 0.0f, 0);
 }
 
 void DrawShadowedLine(std::int32_t x, std::int32_t y, std::uint32_t main, std::uint32_t shadow,

@@ -43,6 +43,12 @@ inline EditorListPlace EditorListRow(int i, std::int32_t sel, std::int32_t page)
 }
 // The bookkeeping of an action: the sound request and the cooldown.
 void EditorActed(std::int32_t sound, std::int32_t cooldown);
+// The end of a page's "save", with the cooldown of any action. Written: the decide sound and
+// the notice "セーブしました" / "Saved.". Not written (a room holding a value its file cannot
+// hold, or a file that could not be written; standard error names the file and why): the back
+// sound and the game's notice "セーブできませんでした" / "Could not save.". The notice rises
+// from the middle of the screen for two seconds, in place of the last save's.
+void EditorSaved(bool written, std::int32_t cooldown);
 // A line drawn twice: in the shadow colour at (x + 2, y + 2), then in the main colour.
 void DrawShadowedLine(std::int32_t x, std::int32_t y, std::uint32_t main, std::uint32_t shadow,
                       const char* format, ...) __attribute__((format(printf, 5, 6)));

@@ -12,6 +12,7 @@
 #include "core/game_version.h"
 #include "core/ui_image_ids.h"
 #include "core/ui_images_table.h"
+#include "game/developer_mode_command.h"
 #include "platform/kit_files.h"
 #include "platform/kit_folders.h"
 #include "platform/kit_message_box.h"
@@ -71,6 +72,19 @@ bool TakeValue(std::string_view arg, std::string_view name, int& i, int argc, co
         error = "option '" + std::string(name) + "' needs a folder";
         return false;
     }
+    return true;
+}
+
+// "--developer-mode on|off" (or "=on", "=off").
+bool TakeDeveloperMode(std::string_view arg, int& i, int argc, const char* const* argv, DeveloperModeSwitch& out,
+                       std::string& error, bool& matched) {
+    std::string value;
+    if (!TakeValue(arg, "--developer-mode", i, argc, argv, value, error, matched) || (matched && value != "on" &&
+                                                                                       value != "off")) {
+        error = "option '--developer-mode' takes on or off";
+        return false;
+    }
+    if (matched) out = value == "on" ? DeveloperModeSwitch::On : DeveloperModeSwitch::Off;
     return true;
 }
 
@@ -135,6 +149,8 @@ CommandLineAction ParseCommandLine(int argc, const char* const* argv, CommandLin
             continue;
         }
         bool matched = false;
+        if (!TakeDeveloperMode(arg, i, argc, argv, options.developerMode, error, matched)) return CommandLineAction::Error;
+        if (matched) continue;
         if (!TakeValue(arg, "--data-dir", i, argc, argv, options.dataDir, error, matched)) return CommandLineAction::Error;
         if (matched) continue;
         if (!TakeValue(arg, "--save-dir", i, argc, argv, options.saveDir, error, matched)) return CommandLineAction::Error;
@@ -357,5 +373,8 @@ int PrepareFromCommandLine(int argc, const char* const* argv, CommandLineOptions
                                       : probe;
     if (!ApplyGameFolders(data, save)) return 1;
     SetNameAllAssetFailures(options.nameAllAssetFailures);
+    if (options.developerMode != DeveloperModeSwitch::None) {
+        return SwitchDeveloperMode(options.developerMode == DeveloperModeSwitch::On);
+    }
     return -1;
 }

@@ -3,12 +3,16 @@
 //
 //   kelvane [--data-dir DIR] [--save-dir DIR] [--asset-failures] | --help | --version
 //
-// --missing-assets is the older name of --asset-failures and does the same.
+// --missing-assets is the older name of --asset-failures and does the same. --developer-mode
+// on|off, left out of --help, writes the files that turn developer mode on or off at the next
+// start instead of playing (game/developer_mode_command.h; scripts/developer-mode runs it).
 //
 // Options take their value as the next argument or after '=' (--data-dir=DIR). Anything else,
 // a positional argument among them, is an error.
 #include <string>
 #include <vector>
+
+enum class DeveloperModeSwitch { None, On, Off };
 
 struct CommandLineOptions {
     std::string dataDir;         // --data-dir: the game folder; "" when not given
@@ -16,6 +20,7 @@ struct CommandLineOptions {
     // --asset-failures (or --missing-assets): the reports of the asset files that could not be
     // loaded name every file, each with why, not only the first few.
     bool nameAllAssetFailures = false;
+    DeveloperModeSwitch developerMode = DeveloperModeSwitch::None;  // --developer-mode on|off
 };
 
 enum class CommandLineAction { Run, Help, Version, Error };
@@ -105,9 +110,10 @@ SaveFolderChoice ChooseSaveFolder(const CommandLineOptions& options, DataFolderS
 bool ApplyGameFolders(const DataFolderChoice& data, const SaveFolderChoice& save);
 
 // Everything before the game: reads the command line, answers --help and --version on standard
-// output, finds and applies the folders and how the asset reports name their files. -1 when the
-// game is to run, else the exit status (0 after --help or --version, 1 when there is no game
-// data, a given game folder holds none or cannot be read, or the folders cannot be used, 2 for
-// a bad command line, said on standard error; no game data and a given game folder that cannot
-// be played are also shown in a box when a desktop is there).
+// output, finds and applies the folders and how the asset reports name their files (or, with
+// --developer-mode, switches developer mode in them). -1 when the game is to run, else the exit
+// status (0 after --help, --version or --developer-mode, 1 when there is no game data, a given
+// game folder holds none or cannot be read, the folders cannot be used or developer mode could
+// not be switched, 2 for a bad command line, said on standard error; no game data and a given
+// game folder that cannot be played are also shown in a box when a desktop is there).
 int PrepareFromCommandLine(int argc, const char* const* argv, CommandLineOptions& options);

@@ -177,6 +177,20 @@ bool SaveDeveloperRecord(int which) {
     return WriteWholeFile(path, DeveloperRecordBuffer.data(), DeveloperRecordBuffer.size(), /*createFolder=*/true);
 }
 
+bool SaveStartupDeveloperRecord() {
+    DeveloperStateIntoImage();
+    return WriteWholeFile(kDeveloperRecordReadPath, DeveloperRecordBuffer.data(), DeveloperRecordBuffer.size(),
+                          /*createFolder=*/true);
+}
+
+bool SaveDeveloperAccessCode(std::int32_t code) {
+    if (code < 0 || code > 9999) return false;
+    char text[8];
+    std::snprintf(text, sizeof text, "%04d\n", static_cast<int>(code));
+    return WriteWholeFile(kDeveloperAccessCodePath, reinterpret_cast<const std::uint8_t*>(text), 5,
+                          /*createFolder=*/true);
+}
+
 void ResetSettingsFiles() {
     ResetSettingsState();
     SystemFileBuffer = {};

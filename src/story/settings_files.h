@@ -19,7 +19,8 @@ inline constexpr const char* kConfigDataPath = ".\\configdata.svd";
 inline constexpr const char* kDeveloperRecordReadPath = ".\\voviva\\rdata.svd";
 inline constexpr const char* kDeveloperRecordUserPath = ".\\voviva\\rdata_us.svd";
 inline constexpr const char* kDeveloperRecordDevPath = ".\\voviva\\rdata_my.svd";
-// The developer access code: four ASCII digits in this text file (only read, never written).
+// The developer access code: four ASCII digits in this text file of the game folder (play only
+// reads it; the developer-mode command makes it for a game folder that has none).
 inline constexpr const char* kDeveloperAccessCodePath = ".\\voviva\\devcode.txt";
 
 // File images, alive for the whole run.
@@ -63,6 +64,12 @@ void LoadDeveloperRecord();
 // Writes the record to rdata_us.svd (which 0) or rdata_my.svd (which 1); any other value
 // writes nothing. Returns the write's result, false for nothing written.
 bool SaveDeveloperRecord(int which);
+// The two files the developer-mode command (kelvane --developer-mode on|off) writes, and play
+// never: the record start-up reads (rdata.svd, in the save folder) from DeveloperRecordValue and
+// DeveloperRecordByte, and the access code (four digits and a line break, 0 to 9999, in the
+// game folder). Each gives the write's result; their folders are made when missing.
+bool SaveStartupDeveloperRecord();
+bool SaveDeveloperAccessCode(std::int32_t code);
 
 // How a failed write of the settings, the configuration or the developer record reaches the
 // player, in the game's words "セーブできませんでした" / "Could not save." (the change holds

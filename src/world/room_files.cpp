@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -227,17 +228,20 @@ void ReadObjectFileLine(ObjectFileCursor& cur, const char* line) {
 constexpr std::int32_t kFieldLimit = 10000;  // four digits
 
 // The text of the object file, built before the file is opened; `fits` turns false when
-// a value does not fit four digits (and so would not read back).
+// a value does not fit four digits (and so would not read back), and `misfit` names the first
+// such value for the line that says why the room was not written.
 struct ObjectFileText {
     std::string bytes;
     bool fits = true;
+    std::string record;  // the record being written ("box 3"), for misfit
+    std::string misfit;
 
     void Line(const char* text) {
         bytes += text;
         bytes += '\n';
     }
     void Field(char letter, std::int32_t v) {
-        if (v <= -kFieldLimit || v >= kFieldLimit) fits = false;
+        if (v <= -kFieldLimit || v >= kFieldLimit) Refuse(letter, std::to_string(v));
         bytes += letter;
         bytes += FormatSigned4(v, 0);
     }
@@ -245,19 +249,40 @@ struct ObjectFileText {
     void Tenths(char letter, double worldUnits) {
         const double tenths = worldUnits * 0.1;
         if (!(std::fabs(tenths) < kFieldLimit)) {
-            fits = false;
+            char shown[64];
+            std::snprintf(shown, sizeof shown, "%.0f", std::trunc(tenths));
+            Refuse(letter, std::isfinite(tenths) ? shown : "not a number");
             Field(letter, 0);
             return;
         }
         Field(letter, static_cast<std::int32_t>(tenths));
     }
     void End() { bytes += '\n'; }
+
+private:
+    void Refuse(char letter, const std::string& value) {
+        if (!fits) return;
+        fits = false;
+        misfit = record + "'s " + letter + " is " + value;
+    }
 };
+
+// The last refusal said on standard error, so that a save button held down says it once.
+std::string SaidRefusal;
+
+void SayRefusedRoom(const std::string& path, const std::string& misfit) {
+    const std::string line = "kelvane: could not write " + path + " (" + ResolveGameWritePath(path.c_str()) +
+                             "): " + misfit + ", past the four digits the file holds (-9999 to 9999)";
+    if (line == SaidRefusal) return;
+    SaidRefusal = line;
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
 
 void WriteBoxSection(ObjectFileText& out) {
     out.Line("k");
     for (int i = 0; i < kBoxVolumeFileSlots; ++i) {
         if (BoxVolumes.kind[i] <= 0 && i != kBoxVolumeFileSlots - 1) continue;
+        out.record = "box " + std::to_string(i);
         out.Field('p', BoxVolumes.kind[i]);
         out.Field('x', BoxVolumes.x1[i] / 10);
         out.Field('y', BoxVolumes.y1[i] / 10);
@@ -274,6 +299,7 @@ void WriteObjectSection(ObjectFileText& out) {
     for (int i = 0; i < kAreaObjectRows; ++i) {
         const std::int32_t kind = AreaObjects.wpp[i];
         if (kind <= 0 && i != kAreaObjectRows - 1) continue;
+        out.record = "area object " + std::to_string(i);
         // A door opening or open is written closed.
         const bool opened = ObjectKindIn(kind, AreaObjectKind::OpeningDoor, AreaObjectKind::OpenDoor);
         out.Field('w', opened ? ObjectKindNumber(AreaObjectKind::Door) : kind);
@@ -301,6 +327,7 @@ void WriteObjectSection(ObjectFileText& out) {
 
 void WriteSettingsSection(ObjectFileText& out) {
     out.Line("j");
+    out.record = "the settings line";
     out.Field('a', MapSize);
     out.Field('b', WallMethod);
     out.Field('m', BgmRequest);
@@ -319,6 +346,7 @@ void WritePieceSection(ObjectFileText& out) {
     for (int i = 0; i < kPlacedPieceSlots; ++i) {
         const bool last = i == kPlacedPieceSlots - 1;
         if (!last && (PlacedPieces.kind[i] <= 0 || PlacedPieces.editorHidden[i] != 0)) continue;
+        out.record = "placed piece " + std::to_string(i);
         out.Field('p', PlacedPieces.kind[i]);
         out.Tenths('x', PlacedPieces.x[i]);
         out.Tenths('y', PlacedPieces.y[i]);
@@ -433,6 +461,7 @@ void ClearRoomFileLists() {
 }
 
 void ResetRoomFileState() {
+    SaidRefusal.clear();
     FileBoxList = {};
     FileObjectList = {};
     FilePieceList = {};
@@ -640,6 +669,10 @@ std::int32_t WriteAreaObjectFile() {
     WriteSettingsSection(out);
     WritePieceSection(out);
     out.Line("f");
-    if (!out.fits) return -1;
+    if (!out.fits) {
+        SayRefusedRoom(path, out.misfit);
+        return -1;
+    }
+    SaidRefusal.clear();
     return WriteGameText(path, out.bytes) ? 0 : -1;
 }

@@ -98,5 +98,11 @@ std::int32_t WriteAreaGrid();
 // Builds the object file path of (lmap, smap) and writes the box volumes, area objects
 // with their conditions, the settings and the placed pieces. Every number must fit the
 // four-digit format (|v| < 10000, coordinates after x 0.1): a room holding a value that
-// would not read back is not written at all. Returns 0, or -1 when nothing was written.
+// would not read back is not written at all, and standard error says which value, once until
+// a save writes or refuses another:
+//   "kelvane: could not write .\hit\tikei1_0.txt (/real/hit/tikei1_0.txt): box 3's a is
+//    12345, past the four digits the file holds (-9999 to 9999)"
+// Every list ends with the record of its last slot, written even when that slot is free: the
+// format's own (a reader takes it as an empty record, kind 0, which nothing adds to the room).
+// Returns 0, or -1 when nothing was written.
 std::int32_t WriteAreaObjectFile();

@@ -3,15 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "core/frame_state.h"
+#include "core/hud_notice_ids.h"
+#include "core/popups.h"
 #include "core/input_poll.h"
 #include "core/ui_images.h"
 #include "devtools/derived_map_rebuild.h"
 #include "devtools/editor_grid_page.h"
 #include "devtools/editor_layout_pages.h"
 #include "devtools/editor_state.h"
+#include "devtools/event_editor.h"
 #include "devtools/map_editor.h"
 #include "platform/kit.h"
 #include "story/lookup_result.h"
@@ -80,6 +85,10 @@ protected:
         InputCodes[1] = vertical;
         InputCodes[2] = code;
         UpdateMapEditor();
+    }
+    static std::string ReadText(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
     }
     fs::path RoomFile(int kind) { return folder_.path() / RelativeGamePath(BuildAreaFilePath(kind, lmap, smap)); }
     void SetBox(int n, int kind, int x1, int y1, int z1, int x2, int y2, int z2) {
@@ -324,6 +333,118 @@ TEST_F(MapEditorTest, LeavingTheBoxPageRebuildsTheDerivedMaps) {
     Key(kButtonCancel);
     EXPECT_EQ(CurrentPageId, PageNumber(PageId::EditorModeSelect));
     EXPECT_EQ(PageCursor, 2);
+}
+
+// Every page's "save" says on screen whether its file was written: the decide sound and
+// "Saved." when it was, the back sound and the game's "Could not save." when the file could not
+// be written (here its folder is a file), and never the decide sound for a failure.
+TEST_F(MapEditorTest, EverySaveSaysWhetherItWroteItsFile) {
+    const struct {
+        const char* what;
+        std::int8_t page;
+        int x, y;
+        const char* folder;  // the folder of the file it writes
+        std::int32_t cooldown;
+    } saves[] = {
+        {"box volumes", PageNumber(PageId::EditorBoxes), 32, 80, "hit", 24},
+        {"tile grid", PageNumber(PageId::EditorGrid), 32, 80, "map", 32},
+        {"placed pieces", PageNumber(PageId::EditorPieces), 32, 80, "hit", 24},
+        {"area objects", PageNumber(PageId::EditorObjects), 32, 80, "hit", 24},
+        {"event text", PageNumber(PageId::EditorEventText), 720, 80, "event", 16},
+        {"event text, then back", PageNumber(PageId::EditorEventText), 720, 120, "event", 16},
+    };
+    lmap = 1;  // a room whose grid file lies in map/ itself
+    smap = 0;
+    EditorEventNumber = 7;
+    for (const auto& save : saves) {
+        SCOPED_TRACE(save.what);
+        const fs::path folder = folder_.path() / save.folder;
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        ClearHudNoticesAndPopups();
+        Open(save.page);
+        Click(save.x, save.y);
+        EXPECT_EQ(SoundEffectRequest, kEditorSoundDecide);
+        EXPECT_EQ(InputCooldown, save.cooldown);
+        EXPECT_EQ(HudNoticesUp(HudNoticeId::Saved), 1);
+        EXPECT_EQ(HudNoticesUp(HudNoticeId::NotSaved), 0);
+        EXPECT_FALSE(fs::is_empty(folder));
+
+        fs::remove_all(folder);
+        folder_.write(save.folder, "a file where the folder belongs");
+        Open(save.page);
+        testing::internal::CaptureStderr();
+        Click(save.x, save.y);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(SoundEffectRequest, kEditorSoundBack);
+        EXPECT_EQ(InputCooldown, save.cooldown);
+        EXPECT_EQ(HudNoticesUp(HudNoticeId::NotSaved), 1);
+        EXPECT_EQ(HudNoticesUp(HudNoticeId::Saved), 0) << "the failure takes the last save's place";
+        EXPECT_NE(said.find("kelvane: could not write .\\"), std::string::npos) << said;
+        fs::remove(folder);
+    }
+}
+
+// A room holding a value past the file's four digits is not written: the save says so on screen
+// and on standard error, naming the value, and the room's old file stays as it was.
+TEST_F(MapEditorTest, ARoomThatDoesNotFitItsFileIsRefusedAndSaysSo) {
+    const struct {
+        const char* what;
+        std::int8_t page;
+        void (*spoil)();
+        const char* named;
+    } cases[] = {
+        {"a box's corner", PageNumber(PageId::EditorBoxes),
+         [] {
+             BoxVolumes.kind[3] = 1;
+             BoxVolumes.x2[3] = 123450;
+         },
+         "box 3's a is 12345"},
+        {"a piece's place", PageNumber(PageId::EditorPieces),
+         [] {
+             AddPlacedPiece(4, 0.0f, 0.0f, -100000.0f, 8, 0, 0, 500.0f);
+         },
+         "placed piece 0's z is -10000"},
+        {"a piece far out", PageNumber(PageId::EditorPieces),
+         [] {
+             AddPlacedPiece(4, 1.0e30f, 0.0f, 0.0f, 8, 0, 0, 500.0f);
+         },
+         "placed piece 0's x is 100000001504746621987668885504"},
+        {"an object's parameter", PageNumber(PageId::EditorObjects),
+         [] {
+             AreaObjects.wpp[5] = 25;
+             AreaObjects.wjs[5] = 10000;
+         },
+         "area object 5's s is 10000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetGameState();
+        SetDeveloperRecord(4321, 4321);
+        lmap = 200;
+        smap = 3;
+        PageOpen = 1;
+        const std::string before = "k\nf\n";
+        folder_.write(RelativeGamePath(BuildAreaFilePath(0, lmap, smap)), before);
+        c.spoil();
+        Open(c.page);
+        testing::internal::CaptureStderr();
+        Click(32, 80);  // "save"
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(SoundEffectRequest, kEditorSoundBack);
+        EXPECT_EQ(HudNoticesUp(HudNoticeId::NotSaved), 1);
+        EXPECT_EQ(HudNoticesUp(HudNoticeId::Saved), 0);
+        EXPECT_EQ(ReadText(RoomFile(0)), before);
+        EXPECT_NE(said.find("kelvane: could not write .\\hit\\tikei200_3.txt ("), std::string::npos) << said;
+        EXPECT_NE(said.find(std::string(c.named) + ", past the four digits the file holds (-9999 to 9999)\n"),
+                  std::string::npos)
+            << said;
+        // Held down, the button says it once.
+        testing::internal::CaptureStderr();
+        Click(32, 80);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(SoundEffectRequest, kEditorSoundBack);
+    }
 }
 
 // ---- page 43, placed pieces ----

@@ -5,8 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <random>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "core/frame_state.h"
 #include "platform/kit_files.h"
@@ -418,6 +421,77 @@ TEST_F(RoomFilesTest, WriterLeavesOutEmptySlotsAndHiddenPieces) {
     ResetRoomData();
     ASSERT_EQ(WriteAreaObjectFile(), 0);
     EXPECT_EQ(ReadBack("hit/tikei1_0.txt").find("\nl\n"), std::string::npos);
+}
+
+// Each list of a saved room ends with the record of the list's last slot (box 49, object 59,
+// piece 279), written even while that slot is free: the room file's format has it. The reader
+// does not rely on it: a file without those records enters as the same room.
+TEST_F(RoomFilesTest, EachListEndsWithItsLastSlotAndEntersTheSameWithoutIt) {
+    // The record lines of each section ("k", "i", "l"), in order.
+    const auto sections = [](const std::string& text) {
+        std::map<char, std::vector<std::string>> lists;
+        char section = 0;
+        std::size_t at = 0;
+        while (at < text.size()) {
+            const std::size_t end = text.find('\n', at);
+            const std::string line = text.substr(at, end - at);
+            at = end == std::string::npos ? text.size() : end + 1;
+            if (line.size() == 1) section = line[0];
+            else lists[section].push_back(line);
+        }
+        return lists;
+    };
+    const auto enter = [] {
+        ResetRoomData();
+        LoadRoomFiles(0);
+        FillAreaObjectsFromFile();
+        AddFilePiecesToRoom();
+        return std::tuple(BoxVolumes.kind, BoxVolumes.x2, AreaObjects.wpp, AreaObjects.wpx, AreaObjects.condType,
+                          PlacedPieces.kind, PlacedPieces.z, PlacedPieces.count);
+    };
+    for (const bool lastSlotsUsed : {false, true}) {
+        SCOPED_TRACE(lastSlotsUsed ? "the last slots used" : "the last slots free");
+        ResetRoomData();
+        BoxVolumes.kind[2] = 1;
+        BoxVolumes.x2[2] = 1000;
+        BoxVolumes.kind[7] = 9;
+        AreaObjects.wpp[30] = 25;
+        AreaObjects.wpx[30] = 1500.0f;
+        AreaObjects.condType[30][0] = 60;
+        AddPlacedPiece(5, 0.0f, 0.0f, 2500.0f, 8, 0, 0, 500.0f);
+        AddPlacedPiece(6, 0.0f, 0.0f, -2500.0f, 8, 0, 0, 500.0f);
+        if (lastSlotsUsed) {
+            BoxVolumes.kind[kBoxVolumeFileSlots - 1] = 40;
+            AreaObjects.wpp[kAreaObjectRows - 1] = 3;
+            PlacedPieces.kind[kPlacedPieceSlots - 1] = 7;
+            ++PlacedPieces.count;
+        }
+        ASSERT_EQ(WriteAreaObjectFile(), 0);
+        const std::string written = ReadBack("hit/tikei1_0.txt");
+        auto lists = sections(written);
+        // Two entries of each list, and the last slot's record, used or free.
+        ASSERT_EQ(lists['k'].size(), 3u);
+        ASSERT_EQ(lists['i'].size(), 2u);  // one object, and row 59
+        ASSERT_EQ(lists['l'].size(), 3u);
+        EXPECT_EQ(lists['k'].back().substr(0, 6), lastSlotsUsed ? "p+0040" : "p+0000");
+        EXPECT_EQ(lists['i'].back().substr(0, 6), lastSlotsUsed ? "w+0003" : "w+0000");
+        EXPECT_EQ(lists['l'].back().substr(0, 6), lastSlotsUsed ? "p+0007" : "p+0000");
+        const auto withThem = enter();
+
+        // The same file without the records of the free last slots.
+        std::string without = written;
+        if (!lastSlotsUsed) {
+            for (const std::string& line : {lists['k'].back(), lists['i'].back(), lists['l'].back()}) {
+                without.erase(without.find(line + "\n"), line.size() + 1);
+            }
+        }
+        folder_.write("hit/tikei1_0.txt", without);
+        EXPECT_EQ(enter(), withThem);
+        EXPECT_EQ(BoxVolumes.kind[0], 1);
+        EXPECT_EQ(BoxVolumes.kind[1], 9);
+        EXPECT_EQ(AreaObjects.wpp[0], 25);
+        EXPECT_EQ(PlacedPieces.count, lastSlotsUsed ? 3 : 2);
+    }
 }
 
 TEST_F(RoomFilesTest, AddPlacedPieceTakesTheFirstFreeSlotAndDropsWhenFull) {
