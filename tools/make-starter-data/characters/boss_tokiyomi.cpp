@@ -14,25 +14,30 @@
 
 namespace {
 
+// One model unit in the world: she stands 4.7 units, about 450 world units, tall.
+constexpr float kModelUnitInWorld = 96.0f;
+
 // Motion n, as long as the state timer the enemy step gives kind 92 (89, 34, 59, 59, 19, 59,
 // 59 and 68 for motions 0 to 7) or longer; the acting motion 2 is held between its frames 5
 // and 55, and motion 13 (her fan of wind and snow) between 40 and 45.
-const BossMotionRow kMotions[kBossMotionCount] = {
-    {120, PoseBossFloat},    // 0 hovering
-    {40, PoseWish},          // 1 noticing her, arms raised
-    {60, PoseBossCast},      // 2 a skill: both hands up
-    {60, PoseBossFloat},     // 3 gliding
-    {60, PoseRecoil},        // 4 hurt
-    {60, PoseBossCollapse},  // 5 going down
-    {120, PoseThrow},        // 6 grab (119 for kind 130, which keeps the default timers)
-    {70, PoseBossDash},      // 7 the rush
-    {100, PoseBossVanish},   // 8
-    {60, PoseLand},          // 9
-    {60, PoseThrown},        // 10 knocked away
-    {60, PoseBossFloat},     // 11
-    {60, PoseSpin},          // 12
-    {60, PoseBossSweep},     // 13 the fan: arms flung wide, turning
-};
+using M = EnemyMotionState;
+constexpr StandInMotions kMotions = {{
+    {M::Idle, 120, PoseBossFloat},        // hovering
+    {M::Notice, 40, PoseWish},            // noticing her, arms raised
+    {M::Attack, 60, PoseBossCast},        // a skill: both hands up
+    {M::Move, 60, PoseBossFloat},         // gliding
+    {M::HitReaction, 60, PoseRecoil},     // hurt
+    {M::Death, 60, PoseBossCollapse},     // going down
+    {M::Grab, 120, PoseThrow},            // grab (119 for kind 130, which keeps the default timers)
+    {M::Lunge, 70, PoseBossDash},         // the rush
+    {M::Leap, 100, PoseBossVanish},
+    {M::Landing, 60, PoseLand},
+    {M::Counter, 60, PoseThrown},         // knocked away
+    {M{11}, 60, PoseBossFloat},
+    {M{12}, 60, PoseSpin},
+    {M{13}, 60, PoseBossSweep},           // the fan: arms flung wide, turning
+}};
+static_assert(InMotionOrder(kMotions));
 
 // Her meshes on the boss skeleton, in the order the game counts them.
 std::vector<BossMesh> TokiyomiHimeMeshes(const BossSkeleton& s, const Rig& rig) {
@@ -101,14 +106,4 @@ std::vector<BossMesh> TokiyomiHimeMeshes(const BossSkeleton& s, const Rig& rig) 
 
 }  // namespace
 
-Rig TokiyomiHimeRig() { return MakeBossRig(2.4f, TokiyomiHimeMeshes, kMotions); }
-
-bool WriteShrineBosses(const std::string& folder) {
-    bool ok = true;
-    const struct {
-        const char* file;
-        Rig rig;
-    } bosses[] = {{"menemy/bossc/tokiha.x", TokihaRig()}, {"menemy/bossc/magatuhime.x", TokiyomiHimeRig()}};
-    for (const auto& boss : bosses) ok = !boss.rig.orderBroken && WriteRigFile(folder, boss.file, RigToXText(boss.rig)) && ok;
-    return ok;
-}
+Rig TokiyomiHimeRig(float modelScale) { return MakeBossRig(kModelUnitInWorld / modelScale, TokiyomiHimeMeshes, kMotions); }
