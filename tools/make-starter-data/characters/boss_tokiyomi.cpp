@@ -74,13 +74,13 @@ std::vector<BossMesh> TokiyomiHimeMeshes(const BossSkeleton& s, const Rig& rig) 
                  CentredBox(s.crown, {0, 4.95f, -0.2f}, {0.05f, 0.22f, 0.03f}),
                  CentredBox(s.crown, {0.2f, 4.88f, -0.18f}, {0.04f, 0.15f, 0.03f}),
                  CentredBox(s.crown, {-0.2f, 4.88f, -0.18f}, {0.04f, 0.15f, 0.03f})}});
-    // The ring: twelve blocks round a circle of 1.5 units behind her shoulders, and a fire at
-    // every quarter.
-    const RigVec ring{0, 4.0f, 0.65f};
+    // The ring: twelve blocks round a circle of 1.25 units behind her head and shoulders, and a
+    // fire at every quarter; its top stays under the height of her body (500).
+    const RigVec ring{0, 3.7f, 0.65f};
     std::vector<RigBox> ringBoxes, fires;
     for (int i = 0; i < 12; ++i) {
         const float a = 6.28318531f * static_cast<float>(i) / 12.0f;
-        const RigVec c{ring.x + 1.5f * std::cos(a), ring.y + 1.5f * std::sin(a), ring.z};
+        const RigVec c{ring.x + 1.25f * std::cos(a), ring.y + 1.25f * std::sin(a), ring.z};
         ringBoxes.push_back(CentredBox(s.back, c, {0.22f, 0.22f, 0.04f}));
         if (i % 3 == 0) fires.push_back(CentredBox(s.back, {c.x, c.y, c.z - 0.06f}, {0.16f, 0.16f, 0.06f}));
     }

@@ -5,17 +5,10 @@
 // Motions by the state that attaches them, each one frame longer than kind 62's timer of that
 // state (14 for the notice, 57 for the death, 119 for the grab and the leap, 59 otherwise): its
 // strikes land 14 frames in, where its blows are timed.
-#include <algorithm>
-
 #include "make-starter-data/characters/foes_rig.h"
 
 namespace {
 
-// A pose made for `frames` frames played over the first `frames` of a longer motion, then held.
-template <PoseProcedure pose, int frames, int length>
-void Early(float p, std::vector<JointPose>& out) {
-    pose(std::min(1.0f, p * static_cast<float>(length) / static_cast<float>(frames)), out);
-}
 void Hunch(float p, std::vector<JointPose>& pose) {
     PoseGuard(p, pose);
     pose[static_cast<std::size_t>(PoseJoints.chest)].rot.x -= 0.25f;  // leaning over her

@@ -97,6 +97,14 @@ constexpr StandInMotions kCreatureMotions = {{
     {M{13}, 60, Recoil},
 }};
 static_assert(InMotionOrder(kCreatureMotions));
+// The ridge-end tile's attack lasts 59 frames (its own timer): the same lunge, then held still
+// to the end of its 60 frames, so that it strikes once and the motion never wraps.
+constexpr StandInMotions kTileMotions = [] {
+    StandInMotions motions = kCreatureMotions;
+    motions[EnemyMotionNumber(M::Attack)] = {M::Attack, 60, Early<Lunge, 30, 60>};
+    return motions;
+}();
+static_assert(InMotionOrder(kTileMotions));
 
 const RigMaterial kBlack{"", 0.05f, 0.05f, 0.05f};
 const RigMaterial kWhite{"", 0.95f, 0.95f, 0.95f};
@@ -142,7 +150,7 @@ FoeCreature RidgeEndTile() {
              {"hornLeft", kLeft, {0.35f, 0.85f, -0.08f}, {0.5f, 1.0f, 0.08f}, {"", 0.85f, 0.8f, 0.6f}},
              {"hornRight", kRight, {-0.5f, 0.85f, -0.08f}, {-0.35f, 1.0f, 0.08f}, {"", 0.85f, 0.8f, 0.6f}},
              {"base", kTail, {-0.45f, -0.05f, -0.1f}, {0.45f, 0.1f, 0.3f}, {"", 0.35f, 0.35f, 0.4f}}},
-            &kCreatureMotions};
+            &kTileMotions};
 }
 
 // A green gel: a see-through blob with a rounder top, dark eyes and two drips.
