@@ -20,6 +20,7 @@
 #include "core/text_drawing.h"
 #include "core/transitions.h"
 #include "core/ui_images.h"
+#include "core/ui_images_table.h"
 #include "game/control_hints_table.h"
 #include "game/field_hot_keys.h"
 #include "game/frame_drawing.h"
@@ -245,10 +246,10 @@ int RunStartup() {
     FogPreset = static_cast<std::int8_t>(255);  // no preset: the next one always applies
     ApplyAreaFog(FogPresetNumber(FogPresetId::PaleBlue));
     // 17. Images of the frame drawing and the title picture.
-    FireflyImage = LoadImageFile(".\\efect\\hotalu2.png");
+    FireflyImage = LoadImageFile(kFireflyPicturePath);
     LoadBackgroundImage(BackgroundImageId::Title);
-    CursorImage = LoadImageFile(".\\menu\\m_casol.png");
-    SparkImage = LoadImageFile(".\\efect\\hibana.png");
+    CursorImage = LoadImageFile(kCursorPicturePath);
+    SparkImage = LoadImageFile(kSparkPicturePath);
     ReportAssetFailures("start-up");
     return 0;
 }

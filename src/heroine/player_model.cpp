@@ -123,7 +123,7 @@ void LoadPlayerAssets() {
     SetupModelCollision(PlayerRecord.model, -1, 8, 8, 8);
     PlayerRecord.materialCount = GetModelMaterialCount(PlayerRecord.model);
     UpdatePlayerPropVisibility(0, 0);
-    PlayerRecord.shadowImage = LoadImageFile(".\\efect\\shadow.png");
+    PlayerRecord.shadowImage = LoadImageFile(kShadowPictureFile);
 
     SetPlayerState(BattleIdle);
     BattleStance = 1;

@@ -17,6 +17,13 @@ constexpr std::array<const char*, kBowModelCount> BowModelFiles = {{
     ".\\voviva\\eqp\\yumi02.mqo",  // kBowModelB
 }};
 
+constexpr const char* kShadowPictureFile = ".\\efect\\shadow.png";
+constexpr std::array<const char*, kFaceTextureCount> FaceTextureFiles = {{
+    "",                            // PlayerFace::None
+    ".\\voviva\\newm\\mtx2.png",   // PlayerFace::Melee
+    ".\\voviva\\newm\\mtx2b.png",  // PlayerFace::Ranged
+}};
+
 constexpr std::array<AttachmentDefaultRow, kAttachmentDefaultCount> AttachmentDefaultRows = {{
     {29, 20.0f, 20.0f, 40.0f, 1.0f, -0.74f, 0.4f},      // 0 head ornament
     {72, 68.0f, 0.0f, 5.0f, 0.1f, -0.05f, 0.0f},        // 1 bow

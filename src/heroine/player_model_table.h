@@ -21,6 +21,12 @@ extern const char* const kRibbonModelFile;
 inline constexpr std::size_t kBowModelCount = 2;
 extern const std::array<const char*, kBowModelCount> BowModelFiles;
 
+// The pictures loaded with her model: the shadow under her feet and the face textures by
+// PlayerFace (Melee, Ranged; entry 0 for None is unused).
+extern const char* const kShadowPictureFile;
+inline constexpr std::size_t kFaceTextureCount = 3;
+extern const std::array<const char*, kFaceTextureCount> FaceTextureFiles;
+
 // Accessory slot defaults: the bone frame the slot follows, its offset and its rotations in
 // half turns.
 struct AttachmentDefaultRow {
