@@ -22,7 +22,7 @@ struct StandInRow {
     EnemyKind kind;
     StandInRig rig;
 };
-inline constexpr std::size_t kStandInCount = 14;
+inline constexpr std::size_t kStandInCount = 15;
 extern const std::array<StandInRow, kStandInCount> StandInRows;
 
 // Motion n of a stand-in: the state of the enemy step that plays it (the state's number is the
@@ -65,6 +65,8 @@ Rig MaikoNidRig(float modelScale);
 Rig BigWormRig(float modelScale);
 Rig GhostRig(float modelScale);
 Rig UndineRig(float modelScale);
+// foe_3.cpp: the kokeshi of the main episode's first act.
+Rig KokeshiRig(float modelScale);
 // foe_62.cpp, foe_125.cpp: the courtyard's oni and Yoya, on the humanoid skeleton.
 Rig OniRig(float modelScale);
 Rig YoyaRig(float modelScale);

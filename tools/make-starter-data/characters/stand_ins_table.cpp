@@ -4,6 +4,7 @@
 constexpr std::array<StandInRow, kStandInCount> StandInRows = {{
     {.kind = EnemyKind::ToySnake, .rig = ToySnakeRig},
     {.kind = EnemyKind::RidgeEndTile, .rig = RidgeEndTileRig},
+    {.kind = EnemyKind::Kokeshi, .rig = KokeshiRig},
     {.kind = EnemyKind::SpotOfAFluorescentLight, .rig = SpotOfAFluorescentLightRig},
     {.kind = EnemyKind::GreenGel, .rig = GreenGelRig},
     {.kind = EnemyKind::LittleDryad, .rig = LittleDryadRig},
