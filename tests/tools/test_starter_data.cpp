@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "make-starter-data/characters/characters.h"
 #include "make-starter-data/starter_data.h"
@@ -28,34 +29,34 @@ void BlockFolder(const fs::path& game, const char* name) {
     std::ofstream(game / name) << "not a folder";
 }
 
-TEST(StarterData, ACharacterFileThatCannotBeWrittenIsNamedWithItsReason) {
-    TempFolder folder;
-    const fs::path game = folder.path() / "game";
-    BlockFolder(game, "menemy");
-    ForgetSaidWriteFailures();
-    testing::internal::CaptureStderr();
-    const bool written = WriteStarterCharacters(game.string());
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(written);
-    EXPECT_NE(said.find("could not write .\\menemy\\stype\\hebi_c01x.x ("), std::string::npos) << said;
-    EXPECT_NE(said.find(FileFailureText(FileFailure::CreateFailed)), std::string::npos) << said;
-    EXPECT_TRUE(fs::is_regular_file(game / "voviva/newm/voviva.x"));  // the others are written
-    EXPECT_TRUE(fs::is_regular_file(game / "voviva/eqp/yumi01.mqo"));
-}
-
-TEST(StarterData, AnInterfacePictureThatCannotBeWrittenIsNamedWithItsReason) {
-    TempFolder folder;
-    const fs::path game = folder.path() / "game";
-    BlockFolder(game, "efect");
-    ForgetSaidWriteFailures();
-    testing::internal::CaptureStderr();
-    const bool written = WriteStarterInterface(game.string());
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(written);
-    EXPECT_NE(said.find("could not write .\\efect\\sousai.png ("), std::string::npos) << said;
-    EXPECT_NE(said.find(FileFailureText(FileFailure::CreateFailed)), std::string::npos) << said;
-    EXPECT_TRUE(fs::is_regular_file(game / "menu/suuji.png"));
-    EXPECT_TRUE(fs::is_regular_file(game / "bg/title.png"));
+// A character model and an interface picture whose folder is taken by a file: each half fails,
+// names the file with its reason, and writes the rest.
+TEST(StarterData, AFileThatCannotBeWrittenIsNamedWithItsReasonAndTheOthersAreWritten) {
+    const struct {
+        const char* half;
+        bool (*write)(const std::string&);
+        const char* blocked;  // the folder a file stands in
+        const char* named;    // a file of it that cannot be written
+        std::vector<const char*> written;
+    } cases[] = {
+        {"characters", WriteStarterCharacters, "menemy", ".\\menemy\\stype\\hebi_c01x.x",
+         {"voviva/newm/voviva.x", "voviva/eqp/yumi01.mqo"}},
+        {"interface", WriteStarterInterface, "efect", ".\\efect\\sousai.png", {"menu/suuji.png", "bg/title.png"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.half);
+        TempFolder folder;
+        const fs::path game = folder.path() / "game";
+        BlockFolder(game, c.blocked);
+        ForgetSaidWriteFailures();
+        testing::internal::CaptureStderr();
+        const bool written = c.write(game.string());
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(written);
+        EXPECT_NE(said.find(std::string("could not write ") + c.named + " ("), std::string::npos) << said;
+        EXPECT_NE(said.find(FileFailureText(FileFailure::CreateFailed)), std::string::npos) << said;
+        for (const char* other : c.written) EXPECT_TRUE(fs::is_regular_file(game / other)) << other;
+    }
 }
 
 TEST(StarterData, AFolderThatCannotBeMadeIsNamedWithItsReason) {
