@@ -93,9 +93,9 @@ constexpr StandInMotions kMotions = {{
     {M::Leap, 100, PoseBossVanish},       // the leap away
     {M::Landing, 60, PoseLand},
     {M::Counter, 60, PoseThrown},         // knocked away
-    {M{11}, 60, PoseGuard},
-    {M{12}, 60, PoseSpin},
-    {M{13}, 60, PoseBossSweep},
+    {kSpareMotion11, 60, PoseGuard},
+    {kSpareMotion12, 60, PoseSpin},
+    {kBossMoveMotion13, 60, PoseBossSweep},
 }};
 static_assert(InMotionOrder(kMotions));
 

@@ -33,9 +33,9 @@ constexpr StandInMotions kMotions = {{
     {M::Leap, 100, PoseBossVanish},
     {M::Landing, 60, PoseLand},
     {M::Counter, 60, PoseThrown},         // knocked away
-    {M{11}, 60, PoseBossFloat},
-    {M{12}, 60, PoseSpin},
-    {M{13}, 60, PoseBossSweep},           // the fan: arms flung wide, turning
+    {kSpareMotion11, 60, PoseBossFloat},
+    {kSpareMotion12, 60, PoseSpin},
+    {kBossMoveMotion13, 60, PoseBossSweep},  // the fan: arms flung wide, turning
 }};
 static_assert(InMotionOrder(kMotions));
 

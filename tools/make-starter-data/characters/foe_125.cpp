@@ -20,9 +20,9 @@ constexpr StandInMotions kYoyaMotions = {{
     {M::Leap, 120, PoseJump},
     {M::Landing, 60, PoseLand},
     {M::Counter, 60, PoseThrown},
-    {M{11}, 60, PoseCardIdle},
-    {M{12}, 60, PoseItem},
-    {M{13}, 60, PoseRecoil},
+    {kSpareMotion11, 60, PoseCardIdle},
+    {kSpareMotion12, 60, PoseItem},
+    {kBossMoveMotion13, 60, PoseRecoil},
 }};
 static_assert(InMotionOrder(kYoyaMotions));
 

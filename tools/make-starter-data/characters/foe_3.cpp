@@ -94,9 +94,9 @@ constexpr StandInMotions kKokeshiMotions = {{
     {M::Leap, 120, Leap},
     {M::Landing, 60, Rock},
     {M::Counter, 60, Tumble},
-    {M{11}, 60, Rock},
-    {M{12}, 60, Hop},
-    {M{13}, 60, Wobble},
+    {kSpareMotion11, 60, Rock},
+    {kSpareMotion12, 60, Hop},
+    {kBossMoveMotion13, 60, Wobble},
 }};
 static_assert(InMotionOrder(kKokeshiMotions));
 

@@ -31,9 +31,9 @@ constexpr StandInMotions kOniMotions = {{
     {M::Leap, 120, PoseJump},
     {M::Landing, 60, PoseLand},
     {M::Counter, 60, PoseThrown},                       // knocked away
-    {M{11}, 60, PoseGuard},
-    {M{12}, 60, PoseGuard},
-    {M{13}, 60, PoseRecoil},
+    {kSpareMotion11, 60, PoseGuard},
+    {kSpareMotion12, 60, PoseGuard},
+    {kBossMoveMotion13, 60, PoseRecoil},
 }};
 static_assert(InMotionOrder(kOniMotions));
 

@@ -115,9 +115,9 @@ constexpr StandInMotions kStreetMotions = {{
     {M::Leap, 120, Leap},
     {M::Landing, 60, Stand},
     {M::Counter, 60, Tumble},  // knocked away
-    {M{11}, 60, Stand},
-    {M{12}, 60, Move2},
-    {M{13}, 60, Hurt},
+    {kSpareMotion11, 60, Stand},
+    {kSpareMotion12, 60, Move2},
+    {kBossMoveMotion13, 60, Hurt},
 }};
 static_assert(InMotionOrder(kStreetMotions));
 

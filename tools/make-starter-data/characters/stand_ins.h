@@ -27,7 +27,11 @@ extern const std::array<StandInRow, kStandInCount> StandInRows;
 
 // Motion n of a stand-in: the state of the enemy step that plays it (the state's number is the
 // motion's), its length in play frames and its pose. The step attaches motions 0 to 10 by its
-// states; 11 to 13 no state names (a boss's own moves play 13).
+// states; past them no state has a name: the game never attaches 11 or 12, and 13 only for a
+// boss's own move (the goddess's fan of wind and snow).
+inline constexpr EnemyMotionState kSpareMotion11{11};
+inline constexpr EnemyMotionState kSpareMotion12{12};
+inline constexpr EnemyMotionState kBossMoveMotion13{13};
 struct StandInMotion {
     EnemyMotionState state;
     int length;

@@ -92,9 +92,9 @@ constexpr StandInMotions kCreatureMotions = {{
     {M::Leap, 60, Lunge},
     {M::Landing, 60, Idle},
     {M::Counter, 60, Tumble},   // knocked away
-    {M{11}, 60, Idle},
-    {M{12}, 60, Appear},        // appearing (rises from the floor)
-    {M{13}, 60, Recoil},
+    {kSpareMotion11, 60, Idle},
+    {kSpareMotion12, 60, Appear},  // appearing (rises from the floor)
+    {kBossMoveMotion13, 60, Recoil},
 }};
 static_assert(InMotionOrder(kCreatureMotions));
 // The ridge-end tile's attack lasts 59 frames (its own timer): the same lunge, then held still
