@@ -18,9 +18,11 @@ struct StartupImageRow {
 extern const std::array<StartupImageRow, 34> StartupImageTable;
 // Loaded after the table as a memory image and a drawable picture made from it (UI sprite 77).
 inline constexpr const char* kSeaPicturePath = ".\\efect\\umizu0.png";
-// The cursor sheet (the field-map pointer, its gem, the mouse cursors), loaded with the title
-// picture at the end of the start-up.
+// Loaded with the frame drawing's pictures at the end of the start-up: the fireflies, the mouse
+// cursor (with the field map's pointer and the backlog's speaker icons) and the sparks.
+inline constexpr const char* kFireflyPicturePath = ".\\efect\\hotalu2.png";
 inline constexpr const char* kCursorPicturePath = ".\\menu\\m_casol.png";
+inline constexpr const char* kSparkPicturePath = ".\\efect\\hibana.png";
 
 // The three files (picture 1, b, c) of portrait sets 1 to 3.
 extern const std::array<std::array<const char*, 3>, 3> PortraitSetFiles;

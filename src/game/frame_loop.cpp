@@ -246,10 +246,10 @@ int RunStartup() {
     FogPreset = static_cast<std::int8_t>(255);  // no preset: the next one always applies
     ApplyAreaFog(FogPresetNumber(FogPresetId::PaleBlue));
     // 17. Images of the frame drawing and the title picture.
-    FireflyImage = LoadImageFile(".\\efect\\hotalu2.png");
+    FireflyImage = LoadImageFile(kFireflyPicturePath);
     LoadBackgroundImage(BackgroundImageId::Title);
     CursorImage = LoadImageFile(kCursorPicturePath);
-    SparkImage = LoadImageFile(".\\efect\\hibana.png");
+    SparkImage = LoadImageFile(kSparkPicturePath);
     ReportAssetFailures("start-up");
     return 0;
 }

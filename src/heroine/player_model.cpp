@@ -22,6 +22,13 @@ int LoadScaled(const char* path, float scale) {
     return model;
 }
 
+// The playable character's model row; nullptr for a kind without one.
+const PlayableModelRow* FindPlayableModel(int character) {
+    for (const PlayableModelRow& row : PlayableModelRows)
+        if (row.character == character) return &row;
+    return nullptr;
+}
+
 void DeleteModelHandle(int& handle) {
     if (handle >= 0) DeleteModel(handle);
     handle = -1;
@@ -89,8 +96,9 @@ void LoadPlayerAssets() {
     PlayerRecord.buki4Model = LoadScaled(".\\efect\\buki4.mqo", 0.4f);
 
     // The heroine and what she carries.
-    PlayerRecord.model = LoadScaled(".\\voviva\\newm\\voviva.mv1", 40.0f);
-    PlayableCharacter = PlayableCharacterNumber(PlayableCharacterKind::Heroine);
+    const PlayableModelRow& heroine = PlayableModelRows[0];
+    PlayerRecord.model = LoadScaled(heroine.file, heroine.scale);
+    PlayableCharacter = heroine.character;
     PlayerRecord.wazaModel = LoadScaled(".\\efect\\waza_m.mqo", 0.4f);
     for (std::size_t k = 0; k < AttachmentDefaultRows.size(); ++k) {
         const AttachmentDefaultRow& row = AttachmentDefaultRows[k];
@@ -102,9 +110,9 @@ void LoadPlayerAssets() {
         AttachmentParams.hb[k] = row.hb;
         AttachmentParams.hc[k] = row.hc;
     }
-    PlayerRecord.ribbonModel = LoadModelFile(".\\voviva\\eqp\\ribon01.mqo");
-    PlayerRecord.bowModelA = LoadModelFile(".\\voviva\\eqp\\yumi01.mqo");
-    PlayerRecord.bowModelB = LoadModelFile(".\\voviva\\eqp\\yumi02.mqo");
+    PlayerRecord.ribbonModel = LoadModelFile(kRibbonModelFile);
+    PlayerRecord.bowModelA = LoadModelFile(BowModelFiles[kBowModelA]);
+    PlayerRecord.bowModelB = LoadModelFile(BowModelFiles[kBowModelB]);
     for (std::size_t m = 0; m < DefaultMaterialClassRows.size(); ++m) {
         PlayerMaterialClass[m] = DefaultMaterialClassRows[m];
     }
@@ -115,7 +123,7 @@ void LoadPlayerAssets() {
     SetupModelCollision(PlayerRecord.model, -1, 8, 8, 8);
     PlayerRecord.materialCount = GetModelMaterialCount(PlayerRecord.model);
     UpdatePlayerPropVisibility(0, 0);
-    PlayerRecord.shadowImage = LoadImageFile(".\\efect\\shadow.png");
+    PlayerRecord.shadowImage = LoadImageFile(kShadowPictureFile);
 
     SetPlayerState(BattleIdle);
     BattleStance = 1;
@@ -151,23 +159,10 @@ void FreePlayerAndEnemyModels() {
 
 void SwitchPlayableCharacter(int kind) {
     if (PlayableCharacter == kind) return;
-    const char* path = nullptr;
-    float scale = 0.2f;
-    switch (kind) {
-        case PlayableCharacterNumber(PlayableCharacterKind::Heroine):
-            path = ".\\voviva\\newm\\voviva.mv1";
-            scale = 40.0f;
-            break;
-        case PlayableCharacterNumber(PlayableCharacterKind::SecondCharacter):
-            path = ".\\ikenie\\ikenie00.x";
-            break;
-        case PlayableCharacterNumber(PlayableCharacterKind::ThirdCharacter):
-            path = ".\\ikenie\\otoko01x.x";
-            break;
-        default: return;  // no such character: the current one stays
-    }
+    const PlayableModelRow* row = FindPlayableModel(kind);
+    if (row == nullptr) return;  // no such character: the current one stays
     if (PlayableCharacter > 0) DeleteModelHandle(PlayerRecord.model);
-    PlayerRecord.model = LoadScaled(path, scale);
+    PlayerRecord.model = LoadScaled(row->file, row->scale);
     SetupModelCollision(PlayerRecord.model, -1, 8, 8, 8);
     PlayerRecord.materialCount = GetModelMaterialCount(PlayerRecord.model);
     PlayableCharacter = static_cast<std::uint8_t>(kind);

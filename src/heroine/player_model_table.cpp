@@ -1,6 +1,29 @@
 // The heroine model's fixed data.
 #include "heroine/player_model_table.h"
 
+#include "heroine/player_state.h"
+
+constexpr std::array<PlayableModelRow, kPlayableModelCount> PlayableModelRows = {{
+    {PlayableCharacterNumber(PlayableCharacterKind::Heroine), ".\\voviva\\newm\\voviva.mv1", 40.0f},
+    {PlayableCharacterNumber(PlayableCharacterKind::SecondCharacter), ".\\ikenie\\ikenie00.x", 0.2f},
+    {PlayableCharacterNumber(PlayableCharacterKind::ThirdCharacter), ".\\ikenie\\otoko01x.x", 0.2f},
+}};
+static_assert(PlayableModelRows[0].character == PlayableCharacterNumber(PlayableCharacterKind::Heroine),
+              "the start-up loads the heroine's row first");
+
+constexpr const char* kRibbonModelFile = ".\\voviva\\eqp\\ribon01.mqo";
+constexpr std::array<const char*, kBowModelCount> BowModelFiles = {{
+    ".\\voviva\\eqp\\yumi01.mqo",  // kBowModelA
+    ".\\voviva\\eqp\\yumi02.mqo",  // kBowModelB
+}};
+
+constexpr const char* kShadowPictureFile = ".\\efect\\shadow.png";
+constexpr std::array<const char*, kFaceTextureCount> FaceTextureFiles = {{
+    "",                            // PlayerFace::None
+    ".\\voviva\\newm\\mtx2.png",   // PlayerFace::Melee
+    ".\\voviva\\newm\\mtx2b.png",  // PlayerFace::Ranged
+}};
+
 constexpr std::array<AttachmentDefaultRow, kAttachmentDefaultCount> AttachmentDefaultRows = {{
     {29, 20.0f, 20.0f, 40.0f, 1.0f, -0.74f, 0.4f},      // 0 head ornament
     {72, 68.0f, 0.0f, 5.0f, 0.1f, -0.05f, 0.0f},        // 1 bow

@@ -1,9 +1,31 @@
 #pragma once
-// Fixed data of the heroine's model: the accessory slots, the material classes and mesh roles
-// set at asset load, the outfit colours and which accessory mesh each equipment id shows.
+// Fixed data of the heroine's model: the model files of the playable characters and of her
+// accessories, the accessory slots, the material classes and mesh roles set at asset load, the
+// outfit colours and which accessory mesh each equipment id shows.
 #include <array>
 #include <cstddef>
 #include <cstdint>
+
+// The model of each playable character (PlayableCharacterKind) and the scale it is loaded at.
+struct PlayableModelRow {
+    std::uint8_t character;  // PlayableCharacterKind
+    const char* file;
+    float scale;
+};
+inline constexpr std::size_t kPlayableModelCount = 3;
+extern const std::array<PlayableModelRow, kPlayableModelCount> PlayableModelRows;  // heroine first
+
+// The accessory models loaded with her assets (at scale 1): the head ornaments
+// (PlayerRecord.ribbonModel) and the two bow models by kBowModelA and kBowModelB (below).
+extern const char* const kRibbonModelFile;
+inline constexpr std::size_t kBowModelCount = 2;
+extern const std::array<const char*, kBowModelCount> BowModelFiles;
+
+// The pictures loaded with her model: the shadow under her feet and the face textures by
+// PlayerFace (Melee, Ranged; entry 0 for None is unused).
+extern const char* const kShadowPictureFile;
+inline constexpr std::size_t kFaceTextureCount = 3;
+extern const std::array<const char*, kFaceTextureCount> FaceTextureFiles;
 
 // Accessory slot defaults: the bone frame the slot follows, its offset and its rotations in
 // half turns.

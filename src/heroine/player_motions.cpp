@@ -191,8 +191,7 @@ void SetPlayerFaceTexture(int face) {
     if (face != PlayerFaceKind && IsPlayerFaceIn(face, {PlayerFace::Melee, PlayerFace::Ranged})) {
         // The image last put on the face goes first, whichever face it was.
         if (PlayerFaceImage >= 0) DeleteImage(PlayerFaceImage);
-        PlayerFaceImage = LoadImageFile(IsPlayerFace(face, PlayerFace::Melee) ? ".\\voviva\\newm\\mtx2.png"
-                                                                              : ".\\voviva\\newm\\mtx2b.png");
+        PlayerFaceImage = LoadImageFile(FaceTextureFiles[static_cast<std::size_t>(face)]);
         const int model = PlayerRecord.model;
         SetModelTextureImage(model, GetModelMaterialDiffuseTexture(model, 4), PlayerFaceImage, 0);
     }

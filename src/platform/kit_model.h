@@ -26,9 +26,14 @@
 // Hidden meshes and frames are not drawn (by any draw call) but still collide.
 // Every call given -1, a deleted handle or an out-of-range index does nothing (getters return
 // 0, -1, an identity matrix, a zero vector or "" as fits).
+#include <array>
+
 #include "platform/kit_types.h"
 
 int LoadModelFile(const char* path);
+// The endings LoadModelFile tries, in this order, beside a named file it cannot read (a .mv1):
+// the first that reads serves in its place. Every ending the kit reads is among them.
+inline constexpr std::array<const char*, 6> kModelFallbackEndings{".x", ".mqo", ".gltf", ".glb", ".fbx", ".obj"};
 int DeleteModel(int model);
 int DeleteAllModels();
 int IsModelHandleValid(int model);   // 1 for a live model

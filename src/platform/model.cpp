@@ -228,10 +228,6 @@ MaterialData* MaterialOf(int model, int material) {
 }
 }  // namespace
 
-namespace {
-constexpr const char* kModelEndings[] = {".x", ".mqo", ".gltf", ".glb", ".fbx", ".obj"};
-}  // namespace
-
 int LoadModelFile(const char* path) {
     if (!path || !*path) return -1;
     auto data = std::make_unique<ModelData>();
@@ -243,7 +239,7 @@ int LoadModelFile(const char* path) {
         // A converted copy beside a file the kit cannot read serves in its place.
         const std::string stem = WithoutExtension(named);
         const std::string ext = LowerExtension(named);
-        for (const char* ending : kModelEndings) {
+        for (const char* ending : kModelFallbackEndings) {
             if (ext == ending) continue;
             const FileFailure copy = ReadModelAt(stem + ending, *data);
             if (copy == FileFailure::None || why == FileFailure::Missing) why = copy;

@@ -19,6 +19,7 @@
 #include "story/story_state.h"
 #include "support/game_state.h"
 #include "support/kit_suite.h"
+#include "support/page_input.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 
@@ -26,7 +27,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::int8_t kLeft = 4, kRight = 6;
+using namespace page_input;
 
 class ConfigPagesTest : public KitSuiteTest {
 protected:

@@ -10,11 +10,12 @@
 #include "story/pages.h"
 #include "story/story_state.h"
 #include "support/game_state.h"
+#include "support/page_input.h"
 #include "world/area_state.h"
 
 namespace {
 
-constexpr std::int8_t kUp = 8, kDown = 2, kLeft = 4, kRight = 6, kDecide = 26, kCancel = 24, kJump = 3;
+using namespace page_input;
 
 class DeckPagesTest : public PageTest {
 protected:

@@ -10,10 +10,11 @@
 #include "story/pages.h"
 #include "story/story_state.h"
 #include "support/game_state.h"
+#include "support/page_input.h"
 
 namespace {
 
-constexpr std::int8_t kDown = 2, kRight = 6, kDecide = 26, kCancel = 24;
+using namespace page_input;
 
 class EquipmentPagesTest : public PageTest {
 protected:

@@ -21,12 +21,15 @@
 #include "story/story_state.h"
 #include "support/game_state.h"
 #include "support/kit_suite.h"
+#include "support/page_input.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using namespace page_input;
 
 class PauseMenuTest : public KitSuiteTest {
 protected:
@@ -65,15 +68,15 @@ protected:
 };
 
 TEST_F(PauseMenuTest, CursorWrapsOverTheGrid) {
-    Press(4, 0);
+    Press(kLeft, 0);
     EXPECT_EQ(PageStep, 2);
     EXPECT_EQ(InputCooldown, 8);
     EXPECT_EQ(SoundEffectRequest, 16);
-    Press(0, 8);
+    Press(0, kUp);
     EXPECT_EQ(PageCursor, 2);
-    Press(6, 0);
+    Press(kRight, 0);
     EXPECT_EQ(PageStep, 0);
-    Press(0, 2);
+    Press(0, kDown);
     EXPECT_EQ(PageCursor, 0);
 }
 
@@ -187,12 +190,12 @@ TEST_F(PauseMenuTest, JumpOpensTheBacklogAndWishThePadGuide) {
 
 TEST_F(PauseMenuTest, PadGuideScrollsAndReturnsToTheTop) {
     ShowPage(PageId::PadManual);
-    Press(0, 2);
+    Press(0, kDown);
     EXPECT_EQ(PageCursor, 40);
     EXPECT_EQ(InputCooldown, 8);
-    Press(0, 2);
+    Press(0, kDown);
     EXPECT_EQ(PageCursor, 40);
-    Press(0, 8);
+    Press(0, kUp);
     EXPECT_EQ(PageCursor, 0);
     PageCursor = 40;
     InputCooldown = 0;

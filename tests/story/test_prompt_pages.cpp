@@ -16,10 +16,13 @@
 #include "story/story_state.h"
 #include "support/game_state.h"
 #include "support/kit_suite.h"
+#include "support/page_input.h"
 #include "world/area_state.h"
 #include "world/room_data.h"
 
 namespace {
+
+using namespace page_input;
 
 class PromptPagesTest : public KitSuiteTest {
 protected:
@@ -87,7 +90,7 @@ TEST_F(PromptPagesTest, Mission208CountsDistinctCards) {
 TEST_F(PromptPagesTest, ChestOpensWhenItsMissionIsDone) {
     PutChest(4, 41, 294, 12);
     Open(PageNumber(PageId::MissionChest), 1);
-    Press(8);
+    Press(kUp);
     EXPECT_EQ(PageCursor, 0);
     Press(0, kButtonDecide);
     EXPECT_EQ(AreaObjects.floorX[4], 0.0f);
@@ -171,9 +174,9 @@ TEST_F(PromptPagesTest, ContinueMiddleRowAndCancelDoNothing) {
     EXPECT_EQ(PageOpen, 1);
     EXPECT_EQ(CurrentPageId, PageNumber(PageId::Continue));
     EXPECT_EQ(SceneRequest, 0);
-    Press(2);
+    Press(kDown);
     EXPECT_EQ(PageCursor, 2);
-    Press(2);
+    Press(kDown);
     EXPECT_EQ(PageCursor, 0);
 }
 

@@ -33,6 +33,7 @@
 #include "support/game_state.h"
 #include "support/kit_suite.h"
 #include "support/ordinary_user.h"
+#include "support/page_input.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 
@@ -40,7 +41,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::int8_t kUp = 8, kDown = 2, kLeft = 4, kRight = 6, kDecide = 26, kCancel = 24;
+using namespace page_input;
 
 class SaveLoadPagesTest : public KitSuiteTest {
 protected:

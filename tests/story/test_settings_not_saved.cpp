@@ -29,6 +29,7 @@
 #include "support/game_state.h"
 #include "support/kit_suite.h"
 #include "support/ordinary_user.h"
+#include "support/page_input.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
 
@@ -36,7 +37,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::int8_t kDecide = 26;
+using namespace page_input;
 constexpr const char* kSystemFile = "save/systemdata.svd";
 constexpr const char* kConfigFile = "configdata.svd";
 

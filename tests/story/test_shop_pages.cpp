@@ -11,11 +11,12 @@
 #include "page_test.h"
 #include "story/story_state.h"
 #include "support/game_state.h"
+#include "support/page_input.h"
 #include "world/area_state.h"
 
 namespace {
 
-constexpr std::int8_t kUp = 8, kDown = 2, kRight = 6, kDecide = 26, kCancel = 24;
+using namespace page_input;
 
 class ShopPagesTest : public PageTest {
 protected:

@@ -9,11 +9,12 @@
 #include "story/skill_pages.h"
 #include "story/story_state.h"
 #include "support/game_state.h"
+#include "support/page_input.h"
 #include "world/area_state.h"
 
 namespace {
 
-constexpr std::int8_t kDown = 2, kRight = 6, kDecide = 26, kCancel = 24, kJump = 3;
+using namespace page_input;
 
 class SkillPagesTest : public PageTest {
 protected:

@@ -27,6 +27,7 @@
 #include "story/story_state.h"
 #include "support/game_state.h"
 #include "support/kit_suite.h"
+#include "support/page_input.h"
 #include "support/temp_folder.h"
 #include "world/area_objects.h"
 #include "world/area_state.h"
@@ -37,7 +38,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::int8_t kUp = 8, kDown = 2, kDecide = 26, kCancel = 24;
+using namespace page_input;
 
 class TitlePagesTest : public KitSuiteTest {
 protected:

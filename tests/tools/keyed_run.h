@@ -2,8 +2,9 @@
 // Runs on the generated starter folder through the real frame loop, moved by scripted keys
 // only: she is steered by holding the arrow keys toward a target point (turned by the view),
 // never placed. The pieces are shared by the long runs of the short episode: a new game on
-// the short episode, walking to points and through exits, talks, the pause menu's save and
-// load, the field map's cursor, and screenshots when KELVANE_* names a folder.
+// the short episode, the named steps of its west road and its east road, walking to points and
+// through exits, talks, the pause menu's save and load, the field map's cursor, and
+// screenshots when KELVANE_* names a folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 
 #include "combat/combat_state.h"
 #include "core/frame_state.h"
+#include "core/settings_state.h"
 #include "heroine/player_state.h"
 #include "make-starter-data/starter_data.h"
 #include "platform/kit.h"
@@ -151,6 +153,160 @@ protected:
         WaitUntilFree();
         ASSERT_TRUE(WalkTo(3000.0f, 4500.0f));
         ASSERT_TRUE(WalkInto(3000.0f, 6000.0f, 31, 8));
+    }
+
+    // The east half as both its runs play it, from the fourth block's exit (31/18) to the
+    // episode-clear object back in the village. The shrine's four fights are the run's own
+    // (TheShrineBossFalls); the story value each step reaches is checked on the way.
+    enum class ShrineFight { Tokiha, CorruptedGuardian, Goddess, GuardianAtDusk };
+    // The boss of `fight` is fought (or ended) until its slot is free; its room's story event
+    // has not started yet.
+    virtual void TheShrineBossFalls(ShrineFight /*fight*/) { ADD_FAILURE() << "this run fights no boss of the shrine"; }
+    static std::int32_t ShortEpisodeProgress() { return srpg[kDistrictShortEpisode]; }
+    // The boss room's story event after its fight, then the game's own exit to (area, room).
+    void AfterTheShrineFight(std::int32_t progress, std::int32_t area, std::int32_t room) {
+        ASSERT_TRUE(ReadNextEvent());
+        EXPECT_EQ(ShortEpisodeProgress(), progress);
+        ASSERT_TRUE(TakenTo(area, room));
+    }
+    void IntoTheShrine() {
+        SCOPED_TRACE("the fourth block's exit into the shrine (the join from the west)");
+        ASSERT_TRUE(WalkOn(3000.0f, 12000.0f, 32, 0));
+        EXPECT_NEAR(PlayerRecord.position.x, 0.0f, 1.0f);
+        EXPECT_NEAR(PlayerRecord.position.z, -1200.0f, 1.0f);
+    }
+    // The great torii (32/0), the approach (32/1, 32/2) with a visit to the compound beside it
+    // (32/9002) and on to the stone (32/3).
+    void UpTheApproach() {
+        {
+            SCOPED_TRACE("32/0 the great torii");
+            Picture("32-0-torii");
+            ASSERT_TRUE(ReadNextEvent());
+            EXPECT_EQ(ShortEpisodeProgress(), 36);
+            Settle();
+            WalkUpToTheGate();
+            ASSERT_EQ(smap, 1);
+            Settle();
+        }
+        Picture("32-1-approach");
+        ASSERT_TRUE(WalkOn(0.0f, 15500.0f, 32, 2)) << "32/1 north";
+        ASSERT_TRUE(ReadNextEvent());
+        EXPECT_EQ(ShortEpisodeProgress(), 37);
+        Settle();
+        {
+            SCOPED_TRACE("the compound beside the approach and back");
+            ASSERT_TRUE(WalkTo(0.0f, 0.0f, 200.0f));
+            ASSERT_TRUE(WalkOn(-1600.0f, 0.0f, 32, 9002));
+            Picture("32-9002-compound");
+            ASSERT_TRUE(WalkOn(0.0f, -9500.0f, 32, 2));
+            EXPECT_NEAR(PlayerRecord.position.z, 1500.0f, 100.0f);
+        }
+        ASSERT_TRUE(WalkOn(0.0f, 15500.0f, 32, 3)) << "32/2 north";
+    }
+    // 32/3: a save in slot 1 at the save point, then the figure on the stage.
+    void SaveAtTheStoneAndMeetTheFigure() {
+        SCOPED_TRACE("32/3: a save at the save point, then the figure on the stage");
+        ASSERT_TRUE(WalkTo(1000.0f, 8500.0f, 100.0f));
+        Frames(3);
+        ASSERT_TRUE(AtSavePoint());
+        SaveInSlotOne();
+        EXPECT_TRUE(std::filesystem::exists(Game() / "save/data01.svd"));
+        WaitUntilFree();
+        ASSERT_TRUE(WalkUntilEvent(0.0f, 12000.0f));
+        ASSERT_TRUE(ReadNextEvent());
+        EXPECT_EQ(ShortEpisodeProgress(), 40);
+    }
+    // 32/4: Tokiha's fight, and the game takes her on to the dark twin (33/0).
+    void OnTheStoneStage() {
+        ASSERT_TRUE(WalkOn(0.0f, 15500.0f, 32, 4)) << "32/3 north";
+        SCOPED_TRACE("32/4 Tokiha on the stone stage");
+        Picture("32-4-stone-stage");
+        TheShrineBossFalls(ShrineFight::Tokiha);
+        AfterTheShrineFight(55, 33, 0);
+    }
+    // The dark twin's approach (33/0, 33/1) and pond (33/2) to its stone (33/3), where the
+    // guardian calls; on the way `bySavePoint` takes her past the stone's save point.
+    void ThroughTheDarkTwin(bool bySavePoint) {
+        ASSERT_TRUE(ReadNextEvent());
+        EXPECT_EQ(ShortEpisodeProgress(), 60);
+        Settle();
+        Picture("33-0-corrupted-approach");
+        ASSERT_TRUE(WalkOn(0.0f, 15500.0f, 33, 1)) << "33/0 north";
+        Picture("33-1-corrupted-grounds");
+        ASSERT_TRUE(WalkOn(0.0f, 9000.0f, 33, 2)) << "33/1 north";
+        ASSERT_TRUE(ReadNextEvent());
+        EXPECT_EQ(ShortEpisodeProgress(), 61);
+        Settle();
+        Picture("33-2-corrupted-pond");
+        ASSERT_TRUE(WalkOn(0.0f, 9000.0f, 33, 3)) << "33/2 north";
+        SCOPED_TRACE("33/3: the guardian calls");
+        if (bySavePoint) {
+            ASSERT_TRUE(WalkTo(1000.0f, 1000.0f, 100.0f));
+            Frames(3);
+            EXPECT_TRUE(AtSavePoint());
+        }
+        ASSERT_TRUE(WalkUntilEvent(0.0f, 4000.0f));
+        ASSERT_TRUE(ReadNextEvent());
+        EXPECT_EQ(ShortEpisodeProgress(), 62);
+    }
+    // 33/4: the corrupted guardian's fight, and back to the dark twin's stone (33/3).
+    void OnTheCorruptedStage() {
+        ASSERT_TRUE(WalkOn(0.0f, 9000.0f, 33, 4)) << "33/3 north";
+        SCOPED_TRACE("33/4 the guardian of the dark twin");
+        Picture("33-4-corrupted-stage");
+        TheShrineBossFalls(ShrineFight::CorruptedGuardian);
+        AfterTheShrineFight(63, 33, 3);
+    }
+    // 35/0: the goddess stands as a story character until the talk brings in her fighting form;
+    // her fight, and the game takes her on to the last road (34/0).
+    void OnTheLastStage() {
+        using K = EnemyKind;
+        ASSERT_TRUE(WalkOn(0.0f, 9000.0f, 35, 0)) << "33/3 north onto the stage";
+        SCOPED_TRACE("35/0 the goddess");
+        // Her room loads no special model of its own: the shrine's, kept from 33/3, draws her
+        // sword-and-fan burst and her reflecting aura.
+        EXPECT_GE(AreaModelHandles.special, 0);
+        EXPECT_EQ(CountOfKind(EnemyKindNumber(K::KagariTokiyomiHime130)), 1);
+        ASSERT_TRUE(ReadNextEvent());
+        EXPECT_EQ(ShortEpisodeProgress(), 64);
+        EXPECT_EQ(CountOfKind(EnemyKindNumber(K::KagariTokiyomiHime130)), 0);
+        EXPECT_EQ(CountOfKind(EnemyKindNumber(K::KagariTokiyomiHime)), 1);
+        Picture("35-0-stage");
+        TheShrineBossFalls(ShrineFight::Goddess);
+        AfterTheShrineFight(65, 34, 0);
+    }
+    // 34/0: the guardian and the onmyoji stand as story characters; after the talk the guardian
+    // comes down to the road in her fighting form; her fight, and on to the parting (34/1).
+    void OnTheLastRoad() {
+        using K = EnemyKind;
+        SCOPED_TRACE("34/0 the last road at dusk");
+        EXPECT_EQ(CountOfKind(EnemyKindNumber(K::Tokiha129)), 1);
+        EXPECT_EQ(CountOfKind(EnemyKindNumber(K::Yoya)), 1);
+        ASSERT_TRUE(ReadNextEvent());
+        EXPECT_EQ(ShortEpisodeProgress(), 66);
+        EXPECT_EQ(CountOfKind(EnemyKindNumber(K::Tokiha129)) + CountOfKind(EnemyKindNumber(K::Yoya)), 0);
+        EXPECT_EQ(CountOfKind(EnemyKindNumber(K::Tokiha)), 1);
+        Picture("34-0-last-road");
+        TheShrineBossFalls(ShrineFight::GuardianAtDusk);
+        AfterTheShrineFight(70, 34, 1);
+    }
+    // 34/1: the parting, home to the village road (30/0) and onto the episode-clear object,
+    // which ends the episode on the title with its mark in the settings.
+    void HomeToTheEpisodesEnd() {
+        {
+            SCOPED_TRACE("34/1 the parting, and home");
+            ASSERT_TRUE(ReadNextEvent());
+            EXPECT_EQ(ShortEpisodeProgress(), 72);
+            ASSERT_TRUE(TakenTo(30, 0));
+            EXPECT_NEAR(PlayerRecord.position.x, 2000.0f, 1.0f);
+            EXPECT_NEAR(PlayerRecord.position.z, -6500.0f, 1.0f);
+            Picture("30-0-home");
+        }
+        SCOPED_TRACE("the episode-clear object");
+        WalkToTheClearObject();
+        ASSERT_EQ(PageOpen, 1);
+        ASSERT_EQ(CurrentPageId, 60);
+        EXPECT_EQ(SystemSettings[kSettingShortEpisodeClear], 1);
     }
 
     // Frames until no event, page, transition or control lock holds her (at most `frames`).

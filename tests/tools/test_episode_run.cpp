@@ -74,7 +74,6 @@ protected:
         if (name == "village-fork" || name == "entrance") return;
         Moment(name == "shop" ? "31-2-shop" : name);
     }
-    static std::int32_t Progress() { return srpg[kDistrictShortEpisode]; }
 
     // The street's own enemies in her way are fought first (a level's skill points go on her HP).
     void ClearTheWay() {
@@ -135,6 +134,32 @@ protected:
         EXPECT_EQ(WeaponStyle, 0) << name;
     }
 
+    // The shrine's fights, each on her keys to the boss's death; before the last two she waits
+    // for the talk's curtain instead, and before the guardian at dusk she sets her deck again.
+    void TheShrineBossFalls(ShrineFight fight) override {
+        switch (fight) {
+            case ShrineFight::Tokiha:
+                Frames(20);
+                BossFight("32-4-tokiha", EnemyKindNumber(EnemyKind::Tokiha), 24);
+                break;
+            case ShrineFight::CorruptedGuardian:
+                Frames(20);
+                BossFight("33-4-guardian", EnemyKindNumber(EnemyKind::Tokiha), 32);
+                break;
+            case ShrineFight::Goddess:
+                Settle();
+                BossFight("35-0-goddess", EnemyKindNumber(EnemyKind::KagariTokiyomiHime), 40);
+                break;
+            case ShrineFight::GuardianAtDusk:
+                Settle();
+                EXPECT_TRUE(SetRightDeck(kTokihaDeck));
+                guards_ = 5;
+                rounds_ = {300, 200, 500};
+                BossFight("34-0-guardian", EnemyKindNumber(EnemyKind::Tokiha), 40);
+                break;
+        }
+    }
+
     std::string fightName_;
     int fightShot_ = -1;
     std::int32_t fightShotBelow_ = 0;
@@ -159,9 +184,9 @@ TEST_F(EpisodeRunTest, TheWholeShortEpisodePlaysOnKeysFromTheTitleToItsEndAsReco
     {
         SCOPED_TRACE("the courtyard's oni, fought");
         ReadAnyEvent();
-        EXPECT_EQ(BgmRequest, 11);
+        EXPECT_EQ(BgmRequest, static_cast<std::int32_t>(MusicTrackId::Boss01));  // the battle music
         WaitUntilFree();
-        BossFight("31-8-oni", 62, 8);
+        BossFight("31-8-oni", EnemyKindNumber(EnemyKind::Oni62), 8);
         // Beaten, the way north opens by itself into the endless street.
         for (int i = 0; i < 200 && !(lmap == 31 && smap == 20); ++i) {
             if (EventState != 0) ReadEventThrough();
@@ -172,7 +197,7 @@ TEST_F(EpisodeRunTest, TheWholeShortEpisodePlaysOnKeysFromTheTitleToItsEndAsReco
         ReleaseArrows();
         WaitUntilFree();
         ASSERT_EQ(smap, 20);
-        EXPECT_EQ(Progress(), 27);
+        EXPECT_EQ(ShortEpisodeProgress(), 27);
         EXPECT_EQ(LoopRoomState, 1);
     }
     {
@@ -189,7 +214,7 @@ TEST_F(EpisodeRunTest, TheWholeShortEpisodePlaysOnKeysFromTheTitleToItsEndAsReco
         EXPECT_EQ(LoopRoomState, 4);
         ASSERT_TRUE(StreetExit(-7000.0f, 0.0f, 25));
         ReadAnyEvent();
-        EXPECT_EQ(Progress(), 30);
+        EXPECT_EQ(ShortEpisodeProgress(), 30);
         WaitUntilFree();
         ASSERT_TRUE(WalkTo(1000.0f, 2500.0f));
         ASSERT_TRUE(WalkInto(1000.0f, 4000.0f, 31, 13));
@@ -201,7 +226,7 @@ TEST_F(EpisodeRunTest, TheWholeShortEpisodePlaysOnKeysFromTheTitleToItsEndAsReco
         ASSERT_TRUE(AtSavePoint());
         SaveInSlotOne();
         ASSERT_TRUE(fs::exists(Game() / "save/data01.svd"));
-        const std::int32_t room = smap, money = Money, progress = Progress(), snacks = ItemCounts[0];
+        const std::int32_t room = smap, money = Money, progress = ShortEpisodeProgress(), snacks = ItemCounts[0];
         const Vec3 at = PlayerFramePosition;
         WaitUntilFree();
         ASSERT_TRUE(WalkTo(0.0f, 6000.0f));
@@ -210,7 +235,7 @@ TEST_F(EpisodeRunTest, TheWholeShortEpisodePlaysOnKeysFromTheTitleToItsEndAsReco
         EXPECT_EQ(lmap, 31);
         EXPECT_EQ(smap, room);
         EXPECT_EQ(Money, money);
-        EXPECT_EQ(Progress(), progress);
+        EXPECT_EQ(ShortEpisodeProgress(), progress);
         EXPECT_EQ(ItemCounts[0], snacks);
         EXPECT_NEAR(PlayerFramePosition.x, at.x, 1.0f);
         EXPECT_NEAR(PlayerFramePosition.z, at.z, 1.0f);
@@ -222,135 +247,28 @@ TEST_F(EpisodeRunTest, TheWholeShortEpisodePlaysOnKeysFromTheTitleToItsEndAsReco
         ASSERT_TRUE(WalkInto(0.0f, 8000.0f, 31, 17));
         WalkUntilEvent(0.0f, -4000.0f, 400);
         ReadAnyEvent();
-        EXPECT_EQ(Progress(), 35);
+        EXPECT_EQ(ShortEpisodeProgress(), 35);
         WaitUntilFree();
         ASSERT_TRUE(WalkInto(0.0f, 1600.0f, 31, 18));
         ASSERT_TRUE(WalkTo(0.0f, 6500.0f));
         ASSERT_TRUE(WalkTo(0.0f, 10000.0f));
-        ASSERT_TRUE(WalkOn(3000.0f, 12000.0f, 32, 0));
-        EXPECT_NEAR(PlayerRecord.position.x, 0.0f, 1.0f);
-        EXPECT_NEAR(PlayerRecord.position.z, -1200.0f, 1.0f);
     }
-    {
-        SCOPED_TRACE("32/0 the great torii");
-        Moment("32-0-torii");
-        ASSERT_TRUE(ReadNextEvent());
-        EXPECT_EQ(Progress(), 36);
-        Settle();
-        WalkUpToTheGate();
-        ASSERT_EQ(smap, 1);
-        Settle();
-    }
-    ASSERT_TRUE(WalkOn(0.0f, 15500.0f, 32, 2)) << "32/1 north";
-    ASSERT_TRUE(ReadNextEvent());
-    EXPECT_EQ(Progress(), 37);
-    Settle();
-    {
-        SCOPED_TRACE("the compound beside the approach and back");
-        ASSERT_TRUE(WalkTo(0.0f, 0.0f, 200.0f));
-        ASSERT_TRUE(WalkOn(-1600.0f, 0.0f, 32, 9002));
-        Moment("32-9002-compound");
-        ASSERT_TRUE(WalkOn(0.0f, -9500.0f, 32, 2));
-    }
-    ASSERT_TRUE(WalkOn(0.0f, 15500.0f, 32, 3)) << "32/2 north";
-    {
-        SCOPED_TRACE("32/3: a save at the save point, then the figure on the stage");
-        ASSERT_TRUE(WalkTo(1000.0f, 8500.0f, 100.0f));
-        Frames(3);
-        ASSERT_TRUE(AtSavePoint());
-        SaveInSlotOne();
-        WaitUntilFree();
-        ASSERT_TRUE(WalkUntilEvent(0.0f, 12000.0f));
-        ASSERT_TRUE(ReadNextEvent());
-        EXPECT_EQ(Progress(), 40);
-        WaitUntilFree();
-        EXPECT_TRUE(SetRightDeck(kTokihaDeck));
-        guards_ = 5;
-    }
-    ASSERT_TRUE(WalkOn(0.0f, 15500.0f, 32, 4)) << "32/3 north";
-    {
-        SCOPED_TRACE("32/4 Tokiha on the stone stage");
-        Frames(20);
-        BossFight("32-4-tokiha", EnemyKindNumber(EnemyKind::Tokiha), 24);
-        ASSERT_TRUE(ReadNextEvent());
-        EXPECT_EQ(Progress(), 55);
-        ASSERT_TRUE(TakenTo(33, 0));
-    }
-    ASSERT_TRUE(ReadNextEvent());
-    EXPECT_EQ(Progress(), 60);
-    Settle();
-    ASSERT_TRUE(WalkOn(0.0f, 15500.0f, 33, 1)) << "33/0 north";
-    ASSERT_TRUE(WalkOn(0.0f, 9000.0f, 33, 2)) << "33/1 north";
-    ASSERT_TRUE(ReadNextEvent());
-    EXPECT_EQ(Progress(), 61);
-    Settle();
-    Moment("33-2-corrupted-pond");
-    ASSERT_TRUE(WalkOn(0.0f, 9000.0f, 33, 3)) << "33/2 north";
-    {
-        SCOPED_TRACE("33/3: the guardian calls");
-        ASSERT_TRUE(WalkUntilEvent(0.0f, 4000.0f));
-        ASSERT_TRUE(ReadNextEvent());
-        EXPECT_EQ(Progress(), 62);
-    }
-    ASSERT_TRUE(WalkOn(0.0f, 9000.0f, 33, 4)) << "33/3 north";
-    {
-        SCOPED_TRACE("33/4 the guardian of the dark twin");
-        Frames(20);
-        BossFight("33-4-guardian", EnemyKindNumber(EnemyKind::Tokiha), 32);
-        ASSERT_TRUE(ReadNextEvent());
-        EXPECT_EQ(Progress(), 63);
-        ASSERT_TRUE(TakenTo(33, 3));
-        WaitUntilFree();
-        EXPECT_TRUE(SetRightDeck(kGoddessDeck));
-        guards_ = 4;
-        rounds_ = {100, 200, 700};  // her blows back at the blade up close hurt most
-    }
-    ASSERT_TRUE(WalkOn(0.0f, 9000.0f, 35, 0)) << "33/3 north onto the stage";
-    {
-        SCOPED_TRACE("35/0 the goddess");
-        // Her room loads no special model of its own: the shrine's, kept from 33/3, draws her
-        // sword-and-fan burst and her reflecting aura.
-        EXPECT_GE(AreaModelHandles.special, 0);
-        EXPECT_EQ(CountOfKind(EnemyKindNumber(EnemyKind::KagariTokiyomiHime130)), 1);
-        ASSERT_TRUE(ReadNextEvent());
-        EXPECT_EQ(Progress(), 64);
-        EXPECT_EQ(CountOfKind(EnemyKindNumber(EnemyKind::KagariTokiyomiHime130)), 0);
-        Settle();
-        BossFight("35-0-goddess", EnemyKindNumber(EnemyKind::KagariTokiyomiHime), 40);
-        ASSERT_TRUE(ReadNextEvent());
-        EXPECT_EQ(Progress(), 65);
-        ASSERT_TRUE(TakenTo(34, 0));
-    }
-    {
-        SCOPED_TRACE("34/0 the last road at dusk");
-        ASSERT_TRUE(ReadNextEvent());
-        EXPECT_EQ(Progress(), 66);
-        EXPECT_EQ(CountOfKind(EnemyKindNumber(EnemyKind::Tokiha129)) + CountOfKind(EnemyKindNumber(EnemyKind::Yoya)), 0);
-        Settle();
-        EXPECT_TRUE(SetRightDeck(kTokihaDeck));
-        guards_ = 5;
-        rounds_ = {300, 200, 500};
-        BossFight("34-0-guardian", EnemyKindNumber(EnemyKind::Tokiha), 40);
-        ASSERT_TRUE(ReadNextEvent());
-        EXPECT_EQ(Progress(), 70);
-        ASSERT_TRUE(TakenTo(34, 1));
-    }
-    {
-        SCOPED_TRACE("34/1 the parting, and home");
-        ASSERT_TRUE(ReadNextEvent());
-        EXPECT_EQ(Progress(), 72);
-        ASSERT_TRUE(TakenTo(30, 0));
-        EXPECT_NEAR(PlayerRecord.position.x, 2000.0f, 1.0f);
-        EXPECT_NEAR(PlayerRecord.position.z, -6500.0f, 1.0f);
-        Moment("30-0-home");
-    }
-    {
-        SCOPED_TRACE("the episode-clear object");
-        WalkToTheClearObject();
-        ASSERT_EQ(PageOpen, 1);
-        ASSERT_EQ(CurrentPageId, 60);
-        EXPECT_EQ(SystemSettings[kSettingShortEpisodeClear], 1);
-    }
+    ASSERT_NO_FATAL_FAILURE(IntoTheShrine());
+    ASSERT_NO_FATAL_FAILURE(UpTheApproach());
+    ASSERT_NO_FATAL_FAILURE(SaveAtTheStoneAndMeetTheFigure());
+    WaitUntilFree();
+    EXPECT_TRUE(SetRightDeck(kTokihaDeck));
+    guards_ = 5;
+    ASSERT_NO_FATAL_FAILURE(OnTheStoneStage());
+    ASSERT_NO_FATAL_FAILURE(ThroughTheDarkTwin(false));
+    ASSERT_NO_FATAL_FAILURE(OnTheCorruptedStage());
+    WaitUntilFree();
+    EXPECT_TRUE(SetRightDeck(kGoddessDeck));
+    guards_ = 4;
+    rounds_ = {100, 200, 700};  // her blows back at the blade up close hurt most
+    ASSERT_NO_FATAL_FAILURE(OnTheLastStage());
+    ASSERT_NO_FATAL_FAILURE(OnTheLastRoad());
+    ASSERT_NO_FATAL_FAILURE(HomeToTheEpisodesEnd());
     {
         SCOPED_TRACE("the new game's episode step shows the star");
         WaitForCooldown();

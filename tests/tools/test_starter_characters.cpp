@@ -2,7 +2,7 @@
 // loads in place of her unreadable model with the frames, meshes and motions the game uses,
 // her moves run on the model's motion timing and hand control back, her weapon frames swing
 // with a strike, she is drawn in visibly different poses, and the files come out the same
-// every time.
+// every time (the enemy stand-ins: test_starter_stand_ins.cpp).
 //
 // Setting KELVANE_POSE_PICTURES to a folder makes the drawing test leave its pictures there
 // (binary PPM), to look at.
@@ -22,8 +22,6 @@
 #include <vector>
 
 #include "combat/combat_state.h"
-#include "combat/enemy_data_table.h"
-#include "combat/enemy_spawn_table.h"
 #include "combat/melee_hits.h"
 #include "core/frame_state.h"
 #include "core/input_poll.h"
@@ -75,28 +73,6 @@ TEST(StarterCharacters, GeneratingTwiceWritesTheSameBytes) {
         ++files;
     }
     EXPECT_GT(files, 0);
-}
-
-TEST(StarterCharacters, TheFirstAreasEnemiesLoadWithTheirMotions) {
-    TempFolder folder;
-    ASSERT_TRUE(WriteStarterCharacters(folder.path().string()));
-    SetGameFolder(folder.path().string().c_str());
-    for (int kind : {1, 2, 6, 21}) {
-        SCOPED_TRACE(kind);
-        const char* path = nullptr;
-        for (const EnemyModelRow& row : EnemyModelRows)
-            if (row.kind == kind) path = row.path;
-        ASSERT_NE(path, nullptr);
-        const int model = LoadModelFile(path);
-        ASSERT_NE(model, -1);
-        ASSERT_GE(GetModelAnimCount(model), 14);
-        // Each state ends on its timer before its motion wraps.
-        for (std::size_t m = 0; m < kDefaultMotionFrames.size(); ++m)
-            EXPECT_GT(GetModelAnimTotalTimeByIndex(model, static_cast<int>(m)), static_cast<float>(kDefaultMotionFrames[m]))
-                << "motion " << m;
-        DeleteModel(model);
-    }
-    SetGameFolder(nullptr);
 }
 
 // The corners of the named mesh of a written .x text, in file order (none when it is absent).
@@ -585,33 +561,6 @@ TEST_F(StarterHeroinePictures, HerPosesLookDifferent) {
     // The same pose ten times covers the same pixels ten times over; the poses do not.
     const std::vector<std::uint32_t> still = Draw(std::vector<Pose>(poses.size(), Pose{11, 0}), Vec3{0.0f, 0.0f, -1500.0f});
     EXPECT_GT(std::abs(Covered(front) - Covered(still)), 200);
-}
-
-TEST_F(StarterHeroinePictures, TheEnemiesStandAndMove) {
-    // Each enemy at its kind's scale: standing, attacking, hurt, going down.
-    struct Kind {
-        const char* path;
-        float scale;
-    };
-    const Kind kinds[] = {{".\\menemy\\stype\\hebi_c01x.x", 0.5f}, {".\\menemy\\stype\\onigawara01x.x", 0.25f},
-                          {".\\menemy\\stype\\geru01x.x", 0.5f}, {".\\menemy\\stype\\mandora03x.x", 0.25f}};
-    const float poses[4][2] = {{0, 0}, {2, 16}, {4, 6}, {5, 50}};
-    BeginPicture(Vec3{-1500.0f, 1300.0f, -3200.0f}, Vec3{0.0f, 60.0f, 0.0f});
-    for (int k = 0; k < 4; ++k) {
-        const int model = LoadModelFile(kinds[k].path);
-        ASSERT_NE(model, -1);
-        SetModelScale(model, Vec3{kinds[k].scale, kinds[k].scale, kinds[k].scale});
-        for (int p = 0; p < 4; ++p) {
-            SetModelPosition(model, Vec3{static_cast<float>(p) * 450.0f - 675.0f, 0.0f, static_cast<float>(k) * 450.0f - 675.0f});
-            const int attach = AttachModelAnim(model, static_cast<int>(poses[p][0]), -1, 1);
-            SetModelAnimTime(model, attach, poses[p][1]);
-            DrawModel(model);
-            DetachModelAnim(model, attach);
-        }
-    }
-    const std::vector<std::uint32_t> screen = EndPicture();
-    Keep(screen, "enemies.ppm");
-    EXPECT_GT(Covered(screen), 2000);
 }
 
 }  // namespace

@@ -209,7 +209,10 @@ TEST(StarterFoeModels, EachKindLoadsWithItsMotionsInsideItsBodyAndLooksItsOwn) {
         float wide, deep, r, g, b;  // the body's breadth and depth to its height; its mean colour
     };
     std::vector<Look> looks;
-    for (std::int32_t kind : {1, 4, 6, 21, 22, 23, 25, 31, 35, 62, 125}) {
+    using K = EnemyKind;
+    for (EnemyKind k : {K::ToySnake, K::SpotOfAFluorescentLight, K::GreenGel, K::LittleDryad, K::Treant, K::MaikoNid,
+                        K::BigWorm, K::Ghost, K::Undine, K::Oni62, K::Yoya}) {
+        const std::int32_t kind = EnemyKindNumber(k);
         SCOPED_TRACE("kind " + std::to_string(kind));
         ResetGameState();
         SetGameFolder((folder.path() / "game").string().c_str());
@@ -245,7 +248,7 @@ TEST(StarterFoeModels, EachKindLoadsWithItsMotionsInsideItsBodyAndLooksItsOwn) {
         for (float edge : {lo.x, hi.x, lo.z, hi.z}) EXPECT_LE(std::fabs(edge) * scale, EnemySlots.radius[slot]);
         // The small ones still read beside her (she stands 188): the toy snake with its head
         // raised, the little dryad up to her leafy crown.
-        const float herShare = kind == 1 ? 0.6f : kind == 21 ? 0.9f : 0.0f;
+        const float herShare = k == K::ToySnake ? 0.6f : k == K::LittleDryad ? 0.9f : 0.0f;
         EXPECT_GE(hi.y * scale, herShare * 188.0f);
         looks.push_back({kind, (hi.x - lo.x) * scale / height, (hi.z - lo.z) * scale / height, r / weight, g / weight,
                          b / weight});
@@ -467,11 +470,11 @@ TEST_F(StarterFoesTest, YoyaInTheSecondBlockStandsInHerGlowAndTakesNoHit) {
 // The ordinary kinds of the back streets and the shrine road, each fought alone in the
 // courtyard (empty while the story is between 27 and 30), spawned at its middle facing her.
 struct OrdinaryKind {
-    std::int32_t kind;
+    EnemyKind kind;
     bool walks;       // it comes at her (a standing kind turns to her instead)
     bool namedAttack; // its attack table holds action 5 (its named attack)
 };
-void PrintTo(const OrdinaryKind& k, std::ostream* out) { *out << "kind " << k.kind; }
+void PrintTo(const OrdinaryKind& k, std::ostream* out) { *out << "kind " << EnemyKindNumber(k.kind); }
 
 // These fights are in a flat, bare courtyard of their own: the stage replaced by the arena and
 // the room's objects and grid taken away, so that nothing but the enemy is in her way and no
@@ -509,11 +512,11 @@ TEST_P(StarterOrdinaryFoesTest, ComesAtHerAttacksTakesEachElementAsItsLettersSay
     EnterRoom(kCourtyard, 28, -1500.0f);
     ASSERT_EQ(EnemySlots.kind[0], 0);
     ReadyForAFight();
-    const int slot = SpawnEnemy(k.kind, 0.0f, 0.0f, 0.0f, 270);
+    const int slot = SpawnEnemy(EnemyKindNumber(k.kind), 0.0f, 0.0f, 0.0f, 270);
     ASSERT_EQ(slot, 0);
     ASSERT_NE(CharacterSlots.model[slot], -1);
     FightLog log;
-    const std::string name = "kind-" + std::to_string(k.kind);
+    const std::string name = "kind-" + std::to_string(EnemyKindNumber(k.kind));
     {
         SCOPED_TRACE("it comes at her, or turns to her where it stands");
         const float from = DistanceTo(slot);
@@ -559,7 +562,7 @@ TEST_P(StarterOrdinaryFoesTest, ComesAtHerAttacksTakesEachElementAsItsLettersSay
         EXPECT_FALSE(log.attacks.empty() && !log.namedAttack);
         EXPECT_EQ(log.namedAttack, k.namedAttack);
     }
-    const char* letters = RowOf(k.kind).affinity;
+    const char* letters = RowOf(EnemyKindNumber(k.kind)).affinity;
     // Close in until her body stops at its, then either a charged strike (the attack key held
     // 70 frames and let go: the released charge reaches round her, where a quick strike's
     // blade tip stops short of a body of radius 250) or her wish, whose ring sets off the cards
@@ -676,7 +679,7 @@ TEST_P(StarterOrdinaryFoesTest, ComesAtHerAttacksTakesEachElementAsItsLettersSay
         }
         EXPECT_TRUE(log.Saw(5));
         EXPECT_EQ(EnemySlots.kind[slot], 0);
-        EXPECT_GE(EnemyPunishCounts[k.kind], 1);
+        EXPECT_GE(EnemyPunishCounts[EnemyKindNumber(k.kind)], 1);
         EXPECT_GT(PlayerHp, 0);
         EXPECT_EQ(smap, kCourtyard);
         ExpectNothingMissingSinceEntry();
@@ -686,10 +689,14 @@ TEST_P(StarterOrdinaryFoesTest, ComesAtHerAttacksTakesEachElementAsItsLettersSay
 // The treant and the mushroom folk (kinds 22 and 23) stand where they grew and turn to her;
 // the undine's (35) body is metal to her blade, so arrows of its weak element bring it down.
 INSTANTIATE_TEST_SUITE_P(BackStreetsAndShrineRoad, StarterOrdinaryFoesTest,
-                         ::testing::Values(OrdinaryKind{1, true, false}, OrdinaryKind{4, true, true},
-                                           OrdinaryKind{6, true, false}, OrdinaryKind{21, true, false},
-                                           OrdinaryKind{22, false, false}, OrdinaryKind{23, false, true},
-                                           OrdinaryKind{25, true, false}, OrdinaryKind{31, true, true},
-                                           OrdinaryKind{35, true, true}));
+                         ::testing::Values(OrdinaryKind{EnemyKind::ToySnake, true, false},
+                                           OrdinaryKind{EnemyKind::SpotOfAFluorescentLight, true, true},
+                                           OrdinaryKind{EnemyKind::GreenGel, true, false},
+                                           OrdinaryKind{EnemyKind::LittleDryad, true, false},
+                                           OrdinaryKind{EnemyKind::Treant, false, false},
+                                           OrdinaryKind{EnemyKind::MaikoNid, false, true},
+                                           OrdinaryKind{EnemyKind::BigWorm, true, false},
+                                           OrdinaryKind{EnemyKind::Ghost, true, true},
+                                           OrdinaryKind{EnemyKind::Undine, true, true}));
 
 }  // namespace

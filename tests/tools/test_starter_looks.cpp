@@ -36,8 +36,11 @@ namespace fs = std::filesystem;
 
 // The ordinary kinds of the episode's rooms (the village path, the back streets, the endless
 // street and the shrine's approach), and its bosses and large enemies.
-constexpr std::array<std::int32_t, 9> kOrdinaryKinds = {1, 4, 6, 21, 22, 23, 25, 31, 35};
-constexpr std::array<std::int32_t, 4> kBossKinds = {62, 91, 129, 130};
+constexpr std::array<EnemyKind, 9> kOrdinaryKinds = {
+    EnemyKind::ToySnake, EnemyKind::SpotOfAFluorescentLight, EnemyKind::GreenGel, EnemyKind::LittleDryad, EnemyKind::Treant,
+    EnemyKind::MaikoNid, EnemyKind::BigWorm, EnemyKind::Ghost, EnemyKind::Undine};
+constexpr std::array<EnemyKind, 4> kBossKinds = {EnemyKind::Oni62, EnemyKind::Tokiha, EnemyKind::Tokiha129,
+                                                 EnemyKind::KagariTokiyomiHime130};
 // How far apart two kinds' mean screen colours must be (0-255 a channel, straight distance):
 // a shade lighter or darker of one colour is not a look of its own; unless one stands this
 // many times the other's size on the screen at the same distance.
@@ -147,7 +150,8 @@ protected:
 TEST_F(StarterLooksTest, EveryOrdinaryKindShowsColoursOfItsOwn) {
     IntoTheSquare();
     std::vector<std::pair<std::int32_t, ScreenColour>> seen;
-    for (std::int32_t kind : kOrdinaryKinds) {
+    for (EnemyKind ordinary : kOrdinaryKinds) {
+        const std::int32_t kind = EnemyKindNumber(ordinary);
         SCOPED_TRACE("kind " + std::to_string(kind));
         const ScreenColour c = Show(kind, 1.0f, "looks-kind-" + std::to_string(kind) + ".png");
         // Seen at all: a figure on the screen, not a speck.
@@ -170,7 +174,8 @@ TEST_F(StarterLooksTest, EveryOrdinaryKindShowsColoursOfItsOwn) {
 TEST_F(StarterLooksTest, EachBossAtEachPhaseOfItsHp) {
     if (shots_.empty()) GTEST_SKIP() << "set KELVANE_LOOKS_SHOTS to a folder to save the bosses' pictures";
     IntoTheSquare();
-    for (std::int32_t kind : kBossKinds) {
+    for (EnemyKind boss : kBossKinds) {
+        const std::int32_t kind = EnemyKindNumber(boss);
         for (const auto& [share, name] : {std::pair{1.0f, "full"}, std::pair{0.55f, "below-60"}, std::pair{0.25f, "below-30"}}) {
             const ScreenColour c = Show(kind, share, "looks-boss-" + std::to_string(kind) + "-" + name + ".png");
             EXPECT_GT(c.pixels, 200) << "kind " << kind;

@@ -86,7 +86,7 @@ TEST_F(WestRunTest, TheWestHalfOfTheShortEpisodePlaysOnKeysAsRecorded) {
         ReadAnyEvent();
         EXPECT_TRUE(EnemyOfKind(62));
         EXPECT_EQ(BattleTimerRun, 1);
-        EXPECT_EQ(BgmRequest, 11);
+        EXPECT_EQ(BgmRequest, static_cast<std::int32_t>(MusicTrackId::Boss01));  // the battle music
         WaitUntilFree();
         PictureAt("07-courtyard.png");
         ASSERT_TRUE(WalkInto(-3000.0f, 6000.0f, 31, 20));

@@ -28,8 +28,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The endings the kit's model loader tries, in its order, beside a path it cannot read.
-constexpr const char* kModelEndings[] = {".x", ".mqo", ".gltf", ".glb", ".fbx", ".obj"};
 constexpr const char* kUnconvertedModelEnding = ".mv1";
 
 enum class FileKind { Model, Picture, Sound, Music, Text };
@@ -56,7 +54,7 @@ FileKind KindOf(const std::string& relative) {
     if (ending == ".png" || ending == ".bmp") return FileKind::Picture;
     if (ending == ".wav") return FileKind::Sound;
     if (ending == ".ogg") return FileKind::Music;
-    for (const char* model : kModelEndings)
+    for (const char* model : kModelFallbackEndings)
         if (ending == model) return FileKind::Model;
     return FileKind::Text;
 }
@@ -252,7 +250,7 @@ bool Filler::ReadsInPlace(FileKind kind, const std::string& relative, const fs::
 
 std::string Filler::ReadableModelBeside(const std::string& relative) {
     const std::string stem = StemOf(relative);
-    for (const char* ending : kModelEndings) {
+    for (const char* ending : kModelFallbackEndings) {
         const std::string other = stem + ending;
         if (Lower(other) == Lower(relative)) continue;
         const fs::path real = Resolved(other);
@@ -325,7 +323,7 @@ void Filler::ReportUncoveredModels() {
     std::sort(unconverted.begin(), unconverted.end());
     for (const std::string& relative : unconverted) {
         bool beside = false;
-        for (const char* ending : kModelEndings) beside = beside || Exists(Resolved(StemOf(relative) + ending));
+        for (const char* ending : kModelFallbackEndings) beside = beside || Exists(Resolved(StemOf(relative) + ending));
         if (beside && ModelServes(GamePathOf(relative))) continue;
         LeftAlone(root_ / relative, "no readable model beside it, and no stand-in for it");
     }

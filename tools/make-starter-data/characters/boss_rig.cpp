@@ -56,18 +56,18 @@ void AddBossMesh(Rig& rig, BossMesh mesh) {
         RigMesh{mesh.name, static_cast<int>(rig.materials.size()) - 1, std::move(mesh.boxes), std::move(mesh.plates)});
 }
 
-void AddBossMotions(Rig& rig, const BossSkeleton& s, const BossMotionRow (&rows)[kBossMotionCount]) {
+void AddBossMotions(Rig& rig, const BossSkeleton& s, const StandInMotions& rows) {
     const HumanoidJoints& j = s.j;
     rig.animated = {j.root, j.hips, j.spine, j.chest, j.neck, j.head, j.lShoulder, j.lElbow, j.lWrist,
                     j.rShoulder, j.rElbow, j.rWrist, j.lThigh, j.lKnee, j.lAnkle, j.rThigh, j.rKnee, j.rAnkle,
                     s.hem, s.back};
     PoseJoints = j;
-    for (const BossMotionRow& row : rows) rig.motions.push_back(RigMotion{row.length, row.pose});
+    rig.motions = RigMotionsOf(rows);
 }
 
 }  // namespace
 
-Rig MakeBossRig(float unit, BossMeshes meshes, const BossMotionRow (&motions)[kBossMotionCount]) {
+Rig MakeBossRig(float unit, BossMeshes meshes, const StandInMotions& motions) {
     Rig rig;
     rig.unit = unit;
     const BossSkeleton s = AddBossSkeleton(rig);

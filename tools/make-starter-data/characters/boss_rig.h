@@ -9,6 +9,7 @@
 
 #include "make-starter-data/characters/poses.h"
 #include "make-starter-data/characters/rig.h"
+#include "make-starter-data/characters/stand_ins.h"
 
 struct BossSkeleton {
     HumanoidJoints j;
@@ -19,12 +20,6 @@ struct BossSkeleton {
     int blade = -1;  // along the right hand's grip, toward -z
 };
 
-// Motion n of a boss: its length in play frames and its pose.
-struct BossMotionRow {
-    int length;
-    PoseProcedure pose;
-};
-inline constexpr int kBossMotionCount = 14;
 
 // One mesh of a boss with a material of its own; a colour given without a glow glows faintly
 // in its own colour.
@@ -40,7 +35,7 @@ using BossMeshes = std::vector<BossMesh> (*)(const BossSkeleton& s, const Rig& r
 
 // A whole boss: the skeleton (frames 0 Root, 1 Body holding the meshes, 2 Hips, ...) at
 // `unit`, her meshes, the animated frames and her motions.
-Rig MakeBossRig(float unit, BossMeshes meshes, const BossMotionRow (&motions)[kBossMotionCount]);
+Rig MakeBossRig(float unit, BossMeshes meshes, const StandInMotions& motions);
 
 // Poses of the bosses alone (phase 0..1; the looping ones end where they start).
 void PoseBossFloat(float p, std::vector<JointPose>& pose);    // hovering, hands folded

@@ -74,25 +74,30 @@ void AddClock(const BossSkeleton& s, RigVec centre, BossMesh& face, BossMesh& ri
     rim.plates.push_back(Disc(bone, centre, 0.09f, 8, z - 0.12f, z - 0.01f));
 }
 
+// One model unit in the world: she stands 4.7 units, about 330 world units, tall.
+constexpr float kModelUnitInWorld = 70.0f;
+
 // Motion n, as long as the state timer the enemy step gives kind 91 (119, 34, 59, 59, 19,
 // 59, 59, 68, 99 and 29 for motions 0 to 9; kind 129 keeps the defaults) or longer; the acting motion 2 is held by the
 // game between its frames 5 and 55.
-const BossMotionRow kMotions[kBossMotionCount] = {
-    {120, PoseGuard},        // 0 standing guard
-    {40, PoseTwirl},         // 1 noticing her, the sword turned
-    {60, PoseBossCast},      // 2 a skill: both hands up
-    {60, PoseRun},           // 3 moving
-    {60, PoseRecoil},        // 4 hurt
-    {60, PoseBossCollapse},  // 5 going down
-    {120, PoseThrust},       // 6 grab (119 for kind 129, which keeps the default timers)
-    {70, PoseBossDash},      // 7 the rush
-    {100, PoseBossVanish},   // 8 the leap away
-    {60, PoseLand},          // 9
-    {60, PoseThrown},        // 10 knocked away
-    {60, PoseGuard},         // 11
-    {60, PoseSpin},          // 12
-    {60, PoseBossSweep},     // 13
-};
+using M = EnemyMotionState;
+constexpr StandInMotions kMotions = {{
+    {M::Idle, 120, PoseGuard},            // standing guard
+    {M::Notice, 40, PoseTwirl},           // noticing her, the sword turned
+    {M::Attack, 60, PoseBossCast},        // a skill: both hands up
+    {M::Move, 60, PoseRun},               // moving
+    {M::HitReaction, 60, PoseRecoil},     // hurt
+    {M::Death, 60, PoseBossCollapse},     // going down
+    {M::Grab, 120, PoseThrust},           // grab (119 for kind 129, which keeps the default timers)
+    {M::Lunge, 70, PoseBossDash},         // the rush
+    {M::Leap, 100, PoseBossVanish},       // the leap away
+    {M::Landing, 60, PoseLand},
+    {M::Counter, 60, PoseThrown},         // knocked away
+    {kSpareMotion11, 60, PoseGuard},
+    {kSpareMotion12, 60, PoseSpin},
+    {kBossMoveMotion13, 60, PoseBossSweep},
+}};
+static_assert(InMotionOrder(kMotions));
 
 // Her meshes on the boss skeleton, in the order the game counts them.
 std::vector<BossMesh> TokihaMeshes(const BossSkeleton& s, const Rig& rig) {
@@ -151,4 +156,4 @@ std::vector<BossMesh> TokihaMeshes(const BossSkeleton& s, const Rig& rig) {
 
 }  // namespace
 
-Rig TokihaRig() { return MakeBossRig(1.75f, TokihaMeshes, kMotions); }
+Rig TokihaRig(float modelScale) { return MakeBossRig(kModelUnitInWorld / modelScale, TokihaMeshes, kMotions); }

@@ -11,28 +11,60 @@
 #include "make-starter-data/characters/bosses.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
+
+// One model unit in the world: she stands 4.7 units, about 450 world units, tall.
+constexpr float kModelUnitInWorld = 96.0f;
 
 // Motion n, as long as the state timer the enemy step gives kind 92 (89, 34, 59, 59, 19, 59,
 // 59 and 68 for motions 0 to 7) or longer; the acting motion 2 is held between its frames 5
 // and 55, and motion 13 (her fan of wind and snow) between 40 and 45.
-const BossMotionRow kMotions[kBossMotionCount] = {
-    {120, PoseBossFloat},    // 0 hovering
-    {40, PoseWish},          // 1 noticing her, arms raised
-    {60, PoseBossCast},      // 2 a skill: both hands up
-    {60, PoseBossFloat},     // 3 gliding
-    {60, PoseRecoil},        // 4 hurt
-    {60, PoseBossCollapse},  // 5 going down
-    {120, PoseThrow},        // 6 grab (119 for kind 130, which keeps the default timers)
-    {70, PoseBossDash},      // 7 the rush
-    {100, PoseBossVanish},   // 8
-    {60, PoseLand},          // 9
-    {60, PoseThrown},        // 10 knocked away
-    {60, PoseBossFloat},     // 11
-    {60, PoseSpin},          // 12
-    {60, PoseBossSweep},     // 13 the fan: arms flung wide, turning
-};
+using M = EnemyMotionState;
+constexpr StandInMotions kMotions = {{
+    {M::Idle, 120, PoseBossFloat},        // hovering
+    {M::Notice, 40, PoseWish},            // noticing her, arms raised
+    {M::Attack, 60, PoseBossCast},        // a skill: both hands up
+    {M::Move, 60, PoseBossFloat},         // gliding
+    {M::HitReaction, 60, PoseRecoil},     // hurt
+    {M::Death, 60, PoseBossCollapse},     // going down
+    {M::Grab, 120, PoseThrow},            // grab (119 for kind 130, which keeps the default timers)
+    {M::Lunge, 70, PoseBossDash},         // the rush
+    {M::Leap, 100, PoseBossVanish},
+    {M::Landing, 60, PoseLand},
+    {M::Counter, 60, PoseThrown},         // knocked away
+    {kSpareMotion11, 60, PoseBossFloat},
+    {kSpareMotion12, 60, PoseSpin},
+    {kBossMoveMotion13, 60, PoseBossSweep},  // the fan: arms flung wide, turning
+}};
+static_assert(InMotionOrder(kMotions));
+
+// The hem widens toward the floor in four tiers.
+std::vector<RigBox> HemTiers(const BossSkeleton& s) {
+    std::vector<RigBox> hem;
+    for (int tier = 0; tier < 4; ++tier) {
+        const float y = 2.2f - 0.55f * static_cast<float>(tier);
+        const float half = 0.5f + 0.18f * static_cast<float>(tier);
+        hem.push_back(CentredBox(tier == 0 ? s.j.hips : s.hem, {0, y, 0}, {half, 0.3f, half * 0.75f}));
+    }
+    return hem;
+}
+
+// The ring of fire: twelve blocks round a circle of 1.25 units behind her head and shoulders,
+// and a fire at every quarter (the blocks, then the fires); its top stays under the height of
+// her body (500).
+std::pair<std::vector<RigBox>, std::vector<RigBox>> RingOfFire(const BossSkeleton& s) {
+    const RigVec ring{0, 3.7f, 0.65f};
+    std::vector<RigBox> ringBoxes, fires;
+    for (int i = 0; i < 12; ++i) {
+        const float a = 6.28318531f * static_cast<float>(i) / 12.0f;
+        const RigVec c{ring.x + 1.25f * std::cos(a), ring.y + 1.25f * std::sin(a), ring.z};
+        ringBoxes.push_back(CentredBox(s.back, c, {0.22f, 0.22f, 0.04f}));
+        if (i % 3 == 0) fires.push_back(CentredBox(s.back, {c.x, c.y, c.z - 0.06f}, {0.16f, 0.16f, 0.06f}));
+    }
+    return {ringBoxes, fires};
+}
 
 // Her meshes on the boss skeleton, in the order the game counts them.
 std::vector<BossMesh> TokiyomiHimeMeshes(const BossSkeleton& s, const Rig& rig) {
@@ -43,14 +75,7 @@ std::vector<BossMesh> TokiyomiHimeMeshes(const BossSkeleton& s, const Rig& rig) 
     meshes.push_back({"robe", {"", 0.16f, 0.07f, 0.22f},
                 {CentredBox(j.spine, {0, 2.85f, 0}, {0.4f, 0.35f, 0.26f}),
                  CentredBox(j.chest, {0, 3.5f, 0}, {0.58f, 0.32f, 0.28f})}});
-    // The hem widens toward the floor in four tiers.
-    std::vector<RigBox> hem;
-    for (int tier = 0; tier < 4; ++tier) {
-        const float y = 2.2f - 0.55f * static_cast<float>(tier);
-        const float half = 0.5f + 0.18f * static_cast<float>(tier);
-        hem.push_back(CentredBox(tier == 0 ? j.hips : s.hem, {0, y, 0}, {half, 0.3f, half * 0.75f}));
-    }
-    meshes.push_back({"hem", {"", 0.3f, 0.08f, 0.38f}, hem});
+    meshes.push_back({"hem", {"", 0.3f, 0.08f, 0.38f}, HemTiers(s)});
     meshes.push_back({"underRobe", {"", 0.75f, 0.04f, 0.08f},
                 {CentredBox(j.chest, {0, 3.45f, -0.27f}, {0.16f, 0.36f, 0.03f}),
                  CentredBox(j.hips, {0, 1.8f, -0.5f}, {0.2f, 0.7f, 0.03f})}});
@@ -69,16 +94,7 @@ std::vector<BossMesh> TokiyomiHimeMeshes(const BossSkeleton& s, const Rig& rig) 
                  CentredBox(s.crown, {0, 4.95f, -0.2f}, {0.05f, 0.22f, 0.03f}),
                  CentredBox(s.crown, {0.2f, 4.88f, -0.18f}, {0.04f, 0.15f, 0.03f}),
                  CentredBox(s.crown, {-0.2f, 4.88f, -0.18f}, {0.04f, 0.15f, 0.03f})}});
-    // The ring: twelve blocks round a circle of 1.5 units behind her shoulders, and a fire at
-    // every quarter.
-    const RigVec ring{0, 4.0f, 0.65f};
-    std::vector<RigBox> ringBoxes, fires;
-    for (int i = 0; i < 12; ++i) {
-        const float a = 6.28318531f * static_cast<float>(i) / 12.0f;
-        const RigVec c{ring.x + 1.5f * std::cos(a), ring.y + 1.5f * std::sin(a), ring.z};
-        ringBoxes.push_back(CentredBox(s.back, c, {0.22f, 0.22f, 0.04f}));
-        if (i % 3 == 0) fires.push_back(CentredBox(s.back, {c.x, c.y, c.z - 0.06f}, {0.16f, 0.16f, 0.06f}));
-    }
+    const auto [ringBoxes, fires] = RingOfFire(s);
     meshes.push_back({"ring", {"", 0.6f, 0.02f, 0.06f, 1, 0.35f, 0.0f, 0.02f}, ringBoxes});
     meshes.push_back({"ringFires", glow, fires});
     meshes.push_back({"sleeves", {"", 0.45f, 0.18f, 0.6f, 0.9f, 0.08f, 0.02f, 0.12f},
@@ -101,14 +117,4 @@ std::vector<BossMesh> TokiyomiHimeMeshes(const BossSkeleton& s, const Rig& rig) 
 
 }  // namespace
 
-Rig TokiyomiHimeRig() { return MakeBossRig(2.4f, TokiyomiHimeMeshes, kMotions); }
-
-bool WriteShrineBosses(const std::string& folder) {
-    bool ok = true;
-    const struct {
-        const char* file;
-        Rig rig;
-    } bosses[] = {{"menemy/bossc/tokiha.x", TokihaRig()}, {"menemy/bossc/magatuhime.x", TokiyomiHimeRig()}};
-    for (const auto& boss : bosses) ok = !boss.rig.orderBroken && WriteRigFile(folder, boss.file, RigToXText(boss.rig)) && ok;
-    return ok;
-}
+Rig TokiyomiHimeRig(float modelScale) { return MakeBossRig(kModelUnitInWorld / modelScale, TokiyomiHimeMeshes, kMotions); }

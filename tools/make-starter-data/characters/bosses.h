@@ -3,15 +3,8 @@
 // read in place of the .mv1 the enemy table names: Tokiha, the clock's tsukumogami (kinds 91
 // and 129, menemy\bossc\tokiha.x) and Kagari-tokiyomi Hime, the dark goddess (kinds 92 and
 // 130, menemy\bossc\magatuhime.x).
-#include <string>
-
-#include "make-starter-data/characters/rig.h"
 
 // Counts the game relies on (the per-kind set-up turns culling off and lights materials by
 // number: 4, 11 and 6, 9 for Tokiha; 6, 8 and 7, 10 for the goddess).
 inline constexpr int kTokihaMeshCount = 12;
 inline constexpr int kTokiyomiHimeMeshCount = 11;
-
-Rig TokihaRig();
-Rig TokiyomiHimeRig();
-bool WriteShrineBosses(const std::string& folder);

@@ -1,19 +1,17 @@
+// The characters of the starter game folder, each at the file its row of the game's tables names.
 #include "make-starter-data/characters/characters.h"
 
-#include "make-starter-data/characters/bosses.h"
-#include "make-starter-data/characters/town_enemies.h"
 #include "make-starter-data/characters/equipment.h"
-#include "make-starter-data/characters/foes_rig.h"
 #include "make-starter-data/characters/heroine.h"
+#include "make-starter-data/characters/stand_ins.h"
+#include "make-starter-data/common/game_files.h"
 
 bool WriteStarterCharacters(const std::string& folder) {
-    bool ok = WriteHeroine(folder);
-    ok = WriteHeroineEquipment(folder) && ok;
-    ok = WriteSecondAndThirdCharacters(folder) && ok;
-    ok = WriteAreaOneEnemies(folder) && ok;
-    ok = WriteShrineBosses(folder) && ok;
-    ok = WriteStreetFoes(folder) && ok;
-    ok = WriteOni(folder) && ok;
-    ok = WriteYoya(folder) && ok;
+    if (folder.empty()) return false;
+    const GameFolderScope scope(folder);
+    bool ok = WriteHeroine();
+    ok = WriteHeroineEquipment() && ok;
+    ok = WriteSecondAndThirdCharacters() && ok;
+    ok = WriteEnemyStandIns() && ok;
     return ok;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The characters of the starter game folder: the three playable characters, the enemies of
-// the first area's rooms and what the heroine carries, as rigged models the loader reads.
+// The characters of the starter game folder: the three playable characters, what the heroine
+// carries and the enemy stand-ins, as rigged models the loader reads.
 #include <string>
 
-// Writes them into `folder`. Returns false when a file could not be written.
+// Writes them into `folder` (made when missing). False when a file could not be written, each
+// failure said on standard error with its reason.
 bool WriteStarterCharacters(const std::string& folder);

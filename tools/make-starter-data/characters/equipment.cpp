@@ -1,6 +1,6 @@
-// What the heroine carries: the head ornaments (voviva\eqp\ribon01.mqo, one mesh per
-// ornament), the bows, arrow, quiver, card holder and held weapons (yumi01.mqo, drawn by mesh)
-// and the weapons and bow drawn by frame (yumi02.mqo).
+// What the heroine carries, at the files of the player model table: the head ornaments (the
+// ribbon model, one mesh per ornament), the bows, arrow, quiver, card holder and held weapons
+// (bow model A, drawn by mesh) and the weapons and bow drawn by frame (bow model B).
 //
 // The game draws each part through the matrix of its accessory slot (the slot's rotations,
 // offset and 1/100 scale) on a frame of her model. Each part is laid out here where it should
@@ -10,6 +10,7 @@
 
 #include "heroine/player_model_table.h"
 #include "make-starter-data/characters/rig.h"
+#include "make-starter-data/common/game_files.h"
 #include "platform/kit_math3d.h"
 
 #include <utility>
@@ -138,9 +139,9 @@ Prop FrameDrawnParts() {
 
 }  // namespace
 
-bool WriteHeroineEquipment(const std::string& folder) {
-    bool ok = WriteRigFile(folder, "voviva/eqp/ribon01.mqo", PropToMqoText(Ornaments()));
-    ok = WriteRigFile(folder, "voviva/eqp/yumi01.mqo", PropToMqoText(BowsAndWeapons())) && ok;
-    ok = WriteRigFile(folder, "voviva/eqp/yumi02.mqo", PropToMqoText(FrameDrawnParts())) && ok;
+bool WriteHeroineEquipment() {
+    bool ok = WriteGameFile(kRibbonModelFile, PropToMqoText(Ornaments()));
+    ok = WriteGameFile(BowModelFiles[kBowModelA], PropToMqoText(BowsAndWeapons())) && ok;
+    ok = WriteGameFile(BowModelFiles[kBowModelB], PropToMqoText(FrameDrawnParts())) && ok;
     return ok;
 }

@@ -1,5 +1,4 @@
 #pragma once
-// The heroine's equipment models: voviva\eqp\ribon01.mqo, yumi01.mqo and yumi02.mqo.
-#include <string>
-
-bool WriteHeroineEquipment(const std::string& folder);
+// The heroine's equipment models: the ribbon model and the two bow models of the player model
+// table, into the game folder. False when one could not be written.
+bool WriteHeroineEquipment();

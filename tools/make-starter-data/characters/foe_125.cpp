@@ -7,13 +7,31 @@
 
 namespace {
 
-const RigMotion kYoyaMotions[] = {
-    {80, PoseRelaxedIdle}, {20, PoseFlinch}, {60, PoseThrow}, {60, PoseWalk},  {60, PoseRecoil},
-    {60, PoseDown},        {120, PoseWish},  {60, PoseCardIdle}, {120, PoseJump}, {60, PoseLand},
-    {60, PoseThrown},      {60, PoseCardIdle}, {60, PoseItem}, {60, PoseRecoil},
-};
+using M = EnemyMotionState;
+constexpr StandInMotions kYoyaMotions = {{
+    {M::Idle, 80, PoseRelaxedIdle},
+    {M::Notice, 20, PoseFlinch},
+    {M::Attack, 60, PoseThrow},
+    {M::Move, 60, PoseWalk},
+    {M::HitReaction, 60, PoseRecoil},
+    {M::Death, 60, PoseDown},
+    {M::Grab, 120, PoseWish},
+    {M::Lunge, 60, PoseCardIdle},
+    {M::Leap, 120, PoseJump},
+    {M::Landing, 60, PoseLand},
+    {M::Counter, 60, PoseThrown},
+    {kSpareMotion11, 60, PoseCardIdle},
+    {kSpareMotion12, 60, PoseItem},
+    {kBossMoveMotion13, 60, PoseRecoil},
+}};
+static_assert(InMotionOrder(kYoyaMotions));
 
-Rig YoyaRig() {
+// Her height in the world: the heroine's.
+constexpr float kYoyaHeight = 190.0f;
+
+}  // namespace
+
+Rig YoyaRig(float modelScale) {
     Rig rig;
     const FoeSkeleton s = AddFoeSkeleton(rig, 0.95f, 0.3f);
     const HumanoidJoints& j = s.j;
@@ -52,14 +70,7 @@ Rig YoyaRig() {
                {CentredBox(j.lAnkle, {at(j.lAnkle).x, 0.1f, -0.08f}, {0.13f, 0.1f, 0.22f}),
                 CentredBox(j.rAnkle, {at(j.rAnkle).x, 0.1f, -0.08f}, {0.13f, 0.1f, 0.22f})});
     PoseJoints = j;
-    rig.motions.assign(std::begin(kYoyaMotions), std::end(kYoyaMotions));
-    rig.unit = 190.0f / 4.7f / 40.0f;
+    rig.motions = RigMotionsOf(kYoyaMotions);
+    rig.unit = kYoyaHeight / kFoeSkeletonHeight / modelScale;
     return rig;
-}
-
-}  // namespace
-
-bool WriteYoya(const std::string& folder) {
-    const Rig rig = YoyaRig();
-    return !rig.orderBroken && WriteRigFile(folder, "menemy/mob/yoya.x", RigToXText(rig));
 }

@@ -5,17 +5,10 @@
 // Motions by the state that attaches them, each one frame longer than kind 62's timer of that
 // state (14 for the notice, 57 for the death, 119 for the grab and the leap, 59 otherwise): its
 // strikes land 14 frames in, where its blows are timed.
-#include <algorithm>
-
 #include "make-starter-data/characters/foes_rig.h"
 
 namespace {
 
-// A pose made for `frames` frames played over the first `frames` of a longer motion, then held.
-template <PoseProcedure pose, int frames, int length>
-void Early(float p, std::vector<JointPose>& out) {
-    pose(std::min(1.0f, p * static_cast<float>(length) / static_cast<float>(frames)), out);
-}
 void Hunch(float p, std::vector<JointPose>& pose) {
     PoseGuard(p, pose);
     pose[static_cast<std::size_t>(PoseJoints.chest)].rot.x -= 0.25f;  // leaning over her
@@ -25,24 +18,31 @@ void Grab(float p, std::vector<JointPose>& pose) {
     pose[static_cast<std::size_t>(PoseJoints.chest)].rot.x -= 0.35f;
 }
 
-const RigMotion kOniMotions[] = {
-    {60, Hunch},                                 // 0 standing
-    {20, PoseWindup},                            // 1 noticing her: a roar with the club raised
-    {60, Early<PoseStrikeOverhead, 32, 60>},     // 2 the club brought down (strike, doubled strike)
-    {60, PoseWalk},                              // 3 moving
-    {60, PoseRecoil},                            // 4 hurt
-    {60, Early<PoseDown, 90, 60>},               // 5 going down
-    {120, Grab},                                 // 6 the grab, both hands out
-    {60, Early<PoseThrust, 28, 60>},             // 7 the lunge, club thrust ahead
-    {120, PoseJump},                             // 8 the leap
-    {60, PoseLand},                              // 9
-    {60, PoseThrown},                            // 10 knocked away
-    {60, PoseGuard},                             // 11
-    {60, PoseGuard},                             // 12
-    {60, PoseRecoil},                            // 13
-};
+using M = EnemyMotionState;
+constexpr StandInMotions kOniMotions = {{
+    {M::Idle, 60, Hunch},                               // standing
+    {M::Notice, 20, PoseWindup},                        // a roar with the club raised
+    {M::Attack, 60, Early<PoseStrikeOverhead, 32, 60>},  // the club brought down (strike, doubled strike)
+    {M::Move, 60, PoseWalk},
+    {M::HitReaction, 60, PoseRecoil},
+    {M::Death, 60, Early<PoseDown, 90, 60>},            // going down
+    {M::Grab, 120, Grab},                               // both hands out
+    {M::Lunge, 60, Early<PoseThrust, 28, 60>},          // the club thrust ahead
+    {M::Leap, 120, PoseJump},
+    {M::Landing, 60, PoseLand},
+    {M::Counter, 60, PoseThrown},                       // knocked away
+    {kSpareMotion11, 60, PoseGuard},
+    {kSpareMotion12, 60, PoseGuard},
+    {kBossMoveMotion13, 60, PoseRecoil},
+}};
+static_assert(InMotionOrder(kOniMotions));
 
-Rig OniRig() {
+// Its height in the world, at kind 62's scale.
+constexpr float kOniHeight = 650.0f;
+
+}  // namespace
+
+Rig OniRig(float modelScale) {
     Rig rig;
     const FoeSkeleton s = AddFoeSkeleton(rig, 1.5f, 2.6f);
     const HumanoidJoints& j = s.j;
@@ -91,14 +91,7 @@ Rig OniRig() {
                {CentredBox(j.lElbow, {at(j.lWrist).x, 2.35f, 0}, {0.22f, 0.06f, 0.22f}),
                 CentredBox(j.rElbow, {at(j.rWrist).x, 2.35f, 0}, {0.22f, 0.06f, 0.22f})});
     PoseJoints = j;
-    rig.motions.assign(std::begin(kOniMotions), std::end(kOniMotions));
-    rig.unit = 650.0f / 4.7f / 0.4f;
+    rig.motions = RigMotionsOf(kOniMotions);
+    rig.unit = kOniHeight / kFoeSkeletonHeight / modelScale;
     return rig;
-}
-
-}  // namespace
-
-bool WriteOni(const std::string& folder) {
-    const Rig rig = OniRig();
-    return !rig.orderBroken && WriteRigFile(folder, "menemy/bossa/oni2016.x", RigToXText(rig));
 }

@@ -1,7 +1,7 @@
 // The box creature rig and the humanoid skeleton of the back streets' enemies.
 #include "make-starter-data/characters/foes_rig.h"
 
-Rig FoeCreatureRig(const FoeCreature& c) {
+Rig FoeCreatureRig(const FoeCreature& c, float modelScale) {
     Rig rig;
     AddRigFrame(rig, "Root", -1, {0, 0, 0});
     rig.meshFrame = AddRigFrame(rig, "Body", kFoeRoot, {0, 0, 0});
@@ -12,8 +12,8 @@ Rig FoeCreatureRig(const FoeCreature& c) {
     AddRigFrame(rig, "Tail", kFoeCore, c.tail);
     for (const FoePart& part : c.parts) AddFoeMesh(rig, part.name, part.colour, {RigBox{part.bone, part.lo, part.hi}});
     rig.animated = {kFoeRoot, kFoeCore, kFoeHead, kFoeLeft, kFoeRight, kFoeTail};
-    rig.motions = *c.motions;
-    rig.unit = c.height / c.scale;
+    rig.motions = RigMotionsOf(*c.motions);
+    rig.unit = c.height / modelScale;
     return rig;
 }
 

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "make-starter-data/characters/foes_rig.h"
+#include "make-starter-data/characters/stand_ins.h"
 
 namespace {
 
@@ -101,10 +102,24 @@ void Tumble(float p, std::vector<JointPose>& pose) {
 }
 
 // The timers of these kinds: 59 19 29 59 59 59 119 0 0 59 (the attack 59 for kind 31).
-const std::vector<RigMotion> kStreetMotions = {
-    {60, Stand}, {20, Notice}, {60, Attack}, {60, Move2}, {60, Hurt}, {60, Die},   {120, Grab},
-    {60, Lunge}, {120, Leap},  {60, Stand},  {60, Tumble}, {60, Stand}, {60, Move2}, {60, Hurt},
-};
+using M = EnemyMotionState;
+constexpr StandInMotions kStreetMotions = {{
+    {M::Idle, 60, Stand},
+    {M::Notice, 20, Notice},
+    {M::Attack, 60, Attack},
+    {M::Move, 60, Move2},
+    {M::HitReaction, 60, Hurt},
+    {M::Death, 60, Die},
+    {M::Grab, 120, Grab},
+    {M::Lunge, 60, Lunge},
+    {M::Leap, 120, Leap},
+    {M::Landing, 60, Stand},
+    {M::Counter, 60, Tumble},  // knocked away
+    {kSpareMotion11, 60, Stand},
+    {kSpareMotion12, 60, Move2},
+    {kBossMoveMotion13, 60, Hurt},
+}};
+static_assert(InMotionOrder(kStreetMotions));
 
 const RigMaterial kBlack{"", 0.05f, 0.05f, 0.05f};
 
@@ -113,7 +128,7 @@ FoeCreature SpotOfAFluorescentLight() {
     const RigMaterial tube{"", 0.95f, 0.97f, 1.0f, 1, 0.6f, 0.65f, 0.7f};
     const RigMaterial smudge{"", 0.12f, 0.1f, 0.14f};
     const RigMaterial spark{"", 1.0f, 0.9f, 0.2f, 1, 0.9f, 0.8f, 0.1f};
-    return {"menemy/stype/fuusenn01x.x", 240.0f, 0.5f, 0.65f, {0, 0.65f, -0.1f}, {0.8f, 0.65f, 0}, {-0.8f, 0.65f, 0},
+    return {240.0f, 0.65f, {0, 0.65f, -0.1f}, {0.8f, 0.65f, 0}, {-0.8f, 0.65f, 0},
             {0, 0.5f, 0.1f},
             {{"tube", kFoeCore, {-0.8f, 0.55f, -0.1f}, {0.8f, 0.75f, 0.1f}, tube},
              {"smudgeMiddle", kFoeHead, {-0.3f, 0.5f, -0.14f}, {0.3f, 0.82f, 0.14f}, smudge},
@@ -128,7 +143,7 @@ FoeCreature SpotOfAFluorescentLight() {
 FoeCreature Treant() {
     const RigMaterial bark{"", 0.42f, 0.27f, 0.14f};
     const RigMaterial leaves{"", 0.18f, 0.55f, 0.16f};
-    return {"menemy/kusa/torent02x.x", 440.0f, 0.4f, 0.1f, {0, 0.55f, 0}, {0.2f, 0.6f, 0}, {-0.2f, 0.6f, 0},
+    return {440.0f, 0.1f, {0, 0.55f, 0}, {0.2f, 0.6f, 0}, {-0.2f, 0.6f, 0},
             {0, 0.05f, 0},
             {{"trunk", kFoeCore, {-0.17f, 0.0f, -0.15f}, {0.17f, 0.7f, 0.15f}, bark},
              {"crown", kFoeHead, {-0.5f, 0.68f, -0.4f}, {0.5f, 1.0f, 0.4f}, leaves},
@@ -142,7 +157,7 @@ FoeCreature Treant() {
 // Kind 23: a mushroom person, a wide red cap spotted white on a pale stem with stubby arms.
 FoeCreature MaikoNid() {
     const RigMaterial stem{"", 0.93f, 0.86f, 0.7f};
-    return {"menemy/kusa/maikonido01x.x", 270.0f, 0.5f, 0.15f, {0, 0.55f, 0}, {0.22f, 0.4f, 0}, {-0.22f, 0.4f, 0},
+    return {270.0f, 0.15f, {0, 0.55f, 0}, {0.22f, 0.4f, 0}, {-0.22f, 0.4f, 0},
             {0, 0.0f, 0},
             {{"stem", kFoeCore, {-0.2f, 0.05f, -0.2f}, {0.2f, 0.6f, 0.2f}, stem},
              {"cap", kFoeHead, {-0.75f, 0.58f, -0.75f}, {0.75f, 0.9f, 0.75f}, {"", 0.85f, 0.12f, 0.1f}},
@@ -160,7 +175,7 @@ FoeCreature BigWorm() {
     const RigMaterial body{"", 0.95f, 0.5f, 0.72f};
     const RigMaterial ring{"", 0.3f, 0.08f, 0.3f};
     const RigMaterial spot{"", 1.0f, 0.85f, 0.2f};
-    return {"menemy/stype/imomusi2x.x", 150.0f, 0.5f, 0.5f, {0, 0.5f, -0.6f}, {0.3f, 0.4f, -0.9f}, {-0.3f, 0.4f, -0.9f},
+    return {150.0f, 0.5f, {0, 0.5f, -0.6f}, {0.3f, 0.4f, -0.9f}, {-0.3f, 0.4f, -0.9f},
             {0, 0.5f, 0.4f},
             {{"front", kFoeCore, {-0.45f, 0.0f, -0.7f}, {0.45f, 0.85f, 0.4f}, body},
              {"head", kFoeHead, {-0.5f, 0.05f, -1.5f}, {0.5f, 1.0f, -0.7f}, {"", 1.0f, 0.62f, 0.8f}},
@@ -178,7 +193,7 @@ FoeCreature BigWorm() {
 // see-through (a white one passed for the white tube of kind 4).
 FoeCreature Ghost() {
     const RigMaterial sheet{"", 0.55f, 0.95f, 0.8f, 0.7f, 0.2f, 0.45f, 0.38f};
-    return {"menemy/stype/shadow05x.x", 250.0f, 0.25f, 0.55f, {0, 0.75f, 0}, {0.35f, 0.6f, 0}, {-0.35f, 0.6f, 0},
+    return {250.0f, 0.55f, {0, 0.75f, 0}, {0.35f, 0.6f, 0}, {-0.35f, 0.6f, 0},
             {0, 0.3f, 0.2f},
             {{"sheet", kFoeCore, {-0.32f, 0.3f, -0.3f}, {0.32f, 0.8f, 0.3f}, sheet},
              {"hood", kFoeHead, {-0.26f, 0.8f, -0.26f}, {0.26f, 1.0f, 0.26f}, sheet},
@@ -192,7 +207,7 @@ FoeCreature Ghost() {
 // Kind 35: a water maiden, a clear blue body over a rolling wave, long sea-green hair.
 FoeCreature Undine() {
     const RigMaterial water{"", 0.3f, 0.6f, 1.0f, 0.75f, 0.1f, 0.25f, 0.45f};
-    return {"menemy/stype/undine01x.x", 280.0f, 0.25f, 0.35f, {0, 0.8f, 0}, {0.16f, 0.7f, 0}, {-0.16f, 0.7f, 0},
+    return {280.0f, 0.35f, {0, 0.8f, 0}, {0.16f, 0.7f, 0}, {-0.16f, 0.7f, 0},
             {0, 0.15f, 0},
             {{"body", kFoeCore, {-0.13f, 0.35f, -0.1f}, {0.13f, 0.78f, 0.1f}, water},
              {"face", kFoeHead, {-0.1f, 0.78f, -0.1f}, {0.1f, 0.97f, 0.1f}, {"", 0.75f, 0.9f, 1.0f}},
@@ -205,11 +220,9 @@ FoeCreature Undine() {
 
 }  // namespace
 
-bool WriteStreetFoes(const std::string& folder) {
-    bool ok = true;
-    for (const FoeCreature& c : {SpotOfAFluorescentLight(), Treant(), MaikoNid(), BigWorm(), Ghost(), Undine()}) {
-        const Rig rig = FoeCreatureRig(c);
-        ok = !rig.orderBroken && WriteRigFile(folder, c.file, RigToXText(rig)) && ok;
-    }
-    return ok;
-}
+Rig SpotOfAFluorescentLightRig(float modelScale) { return FoeCreatureRig(SpotOfAFluorescentLight(), modelScale); }
+Rig TreantRig(float modelScale) { return FoeCreatureRig(Treant(), modelScale); }
+Rig MaikoNidRig(float modelScale) { return FoeCreatureRig(MaikoNid(), modelScale); }
+Rig BigWormRig(float modelScale) { return FoeCreatureRig(BigWorm(), modelScale); }
+Rig GhostRig(float modelScale) { return FoeCreatureRig(Ghost(), modelScale); }
+Rig UndineRig(float modelScale) { return FoeCreatureRig(Undine(), modelScale); }

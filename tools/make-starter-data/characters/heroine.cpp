@@ -16,9 +16,17 @@
 //  15 legs, 16 forearms, 17 wrist glow (glow pass), 18 hands, 19 hair tail, 20 eyes.
 #include "make-starter-data/characters/heroine.h"
 
+#include "heroine/player_model_table.h"
+#include "heroine/player_state.h"
 #include "make-starter-data/characters/poses.h"
+#include "make-starter-data/common/game_files.h"
 
 namespace {
+
+// One model unit in the world: 40 for the heroine (4.7 units, 188 world units, tall) and the
+// second character, 43 for the third, a little taller.
+constexpr float kModelUnitInWorld = 40.0f;
+constexpr float kTallerModelUnitInWorld = 43.0f;
 
 // One material per mesh, in mesh order (see above).
 const RigMaterial kMaterials[kHeroineMeshCount] = {
@@ -241,9 +249,17 @@ Rig PlayableRig(const RigMaterial (&colours)[kHeroineMeshCount], float unit, boo
     return rig;
 }
 
-bool WritePlayable(const std::string& folder, const std::string& file, const Rig& rig) {
-    if (rig.orderBroken || static_cast<int>(rig.frames.size()) != kHeroineFrameCount) return false;
-    return WriteRigFile(folder, file, RigToXText(rig));
+// The character's model at the file and scale of its row of the game's player model table:
+// `unitInWorld` world units to one of its model units.
+bool WritePlayable(PlayableCharacterKind character, const RigMaterial (&colours)[kHeroineMeshCount],
+                   float unitInWorld) {
+    for (const PlayableModelRow& row : PlayableModelRows) {
+        if (row.character != PlayableCharacterNumber(character)) continue;
+        const Rig rig = PlayableRig(colours, unitInWorld / row.scale, character == PlayableCharacterKind::Heroine);
+        if (rig.orderBroken || static_cast<int>(rig.frames.size()) != kHeroineFrameCount) return false;
+        return WriteGameFile(ReadableModelPath(row.file), RigToXText(rig));
+    }
+    return false;
 }
 
 // The second and third playable characters wear other colours: a shrine maiden's white and
@@ -260,11 +276,9 @@ RigMaterial Recoloured(const RigMaterial& m, float r, float g, float b) {
 
 Rig HeroineRig() { return PlayableRig(kMaterials, 1.0f, true); }
 
-bool WriteHeroine(const std::string& folder) {
-    return WritePlayable(folder, "voviva/newm/voviva.x", HeroineRig());
-}
+bool WriteHeroine() { return WritePlayable(PlayableCharacterKind::Heroine, kMaterials, kModelUnitInWorld); }
 
-bool WriteSecondAndThirdCharacters(const std::string& folder) {
+bool WriteSecondAndThirdCharacters() {
     RigMaterial maiden[kHeroineMeshCount], man[kHeroineMeshCount];
     for (int i = 0; i < kHeroineMeshCount; ++i) {
         maiden[i] = kMaterials[i];
@@ -276,8 +290,8 @@ bool WriteSecondAndThirdCharacters(const std::string& folder) {
     for (int i : {0, 6, 13}) man[i] = Recoloured(kMaterials[i], 0.15f, 0.2f, 0.4f);   // dark blue coat
     for (int i : {7, 8}) man[i] = Recoloured(kMaterials[i], 0.35f, 0.35f, 0.38f);     // grey trousers
     man[5] = man[19] = Recoloured(kMaterials[5], 0.25f, 0.15f, 0.08f);                 // brown hair
-    // Both are loaded at scale 0.2: 200 units of theirs make one of the heroine's at scale 40.
-    bool ok = WritePlayable(folder, "ikenie/ikenie00.x", PlayableRig(maiden, 200.0f, false));
-    ok = WritePlayable(folder, "ikenie/otoko01x.x", PlayableRig(man, 215.0f, false)) && ok;
+    // She stands as tall as the heroine, he a little taller, whatever scale they are loaded at.
+    bool ok = WritePlayable(PlayableCharacterKind::SecondCharacter, maiden, kModelUnitInWorld);
+    ok = WritePlayable(PlayableCharacterKind::ThirdCharacter, man, kTallerModelUnitInWorld) && ok;
     return ok;
 }

@@ -1,7 +1,6 @@
 #pragma once
-// The playable stand-ins: the heroine (voviva\newm\voviva.x, read in place of the .mv1 model
-// the game names) and the second and third characters.
-#include <string>
+// The playable stand-ins: the heroine (the .x read in place of the .mv1 model the game names)
+// and the second and third characters.
 
 #include "make-starter-data/characters/rig.h"
 
@@ -18,10 +17,11 @@ inline constexpr int kHeroineMeshCount = 21;
 inline constexpr int kHeroineMaterialCount = 21;  // one per mesh
 inline constexpr int kHeroineMotionCount = 60;
 
-// The heroine's rig (frames, meshes, motions) and its file.
+// The heroine's rig (frames, meshes, motions) and its file, at the file and scale of her row of
+// the player model table (PlayableModelRows), into the game folder. False on a failed write.
 Rig HeroineRig();
-bool WriteHeroine(const std::string& folder);
+bool WriteHeroine();
 
-// The second and third playable characters (ikenie\ikenie00.x, ikenie\otoko01x.x): the same
-// rig, frames, meshes and motions in their own colours, sized for the game's scale of 0.2.
-bool WriteSecondAndThirdCharacters(const std::string& folder);
+// The second and third playable characters: the same rig, frames, meshes and motions in their
+// own colours, sized for the scales of their rows.
+bool WriteSecondAndThirdCharacters();

@@ -1,6 +1,7 @@
 #pragma once
 // Pose procedures shared by the humanoid stand-ins. They address the limb frames through a
 // table of frame numbers set by the character being written (see HumanoidJoints).
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -15,6 +16,13 @@ struct HumanoidJoints {
 };
 // The joints the pose procedures below move; set before a rig's motions are written.
 extern HumanoidJoints PoseJoints;
+
+// A pose made for `frames` frames played over the first `frames` of a motion `length` long,
+// then held where it ends.
+template <PoseProcedure pose, int frames, int length>
+void Early(float p, std::vector<JointPose>& out) {
+    pose(std::min(1.0f, p * static_cast<float>(length) / static_cast<float>(frames)), out);
+}
 
 // Piecewise linear value at phase p through (phase, value) points in phase order, eased.
 float Track(float p, std::initializer_list<std::pair<float, float>> points);

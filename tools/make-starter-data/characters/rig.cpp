@@ -5,9 +5,6 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 
 namespace {
 
@@ -352,17 +349,6 @@ std::string PropToMqoText(const Prop& prop) {
     }
     out += "Eof\n";
     return out;
-}
-
-bool WriteRigFile(const std::string& folder, const std::string& relative, const std::string& bytes) {
-    const std::filesystem::path path = std::filesystem::path(folder) / relative;
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    if (ec) return false;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
 }
 
 void RotateJoint(std::vector<JointPose>& pose, int frame, float x, float y, float z) {

@@ -106,6 +106,3 @@ struct Prop {
     std::vector<PropObject> objects;
 };
 std::string PropToMqoText(const Prop& prop);
-
-// Writes bytes to folder/relative (creating sub-folders). False on a failed write.
-bool WriteRigFile(const std::string& folder, const std::string& relative, const std::string& bytes);

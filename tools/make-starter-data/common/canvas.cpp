@@ -3,11 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <utility>
 
+#include "make-starter-data/common/game_files.h"
 #include "platform/kit.h"
 
 namespace {
@@ -97,19 +98,6 @@ std::vector<std::uint8_t> TextMask(const std::string& utf8, int size, bool bold,
         }
     }
     return mask;
-}
-
-std::filesystem::path RealPath(const char* gamePath) {
-    std::string rel = gamePath;
-    if (rel.rfind(".\\", 0) == 0) rel = rel.substr(2);
-    std::replace(rel.begin(), rel.end(), '\\', '/');
-    return std::filesystem::path(GetGameFolder().empty() ? "." : GetGameFolder()) / rel;
-}
-
-bool MakeFolderFor(const char* gamePath) {
-    std::error_code ec;
-    std::filesystem::create_directories(RealPath(gamePath).parent_path(), ec);
-    return !ec;
 }
 
 // The colour as it lands on black; never pure black once something was painted.
@@ -345,12 +333,16 @@ void DrawTextCentred(Canvas& c, int x, int y, int w, int h, const std::string& u
 }
 
 bool SaveCanvasPng(const Canvas& c, const char* gamePath) {
-    if (!MakeFolderFor(gamePath)) return false;
+    if (!MakeGameFoldersFor(gamePath)) return false;
     bool opaque = true;
     for (const Rgba& p : c.pixels()) opaque = opaque && p.a == 255;
     // Fully painted pictures are written as RGB, the others with their alpha channel.
     const int soft = opaque ? CreateSoftImage(c.width(), c.height()) : CreateSoftImageWithAlpha(c.width(), c.height());
-    if (soft < 0) return false;
+    if (soft < 0) {
+        std::fprintf(stderr, "kelvane: could not write %s: %s (no picture to encode it from)\n", gamePath,
+                     FileFailureText(FileFailure::NoResource));
+        return false;
+    }
     for (int y = 0; y < c.height(); ++y) {
         for (int x = 0; x < c.width(); ++x) {
             Rgba p = c.At(x, y);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "make-starter-data/interface/game_pictures.h"
 #include "make-starter-data/interface/look.h"
 #include "make-starter-data/interface/picture_table.h"
 #include "make-starter-data/interface/pictures.h"
@@ -94,7 +95,7 @@ bool WriteTitle() {
     DrawLineAa(c, 250.0f, 266.0f, 550.0f, 266.0f, 1.5f, Colour(236, 200, 112, 200));
     // No plate behind the menu rows: the title's rows and every new-game step's rows, notes and
     // choices stand in different places over this picture, so a framed plate is crossed by them.
-    return SaveCanvasPng(c, ".\\bg\\title.png");
+    return SaveCanvasPng(c, BackgroundFile(BackgroundImageId::Title));
 }
 
 // A field map: land, roads between the spots and a rim; `variant` 1 and 2 the main map,
@@ -144,7 +145,10 @@ bool WriteFieldMap(int variant) {
     }
     for (const auto& s : spots) FillDisc(c, s[0] + 8, s[1] + 8, 9.0f, Colour(120, 90, 60, 160));
     StrokeRoundRect(c, 8.0f, 8.0f, 784.0f, 584.0f, 20.0f, 3.0f, kGold);
-    return SaveCanvasPng(c, variant == 1 ? ".\\bg\\field1.png" : (variant == 2 ? ".\\bg\\field2.png" : ".\\bg\\field3.png"));
+    const BackgroundImageId picture = variant == 1   ? BackgroundImageId::Field1
+                                      : variant == 2 ? BackgroundImageId::Field2
+                                                     : BackgroundImageId::Field3;
+    return SaveCanvasPng(c, BackgroundFile(picture));
 }
 
 
@@ -158,7 +162,7 @@ bool WriteEventPicture(const EventPictureRow& r) {
     t.colour = kCream;
     t.outline = 1;
     DrawTextCentred(c, 0, 240, 800, 80, r.caption, t);
-    return SaveCanvasPng(c, r.file);
+    return SaveCanvasPng(c, BackgroundFile(r.picture));
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
-// The effect sheets and pictures under ".\efect\" the game loads at start-up. They are drawn
-// as billboards and sprites, mostly added to the scene, so their black is transparent.
+// The effect sheets and pictures the game loads at start-up and with the heroine, at the files
+// and in the grids of its own tables. They are drawn as billboards and sprites, mostly added to
+// the scene, so their black is transparent.
 #include <array>
 #include <cmath>
 #include <string>
 
+#include "heroine/player_model_table.h"
+#include "heroine/player_state.h"
+#include "make-starter-data/interface/effect_table.h"
+#include "make-starter-data/interface/game_pictures.h"
 #include "make-starter-data/interface/look.h"
 #include "make-starter-data/interface/pictures.h"
 
@@ -11,17 +16,18 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-// A sheet of columns x rows cells of `cell` px; paint(canvas, x, y, index, count) draws each.
+// A sheet the start-up cuts into a grid; paint(canvas, x, y, index, count) draws each cell.
 template <typename Paint>
-bool Sheet(const char* path, int columns, int rows, int cell, Paint paint) {
-    Canvas c(columns * cell, rows * cell);
-    for (int i = 0; i < columns * rows; ++i) {
-        const int x = (i % columns) * cell, y = (i / columns) * cell;
-        c.Clip(x, y, cell, cell);
-        paint(c, static_cast<float>(x), static_cast<float>(y), i, columns * rows);
+bool Sheet(const StartupImageRow& sheet, Paint paint) {
+    const int count = sheet.columns * sheet.rows;
+    Canvas c(sheet.columns * sheet.cellW, sheet.rows * sheet.cellH);
+    for (int i = 0; i < count; ++i) {
+        const CellBox cell = GridCell(sheet, i);
+        c.Clip(cell.x, cell.y, cell.w, cell.h);
+        paint(c, static_cast<float>(cell.x), static_cast<float>(cell.y), i, count);
     }
     c.ClearClip();
-    return SaveCanvasPng(c, path);
+    return SaveCanvasPng(c, sheet.path);
 }
 
 Rgba WithAlpha(Rgba c, int a) { return Colour(c.r, c.g, c.b, a); }
@@ -46,194 +52,206 @@ void Burst(Canvas& c, float cx, float cy, float r, float t, Rgba colour, int ray
     }
 }
 
+// The anchors: a glowing ring round a star, eight-pointed for the anchor got (the last).
 bool WriteAnchors() {
-    constexpr std::array<const char*, 6> files = {".\\efect\\ancer.png", ".\\efect\\ancerb.png", ".\\efect\\ancerc.png",
-                                                  ".\\efect\\ancerd.png", ".\\efect\\ancere.png", ".\\efect\\ancget.png"};
-    constexpr std::array<Rgba, 6> colours = {Colour(255, 220, 120), Colour(120, 200, 255), Colour(140, 255, 160),
-                                             Colour(255, 140, 200), Colour(200, 150, 255), Colour(255, 255, 200)};
     bool ok = true;
-    for (int i = 0; i < 6; ++i) {
+    for (std::size_t i = 0; i < AnchorImages.size(); ++i) {
+        const Rgba colour = AnchorColours[i];
         Canvas c(64, 64);
-        FillGlow(c, 32.0f, 32.0f, 30.0f, WithAlpha(colours[i], 160));
-        StrokeCircle(c, 32.0f, 32.0f, 20.0f, 3.0f, colours[i]);
-        FillStar(c, 32.0f, 32.0f, 12.0f, 4.0f, i == 5 ? 8 : 4, Mix(colours[i], kWhite, 0.5f));
-        ok = SaveCanvasPng(c, files[i]) && ok;
+        FillGlow(c, 32.0f, 32.0f, 30.0f, WithAlpha(colour, 160));
+        StrokeCircle(c, 32.0f, 32.0f, 20.0f, 3.0f, colour);
+        FillStar(c, 32.0f, 32.0f, 12.0f, 4.0f, i + 1 == AnchorImages.size() ? 8 : 4, Mix(colour, kWhite, 0.5f));
+        ok = SaveCanvasPng(c, StartupPicture(&AnchorImages[i]).path) && ok;
     }
     return ok;
 }
 
-bool WriteSinglePictures() {
-    bool ok = true;
-    {
-        Canvas c(64, 64);  // the cancel flash
-        FillGlow(c, 32.0f, 32.0f, 30.0f, Colour(200, 230, 255, 200));
-        DrawLineAa(c, 16.0f, 16.0f, 48.0f, 48.0f, 5.0f, kWhite);
-        DrawLineAa(c, 48.0f, 16.0f, 16.0f, 48.0f, 5.0f, kWhite);
-        ok = SaveCanvasPng(c, ".\\efect\\sousai.png") && ok;
-    }
-    {
-        Canvas c(256, 64);  // the sword trail: bright along its middle, fading to the ends
-        for (int x = 0; x < 256; ++x) {
-            const float fade = std::sin(kPi * x / 255.0f);
-            for (int y = 0; y < 64; ++y) {
-                const float across = 1.0f - std::fabs(y - 31.5f) / 32.0f;
-                c.Blend(x, y, Colour(200, 230, 255), std::pow(across, 1.5f) * fade);
-            }
-        }
-        ok = SaveCanvasPng(c, ".\\efect\\sword05.png") && ok;
-    }
-    {
-        Canvas c(256, 256);  // water surface: soft ripples that tile
-        for (int y = 0; y < 256; ++y) {
-            for (int x = 0; x < 256; ++x) {
-                const float v = 0.5f + 0.25f * std::sin(x * 2 * kPi / 64.0f + std::sin(y * 2 * kPi / 128.0f) * 2.0f) +
-                                0.25f * std::sin(y * 2 * kPi / 32.0f);
-                c.Blend(x, y, Mix(Colour(30, 90, 160), Colour(150, 210, 250), v));
-            }
-        }
-        ok = SaveCanvasPng(c, ".\\efect\\umizu5.png") && ok;
-    }
-    {
-        Canvas c(256, 256);  // wind surface: streaks
-        for (int y = 0; y < 256; ++y) {
-            for (int x = 0; x < 256; ++x) {
-                const float v = 0.5f + 0.5f * std::sin(x * 2 * kPi / 256.0f * 3 + y * 2 * kPi / 256.0f * 2) *
-                                           std::sin(y * 2 * kPi / 64.0f);
-                c.Blend(x, y, Colour(220, 255, 230), v * 0.7f);
-            }
-        }
-        ok = SaveCanvasPng(c, ".\\efect\\ukaze1.png") && ok;
-    }
-    {
-        Canvas c(800, 600);  // the sea overlay: waves along the bottom, clear above
-        for (int band = 0; band < 4; ++band) {
-            std::vector<float> p;
-            const float base = 480.0f + band * 30.0f;
-            for (int x = 0; x <= 800; x += 8) {
-                p.push_back(static_cast<float>(x));
-                p.push_back(base + 8.0f * std::sin(x * 0.02f + band));
-            }
-            p.insert(p.end(), {800.0f, 600.0f, 0.0f, 600.0f});
-            FillPolygon(c, p, Colour(40 + band * 10, 110 + band * 15, 180 + band * 15, 120 + band * 30));
-        }
-        ok = SaveCanvasPng(c, ".\\efect\\umizu0.png") && ok;
-    }
-    {
-        Canvas c(32, 32);  // a firefly
-        FillGlow(c, 16.0f, 16.0f, 15.0f, Colour(210, 255, 140), 2.0f);
-        FillDisc(c, 16.0f, 16.0f, 2.5f, Colour(250, 255, 220));
-        ok = SaveCanvasPng(c, ".\\efect\\hotalu2.png") && ok;
-    }
-    {
-        Canvas c(32, 32);  // a spark
-        FillStar(c, 16.0f, 16.0f, 15.0f, 3.0f, 4, Colour(255, 230, 150));
-        FillGlow(c, 16.0f, 16.0f, 8.0f, kWhite);
-        ok = SaveCanvasPng(c, ".\\efect\\hibana.png") && ok;
-    }
-    {
-        Canvas c(64, 64);  // the heroine's shadow: a soft dark disc
+bool WriteCancelFlash() {
+    Canvas c(64, 64);
+    FillGlow(c, 32.0f, 32.0f, 30.0f, Colour(200, 230, 255, 200));
+    DrawLineAa(c, 16.0f, 16.0f, 48.0f, 48.0f, 5.0f, kWhite);
+    DrawLineAa(c, 48.0f, 16.0f, 16.0f, 48.0f, 5.0f, kWhite);
+    return SaveCanvasPng(c, StartupPicture(&UiSheets.cancel).path);
+}
+
+// The sword trail: bright along its middle, fading to the ends.
+bool WriteSwordTrail() {
+    Canvas c(256, 64);
+    for (int x = 0; x < 256; ++x) {
+        const float fade = std::sin(kPi * x / 255.0f);
         for (int y = 0; y < 64; ++y) {
-            for (int x = 0; x < 64; ++x) {
-                const float d = std::hypot(x - 31.5f, y - 31.5f) / 31.0f;
-                if (d < 1.0f) c.Blend(x, y, Colour(40, 40, 48), 1.0f - d * d);
-            }
+            const float across = 1.0f - std::fabs(y - 31.5f) / 32.0f;
+            c.Blend(x, y, Colour(200, 230, 255), std::pow(across, 1.5f) * fade);
         }
-        ok = SaveCanvasPng(c, ".\\efect\\shadow.png") && ok;
     }
-    for (int face = 1; face <= 2; ++face) {
-        // The heroine's face textures (skin material): eyes open, and closed for the second face.
-        Canvas c(64, 64);
-        FillRect(c, 0, 0, 64, 64, Colour(250, 222, 200));
-        for (const float x : {22.0f, 42.0f}) {
-            if (face == 1) {
-                FillDisc(c, x, 30.0f, 5.0f, Colour(60, 30, 40));
-                FillDisc(c, x + 1.5f, 28.5f, 1.5f, Colour(255, 255, 255));
-            } else {
-                DrawLineAa(c, x - 5.0f, 31.0f, x + 5.0f, 31.0f, 2.0f, Colour(60, 30, 40));
-            }
-            FillDisc(c, x, 40.0f, 3.5f, Colour(245, 170, 170, 160));
-        }
-        DrawLineAa(c, 29.0f, 46.0f, 35.0f, 46.0f, 1.5f, Colour(170, 70, 80));
-        ok = SaveCanvasPng(c, face == 1 ? ".\\voviva\\newm\\mtx2.png" : ".\\voviva\\newm\\mtx2b.png") && ok;
-    }
-    {
-        // The card flashes: kinds 1 and 2 in rows of 48 x 64 frames 0-6.
-        Canvas c(384, 128);
-        for (int kind = 0; kind < 2; ++kind) {
-            const Rgba col = kind == 0 ? Colour(255, 220, 120) : Colour(140, 200, 255);
-            for (int f = 0; f < 8; ++f) {
-                const float t = f / 7.0f;
-                const float x = f * 48.0f, y = kind * 64.0f;
-                c.Clip(static_cast<int>(x), static_cast<int>(y), 48, 64);
-                // Drawn keyed, not added: solid strokes that widen and lighten.
-                StrokeRoundRect(c, x + 24 - 12 - 10 * t, y + 32 - 18 - 12 * t, 24 + 20 * t, 36 + 24 * t, 4.0f,
-                                3.0f * (1.0f - t) + 1.0f, Mix(col, kWhite, t * 0.6f));
-                if (f < 3) FillStar(c, x + 24, y + 32, 12.0f - 3.0f * f, 4.0f, 4, kWhite);
-            }
-        }
-        c.ClearClip();
-        ok = SaveCanvasBmp(c, ".\\efect\\fudaefc.bmp") && ok;
-    }
-    return ok;
+    return SaveCanvasPng(c, StartupPicture(&UiSheets.swordTrail).path);
 }
 
-bool WriteEffectSheets() {
-    bool ok = true;
-    // Bullets and shots. The enemy bullets of an element are drawn from the cells by element:
-    // earth 2, dark 3, ice 5, thunder 6, wind 7 (0 and 1 the plain and the others).
-    ok = Sheet(".\\efect\\tama01.png", 4, 2, 64, [](Canvas& c, float x, float y, int i, int) {
-        constexpr std::array<Rgba, 8> cols = {Colour(255, 90, 90), Colour(90, 160, 255), Colour(215, 160, 80),
-                                              Colour(175, 90, 255), Colour(255, 140, 60), Colour(140, 220, 255),
-                                              Colour(255, 235, 90), Colour(110, 255, 150)};
-        Bullet(c, x + 32, y + 32, 26.0f, cols[i]);
-    }) && ok;
+// The water surface: soft ripples that tile.
+bool WriteWaterSurface() {
+    Canvas c(256, 256);
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            const float v = 0.5f + 0.25f * std::sin(x * 2 * kPi / 64.0f + std::sin(y * 2 * kPi / 128.0f) * 2.0f) +
+                            0.25f * std::sin(y * 2 * kPi / 32.0f);
+            c.Blend(x, y, Mix(Colour(30, 90, 160), Colour(150, 210, 250), v));
+        }
+    }
+    return SaveCanvasPng(c, StartupPicture(&WaterSurfaceImage).path);
+}
+
+// The wind surface: streaks.
+bool WriteWindSurface() {
+    Canvas c(256, 256);
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            const float v = 0.5f + 0.5f * std::sin(x * 2 * kPi / 256.0f * 3 + y * 2 * kPi / 256.0f * 2) *
+                                       std::sin(y * 2 * kPi / 64.0f);
+            c.Blend(x, y, Colour(220, 255, 230), v * 0.7f);
+        }
+    }
+    return SaveCanvasPng(c, StartupPicture(&WindSurfaceImage).path);
+}
+
+// The sea overlay: waves along the bottom of the screen, clear above.
+bool WriteSeaOverlay() {
+    Canvas c(800, 600);
+    for (int band = 0; band < 4; ++band) {
+        std::vector<float> p;
+        const float base = 480.0f + band * 30.0f;
+        for (int x = 0; x <= 800; x += 8) {
+            p.push_back(static_cast<float>(x));
+            p.push_back(base + 8.0f * std::sin(x * 0.02f + band));
+        }
+        p.insert(p.end(), {800.0f, 600.0f, 0.0f, 600.0f});
+        FillPolygon(c, p, Colour(40 + band * 10, 110 + band * 15, 180 + band * 15, 120 + band * 30));
+    }
+    return SaveCanvasPng(c, kSeaPicturePath);
+}
+
+bool WriteFirefly() {
+    Canvas c(32, 32);
+    FillGlow(c, 16.0f, 16.0f, 15.0f, Colour(210, 255, 140), 2.0f);
+    FillDisc(c, 16.0f, 16.0f, 2.5f, Colour(250, 255, 220));
+    return SaveCanvasPng(c, kFireflyPicturePath);
+}
+
+bool WriteSpark() {
+    Canvas c(32, 32);
+    FillStar(c, 16.0f, 16.0f, 15.0f, 3.0f, 4, Colour(255, 230, 150));
+    FillGlow(c, 16.0f, 16.0f, 8.0f, kWhite);
+    return SaveCanvasPng(c, kSparkPicturePath);
+}
+
+// The heroine's shadow: a soft dark disc.
+bool WriteShadow() {
+    Canvas c(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const float d = std::hypot(x - 31.5f, y - 31.5f) / 31.0f;
+            if (d < 1.0f) c.Blend(x, y, Colour(40, 40, 48), 1.0f - d * d);
+        }
+    }
+    return SaveCanvasPng(c, kShadowPictureFile);
+}
+
+// The heroine's face textures (her skin material): eyes open for the melee face, closed for the
+// other.
+bool WriteFaceTexture(PlayerFace face) {
+    Canvas c(64, 64);
+    FillRect(c, 0, 0, 64, 64, Colour(250, 222, 200));
+    for (const float x : {22.0f, 42.0f}) {
+        if (face == PlayerFace::Melee) {
+            FillDisc(c, x, 30.0f, 5.0f, Colour(60, 30, 40));
+            FillDisc(c, x + 1.5f, 28.5f, 1.5f, Colour(255, 255, 255));
+        } else {
+            DrawLineAa(c, x - 5.0f, 31.0f, x + 5.0f, 31.0f, 2.0f, Colour(60, 30, 40));
+        }
+        FillDisc(c, x, 40.0f, 3.5f, Colour(245, 170, 170, 160));
+    }
+    DrawLineAa(c, 29.0f, 46.0f, 35.0f, 46.0f, 1.5f, Colour(170, 70, 80));
+    return SaveCanvasPng(c, FaceTextureFiles[static_cast<std::size_t>(PlayerFaceNumber(face))]);
+}
+bool WriteFaceTextures() {
+    const bool melee = WriteFaceTexture(PlayerFace::Melee);
+    return WriteFaceTexture(PlayerFace::Ranged) && melee;
+}
+
+// The card flashes: kinds 1 and 2 in the cells the card-effect drawer cuts, eight frames each.
+// Drawn keyed, not added: solid strokes that widen and lighten.
+bool WriteCardFlashes() {
+    constexpr int kFrames = 8;
+    const CellBox first = CellOf(CardEffectCells, 1);
+    Canvas c(first.w * kFrames, first.h * 2);
+    for (int kind = 1; kind <= 2; ++kind) {
+        const Rgba col = kind == 1 ? Colour(255, 220, 120) : Colour(140, 200, 255);
+        for (int f = 0; f < kFrames; ++f) {
+            const float t = f / 7.0f;
+            const CellBox cell = CellOf(CardEffectCells, kind, f);
+            const float x = static_cast<float>(cell.x), y = static_cast<float>(cell.y);
+            c.Clip(cell.x, cell.y, cell.w, cell.h);
+            StrokeRoundRect(c, x + 24 - 12 - 10 * t, y + 32 - 18 - 12 * t, 24 + 20 * t, 36 + 24 * t, 4.0f,
+                            3.0f * (1.0f - t) + 1.0f, Mix(col, kWhite, t * 0.6f));
+            if (f < 3) FillStar(c, x + 24, y + 32, 12.0f - 3.0f * f, 4.0f, 4, kWhite);
+        }
+    }
+    c.ClearClip();
+    return SaveCanvasBmp(c, StartupPicture(&UiSheets.cardEffect).path);
+}
+
+// Bullets and shots.
+bool WriteBulletSheets() {
+    bool ok = Sheet(StartupPicture(EffectCells.tama01.data()), [](Canvas& c, float x, float y, int i, int) {
+        Bullet(c, x + 32, y + 32, 26.0f, BulletColours[static_cast<std::size_t>(i)]);
+    });
     // The fire bullets, pulsing: a flame-coloured ball in a ring.
-    ok = Sheet(".\\efect\\tama02.png", 5, 1, 96, [](Canvas& c, float x, float y, int i, int) {
+    ok = Sheet(StartupPicture(EffectCells.tama02.data()), [](Canvas& c, float x, float y, int i, int) {
         Bullet(c, x + 48, y + 48, 30.0f + i * 3.0f, Colour(255, 120, 50));
         StrokeCircle(c, x + 48, y + 48, 30.0f + i * 3.0f, 2.0f, Colour(255, 190, 110, 180));
     }) && ok;
-    ok = Sheet(".\\efect\\tama03.png", 4, 2, 64, [](Canvas& c, float x, float y, int i, int) {
+    ok = Sheet(StartupPicture(EffectCells.tama03.data()), [](Canvas& c, float x, float y, int i, int) {
         const float a = i * kPi / 4.0f;
         Bullet(c, x + 32, y + 32, 22.0f, Colour(160, 255, 230));
         FillStar(c, x + 32 + std::cos(a) * 2, y + 32 + std::sin(a) * 2, 20.0f, 6.0f, 4, Colour(220, 255, 250, 200));
     }) && ok;
-    ok = Sheet(".\\efect\\koudan.png", 4, 4, 64, [](Canvas& c, float x, float y, int i, int) {
+    ok = Sheet(StartupPicture(EffectCells.koudan.data()), [](Canvas& c, float x, float y, int i, int) {
         const Rgba col = Mix(Colour(255, 120, 60), Colour(255, 240, 150), (i % 4) / 3.0f);
         Bullet(c, x + 32, y + 32, 16.0f + (i / 4) * 4.0f, col);
     }) && ok;
-    // Hits and bursts.
-    // Each row is one hit of four frames: in hit02l the card blast, then the plain, fire, ice,
-    // thunder, wind and earth hits (kinds 10-16, 20-26 and 30-36); in hit04 kinds 60-63.
-    constexpr std::array<Rgba, 7> hitColours = {Colour(255, 200, 120), Colour(255, 250, 230), Colour(255, 120, 90),
-                                                Colour(140, 200, 255), Colour(250, 230, 90), Colour(130, 240, 150),
-                                                Colour(210, 150, 100)};
-    constexpr std::array<Rgba, 4> smallHitColours = {Colour(255, 200, 120), Colour(255, 120, 90), Colour(140, 200, 255),
-                                                     Colour(250, 230, 90)};
-    ok = Sheet(".\\efect\\hit02l.png", 4, 7, 96, [&](Canvas& c, float x, float y, int i, int) {
-        Burst(c, x + 48, y + 48, 46.0f, (i % 4) / 4.0f, hitColours[static_cast<std::size_t>(i / 4)], 8);
-    }) && ok;
-    ok = Sheet(".\\efect\\hit03.png", 4, 1, 128, [](Canvas& c, float x, float y, int i, int n) {
+    return ok;
+}
+
+// Hits and bursts: each row one hit of four frames (hit02l kinds 10-16, 20-26 and 30-36, hit04
+// kinds 60-63).
+bool WriteHitSheets() {
+    bool ok = Sheet(StartupPicture(EffectCells.hit02l.data()), [](Canvas& c, float x, float y, int i, int) {
+        Burst(c, x + 48, y + 48, 46.0f, (i % 4) / 4.0f, HitColours[static_cast<std::size_t>(i / 4)], 8);
+    });
+    ok = Sheet(StartupPicture(EffectCells.hit03.data()), [](Canvas& c, float x, float y, int i, int n) {
         Burst(c, x + 64, y + 64, 62.0f, static_cast<float>(i) / n, Colour(150, 210, 255), 12);
     }) && ok;
-    ok = Sheet(".\\efect\\hit04.png", 4, 4, 64, [&](Canvas& c, float x, float y, int i, int) {
-        Burst(c, x + 32, y + 32, 30.0f, (i % 4) / 4.0f, smallHitColours[static_cast<std::size_t>(i / 4)], 6);
+    ok = Sheet(StartupPicture(EffectCells.hit04.data()), [](Canvas& c, float x, float y, int i, int) {
+        Burst(c, x + 32, y + 32, 30.0f, (i % 4) / 4.0f, SmallHitColours[static_cast<std::size_t>(i / 4)], 6);
     }) && ok;
-    ok = Sheet(".\\efect\\yuge.png", 3, 4, 96, [](Canvas& c, float x, float y, int i, int n) {
+    return ok;
+}
+
+// Steam, sparks and the basic particles.
+bool WriteParticleSheets() {
+    bool ok = Sheet(StartupPicture(EffectCells.yuge.data()), [](Canvas& c, float x, float y, int i, int n) {
         // Rising steam: puffs that grow and fade.
         const float t = static_cast<float>(i) / (n - 1);
         for (int k = 0; k < 3; ++k) {
             FillGlow(c, x + 36 + k * 12, y + 70 - t * 30 - k * 12, 16 + t * 14, Colour(230, 230, 240, static_cast<int>(200 * (1 - t * 0.8f))));
         }
-    }) && ok;
-    ok = Sheet(".\\efect\\hibana1.png", 4, 1, 32, [](Canvas& c, float x, float y, int i, int) {
+    });
+    ok = Sheet(StartupPicture(EffectCells.hibana1.data()), [](Canvas& c, float x, float y, int i, int) {
         FillStar(c, x + 16, y + 16, 14.0f - i * 2.0f, 3.0f, 4, Colour(255, 230, 140));
         FillGlow(c, x + 16, y + 16, 7.0f, kWhite);
     }) && ok;
-    ok = Sheet(".\\efect\\kihon01.png", 5, 5, 128, [](Canvas& c, float x, float y, int i, int) {
+    ok = Sheet(StartupPicture(EffectCells.kihon01.data()), [](Canvas& c, float x, float y, int i, int) {
         // Basic particles: glows, rings, stars, petals and smoke, five tints each.
-        constexpr std::array<Rgba, 5> tints = {Colour(255, 255, 255), Colour(255, 200, 120), Colour(140, 200, 255),
-                                               Colour(160, 255, 160), Colour(255, 150, 220)};
-        const Rgba col = tints[i % 5];
+        const Rgba col = ParticleTints[static_cast<std::size_t>(i % 5)];
         const float cx = x + 64, cy = y + 64;
         switch (i / 5) {
             case 0: FillGlow(c, cx, cy, 60.0f, col, 1.8f); break;
@@ -246,11 +264,17 @@ bool WriteEffectSheets() {
     return ok;
 }
 
+using PictureWriter = bool (*)();
+constexpr std::array<PictureWriter, 14> kEffectWriters = {
+    WriteAnchors,  WriteCancelFlash, WriteSwordTrail,  WriteWaterSurface, WriteWindSurface,
+    WriteSeaOverlay, WriteFirefly,   WriteSpark,       WriteShadow,       WriteFaceTextures,
+    WriteCardFlashes, WriteBulletSheets, WriteHitSheets, WriteParticleSheets,
+};
+
 }  // namespace
 
 bool WriteEffectPictures() {
-    bool ok = WriteAnchors();
-    ok = WriteSinglePictures() && ok;
-    ok = WriteEffectSheets() && ok;
+    bool ok = true;
+    for (PictureWriter write : kEffectWriters) ok = write() && ok;
     return ok;
 }

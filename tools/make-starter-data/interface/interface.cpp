@@ -2,17 +2,17 @@
 // sounds it synthesizes, in the formats and at the paths the game reads.
 #include "make-starter-data/starter_data.h"
 
+#include <cstdio>
 #include <string>
 
 #include "make-starter-data/common/canvas.h"
+#include "make-starter-data/common/game_files.h"
 #include "make-starter-data/interface/pictures.h"
 #include "make-starter-data/interface/sounds.h"
-#include "platform/kit_files.h"
 
 bool WriteStarterInterface(const std::string& folder) {
     if (folder.empty()) return false;
-    const std::string previous = GetGameFolder();
-    SetGameFolder(folder.c_str());
+    const GameFolderScope scope(folder);
     bool ok = true;
     {
         InterfaceKitSession kit;
@@ -22,9 +22,10 @@ bool WriteStarterInterface(const std::string& folder) {
             ok = WriteMenuSheets() && ok;
             ok = WritePortraitPictures() && ok;
             ok = WriteEffectPictures() && ok;
+        } else {
+            std::fputs("make-starter-data: the interface's pictures were not drawn: the kit's text could not be started\n", stderr);
         }
     }
     ok = WriteInterfaceSounds() && ok;
-    SetGameFolder(previous.c_str());
     return ok;
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::array<Rgba, 8> kElementColours = {
+constexpr std::array<Rgba, kElements> kElementColours = {
     Colour(196, 196, 204),  // none
     Colour(240, 96, 52),    // fire
     Colour(110, 196, 255),  // ice
@@ -18,15 +18,24 @@ constexpr std::array<Rgba, 8> kElementColours = {
     Colour(255, 236, 200),  // hama
     Colour(156, 90, 210),   // dark
 };
-constexpr std::array<const char*, 8> kElementGlyphs = {"無", "炎", "氷", "雷", "風", "土", "破", "怨"};
+constexpr std::array<const char*, kElements> kElementGlyphs = {"無", "炎", "氷", "雷", "風", "土", "破", "怨"};
 
 }  // namespace
 
 Rgba ElementColour(int element) {
-    return (element >= 0 && element < 8) ? kElementColours[element] : kElementColours[0];
+    return (element >= 0 && element < kElements) ? kElementColours[element] : kElementColours[0];
 }
 
-const char* ElementGlyph(int element) { return (element >= 0 && element < 8) ? kElementGlyphs[element] : "?"; }
+const char* ElementGlyph(int element) { return (element >= 0 && element < kElements) ? kElementGlyphs[element] : "?"; }
+
+TextStyle Style(int size, Rgba colour, bool bold, int outline) {
+    TextStyle t;
+    t.size = size;
+    t.colour = colour;
+    t.bold = bold;
+    t.outline = outline;
+    return t;
+}
 
 Rgba Shade(Rgba c, float f) {
     if (f <= 1.0f) {

@@ -18,6 +18,7 @@ inline constexpr Rgba kGrey = Colour(128, 128, 140);
 inline constexpr Rgba kSky = Colour(120, 200, 255);
 
 // The card elements: 0 none, 1 fire, 2 ice, 3 thunder, 4 wind, 5 earth, 6 hama, 7 dark.
+inline constexpr int kElements = 8;
 Rgba ElementColour(int element);
 const char* ElementGlyph(int element);
 
@@ -39,5 +40,7 @@ inline constexpr Rgba kSkinShade = Colour(226, 182, 160);
 enum class Face { Calm, Smile, Surprised };
 // A face centred at (cx, cy) with head radius r: hair behind and a fringe, eyes, cheeks, mouth.
 void DrawFace(Canvas& c, float cx, float cy, float r, Rgba hair, Rgba eyes, Face face);
+// A text style of `size` in `colour`, bold unless told, with a one-pixel outline unless told.
+TextStyle Style(int size, Rgba colour, bool bold = true, int outline = 1);
 // Darker or lighter versions of a colour (f below 1 darkens, above 1 lightens towards white).
 Rgba Shade(Rgba c, float f);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "make-starter-data/interface/game_pictures.h"
 #include "make-starter-data/interface/look.h"
 #include "make-starter-data/interface/picture_table.h"
 #include "make-starter-data/interface/pictures.h"
@@ -44,16 +45,13 @@ void DrawHeroine(Canvas& c, Rgba robe, Rgba skirt, Face face) {
 }
 
 bool WritePortraitSet(int set) {
-    constexpr std::array<Rgba, 3> robes = {Colour(246, 246, 250), Colour(200, 220, 250), Colour(60, 60, 80)};
-    constexpr std::array<Rgba, 3> skirts = {Colour(210, 50, 60), Colour(70, 90, 190), Colour(140, 40, 120)};
-    constexpr std::array<const char*, 3> suffix = {"", "b", "c"};
     constexpr std::array<Face, 3> faces = {Face::Calm, Face::Smile, Face::Surprised};
     bool ok = true;
     for (int i = 0; i < 3; ++i) {
         Canvas c(520, 680);
-        DrawHeroine(c, robes[set - 1], skirts[set - 1], faces[i]);
-        const std::string path = ".\\menu\\mtati" + std::to_string(set) + suffix[i] + ".png";
-        ok = SaveCanvasPng(c, path.c_str()) && ok;
+        const PortraitSetRow& outfit = PortraitSetTable[static_cast<std::size_t>(set - 1)];
+        DrawHeroine(c, outfit.robe, outfit.skirt, faces[i]);
+        ok = SaveCanvasPng(c, PortraitSetFiles[static_cast<std::size_t>(set - 1)][static_cast<std::size_t>(i)]) && ok;
     }
     return ok;
 }
@@ -65,7 +63,7 @@ bool WriteSpeaker(const SpeakerRow& s, int index) {
     FillPolygon(c, {156.0f, 204.0f, 244.0f, 204.0f, 306.0f, 556.0f, 94.0f, 556.0f}, s.robe);
     FillRect(c, 188, 180, 24, 30, kSkinShade);
     DrawFace(c, 200.0f, 128.0f, 54.0f, s.hair, Colour(60 + 30 * index, 90, 150), index % 2 ? Face::Smile : Face::Calm);
-    return SaveCanvasPng(c, s.file);
+    return SaveCanvasPng(c, MenuPictureFile(s.picture));
 }
 
 bool WriteHime() {
@@ -75,7 +73,7 @@ bool WriteHime() {
     FillRect(c, 188, 180, 24, 30, kSkinShade);
     DrawFace(c, 200.0f, 128.0f, 54.0f, Colour(20, 20, 30), Colour(150, 40, 60), Face::Calm);
     FillStar(c, 200.0f, 60.0f, 16.0f, 7.0f, 5, kGold);
-    return SaveCanvasPng(c, ".\\menu\\hime.png");
+    return SaveCanvasPng(c, MenuPictureFile(PortraitId::Hime));
 }
 
 // ".\menu\logoset.png", 200 x 280: the two episode pictures (0, 0) and (0, 140), 200 x 140 each.
@@ -105,7 +103,7 @@ bool WriteEpisodePictures() {
     t.colour = kCream;
     DrawTextCentred(c, 0, 236, 200, 40, "Pessomir", t);
     StrokeRoundRect(c, 1.0f, 141.0f, 198.0f, 138.0f, 10.0f, 2.0f, kGold);
-    return SaveCanvasPng(c, ".\\menu\\logoset.png");
+    return SaveCanvasPng(c, MenuPictureFile(PortraitId::Episodes));
 }
 
 // ".\menu\pad_j.png" / ".\menu\pad_e.png", 800 x 640 (the page scrolls by 40): the pad guide.
@@ -129,28 +127,21 @@ bool WritePadGuide(bool english) {
     h.outline = 1;
     h.align = Align::Centre;
     DrawTextOn(c, 400, 70, english ? "Game pad guide" : "パッド操作説明", h);
-    // The functions and the buttons the first preset gives them.
-    struct Line {
-        int function;
-        const char* jp;
-        const char* en;
-    };
-    constexpr std::array<Line, 8> lines = {{{2, "攻撃", "Attack"}, {4, "回避", "Avoid"}, {3, "ジャンプ", "Jump"},
-                                            {1, "念じる", "Wish"}, {7, "御札", "Card"}, {5, "形態変更", "Change"},
-                                            {6, "ロックオン", "Lock on"}, {9, "ポーズ", "Pause"}}};
     TextStyle b;
     b.size = 20;
     b.colour = kCream;
     b.outline = 1;
     DrawTextOn(c, 120, 318, english ? "D-pad or stick: move" : "十字キー／スティック：移動", b);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const int code = PadPresetCodes[static_cast<std::size_t>(lines[i].function)][0];
-        const std::string text = english ? "Button " + std::to_string(code) + ": " + lines[i].en
-                                         : "ボタン" + std::to_string(code) + "：" + lines[i].jp;
+    // The functions and the buttons the first preset gives them.
+    for (std::size_t i = 0; i < PadGuideTable.size(); ++i) {
+        const PadGuideRow& line = PadGuideTable[i];
+        const int code = PadPresetCodes[static_cast<std::size_t>(GameFunctionNumber(line.function))][0];
+        const std::string text = english ? "Button " + std::to_string(code) + ": " + line.en
+                                         : "ボタン" + std::to_string(code) + "：" + line.jp;
         DrawTextOn(c, i < 4 ? 120 : 440, 356 + 36 * static_cast<int>(i % 4), text, b);
     }
     DrawTextOn(c, 120, 512, english ? "Change them under CONFIG on the title screen." : "ボタンはタイトルの CONFIG で変えられます", b);
-    return SaveCanvasPng(c, english ? ".\\menu\\pad_e.png" : ".\\menu\\pad_j.png");
+    return SaveCanvasPng(c, MenuPictureFile(english ? PortraitId::PadGuideEnglish : PortraitId::PadGuideJapanese));
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #pragma once
-// The tables of the starter sounds: which synthesizer a file name picks, and the music loops.
+// The tables of the starter sounds: which synthesizer a file name picks, each synthesizer's length
+// and loudness, and the music loops.
 #include <array>
 #include <cstdint>
+
+#include "core/frame_state.h"
 
 // The synthesizers of the starter sounds.
 // Roar: the long rumbling rush a boss's big attack or counter opens with; Shot: the short
@@ -17,9 +20,19 @@ struct RecipeWordRow {
 };
 extern const std::array<RecipeWordRow, 59> RecipeWordTable;
 
+// A recipe's length in seconds (`length`, and `lengthPerTune` more at the top of the name's
+// tune, 0..1) and the peak it is brought to (0..1).
+struct RecipeShapeRow {
+    Recipe recipe;
+    float length;
+    float lengthPerTune;
+    float loudness;
+};
+extern const std::array<RecipeShapeRow, 17> RecipeShapeTable;  // in Recipe order
+
 // A music loop: the track id it is written for, its tempo, key and mode, and its tune's seed.
 struct MusicLoopRow {
-    std::int32_t track;
+    MusicTrackId track;
     float bpm;
     float root;  // Hz of the key's root
     bool minor;

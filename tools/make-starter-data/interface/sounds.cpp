@@ -53,171 +53,159 @@ float Envelope(float t, float length, float attack = 0.005f) {
 
 float Tone(float phase) { return std::sin(phase) * 0.8f + std::sin(2.0f * phase) * 0.15f + std::sin(3.0f * phase) * 0.05f; }
 
-// The samples of a recipe; `tune` (0..1) moves pitch and length so names differ.
-std::vector<float> Synthesize(Recipe recipe, float tune, std::uint32_t seed) {
-    Noise noise{seed | 1u};
-    const float pitch = 0.8f + 0.45f * tune;
-    float length = 0.2f;
-    switch (recipe) {
-        case Recipe::Blip: length = 0.08f + 0.05f * tune; break;
-        case Recipe::Decide: length = 0.16f; break;
-        case Recipe::Cancel: length = 0.16f; break;
-        case Recipe::Chime: length = 0.7f + 0.3f * tune; break;
-        case Recipe::Arpeggio: length = 0.9f; break;
-        case Recipe::Coin: length = 0.3f; break;
-        case Recipe::Step: length = 0.07f + 0.03f * tune; break;
-        case Recipe::Swish: length = 0.18f + 0.08f * tune; break;
-        case Recipe::Hit: length = 0.16f + 0.06f * tune; break;
-        case Recipe::Blast: length = 0.5f + 0.3f * tune; break;
-        case Recipe::Zap: length = 0.45f + 0.2f * tune; break;
-        case Recipe::Sweep: length = 0.35f + 0.2f * tune; break;
-        case Recipe::Clank: length = 0.25f; break;
-        case Recipe::Splash: length = 0.35f; break;
-        case Recipe::Voice: length = 0.28f + 0.1f * tune; break;
-        case Recipe::Roar: length = 0.9f + 0.2f * tune; break;
-        case Recipe::Shot: length = 0.12f + 0.04f * tune; break;
-    }
-    const int n = static_cast<int>(length * kSoundRate);
-    std::vector<float> out(static_cast<std::size_t>(n));
+// What a recipe's samples are made from: its pitch and length, the running phase of its tone,
+// two filters (low, band) over its noise source.
+struct Voice {
+    float pitch, tune, length;
+    Noise noise;
     float phase = 0.0f, low = 0.0f, band = 0.0f;
-    for (int i = 0; i < n; ++i) {
-        const float t = static_cast<float>(i) / kSoundRate;
-        const float u = t / length;
-        float s = 0.0f;
-        switch (recipe) {
-            case Recipe::Blip:
-                phase += kTau * 880.0f * pitch / kSoundRate;
-                s = Tone(phase) * Envelope(t, length) * 0.5f;
-                break;
-            case Recipe::Decide: {
-                const float f = (u < 0.4f ? 988.0f : 1318.0f) * pitch;
-                phase += kTau * f / kSoundRate;
-                s = Tone(phase) * Envelope(u < 0.4f ? t : t - 0.4f * length, u < 0.4f ? 0.4f * length : 0.6f * length) * 0.45f;
-                break;
-            }
-            case Recipe::Cancel: {
-                const float f = (u < 0.4f ? 660.0f : 440.0f) * pitch;
-                phase += kTau * f / kSoundRate;
-                s = Tone(phase) * Envelope(u < 0.4f ? t : t - 0.4f * length, u < 0.4f ? 0.4f * length : 0.6f * length) * 0.45f;
-                break;
-            }
-            case Recipe::Chime: {
-                const float f = 1046.5f * pitch;
-                s = (std::sin(kTau * f * t) * 0.6f + std::sin(kTau * f * 2.76f * t) * 0.25f +
-                     std::sin(kTau * f * 5.4f * t) * 0.1f * (1.0f - u)) *
-                    Envelope(t, length, 0.002f) * 0.45f;
-                break;
-            }
-            case Recipe::Arpeggio: {
-                constexpr std::array<float, 4> notes = {523.25f, 659.25f, 783.99f, 1046.5f};
-                const int k = std::min(3, static_cast<int>(u * 5.0f));
-                const float start = k * length / 5.0f;
-                phase += kTau * notes[k] * pitch / kSoundRate;
-                s = Tone(phase) * Envelope(t - start, k == 3 ? length - start : length / 5.0f + 0.05f) * 0.45f;
-                break;
-            }
-            case Recipe::Coin: {
-                const float f = (u < 0.25f ? 1567.98f : 2093.0f) * pitch;
-                phase += kTau * f / kSoundRate;
-                s = Tone(phase) * Envelope(u < 0.25f ? t : t - 0.25f * length, u < 0.25f ? 0.25f * length : 0.75f * length, 0.002f);
-                break;
-            }
-            case Recipe::Step:
-                low += (noise.Next() - low) * (0.08f + 0.05f * tune);
-                s = low * 3.0f * Envelope(t, length, 0.002f);
-                break;
-            case Recipe::Swish: {
-                const float k = 0.05f + 0.5f * std::sin(3.14159f * u) * pitch * 0.6f;
-                low += (noise.Next() - low) * k;
-                band += (low - band) * 0.3f;
-                s = (low - band) * 2.0f * std::sin(3.14159f * u);
-                break;
-            }
-            case Recipe::Hit: {
-                phase += kTau * (160.0f - 100.0f * u) * pitch / kSoundRate;
-                low += (noise.Next() - low) * 0.3f;
-                s = (std::sin(phase) * 0.6f + low * 0.6f) * Envelope(t, length, 0.001f) * 0.8f;
-                break;
-            }
-            case Recipe::Blast: {
-                low += (noise.Next() - low) * (0.12f - 0.1f * u);
-                phase += kTau * (90.0f - 50.0f * u) * pitch / kSoundRate;
-                s = (low * 2.2f + std::sin(phase) * 0.4f) * Envelope(t, length, 0.003f) * 0.8f;
-                break;
-            }
-            case Recipe::Zap: {
-                const float crackle = (noise.Next() > 0.6f - 0.5f * u) ? 1.0f : 0.0f;
-                low += (noise.Next() * crackle - low) * 0.5f;
-                phase += kTau * (1200.0f * (1.0f - u) + 200.0f) * pitch / kSoundRate;
-                s = (low * 0.8f + std::sin(phase) * 0.15f) * Envelope(t, length, 0.002f);
-                break;
-            }
-            case Recipe::Sweep: {
-                const float f = (300.0f + 1500.0f * u * u) * pitch;
-                phase += kTau * f / kSoundRate;
-                s = Tone(phase) * std::sin(3.14159f * u) * 0.35f * (0.8f + 0.2f * std::sin(kTau * 18.0f * t));
-                break;
-            }
-            case Recipe::Clank: {
-                const float f = 1800.0f * pitch;
-                s = (std::sin(kTau * f * t) * 0.4f + std::sin(kTau * f * 1.51f * t) * 0.3f +
-                     std::sin(kTau * f * 2.39f * t) * 0.2f) *
-                    Envelope(t, length, 0.001f) * 0.5f;
-                break;
-            }
-            case Recipe::Splash: {
-                low += (noise.Next() - low) * (0.4f - 0.35f * u);
-                s = low * 1.4f * Envelope(t, length, 0.01f) * (0.7f + 0.3f * std::sin(kTau * 30.0f * t));
-                break;
-            }
-            case Recipe::Voice: {
-                const float f = (220.0f + 120.0f * std::sin(3.14159f * u)) * pitch;
-                phase += kTau * f / kSoundRate;
-                const float saw = phase / kTau - std::floor(phase / kTau) - 0.5f;
-                low += (saw - low) * 0.2f;
-                s = low * 1.6f * std::sin(3.14159f * u);
-                break;
-            }
-            case Recipe::Roar: {
-                // A rush of wind that swells and dies over a low growl that sinks and throbs.
-                const float swell = std::sin(3.14159f * std::sqrt(u));
-                low += (noise.Next() - low) * (0.04f + 0.25f * swell);
-                band += (low - band) * 0.02f;
-                phase += kTau * (110.0f - 50.0f * u) * pitch / kSoundRate;
-                const float growl = std::sin(phase) + 0.5f * std::sin(2.0f * phase);
-                s = ((low - band) * 1.8f * swell + growl * 0.35f * (0.7f + 0.3f * std::sin(kTau * 11.0f * t))) *
-                    Envelope(t, length, 0.04f);
-                break;
-            }
-            case Recipe::Shot: {
-                // A whistle falling from high to low, with a breath of noise as it leaves.
-                phase += kTau * (1500.0f - 1000.0f * u) * pitch / kSoundRate;
-                low += (noise.Next() - low) * 0.5f;
-                s = (Tone(phase) * 0.5f + low * 0.3f * (1.0f - u)) * Envelope(t, length, 0.003f);
-                break;
-            }
-        }
-        out[static_cast<std::size_t>(i)] = s;
-    }
-    // Every recipe at its own loudness: footsteps and paper quiet, menu sounds moderate,
-    // blasts loudest; a 4 ms fade at both ends keeps them from clicking.
-    float target = 0.5f;
+    // The tone's phase moved on by one sample at frequency f (times the pitch).
+    float Advance(float f) { return phase += kTau * f * pitch / kSoundRate; }
+};
+
+// Two notes one after the other, the first over `split` of the length.
+float TwoNotes(Voice& v, float t, float u, float first, float second, float split, float gain, float attack = 0.005f) {
+    const float f = (u < split ? first : second) * v.pitch;
+    v.phase += kTau * f / kSoundRate;
+    return Tone(v.phase) * Envelope(u < split ? t : t - split * v.length, u < split ? split * v.length : (1.0f - split) * v.length, attack) * gain;
+}
+
+// One sample of each recipe at time t (seconds) and u (0..1 of the length).
+float BlipSample(Voice& v, float t, float) { return Tone(v.Advance(880.0f)) * Envelope(t, v.length) * 0.5f; }
+float DecideSample(Voice& v, float t, float u) { return TwoNotes(v, t, u, 988.0f, 1318.0f, 0.4f, 0.45f); }
+float CancelSample(Voice& v, float t, float u) { return TwoNotes(v, t, u, 660.0f, 440.0f, 0.4f, 0.45f); }
+float CoinSample(Voice& v, float t, float u) { return TwoNotes(v, t, u, 1567.98f, 2093.0f, 0.25f, 1.0f, 0.002f); }
+float ChimeSample(Voice& v, float t, float u) {
+    const float f = 1046.5f * v.pitch;
+    return (std::sin(kTau * f * t) * 0.6f + std::sin(kTau * f * 2.76f * t) * 0.25f +
+            std::sin(kTau * f * 5.4f * t) * 0.1f * (1.0f - u)) *
+           Envelope(t, v.length, 0.002f) * 0.45f;
+}
+float ArpeggioSample(Voice& v, float t, float u) {
+    constexpr std::array<float, 4> notes = {523.25f, 659.25f, 783.99f, 1046.5f};  // C, E, G, C
+    constexpr int steps = 5;  // the last note rings over the last two fifths
+    const int k = std::min(static_cast<int>(notes.size()) - 1, static_cast<int>(u * steps));
+    const float start = k * v.length / steps;
+    v.phase += kTau * notes[static_cast<std::size_t>(k)] * v.pitch / kSoundRate;
+    const bool last = k == static_cast<int>(notes.size()) - 1;
+    return Tone(v.phase) * Envelope(t - start, last ? v.length - start : v.length / steps + 0.05f) * 0.45f;
+}
+float StepSample(Voice& v, float t, float) {
+    v.low += (v.noise.Next() - v.low) * (0.08f + 0.05f * v.tune);
+    return v.low * 3.0f * Envelope(t, v.length, 0.002f);
+}
+float SwishSample(Voice& v, float, float u) {
+    const float k = 0.05f + 0.5f * std::sin(3.14159f * u) * v.pitch * 0.6f;
+    v.low += (v.noise.Next() - v.low) * k;
+    v.band += (v.low - v.band) * 0.3f;
+    return (v.low - v.band) * 2.0f * std::sin(3.14159f * u);
+}
+float HitSample(Voice& v, float t, float u) {
+    v.Advance(160.0f - 100.0f * u);
+    v.low += (v.noise.Next() - v.low) * 0.3f;
+    return (std::sin(v.phase) * 0.6f + v.low * 0.6f) * Envelope(t, v.length, 0.001f) * 0.8f;
+}
+float BlastSample(Voice& v, float t, float u) {
+    v.low += (v.noise.Next() - v.low) * (0.12f - 0.1f * u);
+    v.Advance(90.0f - 50.0f * u);
+    return (v.low * 2.2f + std::sin(v.phase) * 0.4f) * Envelope(t, v.length, 0.003f) * 0.8f;
+}
+float ZapSample(Voice& v, float t, float u) {
+    const float crackle = (v.noise.Next() > 0.6f - 0.5f * u) ? 1.0f : 0.0f;
+    v.low += (v.noise.Next() * crackle - v.low) * 0.5f;
+    v.Advance(1200.0f * (1.0f - u) + 200.0f);
+    return (v.low * 0.8f + std::sin(v.phase) * 0.15f) * Envelope(t, v.length, 0.002f);
+}
+float SweepSample(Voice& v, float t, float u) {
+    const float f = (300.0f + 1500.0f * u * u) * v.pitch;
+    v.phase += kTau * f / kSoundRate;
+    return Tone(v.phase) * std::sin(3.14159f * u) * 0.35f * (0.8f + 0.2f * std::sin(kTau * 18.0f * t));
+}
+float ClankSample(Voice& v, float t, float) {
+    const float f = 1800.0f * v.pitch;
+    return (std::sin(kTau * f * t) * 0.4f + std::sin(kTau * f * 1.51f * t) * 0.3f + std::sin(kTau * f * 2.39f * t) * 0.2f) *
+           Envelope(t, v.length, 0.001f) * 0.5f;
+}
+float SplashSample(Voice& v, float t, float u) {
+    v.low += (v.noise.Next() - v.low) * (0.4f - 0.35f * u);
+    return v.low * 1.4f * Envelope(t, v.length, 0.01f) * (0.7f + 0.3f * std::sin(kTau * 30.0f * t));
+}
+float VoiceSample(Voice& v, float, float u) {
+    const float f = (220.0f + 120.0f * std::sin(3.14159f * u)) * v.pitch;
+    v.phase += kTau * f / kSoundRate;
+    const float saw = v.phase / kTau - std::floor(v.phase / kTau) - 0.5f;
+    v.low += (saw - v.low) * 0.2f;
+    return v.low * 1.6f * std::sin(3.14159f * u);
+}
+// A rush of wind that swells and dies over a low growl that sinks and throbs.
+float RoarSample(Voice& v, float t, float u) {
+    const float swell = std::sin(3.14159f * std::sqrt(u));
+    v.low += (v.noise.Next() - v.low) * (0.04f + 0.25f * swell);
+    v.band += (v.low - v.band) * 0.02f;
+    v.Advance(110.0f - 50.0f * u);
+    const float growl = std::sin(v.phase) + 0.5f * std::sin(2.0f * v.phase);
+    return ((v.low - v.band) * 1.8f * swell + growl * 0.35f * (0.7f + 0.3f * std::sin(kTau * 11.0f * t))) *
+           Envelope(t, v.length, 0.04f);
+}
+// A whistle falling from high to low, with a breath of noise as it leaves.
+float ShotSample(Voice& v, float t, float u) {
+    v.Advance(1500.0f - 1000.0f * u);
+    v.low += (v.noise.Next() - v.low) * 0.5f;
+    return (Tone(v.phase) * 0.5f + v.low * 0.3f * (1.0f - u)) * Envelope(t, v.length, 0.003f);
+}
+
+using SampleProcedure = float (*)(Voice& v, float t, float u);
+SampleProcedure SampleOf(Recipe recipe) {
     switch (recipe) {
-        case Recipe::Step: target = 0.3f; break;
-        case Recipe::Swish: case Recipe::Splash: target = 0.4f; break;
-        case Recipe::Hit: case Recipe::Zap: target = 0.65f; break;
-        case Recipe::Blast: case Recipe::Roar: target = 0.75f; break;
-        default: break;
+        case Recipe::Blip: return BlipSample;
+        case Recipe::Decide: return DecideSample;
+        case Recipe::Cancel: return CancelSample;
+        case Recipe::Chime: return ChimeSample;
+        case Recipe::Arpeggio: return ArpeggioSample;
+        case Recipe::Coin: return CoinSample;
+        case Recipe::Step: return StepSample;
+        case Recipe::Swish: return SwishSample;
+        case Recipe::Hit: return HitSample;
+        case Recipe::Blast: return BlastSample;
+        case Recipe::Zap: return ZapSample;
+        case Recipe::Sweep: return SweepSample;
+        case Recipe::Clank: return ClankSample;
+        case Recipe::Splash: return SplashSample;
+        case Recipe::Voice: return VoiceSample;
+        case Recipe::Roar: return RoarSample;
+        case Recipe::Shot: return ShotSample;
     }
+    return BlipSample;
+}
+
+// Every recipe at its own loudness, with a fade of 1/kFadesPerSecond at both ends that keeps it
+// from clicking.
+constexpr int kFadesPerSecond = 250;  // 4 ms
+void BringToLoudness(std::vector<float>& out, float target) {
     float peak = 0.0f;
     for (float v : out) peak = std::max(peak, std::fabs(v));
-    const int fade = kSoundRate / 250;
+    const int n = static_cast<int>(out.size());
+    const int fade = kSoundRate / kFadesPerSecond;
     for (int i = 0; i < n; ++i) {
         float g = peak > 0.0f ? target / peak : 0.0f;
         if (i < fade) g *= static_cast<float>(i) / fade;
         if (n - 1 - i < fade) g *= static_cast<float>(n - 1 - i) / fade;
         out[static_cast<std::size_t>(i)] *= g;
     }
+}
+
+// The samples of a recipe; `tune` (0..1) moves pitch and length so names differ.
+std::vector<float> Synthesize(Recipe recipe, float tune, std::uint32_t seed) {
+    const RecipeShapeRow& shape = RecipeShapeTable[static_cast<std::size_t>(recipe)];
+    Voice v{0.8f + 0.45f * tune, tune, shape.length + shape.lengthPerTune * tune, Noise{seed | 1u}};
+    const SampleProcedure sample = SampleOf(recipe);
+    const int n = static_cast<int>(v.length * kSoundRate);
+    std::vector<float> out(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const float t = static_cast<float>(i) / kSoundRate;
+        out[static_cast<std::size_t>(i)] = sample(v, t, t / v.length);
+    }
+    BringToLoudness(out, shape.loudness);
     return out;
 }
 
@@ -230,28 +218,31 @@ bool WriteSoundFile(const std::string& path) {
     return WriteWavFile(path.c_str(), samples);
 }
 
-// ---------------------------------------------------------------------------
-// Music: a pentatonic tune over a bass and soft chords, looping cleanly after `bars` bars.
-// ---------------------------------------------------------------------------
-std::vector<float> ComposeLoop(const MusicLoopRow& m) {
-    constexpr int kBars = 8;
-    const float beat = 60.0f / m.bpm;
-    const int total = static_cast<int>(kBars * 4 * beat * kSoundRate);
-    std::vector<float> out(static_cast<std::size_t>(total), 0.0f);
-    const std::array<float, 5> major = {0, 2, 4, 7, 9};
-    const std::array<float, 5> minor = {0, 3, 5, 7, 10};
-    const auto& scale = m.minor ? minor : major;
-    auto hz = [&](int degree, int octave) {
-        const int d = ((degree % 5) + 5) % 5;
-        const int o = octave + (degree < 0 ? (degree - 4) / 5 : degree / 5);
-        return m.root * std::pow(2.0f, o + scale[d] / 12.0f);
-    };
-    // Adds a note: start and length in beats, a soft tone with vibrato and decay.
-    auto note = [&](float start, float beats, float f, float gain, bool pluck) {
+constexpr int kBars = 8, kBeatsPerBar = 4;
+constexpr int kScaleSteps = 5;  // pentatonic
+
+// A loop being composed: the row's tempo and key, its samples (every note wraps round the end,
+// so the tail of the last rings into the start: a seamless loop).
+struct Loop {
+    const MusicLoopRow& m;
+    float beat = 60.0f / m.bpm;
+    int total = static_cast<int>(kBars * kBeatsPerBar * beat * kSoundRate);
+    std::vector<float> out = std::vector<float>(static_cast<std::size_t>(total), 0.0f);
+
+    // The frequency of a degree of the scale (negative and past 4: other octaves) in an octave.
+    float Hz(int degree, int octave) const {
+        constexpr std::array<float, kScaleSteps> major = {0, 2, 4, 7, 9};
+        constexpr std::array<float, kScaleSteps> minor = {0, 3, 5, 7, 10};
+        const auto& scale = m.minor ? minor : major;
+        const int d = ((degree % kScaleSteps) + kScaleSteps) % kScaleSteps;
+        const int o = octave + (degree < 0 ? (degree - 4) / kScaleSteps : degree / kScaleSteps);
+        return m.root * std::pow(2.0f, o + scale[static_cast<std::size_t>(d)] / 12.0f);
+    }
+    // A note: start and length in beats, a soft tone with vibrato and decay (a pluck dies away).
+    void Note(float start, float beats, float f, float gain, bool pluck) {
         const int s0 = static_cast<int>(start * beat * kSoundRate);
         const int len = static_cast<int>(beats * beat * kSoundRate);
         for (int i = 0; i < len + kSoundRate / 4; ++i) {
-            // Wraps around, so the tail of the last note rings into the start: a seamless loop.
             const int at = (s0 + i) % total;
             const float t = static_cast<float>(i) / kSoundRate;
             const float held = static_cast<float>(len) / kSoundRate;
@@ -260,32 +251,12 @@ std::vector<float> ComposeLoop(const MusicLoopRow& m) {
             const float ph = kTau * f * t + 0.02f * std::sin(kTau * 5.0f * t);
             out[static_cast<std::size_t>(at)] += gain * env * Tone(ph);
         }
-    };
-    Noise rnd{m.seed};
-    const std::array<int, 4> progression = {0, 3, 4, 2};  // chord roots as scale degrees
-    int degree = 2;
-    for (int bar = 0; bar < kBars; ++bar) {
-        const int chord = progression[bar % 4];
-        const float b0 = bar * 4.0f;
-        // Bass on beats 1 and 3; pad chord held for the bar.
-        note(b0, 1.8f, hz(chord, -2), 0.22f, true);
-        note(b0 + 2.0f, 1.8f, hz(chord + 2, -2), 0.18f, true);
-        for (int k = 0; k < 3; ++k) note(b0, 4.0f, hz(chord + 2 * k, -1), 0.05f, false);
-        // Melody: eighth and quarter notes stepping through the scale; the last bar resolves.
-        float pos = 0.0f;
-        while (pos < 4.0f) {
-            const float r = rnd.Next();
-            const float len = (r > 0.3f) ? 1.0f : 0.5f;
-            const int step = static_cast<int>(std::floor(rnd.Next() * 2.5f));
-            degree = std::clamp(degree + step, -2, 8);
-            if (bar == kBars - 1 && pos >= 2.0f) degree = 0;
-            if (rnd.Next() > -0.7f) note(b0 + pos, len * 0.9f, hz(degree, 0), 0.16f, m.bpm > 120.0f);
-            pos += len;
-        }
-        // A soft tick on every beat.
-        for (int k = 0; k < 4; ++k) {
+    }
+    // A soft tick of noise on each beat of the bar.
+    void Ticks(int bar, float b0) {
+        for (int k = 0; k < kBeatsPerBar; ++k) {
             const int s0 = static_cast<int>((b0 + k) * beat * kSoundRate);
-            Noise hat{m.seed + static_cast<std::uint32_t>(bar * 4 + k)};
+            Noise hat{m.seed + static_cast<std::uint32_t>(bar * kBeatsPerBar + k)};
             float hp = 0.0f;
             for (int i = 0; i < kSoundRate / 30; ++i) {
                 const float x = hat.Next();
@@ -294,13 +265,47 @@ std::vector<float> ComposeLoop(const MusicLoopRow& m) {
             }
         }
     }
-    float peak = 0.0f;
-    for (float s : out) peak = std::max(peak, std::fabs(s));
-    if (peak > 0.0f) {
-        for (float& s : out) s *= 0.7f / peak;
+    // Eighth and quarter notes stepping up through the scale from `degree`; the last bar resolves.
+    void Melody(int bar, float b0, Noise& rnd, int& degree) {
+        float pos = 0.0f;
+        while (pos < kBeatsPerBar) {
+            const float r = rnd.Next();
+            const float len = (r > 0.3f) ? 1.0f : 0.5f;
+            const int step = static_cast<int>(std::floor(rnd.Next() * 2.5f));
+            degree = std::clamp(degree + step, -2, 8);
+            if (bar == kBars - 1 && pos >= 2.0f) degree = 0;
+            if (rnd.Next() > -0.7f) Note(b0 + pos, len * 0.9f, Hz(degree, 0), 0.16f, m.bpm > 120.0f);
+            pos += len;
+        }
     }
-    return out;
+};
+
+// Music: a pentatonic tune over a bass and soft chords, looping cleanly after kBars bars.
+std::vector<float> ComposeLoop(const MusicLoopRow& m) {
+    Loop loop{m};
+    Noise rnd{m.seed};
+    const std::array<int, 4> progression = {0, 3, 4, 2};  // chord roots as scale degrees
+    int degree = 2;
+    for (int bar = 0; bar < kBars; ++bar) {
+        const int chord = progression[static_cast<std::size_t>(bar % 4)];
+        const float b0 = bar * 4.0f;
+        // Bass on beats 1 and 3; pad chord held for the bar.
+        loop.Note(b0, 1.8f, loop.Hz(chord, -2), 0.22f, true);
+        loop.Note(b0 + 2.0f, 1.8f, loop.Hz(chord + 2, -2), 0.18f, true);
+        for (int k = 0; k < 3; ++k) loop.Note(b0, 4.0f, loop.Hz(chord + 2 * k, -1), 0.05f, false);
+        loop.Melody(bar, b0, rnd, degree);
+        loop.Ticks(bar, b0);
+    }
+    float peak = 0.0f;
+    for (float s : loop.out) peak = std::max(peak, std::fabs(s));
+    if (peak > 0.0f) {
+        for (float& s : loop.out) s *= 0.7f / peak;
+    }
+    return loop.out;
 }
+
+// The Ogg streams' serial numbers: this plus the track id.
+constexpr int kMusicSerialBase = 0x4b000000;
 
 }  // namespace
 
@@ -310,9 +315,9 @@ bool WriteInterfaceSounds() {
     for (const SoundIdRow& row : SoundIdTable) ok = WriteSoundFile(row.path) && ok;
     ok = WriteSoundFile(kFallbackSoundPath) && ok;
     for (const MusicLoopRow& m : MusicLoopTable) {
-        const MusicTrackRow* row = FindMusicTrack(m.track);
+        const MusicTrackRow* row = FindMusicTrack(static_cast<std::int32_t>(m.track));
         if (row == nullptr) continue;
-        ok = WriteOggFile(row->file, ComposeLoop(m), 0x4b000000 + m.track, 0.3f) && ok;
+        ok = WriteOggFile(row->file, ComposeLoop(m), kMusicSerialBase + static_cast<std::int32_t>(m.track), 0.3f) && ok;
     }
     return ok;
 }
