@@ -72,6 +72,9 @@ protected:
         // The first room of a new game: a floor around her arrival point.
         game_.write("mmap/mati/mati_10.mqo", StageText({Floor(350.0f, -1500.0f, 1500.0f, -1500.0f, 1500.0f)}));
         fs::create_directories(game_.path() / "save");
+        // The files the title starts with, which make the folder one that holds the game's data.
+        game_.write("bg/title.png", "picture");
+        game_.write("menu/m_casol.png", "picture");
     }
 
     // scripts/developer-mode with the game program of this build; its standard output.
