@@ -29,10 +29,13 @@ constexpr const char* kAwaitedFault =
 // The darkest class: a surface 3750 up or higher, or a placed piece.
 constexpr std::int8_t kHighestClass = 15;
 
-class EpisodeMinimapsTest : public KeyedRunTest {};
+class EpisodeMinimapsTest : public KeyedRunTest {
+protected:
+    // Skipped before the starter folder is written and the game started.
+    void SetUp() override { GTEST_SKIP() << "waiting for the starter data: " << kAwaitedFault; }
+};
 
 TEST_F(EpisodeMinimapsTest, EveryRoomsMinimapShowsItsFloorAndTheWallsAroundIt) {
-    GTEST_SKIP() << "waiting for the starter data: " << kAwaitedFault;
     StartShortEpisodeFromTitle();
     ReadAnyEvent();
     DrawOnlyNowAndThen();
