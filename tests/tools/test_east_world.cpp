@@ -84,8 +84,10 @@ constexpr Arrival kArrivals[] = {
 };
 
 // The middle of each room, where the tour's second picture is taken: clear of every figure
-// standing in the room (on the last road the onmyoji stands on the road's middle, so its
-// pictures are taken short of her).
+// standing in the room, and off the line to any figure standing ahead (on the last road the
+// onmyoji stands on the road's middle, and the goddess on her stage: from behind the heroine
+// on that line the onmyoji's white robe, purple skirt and black hat stand on the heroine's
+// head, and the two read as one figure).
 struct RoomMiddle {
     std::int32_t area, room;
     Vec3 at;
@@ -95,7 +97,7 @@ constexpr RoomMiddle kMiddles[] = {
     {32, 0, {0, 0, 1000}, 36},  {32, 1, {0, 0, 0}, 36},    {32, 9002, {0, 0, -2500}, 37}, {32, 2, {0, 0, 0}, 37},
     {32, 9003, {0, 0, -2500}, 37}, {32, 3, {0, 0, 0}, 37}, {32, 4, {0, 0, 3000}, 41},    {33, 0, {0, 0, 0}, 60},
     {33, 1, {0, 0, -4000}, 60}, {33, 2, {0, 0, -4000}, 61}, {33, 3, {0, 0, -4000}, 62}, {33, 4, {0, 0, 3000}, 64},
-    {35, 0, {0, 0, 0}, 66},     {34, 0, {0, 0, -1500}, 71}, {34, 1, {0, 0, -1500}, 73},
+    {35, 0, {-1000, 0, 0}, 66}, {34, 0, {-1000, 0, -1500}, 71}, {34, 1, {-1000, 0, -1500}, 73},
 };
 // How near a standing figure the picture may put her: her and the figure's bodies with room
 // between, so that the two never show as one.
@@ -135,6 +137,9 @@ TEST_F(EastWorldTest, EveryRoomLoadsItsStageAndFilesAndHoldsHerAtEachArrival) {
             SaveScreenshot(shots / ("east-" + std::to_string(a.area) + "-" + std::to_string(a.room) + "-" +
                                     std::to_string(static_cast<int>(a.at.z)) + ".png"));
         }
+        // An event the arrival started (the goddess's, at 35/0's trigger) is read through, so
+        // that its window does not stay open over the rooms and pictures after it.
+        if (EventState != 0) ReadEventThrough();
     }
     // The pictures from the middle of each room, looking north: she stands there alone, clear
     // of every figure the room puts in at that story value.
@@ -145,6 +150,10 @@ TEST_F(EastWorldTest, EveryRoomLoadsItsStageAndFilesAndHoldsHerAtEachArrival) {
             if (EnemySlots.kind[i] == 0) continue;
             EXPECT_GE(std::hypot(EnemySlots.x[i] - r.at.x, EnemySlots.z[i] - r.at.z), kFigureClearance)
                 << "she stands on the figure of kind " << EnemySlots.kind[i];
+            // Nor does a standing figure ahead stand on the line she looks along, behind her head.
+            if (EnemySlots.storyCharacter[i] == 1 && EnemySlots.z[i] > r.at.z)
+                EXPECT_GE(std::fabs(EnemySlots.x[i] - r.at.x), kFigureClearance)
+                    << "the figure of kind " << EnemySlots.kind[i] << " stands on her line of sight";
         }
         if (shots.empty()) continue;
         for (int i = 0; i < 60; ++i) Frame();

@@ -420,6 +420,59 @@ TEST_F(StarterFoesTest, TheCourtyardOniRunsItsAttackTableHurtsHerAndFallsToEvery
     }
 }
 
+// At the level the road brings her to the courtyard (seven points spent in turn: HP 45,
+// strength 7, 17 with the Gold blade, magic 5) and with nothing to eat, the oni falls to what
+// gets through its guard: her blade only while it is not guarding (its third move), stepping
+// back out of its reach (1100 on x and on z) while it is; or her bow from 800 to 1200 away,
+// whose arrows it never blocks.
+TEST_F(StarterFoesTest, AtTheRoadsLevelTheCourtyardOniFallsToWhatGetsThroughItsGuard) {
+    for (const bool bow : {false, true}) {
+        SCOPED_TRACE(bow ? "the bow from afar" : "the blade outside its guard");
+        if (bow) {
+            TearDown();
+            StartIn(Game());
+        }
+        EnterRoom(kCourtyard, 20, -1500.0f);
+        const int slot = 0;
+        ASSERT_EQ(EnemySlots.kind[slot], EnemyKindNumber(EnemyKind::Oni62));
+        GrowHeroine({7, {0, 0, 0}, kCourtyardKit.deck});
+        for (int i = 0; i < 60 && WeaponStyle != (bow ? 1 : 0); ++i) {
+            KitScriptKey(KeyV, i % 4 == 0);
+            FightFrame();
+        }
+        KitScriptKey(KeyV, false);
+        lastHp_ = lowHp_ = PlayerHp;
+        int frames = 0;
+        for (; frames < 3600 && EnemySlots.kind[slot] != 0 && PlayerHp > 0; ++frames) {
+            const bool alive = EnemySlots.hp[slot] > 0, guarding = Guarding(slot);
+            const bool near = std::fabs(EnemySlots.x[slot] - PlayerRecord.position.x) < 1250.0f &&
+                              std::fabs(EnemySlots.z[slot] - PlayerRecord.position.z) < 1250.0f;
+            bool strike = false;
+            if (!alive) {
+                ReleaseArrows();
+            } else if (bow) {
+                strike = KeepAt(slot, 700.0f, 1200.0f);
+            } else if (guarding && near) {
+                SteerToward(2.0f * PlayerRecord.position.x - EnemySlots.x[slot], 2.0f * PlayerRecord.position.z - EnemySlots.z[slot]);
+            } else if (guarding) {
+                ReleaseArrows();
+            } else {
+                strike = KeepAt(slot, 0.0f, 650.0f);
+            }
+            KitScriptKey(KeyF, alive && (bow || !guarding));
+            KitScriptKey(KeyZ, strike && frames % 16 < 8);
+            KitScriptKey(KeyE, CardDeck[0] == 0 && frames % 2 == 0);
+            FightFrame();
+            lowHp_ = std::min(lowHp_, PlayerHp);
+        }
+        ReleaseAll();
+        std::printf("[ fight    ] oni by %s: %d frames, her HP %d, low %d\n", bow ? "the bow" : "the blade", frames, PlayerHp, lowHp_);
+        EXPECT_EQ(EnemySlots.kind[slot], 0) << "hp left " << EnemySlots.hp[slot];
+        EXPECT_GT(PlayerHp, 0);
+        EXPECT_EQ(ItemCounts[0] + ItemCounts[1] + ItemCounts[2], 0);
+    }
+}
+
 // The second block: Yoya stands in the middle, a story character. She keeps facing one way,
 // never steps or attacks, and neither the heroine's strikes, her arrows nor her cards do her
 // any harm; her robe and charms glow.
