@@ -20,7 +20,8 @@
 #include "heroine/player_state.h"
 #include "keyed_run.h"
 #include "make-starter-data/world/east/east_rooms.h"
-#include "make-starter-data/world/west/west.h"
+#include "make-starter-data/world/room_builder.h"
+#include "make-starter-data/world/room_table.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"
 #include "story/field_map_table.h"
@@ -71,15 +72,15 @@ std::int8_t ProgressIn(std::int32_t area, std::int32_t room) {
 // The kinds of object that take her into another room, each with its arrival point.
 bool LeadsIntoARoom(const RoomObject& o) {
     const std::int32_t kind = o.kind;
-    return o.m >= 0 && (kind == west::kExit || kind == west::kExitOnceClear || kind == west::kStepExitOnceClear ||
-                        kind == ObjectKindNumber(AreaObjectKind::ExitBySrpg7) ||
-                        kind == ObjectKindNumber(AreaObjectKind::ConditionalExit));
+    return o.m >= 0 && IsObjectKindIn(kind, {AreaObjectKind::WalkInWarp, AreaObjectKind::ExitOnceClear,
+                                             AreaObjectKind::StepExitOnceClear, AreaObjectKind::ExitBySrpg7,
+                                             AreaObjectKind::ConditionalExit});
 }
 // The room's own progress for the way in, held within the progress the exit asks for.
 std::int8_t ProgressThrough(const RoomObject& o) {
     std::int32_t story = ProgressIn(o.m, o.s);
     for (const RoomCondition& c : o.conditions) {
-        if (c.type != west::kStory) continue;
+        if (c.type != kDistrictShortEpisode) continue;
         if (c.min >= 0) story = std::max(story, c.min);
         if (c.max >= 0) story = std::min(story, c.max);
     }
@@ -115,7 +116,7 @@ void AddFieldMapArrivals(std::vector<Arrival>& out) {
 }
 std::vector<Arrival> EveryArrival() {
     std::vector<Arrival> out;
-    for (const WestRoomPlan& plan : WestRoomPlans()) AddArrivals(plan.area, plan.room, WestRoomFile(plan.area, plan.room), out);
+    for (const RoomRow& row : WestRoomRows()) AddArrivals(row.area, row.room, RoomFileOf(row.area, row.room), out);
     for (const EastRoomRow& row : EastRooms()) AddArrivals(row.area, row.room, row.file(), out);
     AddFieldMapArrivals(out);
     return out;

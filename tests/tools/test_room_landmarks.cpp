@@ -16,7 +16,8 @@
 #include "core/frame_state.h"
 #include "heroine/player_state.h"
 #include "make-starter-data/world/east/east_rooms.h"
-#include "make-starter-data/world/west/west.h"
+#include "make-starter-data/world/room_builder.h"
+#include "make-starter-data/world/room_table.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"
 #include "story/story_state.h"
@@ -52,7 +53,7 @@ struct LookAlikeGroup {
 const std::vector<LookAlikeGroup>& Groups() {
     static const std::vector<LookAlikeGroup> groups = {
         {"stairs", {{31, 5}, {31, 9}}, 31, {}},
-        {"entrance and street's end", {{31, 0}, {31, 25}}, 31, {{{0, 0, -13500}, west::kFacePlusZ}}},
+        {"entrance and street's end", {{31, 0}, {31, 25}}, 31, {{{0, 0, -13500}, DirectionNumber(DirectionCode::Up)}}},
         {"the three approaches", {{32, 1}, {32, 2}, {32, 3}}, 37, {}},
     };
     return groups;
@@ -60,12 +61,12 @@ const std::vector<LookAlikeGroup>& Groups() {
 
 void AddArrivals(const RoomFileContents& file, RoomId into, std::vector<ArrivalPoint>& out) {
     for (const RoomObject& o : file.objects) {
-        if (o.kind == west::kExit && o.m == into.area && o.s == into.room) out.push_back({o.second, o.h});
+        if (IsObjectKind(o.kind, AreaObjectKind::WalkInWarp) && o.m == into.area && o.s == into.room) out.push_back({o.second, o.h});
     }
 }
 std::vector<ArrivalPoint> ArrivalsInto(RoomId into) {
     std::vector<ArrivalPoint> out;
-    for (const WestRoomPlan& plan : WestRoomPlans()) AddArrivals(WestRoomFile(plan.area, plan.room), into, out);
+    for (const RoomRow& row : WestRoomRows()) AddArrivals(RoomFileOf(row.area, row.room), into, out);
     for (const EastRoomRow& row : EastRooms()) AddArrivals(row.file(), into, out);
     return out;
 }
@@ -180,7 +181,7 @@ Shades ShadesIn(int x0, int y0, int x1, int y1, int darkBelow, int paleAbove) {
 // The great board over the entrance's lane, seen from where she first comes in, is a signboard
 // written on: dark letters on a pale board, not one flat colour.
 TEST_F(RoomLandmarksTest, TheEntrancesBoardIsWrittenOn) {
-    Enter({31, 0}, {{0, 0, -13500}, west::kFacePlusZ}, 31);
+    Enter({31, 0}, {{0, 0, -13500}, DirectionNumber(DirectionCode::Up)}, 31);
     const Shades board = ShadesIn(350, 60, 585, 140, 100, 150);
     EXPECT_GT(board.dark, board.all / 10) << "no letters on the board";
     EXPECT_GT(board.pale, board.all / 3) << "no pale board behind them";
@@ -213,7 +214,7 @@ TEST_F(RoomLandmarksTest, TheDojosScrollIsWrittenOnAndItsRacksHoldSwords) {
 // The guardian of the last road stands (as a story character, kind 129) where the room's
 // definition puts her, above the road: on ground there, not in the air.
 TEST_F(RoomLandmarksTest, TheGuardianOnTheLastRoadStandsOnGround) {
-    Enter({34, 0}, {{0, 0, -8000}, west::kFacePlusZ}, 65);
+    Enter({34, 0}, {{0, 0, -8000}, DirectionNumber(DirectionCode::Up)}, 65);
     int guardian = -1;
     for (int slot = 0; slot < kEnemySlotCount; ++slot) {
         if (EnemySlots.kind[slot] == 129) guardian = slot;

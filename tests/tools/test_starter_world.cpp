@@ -21,7 +21,7 @@
 #include "make-starter-data/world/east/east_rooms.h"
 #include "make-starter-data/world/events.h"
 #include "make-starter-data/world/town/town_rooms.h"
-#include "make-starter-data/world/west/west.h"
+#include "make-starter-data/world/room_table.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"
 #include "story/message_window.h"
@@ -263,7 +263,7 @@ bool BlankName(std::string_view name) {
 TEST(StarterWorldFiles, EveryGeneratedRoomIsNamedInBothLanguages) {
     std::vector<std::pair<std::int32_t, std::int32_t>> rooms;
     for (const StarterRoomRow& r : StarterRooms()) rooms.emplace_back(r.area, r.room);
-    for (const WestRoomPlan& r : WestRoomPlans()) rooms.emplace_back(r.area, r.room);
+    for (const RoomRow& r : WestRoomRows()) rooms.emplace_back(r.area, r.room);
     for (const EastRoomRow& r : EastRooms()) rooms.emplace_back(r.area, r.room);
     ASSERT_GT(rooms.size(), 30u);
     for (const auto& [area, room] : rooms) {

@@ -26,7 +26,8 @@
 #include "heroine/player_state.h"
 #include "keyed_run.h"
 #include "make-starter-data/world/events.h"
-#include "make-starter-data/world/west/west.h"
+#include "make-starter-data/world/room_builder.h"
+#include "make-starter-data/world/room_table.h"
 #include "make-starter-data/world/west/west_event_table.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"
@@ -36,6 +37,7 @@
 #include "support/screenshots.h"
 #include "world/area_objects.h"
 #include "world/area_state.h"
+#include "world/room_catalogue.h"
 #include "world/room_data.h"
 
 namespace {
@@ -73,15 +75,16 @@ protected:
         WorldPoint at;
         std::int32_t facing;
     };
-    static Standing StandingPoint(const WestRoomPlan& plan) {
-        for (const WestRoomPlan& from : WestRoomPlans()) {
-            for (const RoomObject& o : WestRoomFile(from.area, from.room).objects) {
-                if (o.kind == west::kExit && o.m == plan.area && o.s == plan.room && !(from.area == 31 && from.room == 20)) {
-                    return {o.second, o.h};
+    static Standing StandingPoint(const StagePlan& plan) {
+        for (const RoomRow& from : WestRoomRows()) {
+            for (const RoomObjectRow& o : from.objects) {
+                if (o.kind == AreaObjectKind::WalkInWarp && o.to.area == plan.area && o.to.room == plan.room &&
+                    !(from.area == 31 && from.room == 20)) {
+                    return {o.arrival, DirectionNumber(o.facing)};
                 }
             }
         }
-        return {{(plan.x0 + plan.x1) * 0.5f, 0.0f, (plan.z0 + plan.z1) * 0.5f}, west::kFacePlusZ};
+        return {{(plan.x0 + plan.x1) * 0.5f, 0.0f, (plan.z0 + plan.z1) * 0.5f}, DirectionNumber(DirectionCode::Up)};
     }
 };
 
@@ -90,7 +93,8 @@ TEST_F(WestRoomsTest, EveryRoomLoadsItsStageSceneryAndObjectsAndFindsEveryFile) 
     ReadAnyEvent();
     const fs::path shots = ScreenshotFolder("KELVANE_WEST_SHOTS");
     testing::internal::CaptureStderr();
-    for (const WestRoomPlan& plan : WestRoomPlans()) {
+    for (const RoomRow& row : WestRoomRows()) {
+        const StagePlan plan = PlanOf(row);
         SCOPED_TRACE("area " + std::to_string(plan.area) + " room " + std::to_string(plan.room));
         const auto [at, facing] = StandingPoint(plan);
         EnterRoom(plan.area, plan.room, at, facing);
@@ -98,19 +102,21 @@ TEST_F(WestRoomsTest, EveryRoomLoadsItsStageSceneryAndObjectsAndFindsEveryFile) 
         ASSERT_EQ(smap, plan.room);
         const int stage = AreaModelHandles.stage;
         ASSERT_NE(stage, -1);
-        EXPECT_GE(FindModelFrame(stage, plan.frameName), 0);
+        EXPECT_GE(FindModelFrame(stage, plan.frameName.c_str()), 0);
         EXPECT_EQ(RoomModelFrames.collisionFrame, FindModelFrame(stage, "atari"));
         EXPECT_EQ(RoomModelFrames.camm_d, FindModelFrame(stage, "cam"));
         EXPECT_GT(RoomModelFrames.lampFrame, 0);
-        // The scenery of the row: far view and prop sets (the room row decides which).
-        if (plan.area == 31 && plan.room != 2 && plan.room != 3 && plan.room != 4 && plan.room != 5 && plan.room != 6 &&
-            plan.room != 9 && plan.room != 11 && plan.room != 12 && plan.room != 14 && plan.room != 16 && plan.room != 20) {
-            EXPECT_NE(AreaModelHandles.farView, -1);
-        }
-        if (plan.area == 31 || plan.room == 0) {
-            EXPECT_NE(AreaModelHandles.propSetA, -1);
-            EXPECT_NE(AreaModelHandles.propSetB, -1);
-            EXPECT_NE(AreaModelHandles.propSetC, -1);
+        // The scenery the room's definition loads: its far view and prop sets.
+        const BuiltInRoomRow* definition = FindBuiltInRoomRow(plan.area, plan.room);
+        ASSERT_NE(definition, nullptr);
+        const std::pair<std::int32_t, int> scenery[] = {{definition->farView, AreaModelHandles.farView},
+                                                        {definition->propA, AreaModelHandles.propSetA},
+                                                        {definition->propB, AreaModelHandles.propSetB},
+                                                        {definition->propC, AreaModelHandles.propSetC}};
+        for (const auto& [id, handle] : scenery) {
+            if (id != kNotLoaded) {
+                EXPECT_NE(handle, -1) << "scenery " << id;
+            }
         }
         // She stands on the floor where she arrived, and the room's name can be read.
         Frames(20);
@@ -121,9 +127,9 @@ TEST_F(WestRoomsTest, EveryRoomLoadsItsStageSceneryAndObjectsAndFindsEveryFile) 
             SaveScreenshot(shots / (std::to_string(plan.area) + "_" + std::to_string(plan.room) + ".png"));
             // And from the middle of the room, looking north.
             const float x = (plan.x0 + plan.x1) * 0.5f, z = (plan.z0 + plan.z1) * 0.5f;
-            const WestTerrace& t = plan.terrace;
+            const Terrace& t = plan.terrace;
             const bool raised = x >= t.x0 && x <= t.x1 && z >= t.z0 && z <= t.z1;
-            EnterRoom(plan.area, plan.room, {x, raised ? t.y : 0.0f, z}, west::kFacePlusZ);
+            EnterRoom(plan.area, plan.room, {x, raised ? t.y : 0.0f, z}, DirectionNumber(DirectionCode::Up));
             Frames(60);
             SaveScreenshot(shots / (std::to_string(plan.area) + "_" + std::to_string(plan.room) + "_middle.png"));
         }
@@ -144,10 +150,10 @@ TEST_F(WestRoomsTest, EveryRoomLoadsItsStageSceneryAndObjectsAndFindsEveryFile) 
 TEST_F(WestRoomsTest, TheStoryOpensTheWayAsTheProgressRises) {
     StartShortEpisodeFromTitle();
     ReadAnyEvent();
-    const auto rowsOf = [](std::int32_t kind, std::int32_t area, std::int32_t room) {
+    const auto rowsOf = [](AreaObjectKind kind, std::int32_t area, std::int32_t room) {
         int n = 0;
         for (int i = 0; i < kAreaObjectRows; ++i) {
-            n += AreaObjects.wpp[i] == kind && (area == -2 || (AreaObjects.wjm[i] == area && AreaObjects.wjs[i] == room)) ? 1 : 0;
+            n += IsObjectKind(AreaObjects.wpp[i], kind) && (area == -2 || (AreaObjects.wjm[i] == area && AreaObjects.wjs[i] == room)) ? 1 : 0;
         }
         return n;
     };
@@ -159,23 +165,24 @@ TEST_F(WestRoomsTest, TheStoryOpensTheWayAsTheProgressRises) {
     struct Case {
         std::int32_t area, room, progress;
         WorldPoint at;
-        std::int32_t kind, toArea, toRoom;  // an object (toArea -2: any target)
+        AreaObjectKind kind;
+        std::int32_t toArea, toRoom;  // an object (toArea -2: any target)
         int rows;
     };
     const Case cases[] = {
-        {30, 0, 19, {9000, 0, 0}, west::kExit, -1, 14, 0},   // the field map's exit: not yet
-        {30, 0, 20, {9000, 0, 0}, west::kExit, -1, 14, 1},   // once the forest has opened it
-        {31, 2, 24, {0, 0, -4800}, west::kExit, 31, 8, 0},   // the courtyard gate, sealed
-        {31, 2, 25, {0, 0, -4800}, west::kExit, 31, 8, 1},   // open after the warehouse
-        {31, 8, 26, {-3000, 0, -5000}, west::kStepExitOnceClear, 31, 20, 1},  // the oni's fight
-        {31, 8, 27, {-3000, 0, -5000}, west::kStepExitOnceClear, 31, 20, 0},  // after it
-        {31, 18, 34, {0, 0, -8000}, west::kExit, 32, 0, 0},  // the road to the shrine: not yet
-        {31, 18, 35, {0, 0, -8000}, west::kExit, 32, 0, 1},  // told at the banquet
+        {30, 0, 19, {9000, 0, 0}, AreaObjectKind::WalkInWarp, -1, 14, 0},   // the field map's exit: not yet
+        {30, 0, 20, {9000, 0, 0}, AreaObjectKind::WalkInWarp, -1, 14, 1},   // once the forest has opened it
+        {31, 2, 24, {0, 0, -4800}, AreaObjectKind::WalkInWarp, 31, 8, 0},   // the courtyard gate, sealed
+        {31, 2, 25, {0, 0, -4800}, AreaObjectKind::WalkInWarp, 31, 8, 1},   // open after the warehouse
+        {31, 8, 26, {-3000, 0, -5000}, AreaObjectKind::StepExitOnceClear, 31, 20, 1},  // the oni's fight
+        {31, 8, 27, {-3000, 0, -5000}, AreaObjectKind::StepExitOnceClear, 31, 20, 0},  // after it
+        {31, 18, 34, {0, 0, -8000}, AreaObjectKind::WalkInWarp, 32, 0, 0},  // the road to the shrine: not yet
+        {31, 18, 35, {0, 0, -8000}, AreaObjectKind::WalkInWarp, 32, 0, 1},  // told at the banquet
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("room " + std::to_string(c.area) + "/" + std::to_string(c.room) + " at " + std::to_string(c.progress));
         srpg[kDistrictShortEpisode] = static_cast<std::int8_t>(c.progress);
-        EnterRoom(c.area, c.room, c.at, west::kFacePlusZ);
+        EnterRoom(c.area, c.room, c.at, DirectionNumber(DirectionCode::Up));
         ReadAnyEvent();
         ASSERT_EQ(smap, c.room);
         EXPECT_EQ(rowsOf(c.kind, c.toArea, c.toRoom), c.rows);
@@ -203,7 +210,7 @@ TEST_F(WestRoomsTest, ABeatenBossOpensTheWayOn) {
     for (const Case& c : cases) {
         SCOPED_TRACE("room 31/" + std::to_string(c.room));
         srpg[kDistrictShortEpisode] = static_cast<std::int8_t>(c.progress);
-        EnterRoom(31, c.room, c.at, west::kFacePlusX);
+        EnterRoom(31, c.room, c.at, DirectionNumber(DirectionCode::Right));
         ReadAnyEvent();
         ASSERT_EQ(smap, c.room);
         int bosses = 0;
@@ -228,7 +235,7 @@ TEST_F(WestRoomsTest, BackInTheVillageAt72TheEpisodeIsCleared) {
     ReadAnyEvent();
     EXPECT_EQ(SystemSettings[kSettingShortEpisodeClear], 0);
     srpg[kDistrictShortEpisode] = 72;
-    AskRoomChange(30, 0, 2000.0f, 0.0f, -6500.0f, west::kFacePlusZ);
+    AskRoomChange(30, 0, 2000.0f, 0.0f, -6500.0f, DirectionNumber(DirectionCode::Up));
     for (int i = 0; i < 120 && CurrentPageId != 60; ++i) Frame();
     EXPECT_EQ(CurrentPageId, 60);
     EXPECT_EQ(PageOpen, 1);
@@ -245,9 +252,12 @@ TEST_F(WestRoomsTest, BackInTheVillageAt72TheEpisodeIsCleared) {
 // that no arrival takes her straight back out.
 TEST(WestRoomFiles, EveryExitArrivesOffTheExitsOfItsTargetRoom) {
     int exits = 0;
-    for (const WestRoomPlan& plan : WestRoomPlans()) {
-        for (const RoomObject& o : WestRoomFile(plan.area, plan.room).objects) {
-            if (o.kind != west::kExit && o.kind != west::kExitOnceClear && o.kind != west::kStepExitOnceClear) continue;
+    const auto walkedThrough = [](std::int32_t kind) {
+        return IsObjectKindIn(kind, {AreaObjectKind::WalkInWarp, AreaObjectKind::ExitOnceClear, AreaObjectKind::StepExitOnceClear});
+    };
+    for (const RoomRow& plan : WestRoomRows()) {
+        for (const RoomObject& o : RoomFileOf(plan.area, plan.room).objects) {
+            if (!walkedThrough(o.kind)) continue;
             ++exits;
             SCOPED_TRACE("exit of " + std::to_string(plan.area) + "/" + std::to_string(plan.room) + " to " +
                          std::to_string(o.m) + "/" + std::to_string(o.s));
@@ -256,17 +266,19 @@ TEST(WestRoomFiles, EveryExitArrivesOffTheExitsOfItsTargetRoom) {
                 EXPECT_EQ(o.s, 0);
                 EXPECT_EQ(o.second.x, 0.0f);
                 EXPECT_EQ(o.second.z, -1200.0f);
-                EXPECT_EQ(o.h, west::kFacePlusZ);
+                EXPECT_EQ(o.h, DirectionNumber(DirectionCode::Up));
                 continue;
             }
-            const WestRoomPlan* target = FindWestRoomPlan(o.m, o.s);
-            ASSERT_NE(target, nullptr);
+            const RoomRow* targetRow = FindStarterRoom(o.m, o.s);
+            ASSERT_NE(targetRow, nullptr);
+            const StagePlan targetPlan = PlanOf(*targetRow);
+            const StagePlan* target = &targetPlan;
             EXPECT_GT(o.second.x, target->x0);
             EXPECT_LT(o.second.x, target->x1);
             EXPECT_GT(o.second.z, target->z0);
             EXPECT_LT(o.second.z, target->z1);
-            for (const RoomObject& there : WestRoomFile(o.m, o.s).objects) {
-                if (there.kind != west::kExit) continue;
+            for (const RoomObject& there : RoomFileOf(o.m, o.s).objects) {
+                if (!IsObjectKind(there.kind, AreaObjectKind::WalkInWarp)) continue;
                 const bool touching = std::abs(there.at.x - o.second.x) <= 400.0f && std::abs(there.at.z - o.second.z) <= 400.0f;
                 EXPECT_FALSE(touching) << "arrives on the exit at " << there.at.x << ", " << there.at.z;
             }
@@ -344,7 +356,7 @@ struct RampFaces {
     std::map<int, float> levelWidthAt;
     float onSlopeWidth = 0.0f;
 };
-RampFaces FacesOverRamp(const std::string& stage, const std::string& frame, float scale, const WestTerrace& t) {
+RampFaces FacesOverRamp(const std::string& stage, const std::string& frame, float scale, const Terrace& t) {
     RampFaces out;
     const float foot = t.z0 - t.ramp;
     const auto slope = [&](const WorldPoint& p) { return t.y * (p.z - foot) / t.ramp; };
@@ -371,11 +383,13 @@ RampFaces FacesOverRamp(const std::string& stage, const std::string& frame, floa
 // she walks and the camera rests on the ramp itself: the collision and camera frames keep the
 // slope and have no step on it.
 TEST(WestRoomFiles, TheStairsAreDrawnAsStepsOverTheRampSheWalks) {
-    const WestRoomPlan* plan = FindWestRoomPlan(31, 5);
-    ASSERT_NE(plan, nullptr);
-    const WestTerrace& t = plan->terrace;
+    const RoomRow* row = FindStarterRoom(31, 5);
+    ASSERT_NE(row, nullptr);
+    const StagePlan stagePlan = PlanOf(*row);
+    const StagePlan* plan = &stagePlan;
+    const Terrace& t = plan->terrace;
     const float width = t.x1 - t.x0;
-    const std::string stage = WestStageText(*plan);
+    const std::string stage = StageTextOf(*row);
     struct Row {
         std::string frame;
         bool steps;
@@ -418,9 +432,11 @@ std::vector<FaceBounds> FrameBounds(const std::string& stage, const std::string&
 // (a level face of the collision frame at table height) stand trays, dishes and flasks, and
 // cushions lie on the floor along both its long sides; the aisle down the middle stays clear.
 TEST(WestRoomFiles, TheBanquetTablesAreLaidWithCushionsOnBothSides) {
-    const WestRoomPlan* plan = FindWestRoomPlan(31, 17);
-    ASSERT_NE(plan, nullptr);
-    const std::string stage = WestStageText(*plan);
+    const RoomRow* row = FindStarterRoom(31, 17);
+    ASSERT_NE(row, nullptr);
+    const StagePlan stagePlan = PlanOf(*row);
+    const StagePlan* plan = &stagePlan;
+    const std::string stage = StageTextOf(*row);
     std::vector<FaceBounds> tops;
     for (const FaceBounds& f : FrameBounds(stage, "atari", plan->scale)) {
         if (f.lo.y == f.hi.y && f.lo.y > 100.0f && f.lo.y < 600.0f) tops.push_back(f);
@@ -456,9 +472,11 @@ TEST(WestRoomFiles, TheBanquetTablesAreLaidWithCushionsOnBothSides) {
 // collides with: many separate pieces (a crate or a jar by its top, a bale lying on its side by
 // its eight round sides), bales and barrels among the crates, and nothing out of the box.
 TEST(WestRoomFiles, TheWarehouseStacksAreGoodsInsideTheirBoxes) {
-    const WestRoomPlan* plan = FindWestRoomPlan(31, 7);
-    ASSERT_NE(plan, nullptr);
-    const std::vector<FrameFace> props = FrameFaces(WestStageText(*plan), "props", plan->scale);
+    const RoomRow* row = FindStarterRoom(31, 7);
+    ASSERT_NE(row, nullptr);
+    const StagePlan stagePlan = PlanOf(*row);
+    const StagePlan* plan = &stagePlan;
+    const std::vector<FrameFace> props = FrameFaces(StageTextOf(*row), "props", plan->scale);
     struct Stack {
         WorldPoint lo, hi;
         int pieces;
@@ -493,9 +511,11 @@ TEST(WestRoomFiles, TheWarehouseStacksAreGoodsInsideTheirBoxes) {
 // The courtyard (31/8) is a garden round a clear middle: in each corner a pine's trunk and a
 // stone lantern's head, and no drawn piece in the square where the oni is fought.
 TEST(WestRoomFiles, TheCourtyardGardenKeepsToTheCornersAndWalls) {
-    const WestRoomPlan* plan = FindWestRoomPlan(31, 8);
-    ASSERT_NE(plan, nullptr);
-    const std::vector<FrameFace> props = FrameFaces(WestStageText(*plan), "props", plan->scale);
+    const RoomRow* row = FindStarterRoom(31, 8);
+    ASSERT_NE(row, nullptr);
+    const StagePlan stagePlan = PlanOf(*row);
+    const StagePlan* plan = &stagePlan;
+    const std::vector<FrameFace> props = FrameFaces(StageTextOf(*row), "props", plan->scale);
     constexpr float kCorner = 2500.0f;
     for (const float sx : {-1.0f, 1.0f}) {
         for (const float sz : {-1.0f, 1.0f}) {

@@ -1,8 +1,10 @@
+// Writes the starter world: the rooms of the room table, the models, the scenery and the event files.
 #include "make-starter-data/starter_data.h"
 
 #include "make-starter-data/world/east/east_rooms.h"
 #include "make-starter-data/world/events.h"
 #include "make-starter-data/world/models.h"
+#include "make-starter-data/world/room_builder.h"
 #include "make-starter-data/world/town/town_rooms.h"
 #include "make-starter-data/world/west/west.h"
 
@@ -11,7 +13,9 @@ bool WriteStarterWorld(const std::string& folder) {
     bool ok = WriteStarterRooms(folder);
     ok = WriteStarterModels(folder) && ok;
     ok = WriteStarterEvents(folder) && ok;
-    ok = WriteWestWorld(folder) && ok;
+    ok = WriteWorldRooms(folder) && ok;
+    ok = WriteWestScenery(folder) && ok;
+    ok = WriteWestEvents(folder) && ok;
     ok = WriteEastWorld(folder) && ok;
     return ok;
 }
