@@ -9,24 +9,20 @@
 #include "make-starter-data/world/east/east_kit.h"
 #include "make-starter-data/world/east/east_scenery.h"
 #include "make-starter-data/world/east/east_events.h"
+#include "core/frame_state.h"
+#include "story/story_state.h"
+#include "world/room_data.h"
 
 namespace {
 
-// Object kinds of the room files.
-constexpr std::int32_t kExit = 5, kSavePoint = 3, kPillar = 10;
-constexpr std::int32_t kItemChest = 40, kCardChest = 41, kMoneyChest = 42, kSkillChest = 43;
+constexpr std::int32_t Kind(AreaObjectKind kind) { return ObjectKindNumber(kind); }
+constexpr std::int32_t Facing(DirectionCode d) { return DirectionNumber(d); }
+constexpr std::int32_t kPillar = BoxVolumeKindNumber(BoxVolumeKind::Pillar);
 // What the chests on the road hold: a whole skill point; the items that heal 50 and 100; the ice and
 // exorcism cards the shrine's bosses are weak to.
 constexpr std::int32_t kSkillPoint = 100, kHealFifty = 1, kHealHundred = 2, kFreezingCard = 5, kHamaCard = 9;
-constexpr std::int32_t kStoryTrigger = 20, kBandAcrossZ = 22, kConversation = 25;
-constexpr std::int32_t kClearTrigger = 30;     // becomes a story trigger once the room is clear
-constexpr std::int32_t kStoryExit = 34;         // taken when srpg[7] equals the row's progress value
-constexpr std::int32_t kConditionalExit = 320;  // taken as soon as its conditions hold
-constexpr std::int32_t kEnemyAtStart = 120;
-constexpr std::int32_t kEventSummoner = 128;  // brings its enemy in when an event line says "enea"
-constexpr std::int32_t kStory = 7;  // condition type: srpg[7], the short episode's story value
+constexpr std::int32_t kStory = kDistrictShortEpisode;  // condition type: the short episode's story value
 constexpr std::int32_t kOpen = -1;
-constexpr std::int32_t kFacePlusZ = 8, kFaceMinusZ = 2;
 // Placed pieces: 1-20 prop set A rows, 21-40 B, 41-60 C.
 constexpr std::int32_t kOreCrystal = 4, kCherry = 21, kCedarClump = 22, kToriiPlaque = 23, kPlaqueBar = 24,
                        kSmallHall = 41;
@@ -35,7 +31,7 @@ constexpr std::int32_t kShrineEvents = 350, kCorruptedEvents = 351, kLastEvents 
 
 RoomObject Exit(WorldPoint at, std::int32_t area, std::int32_t room, std::int32_t facing, WorldPoint arrival,
                 std::vector<RoomCondition> conditions = {}) {
-    return {kExit, at, 0, area, room, facing, arrival, std::move(conditions)};
+    return {Kind(AreaObjectKind::WalkInWarp), at, 0, area, room, facing, arrival, std::move(conditions)};
 }
 RoomObject Story(std::int32_t kind, WorldPoint at, std::int32_t file, std::int32_t entry, std::int32_t value,
                  std::int32_t min, std::int32_t max) {
@@ -61,12 +57,12 @@ void CompoundBoxes(RoomFileContents& r);
 RoomFileContents GreatToriiFile() {
     RoomFileContents r;
     CompoundBoxes(r);
-    r.objects.push_back(Story(kStoryTrigger, {0, 0, -1200}, kShrineEvents, 1, 36, 35, 35));
-    r.objects.push_back(Exit({0, 0, 5200}, 32, 1, kFacePlusZ, {0, 0, -15000}));
-    r.objects.push_back(Exit({0, 0, -9000}, 32, 2, kFacePlusZ, {0, 0, 1500}));
-    r.objects.push_back({kMoneyChest, {1000, 0, 3800}, 0, 390, 0, 500, {}, {}});
-    r.objects.push_back({kConversation, {-3000, 0, -8000}, 0, kShrineEvents, 6, 0, {}, {}});
-    r.objects.push_back({kItemChest, {3500, 0, -1000}, 0, 393, 0, 1, {}, {}});
+    r.objects.push_back(Story(Kind(AreaObjectKind::TriggerAnywhere), {0, 0, -1200}, kShrineEvents, 1, 36, 35, 35));
+    r.objects.push_back(Exit({0, 0, 5200}, 32, 1, Facing(DirectionCode::Up), {0, 0, -15000}));
+    r.objects.push_back(Exit({0, 0, -9000}, 32, 2, Facing(DirectionCode::Up), {0, 0, 1500}));
+    r.objects.push_back({Kind(AreaObjectKind::MoneyChest), {1000, 0, 3800}, 0, 390, 0, 500, {}, {}});
+    r.objects.push_back({Kind(AreaObjectKind::Conversation), {-3000, 0, -8000}, 0, kShrineEvents, 6, 0, {}, {}});
+    r.objects.push_back({Kind(AreaObjectKind::ItemChest), {3500, 0, -1000}, 0, 393, 0, 1, {}, {}});
     r.settings = ShrineSettings(8);
     return r;
 }
@@ -105,15 +101,15 @@ void ApproachLandmarks(RoomFileContents& r, int count) {
 // north to the compound.
 RoomFileContents ApproachOneFile() {
     RoomFileContents r;
-    r.objects.push_back(Exit({0, 0, 15000}, 32, 2, kFacePlusZ, {0, 0, -15000}));
-    r.objects.push_back(Exit({0, 0, -16000}, 32, 0, kFaceMinusZ, {0, 0, 4000}));
-    r.objects.push_back({kConversation, {-1100, 0, -13000}, 0, kShrineEvents, 2, 0, {}, {}});
-    r.objects.push_back({kItemChest, {1100, 0, 0}, 0, 391, 0, 2, {}, {}});
-    r.objects.push_back({kSkillChest, {0, 0, 5000}, 0, 398, 0, kSkillPoint, {}, {}});
-    r.objects.push_back({kItemChest, {0, 0, 9000}, 0, 403, 0, kHealFifty, {}, {}});
-    r.objects.push_back({kCardChest, {0, 0, 7000}, 0, 413, 0, kHamaCard, {}, {}});
-    r.objects.push_back({kSkillChest, {0, 0, 11000}, 0, 408, 0, kSkillPoint, {}, {}});
-    r.objects.push_back({kCardChest, {0, 0, 12500}, 0, 406, 0, kFreezingCard, {}, {}});
+    r.objects.push_back(Exit({0, 0, 15000}, 32, 2, Facing(DirectionCode::Up), {0, 0, -15000}));
+    r.objects.push_back(Exit({0, 0, -16000}, 32, 0, Facing(DirectionCode::Down), {0, 0, 4000}));
+    r.objects.push_back({Kind(AreaObjectKind::Conversation), {-1100, 0, -13000}, 0, kShrineEvents, 2, 0, {}, {}});
+    r.objects.push_back({Kind(AreaObjectKind::ItemChest), {1100, 0, 0}, 0, 391, 0, 2, {}, {}});
+    r.objects.push_back({Kind(AreaObjectKind::FragmentChest), {0, 0, 5000}, 0, 398, 0, kSkillPoint, {}, {}});
+    r.objects.push_back({Kind(AreaObjectKind::ItemChest), {0, 0, 9000}, 0, 403, 0, kHealFifty, {}, {}});
+    r.objects.push_back({Kind(AreaObjectKind::CardChest), {0, 0, 7000}, 0, 413, 0, kHamaCard, {}, {}});
+    r.objects.push_back({Kind(AreaObjectKind::FragmentChest), {0, 0, 11000}, 0, 408, 0, kSkillPoint, {}, {}});
+    r.objects.push_back({Kind(AreaObjectKind::CardChest), {0, 0, 12500}, 0, 406, 0, kFreezingCard, {}, {}});
     ApproachPieces(r, false);
     ApproachLandmarks(r, 1);
     r.settings = ShrineSettings(8);
@@ -123,16 +119,16 @@ RoomFileContents ApproachOneFile() {
 // 32/2, approach two: the air grows heavy (up to 36 -> 37).
 RoomFileContents ApproachTwoFile() {
     RoomFileContents r;
-    r.objects.push_back(Exit({0, 0, 15000}, 32, 3, kFacePlusZ, {0, 0, -15000}));
-    r.objects.push_back(Exit({0, 0, -16000}, 32, 1, kFaceMinusZ, {0, 0, 14000}));
-    r.objects.push_back(Exit({-1300, 0, 0}, 32, 9002, kFacePlusZ, {0, 0, -8000}));
-    r.objects.push_back(Exit({1300, 0, 0}, 32, 9003, kFacePlusZ, {0, 0, -8000}));
-    r.objects.push_back(Story(kStoryTrigger, {0, 0, -15000}, kShrineEvents, 3, 37, 35, 36));
-    r.objects.push_back({kCardChest, {-1100, 0, 6000}, 0, 392, 0, 1, {}, {}});
-    r.objects.push_back({kCardChest, {0, 0, 4000}, 0, 407, 0, kHamaCard, {}, {}});
-    r.objects.push_back({kSkillChest, {0, 0, 8000}, 0, 400, 0, kSkillPoint, {}, {}});
-    r.objects.push_back({kItemChest, {0, 0, 12000}, 0, 404, 0, kHealFifty, {}, {}});
-    r.objects.push_back({kSkillChest, {0, 0, 10000}, 0, 415, 0, kSkillPoint, {}, {}});
+    r.objects.push_back(Exit({0, 0, 15000}, 32, 3, Facing(DirectionCode::Up), {0, 0, -15000}));
+    r.objects.push_back(Exit({0, 0, -16000}, 32, 1, Facing(DirectionCode::Down), {0, 0, 14000}));
+    r.objects.push_back(Exit({-1300, 0, 0}, 32, 9002, Facing(DirectionCode::Up), {0, 0, -8000}));
+    r.objects.push_back(Exit({1300, 0, 0}, 32, 9003, Facing(DirectionCode::Up), {0, 0, -8000}));
+    r.objects.push_back(Story(Kind(AreaObjectKind::TriggerAnywhere), {0, 0, -15000}, kShrineEvents, 3, 37, 35, 36));
+    r.objects.push_back({Kind(AreaObjectKind::CardChest), {-1100, 0, 6000}, 0, 392, 0, 1, {}, {}});
+    r.objects.push_back({Kind(AreaObjectKind::CardChest), {0, 0, 4000}, 0, 407, 0, kHamaCard, {}, {}});
+    r.objects.push_back({Kind(AreaObjectKind::FragmentChest), {0, 0, 8000}, 0, 400, 0, kSkillPoint, {}, {}});
+    r.objects.push_back({Kind(AreaObjectKind::ItemChest), {0, 0, 12000}, 0, 404, 0, kHealFifty, {}, {}});
+    r.objects.push_back({Kind(AreaObjectKind::FragmentChest), {0, 0, 10000}, 0, 415, 0, kSkillPoint, {}, {}});
     ApproachPieces(r, false);
     ApproachLandmarks(r, 2);
     r.settings = ShrineSettings(8);
@@ -143,15 +139,15 @@ RoomFileContents ApproachTwoFile() {
 // the stone stage (up to 39 -> 40); north the stone stage, or from 55 on the corrupted shrine.
 RoomFileContents ApproachThreeFile() {
     RoomFileContents r;
-    r.objects.push_back(Exit({0, 0, 15000}, 32, 4, kFacePlusZ, {0, 0, -3000}, {{kStory, kOpen, 54}}));
-    r.objects.push_back(Exit({0, 0, 15000}, 33, 0, kFacePlusZ, {0, 0, -15000}, {{kStory, 55, kOpen}}));
-    r.objects.push_back(Exit({0, 0, -16000}, 32, 2, kFaceMinusZ, {0, 0, 14000}));
-    r.objects.push_back({kSavePoint, {1000, 0, 8500}, 0, 0, 0, 0, {}, {}});
-    r.objects.push_back({kSkillChest, {1000, 0, 8000}, 0, 401, 0, kSkillPoint, {}, {}});
-    r.objects.push_back({kItemChest, {700, 0, 6000}, 0, 405, 0, kHealHundred, {}, {}});
-    r.objects.push_back({kCardChest, {900, 0, 7000}, 0, 414, 0, kHamaCard, {}, {}});
-    r.objects.push_back({kSkillChest, {500, 0, 10500}, 0, 402, 0, kSkillPoint, {}, {}});
-    r.objects.push_back(Story(kBandAcrossZ, {0, 0, 11000}, kShrineEvents, 4, 40, 35, 39));
+    r.objects.push_back(Exit({0, 0, 15000}, 32, 4, Facing(DirectionCode::Up), {0, 0, -3000}, {{kStory, kOpen, 54}}));
+    r.objects.push_back(Exit({0, 0, 15000}, 33, 0, Facing(DirectionCode::Up), {0, 0, -15000}, {{kStory, 55, kOpen}}));
+    r.objects.push_back(Exit({0, 0, -16000}, 32, 2, Facing(DirectionCode::Down), {0, 0, 14000}));
+    r.objects.push_back({Kind(AreaObjectKind::SavePoint), {1000, 0, 8500}, 0, 0, 0, 0, {}, {}});
+    r.objects.push_back({Kind(AreaObjectKind::FragmentChest), {1000, 0, 8000}, 0, 401, 0, kSkillPoint, {}, {}});
+    r.objects.push_back({Kind(AreaObjectKind::ItemChest), {700, 0, 6000}, 0, 405, 0, kHealHundred, {}, {}});
+    r.objects.push_back({Kind(AreaObjectKind::CardChest), {900, 0, 7000}, 0, 414, 0, kHamaCard, {}, {}});
+    r.objects.push_back({Kind(AreaObjectKind::FragmentChest), {500, 0, 10500}, 0, 402, 0, kSkillPoint, {}, {}});
+    r.objects.push_back(Story(Kind(AreaObjectKind::TriggerAcrossZ), {0, 0, 11000}, kShrineEvents, 4, 40, 35, 39));
     ApproachPieces(r, false);
     ApproachLandmarks(r, 3);
     r.settings = ShrineSettings(8);
@@ -178,8 +174,8 @@ void CompoundBoxes(RoomFileContents& r) {
 // is clear the shrine turns (40 -> 55) and she is taken into its corrupted twin.
 RoomFileContents StoneStageFile() {
     RoomFileContents r;
-    r.objects.push_back(Story(kClearTrigger, {0, 0, 0}, kShrineEvents, 5, 55, 40, 40));
-    r.objects.push_back({kConditionalExit, {0, 0, 0}, 0, 33, 0, kFacePlusZ, {0, 0, -15000}, {{kStory, 55, 55}}});
+    r.objects.push_back(Story(Kind(AreaObjectKind::TriggerOnceClear), {0, 0, 0}, kShrineEvents, 5, 55, 40, 40));
+    r.objects.push_back({Kind(AreaObjectKind::ConditionalExit), {0, 0, 0}, 0, 33, 0, Facing(DirectionCode::Up), {0, 0, -15000}, {{kStory, 55, 55}}});
     r.settings = ShrineSettings(27);
     return r;
 }
@@ -188,11 +184,11 @@ RoomFileContents StoneStageFile() {
 // were): the twin's first sight (55 -> 60); back south to 32/3, on north.
 RoomFileContents CorruptedOneFile() {
     RoomFileContents r;
-    r.objects.push_back(Story(kStoryTrigger, {0, 0, -15000}, kCorruptedEvents, 1, 60, 55, 59));
-    r.objects.push_back(Exit({0, 0, 15000}, 33, 1, kFacePlusZ, {0, 0, -15300}));
-    r.objects.push_back(Exit({0, 0, -16000}, 32, 3, kFaceMinusZ, {0, 0, 13500}));
-    r.objects.push_back({kItemChest, {1100, 0, 4000}, 0, 394, 0, 3, {}, {}});
-    r.objects.push_back({kItemChest, {0, 0, 6000}, 0, 409, 0, kHealHundred, {}, {}});
+    r.objects.push_back(Story(Kind(AreaObjectKind::TriggerAnywhere), {0, 0, -15000}, kCorruptedEvents, 1, 60, 55, 59));
+    r.objects.push_back(Exit({0, 0, 15000}, 33, 1, Facing(DirectionCode::Up), {0, 0, -15300}));
+    r.objects.push_back(Exit({0, 0, -16000}, 32, 3, Facing(DirectionCode::Down), {0, 0, 13500}));
+    r.objects.push_back({Kind(AreaObjectKind::ItemChest), {1100, 0, 4000}, 0, 394, 0, 3, {}, {}});
+    r.objects.push_back({Kind(AreaObjectKind::ItemChest), {0, 0, 6000}, 0, 409, 0, kHealHundred, {}, {}});
     ApproachPieces(r, true);
     r.settings = ShrineSettings(8);
     return r;
@@ -222,11 +218,11 @@ void CorruptedPieces(RoomFileContents& r) {
 RoomFileContents CorruptedTwoFile() {
     RoomFileContents r;
     CorruptedPathBoxes(r);
-    r.objects.push_back(Exit({0, 0, 8400}, 33, 2, kFacePlusZ, {0, 0, -15300}));
-    r.objects.push_back(Exit({0, 0, -16100}, 33, 0, kFaceMinusZ, {0, 0, 14000}));
-    r.objects.push_back({kConversation, {-1100, 0, -14000}, 0, kCorruptedEvents, 5, 0, {}, {}});
-    r.objects.push_back({kSkillChest, {0, 0, 3000}, 0, 410, 0, kSkillPoint, {}, {}});
-    r.objects.push_back({kItemChest, {0, 0, 6000}, 0, 417, 0, kHealFifty, {}, {}});
+    r.objects.push_back(Exit({0, 0, 8400}, 33, 2, Facing(DirectionCode::Up), {0, 0, -15300}));
+    r.objects.push_back(Exit({0, 0, -16100}, 33, 0, Facing(DirectionCode::Down), {0, 0, 14000}));
+    r.objects.push_back({Kind(AreaObjectKind::Conversation), {-1100, 0, -14000}, 0, kCorruptedEvents, 5, 0, {}, {}});
+    r.objects.push_back({Kind(AreaObjectKind::FragmentChest), {0, 0, 3000}, 0, 410, 0, kSkillPoint, {}, {}});
+    r.objects.push_back({Kind(AreaObjectKind::ItemChest), {0, 0, 6000}, 0, 417, 0, kHealFifty, {}, {}});
     CorruptedPieces(r);
     r.settings = ShrineSettings(8);
     return r;
@@ -241,12 +237,12 @@ RoomFileContents CorruptedThreeFile() {
     }
     r.boxes.push_back(Pillar(-2300, 0, 260, 6000));
     r.boxes.push_back(Pillar(2300, 0, 260, 6000));
-    r.objects.push_back(Story(kStoryTrigger, {0, 0, -15300}, kCorruptedEvents, 2, 61, 60, 60));
-    r.objects.push_back(Exit({0, 0, 8400}, 33, 3, kFacePlusZ, {0, 0, -15300}));
-    r.objects.push_back(Exit({0, 0, -16100}, 33, 1, kFaceMinusZ, {0, 0, 7500}));
-    r.objects.push_back({kCardChest, {1500, 0, -6000}, 0, 395, 0, 2, {}, {}});
-    r.objects.push_back({kItemChest, {0, 0, 3000}, 0, 411, 0, kHealFifty, {}, {}});
-    r.objects.push_back({kItemChest, {0, 0, 6000}, 0, 418, 0, kHealHundred, {}, {}});
+    r.objects.push_back(Story(Kind(AreaObjectKind::TriggerAnywhere), {0, 0, -15300}, kCorruptedEvents, 2, 61, 60, 60));
+    r.objects.push_back(Exit({0, 0, 8400}, 33, 3, Facing(DirectionCode::Up), {0, 0, -15300}));
+    r.objects.push_back(Exit({0, 0, -16100}, 33, 1, Facing(DirectionCode::Down), {0, 0, 7500}));
+    r.objects.push_back({Kind(AreaObjectKind::CardChest), {1500, 0, -6000}, 0, 395, 0, 2, {}, {}});
+    r.objects.push_back({Kind(AreaObjectKind::ItemChest), {0, 0, 3000}, 0, 411, 0, kHealFifty, {}, {}});
+    r.objects.push_back({Kind(AreaObjectKind::ItemChest), {0, 0, 6000}, 0, 418, 0, kHealHundred, {}, {}});
     r.settings = ShrineSettings(8);
     return r;
 }
@@ -257,14 +253,14 @@ RoomFileContents CorruptedThreeFile() {
 RoomFileContents CorruptedFourFile() {
     RoomFileContents r;
     CorruptedPathBoxes(r);
-    r.objects.push_back(Exit({0, 0, 8400}, 33, 4, kFacePlusZ, {0, 0, -3000}, {{kStory, kOpen, 62}}));
-    r.objects.push_back(Exit({0, 0, 8400}, 35, 0, kFacePlusZ, {0, 0, -3800}, {{kStory, 63, kOpen}}));
-    r.objects.push_back(Exit({0, 0, -16100}, 33, 2, kFaceMinusZ, {0, 0, 7500}));
-    r.objects.push_back({kSavePoint, {1000, 0, 1000}, 0, 0, 0, 0, {}, {}});
-    r.objects.push_back({kItemChest, {0, 0, -2000}, 0, 412, 0, kHealHundred, {}, {}});
+    r.objects.push_back(Exit({0, 0, 8400}, 33, 4, Facing(DirectionCode::Up), {0, 0, -3000}, {{kStory, kOpen, 62}}));
+    r.objects.push_back(Exit({0, 0, 8400}, 35, 0, Facing(DirectionCode::Up), {0, 0, -3800}, {{kStory, 63, kOpen}}));
+    r.objects.push_back(Exit({0, 0, -16100}, 33, 2, Facing(DirectionCode::Down), {0, 0, 7500}));
+    r.objects.push_back({Kind(AreaObjectKind::SavePoint), {1000, 0, 1000}, 0, 0, 0, 0, {}, {}});
+    r.objects.push_back({Kind(AreaObjectKind::ItemChest), {0, 0, -2000}, 0, 412, 0, kHealHundred, {}, {}});
     // Beyond the stage's gate, on the way up to the last stage.
-    r.objects.push_back({kItemChest, {0, 0, 7800}, 0, 416, 0, kHealHundred, {}, {}});
-    r.objects.push_back(Story(kBandAcrossZ, {0, 0, 3000}, kCorruptedEvents, 3, 62, 60, 61));
+    r.objects.push_back({Kind(AreaObjectKind::ItemChest), {0, 0, 7800}, 0, 416, 0, kHealHundred, {}, {}});
+    r.objects.push_back(Story(Kind(AreaObjectKind::TriggerAcrossZ), {0, 0, 3000}, kCorruptedEvents, 3, 62, 60, 61));
     CorruptedPieces(r);
     r.settings = ShrineSettings(8);
     return r;
@@ -275,9 +271,9 @@ RoomFileContents CorruptedFourFile() {
 // north gate now leads onto the stage.
 RoomFileContents CorruptedStageFile() {
     RoomFileContents r;
-    r.objects.push_back({kEnemyAtStart, {0, 0, 3000}, 0, 91, 0, 180, {}, {{kStory, 62, 62}}});
-    r.objects.push_back(Story(kClearTrigger, {0, 0, 0}, kCorruptedEvents, 4, 63, 62, 62));
-    r.objects.push_back({kConditionalExit, {0, 0, 0}, 0, 33, 3, kFaceMinusZ, {0, 0, 6500}, {{kStory, 63, 63}}});
+    r.objects.push_back({Kind(AreaObjectKind::Enemy), {0, 0, 3000}, 0, 91, 0, 180, {}, {{kStory, 62, 62}}});
+    r.objects.push_back(Story(Kind(AreaObjectKind::TriggerOnceClear), {0, 0, 0}, kCorruptedEvents, 4, 63, 62, 62));
+    r.objects.push_back({Kind(AreaObjectKind::ConditionalExit), {0, 0, 0}, 0, 33, 3, Facing(DirectionCode::Down), {0, 0, 6500}, {{kStory, 63, 63}}});
     r.settings = ShrineSettings(27);
     return r;
 }
@@ -287,7 +283,7 @@ namespace {
 // It stands first in its file, so that its enemy is in the room before the clear trigger
 // after it looks on the frame the event's own enemies are taken away (and the story exit
 // stays in row 3, where the room's definition puts its progress value).
-RoomObject Summoner(std::int32_t kind, WorldPoint at) { return {kEventSummoner, at, 0, kind, 0, kFaceMinusZ, {}, {}}; }
+RoomObject Summoner(std::int32_t kind, WorldPoint at) { return {Kind(AreaObjectKind::SummonA), at, 0, kind, 0, Facing(DirectionCode::Down), {}, {}}; }
 }  // namespace
 
 // 35/0, the stage: the goddess speaks (63 -> 64 on arrival), her standing figure (the story
@@ -298,10 +294,10 @@ RoomObject Summoner(std::int32_t kind, WorldPoint at) { return {kEventSummoner, 
 RoomFileContents FinalStageFile() {
     RoomFileContents r;
     r.objects.push_back(Summoner(92, {0, 0, 2000}));
-    r.objects.push_back(Story(kStoryTrigger, {0, 0, -3800}, kLastEvents, 1, 64, 63, 64));
-    r.objects.push_back(Story(kClearTrigger, {0, 0, 0}, kLastEvents, 2, 65, 63, 64));
-    r.objects.push_back({kStoryExit, {0, 0, 0}, 0, 34, 0, kFacePlusZ, {0, 0, -8000}, {}});  // row 3
-    r.objects.push_back({kMoneyChest, {2500, 0, -4300}, 0, 396, 0, 1000, {}, {}});
+    r.objects.push_back(Story(Kind(AreaObjectKind::TriggerAnywhere), {0, 0, -3800}, kLastEvents, 1, 64, 63, 64));
+    r.objects.push_back(Story(Kind(AreaObjectKind::TriggerOnceClear), {0, 0, 0}, kLastEvents, 2, 65, 63, 64));
+    r.objects.push_back({Kind(AreaObjectKind::ExitBySrpg7), {0, 0, 0}, 0, 34, 0, Facing(DirectionCode::Up), {0, 0, -8000}, {}});  // row 3
+    r.objects.push_back({Kind(AreaObjectKind::MoneyChest), {2500, 0, -4300}, 0, 396, 0, 1000, {}, {}});
     r.settings = {0, 3, 5, 0, 0, 0, 1};
     return r;
 }
@@ -319,10 +315,10 @@ RoomBox GuardiansCragPillar() { return Pillar(2300, 1950, 650, 3200); }
 RoomFileContents LastRoadFightFile() {
     RoomFileContents r;
     r.objects.push_back(Summoner(91, {0, 0, 1950}));
-    r.objects.push_back(Story(kStoryTrigger, {0, 0, -8000}, kLastEvents, 3, 66, 65, 66));
-    r.objects.push_back(Story(kClearTrigger, {0, 0, 0}, kLastEvents, 4, 70, 65, 69));
-    r.objects.push_back({kStoryExit, {0, 0, 0}, 0, 34, 1, kFacePlusZ, {0, 0, -8000}, {}});  // row 3
-    r.objects.push_back({kItemChest, {-5500, 0, -9000}, 0, 397, 0, 4, {}, {}});
+    r.objects.push_back(Story(Kind(AreaObjectKind::TriggerAnywhere), {0, 0, -8000}, kLastEvents, 3, 66, 65, 66));
+    r.objects.push_back(Story(Kind(AreaObjectKind::TriggerOnceClear), {0, 0, 0}, kLastEvents, 4, 70, 65, 69));
+    r.objects.push_back({Kind(AreaObjectKind::ExitBySrpg7), {0, 0, 0}, 0, 34, 1, Facing(DirectionCode::Up), {0, 0, -8000}, {}});  // row 3
+    r.objects.push_back({Kind(AreaObjectKind::ItemChest), {-5500, 0, -9000}, 0, 397, 0, 4, {}, {}});
     r.boxes.push_back(GuardiansCragPillar());
     r.settings = {0, 0, 5, 0, 0, 0, 1};
     return r;
@@ -332,8 +328,8 @@ RoomFileContents LastRoadFightFile() {
 // area 30 room 0, at (2000, 0, -6500) facing north, where the episode ends.
 RoomFileContents LastRoadDawnFile() {
     RoomFileContents r;
-    r.objects.push_back(Story(kStoryTrigger, {0, 0, -8000}, kLastEvents, 5, 72, 70, 71));
-    r.objects.push_back({kConditionalExit, {0, 0, 0}, 0, 30, 0, kFacePlusZ, {2000, 0, -6500}, {{kStory, 72, 72}}});
+    r.objects.push_back(Story(Kind(AreaObjectKind::TriggerAnywhere), {0, 0, -8000}, kLastEvents, 5, 72, 70, 71));
+    r.objects.push_back({Kind(AreaObjectKind::ConditionalExit), {0, 0, 0}, 0, 30, 0, Facing(DirectionCode::Up), {2000, 0, -6500}, {{kStory, 72, 72}}});
     r.boxes.push_back(GuardiansCragPillar());
     r.settings = {0, 0, 5, 0, 0, 0, 1};
     return r;

@@ -7,24 +7,17 @@
 
 #include "make-starter-data/common/model_writer.h"
 #include "make-starter-data/common/textures.h"
+#include "core/frame_state.h"
+#include "world/room_data.h"
 
 namespace {
 
-// Object kinds of the room files.
-constexpr std::int32_t kExit = 5;           // walked through
-constexpr std::int32_t kSavePoint = 3;
-constexpr std::int32_t kItemChest = 40;
-constexpr std::int32_t kCardChest = 41;
-constexpr std::int32_t kMoneyChest = 42;
-constexpr std::int32_t kStoryTrigger = 20;  // starts when its conditions hold
-constexpr std::int32_t kNoticeBoard = 25;   // a conversation: decide near it
-constexpr std::int32_t kPillar = 10;        // box volume she is kept out of
-constexpr std::int32_t kStoryProgress = 60; // condition type: rpg
 // Placed pieces: kinds 21-40 are rows 1-20 of prop set B, 41-60 of prop set C.
 constexpr std::int32_t kFlowerBed = 26;     // set B row 6: frame 5
 constexpr std::int32_t kStreetLamp = 49;    // set C row 9: frame 10
-// Arrival facings: 8 +z, 2 -z, 6 +x, 4 -x.
-constexpr std::int32_t kFacePlusZ = 8, kFaceMinusZ = 2, kFaceMinusX = 4;
+constexpr std::int32_t Kind(AreaObjectKind kind) { return ObjectKindNumber(kind); }
+constexpr std::int32_t Facing(DirectionCode d) { return DirectionNumber(d); }
+constexpr std::int32_t kPillar = BoxVolumeKindNumber(BoxVolumeKind::Pillar);
 
 // The materials every starter stage has, in this order.
 struct Palette {
@@ -167,7 +160,7 @@ void BuildingAlongZ(MqoWriter& m, const Palette& p, float x0, float x1, float z0
 }
 
 RoomObject Exit(WorldPoint at, std::int32_t area, std::int32_t room, std::int32_t facing, WorldPoint arrival) {
-    return {kExit, at, 0, area, room, facing, arrival, {}};
+    return {Kind(AreaObjectKind::WalkInWarp), at, 0, area, room, facing, arrival, {}};
 }
 
 // ---------------------------------------------------------------------------
@@ -293,12 +286,12 @@ RoomFileContents StationAisleFile() {
     r.boxes.push_back(TreePillar(8500.0f, 2500.0f));
     // The opening: on the first entry of a new game (story progress 0) the event file 1,
     // entry 1 plays, and the progress becomes 1.
-    r.objects.push_back({kStoryTrigger, {-9000, kDeckTop, -9500}, 0, 1, 1, 1, {}, {{kStoryProgress, 0, 0}}});
-    r.objects.push_back({kSavePoint, {-6500, kDeckTop, -8000}, 0, 0, 0, 0, {}, {}});
-    r.objects.push_back({kMoneyChest, {-9200, kDeckTop, -6200}, 0, 1, 0, 300, {}, {}});
-    r.objects.push_back(Exit({kAisleHi.x - 500.0f, 0, -2000}, 1, 0, kFacePlusZ, {0, 0, -8000}));
-    r.objects.push_back(Exit({0, 0, kAisleHi.z - 500.0f}, 1, 5, kFacePlusZ, {0, 0, -8000}));
-    r.objects.push_back({kNoticeBoard, {-2650, 0, -4600}, 0, 1, 2, 0, {}, {}});
+    r.objects.push_back({Kind(AreaObjectKind::TriggerAnywhere), {-9000, kDeckTop, -9500}, 0, 1, 1, 1, {}, {{kConditionTypeProgress, 0, 0}}});
+    r.objects.push_back({Kind(AreaObjectKind::SavePoint), {-6500, kDeckTop, -8000}, 0, 0, 0, 0, {}, {}});
+    r.objects.push_back({Kind(AreaObjectKind::MoneyChest), {-9200, kDeckTop, -6200}, 0, 1, 0, 300, {}, {}});
+    r.objects.push_back(Exit({kAisleHi.x - 500.0f, 0, -2000}, 1, 0, Facing(DirectionCode::Up), {0, 0, -8000}));
+    r.objects.push_back(Exit({0, 0, kAisleHi.z - 500.0f}, 1, 5, Facing(DirectionCode::Up), {0, 0, -8000}));
+    r.objects.push_back({Kind(AreaObjectKind::Conversation), {-2650, 0, -4600}, 0, 1, 2, 0, {}, {}});
     for (float x : {2000.0f, 6000.0f}) r.pieces.push_back({kFlowerBed, {x, 0, -600}, 0, 0});
     r.settings = {0, 0, 1, 2, 0, 0, 1};
     return r;
@@ -387,9 +380,9 @@ RoomFileContents MainStreetFile() {
     }
     r.boxes.push_back(TreePillar(0.0f, 5000.0f));
     r.boxes.push_back(TreePillar(0.0f, -4000.0f));
-    r.objects.push_back(Exit({0, 0, -9300}, 1, 10, kFaceMinusX, {kAisleHi.x - 1200.0f, 0, -2000}));
-    r.objects.push_back({kSavePoint, {-3000, 0, -6000}, 0, 0, 0, 0, {}, {}});
-    r.objects.push_back({kItemChest, {6500, 2000, 4000}, 0, 2, 0, 0, {}, {}});
+    r.objects.push_back(Exit({0, 0, -9300}, 1, 10, Facing(DirectionCode::Left), {kAisleHi.x - 1200.0f, 0, -2000}));
+    r.objects.push_back({Kind(AreaObjectKind::SavePoint), {-3000, 0, -6000}, 0, 0, 0, 0, {}, {}});
+    r.objects.push_back({Kind(AreaObjectKind::ItemChest), {6500, 2000, 4000}, 0, 2, 0, 0, {}, {}});
     for (float z : {-3000.0f, 3000.0f}) r.pieces.push_back({kFlowerBed, {-5500, 0, z}, 90, 0});
     r.pieces.push_back({kStreetLamp, {-1500, 0, 8500}, 0, 0});
     r.pieces.push_back({kStreetLamp, {1500, 0, 8500}, 0, 0});
@@ -462,9 +455,9 @@ RoomFileContents ShoppingMallFile() {
         r.boxes.push_back({kPillar, {-3300, 0, z - 150}, {-3000, kMallHi.y, z + 150}});
         r.boxes.push_back({kPillar, {3000, 0, z - 150}, {3300, kMallHi.y, z + 150}});
     }
-    r.objects.push_back(Exit({0, 0, -9300}, 1, 10, kFaceMinusZ, {0, 0, kAisleHi.z - 1200.0f}));
-    r.objects.push_back({kSavePoint, {-2000, 0, 6500}, 0, 0, 0, 0, {}, {}});
-    r.objects.push_back({kCardChest, {2000, 0, 5000}, 0, 3, 0, 1, {}, {}});
+    r.objects.push_back(Exit({0, 0, -9300}, 1, 10, Facing(DirectionCode::Down), {0, 0, kAisleHi.z - 1200.0f}));
+    r.objects.push_back({Kind(AreaObjectKind::SavePoint), {-2000, 0, 6500}, 0, 0, 0, 0, {}, {}});
+    r.objects.push_back({Kind(AreaObjectKind::CardChest), {2000, 0, 5000}, 0, 3, 0, 1, {}, {}});
     r.settings = {0, 0, 1, 2, 0, 0, 32};
     return r;
 }
