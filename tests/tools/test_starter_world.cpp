@@ -18,9 +18,9 @@
 #include "heroine/player_state.h"
 #include "make-starter-data/characters/characters.h"
 #include "make-starter-data/starter_data.h"
-#include "make-starter-data/world/east/east_rooms.h"
 #include "make-starter-data/world/events.h"
-#include "make-starter-data/world/town/town_rooms.h"
+#include "make-starter-data/world/room_builder.h"
+#include "make-starter-data/world/east/east_rooms.h"
 #include "make-starter-data/world/room_table.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"
@@ -80,7 +80,7 @@ protected:
         EXPECT_EQ(GetModelFrameVisible(stage, RoomModelFrames.camm_d), 0);
         EXPECT_NE(RoomModelFrames.lampFrame, 0);  // the lamp pass skips a lamp frame of index 0
         EXPECT_NE(AreaModelHandles.itemBox, -1);
-        const RoomFileContents file = StarterRoomFile(lmap, smap);
+        const RoomFileContents file = RoomFileOf(lmap, smap);
         EXPECT_EQ(BoxVolumes.count, static_cast<std::int32_t>(file.boxes.size()));
         int objects = 0;
         for (int i = 0; i < kAreaObjectRows; ++i) objects += AreaObjects.loadedKind[i] > 0 ? 1 : 0;
@@ -157,7 +157,7 @@ TEST_F(StarterWorldTest, ANewGameEntersTheStationAisleAndPlaysTheOpening) {
 
 TEST_F(StarterWorldTest, EveryExitOfTheStationAisleLeadsIntoAGeneratedRoomAndBack) {
     NewGameThroughItsOpening();
-    const RoomFileContents aisle = StarterRoomFile(1, 10);
+    const RoomFileContents aisle = RoomFileOf(1, 10);
     int exits = 0;
     for (const RoomObject& exit : aisle.objects) {
         if (exit.kind != 5) continue;
@@ -190,7 +190,7 @@ protected:
 
 TEST_F(StarterFolderTest, TheRoadOfANewGameFindsEveryAssetFile) {
     NewGameThroughItsOpening();
-    for (const RoomObject& exit : StarterRoomFile(1, 10).objects) {
+    for (const RoomObject& exit : RoomFileOf(1, 10).objects) {
         if (exit.kind != 5) continue;
         for (int i = 0; i < 40 && (PlayerControlLock > 0 || TransitionType != 0); ++i) Frame();
         ASSERT_TRUE(WalkThroughExitTo(exit.m, exit.s));
@@ -262,7 +262,7 @@ bool BlankName(std::string_view name) {
 // shows the unknown room's placeholder in either; a name left blank in one is blank in both.
 TEST(StarterWorldFiles, EveryGeneratedRoomIsNamedInBothLanguages) {
     std::vector<std::pair<std::int32_t, std::int32_t>> rooms;
-    for (const StarterRoomRow& r : StarterRooms()) rooms.emplace_back(r.area, r.room);
+    for (const RoomRow& r : TownRoomRows()) rooms.emplace_back(r.area, r.room);
     for (const RoomRow& r : WestRoomRows()) rooms.emplace_back(r.area, r.room);
     for (const EastRoomRow& r : EastRooms()) rooms.emplace_back(r.area, r.room);
     ASSERT_GT(rooms.size(), 30u);

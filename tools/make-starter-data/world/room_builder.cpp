@@ -42,7 +42,6 @@ bool SameStage(const RoomRow& a, const RoomRow& b) {
 
 // The walls of the district's style: the collision frame's, or the camera frame's.
 constexpr float kThickWall = 1500.0f, kThickOverWalls = 3000.0f;  // WallStyle::Thick
-constexpr float kFloorWallHeight = 3000.0f;                        // WallStyle::WalledFloor
 constexpr float kFloorWallThick = 800.0f, kFloorWallBelow = 200.0f, kFloorWallOver = 4000.0f, kFloorSlab = 600.0f;
 
 void Walls(MqoWriter& m, const StagePlan& plan, const SolidFrames& style, int c, bool camera) {
@@ -62,10 +61,10 @@ void Walls(MqoWriter& m, const StagePlan& plan, const SolidFrames& style, int c,
         case WallStyle::WalledFloor: {
             const WorldPoint lo{plan.x0, 0, plan.z0}, hi{plan.x1, 0, plan.z1};
             if (!camera) {
-                m.RoomShell(c, c, lo, {hi.x, lo.y + kFloorWallHeight, hi.z}, 0.0f);
+                m.RoomShell(c, c, lo, {hi.x, lo.y + plan.wallHeight, hi.z}, 0.0f);
                 break;
             }
-            const float t = kFloorWallThick, y0 = lo.y - kFloorWallBelow, y1 = lo.y + kFloorWallHeight + kFloorWallOver;
+            const float t = kFloorWallThick, y0 = lo.y - kFloorWallBelow, y1 = lo.y + plan.wallHeight + kFloorWallOver;
             m.Box(c, {lo.x - t, y0, lo.z - t}, {lo.x, y1, hi.z + t});
             m.Box(c, {hi.x, y0, lo.z - t}, {hi.x + t, y1, hi.z + t});
             m.Box(c, {lo.x, y0, lo.z - t}, {hi.x, y1, lo.z});
@@ -143,6 +142,7 @@ StagePlan PlanOf(const RoomRow& row) {
     const OptionalSpan none{};
     FloorAxis(row.floor.x, def != nullptr ? def->x : none, row.wallsOutside, plan.x0, plan.x1);
     FloorAxis(row.floor.z, def != nullptr ? def->z : none, row.wallsOutside, plan.z0, plan.z1);
+    plan.wallsOutside = row.wallsOutside;
     plan.wallHeight = row.wallHeight;
     plan.terrace = row.terrace;
     plan.particles = row.particles;

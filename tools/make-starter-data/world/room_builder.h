@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "make-starter-data/world/room_rows.h"
@@ -22,6 +23,7 @@ struct StagePlan {
     float scale = 1.0f;
     std::string frameName;
     float x0 = 0.0f, x1 = 0.0f, z0 = 0.0f, z1 = 0.0f;
+    float wallsOutside = 0.0f;  // how far the walls stand outside the room limits
     float wallHeight = 0.0f;
     Terrace terrace{};
     bool particles = false;
@@ -46,13 +48,24 @@ struct Solid {
     std::uint8_t roles = kMeetsHer | kStopsCamera;
     std::function<void(MqoWriter& m, int material, float grow)> shape;
 };
+// A box solid of the roles given (by default she meets it and the camera stops at it), and a
+// raised floor or slope of the look's shape.
+inline Solid BoxSolid(WorldPoint lo, WorldPoint hi, std::uint8_t roles = kMeetsHer | kStopsCamera) {
+    return {lo, hi, 0, roles, {}};
+}
+inline Solid ShapeSolid(std::function<void(MqoWriter& m, int material, float grow)> shape) {
+    return {{}, {}, 0, kMeetsHer | kStopsCamera, std::move(shape)};
+}
 // A piece of a district's kit the look draws (a lantern, a tree, a torii): its kind (the
-// district's own numbers), where, how big and which way.
+// district's own numbers), where, how big, how tall, which way and the district's own style of
+// it (a broken torii).
 struct StagePiece {
     std::int32_t kind = 0;
     WorldPoint at{};
     float size = 0.0f;
     bool alongZ = false;
+    float height = 0.0f;
+    std::int32_t style = 0;
 };
 // A gate on the wall where a way out leaves: on the wall at `at`, the wall running along z (at
 // x = at.x) or along x, and the side of the room (+1 or -1 along the wall's normal).
@@ -89,7 +102,7 @@ enum class WallStyle : std::uint8_t {
     Thick,        // the floor and walls of solid blocks 1500 thick standing outside the floor, 3000
                   // over the wall height; the camera's walls stand its margin inside
     Shell,        // the floor and walls of the room as faces; the camera's moved in by its margin
-    WalledFloor,  // walls 3000 tall round the floor; the camera's blocks 800 thick outside it
+    WalledFloor,  // walls of the wall height round the floor; the camera's blocks 800 thick outside it
 };
 struct SolidFrames {
     WallStyle walls;

@@ -14,4 +14,5 @@ const std::vector<RoomRow>& StarterRoomRows();
 const RoomRow* FindStarterRoom(std::int32_t area, std::int32_t room);
 
 // Each district's rows, in its own table.
+std::span<const RoomRow> TownRoomRows();
 std::span<const RoomRow> WestRoomRows();

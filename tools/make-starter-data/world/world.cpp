@@ -5,13 +5,11 @@
 #include "make-starter-data/world/events.h"
 #include "make-starter-data/world/models.h"
 #include "make-starter-data/world/room_builder.h"
-#include "make-starter-data/world/town/town_rooms.h"
 #include "make-starter-data/world/west/west.h"
 
 bool WriteStarterWorld(const std::string& folder) {
     if (folder.empty()) return false;
-    bool ok = WriteStarterRooms(folder);
-    ok = WriteStarterModels(folder) && ok;
+    bool ok = WriteStarterModels(folder);
     ok = WriteStarterEvents(folder) && ok;
     ok = WriteWorldRooms(folder) && ok;
     ok = WriteWestScenery(folder) && ok;

@@ -32,7 +32,8 @@ WestLook LookOf(const StagePlan& plan) { return static_cast<WestLook>(plan.look)
 
 void AddSolid(StageParts& parts, WorldPoint lo, WorldPoint hi, Fitting fitting = Fitting::Plain) {
     const std::uint8_t roles = hi.y < kCameraClears ? kMeetsHer : kMeetsHer | kStopsCamera;
-    parts.solids.push_back({lo, hi, static_cast<std::int32_t>(fitting), roles, {}});
+    parts.solids.push_back(BoxSolid(lo, hi, roles));
+    parts.solids.back().fitting = static_cast<std::int32_t>(fitting);
 }
 void AddLantern(StageParts& parts, float x, float z) { parts.pieces.push_back({kLantern, {x, 0, z}}); }
 void AddTree(StageParts& parts, float x, float z) { parts.pieces.push_back({kTree, {x, 0, z}}); }
@@ -177,8 +178,7 @@ StageParts WestStageParts(const StagePlan& plan) {
     StageParts parts;
     // The raised floor and the ramp up to it, as she walks them.
     const Terrace terrace = plan.terrace;
-    parts.solids.push_back(
-        {{}, {}, 0, kMeetsHer | kStopsCamera, [terrace](MqoWriter& m, int material, float) { TerraceShape(m, material, terrace); }});
+    parts.solids.push_back(ShapeSolid([terrace](MqoWriter& m, int material, float) { TerraceShape(m, material, terrace); }));
     AddWallGates(plan, parts);
     AddSaveStones(plan, parts);
     switch (LookOf(plan)) {
