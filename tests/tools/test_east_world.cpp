@@ -18,7 +18,9 @@
 #include "core/frame_state.h"
 #include "heroine/player_state.h"
 #include "make-starter-data/world/east/east_events.h"
-#include "make-starter-data/world/east/east_rooms.h"
+#include "make-starter-data/world/east/east.h"
+#include "make-starter-data/world/room_builder.h"
+#include "make-starter-data/world/room_table.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"
 #include "story/story_state.h"
@@ -119,7 +121,7 @@ TEST_F(EastWorldTest, EveryRoomLoadsItsStageAndFilesAndHoldsHerAtEachArrival) {
         EXPECT_GE(RoomModelFrames.camm_d, 0);
         EXPECT_NE(RoomModelFrames.lampFrame, 0);
         EXPECT_NE(RoomModelFrames.gradeFrame, 0);
-        const RoomFileContents file = EastRoomFile(a.area, a.room);
+        const RoomFileContents file = RoomFileOf(a.area, a.room);
         EXPECT_EQ(BoxVolumes.count, static_cast<std::int32_t>(file.boxes.size()));
         EXPECT_EQ(PlacedPieces.count, static_cast<std::int32_t>(file.pieces.size()));
         int objects = 0;
@@ -150,7 +152,7 @@ TEST_F(EastWorldTest, EveryRoomLoadsItsStageAndFilesAndHoldsHerAtEachArrival) {
         for (int i = 0; i < 60; ++i) Frame();
         SaveScreenshot(shots / ("east-" + std::to_string(r.area) + "-" + std::to_string(r.room) + "-middle.png"));
     }
-    EXPECT_EQ(entered.size(), EastRooms().size());
+    EXPECT_EQ(entered.size(), EastRoomRows().size());
     // No file these rooms name is missing, except what other parts of the starter data write:
     // music (the west's), the far view 8 of 34/0 (the west's, shared with 30/1) and the
     // enemies' models (the characters').
@@ -247,11 +249,11 @@ TEST_F(EastWorldTest, TheStagesCarryTheirNamesInBothLanguages) {
 // trigger of the east rooms, and the chests keep to the east's numbers, each used once.
 TEST(EastWorldFiles, TheStoryValuesAreEachSetAndTheChestsAreNumberedApart) {
     std::set<std::int32_t> set, chests;
-    std::set<RoomFileContents (*)()> files;  // rooms above 42 share room 0's file
+    std::set<std::string> files;  // rooms above 42 share room 0's file
     int chestCount = 0;
-    for (const EastRoomRow& row : EastRooms()) {
-        if (!files.insert(row.file).second) continue;
-        for (const RoomObject& o : row.file().objects) {
+    for (const RoomRow& row : EastRoomRows()) {
+        if (!files.insert(RoomObjectFilePath(row.area, row.room)).second) continue;
+        for (const RoomObject& o : RoomFileOf(row.area, row.room).objects) {
             if (o.kind == 20 || o.kind == 22 || o.kind == 30) set.insert(o.h);
             if (o.kind >= 40 && o.kind <= 44) {
                 ++chestCount;

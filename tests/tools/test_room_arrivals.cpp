@@ -20,7 +20,6 @@
 #include "heroine/player_state.h"
 #include "keyed_run.h"
 #include "make-starter-data/world/room_builder.h"
-#include "make-starter-data/world/east/east_rooms.h"
 #include "make-starter-data/world/room_table.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"
@@ -117,7 +116,7 @@ void AddFieldMapArrivals(std::vector<Arrival>& out) {
 std::vector<Arrival> EveryArrival() {
     std::vector<Arrival> out;
     for (const RoomRow& row : WestRoomRows()) AddArrivals(row.area, row.room, RoomFileOf(row.area, row.room), out);
-    for (const EastRoomRow& row : EastRooms()) AddArrivals(row.area, row.room, row.file(), out);
+    for (const RoomRow& row : EastRoomRows()) AddArrivals(row.area, row.room, RoomFileOf(row.area, row.room), out);
     AddFieldMapArrivals(out);
     return out;
 }

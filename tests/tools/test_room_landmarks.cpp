@@ -16,7 +16,6 @@
 #include "core/frame_state.h"
 #include "heroine/player_state.h"
 #include "make-starter-data/world/room_builder.h"
-#include "make-starter-data/world/east/east_rooms.h"
 #include "make-starter-data/world/room_table.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"
@@ -67,7 +66,7 @@ void AddArrivals(const RoomFileContents& file, RoomId into, std::vector<ArrivalP
 std::vector<ArrivalPoint> ArrivalsInto(RoomId into) {
     std::vector<ArrivalPoint> out;
     for (const RoomRow& row : WestRoomRows()) AddArrivals(RoomFileOf(row.area, row.room), into, out);
-    for (const EastRoomRow& row : EastRooms()) AddArrivals(row.file(), into, out);
+    for (const RoomRow& row : EastRoomRows()) AddArrivals(RoomFileOf(row.area, row.room), into, out);
     return out;
 }
 

@@ -20,7 +20,6 @@
 #include "make-starter-data/starter_data.h"
 #include "make-starter-data/world/events.h"
 #include "make-starter-data/world/room_builder.h"
-#include "make-starter-data/world/east/east_rooms.h"
 #include "make-starter-data/world/room_table.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"
@@ -264,7 +263,7 @@ TEST(StarterWorldFiles, EveryGeneratedRoomIsNamedInBothLanguages) {
     std::vector<std::pair<std::int32_t, std::int32_t>> rooms;
     for (const RoomRow& r : TownRoomRows()) rooms.emplace_back(r.area, r.room);
     for (const RoomRow& r : WestRoomRows()) rooms.emplace_back(r.area, r.room);
-    for (const EastRoomRow& r : EastRooms()) rooms.emplace_back(r.area, r.room);
+    for (const RoomRow& r : EastRoomRows()) rooms.emplace_back(r.area, r.room);
     ASSERT_GT(rooms.size(), 30u);
     for (const auto& [area, room] : rooms) {
         SCOPED_TRACE("area " + std::to_string(area) + " room " + std::to_string(room));

@@ -4,7 +4,7 @@
 const std::vector<RoomRow>& StarterRoomRows() {
     static const std::vector<RoomRow> rows = [] {
         std::vector<RoomRow> all;
-        for (const auto district : {TownRoomRows, WestRoomRows}) {
+        for (const auto district : {TownRoomRows, WestRoomRows, EastRoomRows}) {
             for (const RoomRow& row : district()) all.push_back(row);
         }
         return all;

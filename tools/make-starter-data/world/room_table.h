@@ -16,3 +16,4 @@ const RoomRow* FindStarterRoom(std::int32_t area, std::int32_t room);
 // Each district's rows, in its own table.
 std::span<const RoomRow> TownRoomRows();
 std::span<const RoomRow> WestRoomRows();
+std::span<const RoomRow> EastRoomRows();

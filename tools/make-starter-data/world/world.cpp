@@ -1,7 +1,8 @@
 // Writes the starter world: the rooms of the room table, the models, the scenery and the event files.
 #include "make-starter-data/starter_data.h"
 
-#include "make-starter-data/world/east/east_rooms.h"
+#include "make-starter-data/world/east/east_events.h"
+#include "make-starter-data/world/east/east_scenery.h"
 #include "make-starter-data/world/events.h"
 #include "make-starter-data/world/models.h"
 #include "make-starter-data/world/room_builder.h"
@@ -14,6 +15,7 @@ bool WriteStarterWorld(const std::string& folder) {
     ok = WriteWorldRooms(folder) && ok;
     ok = WriteWestScenery(folder) && ok;
     ok = WriteWestEvents(folder) && ok;
-    ok = WriteEastWorld(folder) && ok;
+    ok = WriteEastScenery(folder) && ok;
+    ok = WriteEastEvents(folder) && ok;
     return ok;
 }
