@@ -12,6 +12,7 @@
 #include "make-starter-data/common/room_files.h"
 #include "make-starter-data/world/model_table.h"
 #include "make-starter-data/common/model_writer.h"
+#include "make-starter-data/world/scenery.h"
 
 namespace {
 
@@ -227,8 +228,8 @@ namespace {
 // ---- the item box: frames 0 item chest, 1 equipment, 2 skill, 3 card, 4 money, 5 locked
 // card chest, 6 the stone every chest stands on. Unscaled world units; drawn at the object's
 // point, the bottom at its height. ----
-std::string ItemBoxModel() {
-    MqoWriter m(1.0f);
+std::string ItemBoxModel(float scale) {
+    MqoWriter m(scale);
     struct Chest {
         const char* name;
         MqoMaterialSpec colour;
@@ -304,8 +305,8 @@ std::string PropSetModel(float scale) {
 
 // ---- the far view of the town: a ring of tower blocks around the rooms, lit windows on
 // their faces. Loaded at scale 40. ----
-std::string TownFarViewModel() {
-    MqoWriter m(40.0f);
+std::string TownFarViewModel(float scale) {
+    MqoWriter m(scale);
     const int block = m.Material({"block", 0.3f, 0.32f, 0.42f, 0.8f, 0.6f, 0.3f});
     const int lit = m.Material({"lit", 1.0f, 0.86f, 0.5f, 0.8f, 0.6f, 0.9f});
     m.Object("mans_e");
@@ -431,18 +432,22 @@ std::string OrbModel() {
     return m.XText(4);
 }
 
+// The item box (every area entry loads the first, editor rooms the third), the town's prop sets
+// and its far view, by the ids the game's tables and the town's definitions give them.
+constexpr SceneryBuild kTownScenery[] = {
+    {SceneryKind::ItemBox, 1, ItemBoxModel},
+    {SceneryKind::ItemBox, 2, ItemBoxModel},
+    {SceneryKind::ItemBox, 3, ItemBoxModel},
+    {SceneryKind::PropSetA, 34, PropSetModel},
+    {SceneryKind::PropSetB, 20, PropSetModel},
+    {SceneryKind::PropSetC, 21, PropSetModel},
+    {SceneryKind::FarView, 12, TownFarViewModel},
+};
+
 }  // namespace
 
 bool WriteStarterModels(const std::string& folder) {
-    bool ok = true;
-    const std::string itemBox = ItemBoxModel();
-    for (const char* path : {".\\map\\obj\\itembox01.mqo", ".\\map\\obj\\itembox02.mqo", ".\\map\\obj\\itembox03.mqo"}) {
-        ok = WriteWorldFile(folder, path, itemBox) && ok;
-    }
-    ok = WriteWorldFile(folder, ".\\mmap\\bblue\\mlage34.mqo", PropSetModel(5.0f)) && ok;
-    ok = WriteWorldFile(folder, ".\\map\\obj\\mlage20.mqo", PropSetModel(5.0f)) && ok;
-    ok = WriteWorldFile(folder, ".\\mmap\\blue\\mlage21.mqo", PropSetModel(10.0f)) && ok;
-    ok = WriteWorldFile(folder, ".\\map\\ennkei\\mans_e.mqo", TownFarViewModel()) && ok;
+    bool ok = WriteSceneryModels(folder, kTownScenery);
     for (const TokenModelRow& row : TokenModelRows()) {
         ok = WriteWorldFile(folder, row.path, TokenModel(row.path, row.scale, row.frames, row.size).Text()) && ok;
     }
