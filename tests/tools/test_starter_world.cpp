@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,16 +18,19 @@
 #include "core/frame_state.h"
 #include "heroine/player_state.h"
 #include "make-starter-data/characters/characters.h"
+#include "make-starter-data/command.h"
 #include "make-starter-data/starter_data.h"
 #include "make-starter-data/world/events.h"
 #include "make-starter-data/world/room_builder.h"
 #include "make-starter-data/world/room_table.h"
 #include "platform/kit.h"
+#include "platform/kit_files.h"
 #include "platform/kit_test.h"
 #include "story/message_window.h"
 #include "story/story_state.h"
 #include "support/event_pages.h"
 #include "support/game_flow.h"
+#include "support/ordinary_user.h"
 #include "support/temp_folder.h"
 #include "world/area_objects.h"
 #include "world/area_state.h"
@@ -232,6 +236,32 @@ TEST(StarterWorldFiles, AFolderThatCannotBeWrittenReportsFailure) {
     const auto blocker = folder.write("not-a-folder", "x");
     EXPECT_FALSE(WriteStarterWorld(blocker.string()));
     EXPECT_FALSE(WriteStarterWorld(""));
+}
+
+// The tool run by a user who may not write into the output folder: the first world file it
+// cannot write is named with its game path, its real path and the reason, in the tool's own
+// voice, and the tool ends with status 1.
+TEST(StarterWorldFiles, AnOutputFolderTheUserMayNotWriteNamesTheFileAndTheReason) {
+    TempFolder folder;
+    const std::filesystem::path out = folder.path() / "game", said = folder.path() / "said" / "stderr.txt";
+    std::filesystem::create_directories(out);  // the test's own: the ordinary user may only read it
+    std::filesystem::create_directories(said.parent_path());
+    GiveToOrdinaryUser(said.parent_path());
+    const int result = RunAsOrdinaryUser([&] {
+        if (std::freopen(said.c_str(), "w", stderr) == nullptr) return 1;
+        ForgetSaidWriteFailures();  // as a new process of the tool starts: the tests before failed writes too
+        const char* argv[] = {"make-starter-data", out.c_str()};
+        return RunMakeStarterData(2, argv) == 1 ? 0 : 2;
+    });
+    ASSERT_EQ(result, 0);
+    std::ifstream in(said);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string itemBox = "make-starter-data: could not write .\\map\\obj\\itembox01.mqo (" +
+                                (out / "map" / "obj" / "itembox01.mqo").string() +
+                                "): could not create the file (Permission denied)";
+    EXPECT_NE(text.find(itemBox), std::string::npos) << text.substr(0, 2000);
+    EXPECT_EQ(text.find("kelvane: "), std::string::npos);
+    EXPECT_NE(text.find("make-starter-data: could not write " + out.string() + "\n"), std::string::npos);
 }
 
 // Every page of the opening fits a stored line and shows exactly its two rows: no unit of the

@@ -449,13 +449,13 @@ constexpr SceneryBuild kTownScenery[] = {
 bool WriteStarterModels(const std::string& folder) {
     bool ok = WriteSceneryModels(folder, kTownScenery);
     for (const TokenModelRow& row : TokenModelRows()) {
-        ok = WriteWorldFile(folder, row.path, TokenModel(row.path, row.scale, row.frames, row.size).Text()) && ok;
+        ok = ok && WriteWorldFile(folder, row.path, TokenModel(row.path, row.scale, row.frames, row.size).Text());
     }
     for (const EffectModelRow& row : EffectModelRows()) {
-        ok = WriteWorldFile(folder, row.path, TokenModel(row.path, 1.0f, row.frames, row.size).XText(row.motions)) && ok;
+        ok = ok && WriteWorldFile(folder, row.path, TokenModel(row.path, 1.0f, row.frames, row.size).XText(row.motions));
     }
-    ok = WriteWorldFile(folder, ".\\voviva\\tati_q\\tatie004x.x", StandingFigureModel()) && ok;
-    ok = WriteWorldFile(folder, ".\\voviva\\tati_q\\tama2dx.x", OrbModel()) && ok;
-    ok = WriteWorldTexture(folder, ".\\voviva\\tati_q\\tama_face.png", 64, 64, OrbFace) && ok;
+    ok = ok && WriteWorldFile(folder, ".\\voviva\\tati_q\\tatie004x.x", StandingFigureModel());
+    ok = ok && WriteWorldFile(folder, ".\\voviva\\tati_q\\tama2dx.x", OrbModel());
+    ok = ok && WriteWorldTexture(folder, ".\\voviva\\tati_q\\tama_face.png", 64, 64, OrbFace);
     return ok;
 }

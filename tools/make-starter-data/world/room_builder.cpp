@@ -259,15 +259,15 @@ bool WriteWorldRooms(const std::string& folder) {
     for (const RoomRow& row : StarterRoomRows()) {
         const StagePlan plan = PlanOf(row);
         if (stages.insert(plan.path).second) {
-            ok = WriteWorldFile(folder, WrittenStagePath(plan.path), StageTextOf(row)) && ok;
+            ok = ok && WriteWorldFile(folder, WrittenStagePath(plan.path), StageTextOf(row));
         }
         const std::string modelFolder = FolderOf(plan.path);
         const std::string textureKey = modelFolder + "|" + std::to_string(reinterpret_cast<std::uintptr_t>(row.look->textures));
-        if (textures.insert(textureKey).second) ok = row.look->textures(folder, modelFolder) && ok;
+        if (textures.insert(textureKey).second) ok = ok && row.look->textures(folder, modelFolder);
         const std::string file = RoomObjectFilePath(row.area, row.room);
         if (!files.insert(file).second) continue;
-        ok = WriteWorldFile(folder, file, RoomObjectFileText(RoomFileOf(row.area, row.room))) && ok;
-        ok = WriteWorldFile(folder, RoomGridFilePath(row.area, row.room), EmptyRoomGridFileText()) && ok;
+        ok = ok && WriteWorldFile(folder, file, RoomObjectFileText(RoomFileOf(row.area, row.room)));
+        ok = ok && WriteWorldFile(folder, RoomGridFilePath(row.area, row.room), EmptyRoomGridFileText());
     }
     return ok;
 }

@@ -11,11 +11,11 @@
 bool WriteStarterWorld(const std::string& folder) {
     if (folder.empty()) return false;
     bool ok = WriteStarterModels(folder);
-    ok = WriteStarterEvents(folder) && ok;
-    ok = WriteWorldRooms(folder) && ok;
-    ok = WriteWestScenery(folder) && ok;
-    ok = WriteWestEvents(folder) && ok;
-    ok = WriteEastScenery(folder) && ok;
-    ok = WriteEastEvents(folder) && ok;
+    ok = ok && WriteStarterEvents(folder);
+    ok = ok && WriteWorldRooms(folder);
+    ok = ok && WriteWestScenery(folder);
+    ok = ok && WriteWestEvents(folder);
+    ok = ok && WriteEastScenery(folder);
+    ok = ok && WriteEastEvents(folder);
     return ok;
 }

@@ -35,7 +35,7 @@ bool WriteEastEvents(const std::string& folder) {
     for (int number : {350, 351, 352}) {
         std::string text;
         for (const std::string& line : EastEventLines(number)) text += line + "\n";
-        ok = WriteWorldFile(folder, ".\\event\\eve0" + std::to_string(number) + ".txt", text) && ok;
+        ok = ok && WriteWorldFile(folder, ".\\event\\eve0" + std::to_string(number) + ".txt", text);
     }
     return ok;
 }

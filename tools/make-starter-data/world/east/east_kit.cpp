@@ -131,7 +131,7 @@ EastPalette AddEastPalette(MqoWriter& m, EastTint look) {
 
 bool WriteEastTextures(const std::string& folder, const std::string& modelFolder) {
     bool ok = true;
-    for (const EastTexture& t : kTextures) ok = WriteWorldTexture(folder, modelFolder + "\\" + t.file, 64, 64, t.pixel) && ok;
+    for (const EastTexture& t : kTextures) ok = ok && WriteWorldTexture(folder, modelFolder + "\\" + t.file, 64, 64, t.pixel);
     return ok;
 }
 

@@ -342,7 +342,7 @@ bool WriteEastScenery(const std::string& folder) {
     bool ok = WriteSceneryModels(folder, kEastScenery);
     // The backdrop of the great torii's fixed camera, at the path its room's definition names.
     const BuiltInRoomRow* greatTorii = FindBuiltInRoomRow(32, 0);
-    ok = greatTorii != nullptr && greatTorii->backdrops[0] != nullptr &&
-         WriteWorldTexture(folder, greatTorii->backdrops[0], 800, 600, GreatToriiBackdropPixel) && ok;
+    ok = ok && greatTorii != nullptr && greatTorii->backdrops[0] != nullptr &&
+         WriteWorldTexture(folder, greatTorii->backdrops[0], 800, 600, GreatToriiBackdropPixel);
     return ok;
 }

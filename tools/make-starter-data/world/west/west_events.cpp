@@ -16,7 +16,7 @@ bool WriteWestEvents(const std::string& folder) {
         for (const WestEventFile& file : files) {
             std::string text;
             for (const std::string& line : EventFileLines(file.rows)) text += line + "\n";
-            ok = WriteWorldFile(folder, EventFilePath(file.number), text) && ok;
+            ok = ok && WriteWorldFile(folder, EventFilePath(file.number), text);
         }
     }
     return ok;

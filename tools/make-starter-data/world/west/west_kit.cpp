@@ -444,7 +444,7 @@ void WestFoldingScreen(MqoWriter& m, const HallPalette& h, float x0, float x1, f
 bool WriteWestTextures(const std::string& folder, const std::string& modelFolder) {
     bool ok = true;
     for (const auto& row : kWestTextures) {
-        ok = WriteWorldTexture(folder, modelFolder + "\\" + row.file, 64, 64, row.pixel) && ok;
+        ok = ok && WriteWorldTexture(folder, modelFolder + "\\" + row.file, 64, 64, row.pixel);
     }
     return ok;
 }

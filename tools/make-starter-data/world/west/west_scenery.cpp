@@ -454,7 +454,7 @@ constexpr SceneryBuild kWestScenery[] = {
 
 bool WriteWestScenery(const std::string& folder) {
     bool ok = WriteSceneryModels(folder, kWestScenery);
-    ok = WritePainted(folder, kSignboardPath, PaintSignboard()) && ok;
-    ok = WritePainted(folder, kDojoScrollPath, PaintDojoScroll()) && ok;
+    ok = ok && WritePainted(folder, kSignboardPath, PaintSignboard());
+    ok = ok && WritePainted(folder, kDojoScrollPath, PaintDojoScroll());
     return ok;
 }
