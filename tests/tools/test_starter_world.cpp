@@ -104,7 +104,10 @@ protected:
     bool WalkThroughExitTo(std::int32_t area, std::int32_t room) {
         int row = -1;
         for (int i = 0; i < kAreaObjectRows; ++i) {
-            if (AreaObjects.wpp[i] == 5 && AreaObjects.wjm[i] == area && AreaObjects.wjs[i] == room) row = i;
+            if (IsObjectKind(AreaObjects.wpp[i], AreaObjectKind::WalkInWarp) && AreaObjects.wjm[i] == area &&
+                AreaObjects.wjs[i] == room) {
+                row = i;
+            }
         }
         if (row < 0) return false;
         const Vec3 exit{AreaObjects.wpx[row], AreaObjects.wpy[row], AreaObjects.wpz[row]};
@@ -138,11 +141,16 @@ TEST_F(StarterWorldTest, ANewGameEntersTheStationAisleAndPlaysTheOpening) {
     EXPECT_EQ(GetModelMeshCount(DialogueModelSlots.model[1]), 4);
     EXPECT_EQ(GetModelAnimCount(DialogueModelSlots.model[1]), 4);
 
-    // The curtain lifts, she stands on the concourse, and the opening event starts by itself.
+    // The curtain lifts, she stands on the concourse, where the opening's trigger stands, and the
+    // opening event starts by itself.
+    float concourse = -1.0f;
+    for (const RoomObjectRow& o : FindStarterRoom(1, 10)->objects) {
+        if (o.kind == AreaObjectKind::TriggerAnywhere) concourse = o.at.y;
+    }
     for (int i = 0; i < 60 && EventState == 0; ++i) Frame();
     ASSERT_GT(EventState, 0);
     EXPECT_EQ(EventFileNumber, 1);
-    EXPECT_NEAR(PlayerRecord.position.y, 3500.0f, 1.0f);
+    EXPECT_NEAR(PlayerRecord.position.y, concourse, 1.0f);
     ReadEventThrough();
     EXPECT_EQ(rpg, 1);  // the trigger's story step: it does not play again
 
@@ -154,7 +162,7 @@ TEST_F(StarterWorldTest, ANewGameEntersTheStationAisleAndPlaysTheOpening) {
     for (int i = 0; i < 20; ++i) Frame();
     KitScriptKey(KeyUp, false);
     EXPECT_GT(PlayerRecord.position.x, startX + 300.0f);
-    EXPECT_NEAR(PlayerRecord.position.y, 3500.0f, 1.0f);
+    EXPECT_NEAR(PlayerRecord.position.y, concourse, 1.0f);
     EXPECT_EQ(EventState, 0);
 }
 
@@ -163,7 +171,7 @@ TEST_F(StarterWorldTest, EveryExitOfTheStationAisleLeadsIntoAGeneratedRoomAndBac
     const RoomFileContents aisle = RoomFileOf(1, 10);
     int exits = 0;
     for (const RoomObject& exit : aisle.objects) {
-        if (exit.kind != 5) continue;
+        if (!IsObjectKind(exit.kind, AreaObjectKind::WalkInWarp)) continue;
         ++exits;
         SCOPED_TRACE("exit to room " + std::to_string(exit.s));
         for (int i = 0; i < 40 && (PlayerControlLock > 0 || TransitionType != 0); ++i) Frame();
@@ -194,7 +202,7 @@ protected:
 TEST_F(StarterFolderTest, TheRoadOfANewGameFindsEveryAssetFile) {
     NewGameThroughItsOpening();
     for (const RoomObject& exit : RoomFileOf(1, 10).objects) {
-        if (exit.kind != 5) continue;
+        if (!IsObjectKind(exit.kind, AreaObjectKind::WalkInWarp)) continue;
         for (int i = 0; i < 40 && (PlayerControlLock > 0 || TransitionType != 0); ++i) Frame();
         ASSERT_TRUE(WalkThroughExitTo(exit.m, exit.s));
         for (int i = 0; i < 40 && (PlayerControlLock > 0 || TransitionType != 0); ++i) Frame();
@@ -267,7 +275,7 @@ TEST(StarterWorldFiles, AnOutputFolderTheUserMayNotWriteNamesTheFileAndTheReason
 // Every page of the opening fits a stored line and shows exactly its two rows: no unit of the
 // English text reads as a row or end marker.
 TEST(StarterWorldFiles, OpeningEventPagesKeepTheirTwoRows) {
-    for (const std::string& line : OpeningEventLines()) {
+    for (const std::string& line : EventFileLinesOf(1)) {
         SCOPED_TRACE(line);
         ExpectTwoRowPage(line);
     }
@@ -291,9 +299,7 @@ bool BlankName(std::string_view name) {
 // shows the unknown room's placeholder in either; a name left blank in one is blank in both.
 TEST(StarterWorldFiles, EveryGeneratedRoomIsNamedInBothLanguages) {
     std::vector<std::pair<std::int32_t, std::int32_t>> rooms;
-    for (const RoomRow& r : TownRoomRows()) rooms.emplace_back(r.area, r.room);
-    for (const RoomRow& r : WestRoomRows()) rooms.emplace_back(r.area, r.room);
-    for (const RoomRow& r : EastRoomRows()) rooms.emplace_back(r.area, r.room);
+    for (const RoomRow& r : StarterRoomRows()) rooms.emplace_back(r.area, r.room);
     ASSERT_GT(rooms.size(), 30u);
     for (const auto& [area, room] : rooms) {
         SCOPED_TRACE("area " + std::to_string(area) + " room " + std::to_string(room));

@@ -32,14 +32,6 @@ void FloorAxis(const OptionalSpan& own, const OptionalSpan& limit, float outside
     }
 }
 
-// Whether two rows build their stages from one file.
-bool SameStage(const RoomRow& a, const RoomRow& b) {
-    const BuiltInRoomRow* da = FindBuiltInRoomRow(a.area, a.room);
-    const BuiltInRoomRow* db = FindBuiltInRoomRow(b.area, b.room);
-    return da != nullptr && db != nullptr && da->stage != nullptr && db->stage != nullptr &&
-           std::string(da->stage) == db->stage;
-}
-
 // The walls of the district's style: the collision frame's, or the camera frame's.
 constexpr float kThickWall = 1500.0f, kThickOverWalls = 3000.0f;  // WallStyle::Thick
 constexpr float kFloorWallThick = 800.0f, kFloorWallBelow = 200.0f, kFloorWallOver = 4000.0f, kFloorSlab = 600.0f;
@@ -94,23 +86,6 @@ void SolidsFrame(MqoWriter& m, const StagePlan& plan, const SolidFrames& style, 
     }
 }
 
-// The parts of every stage, gathered once for the stage and for the room files that read it.
-// The row that builds a stage: the first of the table on that stage.
-const RoomRow& StageRowOf(const RoomRow& row) {
-    for (const RoomRow& other : StarterRoomRows()) {
-        if (SameStage(other, row)) return other;
-    }
-    return row;
-}
-
-const StageParts& PartsOfStage(const RoomRow& row) {
-    static std::map<std::string, StageParts> gathered;
-    const StagePlan plan = PlanOf(StageRowOf(row));
-    const auto found = gathered.find(plan.path);
-    if (found != gathered.end()) return found->second;
-    return gathered.emplace(plan.path, plan.row->look->parts(plan)).first->second;
-}
-
 // The settings line as the definition of the file's room gives it.
 RoomSettings SettingsOf(const RoomRow& row) {
     RoomSettings s;
@@ -127,6 +102,34 @@ RoomSettings SettingsOf(const RoomRow& row) {
 }
 
 }  // namespace
+
+bool SameStage(const RoomRow& a, const RoomRow& b) {
+    const BuiltInRoomRow* da = FindBuiltInRoomRow(a.area, a.room);
+    const BuiltInRoomRow* db = FindBuiltInRoomRow(b.area, b.room);
+    return da != nullptr && db != nullptr && da->stage != nullptr && db->stage != nullptr &&
+           std::string(da->stage) == db->stage;
+}
+
+namespace {
+
+// The row that builds a stage: the first of the table on that stage.
+const RoomRow& StageRowOf(const RoomRow& row) {
+    for (const RoomRow& other : StarterRoomRows()) {
+        if (SameStage(other, row)) return other;
+    }
+    return row;
+}
+
+}  // namespace
+
+// The parts of every stage, gathered once for the stage and for the room files that read it.
+const StageParts& PartsOfStage(const RoomRow& row) {
+    static std::map<std::string, StageParts> gathered;
+    const StagePlan plan = PlanOf(StageRowOf(row));
+    const auto found = gathered.find(plan.path);
+    if (found != gathered.end()) return found->second;
+    return gathered.emplace(plan.path, plan.row->look->parts(plan)).first->second;
+}
 
 StagePlan PlanOf(const RoomRow& row) {
     StagePlan plan;

@@ -42,6 +42,7 @@ enum SolidRole : std::uint8_t {
 // and camera frames and the room file's pillar boxes take it by its roles. A solid with a shape
 // is a raised floor or a slope the look draws itself, given the material and how far it is
 // grown for the camera.
+inline constexpr std::int32_t kPieceFitting = -1;  // a piece's own solid, drawn with the piece
 struct Solid {
     WorldPoint lo, hi;
     std::int32_t fitting = 0;  // how the look draws it (the district's own numbers; 0 a plain box)
@@ -135,8 +136,11 @@ void GradeFrame(MqoWriter& m, int material, const StageParts& parts);
 // The game path a stage is written at: its own, or for a path the kit cannot read (a .mv1)
 // the .mqo the loader falls back to beside it.
 std::string WrittenStagePath(const std::string& stagePath);
-// The stage text of the row's stage (as the first row on that stage builds it).
+// The parts of the row's stage, gathered once (by the first row on that stage), and its text.
+const StageParts& PartsOfStage(const RoomRow& row);
 std::string StageTextOf(const RoomRow& row);
+// Whether two rows' stages are one file.
+bool SameStage(const RoomRow& a, const RoomRow& b);
 // The object file of (area, room), as every row that reads it makes it (rooms above 42 read
 // room 0's): the objects and pieces of those rows and the pillar boxes of their stages' solids.
 RoomFileContents RoomFileOf(std::int32_t area, std::int32_t room);

@@ -1,7 +1,6 @@
 // Writes the starter world: the rooms of the room table, the models, the scenery and the event files.
 #include "make-starter-data/starter_data.h"
 
-#include "make-starter-data/world/east/east_events.h"
 #include "make-starter-data/world/east/east_scenery.h"
 #include "make-starter-data/world/events.h"
 #include "make-starter-data/world/models.h"
@@ -14,8 +13,6 @@ bool WriteStarterWorld(const std::string& folder) {
     ok = ok && WriteStarterEvents(folder);
     ok = ok && WriteWorldRooms(folder);
     ok = ok && WriteWestScenery(folder);
-    ok = ok && WriteWestEvents(folder);
     ok = ok && WriteEastScenery(folder);
-    ok = ok && WriteEastEvents(folder);
     return ok;
 }

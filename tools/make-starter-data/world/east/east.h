@@ -38,4 +38,4 @@ inline constexpr StageLook kFinalStageLook = EastLookOf(EastLook::FinalStage);
 
 // Chest numbers of the east rooms lie in 390..419 (RoomFlagCodes groups 65-69).
 inline constexpr std::int32_t kEastFirstChest = 390, kEastLastChest = 419;
-// Its scenery and event files: world/east/east_scenery.h, east_events.h.
+// Its scenery: world/east/east_scenery.h; its event files: world/east/event_35_table.cpp.

@@ -45,7 +45,6 @@ inline constexpr StageLook kStairsLook = WestLookOf(WestLook::Stairs);
 inline constexpr StageLook kUpstairsLook = WestLookOf(WestLook::Upstairs);
 inline constexpr StageLook kCorridorLook = WestLookOf(WestLook::Corridor);
 
-// Writes the west's scenery models (far views, prop sets, the set-piece model) and its
-// event files.
+// Writes the west's scenery models (far views, prop sets, the set-piece model); its event
+// files are world/west/event_30_table.cpp and event_31_table.cpp.
 bool WriteWestScenery(const std::string& folder);
-bool WriteWestEvents(const std::string& folder);

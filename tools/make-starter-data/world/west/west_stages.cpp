@@ -15,7 +15,7 @@ namespace {
 
 // How a solid is drawn among the props: a plain box, or the fitting it stands for.
 // The posts of the lanterns and the trunks of the trees are solids drawn with their pieces.
-enum class Fitting : std::int32_t { OfPiece = -1, Plain, SwordRack, ShrineShelf, FeastTable };
+enum class Fitting : std::int32_t { OfPiece = kPieceFitting, Plain, SwordRack, ShrineShelf, FeastTable };
 // The west's pieces: lantern posts (props) with their lights (lamp), trees (their trunks
 // collide) and the hanging scrolls on the west wall (drawn only).
 enum WestPiece : std::int32_t { kLantern, kTree, kScroll };
