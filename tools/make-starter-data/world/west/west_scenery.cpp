@@ -109,67 +109,86 @@ enum class PropTheme { Village, Rural, Backstreet };
 
 std::string FrameName(int n) { return std::string("p") + (n < 10 ? "0" : "") + std::to_string(n); }
 
+// The materials of the prop sets.
+struct PropPalette {
+    int wood, dark, tile, white, green, red, straw, stone;
+};
+PropPalette AddPropPalette(MqoWriter& m) {
+    PropPalette p{};
+    p.wood = m.Material({"wood", 0.5f, 0.32f, 0.18f});
+    p.dark = m.Material({"darkwood", 0.28f, 0.17f, 0.1f});
+    p.tile = m.Material({"tile", 0.34f, 0.36f, 0.42f});
+    p.white = m.Material({"plaster", 0.9f, 0.88f, 0.8f, 0.8f, 0.6f, 0.2f});
+    p.green = m.Material({"green", 0.22f, 0.45f, 0.22f});
+    p.red = m.Material({"red", 0.8f, 0.18f, 0.12f, 0.8f, 0.6f, 0.4f});
+    p.straw = m.Material({"straw", 0.82f, 0.72f, 0.42f});
+    p.stone = m.Material({"stone", 0.56f, 0.56f, 0.54f});
+    return p;
+}
+
+// Each theme's six shapes, taken in turn by the frames.
+void BackstreetProp(MqoWriter& m, const PropPalette& p, int shape) {
+    switch (shape) {
+        case 0:  // lantern post
+            m.Box(p.dark, {-50, 0, -50}, {50, 2200, 50});
+            m.Box(p.red, {-200, 1600, -200}, {200, 2100, 200}, true);
+            break;
+        case 1:  // rice bales
+            m.Box(p.straw, {-500, 0, -300}, {500, 500, 300});
+            m.Box(p.straw, {-300, 500, -300}, {300, 950, 300});
+            break;
+        case 2:  // a lattice screen
+            m.Box(p.dark, {-700, 0, -40}, {700, 1800, 40});
+            break;
+        case 3: m.Column(p.wood, {0, 0, 0}, 260, 800, 10); break;  // barrel
+        case 4: m.Box(p.wood, {-350, 0, -350}, {350, 700, 350}); break;  // crate
+        default:  // a red daruma
+            m.Box(p.red, {-300, 0, -300}, {300, 700, 300});
+            m.Box(p.white, {-180, 350, -310}, {180, 600, -300});
+            break;
+    }
+}
+
+void VillageProp(MqoWriter& m, const PropPalette& p, int shape) {
+    switch (shape) {
+        case 0:  // a tiled hut
+            m.Box(p.wood, {-1200, 0, -1000}, {1200, 2200, 1000});
+            m.Box(p.tile, {-1400, 2200, -1200}, {1400, 2600, 1200});
+            break;
+        case 1: m.Column(p.dark, {0, 0, 0}, 90, 5000, 8); break;  // a utility pole
+        case 2:  // a cedar
+            m.Column(p.dark, {0, 0, 0}, 150, 2500, 6);
+            m.Box(p.green, {-700, 2000, -700}, {700, 6000, 700}, true);
+            break;
+        case 3:  // a stone lantern
+            m.Box(p.stone, {-200, 0, -200}, {200, 900, 200});
+            m.Box(p.stone, {-350, 900, -350}, {350, 1200, 350});
+            break;
+        case 4: m.Box(p.green, {-1000, 0, -150}, {1000, 900, 150}); break;  // a hedge
+        default: m.Box(p.white, {-1000, 0, -100}, {1000, 1600, 100}); break;  // a plastered wall
+    }
+}
+
+void RuralProp(MqoWriter& m, const PropPalette& p, int shape) {
+    switch (shape) {
+        case 0: m.Box(p.straw, {-400, 0, -400}, {400, 900, 400}); break;  // a sheaf stack
+        case 1: m.Box(p.wood, {-800, 0, -40}, {800, 700, 40}); break;    // a broken fence
+        case 2: m.Box(p.stone, {-300, 0, -300}, {300, 500, 300}); break;  // a field stone
+        case 3: m.Column(p.green, {0, 0, 0}, 400, 600, 8); break;        // a bush
+        case 4: m.Box(p.dark, {-100, 0, -100}, {100, 1500, 100}); break;  // a scarecrow's post
+        default: m.Box(p.wood, {-600, 0, -400}, {600, 400, 400}); break;  // a cart bed
+    }
+}
+
 std::string PropSetModel(float scale, PropTheme theme) {
     MqoWriter m(scale);
-    const int wood = m.Material({"wood", 0.5f, 0.32f, 0.18f});
-    const int dark = m.Material({"darkwood", 0.28f, 0.17f, 0.1f});
-    const int tile = m.Material({"tile", 0.34f, 0.36f, 0.42f});
-    const int white = m.Material({"plaster", 0.9f, 0.88f, 0.8f, 0.8f, 0.6f, 0.2f});
-    const int green = m.Material({"green", 0.22f, 0.45f, 0.22f});
-    const int red = m.Material({"red", 0.8f, 0.18f, 0.12f, 0.8f, 0.6f, 0.4f});
-    const int straw = m.Material({"straw", 0.82f, 0.72f, 0.42f});
-    const int stone = m.Material({"stone", 0.56f, 0.56f, 0.54f});
+    const PropPalette p = AddPropPalette(m);
     for (int n = 0; n < 40; ++n) {
         m.Object(FrameName(n));
         const int shape = n % 6;
-        if (theme == PropTheme::Backstreet) {
-            switch (shape) {
-                case 0:  // lantern post
-                    m.Box(dark, {-50, 0, -50}, {50, 2200, 50});
-                    m.Box(red, {-200, 1600, -200}, {200, 2100, 200}, true);
-                    break;
-                case 1:  // rice bales
-                    m.Box(straw, {-500, 0, -300}, {500, 500, 300});
-                    m.Box(straw, {-300, 500, -300}, {300, 950, 300});
-                    break;
-                case 2:  // a lattice screen
-                    m.Box(dark, {-700, 0, -40}, {700, 1800, 40});
-                    break;
-                case 3: m.Column(wood, {0, 0, 0}, 260, 800, 10); break;  // barrel
-                case 4: m.Box(wood, {-350, 0, -350}, {350, 700, 350}); break;  // crate
-                default:  // a red daruma
-                    m.Box(red, {-300, 0, -300}, {300, 700, 300});
-                    m.Box(white, {-180, 350, -310}, {180, 600, -300});
-                    break;
-            }
-        } else if (theme == PropTheme::Village) {
-            switch (shape) {
-                case 0:  // a tiled hut
-                    m.Box(wood, {-1200, 0, -1000}, {1200, 2200, 1000});
-                    m.Box(tile, {-1400, 2200, -1200}, {1400, 2600, 1200});
-                    break;
-                case 1: m.Column(dark, {0, 0, 0}, 90, 5000, 8); break;  // a utility pole
-                case 2:  // a cedar
-                    m.Column(dark, {0, 0, 0}, 150, 2500, 6);
-                    m.Box(green, {-700, 2000, -700}, {700, 6000, 700}, true);
-                    break;
-                case 3:  // a stone lantern
-                    m.Box(stone, {-200, 0, -200}, {200, 900, 200});
-                    m.Box(stone, {-350, 900, -350}, {350, 1200, 350});
-                    break;
-                case 4: m.Box(green, {-1000, 0, -150}, {1000, 900, 150}); break;  // a hedge
-                default: m.Box(white, {-1000, 0, -100}, {1000, 1600, 100}); break;  // a plastered wall
-            }
-        } else {
-            switch (shape) {
-                case 0: m.Box(straw, {-400, 0, -400}, {400, 900, 400}); break;  // a sheaf stack
-                case 1: m.Box(wood, {-800, 0, -40}, {800, 700, 40}); break;    // a broken fence
-                case 2: m.Box(stone, {-300, 0, -300}, {300, 500, 300}); break;  // a field stone
-                case 3: m.Column(green, {0, 0, 0}, 400, 600, 8); break;        // a bush
-                case 4: m.Box(dark, {-100, 0, -100}, {100, 1500, 100}); break;  // a scarecrow's post
-                default: m.Box(wood, {-600, 0, -400}, {600, 400, 400}); break;  // a cart bed
-            }
-        }
+        if (theme == PropTheme::Backstreet) BackstreetProp(m, p, shape);
+        else if (theme == PropTheme::Village) VillageProp(m, p, shape);
+        else RuralProp(m, p, shape);
     }
     return m.Text();
 }
