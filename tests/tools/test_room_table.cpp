@@ -122,7 +122,7 @@ TEST(RoomTableRows, RowsThatShareAStageOrAFileAgree) {
                 EXPECT_EQ(row.look, other.look) << "on one stage with " << other.area << "/" << other.room;
             }
             if (RoomObjectFilePath(row.area, row.room) == RoomObjectFilePath(other.area, other.room)) {
-                listing += !other.objects.empty() || !other.pieces.empty() ? 1 : 0;
+                listing += !other.objects.empty() || !other.sharedPieces.empty() || !other.pieces.empty() ? 1 : 0;
             }
         }
         EXPECT_LE(listing, 1);

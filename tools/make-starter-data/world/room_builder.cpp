@@ -247,7 +247,9 @@ RoomFileContents RoomFileOf(std::int32_t area, std::int32_t room) {
         if (!settled || row.room <= kLastNumberedRoom) file.settings = SettingsOf(row);
         settled = true;
         for (const RoomObjectRow& o : row.objects) file.objects.push_back(ObjectRecord(o, row.events));
-        for (const RoomPiece& p : row.pieces) file.pieces.push_back(p);
+        for (const auto pieces : {row.sharedPieces, row.pieces}) {
+            for (const RoomPiece& p : pieces) file.pieces.push_back(p);
+        }
         if (!stages.insert(PlanOf(row).path).second) continue;
         for (const Solid& s : PartsOfStage(StageRowOf(row)).solids) {
             if ((s.roles & kKeepsHerOut) != 0) file.boxes.push_back({BoxVolumeKindNumber(BoxVolumeKind::Pillar), s.lo, s.hi});

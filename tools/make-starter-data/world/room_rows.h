@@ -110,7 +110,8 @@ struct RoomRow {
     bool particles = false;        // a grade frame of pools of light
     std::int32_t events = 0;       // the event file its story objects play (event\eve<NNNN>.txt)
     std::span<const RoomObjectRow> objects{};
-    std::span<const RoomPiece> pieces{};
+    std::span<const RoomPiece> sharedPieces{};  // placed pieces it shares with other rooms, written first...
+    std::span<const RoomPiece> pieces{};        // ...and its own
     EditorSettings settings{};
 };
 

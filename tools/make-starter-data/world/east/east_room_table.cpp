@@ -183,8 +183,9 @@ constexpr RoomObjectRow kLastRoadDawn[] = {
 // The placed pieces: the approaches are told apart by the bars of ink on the plaques under
 // their torii (one, two, three) and by the trees leaning over their fences (cherries on the
 // first, cedars on the second, none on the third); the corrupted twin has ore crystals.
-constexpr RoomPiece kApproachOnePieces[] = {
-    // cherries beyond the fences, a small hall and a cedar clump
+// What stands beyond the fences of the three approaches alike: cherries, a small hall and a
+// cedar clump.
+constexpr RoomPiece kApproachSides[] = {
     {kCherry, {-3400, 0, -9000}, 0, 0},
     {kCherry, {3400, 0, -7000}, 90, 0},
     {kCherry, {-3400, 0, 1000}, 0, 0},
@@ -193,6 +194,8 @@ constexpr RoomPiece kApproachOnePieces[] = {
     {kCherry, {3400, 0, 11000}, 90, 0},
     {kSmallHall, {-6500, 0, -2000}, 90, 0},
     {kCedarClump, {6500, 0, 6000}, 0, 0},
+};
+constexpr RoomPiece kApproachOnePieces[] = {
     // a plaque under the tie beam of each torii, with one bar of ink
     {kToriiPlaque, {0, 0, -13000}, 0, 0},
     {kPlaqueBar, {0, 3725, -13000}, 0, 0},
@@ -221,15 +224,6 @@ constexpr RoomPiece kApproachOnePieces[] = {
     {kCherry, {2400, 0, 15000}, 0, 0},
 };
 constexpr RoomPiece kApproachTwoPieces[] = {
-    // cherries beyond the fences, a small hall and a cedar clump
-    {kCherry, {-3400, 0, -9000}, 0, 0},
-    {kCherry, {3400, 0, -7000}, 90, 0},
-    {kCherry, {-3400, 0, 1000}, 0, 0},
-    {kCherry, {3400, 0, 3000}, 90, 0},
-    {kCherry, {-3400, 0, 9000}, 0, 0},
-    {kCherry, {3400, 0, 11000}, 90, 0},
-    {kSmallHall, {-6500, 0, -2000}, 90, 0},
-    {kCedarClump, {6500, 0, 6000}, 0, 0},
     // a plaque under each torii, with two bars of ink
     {kToriiPlaque, {0, 0, -13000}, 0, 0},
     {kPlaqueBar, {0, 4050, -13000}, 0, 0},
@@ -262,15 +256,6 @@ constexpr RoomPiece kApproachTwoPieces[] = {
     {kCedarClump, {2900, 0, 15000}, 0, 0},
 };
 constexpr RoomPiece kApproachThreePieces[] = {
-    // cherries beyond the fences, a small hall and a cedar clump
-    {kCherry, {-3400, 0, -9000}, 0, 0},
-    {kCherry, {3400, 0, -7000}, 90, 0},
-    {kCherry, {-3400, 0, 1000}, 0, 0},
-    {kCherry, {3400, 0, 3000}, 90, 0},
-    {kCherry, {-3400, 0, 9000}, 0, 0},
-    {kCherry, {3400, 0, 11000}, 90, 0},
-    {kSmallHall, {-6500, 0, -2000}, 90, 0},
-    {kCedarClump, {6500, 0, 6000}, 0, 0},
     // a plaque under each torii, with three bars of ink
     {kToriiPlaque, {0, 0, -13000}, 0, 0},
     {kPlaqueBar, {0, 4150, -13000}, 0, 0},
@@ -323,13 +308,16 @@ constexpr RoomRow kRows[] = {
     {.area = 32, .room = 0, .look = &kGreatToriiLook, .floor = kGreatToriiPath, .wallHeight = kWallHeight, .particles = true,
      .events = kShrineEvents, .objects = kGreatTorii},
     {.area = 32, .room = 1, .look = &kApproachLook, .floor = kApproachPath, .wallHeight = kWallHeight, .particles = true,
-     .events = kShrineEvents, .objects = kApproachOne, .pieces = kApproachOnePieces},
+     .events = kShrineEvents, .objects = kApproachOne, .sharedPieces = kApproachSides,
+     .pieces = kApproachOnePieces},
     {.area = 32, .room = 9002, .look = &kCompoundLook, .floor = kCompoundCourt, .wallHeight = kWallHeight, .particles = true},
     {.area = 32, .room = 2, .look = &kApproachLook, .floor = kApproachPath, .wallHeight = kWallHeight, .particles = true,
-     .events = kShrineEvents, .objects = kApproachTwo, .pieces = kApproachTwoPieces},
+     .events = kShrineEvents, .objects = kApproachTwo, .sharedPieces = kApproachSides,
+     .pieces = kApproachTwoPieces},
     {.area = 32, .room = 9003, .look = &kCompoundLook, .floor = kCompoundCourt, .wallHeight = kWallHeight, .particles = true},
     {.area = 32, .room = 3, .look = &kApproachLook, .floor = kApproachPath, .wallHeight = kWallHeight, .particles = true,
-     .events = kShrineEvents, .objects = kApproachThree, .pieces = kApproachThreePieces},
+     .events = kShrineEvents, .objects = kApproachThree, .sharedPieces = kApproachSides,
+     .pieces = kApproachThreePieces},
     {.area = 32, .room = 4, .look = &kStoneStageLook, .wallsOutside = kArenaWalls, .wallHeight = kWallHeight, .particles = true,
      .events = kShrineEvents, .objects = kStoneStage},
     {.area = 33, .room = 0, .look = &kApproachLook, .floor = kApproachPath, .wallHeight = kWallHeight, .particles = true,
