@@ -6,6 +6,8 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "make-starter-data/world/room_table.h"
 #include "make-starter-data/world/stage_kit.h"
@@ -260,15 +262,19 @@ RoomFileContents RoomFileOf(std::int32_t area, std::int32_t room) {
 
 bool WriteWorldRooms(const std::string& folder) {
     bool ok = true;
-    std::set<std::string> stages, textures, files;
+    std::set<std::string> stages, files;
+    // Each district's textures once in each model folder its stages stand in.
+    std::vector<std::pair<decltype(StageLook::textures), std::string>> textures;
     for (const RoomRow& row : StarterRoomRows()) {
         const StagePlan plan = PlanOf(row);
         if (stages.insert(plan.path).second) {
             ok = ok && WriteWorldFile(folder, WrittenStagePath(plan.path), StageTextOf(row));
         }
-        const std::string modelFolder = FolderOf(plan.path);
-        const std::string textureKey = modelFolder + "|" + std::to_string(reinterpret_cast<std::uintptr_t>(row.look->textures));
-        if (textures.insert(textureKey).second) ok = ok && row.look->textures(folder, modelFolder);
+        const std::pair texture{row.look->textures, FolderOf(plan.path)};
+        if (std::find(textures.begin(), textures.end(), texture) == textures.end()) {
+            textures.push_back(texture);
+            ok = ok && texture.first(folder, texture.second);
+        }
         const std::string file = RoomObjectFilePath(row.area, row.room);
         if (!files.insert(file).second) continue;
         ok = ok && WriteWorldFile(folder, file, RoomObjectFileText(RoomFileOf(row.area, row.room)));
