@@ -89,6 +89,8 @@ struct WriteFailureState {
     std::vector<std::string> said;
 };
 WriteFailureState WriteFailures;
+// The program a failed write is said under.
+std::string WriteFailureSpeaker = "kelvane";
 
 }  // namespace
 
@@ -639,7 +641,7 @@ bool WriteOutcome(const char* gamePath, const std::string& real, FileFailure out
         return true;
     }
     if (!name.empty() && saidBefore == said.end()) {
-        std::string line = "kelvane: could not write " + name + " (" + real + "): " + FileFailureText(outcome);
+        std::string line = WriteFailureSpeaker + ": could not write " + name + " (" + real + "): " + FileFailureText(outcome);
         if (error != 0) line += std::string(" (") + std::strerror(error) + ")";
         std::fprintf(stderr, "%s\n", line.c_str());
         if (static_cast<int>(said.size()) < kMissingAssetsKept) said.push_back(name);
@@ -665,14 +667,17 @@ void MakePrivateFolders(const fs::path& path) {
 
 // The missing folders of a write: a save folder of its own starts empty, so the folders of its
 // files are made as needed, private to the player as the user's data folder is (also when it
-// went away meanwhile); others only when asked.
-void MakeFoldersOf(const std::string& slashed, const fs::path& parent, bool createFolders) {
+// went away meanwhile); others only when asked. The errno of a folder asked for that could not
+// be made (0 none), so that the write's failure says why the folder is missing.
+int MakeFoldersOf(const std::string& slashed, const fs::path& parent, bool createFolders) {
     if (!SaveFolder.empty() && InSaveFolder(slashed)) {
         MakePrivateFolders(parent);
     } else if (createFolders && !parent.empty()) {
         std::error_code ec;
         fs::create_directories(parent, ec);
+        return ec ? ec.value() : 0;
     }
+    return 0;
 }
 
 }  // namespace
@@ -681,7 +686,7 @@ bool HoldFolderLock(const char* gamePath, bool createFolders) {
     ReleaseFolderLock();
     if (!gamePath) return false;
     const fs::path parent = fs::path(ResolveGameWritePath(gamePath)).parent_path();
-    MakeFoldersOf(Slashed(gamePath), parent, createFolders);
+    (void)MakeFoldersOf(Slashed(gamePath), parent, createFolders);
     const int folder = OpenFolder(parent);
     if (folder < 0) return false;
     struct stat info{};
@@ -704,6 +709,8 @@ FileFailure LastWriteFailure() { return WriteFailures.last; }
 
 void ForgetSaidWriteFailures() { WriteFailures.said.clear(); }
 
+void SetWriteFailureSpeaker(const char* name) { WriteFailureSpeaker = name != nullptr && *name != '\0' ? name : "kelvane"; }
+
 bool WriteFileBytes(const char* gamePath, const void* data, std::size_t count, bool createFolders) {
     if (!gamePath || (!data && count > 0)) return WriteOutcome(gamePath, "", FileFailure::WriteFailed, EINVAL);
     const std::string slashed = Slashed(gamePath);
@@ -711,9 +718,9 @@ bool WriteFileBytes(const char* gamePath, const void* data, std::size_t count, b
     const fs::path parent = real.parent_path();
     const std::string name = real.filename().string();
     if (name.empty() || name == "." || name == "..") return WriteOutcome(gamePath, real, FileFailure::CreateFailed, EISDIR);
-    MakeFoldersOf(slashed, parent, createFolders);
+    const int unmade = MakeFoldersOf(slashed, parent, createFolders);
     const int folder = OpenFolder(parent);
-    if (folder < 0) return WriteOutcome(gamePath, real, FileFailure::CreateFailed, errno);
+    if (folder < 0) return WriteOutcome(gamePath, real, FileFailure::CreateFailed, unmade != 0 ? unmade : errno);
     if (!LockFolder(folder)) {
         const int busy = errno;
         close(folder);

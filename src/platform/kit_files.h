@@ -124,6 +124,9 @@ bool MayReplaceGameFile(const char* gamePath);
 FileFailure LastWriteFailure();
 // Forgets which failed writes were said, so that the next failure of each is said again.
 void ForgetSaidWriteFailures();
+// The program the failed writes are said under: "kelvane" (the default, and for nullptr or ""),
+// or a tool of the game's own name ("make-starter-data: could not write ...").
+void SetWriteFailureSpeaker(const char* name);
 // Whether WriteFileBytes flushes the file and its folder to the disk (the default). Only the
 // fuzz targets turn it off, which write thousands of throw-away files a second: a write still
 // replaces its file whole against a kill, only not against a power loss.

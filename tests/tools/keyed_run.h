@@ -23,6 +23,7 @@
 #include "platform/kit.h"
 #include "platform/kit_test.h"
 #include "story/field_map.h"
+#include "story/field_map_table.h"
 #include "story/message_window.h"
 #include "story/pause_menu.h"
 #include "story/story_state.h"
@@ -98,7 +99,8 @@ protected:
             EXPECT_EQ(FieldMapVariant, 1);
             Frames(10);
             Picture("field-map");
-            ASSERT_TRUE(ChooseFieldMapSpot(447, 218));
+            const FieldMapSpotPlaceRow entrance = FieldMapSpotInto(31, 0);
+            ASSERT_TRUE(ChooseFieldMapSpot(entrance.x, entrance.y));
             ASSERT_EQ(lmap, 31);
             ASSERT_EQ(smap, 0);
         }
@@ -473,6 +475,18 @@ protected:
         WaitUntilFree();
     }
 
+    // The short episode's field-map spot that takes her into (area, room), where the game's
+    // field-map table places it on the page.
+    static FieldMapSpotPlaceRow FieldMapSpotInto(std::int32_t area, std::int32_t room) {
+        for (const FieldMapDestinationRow& d : FieldMapDestinations) {
+            if (d.area != area || d.room != room) continue;
+            for (const FieldMapSpotPlaceRow& spot : FieldMapShortSpots) {
+                if (spot.spot == d.spot) return spot;
+            }
+        }
+        ADD_FAILURE() << "no field-map spot leads into " << area << "/" << room;
+        return {};
+    }
     // On the field map page: the arrow keys move the cursor to the spot at (x, y) until it
     // hovers there, then decide. True when the map took her into a room.
     bool ChooseFieldMapSpot(int x, int y) {

@@ -10,6 +10,7 @@
 #include "core/frame_state.h"
 #include "make-starter-data/starter_data.h"
 #include "platform/kit.h"
+#include "room_ways.h"
 #include "story/story_state.h"
 #include "support/game_flow.h"
 #include "support/game_state.h"
@@ -19,17 +20,16 @@
 
 namespace {
 
+// A room of each stage the follow camera looks at, entered where she first comes into it.
 struct EastStage {
     std::int32_t area, room;
     const char* name;
-    Vec3 arrival;
     std::int8_t story;  // a value at which no trigger of the room moves her on
 };
 const EastStage kStages[] = {
-    {32, 1, "the approach", {0, 0, -15000}, 37},      {32, 9002, "the compound", {0, 0, -8000}, 37},
-    {32, 4, "the stone stage", {0, 0, -3000}, 41},    {33, 1, "the corrupted grounds", {0, 0, -15300}, 60},
-    {33, 2, "the corrupted pond", {0, 0, -15300}, 61}, {35, 0, "the stage", {0, 0, -3800}, 66},
-    {34, 0, "the last road", {0, 0, -8000}, 73},
+    {32, 1, "the approach", 37},          {32, 9002, "the compound", 37},      {32, 4, "the stone stage", 41},
+    {33, 1, "the corrupted grounds", 60}, {33, 2, "the corrupted pond", 61}, {35, 0, "the stage", 66},
+    {34, 0, "the last road", 73},
 };
 
 constexpr GroundPoint kWalkLo{-18000.0f, -18000.0f};
@@ -44,8 +44,9 @@ protected:
         StartNewGameFromTitle();
     }
     void Enter(const EastStage& s) {
-        srpg[7] = s.story;
-        AskRoomChange(s.area, s.room, s.arrival.x, s.arrival.y, s.arrival.z);
+        srpg[kDistrictShortEpisode] = s.story;
+        const WayIn way = FirstWayInto(s.area, s.room);
+        AskRoomChange(s.area, s.room, way.at.x, way.at.y, way.at.z);
         Frame();
         ASSERT_EQ(lmap, s.area);
         ASSERT_EQ(smap, s.room);

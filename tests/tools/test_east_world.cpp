@@ -7,6 +7,7 @@
 // of the figures standing in the room).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -17,8 +18,11 @@
 #include "combat/combat_state.h"
 #include "core/frame_state.h"
 #include "heroine/player_state.h"
-#include "make-starter-data/world/east/east_events.h"
-#include "make-starter-data/world/east/east_rooms.h"
+#include "make-starter-data/world/events.h"
+#include "make-starter-data/world/east/east.h"
+#include "make-starter-data/world/room_builder.h"
+#include "make-starter-data/world/room_table.h"
+#include "room_ways.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"
 #include "story/story_state.h"
@@ -57,7 +61,7 @@ protected:
     // The room entered through the game's own room change, arriving at `at` facing `facing`
     // with srpg[7] at `story`; frames until the curtain has lifted.
     void Enter(std::int32_t area, std::int32_t room, Vec3 at, std::int8_t facing, std::int8_t story) {
-        srpg[7] = story;
+        srpg[kDistrictShortEpisode] = story;
         AskRoomChange(area, room, at.x, at.y, at.z, facing);
         Frame();
         for (int i = 0; i < 40 && (TransitionType != 0 || PlayerControlLock > 0); ++i) Frame();
@@ -66,52 +70,30 @@ protected:
     bool capturing_ = false;
 };
 
-// Where each room is entered for the check: every arrival the road gives (the join from the
-// west into 32/0, the field map's spot 18 into 32/1), with the story value of that moment.
-struct Arrival {
-    std::int32_t area, room;
-    Vec3 at;
-    std::int8_t story;
-};
-constexpr Arrival kArrivals[] = {
-    {32, 0, {0, 0, -1200}, 36},      {32, 0, {0, 0, 4000}, 36},   {32, 1, {0, 0, -15000}, 36},
-    {32, 1, {0, 0, 14000}, 36},      {32, 2, {0, 0, -15000}, 37}, {32, 9002, {0, 0, -8000}, 37},
-    {32, 2, {0, 0, 1500}, 37},       {32, 9003, {0, 0, -8000}, 37}, {32, 3, {0, 0, -15000}, 37},
-    {32, 3, {0, 0, 13500}, 60},      {32, 4, {0, 0, -3000}, 40},
-    {33, 0, {0, 0, -15000}, 60},     {33, 1, {0, 0, -15300}, 60}, {33, 2, {0, 0, -15300}, 61},
-    {33, 3, {0, 0, -15300}, 62},     {33, 3, {0, 0, 6500}, 63},   {33, 4, {0, 0, -3000}, 62},
-    {35, 0, {0, 0, -3800}, 64},      {34, 0, {0, 0, -8000}, 66},  {34, 1, {0, 0, -8000}, 73},
-};
+// The east's rooms: the rows of areas 32 to 35.
+bool InTheEast(std::int32_t area) { return area >= 32 && area <= 35; }
 
-// The middle of each room, where the tour's second picture is taken: clear of every figure
-// standing in the room, and off the line to any figure standing ahead (on the last road the
-// onmyoji stands on the road's middle, and the goddess on her stage: from behind the heroine
-// on that line the onmyoji's white robe, purple skirt and black hat stand on the heroine's
-// head, and the two read as one figure).
-struct RoomMiddle {
-    std::int32_t area, room;
-    Vec3 at;
-    std::int8_t story;
-};
-constexpr RoomMiddle kMiddles[] = {
-    {32, 0, {0, 0, 1000}, 36},  {32, 1, {0, 0, 0}, 36},    {32, 9002, {0, 0, -2500}, 37}, {32, 2, {0, 0, 0}, 37},
-    {32, 9003, {0, 0, -2500}, 37}, {32, 3, {0, 0, 0}, 37}, {32, 4, {0, 0, 3000}, 41},    {33, 0, {0, 0, 0}, 60},
-    {33, 1, {0, 0, -4000}, 60}, {33, 2, {0, 0, -4000}, 61}, {33, 3, {0, 0, -4000}, 62}, {33, 4, {0, 0, 3000}, 64},
-    {35, 0, {-1000, 0, 0}, 66}, {34, 0, {-1000, 0, -1500}, 71}, {34, 1, {-1000, 0, -1500}, 73},
-};
-// How near a standing figure the picture may put her: her and the figure's bodies with room
-// between, so that the two never show as one.
+// How near a standing figure the picture from a room's middle may put her: her and the figure's
+// bodies with room between, so that the two never show as one.
 constexpr float kFigureClearance = 400.0f;
+// Where the middle's picture steps to when a figure stands there (on the last road the onmyoji
+// stands on the road's middle): this far south, toward where she came in.
+constexpr float kStepSouth = 1500.0f;
+// And this far west when a standing figure ahead is on her line of sight.
+constexpr float kStepAside = 1000.0f;
 
 TEST_F(EastWorldTest, EveryRoomLoadsItsStageAndFilesAndHoldsHerAtEachArrival) {
     const fs::path shots = ScreenshotFolder("KELVANE_EAST_SHOTS");
     NewGameThroughItsOpening();
     WaitForCooldown();
+    // Every way into an east room the road and the joins give (the west's into 32/0, the field
+    // map's spot into 32/1), with the story value of that moment.
     std::set<std::pair<std::int32_t, std::int32_t>> entered;
-    for (const Arrival& a : kArrivals) {
+    for (const WayIn& a : WaysIn()) {
+        if (!InTheEast(a.area)) continue;
         SCOPED_TRACE("area " + std::to_string(a.area) + " room " + std::to_string(a.room) + " at z " + std::to_string(a.at.z));
         // Hold the story still so that no trigger of the room moves her on.
-        Enter(a.area, a.room, a.at, 8, a.story);
+        Enter(a.area, a.room, {a.at.x, a.at.y, a.at.z}, static_cast<std::int8_t>(a.facing), a.story);
         ASSERT_EQ(lmap, a.area);
         ASSERT_EQ(smap, a.room);
         entered.insert({a.area, a.room});
@@ -121,7 +103,7 @@ TEST_F(EastWorldTest, EveryRoomLoadsItsStageAndFilesAndHoldsHerAtEachArrival) {
         EXPECT_GE(RoomModelFrames.camm_d, 0);
         EXPECT_NE(RoomModelFrames.lampFrame, 0);
         EXPECT_NE(RoomModelFrames.gradeFrame, 0);
-        const RoomFileContents file = EastRoomFile(a.area, a.room);
+        const RoomFileContents file = RoomFileOf(a.area, a.room);
         EXPECT_EQ(BoxVolumes.count, static_cast<std::int32_t>(file.boxes.size()));
         EXPECT_EQ(PlacedPieces.count, static_cast<std::int32_t>(file.pieces.size()));
         int objects = 0;
@@ -141,25 +123,47 @@ TEST_F(EastWorldTest, EveryRoomLoadsItsStageAndFilesAndHoldsHerAtEachArrival) {
         // that its window does not stay open over the rooms and pictures after it.
         if (EventState != 0) ReadEventThrough();
     }
-    // The pictures from the middle of each room, looking north: she stands there alone, clear
-    // of every figure the room puts in at that story value.
-    for (const RoomMiddle& r : kMiddles) {
-        SCOPED_TRACE("the middle of " + std::to_string(r.area) + "/" + std::to_string(r.room));
-        Enter(r.area, r.room, r.at, 8, r.story);
-        for (int i = 0; i < kEnemySlotCount; ++i) {
-            if (EnemySlots.kind[i] == 0) continue;
-            EXPECT_GE(std::hypot(EnemySlots.x[i] - r.at.x, EnemySlots.z[i] - r.at.z), kFigureClearance)
-                << "she stands on the figure of kind " << EnemySlots.kind[i];
-            // Nor does a standing figure ahead stand on the line she looks along, behind her head.
-            if (EnemySlots.storyCharacter[i] == 1 && EnemySlots.z[i] > r.at.z)
-                EXPECT_GE(std::fabs(EnemySlots.x[i] - r.at.x), kFigureClearance)
-                    << "the figure of kind " << EnemySlots.kind[i] << " stands on her line of sight";
+    // The pictures from the middle of each room's floor, looking north: she stands there alone,
+    // clear of every figure the room puts in at its story value (a step south where one stands),
+    // and off the line to any figure standing ahead (on the last road the onmyoji stands on the
+    // road's middle, and the goddess on her stage: from behind the heroine on that line the
+    // onmyoji's white robe, purple skirt and black hat stand on the heroine's head, and the two
+    // read as one figure; a step aside where one stands there).
+    for (const RoomRow& row : EastRoomRows()) {
+        SCOPED_TRACE("the middle of " + std::to_string(row.area) + "/" + std::to_string(row.room));
+        const StagePlan plan = PlanOf(row);
+        const std::int8_t story = ProgressIn(row.area, row.room);
+        Vec3 at{(plan.x0 + plan.x1) * 0.5f, 0.0f, (plan.z0 + plan.z1) * 0.5f};
+        const auto nearestFigure = [&] {
+            float nearest = 1e30f;
+            for (int i = 0; i < kEnemySlotCount; ++i) {
+                if (EnemySlots.kind[i] != 0) nearest = std::min(nearest, std::hypot(EnemySlots.x[i] - at.x, EnemySlots.z[i] - at.z));
+            }
+            return nearest;
+        };
+        // The nearest sideways distance of a standing figure ahead of her.
+        const auto nearestAhead = [&] {
+            float nearest = 1e30f;
+            for (int i = 0; i < kEnemySlotCount; ++i) {
+                if (EnemySlots.kind[i] != 0 && EnemySlots.storyCharacter[i] == 1 && EnemySlots.z[i] > at.z)
+                    nearest = std::min(nearest, std::fabs(EnemySlots.x[i] - at.x));
+            }
+            return nearest;
+        };
+        Enter(row.area, row.room, at, 8, story);
+        for (int step = 0; step < 3 && (nearestFigure() < kFigureClearance || nearestAhead() < kFigureClearance);
+             ++step) {
+            if (nearestFigure() < kFigureClearance) at.z -= kStepSouth;
+            if (nearestAhead() < kFigureClearance) at.x -= kStepAside;
+            Enter(row.area, row.room, at, 8, story);
         }
+        EXPECT_GE(nearestFigure(), kFigureClearance) << "she stands on a figure";
+        EXPECT_GE(nearestAhead(), kFigureClearance) << "a figure stands on her line of sight";
         if (shots.empty()) continue;
         for (int i = 0; i < 60; ++i) Frame();
-        SaveScreenshot(shots / ("east-" + std::to_string(r.area) + "-" + std::to_string(r.room) + "-middle.png"));
+        SaveScreenshot(shots / ("east-" + std::to_string(row.area) + "-" + std::to_string(row.room) + "-middle.png"));
     }
-    EXPECT_EQ(entered.size(), EastRooms().size());
+    EXPECT_EQ(entered.size(), EastRoomRows().size());
     // No file these rooms name is missing, except what other parts of the starter data write:
     // music (the west's), the far view 8 of 34/0 (the west's, shared with 30/1) and the
     // enemies' models (the characters').
@@ -180,26 +184,42 @@ TEST_F(EastWorldTest, EveryRoomLoadsItsStageAndFilesAndHoldsHerAtEachArrival) {
     }
 }
 
-// The story gates as the game reads them at entry: which room each exit of kind 5 leads to,
-// and whether the corrupted guardian stands on its stage, by the story value she enters with.
+// The story gates as the game reads them at entry: which room the walk-in warp at the room's
+// north end leads to, and whether the corrupted guardian stands on its stage, by the story value
+// she enters with (coming in from the room `from`).
 struct Gate {
     std::int32_t area, room;
-    Vec3 at;
+    const char* from;
     std::int8_t story;
-    std::int32_t northArea, northRoom;  // where the exit at the north end leads (-1: none)
-    float northZ;
+    std::int32_t northArea, northRoom;  // where the warp at the north end leads (-1: none)
     int enemies;  // enemy slots in use once she is in
 };
 constexpr Gate kGates[] = {
-    {32, 3, {0, 0, -15000}, 41, 32, 4, 15000, 0},    // before the stone stage's fight is won
-    {32, 3, {0, 0, -15000}, 54, 32, 4, 15000, 0},
-    {32, 3, {0, 0, 13500}, 55, 33, 0, 15000, 0},     // after it, the gate opens on the twin
-    {32, 3, {0, 0, 13500}, 60, 33, 0, 15000, 0},
-    {33, 3, {0, 0, -15300}, 62, 33, 4, 8400, 0},     // before the corrupted guardian's fight
-    {33, 3, {0, 0, 6500}, 63, 35, 0, 8400, 0},       // after it, onto the goddess's stage
-    {33, 4, {0, 0, -3000}, 62, -1, -1, 0, 1},        // the corrupted guardian at 62 only
-    {33, 4, {0, 0, -3000}, 64, -1, -1, 0, 0},
+    {32, 3, "32/2", 41, 32, 4, 0},    // before the stone stage's fight is won
+    {32, 3, "32/2", 54, 32, 4, 0},
+    {32, 3, "33/0", 55, 33, 0, 0},    // after it, the gate opens on the twin
+    {32, 3, "33/0", 60, 33, 0, 0},
+    {33, 3, "33/2", 62, 33, 4, 0},    // before the corrupted guardian's fight
+    {33, 3, "33/4", 63, 35, 0, 0},    // after it, onto the goddess's stage
+    {33, 4, "33/3", 62, -1, -1, 1},   // the corrupted guardian at 62 only
+    {33, 4, "33/3", 64, -1, -1, 0},
 };
+// The way into (area, room) from the room `from`.
+WayIn WayFrom(std::int32_t area, std::int32_t room, const std::string& from) {
+    for (const WayIn& way : WaysInto(area, room)) {
+        if (way.from.find(from) != std::string::npos) return way;
+    }
+    ADD_FAILURE() << "no way into " << area << "/" << room << " from " << from;
+    return {};
+}
+// The z of the walk-in warps at the north end of the room (its row's northmost).
+float NorthEnd(std::int32_t area, std::int32_t room) {
+    float north = -1e30f;
+    for (const RoomObjectRow& o : FindStarterRoom(area, room)->objects) {
+        if (o.kind == AreaObjectKind::WalkInWarp) north = std::max(north, o.at.z);
+    }
+    return north;
+}
 
 TEST_F(EastWorldTest, ExitsAndTheCorruptedGuardianFollowTheStoryValue) {
     NewGameThroughItsOpening();
@@ -207,12 +227,14 @@ TEST_F(EastWorldTest, ExitsAndTheCorruptedGuardianFollowTheStoryValue) {
     for (const Gate& g : kGates) {
         SCOPED_TRACE("area " + std::to_string(g.area) + " room " + std::to_string(g.room) + " at story " +
                      std::to_string(g.story));
-        Enter(g.area, g.room, g.at, 8, g.story);
+        const WayIn way = WayFrom(g.area, g.room, g.from);
+        Enter(g.area, g.room, {way.at.x, way.at.y, way.at.z}, 8, g.story);
         ASSERT_EQ(lmap, g.area);
         ASSERT_EQ(smap, g.room);
+        const float northZ = NorthEnd(g.area, g.room);
         int north = 0;
         for (int i = 0; i < kAreaObjectRows; ++i) {
-            if (AreaObjects.wpp[i] != 5 || AreaObjects.wpz[i] != g.northZ) continue;
+            if (!IsObjectKind(AreaObjects.wpp[i], AreaObjectKind::WalkInWarp) || AreaObjects.wpz[i] != northZ) continue;
             ++north;
             EXPECT_EQ(AreaObjects.wjm[i], g.northArea);
             EXPECT_EQ(AreaObjects.wjs[i], g.northRoom);
@@ -229,15 +251,14 @@ TEST_F(EastWorldTest, ExitsAndTheCorruptedGuardianFollowTheStoryValue) {
 // own, so English shows the unknown room's.
 struct RoomName {
     std::int32_t area, room;
-    Vec3 at;
     std::int8_t story;
     const char* jp;
     const char* en;
 };
 constexpr RoomName kRoomNames[] = {
-    {32, 4, {0, 0, -3000}, 40, "時詠神社　石舞台", "Tokiyomi shrine  Stone stage"},
-    {35, 0, {0, 0, -3800}, 64, "時詠神社　石舞台", "????????"},
-    {33, 4, {0, 0, -3000}, 64, "　　禍津時詠神社", "Magatsu Tokiyomi shrine"},
+    {32, 4, 40, "時詠神社　石舞台", "Tokiyomi shrine  Stone stage"},
+    {35, 0, 64, "時詠神社　石舞台", "????????"},
+    {33, 4, 64, "　　禍津時詠神社", "Magatsu Tokiyomi shrine"},
 };
 
 TEST_F(EastWorldTest, TheStagesShowTheirNamesInEachLanguage) {
@@ -245,7 +266,8 @@ TEST_F(EastWorldTest, TheStagesShowTheirNamesInEachLanguage) {
     WaitForCooldown();
     for (const RoomName& n : kRoomNames) {
         SCOPED_TRACE("area " + std::to_string(n.area) + " room " + std::to_string(n.room));
-        Enter(n.area, n.room, n.at, 8, n.story);
+        const WayIn way = FirstWayInto(n.area, n.room);
+        Enter(n.area, n.room, {way.at.x, way.at.y, way.at.z}, 8, n.story);
         ASSERT_EQ(lmap, n.area);
         ASSERT_EQ(smap, n.room);
         EXPECT_STREQ(RoomNameJp, n.jp);
@@ -257,13 +279,16 @@ TEST_F(EastWorldTest, TheStagesShowTheirNamesInEachLanguage) {
 // trigger of the east rooms, and the chests keep to the east's numbers, each used once.
 TEST(EastWorldFiles, TheStoryValuesAreEachSetAndTheChestsAreNumberedApart) {
     std::set<std::int32_t> set, chests;
-    std::set<RoomFileContents (*)()> files;  // rooms above 42 share room 0's file
+    std::set<std::string> files;  // rooms above 42 share room 0's file
     int chestCount = 0;
-    for (const EastRoomRow& row : EastRooms()) {
-        if (!files.insert(row.file).second) continue;
-        for (const RoomObject& o : row.file().objects) {
-            if (o.kind == 20 || o.kind == 22 || o.kind == 30) set.insert(o.h);
-            if (o.kind >= 40 && o.kind <= 44) {
+    for (const RoomRow& row : EastRoomRows()) {
+        if (!files.insert(RoomObjectFilePath(row.area, row.room)).second) continue;
+        for (const RoomObject& o : RoomFileOf(row.area, row.room).objects) {
+            if (IsObjectKindIn(o.kind, {AreaObjectKind::TriggerAnywhere, AreaObjectKind::TriggerAcrossZ,
+                                        AreaObjectKind::TriggerOnceClear})) {
+                set.insert(o.h);
+            }
+            if (IsChestKind(o.kind)) {
                 ++chestCount;
                 chests.insert(o.m);
                 EXPECT_GE(o.m, kEastFirstChest);
@@ -281,7 +306,7 @@ TEST(EastWorldFiles, TheStoryValuesAreEachSetAndTheChestsAreNumberedApart) {
 // reads as a row or end marker.
 TEST(EastWorldFiles, EventPagesKeepTheirTwoRows) {
     for (int number : {350, 351, 352}) {
-        const auto lines = EastEventLines(number);
+        const auto lines = EventFileLinesOf(number);
         ASSERT_FALSE(lines.empty()) << number;
         for (const std::string& line : lines) {
             SCOPED_TRACE(line);

@@ -19,11 +19,9 @@
 #include "core/frame_state.h"
 #include "heroine/player_state.h"
 #include "keyed_run.h"
-#include "make-starter-data/world/east/east_rooms.h"
-#include "make-starter-data/world/west/west.h"
+#include "room_ways.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"
-#include "story/field_map_table.h"
 #include "story/story_state.h"
 #include "support/game_state.h"
 #include "support/screenshots.h"
@@ -35,89 +33,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One way into a room: where she arrives, facing where, with the progress of the short
-// episode at a value where the way is open; `from` names the rooms whose exits lead there.
-struct Arrival {
-    std::int32_t area, room;
-    WorldPoint at;
-    std::int32_t facing;
-    std::int8_t story;
-    std::string from;
-};
-
-// The progress at which each room is entered when the way in asks for none: a value of the
-// time she walks there, at which no trigger of the room plays on her arrival.
-struct RoomProgress {
-    std::int32_t area, room;
-    std::int8_t story;
-};
-constexpr RoomProgress kRoomProgress[] = {
-    {30, 0, 10},    {30, 1, 20},    {31, 0, 21},    {31, 2, 22},    {31, 3, 22},    {31, 4, 22},
-    {31, 5, 22},    {31, 6, 22},    {31, 7, 22},    {31, 8, 25},    {31, 9, 30},    {31, 10, 30},
-    {31, 11, 35},   {31, 12, 30},   {31, 13, 30},   {31, 14, 30},   {31, 15, 30},   {31, 16, 30},
-    {31, 17, 35},   {31, 18, 35},   {31, 20, 27},   {31, 25, 30},   {32, 0, 36},    {32, 1, 36},
-    {32, 2, 37},    {32, 9002, 37}, {32, 9003, 37}, {32, 3, 37},    {32, 4, 40},    {33, 0, 60},
-    {33, 1, 60},    {33, 2, 61},    {33, 3, 62},    {33, 4, 62},    {35, 0, 64},    {34, 0, 66},
-    {34, 1, 73},
-};
-std::int8_t ProgressIn(std::int32_t area, std::int32_t room) {
-    for (const RoomProgress& r : kRoomProgress) {
-        if (r.area == area && r.room == room) return r.story;
+// Every way in (room_ways.h) but the last road's end, which takes her home to the village,
+// where the episode ends at once.
+std::vector<WayIn> EveryArrival() {
+    std::vector<WayIn> out;
+    for (const WayIn& way : WaysIn()) {
+        if (way.area == 30 && way.room == 0 && way.from == "34/1") continue;
+        out.push_back(way);
     }
-    ADD_FAILURE() << "no progress for room " << area << "/" << room;
-    return 0;
-}
-
-// The kinds of object that take her into another room, each with its arrival point.
-bool LeadsIntoARoom(const RoomObject& o) {
-    const std::int32_t kind = o.kind;
-    return o.m >= 0 && (kind == west::kExit || kind == west::kExitOnceClear || kind == west::kStepExitOnceClear ||
-                        kind == ObjectKindNumber(AreaObjectKind::ExitBySrpg7) ||
-                        kind == ObjectKindNumber(AreaObjectKind::ConditionalExit));
-}
-// The room's own progress for the way in, held within the progress the exit asks for.
-std::int8_t ProgressThrough(const RoomObject& o) {
-    std::int32_t story = ProgressIn(o.m, o.s);
-    for (const RoomCondition& c : o.conditions) {
-        if (c.type != west::kStory) continue;
-        if (c.min >= 0) story = std::max(story, c.min);
-        if (c.max >= 0) story = std::min(story, c.max);
-    }
-    return static_cast<std::int8_t>(story);
-}
-void AddArrivals(std::int32_t area, std::int32_t room, const RoomFileContents& file, std::vector<Arrival>& out) {
-    const std::string name = std::to_string(area) + "/" + std::to_string(room);
-    for (const RoomObject& o : file.objects) {
-        if (!LeadsIntoARoom(o)) continue;
-        // The last road's end takes her home to the village, where the episode ends at once.
-        if (o.kind == ObjectKindNumber(AreaObjectKind::ConditionalExit) && o.m == 30) continue;
-        const std::int8_t story = ProgressThrough(o);
-        const auto same = std::find_if(out.begin(), out.end(), [&](const Arrival& a) {
-            return a.area == o.m && a.room == o.s && a.at.x == o.second.x && a.at.y == o.second.y &&
-                   a.at.z == o.second.z && a.facing == o.h && a.story == story;
-        });
-        if (same != out.end()) {
-            same->from += ", " + name;
-        } else {
-            out.push_back({o.m, o.s, o.second, o.h, story, name});
-        }
-    }
-}
-// The short episode's field map takes her into a room at each of its spots.
-void AddFieldMapArrivals(std::vector<Arrival>& out) {
-    for (const FieldMapSpotPlaceRow& spot : FieldMapShortSpots) {
-        for (const FieldMapDestinationRow& d : FieldMapDestinations) {
-            if (d.spot != spot.spot) continue;
-            out.push_back({d.area, d.room, {d.x, d.y, d.z}, d.facing, ProgressIn(d.area, d.room),
-                           "the field map (spot " + std::to_string(d.spot) + ")"});
-        }
-    }
-}
-std::vector<Arrival> EveryArrival() {
-    std::vector<Arrival> out;
-    for (const WestRoomPlan& plan : WestRoomPlans()) AddArrivals(plan.area, plan.room, WestRoomFile(plan.area, plan.room), out);
-    for (const EastRoomRow& row : EastRooms()) AddArrivals(row.area, row.room, row.file(), out);
-    AddFieldMapArrivals(out);
     return out;
 }
 
@@ -204,7 +127,7 @@ class RoomArrivalsTest : public KeyedRunTest {
 protected:
     // The room entered through the game's own room change, as an exit enters it; frames until
     // the curtain has lifted and she may move: the first frame a player sees her in.
-    void Enter(const Arrival& a) {
+    void Enter(const WayIn& a) {
         WaitUntilFree();
         srpg[kDistrictShortEpisode] = a.story;
         AskRoomChange(a.area, a.room, a.at.x, a.at.y, a.at.z, a.facing);
@@ -251,9 +174,9 @@ TEST_F(RoomArrivalsTest, EveryArrivalShowsHerAndNothingCoversTheView) {
     if (!shots.empty()) figures.open(shots / "figures.txt");
     StartShortEpisodeFromTitle();
     ReadAnyEvent();
-    const std::vector<Arrival> arrivals = EveryArrival();
+    const std::vector<WayIn> arrivals = EveryArrival();
     EXPECT_GT(arrivals.size(), 60u);
-    for (const Arrival& a : arrivals) {
+    for (const WayIn& a : arrivals) {
         const std::string name = std::to_string(a.area) + "/" + std::to_string(a.room) + " from " + a.from;
         SCOPED_TRACE(name);
         const auto opened = RoomFlagCodes;

@@ -15,8 +15,9 @@
 #include "combat/combat_state.h"
 #include "core/frame_state.h"
 #include "heroine/player_state.h"
-#include "make-starter-data/world/east/east_rooms.h"
-#include "make-starter-data/world/west/west.h"
+#include "make-starter-data/world/room_builder.h"
+#include "make-starter-data/world/room_table.h"
+#include "room_ways.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"
 #include "story/story_state.h"
@@ -41,33 +42,34 @@ struct ArrivalPoint {
     std::int32_t facing;
 };
 // The rooms of a group share a stage (and all else a room's definition gives it); `story` holds
-// the road's progress still at a value where no trigger of theirs plays; `more` are arrivals
-// that no exit of a room gives (the field map's).
+// the road's progress still at a value where no trigger of theirs plays.
 struct LookAlikeGroup {
     const char* name;
     std::vector<RoomId> rooms;
     std::int8_t story;
-    std::vector<ArrivalPoint> more;
 };
 const std::vector<LookAlikeGroup>& Groups() {
     static const std::vector<LookAlikeGroup> groups = {
-        {"stairs", {{31, 5}, {31, 9}}, 31, {}},
-        {"entrance and street's end", {{31, 0}, {31, 25}}, 31, {{{0, 0, -13500}, west::kFacePlusZ}}},
-        {"the three approaches", {{32, 1}, {32, 2}, {32, 3}}, 37, {}},
+        {"stairs", {{31, 5}, {31, 9}}, 31},
+        {"entrance and street's end", {{31, 0}, {31, 25}}, 31},
+        {"the three approaches", {{32, 1}, {32, 2}, {32, 3}}, 37},
     };
     return groups;
 }
 
-void AddArrivals(const RoomFileContents& file, RoomId into, std::vector<ArrivalPoint>& out) {
-    for (const RoomObject& o : file.objects) {
-        if (o.kind == west::kExit && o.m == into.area && o.s == into.room) out.push_back({o.second, o.h});
-    }
-}
+// Every way into the room (the rooms' ways out and the field map's spots).
 std::vector<ArrivalPoint> ArrivalsInto(RoomId into) {
     std::vector<ArrivalPoint> out;
-    for (const WestRoomPlan& plan : WestRoomPlans()) AddArrivals(WestRoomFile(plan.area, plan.room), into, out);
-    for (const EastRoomRow& row : EastRooms()) AddArrivals(row.file(), into, out);
+    for (const WayIn& way : WaysInto(into.area, into.room)) out.push_back({way.at, way.facing});
     return out;
+}
+// The field map's way in.
+ArrivalPoint FieldMapArrivalInto(RoomId into) {
+    for (const WayIn& way : WaysInto(into.area, into.room)) {
+        if (way.from.rfind("the field map", 0) == 0) return {way.at, way.facing};
+    }
+    ADD_FAILURE() << "the field map leads nowhere into " << into.area << "/" << into.room;
+    return {};
 }
 
 // The view between the money line and the cards, as the mean grey of blocks of 20 x 20
@@ -124,7 +126,7 @@ TEST_F(RoomLandmarksTest, EachRoomOfAGroupLooksUnlikeTheOthersFromEveryArrival) 
         // The first room change after the opening leaves the camera a little apart from the
         // later ones: one room change before the views.
         Enter(group.rooms.front(), ArrivalsInto(group.rooms.front()).front(), group.story);
-        std::vector<ArrivalPoint> arrivals = group.more;
+        std::vector<ArrivalPoint> arrivals;
         for (const RoomId& arrivingIn : group.rooms) {
             for (const ArrivalPoint& p : ArrivalsInto(arrivingIn)) {
                 const bool seen = std::any_of(arrivals.begin(), arrivals.end(), [&](const ArrivalPoint& q) {
@@ -180,7 +182,7 @@ Shades ShadesIn(int x0, int y0, int x1, int y1, int darkBelow, int paleAbove) {
 // The great board over the entrance's lane, seen from where she first comes in, is a signboard
 // written on: dark letters on a pale board, not one flat colour.
 TEST_F(RoomLandmarksTest, TheEntrancesBoardIsWrittenOn) {
-    Enter({31, 0}, {{0, 0, -13500}, west::kFacePlusZ}, 31);
+    Enter({31, 0}, FieldMapArrivalInto({31, 0}), 31);
     const Shades board = ShadesIn(350, 60, 585, 140, 100, 150);
     EXPECT_GT(board.dark, board.all / 10) << "no letters on the board";
     EXPECT_GT(board.pale, board.all / 3) << "no pale board behind them";
@@ -213,7 +215,7 @@ TEST_F(RoomLandmarksTest, TheDojosScrollIsWrittenOnAndItsRacksHoldSwords) {
 // The guardian of the last road stands (as a story character, kind 129) where the room's
 // definition puts her, above the road: on ground there, not in the air.
 TEST_F(RoomLandmarksTest, TheGuardianOnTheLastRoadStandsOnGround) {
-    Enter({34, 0}, {{0, 0, -8000}, west::kFacePlusZ}, 65);
+    Enter({34, 0}, ArrivalsInto({34, 0}).front(), 65);
     int guardian = -1;
     for (int slot = 0; slot < kEnemySlotCount; ++slot) {
         if (EnemySlots.kind[slot] == 129) guardian = slot;

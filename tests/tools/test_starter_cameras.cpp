@@ -13,6 +13,7 @@
 #include "make-starter-data/characters/characters.h"
 #include "make-starter-data/starter_data.h"
 #include "platform/kit.h"
+#include "room_ways.h"
 #include "support/game_flow.h"
 #include "support/game_state.h"
 #include "support/screenshots.h"
@@ -24,17 +25,14 @@
 
 namespace {
 
-// Each room with the place she arrives at (a new game's, or an exit's from the station aisle),
-// and whether a walk there also climbs onto raised floors (the concourse, the terrace).
+// Each of the town's rooms, entered where she first comes into it, and whether a walk there
+// also climbs onto raised floors (the concourse, the terrace).
 struct StarterRoom {
     std::int32_t room;
     const char* name;
-    Vec3 arrival;
     bool raisedFloors;
 };
-const StarterRoom kRooms[] = {{10, "station aisle", {-9000.0f, 3500.0f, -9500.0f}, true},
-                              {0, "main street", {0.0f, 0.0f, -8000.0f}, true},
-                              {5, "shopping mall", {0.0f, 0.0f, -8000.0f}, false}};
+const StarterRoom kRooms[] = {{10, "station aisle", true}, {0, "main street", true}, {5, "shopping mall", false}};
 
 // A grid wider than any of the rooms, so that a place past the minimap's page is found too.
 constexpr GroundPoint kWalkLo{-12000.0f, -12000.0f};
@@ -50,9 +48,10 @@ protected:
         StartNewGameFromTitle();
         ASSERT_EQ(lmap, 1);
     }
-    // The game's own room change into area 1, room `room`, arriving at `at`.
-    void Enter(std::int32_t room, Vec3 at) {
-        AskRoomChange(1, room, at.x, at.y, at.z);
+    // The game's own room change into area 1, room `room`, where she first comes into it.
+    void Enter(std::int32_t room) {
+        const WayIn way = FirstWayInto(1, room);
+        AskRoomChange(1, room, way.at.x, way.at.y, way.at.z);
         Frame();
         ASSERT_EQ(smap, room);
         ASSERT_NE(AreaModelHandles.stage, -1);
@@ -63,7 +62,7 @@ protected:
 TEST_F(StarterCameraTest, TheFollowCameraNeverShowsTheInsideOfAWallOrAnObject) {
     for (const StarterRoom& r : kRooms) {
         SCOPED_TRACE(r.name);
-        Enter(r.room, r.arrival);
+        Enter(r.room);
         if (!ScreenshotFolder().empty()) {
             Frames(30);
             SaveScreenshot(ScreenshotFolder() / ("camera-room-" + std::to_string(r.room) + ".png"));
@@ -80,7 +79,7 @@ TEST_F(StarterCameraTest, TheFollowCameraNeverShowsTheInsideOfAWallOrAnObject) {
 TEST_F(StarterCameraTest, EveryPlaceSheCanStandIsOnTheMinimapsFirstPage) {
     for (const StarterRoom& r : kRooms) {
         SCOPED_TRACE(r.name);
-        Enter(r.room, r.arrival);
+        Enter(r.room);
         ASSERT_EQ(NoMinimap, 0);
         const std::vector<Vec3> standing = StandingPlaces(kWalkLo, kWalkHi);
         ASSERT_GT(standing.size(), 100u);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,17 +17,19 @@
 #include "core/frame_state.h"
 #include "heroine/player_state.h"
 #include "make-starter-data/characters/characters.h"
+#include "make-starter-data/command.h"
 #include "make-starter-data/starter_data.h"
-#include "make-starter-data/world/east/east_rooms.h"
 #include "make-starter-data/world/events.h"
-#include "make-starter-data/world/town/town_rooms.h"
-#include "make-starter-data/world/west/west.h"
+#include "make-starter-data/world/room_builder.h"
+#include "make-starter-data/world/room_table.h"
 #include "platform/kit.h"
+#include "platform/kit_files.h"
 #include "platform/kit_test.h"
 #include "story/message_window.h"
 #include "story/story_state.h"
 #include "support/event_pages.h"
 #include "support/game_flow.h"
+#include "support/ordinary_user.h"
 #include "support/temp_folder.h"
 #include "world/area_objects.h"
 #include "world/area_state.h"
@@ -79,7 +82,7 @@ protected:
         EXPECT_EQ(GetModelFrameVisible(stage, RoomModelFrames.camm_d), 0);
         EXPECT_NE(RoomModelFrames.lampFrame, 0);  // the lamp pass skips a lamp frame of index 0
         EXPECT_NE(AreaModelHandles.itemBox, -1);
-        const RoomFileContents file = StarterRoomFile(lmap, smap);
+        const RoomFileContents file = RoomFileOf(lmap, smap);
         EXPECT_EQ(BoxVolumes.count, static_cast<std::int32_t>(file.boxes.size()));
         int objects = 0;
         for (int i = 0; i < kAreaObjectRows; ++i) objects += AreaObjects.loadedKind[i] > 0 ? 1 : 0;
@@ -100,7 +103,10 @@ protected:
     bool WalkThroughExitTo(std::int32_t area, std::int32_t room) {
         int row = -1;
         for (int i = 0; i < kAreaObjectRows; ++i) {
-            if (AreaObjects.wpp[i] == 5 && AreaObjects.wjm[i] == area && AreaObjects.wjs[i] == room) row = i;
+            if (IsObjectKind(AreaObjects.wpp[i], AreaObjectKind::WalkInWarp) && AreaObjects.wjm[i] == area &&
+                AreaObjects.wjs[i] == room) {
+                row = i;
+            }
         }
         if (row < 0) return false;
         const Vec3 exit{AreaObjects.wpx[row], AreaObjects.wpy[row], AreaObjects.wpz[row]};
@@ -134,11 +140,16 @@ TEST_F(StarterWorldTest, ANewGameEntersTheStationAisleAndPlaysTheOpening) {
     EXPECT_EQ(GetModelMeshCount(DialogueModelSlots.model[1]), 4);
     EXPECT_EQ(GetModelAnimCount(DialogueModelSlots.model[1]), 4);
 
-    // The curtain lifts, she stands on the concourse, and the opening event starts by itself.
+    // The curtain lifts, she stands on the concourse, where the opening's trigger stands, and the
+    // opening event starts by itself.
+    float concourse = -1.0f;
+    for (const RoomObjectRow& o : FindStarterRoom(1, 10)->objects) {
+        if (o.kind == AreaObjectKind::TriggerAnywhere) concourse = o.at.y;
+    }
     for (int i = 0; i < 60 && EventState == 0; ++i) Frame();
     ASSERT_GT(EventState, 0);
     EXPECT_EQ(EventFileNumber, 1);
-    EXPECT_NEAR(PlayerRecord.position.y, 3500.0f, 1.0f);
+    EXPECT_NEAR(PlayerRecord.position.y, concourse, 1.0f);
     ReadEventThrough();
     EXPECT_EQ(rpg, 1);  // the trigger's story step: it does not play again
 
@@ -150,16 +161,16 @@ TEST_F(StarterWorldTest, ANewGameEntersTheStationAisleAndPlaysTheOpening) {
     for (int i = 0; i < 20; ++i) Frame();
     KitScriptKey(KeyUp, false);
     EXPECT_GT(PlayerRecord.position.x, startX + 300.0f);
-    EXPECT_NEAR(PlayerRecord.position.y, 3500.0f, 1.0f);
+    EXPECT_NEAR(PlayerRecord.position.y, concourse, 1.0f);
     EXPECT_EQ(EventState, 0);
 }
 
 TEST_F(StarterWorldTest, EveryExitOfTheStationAisleLeadsIntoAGeneratedRoomAndBack) {
     NewGameThroughItsOpening();
-    const RoomFileContents aisle = StarterRoomFile(1, 10);
+    const RoomFileContents aisle = RoomFileOf(1, 10);
     int exits = 0;
     for (const RoomObject& exit : aisle.objects) {
-        if (exit.kind != 5) continue;
+        if (!IsObjectKind(exit.kind, AreaObjectKind::WalkInWarp)) continue;
         ++exits;
         SCOPED_TRACE("exit to room " + std::to_string(exit.s));
         for (int i = 0; i < 40 && (PlayerControlLock > 0 || TransitionType != 0); ++i) Frame();
@@ -189,8 +200,8 @@ protected:
 
 TEST_F(StarterFolderTest, TheRoadOfANewGameFindsEveryAssetFile) {
     NewGameThroughItsOpening();
-    for (const RoomObject& exit : StarterRoomFile(1, 10).objects) {
-        if (exit.kind != 5) continue;
+    for (const RoomObject& exit : RoomFileOf(1, 10).objects) {
+        if (!IsObjectKind(exit.kind, AreaObjectKind::WalkInWarp)) continue;
         for (int i = 0; i < 40 && (PlayerControlLock > 0 || TransitionType != 0); ++i) Frame();
         ASSERT_TRUE(WalkThroughExitTo(exit.m, exit.s));
         for (int i = 0; i < 40 && (PlayerControlLock > 0 || TransitionType != 0); ++i) Frame();
@@ -234,10 +245,36 @@ TEST(StarterWorldFiles, AFolderThatCannotBeWrittenReportsFailure) {
     EXPECT_FALSE(WriteStarterWorld(""));
 }
 
+// The tool run by a user who may not write into the output folder: the first world file it
+// cannot write is named with its game path, its real path and the reason, in the tool's own
+// voice, and the tool ends with status 1.
+TEST(StarterWorldFiles, AnOutputFolderTheUserMayNotWriteNamesTheFileAndTheReason) {
+    TempFolder folder;
+    const std::filesystem::path out = folder.path() / "game", said = folder.path() / "said" / "stderr.txt";
+    std::filesystem::create_directories(out);  // the test's own: the ordinary user may only read it
+    std::filesystem::create_directories(said.parent_path());
+    GiveToOrdinaryUser(said.parent_path());
+    const int result = RunAsOrdinaryUser([&] {
+        if (std::freopen(said.c_str(), "w", stderr) == nullptr) return 1;
+        ForgetSaidWriteFailures();  // as a new process of the tool starts: the tests before failed writes too
+        const char* argv[] = {"make-starter-data", out.c_str()};
+        return RunMakeStarterData(2, argv) == 1 ? 0 : 2;
+    });
+    ASSERT_EQ(result, 0);
+    std::ifstream in(said);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string itemBox = "make-starter-data: could not write .\\map\\obj\\itembox01.mqo (" +
+                                (out / "map" / "obj" / "itembox01.mqo").string() +
+                                "): could not create the file (Permission denied)";
+    EXPECT_NE(text.find(itemBox), std::string::npos) << text.substr(0, 2000);
+    EXPECT_EQ(text.find("kelvane: "), std::string::npos);
+    EXPECT_NE(text.find("make-starter-data: could not write " + out.string() + "\n"), std::string::npos);
+}
+
 // Every page of the opening fits a stored line and shows exactly its two rows: no unit of the
 // English text reads as a row or end marker.
 TEST(StarterWorldFiles, OpeningEventPagesKeepTheirTwoRows) {
-    for (const std::string& line : OpeningEventLines()) {
+    for (const std::string& line : EventFileLinesOf(1)) {
         SCOPED_TRACE(line);
         ExpectTwoRowPage(line);
     }
@@ -248,9 +285,7 @@ TEST(StarterWorldFiles, OpeningEventPagesKeepTheirTwoRows) {
 // shows them for the rooms the catalogue names in Japanese only.)
 TEST(StarterWorldFiles, EveryGeneratedRoomHasItsCatalogueRowAndJapaneseName) {
     std::vector<std::pair<std::int32_t, std::int32_t>> rooms;
-    for (const StarterRoomRow& r : StarterRooms()) rooms.emplace_back(r.area, r.room);
-    for (const WestRoomPlan& r : WestRoomPlans()) rooms.emplace_back(r.area, r.room);
-    for (const EastRoomRow& r : EastRooms()) rooms.emplace_back(r.area, r.room);
+    for (const RoomRow& r : StarterRoomRows()) rooms.emplace_back(r.area, r.room);
     ASSERT_GT(rooms.size(), 30u);
     for (const auto& [area, room] : rooms) {
         SCOPED_TRACE("area " + std::to_string(area) + " room " + std::to_string(room));

@@ -1,10 +1,10 @@
-// The rooms of the village and the back streets on the generated starter folder: each room
-// entered through the game's own room change loads its stage with the frames the game reads,
-// the scenery its row names and its object file, and asks for no file that is not there; the
-// exits of the rooms lead to rooms that exist and arrive on floor; the event pages keep their
-// two rows; where she arrives, the room's name at the top right stands on ground dark enough
-// to read it by. With KELVANE_WEST_SHOTS set to a folder the tour saves pictures of every
-// room, from where she arrives and from its middle.
+// The rooms of the village and the back streets on the generated starter folder: where she
+// arrives in each, the room's name at the top right stands on ground dark enough to read it by;
+// the story opens the ways as it rises and a beaten boss opens the way on; every way out of a
+// room of the table arrives inside its target's floor off its exits; the stairs, the banquet
+// hall, the warehouse and the courtyard are drawn as their parts say; the event pages keep their
+// two rows. With KELVANE_WEST_SHOTS set to a folder the tour saves pictures of every room, from
+// where she arrives and from its middle.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,8 +26,9 @@
 #include "heroine/player_state.h"
 #include "keyed_run.h"
 #include "make-starter-data/world/events.h"
-#include "make-starter-data/world/west/west.h"
-#include "make-starter-data/world/west/west_event_table.h"
+#include "make-starter-data/world/room_builder.h"
+#include "make-starter-data/world/room_table.h"
+#include "room_ways.h"
 #include "platform/kit.h"
 #include "platform/kit_test.h"
 #include "story/story_state.h"
@@ -61,81 +62,42 @@ constexpr int kNameReadableUnder = 185;
 
 class WestRoomsTest : public KeyedRunTest {
 protected:
-    // The room change a field-map spot makes: she arrives at `at` facing `facing`.
+    // The room change of a way in: she arrives at `at` facing `facing`.
     void EnterRoom(std::int32_t area, std::int32_t room, WorldPoint at, std::int32_t facing) {
         WaitUntilFree();
         AskRoomChange(area, room, at.x, at.y, at.z, facing);
         Frames(3);
         WaitUntilFree();
     }
-    // A point to stand at in a room and the facing there: the first exit's arrival into it.
-    struct Standing {
-        WorldPoint at;
-        std::int32_t facing;
-    };
-    static Standing StandingPoint(const WestRoomPlan& plan) {
-        for (const WestRoomPlan& from : WestRoomPlans()) {
-            for (const RoomObject& o : WestRoomFile(from.area, from.room).objects) {
-                if (o.kind == west::kExit && o.m == plan.area && o.s == plan.room && !(from.area == 31 && from.room == 20)) {
-                    return {o.second, o.h};
-                }
-            }
-        }
-        return {{(plan.x0 + plan.x1) * 0.5f, 0.0f, (plan.z0 + plan.z1) * 0.5f}, west::kFacePlusZ};
-    }
+    void EnterRoom(const WayIn& way) { EnterRoom(way.area, way.room, way.at, way.facing); }
 };
 
-TEST_F(WestRoomsTest, EveryRoomLoadsItsStageSceneryAndObjectsAndFindsEveryFile) {
+// Where she first comes into each room (every room's stage, frames, scenery and files are held
+// by the room table's walk, test_room_table.cpp), the room's name at the top right stands on
+// ground dark enough to read it by.
+TEST_F(WestRoomsTest, WhereSheArrivesTheRoomsNameCanBeRead) {
     StartShortEpisodeFromTitle();
     ReadAnyEvent();
     const fs::path shots = ScreenshotFolder("KELVANE_WEST_SHOTS");
-    testing::internal::CaptureStderr();
-    for (const WestRoomPlan& plan : WestRoomPlans()) {
+    for (const RoomRow& row : WestRoomRows()) {
+        const StagePlan plan = PlanOf(row);
         SCOPED_TRACE("area " + std::to_string(plan.area) + " room " + std::to_string(plan.room));
-        const auto [at, facing] = StandingPoint(plan);
-        EnterRoom(plan.area, plan.room, at, facing);
+        EnterRoom(FirstWayInto(plan.area, plan.room));
         ASSERT_EQ(lmap, plan.area);
         ASSERT_EQ(smap, plan.room);
-        const int stage = AreaModelHandles.stage;
-        ASSERT_NE(stage, -1);
-        EXPECT_GE(FindModelFrame(stage, plan.frameName), 0);
-        EXPECT_EQ(RoomModelFrames.collisionFrame, FindModelFrame(stage, "atari"));
-        EXPECT_EQ(RoomModelFrames.camm_d, FindModelFrame(stage, "cam"));
-        EXPECT_GT(RoomModelFrames.lampFrame, 0);
-        // The scenery of the row: far view and prop sets (the room row decides which).
-        if (plan.area == 31 && plan.room != 2 && plan.room != 3 && plan.room != 4 && plan.room != 5 && plan.room != 6 &&
-            plan.room != 9 && plan.room != 11 && plan.room != 12 && plan.room != 14 && plan.room != 16 && plan.room != 20) {
-            EXPECT_NE(AreaModelHandles.farView, -1);
-        }
-        if (plan.area == 31 || plan.room == 0) {
-            EXPECT_NE(AreaModelHandles.propSetA, -1);
-            EXPECT_NE(AreaModelHandles.propSetB, -1);
-            EXPECT_NE(AreaModelHandles.propSetC, -1);
-        }
-        // She stands on the floor where she arrived, and the room's name can be read.
         Frames(20);
-        EXPECT_NEAR(PlayerRecord.position.y, at.y, 2.0f);
         EXPECT_LT(NameCornerBrightness(), kNameReadableUnder);
         if (!shots.empty()) {
             Frames(40);
             SaveScreenshot(shots / (std::to_string(plan.area) + "_" + std::to_string(plan.room) + ".png"));
             // And from the middle of the room, looking north.
             const float x = (plan.x0 + plan.x1) * 0.5f, z = (plan.z0 + plan.z1) * 0.5f;
-            const WestTerrace& t = plan.terrace;
+            const Terrace& t = plan.terrace;
             const bool raised = x >= t.x0 && x <= t.x1 && z >= t.z0 && z <= t.z1;
-            EnterRoom(plan.area, plan.room, {x, raised ? t.y : 0.0f, z}, west::kFacePlusZ);
+            EnterRoom(plan.area, plan.room, {x, raised ? t.y : 0.0f, z}, DirectionNumber(DirectionCode::Up));
             Frames(60);
             SaveScreenshot(shots / (std::to_string(plan.area) + "_" + std::to_string(plan.room) + "_middle.png"));
         }
-    }
-    // The enemies' models are written by the enemy stand-ins' own generator files; every
-    // other file a room asks for is written here.
-    const std::string said = testing::internal::GetCapturedStderr();
-    std::istringstream lines(said);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.find("menemy\\") != std::string::npos) continue;
-        EXPECT_EQ(line.find("not found"), std::string::npos) << line;
-        EXPECT_EQ(line.find("refused"), std::string::npos) << line;
     }
 }
 
@@ -144,10 +106,10 @@ TEST_F(WestRoomsTest, EveryRoomLoadsItsStageSceneryAndObjectsAndFindsEveryFile) 
 TEST_F(WestRoomsTest, TheStoryOpensTheWayAsTheProgressRises) {
     StartShortEpisodeFromTitle();
     ReadAnyEvent();
-    const auto rowsOf = [](std::int32_t kind, std::int32_t area, std::int32_t room) {
+    const auto rowsOf = [](AreaObjectKind kind, std::int32_t area, std::int32_t room) {
         int n = 0;
         for (int i = 0; i < kAreaObjectRows; ++i) {
-            n += AreaObjects.wpp[i] == kind && (area == -2 || (AreaObjects.wjm[i] == area && AreaObjects.wjs[i] == room)) ? 1 : 0;
+            n += IsObjectKind(AreaObjects.wpp[i], kind) && (area == -2 || (AreaObjects.wjm[i] == area && AreaObjects.wjs[i] == room)) ? 1 : 0;
         }
         return n;
     };
@@ -156,31 +118,32 @@ TEST_F(WestRoomsTest, TheStoryOpensTheWayAsTheProgressRises) {
         for (int slot = 0; slot < kEnemySlotCount; ++slot) n += EnemySlots.kind[slot] == kind ? 1 : 0;
         return n;
     };
+    // Each room entered where she first comes into it.
     struct Case {
         std::int32_t area, room, progress;
-        WorldPoint at;
-        std::int32_t kind, toArea, toRoom;  // an object (toArea -2: any target)
+        AreaObjectKind kind;
+        std::int32_t toArea, toRoom;  // an object (toArea -2: any target)
         int rows;
     };
     const Case cases[] = {
-        {30, 0, 19, {9000, 0, 0}, west::kExit, -1, 14, 0},   // the field map's exit: not yet
-        {30, 0, 20, {9000, 0, 0}, west::kExit, -1, 14, 1},   // once the forest has opened it
-        {31, 2, 24, {0, 0, -4800}, west::kExit, 31, 8, 0},   // the courtyard gate, sealed
-        {31, 2, 25, {0, 0, -4800}, west::kExit, 31, 8, 1},   // open after the warehouse
-        {31, 8, 26, {-3000, 0, -5000}, west::kStepExitOnceClear, 31, 20, 1},  // the oni's fight
-        {31, 8, 27, {-3000, 0, -5000}, west::kStepExitOnceClear, 31, 20, 0},  // after it
-        {31, 18, 34, {0, 0, -8000}, west::kExit, 32, 0, 0},  // the road to the shrine: not yet
-        {31, 18, 35, {0, 0, -8000}, west::kExit, 32, 0, 1},  // told at the banquet
+        {30, 0, 19, AreaObjectKind::WalkInWarp, FieldMapSpot(14).area, FieldMapSpot(14).room, 0},  // the field map's exit: not yet
+        {30, 0, 20, AreaObjectKind::WalkInWarp, FieldMapSpot(14).area, FieldMapSpot(14).room, 1},  // once the forest has opened it
+        {31, 2, 24, AreaObjectKind::WalkInWarp, 31, 8, 0},           // the courtyard gate, sealed
+        {31, 2, 25, AreaObjectKind::WalkInWarp, 31, 8, 1},           // open after the warehouse
+        {31, 8, 26, AreaObjectKind::StepExitOnceClear, 31, 20, 1},   // the oni's fight
+        {31, 8, 27, AreaObjectKind::StepExitOnceClear, 31, 20, 0},   // after it
+        {31, 18, 34, AreaObjectKind::WalkInWarp, 32, 0, 0},          // the road to the shrine: not yet
+        {31, 18, 35, AreaObjectKind::WalkInWarp, 32, 0, 1},          // told at the banquet
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("room " + std::to_string(c.area) + "/" + std::to_string(c.room) + " at " + std::to_string(c.progress));
         srpg[kDistrictShortEpisode] = static_cast<std::int8_t>(c.progress);
-        EnterRoom(c.area, c.room, c.at, west::kFacePlusZ);
+        EnterRoom(FirstWayInto(c.area, c.room));
         ReadAnyEvent();
         ASSERT_EQ(smap, c.room);
         EXPECT_EQ(rowsOf(c.kind, c.toArea, c.toRoom), c.rows);
         if (c.area == 31 && c.room == 8) {
-            EXPECT_EQ(enemies(62), c.progress < 27 ? 1 : 0);
+            EXPECT_EQ(enemies(EnemyKindNumber(EnemyKind::Oni62)), c.progress < 27 ? 1 : 0);
         }
     }
 }
@@ -192,23 +155,23 @@ TEST_F(WestRoomsTest, ABeatenBossOpensTheWayOn) {
     StartShortEpisodeFromTitle();
     ReadAnyEvent();
     struct Case {
-        std::int32_t room, progress, boss;
-        WorldPoint at;
+        std::int32_t room, progress;
+        EnemyKind boss;
         std::int32_t toRoom, progressAfter;
     };
     const Case cases[] = {
-        {8, 26, 62, {-3000, 0, -5000}, 20, 27},
-        {11, 31, 125, {-4800, 0, 0}, 18, 31},
+        {8, 26, EnemyKind::Oni62, 20, 27},
+        {11, 31, EnemyKind::Yoya, 18, 31},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("room 31/" + std::to_string(c.room));
         srpg[kDistrictShortEpisode] = static_cast<std::int8_t>(c.progress);
-        EnterRoom(31, c.room, c.at, west::kFacePlusX);
+        EnterRoom(FirstWayInto(31, c.room));
         ReadAnyEvent();
         ASSERT_EQ(smap, c.room);
         int bosses = 0;
         for (int slot = 0; slot < kEnemySlotCount; ++slot) {
-            if (EnemySlots.kind[slot] != c.boss) continue;
+            if (!IsEnemyKind(EnemySlots.kind[slot], c.boss)) continue;
             ++bosses;
             EnemySlots.kind[slot] = 0;
         }
@@ -228,7 +191,10 @@ TEST_F(WestRoomsTest, BackInTheVillageAt72TheEpisodeIsCleared) {
     ReadAnyEvent();
     EXPECT_EQ(SystemSettings[kSettingShortEpisodeClear], 0);
     srpg[kDistrictShortEpisode] = 72;
-    AskRoomChange(30, 0, 2000.0f, 0.0f, -6500.0f, west::kFacePlusZ);
+    // The way home from the last road.
+    for (const WayIn& way : WaysInto(30, 0)) {
+        if (way.from == "34/1") AskRoomChange(30, 0, way.at.x, way.at.y, way.at.z, way.facing);
+    }
     for (int i = 0; i < 120 && CurrentPageId != 60; ++i) Frame();
     EXPECT_EQ(CurrentPageId, 60);
     EXPECT_EQ(PageOpen, 1);
@@ -240,39 +206,29 @@ TEST_F(WestRoomsTest, BackInTheVillageAt72TheEpisodeIsCleared) {
     EXPECT_EQ(SystemSettings[kSettingShortEpisodeClear], 1);
 }
 
-// Every exit of a west room leads into a room that has a stage (a west room, a field-map spot
-// or the shrine's first room across the join) and arrives away from that room's exits, so
-// that no arrival takes her straight back out.
-TEST(WestRoomFiles, EveryExitArrivesOffTheExitsOfItsTargetRoom) {
-    int exits = 0;
-    for (const WestRoomPlan& plan : WestRoomPlans()) {
-        for (const RoomObject& o : WestRoomFile(plan.area, plan.room).objects) {
-            if (o.kind != west::kExit && o.kind != west::kExitOnceClear && o.kind != west::kStepExitOnceClear) continue;
-            ++exits;
-            SCOPED_TRACE("exit of " + std::to_string(plan.area) + "/" + std::to_string(plan.room) + " to " +
-                         std::to_string(o.m) + "/" + std::to_string(o.s));
-            if (o.m < 0) continue;  // the field map
-            if (o.m == 32) {
-                EXPECT_EQ(o.s, 0);
-                EXPECT_EQ(o.second.x, 0.0f);
-                EXPECT_EQ(o.second.z, -1200.0f);
-                EXPECT_EQ(o.h, west::kFacePlusZ);
-                continue;
-            }
-            const WestRoomPlan* target = FindWestRoomPlan(o.m, o.s);
+// Every way out of every room of the table into a room (not the field map) leads into a room of
+// the table and arrives inside its floor, away from that room's exits, so that no arrival takes
+// her straight back out.
+TEST(WestRoomFiles, EveryWayOutArrivesOffTheExitsOfItsTargetRoom) {
+    int ways = 0;
+    for (const RoomRow& row : StarterRoomRows()) {
+        for (const RoomObjectRow& o : row.objects) {
+            if (!IsWayOut(o.kind) || o.to.area < 0) continue;
+            ++ways;
+            SCOPED_TRACE("way out of " + std::to_string(row.area) + "/" + std::to_string(row.room) + " to " +
+                         std::to_string(o.to.area) + "/" + std::to_string(o.to.room));
+            const RoomRow* target = FindStarterRoom(o.to.area, o.to.room);
             ASSERT_NE(target, nullptr);
-            EXPECT_GT(o.second.x, target->x0);
-            EXPECT_LT(o.second.x, target->x1);
-            EXPECT_GT(o.second.z, target->z0);
-            EXPECT_LT(o.second.z, target->z1);
-            for (const RoomObject& there : WestRoomFile(o.m, o.s).objects) {
-                if (there.kind != west::kExit) continue;
-                const bool touching = std::abs(there.at.x - o.second.x) <= 400.0f && std::abs(there.at.z - o.second.z) <= 400.0f;
+            const StagePlan plan = PlanOf(*target);
+            EXPECT_TRUE(InsideFloor(plan, o.arrival.x, o.arrival.z)) << o.arrival.x << ", " << o.arrival.z;
+            for (const RoomObject& there : RoomFileOf(o.to.area, o.to.room).objects) {
+                if (!IsObjectKind(there.kind, AreaObjectKind::WalkInWarp)) continue;
+                const bool touching = std::abs(there.at.x - o.arrival.x) <= 400.0f && std::abs(there.at.z - o.arrival.z) <= 400.0f;
                 EXPECT_FALSE(touching) << "arrives on the exit at " << there.at.x << ", " << there.at.z;
             }
         }
     }
-    EXPECT_GT(exits, 40);
+    EXPECT_GT(ways, 60);
 }
 
 // The faces of one frame of a stage's text, each with its material's name and its corners in
@@ -344,7 +300,7 @@ struct RampFaces {
     std::map<int, float> levelWidthAt;
     float onSlopeWidth = 0.0f;
 };
-RampFaces FacesOverRamp(const std::string& stage, const std::string& frame, float scale, const WestTerrace& t) {
+RampFaces FacesOverRamp(const std::string& stage, const std::string& frame, float scale, const Terrace& t) {
     RampFaces out;
     const float foot = t.z0 - t.ramp;
     const auto slope = [&](const WorldPoint& p) { return t.y * (p.z - foot) / t.ramp; };
@@ -371,11 +327,13 @@ RampFaces FacesOverRamp(const std::string& stage, const std::string& frame, floa
 // she walks and the camera rests on the ramp itself: the collision and camera frames keep the
 // slope and have no step on it.
 TEST(WestRoomFiles, TheStairsAreDrawnAsStepsOverTheRampSheWalks) {
-    const WestRoomPlan* plan = FindWestRoomPlan(31, 5);
-    ASSERT_NE(plan, nullptr);
-    const WestTerrace& t = plan->terrace;
+    const RoomRow* row = FindStarterRoom(31, 5);
+    ASSERT_NE(row, nullptr);
+    const StagePlan stagePlan = PlanOf(*row);
+    const StagePlan* plan = &stagePlan;
+    const Terrace& t = plan->terrace;
     const float width = t.x1 - t.x0;
-    const std::string stage = WestStageText(*plan);
+    const std::string stage = StageTextOf(*row);
     struct Row {
         std::string frame;
         bool steps;
@@ -418,9 +376,11 @@ std::vector<FaceBounds> FrameBounds(const std::string& stage, const std::string&
 // (a level face of the collision frame at table height) stand trays, dishes and flasks, and
 // cushions lie on the floor along both its long sides; the aisle down the middle stays clear.
 TEST(WestRoomFiles, TheBanquetTablesAreLaidWithCushionsOnBothSides) {
-    const WestRoomPlan* plan = FindWestRoomPlan(31, 17);
-    ASSERT_NE(plan, nullptr);
-    const std::string stage = WestStageText(*plan);
+    const RoomRow* row = FindStarterRoom(31, 17);
+    ASSERT_NE(row, nullptr);
+    const StagePlan stagePlan = PlanOf(*row);
+    const StagePlan* plan = &stagePlan;
+    const std::string stage = StageTextOf(*row);
     std::vector<FaceBounds> tops;
     for (const FaceBounds& f : FrameBounds(stage, "atari", plan->scale)) {
         if (f.lo.y == f.hi.y && f.lo.y > 100.0f && f.lo.y < 600.0f) tops.push_back(f);
@@ -446,9 +406,21 @@ TEST(WestRoomFiles, TheBanquetTablesAreLaidWithCushionsOnBothSides) {
         EXPECT_GE(before, 5) << "no cushion before it";
         EXPECT_GE(behind, 5) << "no cushion behind it";
     }
+    // The aisle between the two columns of tables: whatever is drawn low in it stands inside
+    // a solid she meets there (the lanterns' posts).
+    const StageParts& parts = PartsOfStage(*row);
+    float aisleWest = -1e9f, aisleEast = 1e9f;
+    for (const Solid& s : parts.solids) {
+        if (s.shape || s.fitting == kPieceFitting) continue;
+        if (s.hi.x <= 0.0f) aisleWest = std::max(aisleWest, s.hi.x);
+        else aisleEast = std::min(aisleEast, s.lo.x);
+    }
     for (const FaceBounds& f : props) {
-        const bool inAisle = f.lo.x > -1100.0f && f.hi.x < 1400.0f && f.lo.y < 2000.0f;
-        EXPECT_FALSE(inAisle) << f.material << " in the aisle at " << f.Middle().x << ", " << f.Middle().z;
+        if (f.lo.x < aisleWest || f.hi.x > aisleEast || f.lo.y >= 2000.0f) continue;
+        const bool inASolid = std::any_of(parts.solids.begin(), parts.solids.end(), [&](const Solid& s) {
+            return !s.shape && f.lo.x >= s.lo.x - 1 && f.hi.x <= s.hi.x + 1 && f.lo.z >= s.lo.z - 1 && f.hi.z <= s.hi.z + 1;
+        });
+        EXPECT_TRUE(inASolid) << f.material << " in the aisle at " << f.Middle().x << ", " << f.Middle().z;
     }
 }
 
@@ -456,19 +428,24 @@ TEST(WestRoomFiles, TheBanquetTablesAreLaidWithCushionsOnBothSides) {
 // collides with: many separate pieces (a crate or a jar by its top, a bale lying on its side by
 // its eight round sides), bales and barrels among the crates, and nothing out of the box.
 TEST(WestRoomFiles, TheWarehouseStacksAreGoodsInsideTheirBoxes) {
-    const WestRoomPlan* plan = FindWestRoomPlan(31, 7);
-    ASSERT_NE(plan, nullptr);
-    const std::vector<FrameFace> props = FrameFaces(WestStageText(*plan), "props", plan->scale);
+    const RoomRow* row = FindStarterRoom(31, 7);
+    ASSERT_NE(row, nullptr);
+    const StagePlan stagePlan = PlanOf(*row);
+    const StagePlan* plan = &stagePlan;
+    const std::vector<FrameFace> props = FrameFaces(StageTextOf(*row), "props", plan->scale);
+    // The stage's own solids: the stacks of goods and, long along the far wall, the shelf.
     struct Stack {
         WorldPoint lo, hi;
         int pieces;
+        bool shelf;
     };
-    const Stack stacks[] = {
-        {{610, 0, 1800}, {1810, 1600, 3000}, 6},    {{3110, 0, 1800}, {4310, 1600, 3000}, 6},
-        {{5610, 0, 1800}, {6810, 1600, 3000}, 6},   {{610, 0, -3000}, {1810, 2000, -1800}, 6},
-        {{3110, 0, -3000}, {4310, 2000, -1800}, 6}, {{5610, 0, -3000}, {6810, 2000, -1800}, 6},
-        {{9100, 0, -4500}, {9900, 3500, 4500}, 30},  // the shelf along the far wall
-    };
+    std::vector<Stack> stacks;
+    for (const Solid& s : PartsOfStage(*row).solids) {
+        if (s.shape || s.fitting == kPieceFitting) continue;
+        const bool shelf = s.hi.z - s.lo.z > 3.0f * (s.hi.x - s.lo.x);
+        stacks.push_back({s.lo, s.hi, shelf ? 30 : 6, shelf});
+    }
+    ASSERT_EQ(stacks.size(), 7u);
     int slantedInStacks = 0;
     for (const Stack& s : stacks) {
         SCOPED_TRACE("stack at " + std::to_string(s.lo.x) + ", " + std::to_string(s.lo.z));
@@ -485,7 +462,7 @@ TEST(WestRoomFiles, TheWarehouseStacksAreGoodsInsideTheirBoxes) {
             }
         }
         EXPECT_GE(tops + slanted / 8, s.pieces);
-        if (s.hi.x < 9000) slantedInStacks += slanted;
+        if (!s.shelf) slantedInStacks += slanted;
     }
     EXPECT_GE(slantedInStacks, 100) << "no bales or barrels among the crates";
 }
@@ -493,9 +470,11 @@ TEST(WestRoomFiles, TheWarehouseStacksAreGoodsInsideTheirBoxes) {
 // The courtyard (31/8) is a garden round a clear middle: in each corner a pine's trunk and a
 // stone lantern's head, and no drawn piece in the square where the oni is fought.
 TEST(WestRoomFiles, TheCourtyardGardenKeepsToTheCornersAndWalls) {
-    const WestRoomPlan* plan = FindWestRoomPlan(31, 8);
-    ASSERT_NE(plan, nullptr);
-    const std::vector<FrameFace> props = FrameFaces(WestStageText(*plan), "props", plan->scale);
+    const RoomRow* row = FindStarterRoom(31, 8);
+    ASSERT_NE(row, nullptr);
+    const StagePlan stagePlan = PlanOf(*row);
+    const StagePlan* plan = &stagePlan;
+    const std::vector<FrameFace> props = FrameFaces(StageTextOf(*row), "props", plan->scale);
     constexpr float kCorner = 2500.0f;
     for (const float sx : {-1.0f, 1.0f}) {
         for (const float sz : {-1.0f, 1.0f}) {
@@ -526,7 +505,7 @@ TEST(WestRoomFiles, TheCourtyardGardenKeepsToTheCornersAndWalls) {
 TEST(WestRoomFiles, EventPagesKeepTheirTwoRows) {
     std::set<std::int32_t> numbers;
     for (const auto files : {VillageEventFiles(), BackstreetEventFiles()}) {
-        for (const WestEventFile& file : files) {
+        for (const EventFileRow& file : files) {
             EXPECT_TRUE(numbers.insert(file.number).second);
             EXPECT_GE(file.number, 300);
             EXPECT_LE(file.number, 349);

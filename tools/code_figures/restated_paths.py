@@ -9,7 +9,7 @@ one when the two are the same once letter case, the kind of slash and a leading 
 are ignored; a model path counts also when only its ending differs (the generator writing the
 ".x" read in place of a ".mv1" the table names). Prints the count per table and in all; --list
 names each restatement with its file and line. The tables: the enemy table, the player model
-table and the room catalogue unless --table names others.
+table, the room catalogue and the scenery models unless --table names others.
 """
 import os
 import re
@@ -22,6 +22,7 @@ DEFAULT_TABLES = [
     "src/world/room_catalogue_high_table.cpp",
     "src/world/room_catalogue_chance_table.cpp",
     "src/world/room_catalogue_editor_table.cpp",
+    "src/world/scenery_models_table.cpp",
 ]
 STRING = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 MODEL_ENDINGS = (".x", ".mqo", ".mv1", ".gltf", ".glb", ".fbx", ".obj")

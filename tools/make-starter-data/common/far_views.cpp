@@ -45,8 +45,8 @@ void PeakRing(MqoWriter& m, int material, const PeakRingLook& look) {
     }
 }
 
-std::string FarViewModel(const FarViewLook& look, void (*extras)(MqoWriter&, const FarViewLook&)) {
-    MqoWriter m(40.0f);
+std::string FarViewModel(const FarViewLook& look, void (*extras)(MqoWriter&, const FarViewLook&), float scale) {
+    MqoWriter m(scale);
     int sky[4];
     for (int i = 0; i < 4; ++i) {
         sky[i] = m.Material({"sky", look.sky[i].r, look.sky[i].g, look.sky[i].b, 0.2f, 0.2f, 1.0f});

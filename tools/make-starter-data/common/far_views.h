@@ -23,7 +23,7 @@ struct PeakRingLook {
 void PeakRing(MqoWriter& m, int material, const PeakRingLook& look);
 
 // A far view: `sky` bands from the horizon up, a ring of hills of `hill` colour, at `radius`;
-// `extras` adds the view's own shapes in front of them.
+// `extras` adds the view's own shapes in front of them; `scale` the one the game loads it at.
 struct FarViewLook {
     const char* frame;
     Rgb3 sky[4];
@@ -31,4 +31,4 @@ struct FarViewLook {
     float hillHeight;
     float radius;
 };
-std::string FarViewModel(const FarViewLook& look, void (*extras)(MqoWriter&, const FarViewLook&));
+std::string FarViewModel(const FarViewLook& look, void (*extras)(MqoWriter&, const FarViewLook&), float scale);

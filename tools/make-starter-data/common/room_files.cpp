@@ -1,10 +1,11 @@
+// Writing the starter world's files through the kit: game paths under the output folder, the room
+// object and grid files in the syntax the room-file reader takes, and generated textures.
 #include "make-starter-data/common/room_files.h"
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
+#include "platform/kit_files.h"
 #include "platform/kit_softimage.h"
 #include "platform/kit_text.h"
 #include "world/area_objects.h"
@@ -13,18 +14,18 @@
 
 namespace {
 
-std::filesystem::path RealPath(const std::string& folder, const std::string& gamePath) {
-    std::string relative = gamePath;
-    std::replace(relative.begin(), relative.end(), '\\', '/');
-    if (relative.rfind("./", 0) == 0) relative = relative.substr(2);
-    return std::filesystem::path(folder) / relative;
-}
+// The game folder set to the output folder while one of its files is written, so that the
+// kit's writer resolves the game path under it (the folder before is put back after).
+class GameFolderScope {
+public:
+    explicit GameFolderScope(const std::string& folder) : previous_(GetGameFolder()) { SetGameFolder(folder.c_str()); }
+    ~GameFolderScope() { SetGameFolder(previous_.c_str()); }
+    GameFolderScope(const GameFolderScope&) = delete;
+    GameFolderScope& operator=(const GameFolderScope&) = delete;
 
-bool MakeParent(const std::filesystem::path& path) {
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    return !ec;
-}
+private:
+    std::string previous_;
+};
 
 // A field: its letter, a sign and four digits.
 void Field(std::string& out, char letter, std::int32_t value) {
@@ -42,17 +43,16 @@ void Tenths(std::string& out, char a, char b, char c, WorldPoint p) {
 }  // namespace
 
 bool WriteWorldFile(const std::string& folder, const std::string& gamePath, const std::string& bytes) {
-    const std::filesystem::path path = RealPath(folder, gamePath);
-    if (!MakeParent(path)) return false;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
+    const GameFolderScope scope(folder);
+    return WriteFileBytes(gamePath.c_str(), bytes.data(), bytes.size(), true);
 }
 
 bool WriteWorldTexture(const std::string& folder, const std::string& gamePath, int w, int h, TexturePixel pixel) {
-    const std::filesystem::path path = std::filesystem::absolute(RealPath(folder, gamePath));
-    if (!MakeParent(path)) return false;
+    const GameFolderScope scope(folder);
+    // The PNG writer replaces the file as WriteFileBytes does, in a folder that is there; one
+    // that cannot be made leaves the write to say why it failed.
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(ResolveGameWritePath(gamePath.c_str())).parent_path(), ec);
     const int soft = CreateSoftImage(w, h);
     if (soft == -1) return false;
     for (int y = 0; y < h; ++y) {
@@ -61,7 +61,7 @@ bool WriteWorldTexture(const std::string& folder, const std::string& gamePath, i
             SetSoftImagePixel(soft, x, y, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 255);
         }
     }
-    const bool ok = SaveSoftImagePng(path.string().c_str(), soft, 9) == 0;
+    const bool ok = SaveSoftImagePng(gamePath.c_str(), soft, 9) == 0;
     DeleteSoftImage(soft);
     return ok;
 }

@@ -7,10 +7,13 @@
 
 #include "make-starter-data/common/model_writer.h"
 
-// Writes `bytes` to the game path under `folder` (folders created). False on a failed write.
+// Writes `bytes` to the game path under `folder` through the kit's WriteFileBytes (folders
+// created; the file replaced whole). False on a failed write, which the kit says on standard
+// error with the file's game and real paths and the reason.
 bool WriteWorldFile(const std::string& folder, const std::string& gamePath, const std::string& bytes);
 
-// A texture of w x h pixels made by `pixel(x, y)` (0xRRGGBB), saved as PNG at the game path.
+// A texture of w x h pixels made by `pixel(x, y)` (0xRRGGBB), saved as PNG at the game path
+// under `folder` (its failure said as WriteWorldFile's).
 using TexturePixel = std::uint32_t (*)(int x, int y);
 bool WriteWorldTexture(const std::string& folder, const std::string& gamePath, int w, int h, TexturePixel pixel);
 

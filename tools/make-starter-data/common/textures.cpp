@@ -96,7 +96,7 @@ std::span<const WorldTextureRow> WorldTextures() { return kTextures; }
 bool WriteWorldTextures(const std::string& folder, const std::string& modelFolder) {
     bool ok = true;
     for (const WorldTextureRow& row : kTextures) {
-        ok = WriteWorldTexture(folder, modelFolder + "\\" + row.file, kSize, kSize, row.pixel) && ok;
+        ok = ok && WriteWorldTexture(folder, modelFolder + "\\" + row.file, kSize, kSize, row.pixel);
     }
     return ok;
 }

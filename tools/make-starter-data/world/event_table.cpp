@@ -13,6 +13,10 @@ constexpr EventLineRow kOpening[] = {
     {nullptr, {"fnyy----", "掲示板：北・商店街　東・大通り", "Notice board: North to the mall, east to Main Street"}},
 };
 
+constexpr EventFileRow kFiles[] = {
+    {1, kOpening},
+};
+
 }  // namespace
 
-std::span<const EventLineRow> OpeningEventRows() { return kOpening; }
+std::span<const EventFileRow> OpeningEventFiles() { return kFiles; }

@@ -1,8 +1,9 @@
+// The event files of the starter world, from their tables (see world/events.h).
 #include "make-starter-data/world/events.h"
 
-#include "make-starter-data/world/event_table.h"
 #include "make-starter-data/common/room_files.h"
 #include "platform/kit_text.h"
+#include "story/event_files.h"
 
 std::string EventPageLine(const EventPageRow& page) {
     std::string english = page.english;
@@ -16,10 +17,27 @@ std::vector<std::string> EventFileLines(std::span<const EventLineRow> rows) {
     return lines;
 }
 
-std::vector<std::string> OpeningEventLines() { return EventFileLines(OpeningEventRows()); }
+std::vector<EventFileRow> StarterEventFiles() {
+    std::vector<EventFileRow> files;
+    for (const auto district : {OpeningEventFiles, VillageEventFiles, BackstreetEventFiles, EastEventFiles}) {
+        for (const EventFileRow& file : district()) files.push_back(file);
+    }
+    return files;
+}
+
+std::vector<std::string> EventFileLinesOf(std::int32_t number) {
+    for (const EventFileRow& file : StarterEventFiles()) {
+        if (file.number == number) return EventFileLines(file.rows);
+    }
+    return {};
+}
 
 bool WriteStarterEvents(const std::string& folder) {
-    std::string text;
-    for (const std::string& line : OpeningEventLines()) text += line + "\n";
-    return WriteWorldFile(folder, ".\\event\\eve0001.txt", text);
+    bool ok = true;
+    for (const EventFileRow& file : StarterEventFiles()) {
+        std::string text;
+        for (const std::string& line : EventFileLines(file.rows)) text += line + "\n";
+        ok = ok && WriteWorldFile(folder, BuildEventFilePath(file.number), text);
+    }
+    return ok;
 }

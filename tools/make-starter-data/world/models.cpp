@@ -12,6 +12,7 @@
 #include "make-starter-data/common/room_files.h"
 #include "make-starter-data/world/model_table.h"
 #include "make-starter-data/common/model_writer.h"
+#include "make-starter-data/world/scenery.h"
 
 namespace {
 
@@ -69,78 +70,93 @@ void Wedge(MqoWriter& m, int material, WorldPoint root, WorldPoint tip, float wi
 }
 
 // The effect shapes round the model's axis at height `y`: flat and level, but for the standing
-// blade and shards.
+// blade and shards, one function a shape.
+constexpr float kPi = 3.14159265f;
+// The point at `r` from the axis toward the angle `a` (0 toward +z), at height y.
+WorldPoint OnCircle(float r, float a, float y) { return WorldPoint{r * std::sin(a), y, r * std::cos(a)}; }
+
+void FlatRingShape(MqoWriter& m, int material, float radius, float band, float y) {
+    for (int k = 0; k < 32; ++k) {
+        const float a0 = 2.0f * kPi * static_cast<float>(k) / 32.0f, a1 = 2.0f * kPi * static_cast<float>(k + 1) / 32.0f;
+        FlatStrip(m, material, OnCircle(radius - band * 0.5f, a0, y) , OnCircle(radius - band * 0.5f, a1, y), band);
+    }
+}
+
+void SquareShape(MqoWriter& m, int material, float radius, float band, float y) {
+    const float h = radius;
+    const WorldPoint c[4] = {{-h, y, -h}, {h, y, -h}, {h, y, h}, {-h, y, h}};
+    for (int k = 0; k < 4; ++k) FlatStrip(m, material, c[k], c[(k + 1) % 4], band);
+    // The inner square turned by an eighth, as a seal's second line.
+    const float r = h * 0.7f;
+    for (int k = 0; k < 4; ++k) {
+        FlatStrip(m, material, OnCircle(r, kPi * 0.5f * static_cast<float>(k), y),
+                  OnCircle(r, kPi * 0.5f * static_cast<float>(k + 1), y), band * 0.6f);
+    }
+}
+
+// A standing blade of light from 70 degrees left of the front to 70 right, `band` high in the
+// middle and sharp at both tips: the edge of a sword swept round.
+void CrescentShape(MqoWriter& m, int material, float radius, float band, float y) {
+    constexpr int kSteps = 14;
+    for (int k = 0; k < kSteps; ++k) {
+        const float t0 = static_cast<float>(k) / kSteps, t1 = static_cast<float>(k + 1) / kSteps;
+        const float a0 = (t0 - 0.5f) * kPi * 0.78f, a1 = (t1 - 0.5f) * kPi * 0.78f;
+        const float h0 = band * std::sin(t0 * kPi), h1 = band * std::sin(t1 * kPi);
+        const WorldPoint o0 = OnCircle(radius, a0, y), o1 = OnCircle(radius, a1, y);
+        const WorldPoint u0{o0.x, y + h0, o0.z}, u1{o1.x, y + h1, o1.z};
+        m.TriangleBothFaces(material, o0, o1, u1);
+        if (h0 > 0.0f) m.TriangleBothFaces(material, o0, u1, u0);
+    }
+}
+
+void BurstShape(MqoWriter& m, int material, float radius, float band, float y) {
+    for (int k = 0; k < 8; ++k) {
+        const float a = 2.0f * kPi * static_cast<float>(k) / 8.0f;
+        const float tip = k % 2 == 0 ? radius : radius * 0.6f;
+        m.TriangleBothFaces(material, OnCircle(band, a - 0.5f * kPi, y), OnCircle(band, a + 0.5f * kPi, y),
+                            OnCircle(tip, a, y));
+    }
+}
+
+// Twelve rays, every other one shorter, from a third of the way out: sparks or cracks thrown
+// from a point, its middle left clear for whoever stands on it.
+void RaysShape(MqoWriter& m, int material, float radius, float band, float y) {
+    for (int k = 0; k < 12; ++k) {
+        const float a = 2.0f * kPi * static_cast<float>(k) / 12.0f;
+        Wedge(m, material, OnCircle(radius * 0.35f, a, y), OnCircle(k % 2 == 0 ? radius : radius * 0.7f, a, y), band);
+    }
+}
+
+// Ten shards standing on the circle, each a thin upright triangle along it, every other one
+// lower: rock or ice thrust up round the point.
+void ShardsShape(MqoWriter& m, int material, float radius, float band, float y) {
+    for (int k = 0; k < 10; ++k) {
+        const float a = 2.0f * kPi * static_cast<float>(k) / 10.0f, half = kPi / 10.0f * 0.55f;
+        const WorldPoint l = OnCircle(radius, a - half, y), r = OnCircle(radius, a + half, y), c = OnCircle(radius, a, y);
+        m.TriangleBothFaces(material, l, r, WorldPoint{c.x, y + (k % 2 == 0 ? band : band * 0.6f), c.z});
+    }
+}
+
+// The lance from a little in front of the axis out to `radius`, full width for most of its
+// length, then sharpening to its point; a thin speed line either side of it.
+void ThrustShape(MqoWriter& m, int material, float radius, float band, float y) {
+    const float root = radius * 0.2f, shoulder = radius * 0.72f;
+    FlatStrip(m, material, WorldPoint{0, y, -root}, WorldPoint{0, y, -shoulder}, band);
+    Wedge(m, material, WorldPoint{0, y, -shoulder}, WorldPoint{0, y, -radius}, band);
+    for (float x : {-band * 1.1f, band * 1.1f}) {
+        Wedge(m, material, WorldPoint{x, y, -root * 1.5f}, WorldPoint{x, y, -radius * 0.6f}, band * 0.2f);
+    }
+}
+
 void FlatShape(MqoWriter& m, int material, EffectShape shape, float radius, float band, float y) {
-    constexpr float kPi = 3.14159265f;
-    const auto at = [y](float r, float a) { return WorldPoint{r * std::sin(a), y, r * std::cos(a)}; };
     switch (shape) {
-        case EffectShape::FlatRing:
-            for (int k = 0; k < 32; ++k) {
-                const float a0 = 2.0f * kPi * static_cast<float>(k) / 32.0f, a1 = 2.0f * kPi * static_cast<float>(k + 1) / 32.0f;
-                FlatStrip(m, material, at(radius - band * 0.5f, a0) , at(radius - band * 0.5f, a1), band);
-            }
-            return;
-        case EffectShape::Square: {
-            const float h = radius;
-            const WorldPoint c[4] = {{-h, y, -h}, {h, y, -h}, {h, y, h}, {-h, y, h}};
-            for (int k = 0; k < 4; ++k) FlatStrip(m, material, c[k], c[(k + 1) % 4], band);
-            // The inner square turned by an eighth, as a seal's second line.
-            const float r = h * 0.7f;
-            for (int k = 0; k < 4; ++k) {
-                FlatStrip(m, material, at(r, kPi * 0.5f * static_cast<float>(k)), at(r, kPi * 0.5f * static_cast<float>(k + 1)), band * 0.6f);
-            }
-            return;
-        }
-        case EffectShape::Crescent: {
-            // A standing blade of light from 70 degrees left of the front to 70 right, `band`
-            // high in the middle and sharp at both tips: the edge of a sword swept round.
-            constexpr int kSteps = 14;
-            for (int k = 0; k < kSteps; ++k) {
-                const float t0 = static_cast<float>(k) / kSteps, t1 = static_cast<float>(k + 1) / kSteps;
-                const float a0 = (t0 - 0.5f) * kPi * 0.78f, a1 = (t1 - 0.5f) * kPi * 0.78f;
-                const float h0 = band * std::sin(t0 * kPi), h1 = band * std::sin(t1 * kPi);
-                const WorldPoint o0 = at(radius, a0), o1 = at(radius, a1);
-                const WorldPoint u0{o0.x, y + h0, o0.z}, u1{o1.x, y + h1, o1.z};
-                m.TriangleBothFaces(material, o0, o1, u1);
-                if (h0 > 0.0f) m.TriangleBothFaces(material, o0, u1, u0);
-            }
-            return;
-        }
-        case EffectShape::Burst:
-            for (int k = 0; k < 8; ++k) {
-                const float a = 2.0f * kPi * static_cast<float>(k) / 8.0f;
-                const float tip = k % 2 == 0 ? radius : radius * 0.6f;
-                m.TriangleBothFaces(material, at(band, a - 0.5f * kPi), at(band, a + 0.5f * kPi), at(tip, a));
-            }
-            return;
-        case EffectShape::Rays:
-            // Twelve rays, every other one shorter, from a third of the way out: sparks or cracks
-            // thrown from a point, its middle left clear for whoever stands on it.
-            for (int k = 0; k < 12; ++k) {
-                const float a = 2.0f * kPi * static_cast<float>(k) / 12.0f;
-                Wedge(m, material, at(radius * 0.35f, a), at(k % 2 == 0 ? radius : radius * 0.7f, a), band);
-            }
-            return;
-        case EffectShape::Shards:
-            // Ten shards standing on the circle, each a thin upright triangle along it, every
-            // other one lower: rock or ice thrust up round the point.
-            for (int k = 0; k < 10; ++k) {
-                const float a = 2.0f * kPi * static_cast<float>(k) / 10.0f, half = kPi / 10.0f * 0.55f;
-                const WorldPoint l = at(radius, a - half), r = at(radius, a + half), c = at(radius, a);
-                m.TriangleBothFaces(material, l, r, WorldPoint{c.x, y + (k % 2 == 0 ? band : band * 0.6f), c.z});
-            }
-            return;
-        case EffectShape::Thrust: {
-            // The lance from a little in front of the axis out to `radius`, full width for most of
-            // its length, then sharpening to its point; a thin speed line either side of it.
-            const float root = radius * 0.2f, shoulder = radius * 0.72f;
-            FlatStrip(m, material, WorldPoint{0, y, -root}, WorldPoint{0, y, -shoulder}, band);
-            Wedge(m, material, WorldPoint{0, y, -shoulder}, WorldPoint{0, y, -radius}, band);
-            for (float x : {-band * 1.1f, band * 1.1f}) {
-                Wedge(m, material, WorldPoint{x, y, -root * 1.5f}, WorldPoint{x, y, -radius * 0.6f}, band * 0.2f);
-            }
-            return;
-        }
+        case EffectShape::FlatRing: FlatRingShape(m, material, radius, band, y); return;
+        case EffectShape::Square: SquareShape(m, material, radius, band, y); return;
+        case EffectShape::Crescent: CrescentShape(m, material, radius, band, y); return;
+        case EffectShape::Burst: BurstShape(m, material, radius, band, y); return;
+        case EffectShape::Rays: RaysShape(m, material, radius, band, y); return;
+        case EffectShape::Shards: ShardsShape(m, material, radius, band, y); return;
+        case EffectShape::Thrust: ThrustShape(m, material, radius, band, y); return;
         case EffectShape::Ring: return;
     }
 }
@@ -227,8 +243,8 @@ namespace {
 // ---- the item box: frames 0 item chest, 1 equipment, 2 skill, 3 card, 4 money, 5 locked
 // card chest, 6 the stone every chest stands on. Unscaled world units; drawn at the object's
 // point, the bottom at its height. ----
-std::string ItemBoxModel() {
-    MqoWriter m(1.0f);
+std::string ItemBoxModel(float scale) {
+    MqoWriter m(scale);
     struct Chest {
         const char* name;
         MqoMaterialSpec colour;
@@ -304,8 +320,8 @@ std::string PropSetModel(float scale) {
 
 // ---- the far view of the town: a ring of tower blocks around the rooms, lit windows on
 // their faces. Loaded at scale 40. ----
-std::string TownFarViewModel() {
-    MqoWriter m(40.0f);
+std::string TownFarViewModel(float scale) {
+    MqoWriter m(scale);
     const int block = m.Material({"block", 0.3f, 0.32f, 0.42f, 0.8f, 0.6f, 0.3f});
     const int lit = m.Material({"lit", 1.0f, 0.86f, 0.5f, 0.8f, 0.6f, 0.9f});
     m.Object("mans_e");
@@ -431,26 +447,30 @@ std::string OrbModel() {
     return m.XText(4);
 }
 
+// The item box (every area entry loads the first, editor rooms the third), the town's prop sets
+// and its far view, by the ids the game's tables and the town's definitions give them.
+constexpr SceneryBuild kTownScenery[] = {
+    {SceneryKind::ItemBox, 1, ItemBoxModel},
+    {SceneryKind::ItemBox, 2, ItemBoxModel},
+    {SceneryKind::ItemBox, 3, ItemBoxModel},
+    {SceneryKind::PropSetA, 34, PropSetModel},
+    {SceneryKind::PropSetB, 20, PropSetModel},
+    {SceneryKind::PropSetC, 21, PropSetModel},
+    {SceneryKind::FarView, 12, TownFarViewModel},
+};
+
 }  // namespace
 
 bool WriteStarterModels(const std::string& folder) {
-    bool ok = true;
-    const std::string itemBox = ItemBoxModel();
-    for (const char* path : {".\\map\\obj\\itembox01.mqo", ".\\map\\obj\\itembox02.mqo", ".\\map\\obj\\itembox03.mqo"}) {
-        ok = WriteWorldFile(folder, path, itemBox) && ok;
-    }
-    ok = WriteWorldFile(folder, ".\\mmap\\bblue\\mlage34.mqo", PropSetModel(5.0f)) && ok;
-    ok = WriteWorldFile(folder, ".\\map\\obj\\mlage20.mqo", PropSetModel(5.0f)) && ok;
-    ok = WriteWorldFile(folder, ".\\mmap\\blue\\mlage21.mqo", PropSetModel(10.0f)) && ok;
-    ok = WriteWorldFile(folder, ".\\map\\ennkei\\mans_e.mqo", TownFarViewModel()) && ok;
+    bool ok = WriteSceneryModels(folder, kTownScenery);
     for (const TokenModelRow& row : TokenModelRows()) {
-        ok = WriteWorldFile(folder, row.path, TokenModel(row.path, row.scale, row.frames, row.size).Text()) && ok;
+        ok = ok && WriteWorldFile(folder, row.path, TokenModel(row.path, row.scale, row.frames, row.size).Text());
     }
     for (const EffectModelRow& row : EffectModelRows()) {
-        ok = WriteWorldFile(folder, row.path, TokenModel(row.path, 1.0f, row.frames, row.size).XText(row.motions)) && ok;
+        ok = ok && WriteWorldFile(folder, row.path, TokenModel(row.path, 1.0f, row.frames, row.size).XText(row.motions));
     }
-    ok = WriteWorldFile(folder, ".\\voviva\\tati_q\\tatie004x.x", StandingFigureModel()) && ok;
-    ok = WriteWorldFile(folder, ".\\voviva\\tati_q\\tama2dx.x", OrbModel()) && ok;
-    ok = WriteWorldTexture(folder, ".\\voviva\\tati_q\\tama_face.png", 64, 64, OrbFace) && ok;
+    ok = ok && WriteWorldFile(folder, ".\\voviva\\tati_q\\tatie004x.x", StandingFigureModel());
+    ok = ok && WriteWorldFile(folder, ".\\voviva\\tati_q\\tama2dx.x", OrbModel());
+    ok = ok && WriteWorldTexture(folder, ".\\voviva\\tati_q\\tama_face.png", 64, 64, OrbFace);
     return ok;
 }

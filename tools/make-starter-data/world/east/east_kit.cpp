@@ -2,6 +2,7 @@
 #include "make-starter-data/world/east/east_kit.h"
 
 #include "make-starter-data/common/room_files.h"
+#include "make-starter-data/world/east/east.h"
 
 namespace {
 
@@ -95,19 +96,19 @@ constexpr EastTexture kTextures[] = {
 
 // A material that maps `texture`, tinted by the look: the corrupted twin turns violet and dim,
 // the dusk road warm.
-MqoMaterialSpec Tinted(const char* name, const char* texture, EastLook look, float emissive) {
+MqoMaterialSpec Tinted(const char* name, const char* texture, EastTint look, float emissive) {
     float r = 1.0f, g = 1.0f, b = 1.0f;
-    if (look == EastLook::Corrupted) r = 0.62f, g = 0.42f, b = 0.78f;
-    if (look == EastLook::Dusk) r = 1.0f, g = 0.8f, b = 0.62f;
+    if (look == EastTint::Corrupted) r = 0.62f, g = 0.42f, b = 0.78f;
+    if (look == EastTint::Dusk) r = 1.0f, g = 0.8f, b = 0.62f;
     return {name, r, g, b, 0.8f, 0.6f, emissive, texture};
 }
 
 }  // namespace
 
-EastPalette AddEastPalette(MqoWriter& m, EastLook look) {
+EastPalette AddEastPalette(MqoWriter& m, EastTint look) {
     EastPalette p{};
     p.paving = m.Material(Tinted("paving", "jin_slabs.png", look, 0.2f));
-    p.gravel = m.Material(Tinted("gravel", look == EastLook::Dusk ? "jin_earth.png" : "jin_gravel.png", look, 0.2f));
+    p.gravel = m.Material(Tinted("gravel", look == EastTint::Dusk ? "jin_earth.png" : "jin_gravel.png", look, 0.2f));
     p.lacquer = m.Material(Tinted("lacquer", "jin_lacquer.png", look, 0.25f));
     p.wood = m.Material(Tinted("wood", "jin_planks.png", look, 0.15f));
     p.plaster = m.Material(Tinted("plaster", "jin_plaster.png", look, 0.2f));
@@ -116,7 +117,7 @@ EastPalette AddEastPalette(MqoWriter& m, EastLook look) {
     p.cedar = m.Material(Tinted("cedar", "jin_bark.png", look, 0.1f));
     p.leaves = m.Material(Tinted("needles", "jin_needles.png", look, 0.1f));
     p.stone = m.Material(Tinted("stone", "jin_stone.png", look, 0.2f));
-    if (look == EastLook::Corrupted) {
+    if (look == EastTint::Corrupted) {
         p.glow = m.Material({"glow", 0.86f, 0.2f, 0.62f, 0.8f, 0.6f, 1.0f, nullptr, 0.85f});
     } else {
         p.glow = m.Material({"glow", 1.0f, 0.82f, 0.46f, 0.8f, 0.6f, 1.0f, nullptr, 0.85f});
@@ -130,7 +131,7 @@ EastPalette AddEastPalette(MqoWriter& m, EastLook look) {
 
 bool WriteEastTextures(const std::string& folder, const std::string& modelFolder) {
     bool ok = true;
-    for (const EastTexture& t : kTextures) ok = WriteWorldTexture(folder, modelFolder + "\\" + t.file, 64, 64, t.pixel) && ok;
+    for (const EastTexture& t : kTextures) ok = ok && WriteWorldTexture(folder, modelFolder + "\\" + t.file, 64, 64, t.pixel);
     return ok;
 }
 
@@ -202,16 +203,26 @@ void GateAtEnd(MqoWriter& m, const EastPalette& p, float z, bool north, float wi
     else m.Panel(p.dark, {-width * 0.5f, 0, in}, {width, 0, 0}, {0, 3000, 0});
 }
 
-void WalledFloorFrames(MqoWriter& m, const EastPalette& p, WorldPoint lo, WorldPoint hi, float wallHeight, float thick,
-                       const std::vector<std::pair<WorldPoint, WorldPoint>>& solids) {
-    m.Object("atari");
-    m.RoomShell(p.collision, p.collision, lo, {hi.x, lo.y + wallHeight, hi.z}, 0.0f);
-    for (const auto& [a, b] : solids) m.Box(p.collision, a, b);
-    m.Object("cam");
-    const float y0 = lo.y - 200.0f, y1 = lo.y + wallHeight + 4000.0f;
-    m.Box(p.collision, {lo.x - thick, y0, lo.z - thick}, {lo.x, y1, hi.z + thick});
-    m.Box(p.collision, {hi.x, y0, lo.z - thick}, {hi.x + thick, y1, hi.z + thick});
-    m.Box(p.collision, {lo.x, y0, lo.z - thick}, {hi.x, y1, lo.z});
-    m.Box(p.collision, {lo.x, y0, hi.z}, {hi.x, y1, hi.z + thick});
-    m.Box(p.collision, {lo.x - thick, y0 - 600.0f, lo.z - thick}, {hi.x + thick, lo.y, hi.z + thick});
+namespace {
+
+// A pillar box that keeps her out of (x, z), `half` either side and `height` tall, and the box
+// the camera stops at, 20 wider and up to `cameraTop`.
+void AddPillar(const StagePlan& plan, std::vector<Solid>& solids, float x, float z, float half, float height, float cameraTop) {
+    if (!InsideFloor(plan, x, z)) return;
+    solids.push_back(BoxSolid({x - half, 0, z - half}, {x + half, height, z + half}, kKeepsHerOut));
+    const float wide = half + 20.0f;
+    solids.push_back(BoxSolid({x - wide, 0, z - wide}, {x + wide, cameraTop, z + wide}, kStopsCamera));
+}
+
+}  // namespace
+
+void AddStoneLanternSolids(const StagePlan& plan, std::vector<Solid>& solids, float x, float z) {
+    constexpr float kHalf = 360.0f, kHeight = 2100.0f;
+    AddPillar(plan, solids, x, z, kHalf, kHeight, kHeight);
+}
+
+void AddToriiSolids(const StagePlan& plan, std::vector<Solid>& solids, float z, float halfSpan, float height) {
+    constexpr float kHalf = 260.0f, kCameraTop = 6000.0f;
+    AddPillar(plan, solids, -halfSpan, z, kHalf, height, kCameraTop);
+    AddPillar(plan, solids, halfSpan, z, kHalf, height, kCameraTop);
 }

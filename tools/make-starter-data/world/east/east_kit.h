@@ -1,25 +1,24 @@
 #pragma once
 // Shared pieces of the shrine and last-road stages (areas 32 to 35): their materials and
-// textures, and the shapes they are built of (stone lanterns, torii, cedars, fences, the walls
-// of an arena with their collision and camera boxes). Points are world units.
+// textures, and the shapes they are built of (stone lanterns, torii, cedars, fences, halls),
+// with the boxes that keep her out of a lantern or a torii's pillar standing on the floor and
+// stop the camera there. Points are world units.
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "make-starter-data/common/model_writer.h"
+#include "make-starter-data/world/room_builder.h"
 
-// The look of a stage: the day shrine, its corrupted twin, or the road at dusk.
-enum class EastLook { Shrine, Corrupted, Dusk };
+// The tint of a stage's materials: the day shrine, its corrupted twin, or the road at dusk.
+enum class EastTint { Shrine, Corrupted, Dusk };
 
 // The materials every east stage has, in this order.
 struct EastPalette {
     int paving, gravel, lacquer, wood, plaster, roof, moss, cedar, leaves, stone, glow, water, dark, collision, pool;
 };
-EastPalette AddEastPalette(MqoWriter& m, EastLook look);
-
-// Writes the east stage textures into the game folder `modelFolder` (".\map\taiken" and the like).
-bool WriteEastTextures(const std::string& folder, const std::string& modelFolder);
+EastPalette AddEastPalette(MqoWriter& m, EastTint tint);
 
 inline constexpr float kEastCell = 1000.0f;
 
@@ -39,9 +38,9 @@ void ShrineHall(MqoWriter& m, const EastPalette& p, WorldPoint lo, WorldPoint hi
 // A dark doorway panel in the wall at z (facing -z when `north`, else +z) centred on x = 0.
 void GateAtEnd(MqoWriter& m, const EastPalette& p, float z, bool north, float width);
 
-// The invisible frames of a walled floor lo..hi (lo.y the floor): "atari" (floor and walls of
-// `wallHeight`, and the boxes `solids` gives as corner pairs) and "cam" (the walls as boxes
-// `thick` deep outside the limits, so the follow camera stops inside them). Call after the
-// drawn frames; adds both objects.
-void WalledFloorFrames(MqoWriter& m, const EastPalette& p, WorldPoint lo, WorldPoint hi, float wallHeight,
-                       float thick, const std::vector<std::pair<WorldPoint, WorldPoint>>& solids = {});
+// What a stone lantern at (x, z) and the two pillars of a torii across z (at x = +-halfSpan,
+// `height` tall) are to her and the camera, where they stand on the floor: a pillar box of the
+// room file keeps her out, a box 20 wider stops the camera (a torii's up to 6000). Off the floor
+// (beyond a walk's fences) they are scenery.
+void AddStoneLanternSolids(const StagePlan& plan, std::vector<Solid>& solids, float x, float z);
+void AddToriiSolids(const StagePlan& plan, std::vector<Solid>& solids, float z, float halfSpan, float height);

@@ -10,7 +10,9 @@
 #include "make-starter-data/common/far_views.h"
 #include "make-starter-data/common/room_files.h"
 #include "make-starter-data/common/model_writer.h"
+#include "make-starter-data/world/scenery.h"
 #include "platform/kit_softimage.h"
+#include "world/room_catalogue.h"
 
 namespace {
 
@@ -62,8 +64,8 @@ void LowSun(MqoWriter& m, const FarViewLook& look) {
 
 // ---- prop sets: 40 frames each ----
 // 45 (A, the corrupted grounds): rocks and violet ore crystals.
-std::string RockAndOreSet() {
-    MqoWriter m(5.0f);
+std::string RockAndOreSet(float scale) {
+    MqoWriter m(scale);
     const int rock = m.Material({"rock", 0.36f, 0.32f, 0.4f});
     const int ore = m.Material({"ore", 0.75f, 0.25f, 0.85f, 0.8f, 0.6f, 0.7f});
     for (int n = 0; n < 40; ++n) {
@@ -86,8 +88,8 @@ std::string RockAndOreSet() {
 // piece 23) a white plaque hung under a torii's tie beam, frame 3 (rows 4-19, pieces 24-39) a
 // bar of ink set through it at the piece's height, so that the approaches count one, two,
 // three on their plaques.
-std::string ShrineTreeSet() {
-    MqoWriter m(10.0f);
+std::string ShrineTreeSet(float scale) {
+    MqoWriter m(scale);
     const int bark = m.Material({"bark", 0.4f, 0.26f, 0.18f});
     const int blossom = m.Material({"blossom", 0.98f, 0.78f, 0.86f, 0.8f, 0.6f, 0.4f});
     const int needles = m.Material({"needles", 0.16f, 0.36f, 0.22f});
@@ -129,8 +131,8 @@ std::string ShrineTreeSet() {
 }
 // 48 (C, the shrine's buildings): frames 0-13 make one small hall together (row 1 draws
 // them all); the rest are offering boxes.
-std::string ShrineBuildingSet() {
-    MqoWriter m(4.0f);
+std::string ShrineBuildingSet(float scale) {
+    MqoWriter m(scale);
     const int plaster = m.Material({"plaster", 0.92f, 0.9f, 0.84f});
     const int lacquer = m.Material({"lacquer", 0.8f, 0.24f, 0.15f});
     const int roof = m.Material({"roof", 0.3f, 0.33f, 0.4f});
@@ -318,17 +320,29 @@ std::uint32_t SceneBackdropPixel(int px, int py) {
     const float distance = best * dl;
     return Pack(Mix(lit, skyLow, std::clamp((distance - 6000.0f) / 40000.0f, 0.0f, 0.85f)));
 }
+std::string MountainsFarView(float scale) { return FarViewModel(kMountains, nullptr, scale); }
+std::string CorruptedFarView(float scale) { return FarViewModel(kCorrupted, CorruptedRifts, scale); }
+std::string DuskFarView(float scale) { return FarViewModel(kDusk, LowSun, scale); }
+std::string EveningFarView(float scale) { return FarViewModel(kEvening, LowSun, scale); }
+
+// The east's scenery by the ids its rooms' definitions load.
+constexpr SceneryBuild kEastScenery[] = {
+    {SceneryKind::FarView, 2, MountainsFarView},
+    {SceneryKind::FarView, 3, CorruptedFarView},
+    {SceneryKind::FarView, 9, DuskFarView},
+    {SceneryKind::FarView, 16, EveningFarView},
+    {SceneryKind::PropSetA, 45, RockAndOreSet},
+    {SceneryKind::PropSetB, 47, ShrineTreeSet},
+    {SceneryKind::PropSetC, 48, ShrineBuildingSet},
+};
+
 }  // namespace
 
 bool WriteEastScenery(const std::string& folder) {
-    bool ok = true;
-    ok = WriteWorldFile(folder, ".\\map\\ennkei\\yama_e.mqo", FarViewModel(kMountains, nullptr)) && ok;
-    ok = WriteWorldFile(folder, ".\\map\\ennkei\\nazo_e.mqo", FarViewModel(kCorrupted, CorruptedRifts)) && ok;
-    ok = WriteWorldFile(folder, ".\\map\\ennkei\\eyama2.mqo", FarViewModel(kDusk, LowSun)) && ok;
-    ok = WriteWorldFile(folder, ".\\map\\ennkei\\asora_tai.mqo", FarViewModel(kEvening, LowSun)) && ok;
-    ok = WriteWorldFile(folder, ".\\mmap\\taiken\\mlage45.mqo", RockAndOreSet()) && ok;
-    ok = WriteWorldFile(folder, ".\\mmap\\sandou\\mlage47.mqo", ShrineTreeSet()) && ok;
-    ok = WriteWorldFile(folder, ".\\mmap\\taiken\\jinjyaobj.mqo", ShrineBuildingSet()) && ok;
-    ok = WriteWorldTexture(folder, ".\\bg\\torii.png", 800, 600, GreatToriiBackdropPixel) && ok;
+    bool ok = WriteSceneryModels(folder, kEastScenery);
+    // The backdrop of the great torii's fixed camera, at the path its room's definition names.
+    const BuiltInRoomRow* greatTorii = FindBuiltInRoomRow(32, 0);
+    ok = ok && greatTorii != nullptr && greatTorii->backdrops[0] != nullptr &&
+         WriteWorldTexture(folder, greatTorii->backdrops[0], 800, 600, GreatToriiBackdropPixel);
     return ok;
 }

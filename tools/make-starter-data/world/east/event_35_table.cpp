@@ -1,7 +1,7 @@
 // The pages of the shrine, its corrupted twin and the last road (event files 350-352).
 // Speakers: ma the heroine, t1-t4 the orb; plates yy narration (the stones too), w5 the guardian
 // Tokiha, w6 the goddess, v3 a notice board.
-#include "make-starter-data/world/east/event_35_table.h"
+#include "make-starter-data/world/event_table.h"
 
 namespace {
 
@@ -76,8 +76,13 @@ constexpr EventLineRow kLastRoad[] = {
     {nullptr, {"fn--ma--", "うん、帰ろう！", "Yeah, let's head home!"}},
 };
 
+// The shrine (area 32), its corrupted twin (33), the stage and the last road (35 and 34).
+constexpr EventFileRow kFiles[] = {
+    {350, kShrine},
+    {351, kCorrupted},
+    {352, kLastRoad},
+};
+
 }  // namespace
 
-std::span<const EventLineRow> ShrineEventRows() { return kShrine; }
-std::span<const EventLineRow> CorruptedEventRows() { return kCorrupted; }
-std::span<const EventLineRow> LastRoadEventRows() { return kLastRoad; }
+std::span<const EventFileRow> EastEventFiles() { return kFiles; }

@@ -1,14 +1,23 @@
-// The stages of the shrine and its corrupted twin: the great torii (32/0), the lantern-lit
-// approach (32/1-3, 33/0), the compound with its small halls (32/9002, 32/9003), the stone
-// stage (32/4, 33/4) and the two corrupted grounds (33/1-3). Every walk runs north (+z) along
-// x = 0; the arenas are flat and walled at the room limits their rows set.
-#include "make-starter-data/world/east/shrine_stages.h"
-
+// The look functions of the east: the great torii (32/0), the lantern-lit approach (32/1-3,
+// 33/0), the compound with its small halls (32/9002, 32/9003), the stone stage (32/4, 33/4),
+// the two corrupted grounds (33/1-3), the last road (34/0, 34/1) and its stage (35/0). Each
+// gathers its parts (the lanterns and torii, the halls, the basin and the crag with the boxes
+// that keep her out of them and stop the camera) and draws its room frame from them; the lamp,
+// grade, collision and camera frames are the builder's. Every walk runs north (+z) along x = 0;
+// the arenas are flat and walled at their room limits.
 #include <vector>
 
+#include "make-starter-data/world/east/east.h"
 #include "make-starter-data/world/east/east_kit.h"
 
 namespace {
+
+// The east's pieces: stone lanterns and torii.
+enum EastPiece : std::int32_t { kLantern, kTorii };
+// The east's solids: the walls round the floor; a camera box reaches 200 under its solid's foot.
+constexpr SolidFrames kEastSolids{WallStyle::WalledFloor, 0.0f, 200.0f, false};
+
+EastLook LookOf(const StagePlan& plan) { return static_cast<EastLook>(plan.look); }
 
 // A floor panel facing up from (x0, z0) to (x1, z1) at height y.
 void Floor(MqoWriter& m, int material, float x0, float z0, float x1, float z1, float y = 0.0f) {
@@ -21,18 +30,6 @@ void WalkGround(MqoWriter& m, const EastPalette& p, float path, float yard, floa
     Floor(m, p.gravel, path, z0, yard, z1);
     Floor(m, p.moss, -edge, z0, -yard, z1);
     Floor(m, p.moss, yard, z0, edge, z1);
-}
-// Pools of lantern light on the ground, drawn early in rooms with particles.
-void LightPool(MqoWriter& m, const EastPalette& p, float x, float z) {
-    m.Panel(p.pool, {x - 700, 6, z - 700}, {0, 0, 1400}, {1400, 0, 0});
-}
-// Things drawn inside the camera's reach go into the "cam" frame too (call after
-// WalledFloorFrames, whose "cam" object is the last), so that the follow camera stops at them.
-void CamBox(MqoWriter& m, const EastPalette& p, float x0, float z0, float x1, float z1, float height) {
-    m.Box(p.collision, {x0, -200, z0}, {x1, height, z1});
-}
-void CamPillar(MqoWriter& m, const EastPalette& p, float x, float z, float half, float height) {
-    CamBox(m, p, x - half, z - half, x + half, z + half, height);
 }
 // The walls drawn at the ends of a walk, just outside its camera walls at z (south or north),
 // with a dark gate across the path.
@@ -56,247 +53,291 @@ std::vector<float> Every(float first, float last, float step) {
     for (float z = first; z <= last; z += step) out.push_back(z);
     return out;
 }
-// Stone lanterns in pairs either side of the path, at -x and x for each z, and the pools of
-// their light on the ground at -poolX and poolX for each poolZ.
-struct LanternPairs {
-    std::vector<float> z;
-    float x;
-    std::vector<float> poolZ;
-    float poolX;
-};
-void Lanterns(MqoWriter& m, const EastPalette& p, const LanternPairs& l) {
-    for (float z : l.z) {
-        StoneLantern(m, p, -l.x, z);
-        StoneLantern(m, p, l.x, z);
+
+// ---- gathering ----
+
+// Stone lanterns in pairs either side of the path, at -x and x for each z: drawn, lit, and
+// where they stand on the floor a pillar box and a camera box each.
+void AddLanternPairs(const StagePlan& plan, StageParts& parts, const std::vector<float>& rows, float x) {
+    for (float z : rows) {
+        for (const float side : {-x, x}) {
+            parts.pieces.push_back({kLantern, {side, 0, z}});
+            parts.lights.push_back({{side - 220, 1350, z - 220}, {side + 220, 1750, z + 220}});
+            AddStoneLanternSolids(plan, parts.solids, side, z);
+        }
     }
 }
-// The "lamp" frame with the lanterns' lights, then the "grade" frame with their pools.
-void LampAndGrade(MqoWriter& m, const EastPalette& p, const LanternPairs& l) {
-    m.Object("lamp");
-    for (float z : l.z) {
-        StoneLanternLight(m, p, -l.x, z);
-        StoneLanternLight(m, p, l.x, z);
-    }
-    m.Object("grade");
-    for (float z : l.poolZ) {
-        LightPool(m, p, -l.poolX, z);
-        LightPool(m, p, l.poolX, z);
+// The pools of the lanterns' light on the ground at -x and x for each z, drawn early in rooms
+// with particles.
+void AddPools(StageParts& parts, const std::vector<float>& rows, float x) {
+    for (float z : rows) {
+        for (const float side : {-x, x}) parts.pools.push_back({{side - 700, 6, z - 700}, 1400, 1400});
     }
 }
-// Camera pillars round the lanterns; and round the two pillars of a torii `half` off the path.
-void LanternCams(MqoWriter& m, const EastPalette& p, const LanternPairs& l) {
-    for (float z : l.z) {
-        CamPillar(m, p, -l.x, z, 380, 2100);
-        CamPillar(m, p, l.x, z, 380, 2100);
-    }
-}
-void ToriiCams(MqoWriter& m, const EastPalette& p, float z, float half) {
-    CamPillar(m, p, -half, z, 280, 6000);
-    CamPillar(m, p, half, z, 280, 6000);
-}
-// The flat arenas' camera walls and floor frames, 50 outside their limits |x| <= x, south..north.
-void ArenaFrames(MqoWriter& m, const EastPalette& p, float x, float south, float north) {
-    WalledFloorFrames(m, p, {-x - 50, 0, south - 50}, {x + 50, 0, north + 50}, 3000, 800);
+// A torii across the z axis at `z`, pillars at x = +-halfSpan, `height` tall.
+void AddTorii(const StagePlan& plan, StageParts& parts, float z, float halfSpan, float height, bool broken = false) {
+    parts.pieces.push_back({kTorii, {0, 0, z}, halfSpan, false, height, broken ? 1 : 0});
+    AddToriiSolids(plan, parts.solids, z, halfSpan, height);
 }
 
-// 33/1-3, the corrupted grounds: their limits, and the fences along them with walls at the ends.
-constexpr float kCorruptedX = 4900, kCorruptedSouth = -16400, kCorruptedNorth = 8800;
-void CorruptedBounds(MqoWriter& m, const EastPalette& p) {
-    FenceAlongZ(m, p, -kCorruptedX - 220, kCorruptedSouth, kCorruptedNorth, 900);
-    FenceAlongZ(m, p, kCorruptedX + 220, kCorruptedSouth, kCorruptedNorth, 900);
-    EndWall(m, p, kCorruptedSouth - 50, false, 12000, 3500);
-    EndWall(m, p, kCorruptedNorth + 50, true, 12000, 3500);
+// ---- drawing what was gathered ----
+
+void Lanterns(MqoWriter& m, const EastPalette& p, const StageParts& parts) {
+    for (const StagePiece& l : PiecesOf(parts, kLantern)) StoneLantern(m, p, l.at.x, l.at.z);
+}
+void Toriis(MqoWriter& m, const EastPalette& p, const StageParts& parts) {
+    for (const StagePiece& t : PiecesOf(parts, kTorii)) Torii(m, p, t.at.z, t.size, t.height, t.style != 0);
+}
+// The frames of the builder: the lanterns' lights and their pools (where the stage has them),
+// then the collision and camera frames.
+void LampAndGrade(MqoWriter& m, const EastPalette& p, const StageParts& parts) {
+    LampFrame(m, p.glow, parts);
+    GradeFrame(m, p.pool, parts);
+}
+void SolidFrames(MqoWriter& m, const StagePlan& plan, const EastPalette& p, const StageParts& parts) {
+    CollisionFrame(m, plan, kEastSolids, p.collision, parts);
+    CameraFrame(m, plan, kEastSolids, p.collision, parts);
+}
+
+// The room limits of an arena (its walls stand the row's distance outside them).
+struct Limits {
+    float x, south, north;
+};
+Limits LimitsOf(const StagePlan& plan) {
+    return {plan.x1 - plan.wallsOutside, plan.z0 + plan.wallsOutside, plan.z1 - plan.wallsOutside};
 }
 
 // ---------------------------------------------------------------------------
 // 32/0: the great torii. The fixed camera shows the backdrop picture; the stage is what she
-// walks on: the path from the south (-3000) to the north gate (5500), 3000 wide.
+// walks on: the path from the south to the north gate, 3000 wide.
 // ---------------------------------------------------------------------------
-}  // namespace
+const std::vector<float> kGreatToriiLanterns = {-1500.0f, 1000.0f, 4000.0f};
 
-std::string GreatToriiStage() {
-    MqoWriter m(5.0f);
-    const EastPalette p = AddEastPalette(m, EastLook::Shrine);
-    m.Object("sandou_6r");
+void GreatToriiParts(const StagePlan& plan, StageParts& parts) {
+    AddTorii(plan, parts, 2500, 2200, 8000);
+    AddLanternPairs(plan, parts, kGreatToriiLanterns, 2600);
+    AddPools(parts, kGreatToriiLanterns, 2600);
+}
+
+void GreatToriiStage(MqoWriter& m, const StagePlan& plan, const EastPalette& p, const StageParts& parts) {
     WalkGround(m, p, 1500, 6000, 12000, -4000, 8000);
-    Torii(m, p, 2500, 2200, 8000);
-    const LanternPairs lanterns{{-1500.0f, 1000.0f, 4000.0f}, 2600, {-1500.0f, 1000.0f, 4000.0f}, 2600};
-    Lanterns(m, p, lanterns);
+    Toriis(m, p, parts);
+    Lanterns(m, p, parts);
     CedarRowAlongZ(m, p, -7000, -3000, 8000, 9000);
     CedarRowAlongZ(m, p, 7000, -3000, 8000, 9000);
-    GateAtEnd(m, p, 5500, true, 3000);
-    LampAndGrade(m, p, lanterns);
-    WalledFloorFrames(m, p, {-1500, 0, -3000}, {1500, 0, 5500}, 3000, 800);
-    return m.Text();
+    GateAtEnd(m, p, plan.z1, true, 3000);
+    LampAndGrade(m, p, parts);
+    SolidFrames(m, plan, p, parts);
 }
 
 // ---------------------------------------------------------------------------
-// 32/1-3, 33/0: the approach, 3000 wide between stone fences from z -16500 to 15500, under
-// four vermilion torii, lanterns on both sides, cedars behind them.
+// 32/1-3, 33/0: the approach, 3000 wide between stone fences from end to end of its floor,
+// under four vermilion torii, lanterns on both sides, cedars behind them.
 // ---------------------------------------------------------------------------
-std::string ShrineApproachStage() {
-    MqoWriter m(10.0f);
-    const EastPalette p = AddEastPalette(m, EastLook::Shrine);
-    constexpr float kSouth = -16500, kNorth = 15500;
-    m.Object("taiken_20b");
-    WalkGround(m, p, 1500, 4500, 9000, kSouth, kNorth);
-    FenceAlongZ(m, p, -1680, kSouth, kNorth, 600);
-    FenceAlongZ(m, p, 1680, kSouth, kNorth, 600);
-    for (float z : {-13000.0f, -5000.0f, 3000.0f, 11000.0f}) Torii(m, p, z, 1850, 5500);
+void ApproachParts(const StagePlan& plan, StageParts& parts) {
+    for (float z : {-13000.0f, -5000.0f, 3000.0f, 11000.0f}) AddTorii(plan, parts, z, 1850, 5500);
     const std::vector<float> rows = Every(-15000.0f, 14000.0f, 3000.0f);
-    const LanternPairs lanterns{rows, 2400, rows, 1800};
-    Lanterns(m, p, lanterns);
-    CedarRowAlongZ(m, p, -5000, kSouth, kNorth, 8000);
-    CedarRowAlongZ(m, p, 5000, kSouth + 1200, kNorth, 9000);
-    CedarRowAlongZ(m, p, -8000, kSouth + 600, kNorth, 10000);
-    CedarRowAlongZ(m, p, 8000, kSouth, kNorth, 10000);
+    AddLanternPairs(plan, parts, rows, 2400);
+    AddPools(parts, rows, 1800);
+}
+
+void ApproachStage(MqoWriter& m, const StagePlan& plan, const EastPalette& p, const StageParts& parts) {
+    const float south = plan.z0, north = plan.z1;
+    WalkGround(m, p, 1500, 4500, 9000, south, north);
+    FenceAlongZ(m, p, -1680, south, north, 600);
+    FenceAlongZ(m, p, 1680, south, north, 600);
+    Toriis(m, p, parts);
+    Lanterns(m, p, parts);
+    CedarRowAlongZ(m, p, -5000, south, north, 8000);
+    CedarRowAlongZ(m, p, 5000, south + 1200, north, 9000);
+    CedarRowAlongZ(m, p, -8000, south + 600, north, 10000);
+    CedarRowAlongZ(m, p, 8000, south, north, 10000);
     // The ends: a plastered wall with a gate at each.
-    EndWall(m, p, kSouth, false, 9000, 3500);
-    EndWall(m, p, kNorth, true, 9000, 3500);
-    LampAndGrade(m, p, lanterns);
-    WalledFloorFrames(m, p, {-1500, 0, kSouth}, {1500, 0, kNorth}, 3000, 800);
-    return m.Text();
+    EndWall(m, p, south, false, 9000, 3500);
+    EndWall(m, p, north, true, 9000, 3500);
+    LampAndGrade(m, p, parts);
+    SolidFrames(m, plan, p, parts);
 }
 
 // ---------------------------------------------------------------------------
-// 32/9002, 32/9003: the compound beside the approach, 8600 wide inside plastered walls from
-// z -9300 to 4500, the path up the middle, small halls and a water basin on the sides (kept
-// clear of by pillar boxes). These rooms read the object file of 32/0 (a room number above 42
-// reads room 0's files), so the compound's gate is at its south end (z -9000), where the torii's
-// path never reaches, and its north wall stops short of the torii's way on (z 5200).
+// 32/9002, 32/9003: the compound beside the approach, 8600 wide inside plastered walls 400
+// thick round its floor, the path up the middle, small halls and a water basin on the sides.
+// These rooms read the object file of 32/0 (a room number above 42 reads room 0's files), so
+// the compound's gate is at its south end, where the torii's path never reaches, and its north
+// wall stops short of the torii's way on (z 5200).
 // ---------------------------------------------------------------------------
-std::string ShrineCompoundStage() {
-    MqoWriter m(10.0f);
-    const EastPalette p = AddEastPalette(m, EastLook::Shrine);
-    constexpr float kEdge = 4500, kSouth = -9500, kNorth = 4700;
-    m.Object("taiken_20");
-    WalkGround(m, p, 1500, kEdge, 12000, kSouth - 3000, kNorth + 6000);
-    Torii(m, p, -6500, 1750, 5500);
-    ShrineHall(m, p, {-4300, 2600, 1500}, {-2700, 2600, 3800});
-    ShrineHall(m, p, {2700, 2600, -4200}, {4300, 2600, -1800});
-    ShrineHall(m, p, {-3000, 4000, kNorth + 1200}, {3000, 4000, kNorth + 4500});  // the hall beyond the wall
-    m.Box(p.stone, {2600, 0, -8200}, {3800, 700, -7000});      // the water basin
-    m.Panel(p.water, {2700, 705, -8100}, {0, 0, 1000}, {1000, 0, 0});
-    m.Box(p.wood, {2500, 700, -8300}, {2600, 2400, -8200});
-    m.Box(p.wood, {3800, 700, -7000}, {3900, 2400, -6900});
-    m.Box(p.roof, {2300, 2400, -8500}, {4100, 2600, -6700}, true);
+constexpr float kCompoundWallHalf = 200.0f;
+// The two small halls against the side walls (the side their backs are to: -1 west, +1 east),
+// and the water basin under its roof.
+struct CompoundHall {
+    WorldPoint lo, hi;
+    float back;
+};
+constexpr CompoundHall kCompoundHalls[] = {
+    {{-4300, 2600, 1500}, {-2700, 2600, 3800}, -1.0f},
+    {{2700, 2600, -4200}, {4300, 2600, -1800}, 1.0f},
+};
+constexpr float kBasinX = 3200.0f, kBasinZ = -7600.0f;
+
+// A hall keeps her out of its plinth and ridge, reaching back into the wall behind it; the
+// camera stops 50 wider on the open sides and up to 5000.
+void AddHallSolids(StageParts& parts, const CompoundHall& h, float wallBack) {
+    const float plinth = 300.0f, wider = 50.0f, ridge = h.hi.y + 1400.0f, cameraTop = h.hi.y + 2400.0f;
+    const float x0 = h.back < 0 ? wallBack : h.lo.x - plinth, x1 = h.back > 0 ? wallBack : h.hi.x + plinth;
+    parts.solids.push_back(BoxSolid({x0, 0, h.lo.z - plinth}, {x1, ridge, h.hi.z + plinth}, kKeepsHerOut));
+    const float cx0 = h.back < 0 ? x0 : x0 - wider, cx1 = h.back > 0 ? x1 : x1 + wider;
+    parts.solids.push_back(
+        BoxSolid({cx0, 0, h.lo.z - plinth - wider}, {cx1, cameraTop, h.hi.z + plinth + wider}, kStopsCamera));
+}
+
+void CompoundParts(const StagePlan& plan, StageParts& parts) {
     const std::vector<float> rows = Every(-8000.0f, 4000.0f, 4000.0f);
-    const LanternPairs lanterns{rows, 1900, rows, 1900};
-    Lanterns(m, p, lanterns);
+    AddLanternPairs(plan, parts, rows, 1900);
+    const float wallOuter = plan.x1 + 2.0f * kCompoundWallHalf;
+    for (const CompoundHall& h : kCompoundHalls) AddHallSolids(parts, h, h.back * wallOuter);
+    // The basin under its roof: she is kept out of it, the camera stops at it.
+    parts.solids.push_back(BoxSolid({kBasinX - 950, 0, kBasinZ - 950}, {kBasinX + 950, 2700, kBasinZ + 950},
+                                    kKeepsHerOut | kStopsCamera));
+    AddTorii(plan, parts, -6500, 1750, 5500);
+    AddPools(parts, rows, 1900);
+}
+
+void CompoundStage(MqoWriter& m, const StagePlan& plan, const EastPalette& p, const StageParts& parts) {
+    const float edge = plan.x1 + kCompoundWallHalf, south = plan.z0 - kCompoundWallHalf, north = plan.z1 + kCompoundWallHalf;
+    WalkGround(m, p, 1500, edge, 12000, south - 3000, north + 6000);
+    Toriis(m, p, parts);
+    for (const CompoundHall& h : kCompoundHalls) ShrineHall(m, p, h.lo, h.hi);
+    ShrineHall(m, p, {-3000, 4000, north + 1200}, {3000, 4000, north + 4500});  // the hall beyond the wall
+    const float bx = kBasinX, bz = kBasinZ;
+    m.Box(p.stone, {bx - 600, 0, bz - 600}, {bx + 600, 700, bz + 600});  // the water basin
+    m.Panel(p.water, {bx - 500, 705, bz - 500}, {0, 0, 1000}, {1000, 0, 0});
+    m.Box(p.wood, {bx - 700, 700, bz - 700}, {bx - 600, 2400, bz - 600});
+    m.Box(p.wood, {bx + 600, 700, bz + 600}, {bx + 700, 2400, bz + 700});
+    m.Box(p.roof, {bx - 900, 2400, bz - 900}, {bx + 900, 2600, bz + 900}, true);
+    Lanterns(m, p, parts);
     // The compound walls: plaster under a tiled cap, the gate in the south wall.
-    for (float x : {-kEdge, kEdge}) {
-        m.Box(p.plaster, {x - 200, 0, kSouth}, {x + 200, 2600, kNorth}, false, kEastCell);
-        m.Box(p.roof, {x - 400, 2600, kSouth}, {x + 400, 2900, kNorth}, true, kEastCell);
+    for (float x : {-edge, edge}) {
+        m.Box(p.plaster, {x - 200, 0, south}, {x + 200, 2600, north}, false, kEastCell);
+        m.Box(p.roof, {x - 400, 2600, south}, {x + 400, 2900, north}, true, kEastCell);
     }
-    m.Box(p.plaster, {-kEdge, 0, kSouth - 200}, {-1500, 2600, kSouth + 200}, false, kEastCell);
-    m.Box(p.plaster, {1500, 0, kSouth - 200}, {kEdge, 2600, kSouth + 200}, false, kEastCell);
-    m.Box(p.plaster, {-kEdge, 0, kNorth - 200}, {kEdge, 2600, kNorth + 200}, false, kEastCell);
-    m.Box(p.roof, {-kEdge, 2600, kSouth - 400}, {kEdge, 2900, kSouth + 400}, true, kEastCell);
-    m.Box(p.roof, {-kEdge, 2600, kNorth - 400}, {kEdge, 2900, kNorth + 400}, true, kEastCell);
-    GateAtEnd(m, p, kSouth + 205, false, 3000);
-    CedarRowAlongZ(m, p, -7000, kSouth, kNorth + 6000, 10000);
-    CedarRowAlongZ(m, p, 7000, kSouth, kNorth + 6000, 10000);
-    LampAndGrade(m, p, lanterns);
-    WalledFloorFrames(m, p, {-kEdge + 200, 0, kSouth + 200}, {kEdge - 200, 0, kNorth - 200}, 3000, 800);
-    LanternCams(m, p, lanterns);
-    CamBox(m, p, -4700, 1150, -2350, 4150, 5000);
-    CamBox(m, p, 2350, -4550, 4700, -1450, 5000);
-    CamBox(m, p, 2250, -8550, 4150, -6650, 2700);
-    ToriiCams(m, p, -6500, 1750);
-    return m.Text();
+    m.Box(p.plaster, {-edge, 0, south - 200}, {-1500, 2600, south + 200}, false, kEastCell);
+    m.Box(p.plaster, {1500, 0, south - 200}, {edge, 2600, south + 200}, false, kEastCell);
+    m.Box(p.plaster, {-edge, 0, north - 200}, {edge, 2600, north + 200}, false, kEastCell);
+    m.Box(p.roof, {-edge, 2600, south - 400}, {edge, 2900, south + 400}, true, kEastCell);
+    m.Box(p.roof, {-edge, 2600, north - 400}, {edge, 2900, north + 400}, true, kEastCell);
+    GateAtEnd(m, p, south + 205, false, 3000);
+    CedarRowAlongZ(m, p, -7000, south, north + 6000, 10000);
+    CedarRowAlongZ(m, p, 7000, south, north + 6000, 10000);
+    LampAndGrade(m, p, parts);
+    SolidFrames(m, plan, p, parts);
 }
 
 // ---------------------------------------------------------------------------
-// 32/4, 33/4: the stone stage, an open arena of granite slabs over x -4900..4900, z
-// -3900..9900, low walls at those limits, the main hall and cedars beyond them.
+// 32/4, 33/4: the stone stage, an open arena of granite slabs over its room limits, low walls
+// at those limits, the main hall and cedars beyond them.
 // ---------------------------------------------------------------------------
-std::string StoneStageArena() {
-    MqoWriter m(10.0f);
-    const EastPalette p = AddEastPalette(m, EastLook::Shrine);
-    constexpr float kX = 4900, kSouth = -3900, kNorth = 9900;
-    m.Object("taiken_24b");
-    Floor(m, p.paving, -kX, kSouth, kX, kNorth, 0);
-    Floor(m, p.gravel, -12000, kSouth - 6000, -kX, kNorth + 8000);
-    Floor(m, p.gravel, kX, kSouth - 6000, 12000, kNorth + 8000);
-    Floor(m, p.gravel, -kX, kSouth - 6000, kX, kSouth);
-    Floor(m, p.gravel, -kX, kNorth, kX, kNorth + 8000);
-    FenceAlongZ(m, p, -kX - 220, kSouth, kNorth, 700);
-    FenceAlongZ(m, p, kX + 220, kSouth, kNorth, 700);
-    FenceAlongX(m, p, kSouth - 220, -kX, kX, 700);
-    FenceAlongX(m, p, kNorth + 220, -kX, kX, 700);
+void StoneStageParts(const StagePlan& plan, StageParts& parts) {
+    const Limits a = LimitsOf(plan);
+    AddLanternPairs(plan, parts, {a.south, 3000.0f, a.north}, a.x + 900);
+    AddPools(parts, {a.south + 600, 3000.0f, a.north - 600}, a.x - 600);
+}
+
+void StoneStage(MqoWriter& m, const StagePlan& plan, const EastPalette& p, const StageParts& parts) {
+    const Limits a = LimitsOf(plan);
+    Floor(m, p.paving, -a.x, a.south, a.x, a.north, 0);
+    Floor(m, p.gravel, -12000, a.south - 6000, -a.x, a.north + 8000);
+    Floor(m, p.gravel, a.x, a.south - 6000, 12000, a.north + 8000);
+    Floor(m, p.gravel, -a.x, a.south - 6000, a.x, a.south);
+    Floor(m, p.gravel, -a.x, a.north, a.x, a.north + 8000);
+    FenceAlongZ(m, p, -a.x - 220, a.south, a.north, 700);
+    FenceAlongZ(m, p, a.x + 220, a.south, a.north, 700);
+    FenceAlongX(m, p, a.south - 220, -a.x, a.x, 700);
+    FenceAlongX(m, p, a.north + 220, -a.x, a.x, 700);
     ShrineHall(m, p, {-4000, 4500, 11500}, {4000, 4500, 15500});
-    const LanternPairs lanterns{{kSouth, 3000.0f, kNorth}, kX + 900, {kSouth + 600, 3000.0f, kNorth - 600}, kX - 600};
-    Lanterns(m, p, lanterns);
-    CedarRowAlongZ(m, p, -9000, kSouth - 4000, kNorth + 6000, 11000);
-    CedarRowAlongZ(m, p, 9000, kSouth - 4000, kNorth + 6000, 11000);
-    CedarRowAlongX(m, p, kSouth - 6000, 9000, 10000);
-    LampAndGrade(m, p, lanterns);
-    ArenaFrames(m, p, kX, kSouth, kNorth);
-    return m.Text();
+    Lanterns(m, p, parts);
+    CedarRowAlongZ(m, p, -9000, a.south - 4000, a.north + 6000, 11000);
+    CedarRowAlongZ(m, p, 9000, a.south - 4000, a.north + 6000, 11000);
+    CedarRowAlongX(m, p, a.south - 6000, 9000, 10000);
+    LampAndGrade(m, p, parts);
+    SolidFrames(m, plan, p, parts);
 }
 
 // ---------------------------------------------------------------------------
-// 33/1, 33/3: the corrupted grounds, x -4900..4900, z -16400..8800: violet stone, dead cedars,
-// broken torii, lanterns burning magenta. The path runs up the middle; the broken torii's
-// pillars and the lanterns stand at the sides (pillar boxes in the room files).
+// 33/1, 33/3: the corrupted grounds over their room limits: violet stone, dead cedars, broken
+// torii, lanterns burning magenta. The path runs up the middle; the broken torii's pillars and
+// the lanterns stand at the sides. 33/2: the corrupted pond, a paved causeway 4000 wide over
+// dark water, ruined halls on both banks, magenta lanterns standing in the water.
 // ---------------------------------------------------------------------------
-std::string CorruptedPathStage() {
-    MqoWriter m(10.0f);
-    const EastPalette p = AddEastPalette(m, EastLook::Corrupted);
-    constexpr float kX = kCorruptedX, kSouth = kCorruptedSouth, kNorth = kCorruptedNorth;
-    m.Object("taiken_25");
-    WalkGround(m, p, 1500, kX, 14000, kSouth - 2000, kNorth + 4000);
-    for (float z : {-11000.0f, -3000.0f, 5000.0f}) Torii(m, p, z, 3000, 5500, true);
+// The fences along the corrupted grounds' limits, with walls at the ends.
+void CorruptedBounds(MqoWriter& m, const EastPalette& p, const Limits& a) {
+    FenceAlongZ(m, p, -a.x - 220, a.south, a.north, 900);
+    FenceAlongZ(m, p, a.x + 220, a.south, a.north, 900);
+    EndWall(m, p, a.south - 50, false, 12000, 3500);
+    EndWall(m, p, a.north + 50, true, 12000, 3500);
+}
+
+void CorruptedPathParts(const StagePlan& plan, StageParts& parts) {
+    for (float z : {-11000.0f, -3000.0f, 5000.0f}) AddTorii(plan, parts, z, 3000, 5500, true);
     const std::vector<float> rows = Every(-14000.0f, 7000.0f, 4200.0f);
-    const LanternPairs lanterns{rows, 3900, rows, 3300};
-    Lanterns(m, p, lanterns);
-    CorruptedBounds(m, p);
+    AddLanternPairs(plan, parts, rows, 3900);
+    AddPools(parts, rows, 3300);
+}
+
+void CorruptedPathStage(MqoWriter& m, const StagePlan& plan, const EastPalette& p, const StageParts& parts) {
+    const Limits a = LimitsOf(plan);
+    WalkGround(m, p, 1500, a.x, 14000, a.south - 2000, a.north + 4000);
+    Toriis(m, p, parts);
+    Lanterns(m, p, parts);
+    CorruptedBounds(m, p, a);
     // Dead cedars: bare trunks, a few thin tiers.
-    for (float z = kSouth; z <= kNorth; z += 2600.0f) {
+    for (float z = a.south; z <= a.north; z += 2600.0f) {
         m.Column(p.cedar, {-7000, 0, z}, 200, 9000, 6);
         m.Column(p.cedar, {7200, 0, z + 1300}, 200, 8000, 6);
         m.Box(p.leaves, {-7600, 6000, z - 600}, {-6400, 6800, z + 600}, true);
     }
-    LampAndGrade(m, p, lanterns);
-    ArenaFrames(m, p, kX, kSouth, kNorth);
-    for (float z : {-11000.0f, -3000.0f, 5000.0f}) ToriiCams(m, p, z, 3000);
-    LanternCams(m, p, lanterns);
-    return m.Text();
+    LampAndGrade(m, p, parts);
+    SolidFrames(m, plan, p, parts);
 }
 
-// ---------------------------------------------------------------------------
-// 33/2: the corrupted pond: a paved causeway 4000 wide over dark water, ruined halls on both
-// banks, magenta lanterns standing in the water.
-// ---------------------------------------------------------------------------
-std::string CorruptedPondStage() {
-    MqoWriter m(10.0f);
-    const EastPalette p = AddEastPalette(m, EastLook::Corrupted);
-    constexpr float kX = kCorruptedX, kSouth = kCorruptedSouth, kNorth = kCorruptedNorth;
-    m.Object("taiken_26");
-    Floor(m, p.paving, -2000, kSouth - 2000, 2000, kNorth + 4000);
-    Floor(m, p.water, -kX, kSouth, -2000, kNorth, 5);
-    Floor(m, p.water, 2000, kSouth, kX, kNorth, 5);
-    Floor(m, p.moss, -14000, kSouth - 2000, -kX, kNorth + 4000);
-    Floor(m, p.moss, kX, kSouth - 2000, 14000, kNorth + 4000);
+void CorruptedPondParts(const StagePlan& plan, StageParts& parts) {
     const std::vector<float> rows = Every(-14000.0f, 7000.0f, 3500.0f);
-    const LanternPairs lanterns{rows, 3500, rows, 3500};
-    Lanterns(m, p, lanterns);
+    AddLanternPairs(plan, parts, rows, 3500);
+    AddTorii(plan, parts, 0, 2300, 6000, true);
+    AddPools(parts, rows, 3500);
+}
+
+void CorruptedPondStage(MqoWriter& m, const StagePlan& plan, const EastPalette& p, const StageParts& parts) {
+    const Limits a = LimitsOf(plan);
+    Floor(m, p.paving, -2000, a.south - 2000, 2000, a.north + 4000);
+    Floor(m, p.water, -a.x, a.south, -2000, a.north, 5);
+    Floor(m, p.water, 2000, a.south, a.x, a.north, 5);
+    Floor(m, p.moss, -14000, a.south - 2000, -a.x, a.north + 4000);
+    Floor(m, p.moss, a.x, a.south - 2000, 14000, a.north + 4000);
+    Lanterns(m, p, parts);
     ShrineHall(m, p, {-10000, 3000, -9000}, {-7000, 3000, -5000});
     ShrineHall(m, p, {7000, 3000, -1000}, {10000, 3000, 3000});
-    Torii(m, p, 0, 2300, 6000, true);
-    CorruptedBounds(m, p);
-    LampAndGrade(m, p, lanterns);
-    ArenaFrames(m, p, kX, kSouth, kNorth);
-    LanternCams(m, p, lanterns);
-    ToriiCams(m, p, 0, 2300);
-    return m.Text();
+    Toriis(m, p, parts);
+    CorruptedBounds(m, p, a);
+    LampAndGrade(m, p, parts);
+    SolidFrames(m, plan, p, parts);
 }
 
-// The crag at the east verge of the last road whose flat top, at the height where 34/0's
-// definition stands the guardian (2300, 3200, 1950), she looks down from before the fight:
-// three tiers of rock narrowing upward, solid to the foot of the lowest (collision, camera and
-// the pillar boxes of the two rooms' files).
+// ---------------------------------------------------------------------------
+// 34/0, 34/1: the last road at dusk, an earth road between grass verges and wooden fences over
+// its floor, flooded paddies and poles beyond; flat and open, so that 34/0 is an arena as well
+// as a road. The crag at its east verge has its flat top at the height where 34/0's definition
+// stands the guardian (2300, 3200, 1950), whom she looks up at before the fight: three tiers of
+// rock narrowing upward, solid to the foot of the lowest (collision, camera and the pillar box
+// of the two rooms' files).
+// ---------------------------------------------------------------------------
 constexpr float kCragX = 2300, kCragZ = 1950, kCragTop = 3200, kCragHalf = 650;
+
+void LastRoadParts(const StagePlan& plan, StageParts& parts) {
+    (void)plan;
+    parts.solids.push_back(BoxSolid({kCragX - kCragHalf, 0, kCragZ - kCragHalf}, {kCragX + kCragHalf, kCragTop, kCragZ + kCragHalf},
+                                    kMeetsHer | kStopsCamera | kKeepsHerOut));
+}
+
 void GuardiansCrag(MqoWriter& m, const EastPalette& p) {
     m.Box(p.stone, {kCragX - kCragHalf, 0, kCragZ - kCragHalf}, {kCragX + kCragHalf, 1300, kCragZ + kCragHalf});
     m.Box(p.stone, {kCragX - 560, 1300, kCragZ - 520}, {kCragX + 540, 2400, kCragZ + 560});
@@ -304,16 +345,8 @@ void GuardiansCrag(MqoWriter& m, const EastPalette& p) {
     m.Box(p.moss, {kCragX - 470, kCragTop, kCragZ - 470}, {kCragX + 470, kCragTop + 20, kCragZ + 470});
 }
 
-// ---------------------------------------------------------------------------
-// 34/0, 34/1: the last road at dusk, an earth road between grass verges and wooden fences
-// (x -6000..6000, z -9500..9500), flooded paddies and poles beyond; flat and open, so that
-// 34/0 is an arena as well as a road.
-// ---------------------------------------------------------------------------
-std::string LastRoadStage() {
-    MqoWriter m(10.0f);
-    const EastPalette p = AddEastPalette(m, EastLook::Dusk);
-    constexpr float kX = 6000, kSouth = -9500, kNorth = 9500;
-    m.Object("miti_00");
+void LastRoadStage(MqoWriter& m, const StagePlan& plan, const EastPalette& p, const StageParts& parts) {
+    const float kX = plan.x1, kSouth = plan.z0, kNorth = plan.z1;
     Floor(m, p.gravel, -2000, kSouth - 8000, 2000, kNorth + 8000);
     Floor(m, p.moss, -kX, kSouth - 8000, -2000, kNorth + 8000);
     Floor(m, p.moss, 2000, kSouth - 8000, kX, kNorth + 8000);
@@ -340,22 +373,23 @@ std::string LastRoadStage() {
     Cedar(m, p, kX + 3500, -5000, 7000);
     ShrineHall(m, p, {kX + 1200, 1200, -1200}, {kX + 2400, 1200, 0});
     GuardiansCrag(m, p);
-    WalledFloorFrames(m, p, {-kX, 0, kSouth}, {kX, 0, kNorth}, 3000, 800,
-                      {{{kCragX - kCragHalf, 0, kCragZ - kCragHalf}, {kCragX + kCragHalf, kCragTop, kCragZ + kCragHalf}}});
-    CamBox(m, p, kCragX - kCragHalf, kCragZ - kCragHalf, kCragX + kCragHalf, kCragZ + kCragHalf, kCragTop);
-    return m.Text();
+    SolidFrames(m, plan, p, parts);
 }
 
 // ---------------------------------------------------------------------------
 // 35/0: the shrine's stone stage risen over dark water, its granite slabs (the paving of 32/4)
-// over x -3000..3000, z -4750..4750 on a stone plinth, vermilion posts at its corners outside
-// the limits, lanterns standing in the water.
+// over its room limits on a stone plinth, vermilion posts at its corners outside them,
+// lanterns standing in the water.
 // ---------------------------------------------------------------------------
-std::string FinalStage() {
-    MqoWriter m(10.0f);
-    const EastPalette p = AddEastPalette(m, EastLook::Corrupted);
-    constexpr float kX = 3000, kZ = 4750;
-    m.Object("taiken_21");
+void FinalStageParts(const StagePlan& plan, StageParts& parts) {
+    AddTorii(plan, parts, LimitsOf(plan).north + 6000, 3500, 9000);
+    for (float x : {-9000.0f, -6000.0f, 6000.0f, 9000.0f}) {
+        for (float z : {-6000.0f, 0.0f, 6000.0f}) parts.lights.push_back({{x - 220, 0, z - 220}, {x + 220, 400, z + 220}});
+    }
+}
+
+void FinalStage(MqoWriter& m, const StagePlan& plan, const EastPalette& p, const StageParts& parts) {
+    const float kX = LimitsOf(plan).x, kZ = LimitsOf(plan).north;
     Floor(m, p.paving, -kX - 300, -kZ - 300, kX + 300, kZ + 300, 0);
     // The stage's plinth, its top just under the slabs (level with them the two fight for the
     // same pixels).
@@ -372,11 +406,44 @@ std::string FinalStage() {
             m.Column(p.stone, {x, -1000, z}, 110, 1000, 8);
         }
     }
-    Torii(m, p, kZ + 6000, 3500, 9000, false);
-    m.Object("lamp");
-    for (float x : {-9000.0f, -6000.0f, 6000.0f, 9000.0f}) {
-        for (float z : {-6000.0f, 0.0f, 6000.0f}) m.Box(p.glow, {x - 220, 0, z - 220}, {x + 220, 400, z + 220}, true);
+    Toriis(m, p, parts);
+    LampFrame(m, p.glow, parts);
+    SolidFrames(m, plan, p, parts);
+}
+
+// Each look's tint, how it gathers its parts and how it draws them.
+struct EastStage {
+    EastTint tint;
+    void (*parts)(const StagePlan& plan, StageParts& parts);
+    void (*draw)(MqoWriter& m, const StagePlan& plan, const EastPalette& p, const StageParts& parts);
+};
+EastStage StageOf(EastLook look) {
+    switch (look) {
+        case EastLook::GreatTorii: return {EastTint::Shrine, GreatToriiParts, GreatToriiStage};
+        case EastLook::Approach: return {EastTint::Shrine, ApproachParts, ApproachStage};
+        case EastLook::Compound: return {EastTint::Shrine, CompoundParts, CompoundStage};
+        case EastLook::StoneStage: return {EastTint::Shrine, StoneStageParts, StoneStage};
+        case EastLook::CorruptedPath: return {EastTint::Corrupted, CorruptedPathParts, CorruptedPathStage};
+        case EastLook::CorruptedPond: return {EastTint::Corrupted, CorruptedPondParts, CorruptedPondStage};
+        case EastLook::LastRoad: return {EastTint::Dusk, LastRoadParts, LastRoadStage};
+        case EastLook::FinalStage: return {EastTint::Corrupted, FinalStageParts, FinalStage};
     }
-    WalledFloorFrames(m, p, {-kX, 0, -kZ}, {kX, 0, kZ}, 3000, 800);
+    return {EastTint::Shrine, GreatToriiParts, GreatToriiStage};
+}
+
+}  // namespace
+
+StageParts EastStageParts(const StagePlan& plan) {
+    StageParts parts;
+    StageOf(LookOf(plan)).parts(plan, parts);
+    return parts;
+}
+
+std::string EastStageText(const StagePlan& plan, const StageParts& parts) {
+    const EastStage stage = StageOf(LookOf(plan));
+    MqoWriter m(plan.scale);
+    const EastPalette p = AddEastPalette(m, stage.tint);
+    m.Object(plan.frameName);
+    stage.draw(m, plan, p, parts);
     return m.Text();
 }

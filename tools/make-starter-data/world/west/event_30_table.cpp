@@ -1,6 +1,6 @@
 // The event files of area 30: 300 the village road (the opening, the elder, the notice) and
 // 301 the forest path (where the field map opens).
-#include "make-starter-data/world/west/west_event_table.h"
+#include "make-starter-data/world/event_table.h"
 
 namespace {
 
@@ -25,11 +25,11 @@ constexpr EventLineRow kForestPath[] = {
     {nullptr, {"fn--ma--", "道しるべの先で地図を開こう。", "I'll open the map past the signpost."}},
 };
 
-constexpr WestEventFile kFiles[] = {
+constexpr EventFileRow kFiles[] = {
     {300, kVillageRoad},
     {301, kForestPath},
 };
 
 }  // namespace
 
-std::span<const WestEventFile> VillageEventFiles() { return kFiles; }
+std::span<const EventFileRow> VillageEventFiles() { return kFiles; }

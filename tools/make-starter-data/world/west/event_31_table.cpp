@@ -2,7 +2,7 @@
 // first block's square (the lantern keeper, the broken seal), 313 the second block, 317 the
 // warehouse, 318 the courtyard, 320 the endless street's sign, 321 the onmyoji (speaker y0,
 // Yoya with her figure), 322 the banquet hall, 323 the fourth block.
-#include "make-starter-data/world/west/west_event_table.h"
+#include "make-starter-data/world/event_table.h"
 
 namespace {
 
@@ -83,11 +83,11 @@ constexpr EventLineRow kFourthBlock[] = {
     {nullptr, {"fnv3----", "この先、時詠神社。今は通れない。", "Tokiyomi shrine ahead. Closed for now."}},
 };
 
-constexpr WestEventFile kFiles[] = {
+constexpr EventFileRow kFiles[] = {
     {310, kEntrance}, {311, kStreetEnd},     {312, kCentre},   {313, kSecondBlock}, {317, kWarehouse},
     {318, kCourtyard}, {320, kEndlessStreet}, {321, kOnmyoji}, {322, kBanquet},     {323, kFourthBlock},
 };
 
 }  // namespace
 
-std::span<const WestEventFile> BackstreetEventFiles() { return kFiles; }
+std::span<const EventFileRow> BackstreetEventFiles() { return kFiles; }

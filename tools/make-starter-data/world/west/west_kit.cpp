@@ -1,6 +1,7 @@
 // The village and back-street pieces: materials, textures and the shapes the west stages are
 // built from (see world/west/west_kit.h).
 #include "make-starter-data/world/west/west_kit.h"
+#include "make-starter-data/world/west/west.h"
 
 #include <algorithm>
 #include <cmath>
@@ -157,25 +158,14 @@ WestPalette AddWestPalette(MqoWriter& m, int block) {
     return p;
 }
 
-void WestFloor(MqoWriter& m, int material, float x0, float x1, float z0, float z1, float y) {
-    m.Panel(material, {x0, y, z0}, {0, 0, z1 - z0}, {x1 - x0, 0, 0}, kWestCell);
-}
-
-void WestOuterWalls(MqoWriter& m, int material, float x0, float x1, float z0, float z1, float height, float thick) {
-    m.Box(material, {x0 - thick, 0, z0 - thick}, {x0, height, z1 + thick}, false, kWestCell);
-    m.Box(material, {x1, 0, z0 - thick}, {x1 + thick, height, z1 + thick}, false, kWestCell);
-    m.Box(material, {x0, 0, z0 - thick}, {x1, height, z0}, false, kWestCell);
-    m.Box(material, {x0, 0, z1}, {x1, height, z1 + thick}, false, kWestCell);
-}
-
 namespace {
 
 // One house: the ground storey of dark lattice, the upper storey of plaster, a roof slab that
 // overhangs the front, and a short eave of lantern red over the door now and then.
 void House(MqoWriter& m, const WestPalette& p, WorldPoint lo, WorldPoint hi, bool alongZ, float away, int n) {
     const float mid = lo.y + (hi.y - lo.y) * 0.5f;
-    m.Box(p.darkwood, lo, {hi.x, mid, hi.z}, false, kWestCell);
-    m.Box(p.plaster, {lo.x, mid, lo.z}, hi, false, kWestCell);
+    m.Box(p.darkwood, lo, {hi.x, mid, hi.z}, false, kStageCell);
+    m.Box(p.plaster, {lo.x, mid, lo.z}, hi, false, kStageCell);
     const float over = 500.0f;
     WorldPoint rlo{lo.x, hi.y, lo.z}, rhi{hi.x, hi.y + 250.0f, hi.z};
     if (alongZ) {
@@ -183,7 +173,7 @@ void House(MqoWriter& m, const WestPalette& p, WorldPoint lo, WorldPoint hi, boo
     } else {
         if (away > 0) rlo.z -= over; else rhi.z += over;
     }
-    m.Box(p.roof, rlo, rhi, true, kWestCell);
+    m.Box(p.roof, rlo, rhi, true, kStageCell);
     // The ridge, a little higher along the middle of the roof.
     const WorldPoint c{(lo.x + hi.x) * 0.5f, hi.y + 250.0f, (lo.z + hi.z) * 0.5f};
     if (alongZ) m.Box(p.roof, {c.x - 400, c.y, lo.z}, {c.x + 400, c.y + 400, hi.z});
@@ -233,8 +223,8 @@ void WestLanternPost(MqoWriter& m, const WestPalette& p, float x, float z, float
     m.Box(p.darkwood, {x + 180, y + 2250, z - 160}, {x + 420, y + 2300, z + 160});
 }
 
-void WestLanternLight(MqoWriter& m, const WestPalette& p, float x, float z, float y) {
-    m.Box(p.lantern, {x + 150, y + 1750, z - 150}, {x + 450, y + 2250, z + 150}, true);
+GlowBox WestLanternLight(WorldPoint at) {
+    return {{at.x + 150, at.y + 1750, at.z - 150}, {at.x + 450, at.y + 2250, at.z + 150}};
 }
 
 void WestTree(MqoWriter& m, const WestPalette& p, float x, float z, float size, bool pine) {
@@ -417,7 +407,7 @@ void WestTrainingFloorEdge(MqoWriter& m, const HallPalette& h, float x0, float x
 
 void WestFeastTable(MqoWriter& m, const WestPalette& p, const HallPalette& h, WorldPoint lo, WorldPoint hi, int seats) {
     const float top = hi.y, zc = (lo.z + hi.z) * 0.5f, halfDepth = (hi.z - lo.z) * 0.5f;
-    m.Box(p.planks, {lo.x, top - 60, lo.z}, {hi.x, top, hi.z}, true, kWestCell);
+    m.Box(p.planks, {lo.x, top - 60, lo.z}, {hi.x, top, hi.z}, true, kStageCell);
     for (const float x : {lo.x + 60.0f, hi.x - 140.0f}) m.Box(p.darkwood, {x, 0, lo.z + 60}, {x + 80, top - 60, hi.z - 60});
     const float pitch = (hi.x - lo.x) / static_cast<float>(seats);
     for (int k = 0; k < seats; ++k) {
@@ -454,7 +444,7 @@ void WestFoldingScreen(MqoWriter& m, const HallPalette& h, float x0, float x1, f
 bool WriteWestTextures(const std::string& folder, const std::string& modelFolder) {
     bool ok = true;
     for (const auto& row : kWestTextures) {
-        ok = WriteWorldTexture(folder, modelFolder + "\\" + row.file, 64, 64, row.pixel) && ok;
+        ok = ok && WriteWorldTexture(folder, modelFolder + "\\" + row.file, 64, 64, row.pixel);
     }
     return ok;
 }

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "make-starter-data/common/model_writer.h"
+#include "make-starter-data/world/room_builder.h"
+#include "make-starter-data/world/stage_kit.h"
 
 // The materials every west stage has, in this order.
 struct WestPalette {
@@ -16,14 +18,6 @@ struct WestPalette {
 // first block's red.
 WestPalette AddWestPalette(MqoWriter& m, int block = 1);
 
-constexpr float kWestCell = 1000.0f;
-
-// A floor over [x0, x1] x [z0, z1] at height y, facing up, in cells.
-void WestFloor(MqoWriter& m, int material, float x0, float x1, float z0, float z1, float y = 0.0f);
-// Four walls of boxes standing outside [x0, x1] x [z0, z1], `thick` deep and `height` tall:
-// the inner faces are the room's walls, solid behind them for the camera's line of sight.
-void WestOuterWalls(MqoWriter& m, int material, float x0, float x1, float z0, float z1, float height,
-                    float thick);
 // A row of old wooden houses along one side of a lane: blocks from `from` to `to` along the
 // side, `depth` deep from the front line `front` away from the lane (`away` +1 or -1), each
 // with a tiled roof, a plastered upper storey and a lattice front. `alongZ`: the row runs
@@ -36,7 +30,7 @@ void WestHouseRowBlocks(MqoWriter& m, int material, bool alongZ, float front, fl
 // A paper lantern on a post: the post and the lantern's frame among the props...
 void WestLanternPost(MqoWriter& m, const WestPalette& p, float x, float z, float y = 0.0f);
 // ...and its light in the lamp frame.
-void WestLanternLight(MqoWriter& m, const WestPalette& p, float x, float z, float y = 0.0f);
+GlowBox WestLanternLight(WorldPoint at);
 // A tree (trunk and a crown), a pine-like cone when `pine`.
 void WestTree(MqoWriter& m, const WestPalette& p, float x, float z, float size, bool pine);
 // A low fence from (x0, z0) to (x1, z1) (along x or z).
@@ -85,5 +79,3 @@ void WestFeastTable(MqoWriter& m, const WestPalette& p, const HallPalette& h, Wo
 // `height` tall.
 void WestFoldingScreen(MqoWriter& m, const HallPalette& h, float x0, float x1, float z, float height, int panels);
 
-// Writes the west textures beside a stage in the game folder `modelFolder`.
-bool WriteWestTextures(const std::string& folder, const std::string& modelFolder);

@@ -11,11 +11,15 @@
 #include "make-starter-data/common/far_views.h"
 #include "make-starter-data/common/room_files.h"
 #include "make-starter-data/world/models.h"
+#include "make-starter-data/world/scenery.h"
 #include "make-starter-data/common/model_writer.h"
 #include "make-starter-data/world/west/west.h"
 #include "make-starter-data/world/west/west_kit.h"
 
 namespace {
+
+// The special model the back streets' and the shrine's rooms load (their definitions' special).
+constexpr std::int32_t kSetPieceModel = 30;
 
 constexpr int kRingSteps = 36;
 
@@ -48,8 +52,8 @@ void CedarSpires(MqoWriter& m, int material, float radius, int count, float base
 
 // Wooded hills at dusk (the village and the back streets): an orange horizon under rose and
 // dusky blue, violet far hills, and dark green near hills standing with cedars.
-std::string WoodedHillsFarView() {
-    MqoWriter m(40.0f);
+std::string WoodedHillsFarView(float scale) {
+    MqoWriter m(scale);
     int sky[4];
     SkyMaterials(m, {{0.98f, 0.64f, 0.36f}, {0.9f, 0.52f, 0.42f}, {0.56f, 0.4f, 0.56f}, {0.24f, 0.24f, 0.44f}}, sky);
     const int far = RingMaterial(m, "far", {0.38f, 0.3f, 0.42f});
@@ -65,8 +69,8 @@ std::string WoodedHillsFarView() {
 
 // Mountain ridges at dusk (the forest path and the last road): an amber horizon under rose
 // and violet, far snow-capped ridges and dark near ones in front of them.
-std::string RidgesFarView() {
-    MqoWriter m(40.0f);
+std::string RidgesFarView(float scale) {
+    MqoWriter m(scale);
     int sky[4];
     SkyMaterials(m, {{0.96f, 0.74f, 0.52f}, {0.82f, 0.58f, 0.6f}, {0.52f, 0.48f, 0.7f}, {0.26f, 0.3f, 0.56f}}, sky);
     const int far = RingMaterial(m, "ridge_far", {0.4f, 0.42f, 0.56f});
@@ -81,8 +85,8 @@ std::string RidgesFarView() {
 
 // The morning after (the village at the end): a pale blue sky, green hills and clouds
 // drifting above them.
-std::string MorningSkyFarView() {
-    MqoWriter m(40.0f);
+std::string MorningSkyFarView(float scale) {
+    MqoWriter m(scale);
     int sky[4];
     SkyMaterials(m, {{0.88f, 0.92f, 0.96f}, {0.72f, 0.84f, 0.97f}, {0.56f, 0.74f, 0.96f}, {0.44f, 0.64f, 0.94f}}, sky);
     const int far = RingMaterial(m, "far", {0.5f, 0.64f, 0.66f});
@@ -105,67 +109,86 @@ enum class PropTheme { Village, Rural, Backstreet };
 
 std::string FrameName(int n) { return std::string("p") + (n < 10 ? "0" : "") + std::to_string(n); }
 
+// The materials of the prop sets.
+struct PropPalette {
+    int wood, dark, tile, white, green, red, straw, stone;
+};
+PropPalette AddPropPalette(MqoWriter& m) {
+    PropPalette p{};
+    p.wood = m.Material({"wood", 0.5f, 0.32f, 0.18f});
+    p.dark = m.Material({"darkwood", 0.28f, 0.17f, 0.1f});
+    p.tile = m.Material({"tile", 0.34f, 0.36f, 0.42f});
+    p.white = m.Material({"plaster", 0.9f, 0.88f, 0.8f, 0.8f, 0.6f, 0.2f});
+    p.green = m.Material({"green", 0.22f, 0.45f, 0.22f});
+    p.red = m.Material({"red", 0.8f, 0.18f, 0.12f, 0.8f, 0.6f, 0.4f});
+    p.straw = m.Material({"straw", 0.82f, 0.72f, 0.42f});
+    p.stone = m.Material({"stone", 0.56f, 0.56f, 0.54f});
+    return p;
+}
+
+// Each theme's six shapes, taken in turn by the frames.
+void BackstreetProp(MqoWriter& m, const PropPalette& p, int shape) {
+    switch (shape) {
+        case 0:  // lantern post
+            m.Box(p.dark, {-50, 0, -50}, {50, 2200, 50});
+            m.Box(p.red, {-200, 1600, -200}, {200, 2100, 200}, true);
+            break;
+        case 1:  // rice bales
+            m.Box(p.straw, {-500, 0, -300}, {500, 500, 300});
+            m.Box(p.straw, {-300, 500, -300}, {300, 950, 300});
+            break;
+        case 2:  // a lattice screen
+            m.Box(p.dark, {-700, 0, -40}, {700, 1800, 40});
+            break;
+        case 3: m.Column(p.wood, {0, 0, 0}, 260, 800, 10); break;  // barrel
+        case 4: m.Box(p.wood, {-350, 0, -350}, {350, 700, 350}); break;  // crate
+        default:  // a red daruma
+            m.Box(p.red, {-300, 0, -300}, {300, 700, 300});
+            m.Box(p.white, {-180, 350, -310}, {180, 600, -300});
+            break;
+    }
+}
+
+void VillageProp(MqoWriter& m, const PropPalette& p, int shape) {
+    switch (shape) {
+        case 0:  // a tiled hut
+            m.Box(p.wood, {-1200, 0, -1000}, {1200, 2200, 1000});
+            m.Box(p.tile, {-1400, 2200, -1200}, {1400, 2600, 1200});
+            break;
+        case 1: m.Column(p.dark, {0, 0, 0}, 90, 5000, 8); break;  // a utility pole
+        case 2:  // a cedar
+            m.Column(p.dark, {0, 0, 0}, 150, 2500, 6);
+            m.Box(p.green, {-700, 2000, -700}, {700, 6000, 700}, true);
+            break;
+        case 3:  // a stone lantern
+            m.Box(p.stone, {-200, 0, -200}, {200, 900, 200});
+            m.Box(p.stone, {-350, 900, -350}, {350, 1200, 350});
+            break;
+        case 4: m.Box(p.green, {-1000, 0, -150}, {1000, 900, 150}); break;  // a hedge
+        default: m.Box(p.white, {-1000, 0, -100}, {1000, 1600, 100}); break;  // a plastered wall
+    }
+}
+
+void RuralProp(MqoWriter& m, const PropPalette& p, int shape) {
+    switch (shape) {
+        case 0: m.Box(p.straw, {-400, 0, -400}, {400, 900, 400}); break;  // a sheaf stack
+        case 1: m.Box(p.wood, {-800, 0, -40}, {800, 700, 40}); break;    // a broken fence
+        case 2: m.Box(p.stone, {-300, 0, -300}, {300, 500, 300}); break;  // a field stone
+        case 3: m.Column(p.green, {0, 0, 0}, 400, 600, 8); break;        // a bush
+        case 4: m.Box(p.dark, {-100, 0, -100}, {100, 1500, 100}); break;  // a scarecrow's post
+        default: m.Box(p.wood, {-600, 0, -400}, {600, 400, 400}); break;  // a cart bed
+    }
+}
+
 std::string PropSetModel(float scale, PropTheme theme) {
     MqoWriter m(scale);
-    const int wood = m.Material({"wood", 0.5f, 0.32f, 0.18f});
-    const int dark = m.Material({"darkwood", 0.28f, 0.17f, 0.1f});
-    const int tile = m.Material({"tile", 0.34f, 0.36f, 0.42f});
-    const int white = m.Material({"plaster", 0.9f, 0.88f, 0.8f, 0.8f, 0.6f, 0.2f});
-    const int green = m.Material({"green", 0.22f, 0.45f, 0.22f});
-    const int red = m.Material({"red", 0.8f, 0.18f, 0.12f, 0.8f, 0.6f, 0.4f});
-    const int straw = m.Material({"straw", 0.82f, 0.72f, 0.42f});
-    const int stone = m.Material({"stone", 0.56f, 0.56f, 0.54f});
+    const PropPalette p = AddPropPalette(m);
     for (int n = 0; n < 40; ++n) {
         m.Object(FrameName(n));
         const int shape = n % 6;
-        if (theme == PropTheme::Backstreet) {
-            switch (shape) {
-                case 0:  // lantern post
-                    m.Box(dark, {-50, 0, -50}, {50, 2200, 50});
-                    m.Box(red, {-200, 1600, -200}, {200, 2100, 200}, true);
-                    break;
-                case 1:  // rice bales
-                    m.Box(straw, {-500, 0, -300}, {500, 500, 300});
-                    m.Box(straw, {-300, 500, -300}, {300, 950, 300});
-                    break;
-                case 2:  // a lattice screen
-                    m.Box(dark, {-700, 0, -40}, {700, 1800, 40});
-                    break;
-                case 3: m.Column(wood, {0, 0, 0}, 260, 800, 10); break;  // barrel
-                case 4: m.Box(wood, {-350, 0, -350}, {350, 700, 350}); break;  // crate
-                default:  // a red daruma
-                    m.Box(red, {-300, 0, -300}, {300, 700, 300});
-                    m.Box(white, {-180, 350, -310}, {180, 600, -300});
-                    break;
-            }
-        } else if (theme == PropTheme::Village) {
-            switch (shape) {
-                case 0:  // a tiled hut
-                    m.Box(wood, {-1200, 0, -1000}, {1200, 2200, 1000});
-                    m.Box(tile, {-1400, 2200, -1200}, {1400, 2600, 1200});
-                    break;
-                case 1: m.Column(dark, {0, 0, 0}, 90, 5000, 8); break;  // a utility pole
-                case 2:  // a cedar
-                    m.Column(dark, {0, 0, 0}, 150, 2500, 6);
-                    m.Box(green, {-700, 2000, -700}, {700, 6000, 700}, true);
-                    break;
-                case 3:  // a stone lantern
-                    m.Box(stone, {-200, 0, -200}, {200, 900, 200});
-                    m.Box(stone, {-350, 900, -350}, {350, 1200, 350});
-                    break;
-                case 4: m.Box(green, {-1000, 0, -150}, {1000, 900, 150}); break;  // a hedge
-                default: m.Box(white, {-1000, 0, -100}, {1000, 1600, 100}); break;  // a plastered wall
-            }
-        } else {
-            switch (shape) {
-                case 0: m.Box(straw, {-400, 0, -400}, {400, 900, 400}); break;  // a sheaf stack
-                case 1: m.Box(wood, {-800, 0, -40}, {800, 700, 40}); break;    // a broken fence
-                case 2: m.Box(stone, {-300, 0, -300}, {300, 500, 300}); break;  // a field stone
-                case 3: m.Column(green, {0, 0, 0}, 400, 600, 8); break;        // a bush
-                case 4: m.Box(dark, {-100, 0, -100}, {100, 1500, 100}); break;  // a scarecrow's post
-                default: m.Box(wood, {-600, 0, -400}, {600, 400, 400}); break;  // a cart bed
-            }
-        }
+        if (theme == PropTheme::Backstreet) BackstreetProp(m, p, shape);
+        else if (theme == PropTheme::Village) VillageProp(m, p, shape);
+        else RuralProp(m, p, shape);
     }
     return m.Text();
 }
@@ -350,8 +373,8 @@ void SignboardFaces(MqoWriter& m, int material, float height, float boardHalf) {
     m.Panel(material, {-boardHalf, y0, 56}, {w, 0, 0}, {0, h, 0});   // facing +z
 }
 
-std::string BackstreetLandmarkSet() {
-    MqoWriter m(5.0f);
+std::string BackstreetLandmarkSet(float scale) {
+    MqoWriter m(scale);
     const LandmarkPalette p = AddLandmarkPalette(m);
     const int wood = m.Material({"wood", 0.5f, 0.32f, 0.18f});
     const int straw = m.Material({"straw", 0.82f, 0.72f, 0.42f});
@@ -394,8 +417,8 @@ std::string BackstreetLandmarkSet() {
 // halves with their paper charms; frame 3 the gate posts once it is open; 4 the marker that
 // follows her (the ring table's); 5 and 6 the shrine's slow-spiral fire balls (a glowing core in
 // a ring of flame); 7 to 12 the bosses' effects the ring table gives. ----
-std::string SetPieceModel() {
-    MqoWriter m(5.0f);
+std::string SetPieceModel(float scale) {
+    MqoWriter m(scale);
     const int dark = m.Material({"darkwood", 0.3f, 0.18f, 0.1f});
     const int paper = m.Material({"charm", 0.95f, 0.92f, 0.8f, 0.8f, 0.6f, 0.6f});
     const int red = m.Material({"red", 0.8f, 0.16f, 0.12f, 0.8f, 0.6f, 0.4f});
@@ -412,9 +435,9 @@ std::string SetPieceModel() {
     m.Box(red, {-1600, 0, -150}, {-1300, 3400, 150});
     m.Box(red, {1300, 0, -150}, {1600, 3400, 150});
     m.Box(red, {-1900, 3200, -200}, {1900, 3500, 200});
-    constexpr const char* kPath = ".\\mmap\\taiken\\efctaiken.mqo";
+    const char* path = FindSceneryModel(SceneryKind::Special, kSetPieceModel)->path;
     const int glows = AddEffectGlows(m);
-    AppendEffectFrames(m, kPath, 5.0f, 4, 4, glows);
+    AppendEffectFrames(m, path, scale, 4, 4, glows);
     const int flame = m.Material({"flame", 1.0f, 0.45f, 0.1f, 0.8f, 0.6f, 0.9f});
     m.Object("fireball");
     m.Box(flame, {-60, -60, -60}, {60, 60, 60});
@@ -424,26 +447,33 @@ std::string SetPieceModel() {
         m.Box(red, {c - 20, -20, s - 20}, {c + 20, 20, s + 20});
         m.Box(red, {-c - 20, -20, -s - 20}, {-c + 20, 20, -s + 20});
     }
-    AppendEffectFrames(m, kPath, 5.0f, 7, 12, glows);
+    AppendEffectFrames(m, path, scale, 7, 12, glows);
     return m.Text();
 }
+
+std::string VillagePropSet(float scale) { return PropSetModel(scale, PropTheme::Village); }
+std::string RuralPropSet(float scale) { return PropSetModel(scale, PropTheme::Rural); }
+std::string BackstreetPropSet(float scale) { return PropSetModel(scale, PropTheme::Backstreet); }
+
+// The west's scenery by the ids its rooms' definitions load.
+constexpr SceneryBuild kWestScenery[] = {
+    {SceneryKind::FarView, 1, WoodedHillsFarView},
+    {SceneryKind::FarView, 8, RidgesFarView},
+    {SceneryKind::FarView, 11, MorningSkyFarView},
+    {SceneryKind::PropSetA, 26, VillagePropSet},
+    {SceneryKind::PropSetB, 25, VillagePropSet},
+    {SceneryKind::PropSetC, 28, RuralPropSet},
+    {SceneryKind::PropSetA, 43, BackstreetPropSet},
+    {SceneryKind::PropSetB, 42, BackstreetPropSet},
+    {SceneryKind::PropSetC, 41, BackstreetLandmarkSet},
+    {SceneryKind::Special, kSetPieceModel, SetPieceModel},
+};
 
 }  // namespace
 
 bool WriteWestScenery(const std::string& folder) {
-    bool ok = true;
-    ok = WriteWorldFile(folder, ".\\map\\ennkei\\sandou_e.mqo", WoodedHillsFarView()) && ok;
-    ok = WriteWorldFile(folder, ".\\map\\ennkei\\eyama1.mqo", RidgesFarView()) && ok;
-    ok = WriteWorldFile(folder, ".\\map\\ennkei\\asora_e.mqo", MorningSkyFarView()) && ok;
-    ok = WriteWorldFile(folder, ".\\mmap\\sandou\\mlage26.mqo", PropSetModel(10.0f, PropTheme::Village)) && ok;
-    ok = WriteWorldFile(folder, ".\\mmap\\sandou\\mlage25.mqo", PropSetModel(10.0f, PropTheme::Village)) && ok;
-    ok = WriteWorldFile(folder, ".\\mmap\\sandou\\mlage28.mqo", PropSetModel(2.5f, PropTheme::Rural)) && ok;
-    for (const char* path : {".\\mmap\\taiken\\mlage43.mqo", ".\\mmap\\taiken\\mlage42.mqo"}) {
-        ok = WriteWorldFile(folder, path, PropSetModel(5.0f, PropTheme::Backstreet)) && ok;
-    }
-    ok = WriteWorldFile(folder, ".\\mmap\\taiken\\mlage41.mqo", BackstreetLandmarkSet()) && ok;
-    ok = WritePainted(folder, kSignboardPath, PaintSignboard()) && ok;
-    ok = WritePainted(folder, kDojoScrollPath, PaintDojoScroll()) && ok;
-    ok = WriteWorldFile(folder, ".\\mmap\\taiken\\efctaiken.mqo", SetPieceModel()) && ok;
+    bool ok = WriteSceneryModels(folder, kWestScenery);
+    ok = ok && WritePainted(folder, kSignboardPath, PaintSignboard());
+    ok = ok && WritePainted(folder, kDojoScrollPath, PaintDojoScroll());
     return ok;
 }

@@ -1,8 +1,7 @@
-// The stage models of the west rooms, built from each room's plan: the visible room frame,
-// the props, the lamp frame of lantern lights, the collision frame (floor, walls, raised
-// floors, large props), the camera frame (walls as solid blocks, raised floors) and, in rooms
-// with particles, the grade frame of lamplight pools. Gates stand where the exits of the
-// rooms on the stage leave through a wall.
+// The look functions of the west rooms: what each look gathers into the stage's parts (its
+// large props and inner buildings, lanterns, trees, the gates of the exits and the save
+// stones), and the visible room frame and the props drawn from them. The lamp, collision,
+// camera and grade frames are the builder's, from the same parts.
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -14,75 +13,43 @@
 
 namespace {
 
-using namespace west;
-
 // How a solid is drawn among the props: a plain box, or the fitting it stands for.
-enum class Fitting { Plain, SwordRack, ShrineShelf, FeastTable };
-struct Solid {
-    WorldPoint lo, hi;
-    Fitting fitting = Fitting::Plain;
-};
-struct Spot {
-    float x, y, z;
-};
+// The posts of the lanterns and the trunks of the trees are solids drawn with their pieces.
+enum class Fitting : std::int32_t { OfPiece = kPieceFitting, Plain, SwordRack, ShrineShelf, FeastTable };
+// The west's pieces: lantern posts (props) with their lights (lamp), trees (their trunks
+// collide) and the hanging scrolls on the west wall (drawn only).
+enum WestPiece : std::int32_t { kLantern, kTree, kScroll };
 
-// What a stage holds besides its floor and walls, gathered once and drawn into each frame.
-struct StageParts {
-    std::vector<Solid> solids;     // large props and inner buildings: collision and camera
-    std::vector<Spot> scrolls;     // hanging scrolls on the west wall (drawn only)
-    std::vector<Spot> lanterns;    // lantern posts (props) and their lights (lamp)
-    std::vector<Spot> trees;       // trunks collide
-    std::vector<Spot> gates;       // y, and x/z on the wall
-    std::vector<bool> gateAlongZ;
-    std::vector<Spot> saveStones;
-};
+// The west's solids in the collision and camera frames: walls of solid blocks, the camera's
+// 90 inside the drawn walls and its solids 90 larger than drawn, so that the camera's near
+// plane never cuts into what she sees.
+constexpr float kCameraInset = 90.0f;
+constexpr SolidFrames kWestSolids{WallStyle::Thick, kCameraInset, 0.0f, false};
+// Props lower than this do not stop the camera.
+constexpr float kCameraClears = 2000.0f;
 
-constexpr float kWallThick = 1500.0f;
+WestLook LookOf(const StagePlan& plan) { return static_cast<WestLook>(plan.look); }
 
-bool IsExitKind(std::int32_t kind) { return kind == kExit || kind == kExitOnceClear || kind == kStepExitOnceClear; }
-
-// Gates on the walls nearest to every exit of the rooms that share this stage.
-void AddGates(const WestRoomPlan& plan, StageParts& parts) {
-    for (const WestRoomPlan& other : WestRoomPlans()) {
-        if (std::string(other.stagePath) != plan.stagePath) continue;
-        for (const RoomObject& o : WestRoomFile(other.area, other.room).objects) {
-            if (!IsExitKind(o.kind)) continue;
-            const float dx0 = std::fabs(o.at.x - plan.x0), dx1 = std::fabs(plan.x1 - o.at.x);
-            const float dz0 = std::fabs(o.at.z - plan.z0), dz1 = std::fabs(plan.z1 - o.at.z);
-            const float nearest = std::min({dx0, dx1, dz0, dz1});
-            if (nearest > 2500.0f) continue;  // an exit in the open (the field map's signpost)
-            Spot g{o.at.x, o.at.y, o.at.z};
-            bool alongZ = true;
-            if (nearest == dx0) g.x = plan.x0;
-            else if (nearest == dx1) g.x = plan.x1;
-            else {
-                alongZ = false;
-                g.z = nearest == dz0 ? plan.z0 : plan.z1;
-            }
-            bool seen = false;
-            for (const Spot& s : parts.gates) seen = seen || (std::fabs(s.x - g.x) < 1.0f && std::fabs(s.z - g.z) < 1.0f);
-            if (seen) continue;
-            parts.gates.push_back(g);
-            parts.gateAlongZ.push_back(alongZ);
-        }
-        for (const RoomObject& o : WestRoomFile(other.area, other.room).objects) {
-            if (o.kind == kSavePoint && other.room == plan.room) parts.saveStones.push_back({o.at.x, o.at.y, o.at.z});
-        }
-    }
+void AddSolid(StageParts& parts, WorldPoint lo, WorldPoint hi, Fitting fitting = Fitting::Plain) {
+    const std::uint8_t roles = hi.y < kCameraClears ? kMeetsHer : kMeetsHer | kStopsCamera;
+    parts.solids.push_back(BoxSolid(lo, hi, roles));
+    parts.solids.back().fitting = static_cast<std::int32_t>(fitting);
 }
+void AddLantern(StageParts& parts, float x, float z) { parts.pieces.push_back({kLantern, {x, 0, z}}); }
+void AddTree(StageParts& parts, float x, float z) { parts.pieces.push_back({kTree, {x, 0, z}}); }
 
 // Lanterns along both long sides of a lane, 700 inside the walls.
-void LaneLanterns(const WestRoomPlan& plan, StageParts& parts, float step) {
+void LaneLanterns(const StagePlan& plan, StageParts& parts, float step) {
     const bool alongZ = plan.z1 - plan.z0 >= plan.x1 - plan.x0;
     if (alongZ) {
         for (float z = plan.z0 + 1500.0f; z < plan.z1 - 1000.0f; z += step) {
-            parts.lanterns.push_back({plan.x0 + 700.0f, 0, z});
-            parts.lanterns.push_back({plan.x1 - 700.0f - 400.0f, 0, z + step * 0.5f});
+            AddLantern(parts, plan.x0 + 700.0f, z);
+            AddLantern(parts, plan.x1 - 700.0f - 400.0f, z + step * 0.5f);
         }
     } else {
         for (float x = plan.x0 + 1500.0f; x < plan.x1 - 1000.0f; x += step) {
-            parts.lanterns.push_back({x, 0, plan.z0 + 700.0f});
-            parts.lanterns.push_back({x + step * 0.5f, 0, plan.z1 - 700.0f});
+            AddLantern(parts, x, plan.z0 + 700.0f);
+            AddLantern(parts, x + step * 0.5f, plan.z1 - 700.0f);
         }
     }
 }
@@ -93,107 +60,134 @@ void LaneLanterns(const WestRoomPlan& plan, StageParts& parts, float step) {
 constexpr float kVillageFork = -20500.0f;
 constexpr float kVillageGroups[2][2] = {{-27000.0f, -22000.0f}, {-19000.0f, -13000.0f}};
 
-void VillageParts(const WestRoomPlan& plan, StageParts& parts) {
+void VillageParts(const StagePlan& plan, StageParts& parts) {
     (void)plan;
     for (const auto& group : kVillageGroups) {
-        parts.solids.push_back({{group[0], 0, 2800}, {group[1], 3600, 5800}});
-        parts.solids.push_back({{group[0], 0, -5800}, {group[1], 3600, -2800}});
+        AddSolid(parts, {group[0], 0, 2800}, {group[1], 3600, 5800});
+        AddSolid(parts, {group[0], 0, -5800}, {group[1], 3600, -2800});
     }
     for (float x = -28000.0f; x < 9000.0f; x += 3500.0f) {
         if (x > -27500.0f && x < -12500.0f) continue;
-        parts.trees.push_back({x, 0, 6000.0f - static_cast<float>(static_cast<int>(x) % 3) * 200.0f});
-        parts.trees.push_back({x + 1700.0f, 0, -9200.0f});
+        AddTree(parts, x, 6000.0f - static_cast<float>(static_cast<int>(x) % 3) * 200.0f);
+        AddTree(parts, x + 1700.0f, -9200.0f);
     }
-    for (float x = -11000.0f; x < 8000.0f; x += 6000.0f) parts.lanterns.push_back({x, 0, 1300});
-    parts.lanterns.push_back({kVillageFork + 900.0f, 0, 1400});
+    for (float x = -11000.0f; x < 8000.0f; x += 6000.0f) AddLantern(parts, x, 1300);
+    AddLantern(parts, kVillageFork + 900.0f, 1400);
 }
 
-void ForestParts(const WestRoomPlan& plan, StageParts& parts) {
+void ForestParts(const StagePlan& plan, StageParts& parts) {
     for (float x = plan.x0 + 1500.0f; x < plan.x1 - 500.0f; x += 2600.0f) {
         for (float z = 2600.0f; z < plan.z1 - 300.0f; z += 2400.0f) {
             const bool clearing = x > -24500.0f && x < -17000.0f && z < 6000.0f;
-            if (!clearing) parts.trees.push_back({x + static_cast<float>(static_cast<int>(z) % 700), 0, z});
+            if (!clearing) AddTree(parts, x + static_cast<float>(static_cast<int>(z) % 700), z);
         }
         for (float z = -2600.0f; z > plan.z0 + 300.0f; z -= 2400.0f) {
             const bool clearing = x > -24500.0f && x < -17000.0f && z > -6000.0f;
-            if (!clearing) parts.trees.push_back({x + static_cast<float>(static_cast<int>(-z) % 900), 0, z});
+            if (!clearing) AddTree(parts, x + static_cast<float>(static_cast<int>(-z) % 900), z);
         }
     }
 }
 
-void WarehouseParts(const WestRoomPlan& plan, StageParts& parts) {
+void WarehouseParts(const StagePlan& plan, StageParts& parts) {
     // Stacks of goods in rows either side of the middle aisle, shelves along the far wall:
     // she collides with each stack's box, the props draw the crates, bales and barrels in it.
     for (float x = plan.x0 + 2500.0f; x < plan.x1 - 1500.0f; x += 2500.0f) {
         if (std::fabs(x - 5000.0f) < 900.0f) continue;
-        parts.solids.push_back({{x - 600, 0, 1800}, {x + 600, 1600, 3000}});
-        parts.solids.push_back({{x - 600, 0, -3000}, {x + 600, 2000, -1800}});
+        AddSolid(parts, {x - 600, 0, 1800}, {x + 600, 1600, 3000});
+        AddSolid(parts, {x - 600, 0, -3000}, {x + 600, 2000, -1800});
     }
-    parts.solids.push_back({{plan.x1 - 800, 0, plan.z0 + 500}, {plan.x1, 3500, plan.z1 - 500}});
-    parts.lanterns.push_back({plan.x0 + 1500, 0, plan.z1 - 600});
-    parts.lanterns.push_back({plan.x0 + 1500, 0, plan.z0 + 600});
+    AddSolid(parts, {plan.x1 - 800, 0, plan.z0 + 500}, {plan.x1, 3500, plan.z1 - 500});
+    AddLantern(parts, plan.x0 + 1500, plan.z1 - 600);
+    AddLantern(parts, plan.x0 + 1500, plan.z0 + 600);
 }
 
-void CourtyardParts(const WestRoomPlan& plan, StageParts& parts) {
+void CourtyardParts(const StagePlan& plan, StageParts& parts) {
     // Lanterns in the corners only: the middle stays clear for a fight. The walled yard's
     // garden (pines, stone lanterns, gravel) is drawn only, along the walls and in the corners.
-    parts.lanterns.push_back({plan.x0 + 800, 0, plan.z0 + 800});
-    parts.lanterns.push_back({plan.x0 + 800, 0, plan.z1 - 800});
-    parts.lanterns.push_back({plan.x1 - 1200, 0, plan.z0 + 800});
-    parts.lanterns.push_back({plan.x1 - 1200, 0, plan.z1 - 800});
+    AddLantern(parts, plan.x0 + 800, plan.z0 + 800);
+    AddLantern(parts, plan.x0 + 800, plan.z1 - 800);
+    AddLantern(parts, plan.x1 - 1200, plan.z0 + 800);
+    AddLantern(parts, plan.x1 - 1200, plan.z1 - 800);
 }
 
-void DojoParts(const WestRoomPlan& plan, StageParts& parts) {
+void DojoParts(const StagePlan& plan, StageParts& parts) {
     // Sword racks along the west wall, the shrine shelf at the north wall, and the scroll
     // between the middle racks, before her as she comes in from the east.
     for (float z = plan.z0 + 1500.0f; z < plan.z1 - 1500.0f; z += 3000.0f) {
-        parts.solids.push_back({{plan.x0, 0, z}, {plan.x0 + 300, 1800, z + 1200}, Fitting::SwordRack});
+        AddSolid(parts, {plan.x0, 0, z}, {plan.x0 + 300, 1800, z + 1200}, Fitting::SwordRack);
     }
-    parts.solids.push_back({{-1200, 1500, plan.z1 - 400}, {1200, 2000, plan.z1}, Fitting::ShrineShelf});
-    parts.scrolls.push_back({plan.x0, 0, 600});
+    AddSolid(parts, {-1200, 1500, plan.z1 - 400}, {1200, 2000, plan.z1}, Fitting::ShrineShelf);
+    parts.pieces.push_back({kScroll, {plan.x0, 0, 600}});
 }
 
-void BanquetParts(const WestRoomPlan& plan, StageParts& parts) {
+void BanquetParts(const StagePlan& plan, StageParts& parts) {
     // Two columns of low tables with the aisle between them.
     for (float z = plan.z0 + 2000.0f; z < plan.z1 - 1500.0f; z += 2200.0f) {
-        parts.solids.push_back({{-4000, 0, z - 350}, {-1500, 330, z + 350}, Fitting::FeastTable});
-        parts.solids.push_back({{1500, 0, z - 350}, {4000, 330, z + 350}, Fitting::FeastTable});
-        parts.lanterns.push_back({-1300, 0, z});
+        AddSolid(parts, {-4000, 0, z - 350}, {-1500, 330, z + 350}, Fitting::FeastTable);
+        AddSolid(parts, {1500, 0, z - 350}, {4000, 330, z + 350}, Fitting::FeastTable);
+        AddLantern(parts, -1300, z);
     }
 }
 
-void StreetParts(const WestRoomPlan& plan, StageParts& parts) {
+void StreetParts(const StagePlan& plan, StageParts& parts) {
     // Four identical blocks at the corners of the crossroads.
     constexpr float kRoad = 2000.0f;
     for (float sx : {-1.0f, 1.0f}) {
         for (float sz : {-1.0f, 1.0f}) {
             const float ax = sx * kRoad, bx = sx > 0 ? plan.x1 : plan.x0;
             const float az = sz * kRoad, bz = sz > 0 ? plan.z1 : plan.z0;
-            parts.solids.push_back({{std::min(ax, bx), 0, std::min(az, bz)}, {std::max(ax, bx), 4200, std::max(az, bz)}});
-            parts.lanterns.push_back({sx * (kRoad + 300.0f), 0, sz * (kRoad + 300.0f)});
+            AddSolid(parts, {std::min(ax, bx), 0, std::min(az, bz)}, {std::max(ax, bx), 4200, std::max(az, bz)});
+            AddLantern(parts, sx * (kRoad + 300.0f), sz * (kRoad + 300.0f));
         }
     }
 }
 
 // Lanterns on the raised floor or its ramp stand on it.
-void RaiseOntoTerrace(const WestRoomPlan& plan, StageParts& parts) {
-    const WestTerrace& t = plan.terrace;
+void RaiseOntoTerrace(const StagePlan& plan, StageParts& parts) {
+    const Terrace& t = plan.terrace;
     if (t.y <= 0.0f) return;
-    for (Spot& l : parts.lanterns) {
-        if (l.z >= t.z0) l.y = t.y;
-        else if (l.z > t.z0 - t.ramp) l.y = t.y * (l.z - (t.z0 - t.ramp)) / t.ramp;
+    for (StagePiece& l : parts.pieces) {
+        if (l.kind != kLantern) continue;
+        if (l.at.z >= t.z0) l.at.y = t.y;
+        else if (l.at.z > t.z0 - t.ramp) l.at.y = t.y * (l.at.z - (t.z0 - t.ramp)) / t.ramp;
     }
 }
 
-StageParts GatherParts(const WestRoomPlan& plan) {
+// What the lanterns and trees are to the frames: a lantern's post and a tree's trunk collide
+// (after the look's solids), a lantern lights the lamp frame and pools its light on the ground.
+void PieceSolidsAndLights(StageParts& parts) {
+    constexpr float kPost = 120.0f, kPostHeight = 2400.0f, kTrunk = 300.0f, kTrunkHeight = 2400.0f;
+    const std::vector<StagePiece> lanterns = PiecesOf(parts, kLantern), trees = PiecesOf(parts, kTree);
+    for (const StagePiece& l : lanterns) {
+        AddSolid(parts, {l.at.x - kPost, l.at.y, l.at.z - kPost}, {l.at.x + kPost, l.at.y + kPostHeight, l.at.z + kPost},
+                 Fitting::OfPiece);
+    }
+    for (const StagePiece& t : trees) {
+        AddSolid(parts, {t.at.x - kTrunk, 0, t.at.z - kTrunk}, {t.at.x + kTrunk, kTrunkHeight, t.at.z + kTrunk},
+                 Fitting::OfPiece);
+    }
+    for (const StagePiece& l : lanterns) {
+        parts.lights.push_back(WestLanternLight(l.at));
+        parts.pools.push_back({{l.at.x - 600, l.at.y + 8, l.at.z - 700}, 1600, 1400});
+    }
+}
+
+}  // namespace
+
+StageParts WestStageParts(const StagePlan& plan) {
     StageParts parts;
-    AddGates(plan, parts);
-    switch (plan.look) {
+    // The raised floor and the ramp up to it, as she walks them.
+    const Terrace terrace = plan.terrace;
+    parts.solids.push_back(ShapeSolid([terrace](MqoWriter& m, int material, float) { TerraceShape(m, material, terrace); }));
+    AddWallGates(plan, parts);
+    AddSaveStones(plan, parts);
+    switch (LookOf(plan)) {
         case WestLook::VillageRoad: VillageParts(plan, parts); break;
         case WestLook::ForestPath: ForestParts(plan, parts); break;
         case WestLook::Lane: LaneLanterns(plan, parts, 3500.0f); break;
         case WestLook::Warehouse: WarehouseParts(plan, parts); break;
-        case WestLook::Courtyard: CourtyardParts(plan, parts); break;
+        case WestLook::Courtyard:
+        case WestLook::StreetSquare: CourtyardParts(plan, parts); break;
         case WestLook::Dojo: DojoParts(plan, parts); break;
         case WestLook::Banquet: BanquetParts(plan, parts); break;
         case WestLook::EndlessStreet: StreetParts(plan, parts); break;
@@ -202,24 +196,24 @@ StageParts GatherParts(const WestRoomPlan& plan) {
         case WestLook::Corridor: LaneLanterns(plan, parts, 4000.0f); break;
     }
     RaiseOntoTerrace(plan, parts);
+    PieceSolidsAndLights(parts);
     return parts;
 }
+
+namespace {
 
 // ---- the frames ----
 
 // The second block's square (31/11) is open street among houses, where the courtyard (31/8)
 // is a yard inside plastered walls: the same arena, told apart by what stands round it.
-bool StreetSquare(const WestRoomPlan& plan) { return plan.area == 31 && plan.room == 11; }
-
-bool HousesAround(const WestRoomPlan& plan) {
-    return plan.look == WestLook::Lane || plan.look == WestLook::Stairs || plan.look == WestLook::EndlessStreet ||
-           StreetSquare(plan);
+bool HousesAround(const StagePlan& plan) {
+    const WestLook look = LookOf(plan);
+    return look == WestLook::Lane || look == WestLook::Stairs || look == WestLook::EndlessStreet ||
+           look == WestLook::StreetSquare;
 }
 
-
-int FloorMaterial(const WestRoomPlan& plan, const WestPalette& p) {
-    if (StreetSquare(plan)) return p.road;
-    switch (plan.look) {
+int FloorMaterial(const StagePlan& plan, const WestPalette& p) {
+    switch (LookOf(plan)) {
         case WestLook::VillageRoad:
         case WestLook::ForestPath: return p.grass;
         case WestLook::Courtyard: return p.stone;
@@ -232,8 +226,8 @@ int FloorMaterial(const WestRoomPlan& plan, const WestPalette& p) {
     }
 }
 
-int WallMaterial(const WestRoomPlan& plan, const WestPalette& p) {
-    switch (plan.look) {
+int WallMaterial(const StagePlan& plan, const WestPalette& p) {
+    switch (LookOf(plan)) {
         case WestLook::VillageRoad:
         case WestLook::ForestPath: return p.leaves;
         case WestLook::Courtyard: return p.plaster;
@@ -245,41 +239,33 @@ int WallMaterial(const WestRoomPlan& plan, const WestPalette& p) {
     }
 }
 
-// The raised floor and the ramp up to it, as she walks them (the collision and camera frames,
-// and the drawn room where the ramp is a paved slope).
-void TerraceShape(MqoWriter& m, int material, const WestTerrace& t) {
-    if (t.y <= 0.0f) return;
-    m.Box(material, {t.x0, 0, t.z0}, {t.x1, t.y, t.z1}, false, kWestCell);
-    m.Panel(material, {t.x0, 0, t.z0 - t.ramp}, {0, t.y, t.ramp}, {t.x1 - t.x0, 0, 0}, kWestCell);
-}
-
 // The ramp of a stairway drawn as a flight of stone steps over it: each tread level at the
 // ramp's height under its middle (so that her feet, on the ramp, stay within half a riser of
 // it), each riser facing down the flight, and a pale nosing along the front of every tread
 // catching the light. Only the drawn frame has them: she walks, and the camera rests, on the ramp.
 constexpr float kStepRise = 150.0f;
 
-void StoneSteps(MqoWriter& m, const WestPalette& p, const WestTerrace& t) {
+void StoneSteps(MqoWriter& m, const WestPalette& p, const Terrace& t) {
     if (t.y <= 0.0f) return;
-    m.Box(p.stone, {t.x0, 0, t.z0}, {t.x1, t.y, t.z1}, false, kWestCell);
+    m.Box(p.stone, {t.x0, 0, t.z0}, {t.x1, t.y, t.z1}, false, kStageCell);
     const int steps = std::max(1, static_cast<int>(std::lround(t.y / kStepRise)));
     const float run = t.ramp / static_cast<float>(steps), rise = t.y / static_cast<float>(steps);
     const float width = t.x1 - t.x0, foot = t.z0 - t.ramp;
     float below = 0.0f;
     for (int k = 0; k < steps; ++k) {
         const float z = foot + run * static_cast<float>(k), y = rise * (static_cast<float>(k) + 0.5f);
-        m.Panel(p.stone, {t.x0, below, z}, {0, y - below, 0}, {width, 0, 0}, kWestCell);  // riser, facing -z
-        m.Panel(p.stone, {t.x0, y, z}, {0, 0, run}, {width, 0, 0}, kWestCell);            // tread, facing up
+        m.Panel(p.stone, {t.x0, below, z}, {0, y - below, 0}, {width, 0, 0}, kStageCell);  // riser, facing -z
+        m.Panel(p.stone, {t.x0, y, z}, {0, 0, run}, {width, 0, 0}, kStageCell);            // tread, facing up
         m.Box(p.plaster, {t.x0, y - 25, z - 12}, {t.x1, y + 4, z + 30});                 // the lit nosing
         below = y;
     }
-    m.Panel(p.stone, {t.x0, below, t.z0}, {0, t.y - below, 0}, {width, 0, 0}, kWestCell);  // the last riser
+    m.Panel(p.stone, {t.x0, below, t.z0}, {0, t.y - below, 0}, {width, 0, 0}, kStageCell);  // the last riser
 }
 
 // The upstairs room's fittings, flat on its walls: a dark skirting board and a beam along the
 // top of the shoji on every wall without a gate, and hanging scrolls (paper, a painted band,
 // dark rods) along each wall, clear of the gates.
-void UpstairsFittings(MqoWriter& m, const WestRoomPlan& plan, const WestPalette& p, const StageParts& parts) {
+void UpstairsFittings(MqoWriter& m, const StagePlan& plan, const WestPalette& p, const StageParts& parts) {
     struct Wall {
         bool alongZ;    // the wall runs along z (it stands at x = at)
         float at, in;   // its line, and the direction into the room
@@ -297,11 +283,11 @@ void UpstairsFittings(MqoWriter& m, const WestRoomPlan& plan, const WestPalette&
     for (const Wall& w : walls) {
         bool gated = false;
         std::vector<float> gates;
-        for (const Spot& g : parts.gates) {
-            const float line = w.alongZ ? g.x : g.z;
+        for (const WallGate& g : parts.gates) {
+            const float line = w.alongZ ? g.at.x : g.at.z;
             if (std::fabs(line - w.at) > 1.0f) continue;
             gated = true;
-            gates.push_back(w.alongZ ? g.z : g.x);
+            gates.push_back(w.alongZ ? g.at.z : g.at.x);
         }
         if (!gated) {
             onWall(w, p.darkwood, 0, 15, w.from, w.to, 0, 450);
@@ -322,9 +308,9 @@ void UpstairsFittings(MqoWriter& m, const WestRoomPlan& plan, const WestPalette&
 // is dark boards over a lintel, as under a roof, so that the room's name at the top of the
 // view stands on dark wood and not on white paper. Along a corridor the near walls fill the
 // top of the view from lower down, so its boards come down further.
-void DarkUpperWalls(MqoWriter& m, const WestRoomPlan& plan, const WestPalette& p) {
+void DarkUpperWalls(MqoWriter& m, const StagePlan& plan, const WestPalette& p) {
     const float top = plan.wallHeight;
-    const float bottom = plan.look == WestLook::Corridor ? 1300.0f : plan.wallHeight - 1000.0f;
+    const float bottom = LookOf(plan) == WestLook::Corridor ? 1300.0f : plan.wallHeight - 1000.0f;
     const float x0 = plan.x0, x1 = plan.x1, z0 = plan.z0, z1 = plan.z1;
     for (const auto& [depth, y0] : {std::pair{8.0f, bottom}, std::pair{30.0f, bottom - 90.0f}}) {
         const float y1 = depth < 10.0f ? top : bottom;
@@ -335,9 +321,19 @@ void DarkUpperWalls(MqoWriter& m, const WestRoomPlan& plan, const WestPalette& p
     }
 }
 
-void RoomFrame(MqoWriter& m, const WestRoomPlan& plan, const WestPalette& p, const StageParts& parts) {
+// The look's own solids (large props and inner buildings), in the order gathered.
+std::vector<Solid> LookSolids(const StageParts& parts) {
+    std::vector<Solid> out;
+    for (const Solid& s : parts.solids) {
+        if (!s.shape && s.fitting != static_cast<std::int32_t>(Fitting::OfPiece)) out.push_back(s);
+    }
+    return out;
+}
+
+void RoomFrame(MqoWriter& m, const StagePlan& plan, const WestPalette& p, const StageParts& parts) {
+    const WestLook look = LookOf(plan);
     m.Object(plan.frameName);
-    WestFloor(m, FloorMaterial(plan, p), plan.x0, plan.x1, plan.z0, plan.z1);
+    StageFloor(m, FloorMaterial(plan, p), plan.x0, plan.x1, plan.z0, plan.z1);
     if (HousesAround(plan)) {
         const float depth = 2500.0f, h = plan.wallHeight;
         WestHouseRow(m, p, true, plan.x0, -1.0f, plan.z0 - depth, plan.z1 + depth, depth, h);
@@ -346,75 +342,75 @@ void RoomFrame(MqoWriter& m, const WestRoomPlan& plan, const WestPalette& p, con
         WestHouseRow(m, p, false, plan.z1, 1.0f, plan.x0, plan.x1, depth, h);
     } else {
         // The village and the forest end in a low hedge, so that the hills of the far view show.
-        const bool open = plan.look == WestLook::VillageRoad || plan.look == WestLook::ForestPath;
-        WestOuterWalls(m, WallMaterial(plan, p), plan.x0, plan.x1, plan.z0, plan.z1, open ? 1500.0f : plan.wallHeight, 300.0f);
+        const bool open = look == WestLook::VillageRoad || look == WestLook::ForestPath;
+        OuterWalls(m, WallMaterial(plan, p), plan.x0, plan.x1, plan.z0, plan.z1, open ? 1500.0f : plan.wallHeight, 300.0f);
         // A roof edge over the walls of the halls and yards.
-        if (plan.look != WestLook::VillageRoad && plan.look != WestLook::ForestPath) {
-            WestOuterWalls(m, p.roof, plan.x0 - 200.0f, plan.x1 + 200.0f, plan.z0 - 200.0f, plan.z1 + 200.0f, 0.0f, 0.0f);
+        if (look != WestLook::VillageRoad && look != WestLook::ForestPath) {
+            OuterWalls(m, p.roof, plan.x0 - 200.0f, plan.x1 + 200.0f, plan.z0 - 200.0f, plan.z1 + 200.0f, 0.0f, 0.0f);
             m.Box(p.roof, {plan.x0 - 500, plan.wallHeight, plan.z0 - 500}, {plan.x1 + 500, plan.wallHeight + 200, plan.z0 + 300});
             m.Box(p.roof, {plan.x0 - 500, plan.wallHeight, plan.z1 - 300}, {plan.x1 + 500, plan.wallHeight + 200, plan.z1 + 500});
         }
     }
-    if (plan.look == WestLook::Stairs) StoneSteps(m, p, plan.terrace);
+    if (look == WestLook::Stairs) StoneSteps(m, p, plan.terrace);
     else TerraceShape(m, p.stone, plan.terrace);
-    if (plan.look == WestLook::Upstairs) UpstairsFittings(m, plan, p, parts);
-    if (plan.look == WestLook::Banquet || plan.look == WestLook::Upstairs || plan.look == WestLook::Corridor)
+    if (look == WestLook::Upstairs) UpstairsFittings(m, plan, p, parts);
+    if (look == WestLook::Banquet || look == WestLook::Upstairs || look == WestLook::Corridor)
         DarkUpperWalls(m, plan, p);
-    if (plan.look == WestLook::VillageRoad) {
-        m.Panel(p.road, {plan.x0, 5, -900}, {0, 0, 1800}, {plan.x1 - plan.x0, 0, 0}, kWestCell);
-        m.Panel(p.road, {kVillageFork - 700.0f, 5, 900}, {0, 0, plan.z1 - 900}, {1400, 0, 0}, kWestCell);
+    if (look == WestLook::VillageRoad) {
+        m.Panel(p.road, {plan.x0, 5, -900}, {0, 0, 1800}, {plan.x1 - plan.x0, 0, 0}, kStageCell);
+        m.Panel(p.road, {kVillageFork - 700.0f, 5, 900}, {0, 0, plan.z1 - 900}, {1400, 0, 0}, kStageCell);
         for (float x = -11000.0f; x < 9000.0f; x += 5000.0f) {
-            WestFloor(m, p.paddy, x, x + 4200.0f, -8500.0f, -2000.0f, 3.0f);
-            if (x < 4000.0f) WestFloor(m, p.paddy, x, x + 4200.0f, 2000.0f, 5200.0f, 3.0f);
+            StageFloor(m, p.paddy, x, x + 4200.0f, -8500.0f, -2000.0f, 3.0f);
+            if (x < 4000.0f) StageFloor(m, p.paddy, x, x + 4200.0f, 2000.0f, 5200.0f, 3.0f);
         }
         for (const auto& group : kVillageGroups) {
             WestHouseRow(m, p, false, 2800.0f, 1.0f, group[0], group[1], 3000.0f, 3600.0f);
             WestHouseRow(m, p, false, -2800.0f, -1.0f, group[0], group[1], 3000.0f, 3600.0f);
         }
     }
-    if (plan.look == WestLook::ForestPath) {
-        m.Panel(p.road, {plan.x0, 5, -1200}, {0, 0, 2400}, {plan.x1 - plan.x0, 0, 0}, kWestCell);
+    if (look == WestLook::ForestPath) {
+        m.Panel(p.road, {plan.x0, 5, -1200}, {0, 0, 2400}, {plan.x1 - plan.x0, 0, 0}, kStageCell);
     }
-    if (plan.look == WestLook::EndlessStreet) {
-        m.Panel(p.stone, {-2000, 5, plan.z0}, {0, 0, plan.z1 - plan.z0}, {4000, 0, 0}, kWestCell);
-        for (const Solid& s : parts.solids) {
+    if (look == WestLook::EndlessStreet) {
+        m.Panel(p.stone, {-2000, 5, plan.z0}, {0, 0, plan.z1 - plan.z0}, {4000, 0, 0}, kStageCell);
+        for (const Solid& s : LookSolids(parts)) {
             WestHouseRow(m, p, true, s.lo.x < 0 ? s.hi.x : s.lo.x, s.lo.x < 0 ? -1.0f : 1.0f, s.lo.z, s.hi.z,
                          s.hi.x - s.lo.x, s.hi.y);
         }
     }
-    for (std::size_t i = 0; i < parts.gates.size(); ++i) {
-        const Spot& g = parts.gates[i];
-        WestGate(m, p, g.x, g.z, parts.gateAlongZ[i], g.y);
-    }
+    for (const WallGate& g : parts.gates) WestGate(m, p, g.at.x, g.at.z, g.alongZ, g.at.y);
 }
 
 // The halls' fittings are drawn inside their solids, so that she and the camera meet them
 // where they did as plain boxes. Only the cushions lie beside the tables, flat on the floor she
 // walks over, like the training floor's edge; the scroll and the screens stand closer to their
 // walls than she can come.
-void PropsFrame(MqoWriter& m, const WestRoomPlan& plan, const WestPalette& p, const HallPalette* h, const StageParts& parts) {
+void PropsFrame(MqoWriter& m, const StagePlan& plan, const WestPalette& p, const HallPalette* h, const StageParts& parts) {
+    const WestLook look = LookOf(plan);
     m.Object("props");
-    for (const Spot& l : parts.lanterns) WestLanternPost(m, p, l.x, l.z, l.y);
-    for (const Spot& t : parts.trees) WestTree(m, p, t.x, t.z, 2200.0f, plan.look == WestLook::ForestPath);
-    for (const Spot& s : parts.saveStones) WestSaveStone(m, p, s.x, s.z, s.y);
-    const bool garden = plan.look == WestLook::Courtyard && !StreetSquare(plan);
-    const YardPalette yard = plan.look == WestLook::Warehouse || garden ? AddYardPalette(m) : YardPalette{};
+    for (const StagePiece& l : PiecesOf(parts, kLantern)) WestLanternPost(m, p, l.at.x, l.at.z, l.at.y);
+    for (const StagePiece& t : PiecesOf(parts, kTree)) WestTree(m, p, t.at.x, t.at.z, 2200.0f, look == WestLook::ForestPath);
+    for (const WorldPoint& s : parts.saveStones) WestSaveStone(m, p, s.x, s.z, s.y);
+    const bool garden = look == WestLook::Courtyard;
+    const YardPalette yard = look == WestLook::Warehouse || garden ? AddYardPalette(m) : YardPalette{};
     if (garden) {
         std::vector<float> gateX;
-        for (std::size_t i = 0; i < parts.gates.size(); ++i) {
-            if (!parts.gateAlongZ[i]) gateX.push_back(parts.gates[i].x);  // on the south or north wall
+        for (const WallGate& g : parts.gates) {
+            if (!g.alongZ) gateX.push_back(g.at.x);  // on the south or north wall
         }
         std::sort(gateX.begin(), gateX.end());
         WestYardGarden(m, p, yard, plan.x0, plan.x1, plan.z0, plan.z1, gateX.data(), static_cast<int>(gateX.size()));
     }
-    for (std::size_t i = 0; i < parts.solids.size(); ++i) {
-        if (plan.look == WestLook::EndlessStreet || plan.look == WestLook::VillageRoad) continue;  // drawn as houses
-        const Solid& s = parts.solids[i];
-        if (plan.look == WestLook::Warehouse) {
+    const std::vector<Solid> solids = LookSolids(parts);
+    for (std::size_t i = 0; i < solids.size(); ++i) {
+        if (look == WestLook::EndlessStreet || look == WestLook::VillageRoad) continue;  // drawn as houses
+        const Solid& s = solids[i];
+        if (look == WestLook::Warehouse) {
             WestWarehouseGoods(m, p, yard, s.lo, s.hi, static_cast<int>(i));
             continue;
         }
-        switch (h == nullptr ? Fitting::Plain : s.fitting) {
+        switch (h == nullptr ? Fitting::Plain : static_cast<Fitting>(s.fitting)) {
+            case Fitting::OfPiece: break;
             case Fitting::Plain: m.Box(p.planks, s.lo, s.hi); break;
             case Fitting::SwordRack: WestSwordRack(m, *h, s.lo.x, s.hi.x - s.lo.x, s.lo.z, s.hi.z, s.hi.y); break;
             case Fitting::ShrineShelf: WestShrineShelf(m, p, *h, s.hi.z, s.lo.x, s.hi.x, s.lo.y, s.hi.y, s.hi.z - s.lo.z); break;
@@ -422,90 +418,45 @@ void PropsFrame(MqoWriter& m, const WestRoomPlan& plan, const WestPalette& p, co
         }
     }
     if (h != nullptr) {
-        for (const Spot& s : parts.scrolls) WestHangingScroll(m, *h, s.x, s.z, 1000.0f, 750.0f, 3150.0f);
+        for (const StagePiece& s : PiecesOf(parts, kScroll)) WestHangingScroll(m, *h, s.at.x, s.at.z, 1000.0f, 750.0f, 3150.0f);
     }
-    if (plan.look == WestLook::Dojo && h != nullptr) {
+    if (look == WestLook::Dojo && h != nullptr) {
         WestTrainingFloorEdge(m, *h, plan.x0 + 1200.0f, plan.x1 - 1800.0f, plan.z0 + 1200.0f, plan.z1 - 1400.0f);
     }
-    if (plan.look == WestLook::Banquet && h != nullptr) {  // gold screens either side of the far gate
+    if (look == WestLook::Banquet && h != nullptr) {  // gold screens either side of the far gate
         WestFoldingScreen(m, *h, -4600.0f, -2200.0f, plan.z1 - 20.0f, 1500.0f, 4);
         WestFoldingScreen(m, *h, 2200.0f, 4600.0f, plan.z1 - 20.0f, 1500.0f, 4);
     }
-    if (plan.look == WestLook::VillageRoad) {
+    if (look == WestLook::VillageRoad) {
         WestFence(m, p, -11000.0f, 1900.0f, 8000.0f, 1900.0f);
         WestFence(m, p, -11000.0f, -1900.0f, 8000.0f, -1900.0f);
         m.Box(p.stone, {1800, 0, -3700}, {2200, 900, -3300});  // the wayside stone where the episode ends
         m.Box(p.darkwood, {-21450, 0, 1550}, {-21350, 1500, 1650});
         m.Box(p.plaster, {-21900, 900, 1580}, {-20900, 1500, 1620});
     }
-    if (plan.look == WestLook::ForestPath) {
+    if (look == WestLook::ForestPath) {
         m.Box(p.darkwood, {-19650, 0, -1250}, {-19550, 1700, -1150});
         m.Box(p.plaster, {-20100, 1100, -1220}, {-19100, 1600, -1180});
     }
 }
 
-void LampFrame(MqoWriter& m, const WestPalette& p, const StageParts& parts) {
-    m.Object("lamp");
-    for (const Spot& l : parts.lanterns) WestLanternLight(m, p, l.x, l.z, l.y);
-    if (parts.lanterns.empty()) m.Box(p.glow, {0, -200, 0}, {10, -190, 10});  // the frame must exist
-}
-
-// The camera's eye keeps its clearance in front of the camera frame; the frame's walls stand
-// this far inside the drawn walls and its solids this much larger than drawn, so that the
-// near plane never cuts into what she sees.
-constexpr float kCameraInset = 90.0f;
-
-void CollisionFrame(MqoWriter& m, const WestRoomPlan& plan, const WestPalette& p, const StageParts& parts, bool camera) {
-    m.Object(camera ? "cam" : "atari");
-    const float in = camera ? kCameraInset : 0.0f;
-    if (!camera) WestFloor(m, p.collision, plan.x0, plan.x1, plan.z0, plan.z1);
-    WestOuterWalls(m, p.collision, plan.x0 + in, plan.x1 - in, plan.z0 + in, plan.z1 - in, plan.wallHeight + 3000.0f,
-                   kWallThick);
-    TerraceShape(m, p.collision, plan.terrace);
-    const WorldPoint grow{in, in, in};
-    for (const Solid& s : parts.solids) {
-        if (camera && s.hi.y < 2000.0f) continue;  // low props do not stop the camera
-        m.Box(p.collision, {s.lo.x - in, s.lo.y, s.lo.z - in}, s.hi + grow);
-    }
-    const float post = 120.0f + in, trunk = 300.0f + in;
-    for (const Spot& l : parts.lanterns) m.Box(p.collision, {l.x - post, l.y, l.z - post}, {l.x + post, l.y + 2400 + in, l.z + post});
-    for (const Spot& t : parts.trees) m.Box(p.collision, {t.x - trunk, 0, t.z - trunk}, {t.x + trunk, 2400 + in, t.z + trunk});
-}
-
-void GradeFrame(MqoWriter& m, const WestPalette& p, const StageParts& parts) {
-    m.Object("grade");
-    for (const Spot& l : parts.lanterns) m.Panel(p.lamplight, {l.x - 600, l.y + 8, l.z - 700}, {0, 0, 1400}, {1600, 0, 0});
-}
-
 }  // namespace
 
-// The block of the back streets a room's name gives it, by the colour of its lanterns: the
-// second block's square, lanes and dojo, the third block's lane and banquet hall, the fourth
-// block; the first block, the entrance, the corridors, the endless street and the stairs
-// (one stage for the first block's and the second's) keep red.
-int LanternBlock(const WestRoomPlan& plan) {
-    if (plan.area != 31) return 1;
-    switch (plan.room) {
-        case 11: case 12: case 13: case 14: return 2;
-        case 16: case 17: return 3;
-        case 18: return 4;
-        default: return 1;
-    }
-}
-
-std::string WestStageText(const WestRoomPlan& plan) {
+// The room frame and the props drawn by the look, then the builder's frames: the lanterns'
+// lights, the collision and camera frames and, in rooms with particles, the pools of
+// lamplight. The back streets' lanterns take the colour of the room's block (its variant).
+std::string WestStageText(const StagePlan& plan, const StageParts& parts) {
     MqoWriter m(plan.scale);
-    const WestPalette p = AddWestPalette(m, LanternBlock(plan));
-    const StageParts parts = GatherParts(plan);
+    const WestPalette p = AddWestPalette(m, plan.variant);
     // Only the halls add their own colours, so that every other stage is written as before.
     HallPalette hall{};
-    const bool halls = plan.look == WestLook::Dojo || plan.look == WestLook::Banquet;
+    const bool halls = LookOf(plan) == WestLook::Dojo || LookOf(plan) == WestLook::Banquet;
     if (halls) hall = AddHallPalette(m);
     RoomFrame(m, plan, p, parts);
     PropsFrame(m, plan, p, halls ? &hall : nullptr, parts);
-    LampFrame(m, p, parts);
-    CollisionFrame(m, plan, p, parts, false);
-    CollisionFrame(m, plan, p, parts, true);
-    if (plan.particles) GradeFrame(m, p, parts);
+    LampFrame(m, p.lantern, parts, p.glow);
+    CollisionFrame(m, plan, kWestSolids, p.collision, parts);
+    CameraFrame(m, plan, kWestSolids, p.collision, parts);
+    if (plan.particles) GradeFrame(m, p.lamplight, parts);
     return m.Text();
 }

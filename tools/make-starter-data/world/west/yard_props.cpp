@@ -213,8 +213,8 @@ void GravelBed(MqoWriter& m, const YardPalette& y, bool alongX, float wall, floa
         else m.Box(material, {lo, y0, a0 + b0}, {hi, y1, a1 - b1});
     };
     const float p0 = wall, p1 = wall + in * depth;
-    if (alongX) WestFloor(m, y.gravel, a0, a1, std::min(p0, p1), std::max(p0, p1), 4.0f);
-    else WestFloor(m, y.gravel, std::min(p0, p1), std::max(p0, p1), a0, a1, 4.0f);
+    if (alongX) StageFloor(m, y.gravel, a0, a1, std::min(p0, p1), std::max(p0, p1), 4.0f);
+    else StageFloor(m, y.gravel, std::min(p0, p1), std::max(p0, p1), a0, a1, 4.0f);
     for (float d = 160.0f; d < depth - 120.0f; d += 170.0f) box(y.raked, d, d + 35.0f, 60.0f, 60.0f, 4.0f, 14.0f);
     box(y.granite, depth - 70.0f, depth, 0.0f, 0.0f, 0.0f, 70.0f);
 }
@@ -279,7 +279,7 @@ void WestYardGarden(MqoWriter& m, const WestPalette& p, const YardPalette& y, fl
             const float cx = sx < 0 ? x0 : x1, cz = sz < 0 ? z0 : z1, ix = -sx, iz = -sz;
             const float ax = std::min(cx, cx + ix * kCorner), bx = std::max(cx, cx + ix * kCorner);
             const float az = std::min(cz, cz + iz * kCorner), bz = std::max(cz, cz + iz * kCorner);
-            WestFloor(m, y.gravel, ax, bx, az, bz, 4.0f);
+            StageFloor(m, y.gravel, ax, bx, az, bz, 4.0f);
             for (float d = 250.0f; d < kCorner - 150.0f; d += 300.0f) {
                 const float z = cz + iz * d;
                 m.Box(y.raked, {ax + 60.0f, 4.0f, std::min(z, z + iz * 35.0f)}, {bx - 60.0f, 14.0f, std::max(z, z + iz * 35.0f)});
