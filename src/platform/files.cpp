@@ -503,19 +503,74 @@ int MakeTemporary(int folder, const std::string& name, std::string& temp) {
     return -1;
 }
 
-// Whether the slashed game path lies in one of the save-folder folders (save\ and below,
-// voviva\): folders that hold only the game's own files, where a temporary file that a kill
-// left behind can be told by its ending alone.
-bool InGameOwnedFolder(const std::string& p) {
-    if (!InSaveFolder(p)) return false;
-    std::string rest = p;
-    while (rest.rfind("./", 0) == 0 || rest.rfind("/", 0) == 0) rest.erase(0, rest[0] == '.' ? 2 : 1);
-    return rest.find('/') != std::string::npos;
+// The stems of the files the game writes in the save-folder folders, '#' standing for a digit:
+// the slots, their pictures and the system data in save\, the screenshots (a second one in the
+// same second "_2" to "_99") in save\scshot\, the developer records in voviva\.
+struct OwnedStem {
+    const char* folder;  // in lower case, as the game path names it
+    const char* stem;
+};
+constexpr OwnedStem kOwnedStems[] = {
+    {"save", "data##"},
+    {"save", "svimg##"},
+    {"save", "systemdata"},
+    {"save/scshot", "##############"},
+    {"save/scshot", "##############_#"},
+    {"save/scshot", "##############_##"},
+    {"voviva", "rdata"},
+    {"voviva", "rdata_us"},
+    {"voviva", "rdata_my"},
+};
+
+// The folder of the slashed game path relative to the save folder, in lower case with "."
+// parts left out ("save/scshot"), when it is one of the save-folder folders (save\ and below,
+// voviva\): folders that hold the game's own files, where a temporary file that a kill left
+// behind can be told by its name. "" for any other path.
+std::string GameOwnedFolder(const std::string& p) {
+    if (!InSaveFolder(p)) return "";
+    std::string folder;
+    std::size_t i = 0;
+    while (i <= p.size()) {
+        std::size_t next = p.find('/', i);
+        if (next == std::string::npos) return folder;  // the file's own name is not part of it
+        std::string part = p.substr(i, next - i);
+        i = next + 1;
+        if (part.empty() || part == ".") continue;
+        for (char& c : part) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        folder += (folder.empty() ? "" : "/") + part;
+    }
+    return folder;
+}
+
+bool MatchesStem(const std::string& name, const char* stem) {
+    if (name.size() != std::strlen(stem)) return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        if (stem[i] == '#' ? !std::isdigit(c) : std::tolower(c) != stem[i]) return false;
+    }
+    return true;
+}
+
+// Whether a name in the game-owned folder is a temporary name a write of the game gives one of
+// its files there (TempNameOf: data05.tmp, data05-1.tmp to data05-7.tmp).
+bool IsOwnTemporaryName(const std::string& name, const std::string& folder) {
+    if (!EndsWith(name, kTempEnding)) return false;
+    std::string stem = name.substr(0, name.size() - std::strlen(kTempEnding));
+    const std::size_t dash = stem.size() >= 2 ? stem.size() - 2 : std::string::npos;
+    const bool otherTry = dash != std::string::npos && stem[dash] == '-' && stem[dash + 1] >= '1' &&
+                          stem[dash + 1] < '0' + kTemporaryNames;
+    for (const OwnedStem& own : kOwnedStems) {
+        if (folder != own.folder) continue;
+        if (MatchesStem(stem, own.stem) || (otherTry && MatchesStem(stem.substr(0, dash), own.stem))) return true;
+    }
+    return false;
 }
 
 // Removes the temporary files of earlier writes that never reached their rename (the game was
-// ended between the two). Links are removed as links; folders are left alone.
-void RemoveStaleTemporaries(int folder) {
+// ended between the two): only the game's own temporary names, so that a file of the player's
+// or of another program there (a synced folder's "notes.tmp") stays, in a folder the player
+// linked elsewhere too. Links are removed as links; folders are left alone.
+void RemoveStaleTemporaries(int folder, const std::string& ownedFolder) {
     const int listFd = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (listFd < 0) return;
     DIR* dir = fdopendir(listFd);
@@ -526,7 +581,7 @@ void RemoveStaleTemporaries(int folder) {
     std::vector<std::string> stale;
     while (const dirent* e = readdir(dir)) {
         const std::string name = e->d_name;
-        if (!EndsWith(name, kTempEnding) || name.size() == std::strlen(kTempEnding)) continue;
+        if (!IsOwnTemporaryName(name, ownedFolder)) continue;
         struct stat info{};
         if (fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)))
             stale.push_back(name);
@@ -716,7 +771,7 @@ bool WriteFileBytes(const char* gamePath, const void* data, std::size_t count, b
         close(folder);
         return WriteOutcome(gamePath, real, FileFailure::CreateFailed, busy);
     }
-    if (InGameOwnedFolder(slashed)) RemoveStaleTemporaries(folder);
+    if (const std::string owned = GameOwnedFolder(slashed); !owned.empty()) RemoveStaleTemporaries(folder, owned);
     const FileFailure outcome = ReplaceInFolder(folder, name, data, count);
     const int error = errno;
     close(folder);  // and with it the lock

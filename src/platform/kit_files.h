@@ -88,8 +88,11 @@ int CloseFile(int handle);
 // when the file now holds the bytes; on failure the file keeps what it held and no temporary
 // file stays. A file the player may not write (made read-only) is not replaced either, though
 // its folder would let a rename do it: CreateFailed (Permission denied). A write into
-// save\ (and below) or voviva\ also removes the temporary files earlier writes there left when
-// the game was ended before their rename. Each write holds the folder's lock (flock) from that
+// save\, save\scshot\ or voviva\ also removes the temporary files that earlier writes of the
+// game's own files there (the slots, their pictures, systemdata.svd, the screenshots, the
+// developer records) left when the game was ended before their rename: only those temporary
+// names, never another file that ends in .tmp, in a folder the player linked elsewhere too.
+// Each write holds the folder's lock (flock) from that
 // clean-up to its rename, so that two games started on one save folder wait for each other's
 // writes instead of taking each other's temporary files away (one that waits past 2 seconds
 // fails as CreateFailed). Missing folders are created only with createFolders, or for a
