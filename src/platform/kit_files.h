@@ -92,10 +92,10 @@ int CloseFile(int handle);
 // game's own files there (the slots, their pictures, systemdata.svd, the screenshots, the
 // developer records) left when the game was ended before their rename: only those temporary
 // names, never another file that ends in .tmp, in a folder the player linked elsewhere too.
-// Each write holds the folder's lock (flock) from that
-// clean-up to its rename, so that two games started on one save folder wait for each other's
-// writes instead of taking each other's temporary files away (one that waits past 2 seconds
-// fails as CreateFailed). Missing folders are created only with createFolders, or for a
+// Each write holds the folder's lock (flock) from that clean-up to its rename, so that two games
+// started on one save folder wait for each other's writes instead of taking each other's
+// temporary files away (one that waits past 45 ms of the clock, three frames, fails as
+// CreateFailed: a game stopped in the middle of its write does not hold this one's frames). Missing folders are created only with createFolders, or for a
 // save-folder file while a save folder is set.
 //
 // A failed write keeps its reason (LastWriteFailure) and says it in one line on standard error:
@@ -112,11 +112,27 @@ bool WriteFileBytes(const char* gamePath, const void* data, std::size_t count, b
 // before the writes that follow it. For a file that no longer says what it should (a slot's
 // picture of an older save).
 bool RemoveGameFile(const char* gamePath);
+// Moves the file a write of the game path would replace out of its place without reading it:
+// renamed, under the folder's lock, to the first free of its temporary names (svimg01.png:
+// svimg01.tmp, then svimg01-1.tmp ...), where this game's own writes leave it alone until
+// EndGameFileSetAside. Only a file is moved: a link there is removed as a link (never followed,
+// never kept), a folder, pipe or device stays. One file at a time (a new one ends the last as
+// EndGameFileSetAside(false) does). True when a file was set aside. A game ended meanwhile leaves
+// it to the next write's clean-up in that folder, as a kill's temporary file. For a file that
+// must be gone before another is written and may have to come back when that write fails (a
+// slot's picture).
+bool SetGameFileAside(const char* gamePath);
+// putBack: renames the file set aside back into its place, as it was (bytes, permissions,
+// times; true when it is back); else, or when that fails, removes it. Does nothing (false) when
+// no file is set aside.
+bool EndGameFileSetAside(bool putBack);
 // Holds the lock of the folder a write of the game path goes to (made first as WriteFileBytes
 // would) until ReleaseFolderLock, so that several files there are written as one for another
 // game on the same folder: a slot and its picture. This game's own writes and removals there
 // go on under it meanwhile. One folder at a time (a new hold releases the last); false when
-// the lock could not be had within the writes' wait, and then nothing is held.
+// the folder cannot be opened or its lock could not be had within the writes' wait, and then
+// nothing is held and the failure is kept and said as that of a write of the game path
+// (CreateFailed), for nothing can be written there meanwhile.
 bool HoldFolderLock(const char* gamePath, bool createFolders = false);
 void ReleaseFolderLock();
 // Whether a write of the game path may replace what stands at its write path: nothing, a link
