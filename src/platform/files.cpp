@@ -217,6 +217,7 @@ const char* FileFailureText(FileFailure reason) {
         case FileFailure::None: return "no failure";
         case FileFailure::Missing: return "not found";
         case FileFailure::TooLarge: return "larger than its limit";
+        case FileFailure::OverBudget: return "past the budget of decoded sounds or pictures";
         case FileFailure::Unreadable: return "could not be opened or read";
         case FileFailure::RefusedHeader: return "refused by its header check";
         case FileFailure::DecoderError: return "decoder error";

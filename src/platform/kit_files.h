@@ -21,6 +21,8 @@ enum class FileFailure : std::uint8_t {
     None,               // no failure
     Missing,            // not there at all (a folder in a file's place counts as none)
     TooLarge,           // past its limit: the file's bytes, a picture's size, a sound's length
+    OverBudget,         // within its own limits, but decoded it would take the game's decoded
+                        // sounds or pictures past their budget (kit_sound.h, kit_draw2d.h)
     Unreadable,         // there, but it could not be opened or read
     RefusedHeader,      // refused by its header check: another format, or a header that claims
                         // more than the file holds or than can be played

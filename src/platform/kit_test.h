@@ -1,8 +1,17 @@
 #pragma once
 // Hooks that let tests and tools drive the kit deterministically.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 #include "platform/kit_system.h"
+
+// The bytes the decoded pictures and sound effects the kit holds take (counted against
+// kDecodedPictureBudgetBytes and kDecodedSoundBudgetBytes), and a budget of the test's own in
+// place of each (0: the game's own again).
+std::size_t KitDecodedPictureBytes();
+std::size_t KitDecodedSoundBytes();
+void KitSetDecodedPictureBudget(std::size_t bytes);
+void KitSetDecodedSoundBudget(std::size_t bytes);
 
 // Virtual clock: while on, GetTickCountMs returns the value set here.
 void KitUseVirtualClock(bool on);
