@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <unordered_set>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -66,12 +67,15 @@ struct ReaderArrays {
     std::array<bool, kCount> used{};
     std::array<std::string, kCount> data{};
     std::array<std::size_t, kCount> pos{};
+    std::array<std::string, kCount> path{};  // as the game gave it
+    std::array<int, kCount> line{};          // lines given so far
 };
 ReaderArrays Readers;
 
 struct MissingAssetNotes {
     int count = 0;                   // distinct names noted since the reset
     std::vector<std::string> names;  // the first kMissingAssetsKept of them, in order
+    std::unordered_set<std::string> kept;  // the same names, to find one at once
 };
 MissingAssetNotes MissingAssets;
 
@@ -80,6 +84,7 @@ struct FailedAssetNotes {
     int count = 0;
     std::vector<std::string> names;  // the first kMissingAssetsKept of them
     std::vector<FileFailure> reasons;
+    std::unordered_set<std::string> kept;
 };
 FailedAssetNotes FailedAssets;
 bool NameAllAssetFailures = false;
@@ -234,9 +239,12 @@ const char* FileFailureText(FileFailure reason) {
 void NoteMissingAsset(const char* gamePath) {
     if (!gamePath || !*gamePath) return;
     const std::string name(gamePath);
-    if (std::find(MissingAssets.names.begin(), MissingAssets.names.end(), name) != MissingAssets.names.end()) return;
+    if (MissingAssets.kept.count(name) != 0) return;
     ++MissingAssets.count;
-    if (static_cast<int>(MissingAssets.names.size()) < kMissingAssetsKept) MissingAssets.names.push_back(name);
+    if (static_cast<int>(MissingAssets.names.size()) < kMissingAssetsKept) {
+        MissingAssets.names.push_back(name);
+        MissingAssets.kept.insert(name);
+    }
 }
 
 void NoteAssetFailure(const char* gamePath, FileFailure reason) {
@@ -246,12 +254,18 @@ void NoteAssetFailure(const char* gamePath, FileFailure reason) {
         return;
     }
     const std::string name(gamePath);
-    if (std::find(FailedAssets.names.begin(), FailedAssets.names.end(), name) != FailedAssets.names.end()) return;
+    if (FailedAssets.kept.count(name) != 0) return;
     ++FailedAssets.count;
     if (static_cast<int>(FailedAssets.names.size()) < kMissingAssetsKept) {
         FailedAssets.names.push_back(name);
         FailedAssets.reasons.push_back(reason);
+        FailedAssets.kept.insert(name);
     }
+}
+
+void NoteBadTextLine(const char* gamePath, int line, FileFailure reason) {
+    if (reason == FileFailure::None || !gamePath || !*gamePath) return;
+    NoteAssetFailure((std::string(gamePath) + " line " + std::to_string(line)).c_str(), reason);
 }
 
 int MissingAssetCount() { return MissingAssets.count; }
@@ -405,6 +419,30 @@ bool ReadWholeFileToString(const char* gamePath, std::string& out, std::size_t m
     return read;
 }
 
+namespace {
+
+// Why a line of a Shift-JIS text file cannot be read as text: a control byte (a tab aside; the
+// NULs of a zeroed file above all), a byte that starts no character, or a two-byte character
+// without its second byte (DecoderError). None for a line of text.
+FileFailure TextLineFault(const char* line, std::size_t length) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(line);
+    for (std::size_t i = 0; i < length; ++i) {
+        const unsigned char c = bytes[i];
+        const bool lead = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+        if (lead) {
+            const unsigned char next = i + 1 < length ? bytes[i + 1] : 0;
+            if (!((next >= 0x40 && next <= 0x7E) || (next >= 0x80 && next <= 0xFC))) return FileFailure::DecoderError;
+            ++i;
+            continue;
+        }
+        const bool single = (c >= 0x20 && c < 0x7F) || c == '\t' || (c >= 0xA1 && c <= 0xDF);
+        if (!single) return FileFailure::DecoderError;
+    }
+    return FileFailure::None;
+}
+
+}  // namespace
+
 int OpenFileForRead(const char* gamePath) {
     for (int h = 0; h < ReaderArrays::kCount; ++h) {
         if (Readers.used[h]) continue;
@@ -417,6 +455,8 @@ int OpenFileForRead(const char* gamePath) {
         Readers.used[h] = true;
         Readers.data[h] = std::move(data);
         Readers.pos[h] = 0;
+        Readers.path[h] = gamePath;
+        Readers.line[h] = 0;
         return h;
     }
     NoteAssetFailure(gamePath, FileFailure::NoResource);  // too many open files
@@ -437,6 +477,8 @@ int ReadFileLine(int handle, char* buffer) {
     std::size_t n = std::min<std::size_t>(textEnd - pos, 255);
     std::memcpy(buffer, d.data() + pos, n);
     buffer[n] = '\0';
+    const FileFailure fault = textEnd - pos > 255 ? FileFailure::TooLarge : TextLineFault(d.data() + pos, n);
+    NoteBadTextLine(Readers.path[handle].c_str(), ++Readers.line[handle], fault);
     pos = end == std::string::npos ? d.size() : end + 1;
     return 0;
 }

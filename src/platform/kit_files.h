@@ -73,7 +73,10 @@ inline constexpr std::size_t kMaxTextFileBytes = std::size_t{16} << 20;
 int OpenFileForRead(const char* gamePath);
 // One line without its line break (LF or CR LF), at most 255 bytes and a terminating zero
 // into buffer (256 bytes); the rest of a longer line is dropped. 0 for a line, -1 at the end
-// of the file (buffer empty) or for a bad handle.
+// of the file (buffer empty) or for a bad handle. A line that is no line of Shift-JIS text (a
+// control byte other than a tab, as the NULs of a zeroed file; a byte that starts no character;
+// a two-byte character cut short) is noted as DecoderError, one longer than 255 bytes as
+// TooLarge, each with its file and line (NoteBadTextLine); the line is given all the same.
 int ReadFileLine(int handle, char* buffer);
 int CloseFile(int handle);
 
@@ -189,6 +192,10 @@ inline constexpr int kMissingAssetsNamed = 5;  // names in a report unless all a
 // A Missing reason goes to the missing record (as NoteMissingAsset), None is not noted.
 void NoteAssetFailure(const char* gamePath, FileFailure reason);
 void NoteMissingAsset(const char* gamePath);
+// A line of a text file (a room or an event file) that cannot be read as its format says,
+// noted under the name "<gamePath> line <n>" (lines counted from 1), so that the reports name
+// the file and the line, each line once as any name is. None is not noted.
+void NoteBadTextLine(const char* gamePath, int line, FileFailure reason);
 int MissingAssetCount();
 // The index-th name noted (in order), "" past the end.
 const char* MissingAssetName(int index);
