@@ -200,3 +200,7 @@ void KitScriptPadDirectInput(const PadDirectInputState* state);
 void KitScriptPadXInput(const PadXInputState* state);
 // Text typed during InputTextLine (UTF-8), consumed by the next pump; Enter ends the entry.
 void KitScriptTypeText(const char* utf8);
+// Reads the pad mapping databases again as the first look for a pad reads them (the game
+// folder's gamecontrollerdb.txt, the user's, SDL's environment), for a test or a fuzz target
+// that changes them; nothing while the pads have not started.
+void KitReloadPadMappings();
