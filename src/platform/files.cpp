@@ -714,6 +714,7 @@ constexpr long kFolderLockMostWaitMs = 1000;
 // clock, the folder and the holder; a wake that came before the wait began is not lost, for the
 // next one follows.
 constexpr long kFolderLockTickMs = 5;
+
 // The folder whose lock this game holds across several writes (HoldFolderLock); fd -1: none.
 struct HeldFolderLock {
     int fd = -1;
@@ -804,12 +805,12 @@ bool HolderRuns(const struct stat& info) {
     while (holder == 0 && std::fgets(line, sizeof line, locks)) {
         // "1: FLOCK  ADVISORY  WRITE 4108 fe:00:2359303 0 EOF"; a waiter's line has "->" in it.
         int pid = 0;
-        unsigned major = 0, minor = 0;
+        unsigned deviceMajor = 0, deviceMinor = 0;
         unsigned long inode = 0;
         if (std::strstr(line, "->") ||
-            std::sscanf(line, "%*d: FLOCK %*s %*s %d %x:%x:%lu", &pid, &major, &minor, &inode) != 4)
+            std::sscanf(line, "%*d: FLOCK %*s %*s %d %x:%x:%lu", &pid, &deviceMajor, &deviceMinor, &inode) != 4)
             continue;
-        if (inode == info.st_ino && major == major(info.st_dev) && minor == minor(info.st_dev)) holder = pid;
+        if (inode == info.st_ino && deviceMajor == major(info.st_dev) && deviceMinor == minor(info.st_dev)) holder = pid;
     }
     std::fclose(locks);
     if (holder <= 0 || holder == getpid()) return false;
