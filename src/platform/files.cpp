@@ -4,8 +4,12 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -17,6 +21,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <unordered_set>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -62,12 +67,15 @@ struct ReaderArrays {
     std::array<bool, kCount> used{};
     std::array<std::string, kCount> data{};
     std::array<std::size_t, kCount> pos{};
+    std::array<std::string, kCount> path{};  // as the game gave it
+    std::array<int, kCount> line{};          // lines given so far
 };
 ReaderArrays Readers;
 
 struct MissingAssetNotes {
     int count = 0;                   // distinct names noted since the reset
     std::vector<std::string> names;  // the first kMissingAssetsKept of them, in order
+    std::unordered_set<std::string> kept;  // the same names, to find one at once
 };
 MissingAssetNotes MissingAssets;
 
@@ -76,6 +84,7 @@ struct FailedAssetNotes {
     int count = 0;
     std::vector<std::string> names;  // the first kMissingAssetsKept of them
     std::vector<FileFailure> reasons;
+    std::unordered_set<std::string> kept;
 };
 FailedAssetNotes FailedAssets;
 bool NameAllAssetFailures = false;
@@ -215,6 +224,7 @@ const char* FileFailureText(FileFailure reason) {
         case FileFailure::None: return "no failure";
         case FileFailure::Missing: return "not found";
         case FileFailure::TooLarge: return "larger than its limit";
+        case FileFailure::OverBudget: return "past the budget of decoded sounds or pictures";
         case FileFailure::Unreadable: return "could not be opened or read";
         case FileFailure::RefusedHeader: return "refused by its header check";
         case FileFailure::DecoderError: return "decoder error";
@@ -231,9 +241,12 @@ const char* FileFailureText(FileFailure reason) {
 void NoteMissingAsset(const char* gamePath) {
     if (!gamePath || !*gamePath) return;
     const std::string name(gamePath);
-    if (std::find(MissingAssets.names.begin(), MissingAssets.names.end(), name) != MissingAssets.names.end()) return;
+    if (MissingAssets.kept.count(name) != 0) return;
     ++MissingAssets.count;
-    if (static_cast<int>(MissingAssets.names.size()) < kMissingAssetsKept) MissingAssets.names.push_back(name);
+    if (static_cast<int>(MissingAssets.names.size()) < kMissingAssetsKept) {
+        MissingAssets.names.push_back(name);
+        MissingAssets.kept.insert(name);
+    }
 }
 
 void NoteAssetFailure(const char* gamePath, FileFailure reason) {
@@ -243,12 +256,18 @@ void NoteAssetFailure(const char* gamePath, FileFailure reason) {
         return;
     }
     const std::string name(gamePath);
-    if (std::find(FailedAssets.names.begin(), FailedAssets.names.end(), name) != FailedAssets.names.end()) return;
+    if (FailedAssets.kept.count(name) != 0) return;
     ++FailedAssets.count;
     if (static_cast<int>(FailedAssets.names.size()) < kMissingAssetsKept) {
         FailedAssets.names.push_back(name);
         FailedAssets.reasons.push_back(reason);
+        FailedAssets.kept.insert(name);
     }
+}
+
+void NoteBadTextLine(const char* gamePath, int line, FileFailure reason) {
+    if (reason == FileFailure::None || !gamePath || !*gamePath) return;
+    NoteAssetFailure((std::string(gamePath) + " line " + std::to_string(line)).c_str(), reason);
 }
 
 int MissingAssetCount() { return MissingAssets.count; }
@@ -402,6 +421,30 @@ bool ReadWholeFileToString(const char* gamePath, std::string& out, std::size_t m
     return read;
 }
 
+namespace {
+
+// Why a line of a Shift-JIS text file cannot be read as text: a control byte (a tab aside; the
+// NULs of a zeroed file above all), a byte that starts no character, or a two-byte character
+// without its second byte (DecoderError). None for a line of text.
+FileFailure TextLineFault(const char* line, std::size_t length) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(line);
+    for (std::size_t i = 0; i < length; ++i) {
+        const unsigned char c = bytes[i];
+        const bool lead = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+        if (lead) {
+            const unsigned char next = i + 1 < length ? bytes[i + 1] : 0;
+            if (!((next >= 0x40 && next <= 0x7E) || (next >= 0x80 && next <= 0xFC))) return FileFailure::DecoderError;
+            ++i;
+            continue;
+        }
+        const bool single = (c >= 0x20 && c < 0x7F) || c == '\t' || (c >= 0xA1 && c <= 0xDF);
+        if (!single) return FileFailure::DecoderError;
+    }
+    return FileFailure::None;
+}
+
+}  // namespace
+
 int OpenFileForRead(const char* gamePath) {
     for (int h = 0; h < ReaderArrays::kCount; ++h) {
         if (Readers.used[h]) continue;
@@ -414,6 +457,8 @@ int OpenFileForRead(const char* gamePath) {
         Readers.used[h] = true;
         Readers.data[h] = std::move(data);
         Readers.pos[h] = 0;
+        Readers.path[h] = gamePath;
+        Readers.line[h] = 0;
         return h;
     }
     NoteAssetFailure(gamePath, FileFailure::NoResource);  // too many open files
@@ -434,6 +479,8 @@ int ReadFileLine(int handle, char* buffer) {
     std::size_t n = std::min<std::size_t>(textEnd - pos, 255);
     std::memcpy(buffer, d.data() + pos, n);
     buffer[n] = '\0';
+    const FileFailure fault = textEnd - pos > 255 ? FileFailure::TooLarge : TextLineFault(d.data() + pos, n);
+    NoteBadTextLine(Readers.path[handle].c_str(), ++Readers.line[handle], fault);
     pos = end == std::string::npos ? d.size() : end + 1;
     return 0;
 }
@@ -508,19 +555,76 @@ int MakeTemporary(int folder, const std::string& name, std::string& temp) {
     return -1;
 }
 
-// Whether the slashed game path lies in one of the save-folder folders (save\ and below,
-// voviva\): folders that hold only the game's own files, where a temporary file that a kill
-// left behind can be told by its ending alone.
-bool InGameOwnedFolder(const std::string& p) {
-    if (!InSaveFolder(p)) return false;
-    std::string rest = p;
-    while (rest.rfind("./", 0) == 0 || rest.rfind("/", 0) == 0) rest.erase(0, rest[0] == '.' ? 2 : 1);
-    return rest.find('/') != std::string::npos;
+// The stems of the files the game writes in the save-folder folders, '#' standing for a digit:
+// the slots, their pictures and the system data in save\, the screenshots (a second one in the
+// same second "_2" to "_99") in save\scshot\, the developer records in voviva\.
+struct OwnedStem {
+    const char* folder;  // in lower case, as the game path names it
+    const char* stem;
+};
+constexpr OwnedStem kOwnedStems[] = {
+    {"save", "data##"},
+    {"save", "svimg##"},
+    {"save", "systemdata"},
+    {"save/scshot", "##############"},
+    {"save/scshot", "##############_#"},
+    {"save/scshot", "##############_##"},
+    {"voviva", "rdata"},
+    {"voviva", "rdata_us"},
+    {"voviva", "rdata_my"},
+};
+
+// The folder of the slashed game path relative to the save folder, in lower case with "."
+// parts left out ("save/scshot"), when it is one of the save-folder folders (save\ and below,
+// voviva\): folders that hold the game's own files, where a temporary file that a kill left
+// behind can be told by its name. "" for any other path.
+std::string GameOwnedFolder(const std::string& p) {
+    if (!InSaveFolder(p)) return "";
+    std::string folder;
+    std::size_t i = 0;
+    while (i <= p.size()) {
+        std::size_t next = p.find('/', i);
+        if (next == std::string::npos) return folder;  // the file's own name is not part of it
+        std::string part = p.substr(i, next - i);
+        i = next + 1;
+        if (part.empty() || part == ".") continue;
+        for (char& c : part) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        folder += (folder.empty() ? "" : "/") + part;
+    }
+    return folder;
 }
 
+bool MatchesStem(const std::string& name, const char* stem) {
+    if (name.size() != std::strlen(stem)) return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        if (stem[i] == '#' ? !std::isdigit(c) : std::tolower(c) != stem[i]) return false;
+    }
+    return true;
+}
+
+// Whether a name in the game-owned folder is a temporary name a write of the game gives one of
+// its files there (TempNameOf: data05.tmp, data05-1.tmp to data05-7.tmp).
+bool IsOwnTemporaryName(const std::string& name, const std::string& folder) {
+    if (!EndsWith(name, kTempEnding)) return false;
+    std::string stem = name.substr(0, name.size() - std::strlen(kTempEnding));
+    const std::size_t dash = stem.size() >= 2 ? stem.size() - 2 : std::string::npos;
+    const bool otherTry = dash != std::string::npos && stem[dash] == '-' && stem[dash + 1] >= '1' &&
+                          stem[dash + 1] < '0' + kTemporaryNames;
+    for (const OwnedStem& own : kOwnedStems) {
+        if (folder != own.folder) continue;
+        if (MatchesStem(stem, own.stem) || (otherTry && MatchesStem(stem.substr(0, dash), own.stem))) return true;
+    }
+    return false;
+}
+
+bool IsSetAside(const struct stat& info);
+
 // Removes the temporary files of earlier writes that never reached their rename (the game was
-// ended between the two). Links are removed as links; folders are left alone.
-void RemoveStaleTemporaries(int folder) {
+// ended between the two): only the game's own temporary names, so that a file of the player's
+// or of another program there (a synced folder's "notes.tmp") stays, in a folder the player
+// linked elsewhere too. Links are removed as links; folders are left alone.
+void RemoveStaleTemporaries(int folder, const std::string& ownedFolder) {
     const int listFd = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (listFd < 0) return;
     DIR* dir = fdopendir(listFd);
@@ -531,9 +635,10 @@ void RemoveStaleTemporaries(int folder) {
     std::vector<std::string> stale;
     while (const dirent* e = readdir(dir)) {
         const std::string name = e->d_name;
-        if (!EndsWith(name, kTempEnding) || name.size() == std::strlen(kTempEnding)) continue;
+        if (!IsOwnTemporaryName(name, ownedFolder)) continue;
         struct stat info{};
-        if (fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)))
+        if (fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)) &&
+            !IsSetAside(info))
             stale.push_back(name);
     }
     closedir(dir);
@@ -598,9 +703,22 @@ FileFailure ReplaceInFolder(int folder, const std::string& name, const void* dat
 // Two games started on one save folder write into the same folders: each write holds the
 // folder's lock from its clean-up of stale temporary files to its rename, so that neither takes
 // away the other's temporary file half-way (nor renames it over a slot). A write waits for the
-// other's, which takes milliseconds; after kFolderLockWaits of a millisecond it gives up (a game
-// stopped in the middle of a write). A file system without locks is written unlocked, as before.
-constexpr int kFolderLockWaits = 2000;
+// other's, which takes milliseconds. A game stopped in the middle of a write (a signal, a
+// debugger) holds the lock for as long as it stays stopped, and nothing changes in the folder
+// meanwhile: once the folder has stayed as it is for kFolderLockWaitMs of the clock the wait
+// gives up, so that such a game holds this one's frame three frames (15 ms each) at most. A
+// holder the system shows running is still writing (on a busy machine a save may take it a
+// while, and it may take the lock again for its next file before this game wakes): the wait
+// goes on for it, up to kFolderLockMostWaitMs in all. A file system without locks is written
+// unlocked, as before.
+constexpr long kFolderLockWaitMs = 45;
+constexpr long kFolderLockMostWaitMs = 1000;
+// The wait blocks in the lock itself, so that it takes the lock as soon as the other game lets
+// it go (one that tried now and then would seldom find it free while the other game writes file
+// after file). A timer to this thread alone wakes it every kFolderLockTickMs to look at the
+// clock, the folder and the holder; a wake that came before the wait began is not lost, for the
+// next one follows.
+constexpr long kFolderLockTickMs = 5;
 
 // The folder whose lock this game holds across several writes (HoldFolderLock); fd -1: none.
 struct HeldFolderLock {
@@ -610,23 +728,155 @@ struct HeldFolderLock {
 };
 HeldFolderLock HeldLock;
 
+// The one file SetGameFileAside moved out of its place: where it stood, the temporary name it
+// went to, and its inode, so that the clean-ups of this game's own writes leave it alone until
+// EndGameFileSetAside. name "": none.
+struct FileSetAside {
+    fs::path folder;
+    std::string name, temp;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+FileSetAside SetAside;
+
+bool IsSetAside(const struct stat& info) {
+    return !SetAside.name.empty() && info.st_dev == SetAside.device && info.st_ino == SetAside.inode;
+}
+
 bool IsHeldFolder(int folder) {
     if (HeldLock.fd < 0) return false;
     struct stat info{};
     return fstat(folder, &info) == 0 && info.st_dev == HeldLock.device && info.st_ino == HeldLock.inode;
 }
 
+// The system's steady clock in milliseconds: the lock's wait is the one wait of the game's thread
+// on another process, and it is measured by the clock so that a busy machine does not stretch it.
+long MonotonicMs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+// The signal of the lock wait's timer: it only ends the blocked call (EINTR, its handler being
+// installed without SA_RESTART) and does nothing else, whenever it comes.
+void WakeFromLockWait(int) {}
+
+bool WakeSignalReady() {
+    static const bool ready = [] {
+        struct sigaction wake{};
+        wake.sa_handler = WakeFromLockWait;
+        sigemptyset(&wake.sa_mask);
+        return sigaction(SIGRTMAX, &wake, nullptr) == 0;
+    }();
+    return ready;
+}
+
+// A timer that sends the wake signal to this thread every kFolderLockTickMs; false when none
+// can be made.
+bool StartLockTicks(timer_t& timer) {
+    if (!WakeSignalReady()) return false;
+    sigevent to{};
+    to.sigev_notify = SIGEV_THREAD_ID;
+    to.sigev_signo = SIGRTMAX;
+    to._sigev_un._tid = static_cast<pid_t>(syscall(SYS_gettid));
+    if (timer_create(CLOCK_MONOTONIC, &to, &timer) != 0) return false;
+    const timespec tick{0, kFolderLockTickMs * 1000000};
+    const itimerspec every{tick, tick};
+    if (timer_settime(timer, 0, &every, nullptr) == 0) return true;
+    timer_delete(timer);
+    return false;
+}
+
+// Whether the folder's entries changed since `seen` (which then takes the new look): a file
+// made, renamed or removed there.
+bool FolderChanged(int folder, struct stat& seen) {
+    struct stat now{};
+    if (fstat(folder, &now) != 0) return false;
+    const bool changed = now.st_mtim.tv_sec != seen.st_mtim.tv_sec || now.st_mtim.tv_nsec != seen.st_mtim.tv_nsec ||
+                         now.st_ctim.tv_sec != seen.st_ctim.tv_sec || now.st_ctim.tv_nsec != seen.st_ctim.tv_nsec;
+    seen = now;
+    return changed;
+}
+
+// Whether the process holding the lock of the folder (`info` its look) is another that the
+// system shows running, not stopped: the holder from the system's list of locks, its state
+// from its own entry. False for a stopped holder, for this process itself (another open of the
+// folder, which cannot let go while this one waits) and whenever the system does not tell.
+bool HolderRuns(const struct stat& info) {
+    std::FILE* locks = std::fopen("/proc/locks", "re");
+    if (!locks) return false;
+    int holder = 0;
+    char line[256];
+    while (holder == 0 && std::fgets(line, sizeof line, locks)) {
+        // "1: FLOCK  ADVISORY  WRITE 4108 fe:00:2359303 0 EOF"; a waiter's line has "->" in it.
+        int pid = 0;
+        unsigned deviceMajor = 0, deviceMinor = 0;
+        unsigned long inode = 0;
+        if (std::strstr(line, "->") ||
+            std::sscanf(line, "%*d: FLOCK %*s %*s %d %x:%x:%lu", &pid, &deviceMajor, &deviceMinor, &inode) != 4)
+            continue;
+        if (inode == info.st_ino && deviceMajor == major(info.st_dev) && deviceMinor == minor(info.st_dev)) holder = pid;
+    }
+    std::fclose(locks);
+    if (holder <= 0 || holder == getpid()) return false;
+    std::string stat;
+    const int fd = OpenFileNoWait("/proc/" + std::to_string(holder) + "/stat");
+    const bool read = ReadOpenedFile(fd, stat, 4096);
+    if (fd >= 0) close(fd);
+    if (!read) return false;
+    // "4108 (kelvane) S ...": the state follows the name, which may hold spaces and brackets.
+    const std::size_t nameEnd = stat.rfind(')');
+    if (nameEnd == std::string::npos || nameEnd + 2 >= stat.size()) return false;
+    const char state = stat[nameEnd + 2];
+    return state != 'T' && state != 't' && state != 'Z' && state != 'X';
+}
+
+// Waits for the folder's lock: up to kFolderLockWaitMs after the folder last changed, and while
+// its holder runs up to kFolderLockMostWaitMs in all; true once it is had (or the file system
+// turns out to have no locks).
+bool WaitForFolderLock(int folder) {
+    timer_t timer{};
+    const bool ticks = StartLockTicks(timer);
+    sigset_t wake{}, kept{};
+    sigemptyset(&wake);
+    sigaddset(&wake, SIGRTMAX);
+    pthread_sigmask(SIG_UNBLOCK, &wake, &kept);
+    const long startedMs = MonotonicMs();
+    long changedMs = startedMs;  // when the folder was last seen to change
+    struct stat seen{};
+    fstat(folder, &seen);
+    bool locked = false;
+    for (;;) {
+        // Without a timer the wait cannot block: it looks again every tick instead.
+        if (flock(folder, ticks ? LOCK_EX : LOCK_EX | LOCK_NB) == 0) {
+            locked = true;
+            break;
+        }
+        if (errno != EINTR && errno != EWOULDBLOCK) {
+            locked = true;  // no locks here: nothing to wait for
+            break;
+        }
+        const long nowMs = MonotonicMs();
+        if (FolderChanged(folder, seen)) changedMs = nowMs;
+        const bool quiet = nowMs - changedMs >= kFolderLockWaitMs;
+        if ((quiet && !HolderRuns(seen)) || nowMs - startedMs >= kFolderLockMostWaitMs) break;
+        if (!ticks) {
+            const timespec tick{0, kFolderLockTickMs * 1000000};
+            nanosleep(&tick, nullptr);
+        }
+    }
+    if (ticks) timer_delete(timer);
+    pthread_sigmask(SIG_SETMASK, &kept, nullptr);
+    if (!locked) errno = EWOULDBLOCK;
+    return locked;
+}
+
 bool LockFolder(int folder) {
     // A lock is its open folder's: a second one of this game's own would wait on the first.
     if (IsHeldFolder(folder)) return true;
-    for (int wait = 0;; ++wait) {
-        if (flock(folder, LOCK_EX | LOCK_NB) == 0) return true;
-        if (errno == EINTR) continue;
-        if (errno != EWOULDBLOCK) return true;  // no locks here: nothing to wait for
-        if (wait == kFolderLockWaits) return false;
-        const timespec millisecond{0, 1000000};
-        nanosleep(&millisecond, nullptr);
-    }
+    if (flock(folder, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno != EWOULDBLOCK && errno != EINTR) return true;  // no locks here: nothing to wait for
+    return WaitForFolderLock(folder);
 }
 
 // Keeps the write's outcome; a failure is said once for its file, until the file is written.
@@ -688,11 +938,12 @@ bool HoldFolderLock(const char* gamePath, bool createFolders) {
     const fs::path parent = fs::path(ResolveGameWritePath(gamePath)).parent_path();
     (void)MakeFoldersOf(Slashed(gamePath), parent, createFolders);
     const int folder = OpenFolder(parent);
-    if (folder < 0) return false;
+    if (folder < 0) return WriteOutcome(gamePath, ResolveGameWritePath(gamePath), FileFailure::CreateFailed, errno);
     struct stat info{};
     if (fstat(folder, &info) != 0 || !LockFolder(folder)) {
+        const int busy = errno;
         close(folder);
-        return false;
+        return WriteOutcome(gamePath, ResolveGameWritePath(gamePath), FileFailure::CreateFailed, busy);
     }
     HeldLock = {folder, info.st_dev, info.st_ino};
     return true;
@@ -726,7 +977,7 @@ bool WriteFileBytes(const char* gamePath, const void* data, std::size_t count, b
         close(folder);
         return WriteOutcome(gamePath, real, FileFailure::CreateFailed, busy);
     }
-    if (InGameOwnedFolder(slashed)) RemoveStaleTemporaries(folder);
+    if (const std::string owned = GameOwnedFolder(slashed); !owned.empty()) RemoveStaleTemporaries(folder, owned);
     const FileFailure outcome = ReplaceInFolder(folder, name, data, count);
     const int error = errno;
     close(folder);  // and with it the lock
@@ -753,6 +1004,57 @@ bool RemoveGameFile(const char* gamePath) {
     }
     close(folder);  // and with it the lock
     return gone;
+}
+
+bool SetGameFileAside(const char* gamePath) {
+    EndGameFileSetAside(false);
+    if (!gamePath) return false;
+    const fs::path real = ResolveGameWritePath(gamePath);
+    const std::string name = real.filename().string();
+    if (name.empty() || name == "." || name == "..") return false;
+    const int folder = OpenFolder(real.parent_path());
+    if (folder < 0) return false;
+    bool moved = false;
+    struct stat standing{};
+    if (LockFolder(folder) && fstatat(folder, name.c_str(), &standing, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (S_ISLNK(standing.st_mode)) {
+            unlinkat(folder, name.c_str(), 0);  // never followed, never kept
+        } else if (S_ISREG(standing.st_mode)) {
+            // The first of its temporary names where nothing but an earlier write's leftover stands.
+            for (int other = 0; other < kTemporaryNames && !moved; ++other) {
+                const std::string temp = TempNameOf(name, other);
+                struct stat there{};
+                if (fstatat(folder, temp.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(there.st_mode) &&
+                    !S_ISLNK(there.st_mode))
+                    continue;
+                if (renameat(folder, name.c_str(), folder, temp.c_str()) != 0) break;
+                SetAside = {real.parent_path(), name, temp, standing.st_dev, standing.st_ino};
+                moved = true;
+            }
+        }
+        if (WriteFlushes) fsync(folder);  // gone from its place before any later write in the folder
+    }
+    close(folder);  // and with it the lock
+    return moved;
+}
+
+bool EndGameFileSetAside(bool putBack) {
+    if (SetAside.name.empty()) return false;
+    const FileSetAside aside = SetAside;
+    SetAside = {};
+    const int folder = OpenFolder(aside.folder);
+    if (folder < 0) return false;
+    bool back = false;
+    struct stat there{};
+    // Only the file that was set aside, found where it went.
+    if (LockFolder(folder) && fstatat(folder, aside.temp.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+        there.st_dev == aside.device && there.st_ino == aside.inode) {
+        if (putBack) back = renameat(folder, aside.temp.c_str(), folder, aside.name.c_str()) == 0;
+        if (!back) unlinkat(folder, aside.temp.c_str(), 0);
+        if (WriteFlushes) fsync(folder);
+    }
+    close(folder);  // and with it the lock
+    return back;
 }
 
 bool MayReplaceGameFile(const char* gamePath) {

@@ -14,6 +14,7 @@
 #include "platform/internal/screen.h"
 #include "platform/kit_draw2d.h"
 #include "platform/kit_files.h"
+#include "platform/kit_test.h"
 
 void ShutdownDraw2D();  // draw2d.cpp
 
@@ -39,6 +40,15 @@ struct ImageSettings {
     int drawScreen = BackBufferScreen;
 };
 ImageSettings Settings;
+
+// The bytes the pictures made from pixels hold (kit_internal::PictureBytesHeld), and the budget
+// a test set in place of the game's own (0: none).
+std::size_t PictureBytes = 0;
+std::size_t PictureBudgetForTests = 0;
+
+std::size_t DecodedPictureBudget() { return PictureBudgetForTests ? PictureBudgetForTests : kDecodedPictureBudgetBytes; }
+
+std::size_t PixelBytes(long long width, long long height) { return static_cast<std::size_t>(width * height) * 4; }
 
 int FreeSlot() {
     for (int i = 0; i < ImageTableArrays::kCount; ++i) {
@@ -109,6 +119,7 @@ void ReleaseGl(ImageEntry& e) {
 
 void FreeEntry(int i) {
     ReleaseGl(Images.entry[i]);
+    kit_internal::ReleasePictureBytes(Images.entry[i].pictureBytes);
     Images.entry[i] = {};
     Images.used[i] = false;
     Images.hidden[i] = false;
@@ -127,10 +138,11 @@ std::uint32_t Le32(const std::uint8_t* p) {
 }
 std::uint16_t Le16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 
-// Whether a BMP's header asks for no more than the kit's limit (else TooLarge) and, for
-// uncompressed pixels, no more rows than the file holds (else RefusedHeader). The image library
-// sizes the picture by the header alone, so this is decided before the bytes are handed to it.
-FileFailure BmpHeaderCheck(const std::uint8_t* data, std::size_t size) {
+// Whether a BMP's header asks for no more than the kit's limit (else TooLarge) and than
+// mostBytes of pixels (else OverBudget) and, for uncompressed pixels, no more rows than the file
+// holds (else RefusedHeader). The image library sizes the picture by the header alone, so this
+// is decided before the bytes are handed to it.
+FileFailure BmpHeaderCheck(const std::uint8_t* data, std::size_t size, std::size_t mostBytes) {
     if (size < 26) return FileFailure::RefusedHeader;
     const std::uint32_t headerSize = Le32(data + 14);
     long long width = 0, height = 0;
@@ -149,13 +161,14 @@ FileFailure BmpHeaderCheck(const std::uint8_t* data, std::size_t size) {
     }
     if (width <= 0 || height <= 0) return FileFailure::RefusedHeader;
     if (!SizeWithinLimit(width, height)) return FileFailure::TooLarge;
+    if (PixelBytes(width, height) > mostBytes) return FileFailure::OverBudget;
     const bool runLength = compression == 1 || compression == 2;  // RLE8, RLE4
     if (runLength || bits == 0 || bits > 32) return FileFailure::None;  // the library judges the rest
     const long long rowBytes = (width * bits + 31) / 32 * 4;
     return rowBytes * height <= static_cast<long long>(size) ? FileFailure::None : FileFailure::RefusedHeader;
 }
 
-FileFailure DecodePng(const std::uint8_t* data, std::size_t size, Pixels& out) {
+FileFailure DecodePng(const std::uint8_t* data, std::size_t size, Pixels& out, std::size_t mostBytes) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, data, size)) {
@@ -165,6 +178,10 @@ FileFailure DecodePng(const std::uint8_t* data, std::size_t size, Pixels& out) {
     if (!SizeWithinLimit(image.width, image.height)) {
         png_image_free(&image);
         return image.width > 0 && image.height > 0 ? FileFailure::TooLarge : FileFailure::RefusedHeader;
+    }
+    if (PixelBytes(image.width, image.height) > mostBytes) {
+        png_image_free(&image);
+        return FileFailure::OverBudget;
     }
     bool alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
     image.format = PNG_FORMAT_RGBA;
@@ -181,14 +198,16 @@ FileFailure DecodePng(const std::uint8_t* data, std::size_t size, Pixels& out) {
     return FileFailure::None;
 }
 
-FileFailure DecodeBmp(const std::uint8_t* data, std::size_t size, Pixels& out) {
-    if (const FileFailure header = BmpHeaderCheck(data, size); header != FileFailure::None) return header;
+FileFailure DecodeBmp(const std::uint8_t* data, std::size_t size, Pixels& out, std::size_t mostBytes) {
+    if (const FileFailure header = BmpHeaderCheck(data, size, mostBytes); header != FileFailure::None) return header;
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (!rw) return FileFailure::NoResource;
     SDL_Surface* loaded = SDL_LoadBMP_RW(rw, 1);
     if (!loaded) return FileFailure::DecoderError;
     FileFailure failed = FileFailure::TooLarge;
-    if (SizeWithinLimit(loaded->w, loaded->h)) {
+    if (SizeWithinLimit(loaded->w, loaded->h) && PixelBytes(loaded->w, loaded->h) > mostBytes) {
+        failed = FileFailure::OverBudget;
+    } else if (SizeWithinLimit(loaded->w, loaded->h)) {
         failed = FileFailure::DecoderError;
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
         if (rgba) {
@@ -232,12 +251,13 @@ void kit_internal::DefineBgraTexture(GLuint t, int w, int h, const std::uint8_t*
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-bool kit_internal::DecodeImage(const std::uint8_t* data, std::size_t size, Pixels& out, FileFailure* why) {
+bool kit_internal::DecodeImage(const std::uint8_t* data, std::size_t size, Pixels& out, FileFailure* why,
+                               std::size_t mostBytes) {
     static const std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     FileFailure failed = FileFailure::RefusedHeader;  // neither a PNG nor a BMP
-    if (data && size >= 8 && std::memcmp(data, kPngSignature, 8) == 0) failed = DecodePng(data, size, out);
+    if (data && size >= 8 && std::memcmp(data, kPngSignature, 8) == 0) failed = DecodePng(data, size, out, mostBytes);
     else if (data && size >= 8 && data[0] == 'B' && data[1] == 'M')
-        failed = size <= 0x7FFFFFFF ? DecodeBmp(data, size, out) : FileFailure::TooLarge;
+        failed = size <= 0x7FFFFFFF ? DecodeBmp(data, size, out, mostBytes) : FileFailure::TooLarge;
     if (why) *why = failed;
     return failed == FileFailure::None;
 }
@@ -246,7 +266,7 @@ bool kit_internal::LoadPixels(const char* gamePath, Pixels& out) {
     std::string bytes;
     FileFailure why = FileFailure::None;
     if (!ReadWholeFileToString(gamePath, bytes, kMaxPictureFileBytes, &why) ||
-        !DecodeImage(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), out, &why)) {
+        !DecodeImage(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), out, &why, PictureBudgetLeft())) {
         NoteAssetFailure(gamePath, why);
         return false;
     }
@@ -258,7 +278,7 @@ int kit_internal::CreateImageFromPixels(const Pixels& pixels, bool keyBlack) {
         pixels.rgba.size() < static_cast<std::size_t>(pixels.width) * pixels.height * 4) {
         return -1;
     }
-    if (FreeSlot() < 0) return -1;
+    if (FreeSlot() < 0 || PixelBytes(pixels.width, pixels.height) > PictureBudgetLeft()) return -1;
     const std::uint8_t* data = pixels.rgba.data();
     std::vector<std::uint8_t> keyed;
     if (keyBlack && !pixels.hasAlpha) {
@@ -272,9 +292,25 @@ int kit_internal::CreateImageFromPixels(const Pixels& pixels, bool keyBlack) {
     e.texture = MakeTexture(pixels.width, pixels.height, data);
     e.textureWidth = e.width = pixels.width;
     e.textureHeight = e.height = pixels.height;
+    e.pictureBytes = PixelBytes(pixels.width, pixels.height);
     NoteAlphaFacts(e, pixels.rgba.data(), pixels.width, 0, 0, pixels.width, pixels.height, keyBlack && !pixels.hasAlpha);
+    HoldPictureBytes(e.pictureBytes);
     return Claim(e);
 }
+
+std::size_t kit_internal::PictureBytesHeld() { return PictureBytes; }
+
+std::size_t kit_internal::PictureBudgetLeft() {
+    const std::size_t budget = DecodedPictureBudget();
+    return PictureBytes < budget ? budget - PictureBytes : 0;
+}
+
+void kit_internal::HoldPictureBytes(std::size_t bytes) { PictureBytes += bytes; }
+
+void kit_internal::ReleasePictureBytes(std::size_t bytes) { PictureBytes -= std::min(bytes, PictureBytes); }
+
+void KitSetDecodedPictureBudget(std::size_t bytes) { PictureBudgetForTests = bytes; }
+std::size_t KitDecodedPictureBytes() { return PictureBytes; }
 
 void kit_internal::ShutdownImages() {
     Flush2D();

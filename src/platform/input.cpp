@@ -491,3 +491,8 @@ void KitScriptPadXInput(const PadXInputState* state) {
 void KitScriptTypeText(const char* utf8) {
     if (utf8) Script.typed += utf8;
 }
+void KitReloadPadMappings() {
+    if (SDL_WasInit(SDL_INIT_JOYSTICK) == 0) return;
+    Input.mappingsLoaded = true;
+    LoadControllerMappings();
+}

@@ -56,6 +56,12 @@ constexpr long long kMaxImagePixels = 4096LL * 4096;
 // A picture file larger than this (four times the largest picture stored uncompressed) is
 // refused unread instead of being taken into memory whole.
 constexpr std::size_t kMaxPictureFileBytes = std::size_t{256} << 20;
+// What the decoded pictures the kit holds take together, at most: the textures of loaded
+// pictures, of model textures and of memory images made into images, and the memory images
+// loaded from files (4 bytes a pixel). A picture that would take them past it is refused by
+// its header, before it is decoded (OverBudget), and the game goes on without it; the space
+// comes back as pictures are deleted. Several times what the starter data's pictures need.
+constexpr std::size_t kDecodedPictureBudgetBytes = std::size_t{256} << 20;
 
 // PNG or BMP (".\dir\file" paths resolve under the game folder). -1 when missing, corrupt or
 // past the size limit above.

@@ -21,6 +21,8 @@ enum class FileFailure : std::uint8_t {
     None,               // no failure
     Missing,            // not there at all (a folder in a file's place counts as none)
     TooLarge,           // past its limit: the file's bytes, a picture's size, a sound's length
+    OverBudget,         // within its own limits, but decoded it would take the game's decoded
+                        // sounds or pictures past their budget (kit_sound.h, kit_draw2d.h)
     Unreadable,         // there, but it could not be opened or read
     RefusedHeader,      // refused by its header check: another format, or a header that claims
                         // more than the file holds or than can be played
@@ -71,7 +73,10 @@ inline constexpr std::size_t kMaxTextFileBytes = std::size_t{16} << 20;
 int OpenFileForRead(const char* gamePath);
 // One line without its line break (LF or CR LF), at most 255 bytes and a terminating zero
 // into buffer (256 bytes); the rest of a longer line is dropped. 0 for a line, -1 at the end
-// of the file (buffer empty) or for a bad handle.
+// of the file (buffer empty) or for a bad handle. A line that is no line of Shift-JIS text (a
+// control byte other than a tab, as the NULs of a zeroed file; a byte that starts no character;
+// a two-byte character cut short) is noted as DecoderError, one longer than 255 bytes as
+// TooLarge, each with its file and line (NoteBadTextLine); the line is given all the same.
 int ReadFileLine(int handle, char* buffer);
 int CloseFile(int handle);
 
@@ -88,11 +93,14 @@ int CloseFile(int handle);
 // when the file now holds the bytes; on failure the file keeps what it held and no temporary
 // file stays. A file the player may not write (made read-only) is not replaced either, though
 // its folder would let a rename do it: CreateFailed (Permission denied). A write into
-// save\ (and below) or voviva\ also removes the temporary files earlier writes there left when
-// the game was ended before their rename. Each write holds the folder's lock (flock) from that
-// clean-up to its rename, so that two games started on one save folder wait for each other's
-// writes instead of taking each other's temporary files away (one that waits past 2 seconds
-// fails as CreateFailed). Missing folders are created only with createFolders, or for a
+// save\, save\scshot\ or voviva\ also removes the temporary files that earlier writes of the
+// game's own files there (the slots, their pictures, systemdata.svd, the screenshots, the
+// developer records) left when the game was ended before their rename: only those temporary
+// names, never another file that ends in .tmp, in a folder the player linked elsewhere too.
+// Each write holds the folder's lock (flock) from that clean-up to its rename, so that two games
+// started on one save folder wait for each other's writes instead of taking each other's
+// temporary files away (one that waits past 45 ms of the clock, three frames, fails as
+// CreateFailed: a game stopped in the middle of its write does not hold this one's frames). Missing folders are created only with createFolders, or for a
 // save-folder file while a save folder is set.
 //
 // A failed write keeps its reason (LastWriteFailure) and says it in one line on standard error:
@@ -109,11 +117,27 @@ bool WriteFileBytes(const char* gamePath, const void* data, std::size_t count, b
 // before the writes that follow it. For a file that no longer says what it should (a slot's
 // picture of an older save).
 bool RemoveGameFile(const char* gamePath);
+// Moves the file a write of the game path would replace out of its place without reading it:
+// renamed, under the folder's lock, to the first free of its temporary names (svimg01.png:
+// svimg01.tmp, then svimg01-1.tmp ...), where this game's own writes leave it alone until
+// EndGameFileSetAside. Only a file is moved: a link there is removed as a link (never followed,
+// never kept), a folder, pipe or device stays. One file at a time (a new one ends the last as
+// EndGameFileSetAside(false) does). True when a file was set aside. A game ended meanwhile leaves
+// it to the next write's clean-up in that folder, as a kill's temporary file. For a file that
+// must be gone before another is written and may have to come back when that write fails (a
+// slot's picture).
+bool SetGameFileAside(const char* gamePath);
+// putBack: renames the file set aside back into its place, as it was (bytes, permissions,
+// times; true when it is back); else, or when that fails, removes it. Does nothing (false) when
+// no file is set aside.
+bool EndGameFileSetAside(bool putBack);
 // Holds the lock of the folder a write of the game path goes to (made first as WriteFileBytes
 // would) until ReleaseFolderLock, so that several files there are written as one for another
 // game on the same folder: a slot and its picture. This game's own writes and removals there
 // go on under it meanwhile. One folder at a time (a new hold releases the last); false when
-// the lock could not be had within the writes' wait, and then nothing is held.
+// the folder cannot be opened or its lock could not be had within the writes' wait, and then
+// nothing is held and the failure is kept and said as that of a write of the game path
+// (CreateFailed), for nothing can be written there meanwhile.
 bool HoldFolderLock(const char* gamePath, bool createFolders = false);
 void ReleaseFolderLock();
 // Whether a write of the game path may replace what stands at its write path: nothing, a link
@@ -171,6 +195,10 @@ inline constexpr int kMissingAssetsNamed = 5;  // names in a report unless all a
 // A Missing reason goes to the missing record (as NoteMissingAsset), None is not noted.
 void NoteAssetFailure(const char* gamePath, FileFailure reason);
 void NoteMissingAsset(const char* gamePath);
+// A line of a text file (a room or an event file) that cannot be read as its format says,
+// noted under the name "<gamePath> line <n>" (lines counted from 1), so that the reports name
+// the file and the line, each line once as any name is. None is not noted.
+void NoteBadTextLine(const char* gamePath, int line, FileFailure reason);
 int MissingAssetCount();
 // The index-th name noted (in order), "" past the end.
 const char* MissingAssetName(int index);

@@ -7,9 +7,11 @@
 int CreateSoftImage(int w, int h);
 // A w x h image with an alpha channel, fully transparent black; saved as an RGBA PNG.
 int CreateSoftImageWithAlpha(int w, int h);
-// PNG or BMP; -1 when missing or corrupt.
+// PNG or BMP; -1 when missing or corrupt, or past what the budget of decoded pictures has left
+// (kit_draw2d.h's kDecodedPictureBudgetBytes, which the loaded image then counts against).
 int LoadSoftImageFile(const char* path);
-// A drawable-on-screen image made from the memory image's pixels.
+// A drawable-on-screen image made from the memory image's pixels; -1 also when they would take
+// the decoded pictures past their budget.
 int CreateImageFromSoftImage(int soft);
 // Copies (x1, y1)-(x2, y2) (exclusive) of the current draw screen into the memory image's top
 // left (clipped to both).

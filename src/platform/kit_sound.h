@@ -26,9 +26,16 @@ constexpr int kPlayTypeLoop = 3;    // looped, in the background
 // samples as they are decoded), so a small file that would decode to gigabytes is refused. The
 // music stream decodes as it plays and has no such limit. Every failure of a file that is named
 // is noted with its reason (kit_files.h's NoteAssetFailure): Missing, TooLarge (past the
-// length), RefusedHeader (another format, a chunk longer than the file, a format that cannot
-// play), DecoderError, Unreadable, NoResource (no output at all, every sound slot taken).
+// length), OverBudget (past kDecodedSoundBudgetBytes), RefusedHeader (another format, a chunk
+// longer than the file, a format that cannot play), DecoderError, Unreadable, NoResource (no
+// output at all, every sound slot taken).
 constexpr double kMaxSoundEffectSeconds = 60;
+// What the loaded effects take together once decoded, at most (converted to the mixer's 16-bit
+// stereo at 44.1 kHz, 176,400 bytes a second: about six minutes of sound): one that would take
+// them past it is refused by its header, before it is decoded, or as soon as its samples pass
+// what is left (OverBudget), and the game goes on without it; the space comes back as sounds
+// are deleted. Several times what the starter data's effects need.
+inline constexpr std::size_t kDecodedSoundBudgetBytes = std::size_t{64} << 20;
 // An effect file is read whole before it is decoded: past this many bytes it is refused
 // (TooLarge) unread. A minute of 96 kHz stereo in 32-bit samples is 46 MB.
 inline constexpr std::size_t kMaxSoundEffectFileBytes = std::size_t{64} << 20;

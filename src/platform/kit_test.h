@@ -1,8 +1,17 @@
 #pragma once
 // Hooks that let tests and tools drive the kit deterministically.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 #include "platform/kit_system.h"
+
+// The bytes the decoded pictures and sound effects the kit holds take (counted against
+// kDecodedPictureBudgetBytes and kDecodedSoundBudgetBytes), and a budget of the test's own in
+// place of each (0: the game's own again).
+std::size_t KitDecodedPictureBytes();
+std::size_t KitDecodedSoundBytes();
+void KitSetDecodedPictureBudget(std::size_t bytes);
+void KitSetDecodedSoundBudget(std::size_t bytes);
 
 // Virtual clock: while on, GetTickCountMs returns the value set here.
 void KitUseVirtualClock(bool on);
@@ -191,3 +200,7 @@ void KitScriptPadDirectInput(const PadDirectInputState* state);
 void KitScriptPadXInput(const PadXInputState* state);
 // Text typed during InputTextLine (UTF-8), consumed by the next pump; Enter ends the entry.
 void KitScriptTypeText(const char* utf8);
+// Reads the pad mapping databases again as the first look for a pad reads them (the game
+// folder's gamecontrollerdb.txt, the user's, SDL's environment), for a test or a fuzz target
+// that changes them; nothing while the pads have not started.
+void KitReloadPadMappings();

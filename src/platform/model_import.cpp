@@ -70,6 +70,12 @@ bool BoundedFileBytes(const std::string& realPath, std::size_t limit, std::strin
     return read;
 }
 
+// The model file's bytes as the loader read them, when it read them (a file the kept imports
+// are looked up by): the import, in its child, takes the model from these, which the child has
+// as a copy of the loader's memory, instead of opening the file again, so that what is kept
+// under the bytes is what was imported from them, whatever the file holds meanwhile.
+const std::string* HeldModelBytes = nullptr;
+
 // The files the importer may open: the model itself, and whatever else it names (buffers,
 // material libraries) only inside the game folder.
 class GameFolderIOSystem : public Assimp::DefaultIOSystem {
@@ -78,6 +84,7 @@ public:
     // A look that opens the file as Open does: the library's own would wait on a pipe.
     bool Exists(const char* file) const override {
         if (!Allowed(file)) return false;
+        if (HeldModelBytes && IsModel(file)) return true;
         const int fd = OpenFileNoWait(file);
         if (fd >= 0) close(fd);
         return fd >= 0;
@@ -88,20 +95,21 @@ public:
     Assimp::IOStream* Open(const char* file, const char* mode) override {
         if (!Allowed(file) || !mode || std::strpbrk(mode, "wa+")) return nullptr;
         std::string bytes;
-        if (!BoundedFileBytes(file, kMaxModelFileBytes, bytes)) return nullptr;
+        if (HeldModelBytes && IsModel(file)) bytes = *HeldModelBytes;
+        else if (!BoundedFileBytes(file, kMaxModelFileBytes, bytes)) return nullptr;
         auto* held = new std::uint8_t[bytes.size()];
         std::memcpy(held, bytes.data(), bytes.size());
         return new Assimp::MemoryIOStream(held, bytes.size(), true);  // Close deletes it, and it the bytes
     }
 
 private:
-    bool Allowed(const char* file) const {
-        if (!file) return false;
+    bool IsModel(const char* file) const {
         std::error_code ec;
         const auto a = std::filesystem::absolute(file, ec).lexically_normal();
         const auto b = std::filesystem::absolute(model_, ec).lexically_normal();
-        return a == b || IsInsideGameFolder(file);
+        return a == b;
     }
+    bool Allowed(const char* file) const { return file && (IsModel(file) || IsInsideGameFolder(file)); }
     std::string model_;
 };
 
@@ -355,11 +363,12 @@ bool LoadModelWithImporter(const std::string& realPath, ModelData& out, FileFail
         if (why) *why = FileFailure::None;
         return true;
     }
-    if (!ImportInChildProcess(realPath, out, ImportHere, 0, why)) return false;
-    // Kept only when the file still holds the bytes it held before the child read it.
-    std::string after;
-    if (keep && BoundedFileBytes(realPath, kImportCacheFileBytes, after) && after == bytes)
-        KeepImport(realPath, bytes, ImportHere, out);
+    // The child imports the bytes read here (see HeldModelBytes), so they are what it is kept by.
+    HeldModelBytes = keep ? &bytes : nullptr;
+    const bool imported = ImportInChildProcess(realPath, out, ImportHere, 0, why);
+    HeldModelBytes = nullptr;
+    if (!imported) return false;
+    if (keep) KeepImport(realPath, bytes, ImportHere, out);
     return true;
 }
 

@@ -19,6 +19,7 @@ struct SoftImageArrays {
     static constexpr int kCount = 64;
     std::array<bool, kCount> used{};
     std::array<kit_internal::Pixels, kCount> pixels{};
+    std::array<std::size_t, kCount> pictureBytes{};  // counted in the budget of decoded pictures
 };
 SoftImageArrays SoftImages;
 
@@ -104,7 +105,12 @@ int CreateSoftImageWithAlpha(int w, int h) {
 int LoadSoftImageFile(const char* path) {
     kit_internal::Pixels p;
     if (!kit_internal::LoadPixels(path, p)) return -1;
-    return ClaimSoft(std::move(p));
+    const std::size_t bytes = p.rgba.size();
+    const int soft = ClaimSoft(std::move(p));
+    if (soft < 0) return -1;
+    SoftImages.pictureBytes[soft] = bytes;
+    kit_internal::HoldPictureBytes(bytes);
+    return soft;
 }
 
 int CreateImageFromSoftImage(int soft) {
@@ -160,13 +166,14 @@ int DeleteSoftImage(int soft) {
     if (!FindSoft(soft)) return -1;
     SoftImages.used[soft] = false;
     SoftImages.pixels[soft] = {};
+    kit_internal::ReleasePictureBytes(SoftImages.pictureBytes[soft]);
+    SoftImages.pictureBytes[soft] = 0;
     return 0;
 }
 
 int DeleteAllSoftImages() {
     for (int i = 0; i < SoftImageArrays::kCount; ++i) {
-        SoftImages.used[i] = false;
-        SoftImages.pixels[i] = {};
+        if (SoftImages.used[i]) DeleteSoftImage(i);
     }
     return 0;
 }

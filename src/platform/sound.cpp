@@ -61,6 +61,8 @@ constexpr int kMaxVoices = 16;
 constexpr int kFirstChannels = 32;
 constexpr int kMaxChannels = 256;
 constexpr int kSampleRate = 44100;
+// What a second of an effect takes once converted to the mixer's format (16-bit stereo).
+constexpr double kMixerBytesPerSecond = kSampleRate * 2 * 2;
 constexpr int kBufferSamples = 1024;
 constexpr int kFirstRetryFrames = 60;   // a second of frames at 60 a second
 constexpr int kMostRetryFrames = 600;   // ten seconds
@@ -115,6 +117,8 @@ struct SoundSystem {
     std::vector<ChannelState> channels;
     std::uint64_t serial = 0;
     MusicState music;
+    std::size_t decodedBytes = 0;    // what the loaded effects take, counted against the budget
+    std::size_t budgetForTests = 0;  // a test's budget in place of kDecodedSoundBudgetBytes (0: none)
 };
 
 SoundSystem& S() {
@@ -148,8 +152,9 @@ constexpr std::uint32_t kMaxWaveRate = 384000;  // Hz
 // sizes buffers from the sample rate (no channels, or a rate of a billion, ends the program),
 // so such files are refused here (RefusedHeader), and so is one that plays longer than
 // mostSeconds (when not 0: TooLarge). Files of other formats pass (None). The file is read
-// from the opened file, which is left at its start.
-FileFailure WaveCheck(SDL_RWops* file, double mostSeconds = 0) {
+// from the opened file, which is left at its start. seconds, when given, gets how long the
+// file plays at most (0 when its chunks do not say).
+FileFailure WaveCheck(SDL_RWops* file, double mostSeconds = 0, double* seconds = nullptr) {
     auto readAt = [file](Sint64 at, void* into, std::size_t count) {
         return SDL_RWseek(file, at, RW_SEEK_SET) == at && SDL_RWread(file, into, 1, count) == count;
     };
@@ -186,8 +191,10 @@ FileFailure WaveCheck(SDL_RWops* file, double mostSeconds = 0) {
             at += 8 + static_cast<Sint64>(length) + static_cast<Sint64>(length & 1);
         }
         // How long it plays, wherever its chunks stand.
-        if (fits && mostSeconds > 0 && rate > 0 && channels > 0 && blockAlign > 0 &&
-            WaveSecondsAtMost(formatTag, channels, rate, blockAlign, dataBytes) > mostSeconds) {
+        const double plays = rate > 0 && channels > 0 && blockAlign > 0
+                                 ? WaveSecondsAtMost(formatTag, channels, rate, blockAlign, dataBytes) : 0;
+        if (seconds) *seconds = plays;
+        if (fits && mostSeconds > 0 && plays > mostSeconds) {
             SDL_RWseek(file, 0, RW_SEEK_SET);
             return FileFailure::TooLarge;
         }
@@ -224,8 +231,8 @@ long TellHeld(void* source) { return static_cast<long>(static_cast<HeldBytes*>(s
 // length first, then the samples themselves, the decoding given up as soon as they pass it.
 // The PCM goes to the mixer as a WAV in memory, to be converted to the output as any WAV.
 // why says how a load failed: RefusedHeader (not a Vorbis stream, or one that cannot be
-// played), TooLarge (past mostSeconds) or DecoderError.
-Mix_Chunk* LoadBoundedVorbis(const std::string& bytes, double mostSeconds, FileFailure& why) {
+// played), TooLarge (past mostSeconds), OverBudget (converted, past mostBytes) or DecoderError.
+Mix_Chunk* LoadBoundedVorbis(const std::string& bytes, double mostSeconds, std::size_t mostBytes, FileFailure& why) {
     OggVorbis_File vf;
     why = FileFailure::RefusedHeader;
     HeldBytes source{&bytes};
@@ -239,10 +246,15 @@ Mix_Chunk* LoadBoundedVorbis(const std::string& bytes, double mostSeconds, FileF
         ov_clear(&vf);
         return nullptr;
     }
+    if (total != OV_EINVAL && static_cast<double>(total) / info->rate * kMixerBytesPerSecond > mostBytes) {
+        why = FileFailure::OverBudget;
+        ov_clear(&vf);
+        return nullptr;
+    }
     why = FileFailure::DecoderError;
     const int channels = info->channels;
     const long rate = info->rate;
-    const std::size_t mostBytes = static_cast<std::size_t>(mostSeconds * rate) * channels * 2;
+    const std::size_t mostPcmBytes = static_cast<std::size_t>(mostSeconds * rate) * channels * 2;
     std::vector<char> wave(44);
     char piece[16384];
     bool ok = true;
@@ -256,9 +268,14 @@ Mix_Chunk* LoadBoundedVorbis(const std::string& bytes, double mostSeconds, FileF
         }
         if (got == 0) break;
         const vorbis_info* now = ov_info(&vf, link);
-        if (!now || now->channels != channels || now->rate != rate || wave.size() - 44 + got > mostBytes) {
+        if (!now || now->channels != channels || now->rate != rate || wave.size() - 44 + got > mostPcmBytes) {
             ok = false;  // a later part in another format, or past the length limit
             if (now && now->channels == channels && now->rate == rate) why = FileFailure::TooLarge;
+            break;
+        }
+        if (static_cast<double>(wave.size() - 44 + got) / (channels * 2) / rate * kMixerBytesPerSecond > mostBytes) {
+            ok = false;  // a stream that does not say its length, past the budget
+            why = FileFailure::OverBudget;
             break;
         }
         wave.insert(wave.end(), piece, piece + got);
@@ -455,6 +472,7 @@ void StopVoices(int handle) {
 
 void FreeEntry(int handle, SoundEntry& e) {
     StopVoices(handle);
+    S().decodedBytes -= std::min<std::size_t>(e.chunk ? e.chunk->alen : 0, S().decodedBytes);
     Mix_FreeChunk(e.chunk);
     e = SoundEntry{};
 }
@@ -472,17 +490,21 @@ void FreeMusic() {
 
 namespace {
 
-// The effect file's bytes decoded into a chunk, or nullptr and why not.
-Mix_Chunk* DecodeEffect(const std::string& bytes, FileFailure& why) {
+// The effect file's bytes decoded into a chunk of at most mostBytes (what the budget of decoded
+// effects has left), or nullptr and why not.
+Mix_Chunk* DecodeEffect(const std::string& bytes, std::size_t mostBytes, FileFailure& why) {
     // Effects are WAV or Ogg Vorbis and short: one longer than kMaxSoundEffectSeconds, or of
-    // another format (which the mixer would decode whole, whatever its length), is refused.
+    // another format (which the mixer would decode whole, whatever its length), is refused,
+    // and so is one that would take more than is left, each before it is decoded.
     Mix_Chunk* chunk = nullptr;
     why = FileFailure::DecoderError;
     switch (EffectFormatOf(bytes)) {
     case EffectFormat::Wave: {
         SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
         if (!file) return nullptr;
-        why = WaveCheck(file, kMaxSoundEffectSeconds);
+        double seconds = 0;
+        why = WaveCheck(file, kMaxSoundEffectSeconds, &seconds);
+        if (why == FileFailure::None && seconds * kMixerBytesPerSecond > mostBytes) why = FileFailure::OverBudget;
         if (why != FileFailure::None) {
             SDL_RWclose(file);
             return nullptr;
@@ -492,16 +514,16 @@ Mix_Chunk* DecodeEffect(const std::string& bytes, FileFailure& why) {
         break;
     }
     case EffectFormat::Ogg:
-        chunk = LoadBoundedVorbis(bytes, kMaxSoundEffectSeconds, why);
+        chunk = LoadBoundedVorbis(bytes, kMaxSoundEffectSeconds, mostBytes, why);
         break;
     case EffectFormat::Other:
         why = FileFailure::RefusedHeader;
         return nullptr;
     }
     if (!chunk) return nullptr;
-    if (chunk->alen == 0) {  // a header without samples plays nothing: treat it as unreadable
+    if (chunk->alen == 0 || chunk->alen > mostBytes) {  // a header without samples plays nothing
+        why = chunk->alen == 0 ? FileFailure::DecoderError : FileFailure::OverBudget;
         Mix_FreeChunk(chunk);
-        why = FileFailure::DecoderError;
         return nullptr;
     }
     why = FileFailure::None;
@@ -534,8 +556,10 @@ int LoadSoundFile(const char* path, int voices, int unused) {
     std::string bytes;
     FileFailure why = FileFailure::None;
     if (!ReadWholeFileToString(path, bytes, kMaxSoundEffectFileBytes, &why)) return FailedLoad(path, why);
-    Mix_Chunk* chunk = DecodeEffect(bytes, why);
+    const std::size_t budget = s.budgetForTests ? s.budgetForTests : kDecodedSoundBudgetBytes;
+    Mix_Chunk* chunk = DecodeEffect(bytes, s.decodedBytes < budget ? budget - s.decodedBytes : 0, why);
     if (!chunk) return FailedLoad(path, why);
+    s.decodedBytes += chunk->alen;
     int generation = s.nextGeneration[slot] % kMaxGeneration + 1;
     s.nextGeneration[slot] = generation;
     SoundEntry& e = s.sounds[slot];
@@ -798,6 +822,9 @@ int KitLiveSoundCount() {
 }
 
 int KitSoundVolumeToMixer(int volume) { return MixerVolume(volume); }
+
+std::size_t KitDecodedSoundBytes() { return S().decodedBytes; }
+void KitSetDecodedSoundBudget(std::size_t bytes) { S().budgetForTests = bytes; }
 
 int KitSoundOutput() {
     switch (S().output) {

@@ -16,6 +16,39 @@ namespace {
 constexpr char kEmptyLine[kEventLineBytes] = {};
 constexpr int kLineBufferBytes = 256;
 constexpr int kWrittenUnits = 60;  // 2-byte units 0..59 of a line are looked at for "ee"
+constexpr int kPageTextAt = 8;     // a page's text starts after its 8-byte header
+
+bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
+// Why a page line cannot be read: its text, read in two-byte units from byte 8 (a full-width
+// character or two single-byte ones each), splits a character between two units, or the line
+// ends before the unit "ee" that ends its text (a line cut short: the editor writes every line
+// up to its "ee").
+FileFailure PageLineFault(const char* line, std::size_t length) {
+    std::size_t at = 0;  // where the next character starts
+    while (at < kPageTextAt && at < length) at += IsLeadByte(static_cast<unsigned char>(line[at])) ? 2 : 1;
+    if (at != kPageTextAt) return FileFailure::DecoderError;  // the header ends inside a character
+    for (; at + 1 < length; at += 2) {
+        if (line[at] == 'e' && line[at + 1] == 'e') return FileFailure::None;
+        const bool wide = IsLeadByte(static_cast<unsigned char>(line[at]));
+        if (!wide && IsLeadByte(static_cast<unsigned char>(line[at + 1]))) return FileFailure::DecoderError;
+    }
+    return FileFailure::DecoderError;
+}
+
+// Why an event file line cannot be read as the format says: a page (PageLineFault), or an
+// entry label whose number is not its two digits (TooLarge for more). Command lines ("tt") are
+// read at fixed places, whatever stands between them, and empty lines hold nothing to read.
+FileFailure EventLineFault(const char* line) {
+    const std::size_t length = std::strlen(line);
+    const auto digit = [&](std::size_t at) { return at < length && line[at] >= '0' && line[at] <= '9'; };
+    if (length == 0 || LineKindIs(line, 't', 't')) return FileFailure::None;
+    if (std::strncmp(line, "ind", 3) == 0) {
+        if (!digit(3) || !digit(4)) return FileFailure::DecoderError;
+        return digit(5) ? FileFailure::TooLarge : FileFailure::None;
+    }
+    return PageLineFault(line, length);
+}
 
 }  // namespace
 
@@ -34,17 +67,28 @@ const char* BuildEventFilePath(std::int32_t fileNumber) {
 }
 
 int LoadEventText() {
-    const int handle = OpenFileForRead(LookupResult.eventFilePath.c_str());
+    const char* path = LookupResult.eventFilePath.c_str();
+    const int failuresBefore = AssetFailureCount();
+    const int handle = OpenFileForRead(path);
     std::array<char, kLineBufferBytes> buffer{};
+    bool anyText = false;
     for (int slot = 1; slot <= kEventFileLines; ++slot) {
         auto& line = EventLines[slot];
         line.fill('\0');
         if (handle >= 0 && ReadFileLine(handle, buffer.data()) == 0) {
             std::memcpy(line.data(), buffer.data(), strnlen(buffer.data(), kEventLineKeep));
+            NoteBadTextLine(path, slot, EventLineFault(buffer.data()));
+            anyText = anyText || buffer[0] != '\0';
         }
         buffer.fill('\0');
     }
-    if (handle >= 0) CloseFile(handle);
+    if (handle >= 0) {
+        CloseFile(handle);
+        if (!anyText) NoteBadTextLine(path, 1, FileFailure::DecoderError);  // a file emptied
+    }
+    // Events are read in the middle of play: their damaged lines are said at once, not at the
+    // next area entry.
+    if (AssetFailureCount() > failuresBefore) ReportAssetFailures("event");
     return 0;
 }
 

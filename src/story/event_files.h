@@ -37,7 +37,11 @@ bool LineKindIs(const char* line, char a, char b);
 // ".\event\eve" + FormatSigned4(file, -1) + ".txt" into LookupResult.eventFilePath; returns it.
 const char* BuildEventFilePath(std::int32_t fileNumber);
 // Reads eventFilePath into slots 1..150 of EventLines, each cut to 126 bytes; lines past the
-// end of the file, and all of them when it cannot be opened, are empty. Returns 0.
+// end of the file, and all of them when it cannot be opened, are empty. A line that cannot be
+// read as the format says (a page whose text splits a character between its units or ends
+// before its "ee", an entry label whose number is not two digits, a line that is no text),
+// and a file that is there but holds no text, is noted with its file and line
+// (NoteBadTextLine) and said on standard error at once. Returns 0.
 int LoadEventText();
 // The slot of the last line "ind" + the entry's two digits, or 1 when there is none.
 void FindEventEntry(std::int32_t entry, std::int32_t& line);

@@ -5,9 +5,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <string>
-#include <system_error>
 
 #include "core/frame_state.h"
 #include "core/ui_images.h"
@@ -63,8 +60,6 @@ constexpr std::size_t kEquipmentSetBytes = 40;
 constexpr std::size_t kAtOwnedEquipment = 1684;    // int32 x 100
 static_assert(kAtOwnedEquipment + 400 + 8 == kSaveSlotBytes);
 
-// Far past a 120 x 90 thumbnail; a larger file in a picture's place is not one the game wrote.
-constexpr std::size_t kMostThumbnailBytes = std::size_t{1} << 20;
 constexpr std::int32_t kHighestCardId = 59;
 // Beyond what her skills and equipment can give; a larger stored value is not hers.
 constexpr std::int32_t kHighestMaxHp = 9999;
@@ -337,28 +332,19 @@ bool SaveGameWithThumbnail() {
     const int slot = CurrentSaveSlot;
     const char* picturePath = SaveThumbnailPath(slot);
     if (SaveSlotPath(slot) == nullptr || picturePath == nullptr) return false;
+    // Another game saving into this folder meanwhile waits, so that neither pairs its record with
+    // the other's picture. Where that game holds the folder past the writes' short wait (stopped
+    // in the middle of its save), this save fails at once and touches nothing.
+    if (!HoldFolderLock(SaveSlotPath(slot), /*createFolders=*/true)) return false;
     // The old picture goes before the record it shows is replaced, so that a game ended between
-    // the two writes leaves the new record with no picture rather than beside the old one. When
-    // the record cannot be written, the old picture is put back beside the old record. A picture
-    // the player made read-only stays until its new one is refused (WriteSaveThumbnail).
-    // Another game saving into this folder meanwhile waits, so that neither pairs its record
-    // with the other's picture (were the lock not had, each write still locks for itself).
-    HoldFolderLock(SaveSlotPath(slot), /*createFolders=*/true);
-    std::string oldPicture;
-    bool hadPicture = false;
-    if (MayReplaceGameFile(picturePath)) {
-        // Read where the write goes (an absolute path resolves as it stands).
-        std::error_code ec;
-        const std::string standing = std::filesystem::absolute(ResolveGameWritePath(picturePath), ec).string();
-        hadPicture = !ec && ReadWholeFileToString(standing.c_str(), oldPicture, kMostThumbnailBytes);
-        RemoveGameFile(picturePath);
-    }
+    // the two writes leaves the new record with no picture rather than beside the old one. It is
+    // set aside, not read: when the record cannot be written, the very file that stood there is
+    // put back beside the old record, and a link in its place is removed unread, never copied.
+    // A picture the player made read-only stays until its new one is refused (WriteSaveThumbnail).
+    const bool setAside = MayReplaceGameFile(picturePath) && SetGameFileAside(picturePath);
     const bool saved = SaveGameToSlot();
-    if (saved) {
-        WriteSaveThumbnail(slot);
-    } else if (hadPicture) {
-        WriteFileBytes(picturePath, oldPicture.data(), oldPicture.size());
-    }
+    if (setAside) EndGameFileSetAside(/*putBack=*/!saved);
+    if (saved) WriteSaveThumbnail(slot);
     ReleaseFolderLock();
     return saved;
 }

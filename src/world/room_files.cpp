@@ -44,6 +44,53 @@ bool NextLine(int handle, char (&buffer)[kLineBufferSize]) {
 }
 
 // ---------------------------------------------------------------------------
+// Damaged lines. A line the readers cannot take as the format says (a character or a number
+// the format has no place for, a file that ends before its end) is noted once with its file and
+// line (NoteBadTextLine), and read as the format reads it all the same; the kit's reader notes
+// the lines that are no text at all.
+// ---------------------------------------------------------------------------
+void NoteBadRoomLine(int line, FileFailure why) {
+    NoteBadTextLine(LookupResult.areaFilePath.c_str(), line < 1 ? 1 : line, why);
+}
+
+bool IsGridLetter(char ch) {
+    for (const GridLetterRow& row : GridLetters()) {
+        if (row.ch == ch) return true;
+    }
+    return false;
+}
+
+// A block line's kind letters (those of the table, and "-" and the digits the writer writes
+// for kinds it has no letter for) and its height digits.
+bool IsBlockKindLetter(char ch) {
+    if (ch == '-' || (ch >= '1' && ch <= '8')) return true;
+    for (const BlockLetterRow& row : BlockLetters()) {
+        if (row.ch == ch) return true;
+    }
+    return false;
+}
+
+// Whether the first `count` characters of a tile line (fewer where the line is shorter, which
+// leaves the rest empty) are tile letters, and the first m and the next m of a block line kind
+// letters and height digits.
+bool TileLineReads(const char* line, int count) {
+    const int length = static_cast<int>(strnlen(line, static_cast<std::size_t>(count)));
+    for (int k = 0; k < length; ++k) {
+        if (!IsGridLetter(line[k])) return false;
+    }
+    return true;
+}
+
+bool BlockLineReads(const char* line, int m) {
+    const int length = static_cast<int>(std::strlen(line));
+    for (int k = 0; k < std::min(length, 2 * m); ++k) {
+        const char ch = line[k];
+        if (k < m ? !IsBlockKindLetter(ch) : !(ch >= '0' && ch <= '9')) return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
 // Object file reader.
 // ---------------------------------------------------------------------------
 enum class Section { None, Boxes, Objects, Settings, Pieces };
@@ -65,6 +112,44 @@ bool IsFieldLetter(char ch) {
         default:
             return false;
     }
+}
+
+// Why an object file line cannot be read as its records are written: a number of fewer digits
+// than four (a line cut short) or a digit with no field letter before it (DecoderError), a
+// number of more than four digits (TooLarge, its value is not what the file says); None for a
+// line that reads (a section line, an empty one, a record).
+FileFailure ObjectLineFault(const char* line) {
+    const int length = static_cast<int>(strnlen(line, kObjectLineExamined));
+    char field = 0;  // the field letter whose number is being read
+    int digits = 0;
+    bool inLabel = false;
+    const auto numberCut = [&] { return field != 0 && field != 'e' && digits < 4; };
+    for (int i = 0; i < length; ++i) {
+        const char ch = line[i];
+        if (inLabel) {
+            inLabel = ch != '*';
+            continue;
+        }
+        if (ch == '*' || ch == '+' || ch == '-') {
+            if (numberCut() && (ch == '*' || digits > 0)) return FileFailure::DecoderError;
+            inLabel = ch == '*';
+            continue;
+        }
+        if (ch == 'k' || ch == 'i' || ch == 'j' || ch == 'l' || ch == 'f') {  // a section: the rest is not read
+            return numberCut() ? FileFailure::DecoderError : FileFailure::None;
+        }
+        if (ch >= '0' && ch <= '9') {
+            if (field == 0 || field == 'e') return FileFailure::DecoderError;
+            if (++digits > 4) return FileFailure::TooLarge;
+            continue;
+        }
+        if (!IsFieldLetter(ch)) continue;  // not read
+        if (numberCut()) return FileFailure::DecoderError;
+        if (ch == 'e') return FileFailure::None;  // the record ends: the rest is not read
+        field = ch;
+        digits = 0;
+    }
+    return numberCut() ? FileFailure::DecoderError : FileFailure::None;
 }
 
 // Stores the value of a field; true when the value ends the record (and the line).
@@ -490,10 +575,13 @@ std::int32_t LoadRoomGridFile() {
     if (handle == -1) return 0;
     char line[kLineBufferSize];
     const int n = GridLineCount();
+    int lineNumber = 0;
     bool more = true;
     for (int L = 0; L < n && more; ++L) {
         more = NextLine(handle, line);
         if (!more) break;
+        ++lineNumber;
+        if (!TileLineReads(line, n)) NoteBadRoomLine(lineNumber, FileFailure::DecoderError);
         const int length = std::min(static_cast<int>(std::strlen(line)), n);
         for (int k = 0; k < length; ++k) {
             const GridTile tile = DecodeGridChar(line[k]);
@@ -501,11 +589,20 @@ std::int32_t LoadRoomGridFile() {
             AreaGridLayers.turn[kGridFirstCell + k][kGridFirstCell + L] = tile.turn;
         }
     }
-    if (more && NextLine(handle, line) && line[0] == 'v') {
+    // A file that ends before its tile lines are all there has lost its end.
+    if (!more) NoteBadRoomLine(lineNumber, FileFailure::DecoderError);
+    const bool decided = more && NextLine(handle, line);  // the line after the tiles
+    if (decided) ++lineNumber;
+    if (decided && line[0] == 'v') {
         BlockGridPresent = 1;
         const int m = BlockLineCount();
         for (int L = 0; L < m; ++L) {
-            if (!NextLine(handle, line)) break;
+            if (!NextLine(handle, line)) {
+                NoteBadRoomLine(lineNumber, FileFailure::DecoderError);
+                break;
+            }
+            ++lineNumber;
+            if (!BlockLineReads(line, m)) NoteBadRoomLine(lineNumber, FileFailure::DecoderError);
             const int length = static_cast<int>(std::strlen(line));
             for (int k = 0; k < m; ++k) {
                 const char kindChar = k < length ? line[k] : '\0';
@@ -527,11 +624,15 @@ std::int32_t LoadAreaObjectFile() {
     if (handle == -1) return 0;
     char line[kLineBufferSize];
     ObjectFileCursor cursor;
+    int lineNumber = 0;
     // The whole file is examined (up to "f"): the editor writes up to 397 lines.
     while (!cursor.finished && NextLine(handle, line)) {
+        NoteBadRoomLine(++lineNumber, ObjectLineFault(line));
         ReadObjectFileLine(cursor, line);
         checkman = cursor.record;
     }
+    // A file that ends before its "f" has lost its end (or holds nothing at all).
+    if (!cursor.finished) NoteBadRoomLine(lineNumber, FileFailure::DecoderError);
     CloseFile(handle);
     return 0;
 }

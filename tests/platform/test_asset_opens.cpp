@@ -3,6 +3,8 @@
 // can be opened at all: the load never waits, never crashes and gives -1 where it cannot load.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -11,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/internal/model_data.h"
 #include "platform/kit_files.h"
 #include "platform/kit_model.h"
 #include "platform/kit_softimage.h"
@@ -91,6 +94,37 @@ TEST_F(AssetOpens, AFileChangedAtItsOpenIsNeverWaitedOnAndLoadsOnlyWhole) {
             std::filesystem::remove(folder.path() / a.file);
         }
     }
+}
+
+// A model file swapped for another of the same size while it imports, and put back at once:
+// the model and every later load of the unchanged file are the file's own, never the other's
+// kept under the file's bytes. Its importer reads the bytes the loader read, not the file again.
+TEST_F(AssetOpens, AModelSwappedWhileItImportsGivesItsOwnModelThenAndAfter) {
+    std::string other = XModelText;
+    const std::size_t at = other.find("50.0;-50.0;0.0;;");
+    ASSERT_NE(at, std::string::npos);
+    other.replace(at, 4, "60.0");
+    ASSERT_EQ(other.size(), std::string(XModelText).size());
+    folder.write("chara/body.x", XModelText);
+    folder.write("chara/other.x", other);
+    const auto isOwn = [](int model) {
+        const auto& positions = kit_internal::FindModel(model)->meshes.at(0).positions;
+        return std::none_of(positions.begin(), positions.end(), [](Vec3 p) { return std::fabs(p.x) == 60.0f; });
+    };
+    const ChangedFileOutcome outcome = LoadWithFileChangedAtItsOpen(
+        ResolveGamePath(".\\chara\\body.x"), AtItsOpen::SwappedInAChild,
+        [&] {
+            KitKeepImports(false);  // what earlier tests kept goes
+            KitKeepImports(true);
+            const int during = LoadModelFile(".\\chara\\body.x");
+            const int after = LoadModelFile(".\\chara\\body.x");
+            std::string now;
+            return during != -1 && after != -1 && isOwn(during) && isOwn(after) &&
+                   ReadWholeFileToString(".\\chara\\body.x", now) && now == XModelText;
+        },
+        ResolveGamePath(".\\chara\\other.x"));
+    EXPECT_FALSE(outcome.crashed);
+    EXPECT_TRUE(outcome.loaded) << "the model of the other file, or the file not as it was";
 }
 
 // With no descriptor left to open (a process at its open-file limit) every load gives -1 and

@@ -301,24 +301,36 @@ TEST_F(GameFiles, AReplacedFileKeepsItsPermissions) {
 }
 
 // A kill between a write and its rename leaves the temporary file: the next write in the same
-// folder of the game's own (save\\ and below, voviva\\) removes those there, and nothing else.
+// folder of the game's own (save\\ and below, voviva\\) removes those there, and nothing else:
+// only the temporary names the game gives the files it writes there (data05.tmp, data05-3.tmp),
+// never a player's or another program's file that happens to end in .tmp.
 TEST_F(GameFiles, AWriteRemovesTheTemporariesKillsLeftInItsFolder) {
     namespace fs = std::filesystem;
-    for (const char* stale : {"save/data05.tmp", "save/svimg03.tmp", "save/systemdata.tmp", "save/scshot/2026.tmp",
+    for (const char* stale : {"save/data05.tmp", "save/data05-3.tmp", "save/SVIMG03.tmp", "save/systemdata.tmp",
+                              "save/scshot/20260102030405.tmp", "save/scshot/20260102030405_2-1.tmp",
                               "voviva/rdata_my.tmp", "notes.tmp", "map/komono1_10.tmp"}) {
         folder.write(stale, "half");
     }
+    // What the player or another program keeps there.
+    for (const char* theirs : {"save/notes.tmp", "save/.sync.report.pdf.tmp", "save/data05-9.tmp", "save/data5.tmp",
+                               "save/scshot/2026.tmp", "voviva/devcode.tmp", "voviva/rdata_my.svd.tmp"}) {
+        folder.write(theirs, "theirs");
+    }
     fs::create_symlink("/nonexistent", folder.path() / "save/data07.tmp");
+    fs::create_symlink(folder.path() / "notes.tmp", folder.path() / "save/link.tmp");
     fs::create_directories(folder.path() / "save/kept.tmp");
     const struct {
         const char* gamePath;
         std::vector<const char*> removed, kept;
     } writes[] = {
         {".\\save\\data01.svd",
-         {"save/data05.tmp", "save/svimg03.tmp", "save/systemdata.tmp", "save/data07.tmp"},
-         {"save/scshot/2026.tmp", "voviva/rdata_my.tmp", "notes.tmp", "map/komono1_10.tmp", "save/kept.tmp"}},
-        {".\\voviva\\rdata_us.svd", {"voviva/rdata_my.tmp"}, {"save/scshot/2026.tmp", "notes.tmp"}},
-        {".\\save\\scshot\\2027.png", {"save/scshot/2026.tmp"}, {"notes.tmp", "map/komono1_10.tmp"}},
+         {"save/data05.tmp", "save/data05-3.tmp", "save/SVIMG03.tmp", "save/systemdata.tmp", "save/data07.tmp"},
+         {"save/scshot/20260102030405.tmp", "voviva/rdata_my.tmp", "notes.tmp", "map/komono1_10.tmp", "save/kept.tmp",
+          "save/notes.tmp", "save/.sync.report.pdf.tmp", "save/data05-9.tmp", "save/data5.tmp", "save/link.tmp"}},
+        {".\\voviva\\rdata_us.svd", {"voviva/rdata_my.tmp"},
+         {"save/scshot/20260102030405.tmp", "notes.tmp", "voviva/devcode.tmp", "voviva/rdata_my.svd.tmp"}},
+        {".\\save\\scshot\\20270102030405.png", {"save/scshot/20260102030405.tmp", "save/scshot/20260102030405_2-1.tmp"},
+         {"notes.tmp", "map/komono1_10.tmp", "save/scshot/2026.tmp"}},
         // The game folder's own files: only the file's own temporary name is taken.
         {".\\configdata.svd", {}, {"notes.tmp"}},
         {".\\map\\komono1_11.txt", {}, {"map/komono1_10.tmp"}},
@@ -327,6 +339,42 @@ TEST_F(GameFiles, AWriteRemovesTheTemporariesKillsLeftInItsFolder) {
         ASSERT_TRUE(WriteFileBytes(w.gamePath, "x", 1)) << w.gamePath;
         for (const char* gone : w.removed) EXPECT_FALSE(fs::exists(fs::symlink_status(folder.path() / gone))) << gone;
         for (const char* here : w.kept) EXPECT_TRUE(fs::exists(fs::symlink_status(folder.path() / here))) << here;
+    }
+    EXPECT_TRUE(fs::is_regular_file(folder.path() / "notes.tmp")) << "the link's target";
+}
+
+// A save\\, save\\scshot\\ or voviva\\ the player linked to a folder of theirs (a synced folder)
+// takes the game's files, and its clean-up there takes only the game's own temporary files: the
+// player's files in that folder, links among them, stay as they are.
+TEST_F(GameFiles, AWriteIntoALinkedFolderRemovesOnlyTheGamesOwnTemporariesThere) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* linked;
+        const char* gamePath;
+        const char* ownTemporary;
+    } links[] = {
+        {"save", ".\\save\\data01.svd", "data02.tmp"},
+        {"save/scshot", ".\\save\\scshot\\20260102030405.png", "20260102030406.tmp"},
+        {"voviva", ".\\voviva\\rdata.svd", "rdata_us-2.tmp"},
+    };
+    for (const auto& l : links) {
+        SCOPED_TRACE(l.linked);
+        TempFolder theirs;
+        for (const char* name : {"notes.tmp", ".sync.report.pdf.tmp", "data01.tmp.part"}) theirs.write(name, "theirs");
+        theirs.write(l.ownTemporary, "half");
+        fs::create_symlink(theirs.path() / "notes.tmp", theirs.path() / "link.tmp");
+        fs::remove_all(folder.path() / l.linked);
+        fs::create_directories(folder.path() / fs::path(l.linked).parent_path());
+        fs::create_symlink(theirs.path(), folder.path() / l.linked);
+        ASSERT_TRUE(WriteFileBytes(l.gamePath, "x", 1));
+        std::string written;
+        EXPECT_TRUE(ReadWholeFileToString(l.gamePath, written));
+        EXPECT_EQ(written, "x");
+        EXPECT_FALSE(fs::exists(theirs.path() / l.ownTemporary));
+        for (const char* name : {"notes.tmp", ".sync.report.pdf.tmp", "data01.tmp.part", "link.tmp"})
+            EXPECT_TRUE(fs::exists(fs::symlink_status(theirs.path() / name))) << name;
+        EXPECT_TRUE(fs::is_symlink(theirs.path() / "link.tmp"));
+        fs::remove(folder.path() / l.linked);
     }
 }
 

@@ -395,6 +395,43 @@ TEST_F(Images, PicturesPastTheSizeLimitAreRefusedBeforeTheyAreDecoded) {
     EXPECT_EQ(LoadSoftImageFile(".\\vast.png"), -1);
 }
 
+// Pictures each within the size limit whose pixels together pass the budget of decoded
+// pictures (a budget of the test's own, so that it is small): those that fit load, as images,
+// memory images or the cells of a sheet; the others are refused by their headers and noted as
+// past the budget, what the loaded ones take stays within it, a small picture that fits still
+// loads and draws, and a deleted picture's room takes the next.
+TEST_F(Images, PicturesPastTheBudgetOfDecodedPicturesAreRefusedAndTheRestDraw) {
+    constexpr std::size_t kEach = std::size_t{512} * 512 * 4;
+    KitSetDecodedPictureBudget(4 * kEach + kEach / 2);
+    for (int i = 0; i < 8; ++i) folder.write("big/" + std::to_string(i) + ".png", BlankPng(512, 512));
+    const auto name = [](int i) { return ".\\big\\" + std::to_string(i) + ".png"; };
+    std::vector<int> images;
+    for (int i = 0; i < 3; ++i) images.push_back(LoadImageFile(name(i).c_str()));
+    const int soft = LoadSoftImageFile(name(3).c_str());
+    EXPECT_GE(soft, 0);
+    for (int image : images) EXPECT_GE(image, 0);
+    EXPECT_EQ(KitDecodedPictureBytes(), 4 * kEach);
+    int cells[4] = {};
+    EXPECT_EQ(LoadImageFile(name(4).c_str()), -1);
+    EXPECT_EQ(LoadSoftImageFile(name(5).c_str()), -1);
+    EXPECT_EQ(LoadImageFileDivided(name(6).c_str(), 4, 2, 2, 256, 256, cells), -1);
+    EXPECT_EQ(CreateImageFromSoftImage(soft), -1) << "a memory image made into an image is counted too";
+    for (int i : {4, 5, 6}) EXPECT_EQ(AssetFailureOf(name(i).c_str()), FileFailure::OverBudget) << name(i);
+    EXPECT_LE(KitDecodedPictureBytes(), 4 * kEach + kEach / 2);
+    const int small = LoadImageFile(".\\Menu\\Sheet.PNG");
+    ASSERT_GE(small, 0) << "a small picture within what is left";
+    DrawImage(10, 10, small, 0);
+    EXPECT_EQ(Px(10, 10), kRed);
+    EXPECT_EQ(DeleteImage(images[0]), 0);
+    EXPECT_EQ(LoadImageFileDivided(name(6).c_str(), 4, 2, 2, 256, 256, cells), 0) << "the room a deleted picture left";
+    EXPECT_EQ(DeleteSoftImage(soft), 0);
+    EXPECT_LE(KitDecodedPictureBytes(), 4 * kEach + kEach / 2);
+    DeleteAllImages();
+    EXPECT_EQ(KitDecodedPictureBytes(), 0u);
+    KitSetDecodedPictureBudget(0);
+    ResetMissingAssets();
+}
+
 TEST_F(Images, DrawableImageIsATargetAndAnImage) {
     int plain = MakeImage(8, 8);
     ASSERT_GE(plain, 0);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/kit_files.h"
 #include "platform/kit_sound.h"
@@ -166,6 +167,53 @@ TEST_F(KitSound, EffectsLongerThanTheLimitAreRefusedBeforeTheyAreDecodedWhole) {
         EXPECT_NE(sound, -1) << name;
         EXPECT_EQ(PlaySoundHandle(sound, kPlayTypeBack, 1), 0) << name;
     }
+}
+
+// Effects each within the length limit whose decoded samples together pass the budget (59 s of
+// silence, a few kilobytes as Ogg, 10 MB once decoded): those that fit load, the others are
+// refused before they are decoded whole and noted as past the budget, what the loaded effects
+// take stays within it, a short effect that fits still loads and plays, and a deleted effect's
+// room takes the next.
+TEST_F(KitSound, EffectsPastTheBudgetOfDecodedSoundAreRefusedAndTheRestPlay) {
+    if (!HaveTool("oggenc")) GTEST_SKIP() << "oggenc is not installed";
+    constexpr int kRate = 8000;
+    folder.write("long/silence.wav", MakeToneWav(static_cast<int>((kMaxSoundEffectSeconds - 1) * kRate), kRate, 0));
+    const std::string dir = folder.path().string();
+    ASSERT_EQ(std::system(("oggenc -Q -q 0 -o '" + dir + "/long/silence.ogg' '" + dir + "/long/silence.wav'").c_str()), 0);
+    constexpr int kEffects = 16;
+    std::vector<std::string> names;
+    for (int i = 0; i < kEffects; ++i) {
+        // Half of them WAVs, half Ogg streams named as WAVs.
+        names.push_back(".\\wave\\long" + std::to_string(i) + ".wav");
+        std::filesystem::copy_file(folder.path() / (i % 2 ? "long/silence.ogg" : "long/silence.wav"),
+                                   folder.path() / ("wave/long" + std::to_string(i) + ".wav"));
+    }
+    const std::size_t decodedEach = static_cast<std::size_t>(kMaxSoundEffectSeconds - 1) * 44100 * 4;
+    const int fit = static_cast<int>(kDecodedSoundBudgetBytes / decodedEach);
+    ASSERT_LT(fit, kEffects) << "the effects together must pass the budget";
+    std::vector<int> loaded;
+    for (int i = 0; i < kEffects; ++i) {
+        SdlAllocationWatch watch;
+        const int sound = LoadSoundFile(names[i].c_str(), 1);
+        if (i < fit) {
+            EXPECT_NE(sound, -1) << names[i];
+            loaded.push_back(sound);
+        } else {
+            EXPECT_EQ(sound, -1) << names[i];
+            EXPECT_EQ(AssetFailureOf(names[i].c_str()), FileFailure::OverBudget) << names[i];
+            EXPECT_LT(SdlAllocationWatch::LargestRequest(), std::size_t{4} << 20) << names[i] << ": decoded whole";
+        }
+        EXPECT_LE(KitDecodedSoundBytes(), kDecodedSoundBudgetBytes) << names[i];
+    }
+    const int tone = LoadSoundFile(".\\wave\\kihon\\tone.wav", 1);
+    EXPECT_NE(tone, -1) << "a short effect within what is left";
+    EXPECT_EQ(PlaySoundHandle(tone, kPlayTypeBack, 1), 0);
+    ASSERT_FALSE(loaded.empty());
+    EXPECT_EQ(DeleteSound(loaded.front()), 0);
+    EXPECT_NE(LoadSoundFile(names[fit].c_str(), 1), -1) << "the room a deleted effect left";
+    EXPECT_LE(KitDecodedSoundBytes(), kDecodedSoundBudgetBytes);
+    DeleteAllSounds();
+    EXPECT_EQ(KitDecodedSoundBytes(), 0u);
 }
 
 TEST_F(KitSound, WavFormatsThatCannotPlayAreRefusedUnplayed) {

@@ -13,6 +13,7 @@
 #include "story/event_files.h"
 #include "story/lookup_result.h"
 #include "story/story_state.h"
+#include "support/damaged_text.h"
 #include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/area_state.h"
@@ -77,6 +78,69 @@ TEST_F(EventFiles, MissingOrShortFileLeavesEmptyLines) {
     EXPECT_EQ(Line(1), "first");
     EXPECT_EQ(Line(2), "sec");
     for (int slot = 3; slot <= 150; ++slot) ASSERT_EQ(Line(slot), "") << slot;
+}
+
+// An event file as the editor writes it: entry labels, pages of full-width and of single-byte
+// text, a command line.
+std::vector<std::string> WholeEventLines() {
+    return {"ind01",
+            Utf8ToSjis("00yy----篝古森媛の声がする。rr行こう。ee"),
+            "tt------ww123",
+            Utf8ToSjis("fn--ma--rrAll right, off I go!ee"),
+            "ind02",
+            Utf8ToSjis("fnyy----またね。ee")};
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    return bytes;
+}
+
+// Damaged event files name each line that cannot be read, with its file and line, once, on
+// standard error when the event reads them; a whole file names nothing.
+TEST_F(EventFiles, DamagedLinesAreNamedWithTheirFileAndLine) {
+    ResetMissingAssets();
+    WriteEventFile(5, WholeEventLines());
+    BuildEventFilePath(5);
+    testing::internal::CaptureStderr();
+    LoadEventText();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(Line(2), WholeEventLines()[1]);
+    const std::string path = LookupResult.eventFilePath;
+    for (const TextDamage& d : TextDamages()) {
+        SCOPED_TRACE(d.what);
+        folder.write("event/eve0005.txt", d.damage(Joined(WholeEventLines())));
+        testing::internal::CaptureStderr();
+        LoadEventText();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("event: "), std::string::npos) << said;
+        EXPECT_NE(said.find(path + " line "), std::string::npos) << said;
+    }
+    // Which line and why.
+    const struct {
+        const char* what;
+        std::vector<std::string> lines;
+        const char* line;
+        FileFailure why;
+    } cases[] = {
+        {"a page cut before its end", {"ind01", Utf8ToSjis("00yy----篝古森")}, " line 2", FileFailure::DecoderError},
+        {"a header one byte long", {"ind01", Utf8ToSjis("00yy-----篝古森媛ee")}, " line 2", FileFailure::DecoderError},
+        {"text out of its units", {Utf8ToSjis("00yy----a篝古森媛ee")}, " line 1", FileFailure::DecoderError},
+        {"a label of three digits", {"ind012", Utf8ToSjis("fnyy----またね。ee")}, " line 1", FileFailure::TooLarge},
+        {"a label without its number", {"indxx", Utf8ToSjis("fnyy----またね。ee")}, " line 1", FileFailure::DecoderError},
+        {"only empty lines", {"", ""}, " line 1", FileFailure::DecoderError},
+        {"a two-byte character cut short", {"ind01", "00yy----\x82"}, " line 2", FileFailure::DecoderError},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteEventFile(5, c.lines);
+        testing::internal::CaptureStderr();
+        LoadEventText();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(path + c.line + " (" + FileFailureText(c.why) + ")"), std::string::npos) << said;
+    }
+    ResetMissingAssets();
 }
 
 TEST_F(EventFiles, EntryLabelsLastOneWins) {

@@ -1,8 +1,11 @@
 // The save and load pages, driven frame by frame over real slot files.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -534,10 +537,11 @@ TEST_F(SaveLoadPagesTest, WhateverStandsInASlotsPlaceThePageShowsItAndGoesOn) {
     alarm(0);
 }
 
-// A save the disk or the folders refuse says "Could not save." on the page and leaves the slot
-// as it was, with its own picture or (past a size limit) none, and no temporary file beside it; once the cause is gone the next save is
-// written, into a save folder made anew where it went away. With the game folder holding the
-// saves and with a save folder of its own; as an ordinary user, to whom write bits count.
+// A save the disk, the folders or another game refuse says "Could not save." on the page and
+// leaves the slot as it was, with its own picture, and no temporary file beside it; once the
+// cause is gone the next save is written, into a save folder made anew where it went away. With
+// the game folder holding the saves and with a save folder of its own; as an ordinary user, to
+// whom write bits count.
 TEST_F(SaveLoadPagesTest, ASaveTheFolderRefusesSaysSoAndTheNextOneIsWritten) {
     TempFolder own;
     const auto sizeLimit = [](bool on) {
@@ -560,16 +564,38 @@ TEST_F(SaveLoadPagesTest, ASaveTheFolderRefusesSaysSoAndTheNextOneIsWritten) {
                                         fs::perms::others_exec
                                   : fs::perms::owner_all | fs::perms::others_all);
     };
+    // Another game stopped in the middle of its save, holding the folder's lock: a child that
+    // takes the lock and stops itself.
+    const auto otherGame = [](const fs::path& saves, bool on) {
+        static pid_t other = -1;
+        if (!on) {
+            kill(other, SIGKILL);
+            waitpid(other, nullptr, 0);
+            return;
+        }
+        std::fflush(nullptr);
+        other = fork();
+        if (other == 0) {
+            const int folder = open(saves.c_str(), O_RDONLY | O_DIRECTORY);
+            if (folder < 0 || flock(folder, LOCK_EX) != 0) _exit(1);
+            raise(SIGSTOP);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(other, &status, WUNTRACED), other);
+        ASSERT_TRUE(WIFSTOPPED(status));
+    };
     struct Case {
         const char* what;
         bool ownSaveFolder;
         std::function<void(const fs::path& saves, bool on)> cause;  // on before the save, off after
         bool refused;
-        bool keepsPicture = true;  // a refused save keeps the slot's picture
     };
     const Case cases[] = {
-        {"a full disk", false, [&](const fs::path&, bool on) { sizeLimit(on); }, true, false},
-        {"a full disk, own save folder", true, [&](const fs::path&, bool on) { sizeLimit(on); }, true, false},
+        {"a full disk", false, [&](const fs::path&, bool on) { sizeLimit(on); }, true},
+        {"a full disk, own save folder", true, [&](const fs::path&, bool on) { sizeLimit(on); }, true},
+        {"another game holding the folder", false, otherGame, true},
+        {"another game holding the save folder", true, otherGame, true},
         {"save\\ made read-only", false, readOnly, true},
         {"the save folder made read-only", true,
          [&](const fs::path& saves, bool on) {
@@ -606,10 +632,10 @@ TEST_F(SaveLoadPagesTest, ASaveTheFolderRefusesSaysSoAndTheNextOneIsWritten) {
             EXPECT_EQ(SaveFailedNotice, c.refused ? 1 : 0);
             if (c.refused) {
                 EXPECT_EQ(LevelIn(saves / "data04.svd"), 7) << "the old save, whole";
-                // Its own picture, or none where the limit keeps it from being put back.
+                // Its own picture, as it was.
                 std::ifstream kept(saves / "svimg04.png", std::ios::binary);
                 const std::string now{std::istreambuf_iterator<char>(kept), {}};
-                EXPECT_TRUE(now == picture || (!c.keepsPicture && !fs::exists(saves / "svimg04.png"))) << now.size();
+                EXPECT_EQ(now, picture) << now.size();
                 for (const auto& entry : fs::directory_iterator(saves)) EXPECT_NE(entry.path().extension(), ".tmp");
                 ClearDrawScreen();
                 Frame();

@@ -9,6 +9,10 @@ enum class AtItsOpen {
     SwappedForPipe,  // a pipe with no writer stands in its place, before the open
     ShrunkToHalf,    // it is cut to half its length, before the open
     Removed,         // it is removed just after the open
+    // At the first open by a child process of the loader's (a model's importer), the file is
+    // swapped for otherPath's bytes; the loader's own next open finds it put back. The loader
+    // reads the file's own bytes before and after, the child the other file's.
+    SwappedInAChild,
 };
 
 // How the load in the child went.
@@ -19,6 +23,8 @@ struct ChangedFileOutcome {
 };
 
 // Runs load in a forked child in which the first open of realPath (by open, open64, fopen or
-// fopen64 of this program or of a library) meets the change.
+// fopen64 of this program or of a library) meets the change. otherPath: the file whose bytes
+// SwappedInAChild swaps in (it is taken up by the swap).
 ChangedFileOutcome LoadWithFileChangedAtItsOpen(const std::string& realPath, AtItsOpen change,
-                                                const std::function<bool()>& load);
+                                                const std::function<bool()>& load,
+                                                const std::string& otherPath = "");

@@ -217,6 +217,24 @@ void SaveAndSettingsSeeds() {
     Put("fuzz_config_data", "defaults", ReadGameFile(kConfigDataPath));
     Put("fuzz_developer_record", "matching", Le32(4321) + Le32(0));
     Put("fuzz_developer_record", "other", Le32(7) + Le32(1));
+    Put("fuzz_developer_code", "matching", "4321\n");
+    Put("fuzz_developer_code", "blanks", " \t4321\r\n\n");
+    Put("fuzz_developer_code", "other", "0007");
+    Put("fuzz_developer_code", "long", "43210\n");
+}
+
+// Mapping database lines as SDL's own database writes them: a pad by its GUID, its name, its
+// buttons, axes, hats and ranges, the platform; a comment; a line for another platform.
+void PadMappingSeeds() {
+    Put("fuzz_pad_mappings", "database",
+        "# Game controller mappings\n"
+        "03000000de280000ff11000001000000,Steam Virtual Gamepad,a:b0,b:b1,back:b6,dpdown:h0.4,dpleft:h0.8,"
+        "dpright:h0.2,dpup:h0.1,guide:b8,leftshoulder:b4,leftstick:b9,lefttrigger:a2,leftx:a0,lefty:a1,"
+        "rightshoulder:b5,rightstick:b10,righttrigger:a5,rightx:a3,righty:a4,start:b7,x:b2,y:b3,platform:Linux,\n"
+        "030000005e0400008e02000010010000,Xbox 360,a:b0,b:b1,leftx:a0,lefty:a1,+righty:+a4,-rightx:-a3~,"
+        "lefttrigger:a2,righttrigger:a5,platform:Linux,\r\n"
+        "xinput,XInput Controller,a:b0,b:b1,platform:Windows,\n");
+    Put("fuzz_pad_mappings", "one", "03000000aaaa00000000000000000000,One,a:b0,platform:Linux,");
 }
 
 void ModelSeeds() {
@@ -425,6 +443,10 @@ void Dictionaries() {
     PutDictionary("fuzz_room_objects", {"k\n", "i\n", "j\n", "l\n", "f\n", "p+", "x-", "y+", "z+",
                                         "a-", "b+", "c+", "w+", "o+", "m+", "s+", "h+", "r+",
                                         ">+", "<+", "e\n", "*label*", "+0000", "-9999"});
+    PutDictionary("fuzz_pad_mappings", {"03000000", "00000000", "platform:Linux,", "platform:Windows,", "xinput,",
+                                        "a:b0,", "leftx:a0,", "dpup:h0.1,", "+a", "-a", "~", "h0.", ":b",
+                                        ":a", ",", "\n", "# ", "crc:", "hint:", "sdk>=:"});
+    PutDictionary("fuzz_developer_code", {"4321", " ", "\t", "\r\n", "\n", "0000", "9999"});
     PutDictionary("fuzz_room_grid", {"}\n", "v\n", "\n", "-", "1", "9", "a", "z"});
     PutDictionary("fuzz_event_file", {"tt", "fn", "ind01", "ind02", "rr", "ee", "\r\n", "mm",
                                       "vvv", "jn", "po", "kbg", "dbg", "ugcd", "enea", "enedel",
@@ -445,6 +467,7 @@ int main(int argc, char** argv) {
     RoomSeeds();
     EventSeeds();
     SaveAndSettingsSeeds();
+    PadMappingSeeds();
     ModelSeeds();
     ImportedModelSeeds();
     ImportMessageSeeds();

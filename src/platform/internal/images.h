@@ -2,6 +2,8 @@
 // Internal to the kit: the image table shared by the 2D and 3D parts.
 #include <epoxy/gl.h>
 
+#include <cstddef>
+
 #include "platform/internal/screen.h"
 
 namespace kit_internal {
@@ -23,6 +25,9 @@ struct ImageEntry {
     // whole pixels, the rest leaves the target as it is. Known under the same terms.
     bool inkKnown = false;
     int inkX0 = 0, inkY0 = 0, inkX1 = 0, inkY1 = 0;
+    // The bytes of its texture counted in the budget of decoded pictures (0 for a cell of a
+    // sheet and for the images the kit makes blank).
+    std::size_t pictureBytes = 0;
 };
 
 // The entry of a live image handle, or nullptr for -1, a deleted or an unknown handle.
@@ -34,6 +39,7 @@ bool ImageAlphaFactsOn();
 
 }  // namespace kit_internal
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -50,15 +56,26 @@ struct Pixels {
     std::vector<std::uint8_t> rgba;
 };
 // Decodes a PNG or BMP held in memory; false (and out untouched) when it is corrupt, and why,
-// when given, says how (RefusedHeader, TooLarge, DecoderError; None on success).
-bool DecodeImage(const std::uint8_t* data, std::size_t size, Pixels& out, FileFailure* why = nullptr);
-// Reads and decodes a game path (".\dir\file"); false when missing or corrupt, which is noted
-// with its reason (NoteAssetFailure).
+// when given, says how (RefusedHeader, TooLarge, DecoderError; None on success). One whose
+// pixels would take more than mostBytes is refused by its header, before it is decoded
+// (OverBudget).
+bool DecodeImage(const std::uint8_t* data, std::size_t size, Pixels& out, FileFailure* why = nullptr,
+                 std::size_t mostBytes = SIZE_MAX);
+// Reads and decodes a game path (".\dir\file"); false when missing, corrupt or past what the
+// budget of decoded pictures has left, which is noted with its reason (NoteAssetFailure).
 bool LoadPixels(const char* gamePath, Pixels& out);
+// The budget of decoded pictures (kDecodedPictureBudgetBytes, kit_draw2d.h): the bytes the
+// pictures the kit holds take (image textures made from pixels, memory images loaded from
+// files), what is left of it, and the count's changes as such pictures come and go.
+std::size_t PictureBytesHeld();
+std::size_t PictureBudgetLeft();
+void HoldPictureBytes(std::size_t bytes);
+void ReleasePictureBytes(std::size_t bytes);
 // Gives texture t (bound to the active unit) w x h BGRA texels, or undefined ones when bgra is
 // null, sampled nearest and clamped at the edges, as every texture of the 2D path is.
 void DefineBgraTexture(GLuint t, int w, int h, const std::uint8_t* bgra);
-// A new image handle holding the pixels as a texture (for model textures too); -1 on failure.
+// A new image handle holding the pixels as a texture (for model textures too); -1 on failure,
+// also when the pixels would take the decoded pictures past their budget.
 // keyBlack: pictures without alpha make pure black transparent (as LoadImageFile does).
 int CreateImageFromPixels(const Pixels& pixels, bool keyBlack);
 

@@ -17,10 +17,30 @@ namespace {
 
 std::string ChangedFile;  // "" once the change is made
 AtItsOpen Change = AtItsOpen::SwappedForPipe;
+std::string OtherFile;    // SwappedInAChild: the bytes swapped in
+pid_t Loader = 0;         // SwappedInAChild: the process the load runs in
+
+// The file's own bytes while the other file's stand in its place.
+std::string KeptAside(const std::string& path) { return path + ".kept-aside"; }
+
+// SwappedInAChild: in a child of the loader the file goes aside and the other file takes its
+// place; in the loader itself it comes back. True when the open is the one to change.
+bool SwapInAChild(const char* path) {
+    if (getpid() != Loader) {
+        ChangedFile.clear();  // the child's own copy: it swaps once
+        rename(path, KeptAside(path).c_str());
+        rename(OtherFile.c_str(), path);
+        return true;
+    }
+    struct stat info{};
+    if (stat(KeptAside(path).c_str(), &info) == 0 && rename(KeptAside(path).c_str(), path) == 0) ChangedFile.clear();
+    return false;
+}
 
 // The change that comes before the open; true when the open is the one to change.
 bool ChangeBeforeOpen(const char* path) {
     if (ChangedFile.empty() || !path || ChangedFile != path) return false;
+    if (Change == AtItsOpen::SwappedInAChild) return SwapInAChild(path);
     ChangedFile.clear();
     struct stat info{};
     if (Change == AtItsOpen::SwappedForPipe) {
@@ -74,7 +94,7 @@ extern "C" FILE* fopen(const char* path, const char* mode) { return FopenThrough
 extern "C" FILE* fopen64(const char* path, const char* mode) { return FopenThrough("fopen64", path, mode); }
 
 ChangedFileOutcome LoadWithFileChangedAtItsOpen(const std::string& realPath, AtItsOpen change,
-                                                const std::function<bool()>& load) {
+                                                const std::function<bool()>& load, const std::string& otherPath) {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child < 0) return {true, true, true};
@@ -82,6 +102,8 @@ ChangedFileOutcome LoadWithFileChangedAtItsOpen(const std::string& realPath, AtI
         setpgid(0, 0);  // so that a child of its own (a model's importer) is ended with it
         ChangedFile = realPath;
         Change = change;
+        OtherFile = otherPath;
+        Loader = getpid();
         _exit(load() ? 1 : 0);
     }
     int status = 0, waited = 0;
