@@ -962,6 +962,8 @@ void ForgetSaidWriteFailures() { WriteFailures.said.clear(); }
 
 void SetWriteFailureSpeaker(const char* name) { WriteFailureSpeaker = name != nullptr && *name != '\0' ? name : "kelvane"; }
 
+const char* WriteFailureSpeakerName() { return WriteFailureSpeaker.c_str(); }
+
 bool WriteFileBytes(const char* gamePath, const void* data, std::size_t count, bool createFolders) {
     if (!gamePath || (!data && count > 0)) return WriteOutcome(gamePath, "", FileFailure::WriteFailed, EINVAL);
     const std::string slashed = Slashed(gamePath);

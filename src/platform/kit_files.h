@@ -151,6 +151,8 @@ void ForgetSaidWriteFailures();
 // The program the failed writes are said under: "kelvane" (the default, and for nullptr or ""),
 // or a tool of the game's own name ("make-starter-data: could not write ...").
 void SetWriteFailureSpeaker(const char* name);
+// The program the failed writes are said under now, for a write failure a caller says itself.
+const char* WriteFailureSpeakerName();
 // Whether WriteFileBytes flushes the file and its folder to the disk (the default). Only the
 // fuzz targets turn it off, which write thousands of throw-away files a second: a write still
 // replaces its file whole against a kill, only not against a power loss.

@@ -267,7 +267,7 @@ TEST(StarterWorldFiles, AnOutputFolderTheUserMayNotWriteNamesTheFileAndTheReason
                                 (out / "map" / "obj" / "itembox01.mqo").string() +
                                 "): could not create the file (Permission denied)";
     EXPECT_NE(text.find(itemBox), std::string::npos) << text.substr(0, 2000);
-    EXPECT_EQ(text.find("kelvane: "), std::string::npos);
+    EXPECT_EQ(text.find("kelvane: "), std::string::npos) << text.substr(0, 2000);
     EXPECT_NE(text.find("make-starter-data: could not write " + out.string() + "\n"), std::string::npos);
 }
 

@@ -339,8 +339,8 @@ bool SaveCanvasPng(const Canvas& c, const char* gamePath) {
     // Fully painted pictures are written as RGB, the others with their alpha channel.
     const int soft = opaque ? CreateSoftImage(c.width(), c.height()) : CreateSoftImageWithAlpha(c.width(), c.height());
     if (soft < 0) {
-        std::fprintf(stderr, "kelvane: could not write %s: %s (no picture to encode it from)\n", gamePath,
-                     FileFailureText(FileFailure::NoResource));
+        std::fprintf(stderr, "%s: could not write %s: %s (no picture to encode it from)\n", WriteFailureSpeakerName(),
+                     gamePath, FileFailureText(FileFailure::NoResource));
         return false;
     }
     for (int y = 0; y < c.height(); ++y) {

@@ -18,7 +18,7 @@ bool MakeGameFoldersFor(const std::string& gamePath) {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(real).parent_path(), ec);
     if (!ec) return true;
-    std::fprintf(stderr, "kelvane: could not write %s (%s): %s (%s)\n", gamePath.c_str(), real.c_str(),
+    std::fprintf(stderr, "%s: could not write %s (%s): %s (%s)\n", WriteFailureSpeakerName(), gamePath.c_str(), real.c_str(),
                  FileFailureText(FileFailure::CreateFailed), ec.message().c_str());
     return false;
 }

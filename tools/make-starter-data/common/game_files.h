@@ -1,7 +1,7 @@
 #pragma once
 // The generator's writes into the game folder (SetGameFolder), every one through the kit's
 // WriteFileBytes: a file that cannot be written is said on standard error in the kit's one line
-// with its reason ("kelvane: could not write .\menu\bo.png (/out/menu/bo.png): could not create
+// with its reason ("make-starter-data: could not write .\menu\bo.png (/out/menu/bo.png): could not create
 // the file (Permission denied)") and the write gives false.
 #include <string>
 
